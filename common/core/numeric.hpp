@@ -1,0 +1,24 @@
+#pragma once
+// Conversions from reals to integers as the rules state them, and the "%g"
+// number form of the settings and texts.
+
+#include <cstdint>
+#include <string>
+
+namespace qv7 {
+
+// Nearest integer, halves away from zero: sign * floor(|x| + 0.5), computed in
+// the argument's own precision (std::round differs for 0.49999997f).
+std::int32_t round_half_away(float x);
+std::int32_t round_half_away(double x);
+
+// Checked conversions: a value outside the INTEGER range or not a number is a
+// FAILURE instead of undefined behaviour.
+std::int32_t floor_to_int(double x);
+std::int32_t ceil_to_int(double x);
+std::int32_t truncate_to_int(double x);
+
+// The C library's "%g" form in the C locale.
+std::string format_g(double x);
+
+}  // namespace qv7
