@@ -63,3 +63,18 @@ std::string DATE::text() const {
 }
 
 }  // namespace qv7
+
+#include "common/store/archive.hpp"
+
+namespace qv7 {
+
+template <class Archive>
+void DATE::serialize(Archive& archive, std::uint32_t) {
+  archive(cereal::base_class<ANY>(this), year_, month_, day_);
+  if constexpr (Archive::is_loading::value) {
+    if (!is_valid(year_, month_, day_)) throw FAILURE("Stored date is not a calendar day");
+  }
+}
+QV7_STORABLE(DATE)
+
+}  // namespace qv7
