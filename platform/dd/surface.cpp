@@ -4,8 +4,8 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "platform/dd/clipper.hpp"
@@ -22,10 +22,25 @@ constexpr std::uint32_t kColorBits = 0x00FFFFFFu;
 bool well_formed(const Rect& r) { return r.left <= r.right && r.top <= r.bottom; }
 
 // Copies n pixels, leaving out those equal to key. Pixels keep their top byte
-// clear, so a whole-word compare is a colour compare.
-void copy_keyed(std::uint32_t* d, const std::uint32_t* s, std::int32_t n, std::uint32_t key) {
+// clear, so a whole-word compare is a colour compare. Tile drawing spends
+// its time here: eight pixels a step where the processor allows, else four.
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void copy_keyed_avx2(std::uint32_t* d, const std::uint32_t* s, std::int32_t n,
+                                                     std::uint32_t key) {
   std::int32_t i = 0;
-#if defined(__SSE2__)
+  const __m256i k = _mm256_set1_epi32(static_cast<int>(key));
+  for (; i + 8 <= n; i += 8) {
+    const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+    const __m256i m = _mm256_cmpeq_epi32(sv, k);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_blendv_epi8(sv, dv, m));
+  }
+  for (; i < n; ++i)
+    if (s[i] != key) d[i] = s[i];
+}
+
+void copy_keyed_sse2(std::uint32_t* d, const std::uint32_t* s, std::int32_t n, std::uint32_t key) {
+  std::int32_t i = 0;
   const __m128i k = _mm_set1_epi32(static_cast<int>(key));
   for (; i + 4 <= n; i += 4) {
     const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
@@ -33,10 +48,21 @@ void copy_keyed(std::uint32_t* d, const std::uint32_t* s, std::int32_t n, std::u
     const __m128i m = _mm_cmpeq_epi32(sv, k);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(_mm_and_si128(m, dv), _mm_andnot_si128(m, sv)));
   }
-#endif
   for (; i < n; ++i)
     if (s[i] != key) d[i] = s[i];
 }
+
+void copy_keyed(std::uint32_t* d, const std::uint32_t* s, std::int32_t n, std::uint32_t key) {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) copy_keyed_avx2(d, s, n, key);
+  else copy_keyed_sse2(d, s, n, key);
+}
+#else
+void copy_keyed(std::uint32_t* d, const std::uint32_t* s, std::int32_t n, std::uint32_t key) {
+  for (std::int32_t i = 0; i < n; ++i)
+    if (s[i] != key) d[i] = s[i];
+}
+#endif
 
 void copy_keyed_range(std::uint32_t* d, const std::uint32_t* s, std::int32_t n, std::uint32_t lo, std::uint32_t hi) {
   for (std::int32_t i = 0; i < n; ++i)
