@@ -7,6 +7,7 @@
 #include "platform/dd/direct_draw.hpp"
 #include "platform/dd/surface.hpp"
 #include "platform/gfx/dc.hpp"
+#include "platform/gfx/font.hpp"
 
 namespace {
 
@@ -95,5 +96,28 @@ void BM_MaskedTransparentCopy(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MaskedTransparentCopy)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// An outlined label as the map draws it: eight black copies around the text,
+// then the text, on a transparent background.
+void BM_OutlinedText(benchmark::State& state) {
+  using namespace plat;
+  Dc dc(Bitmap::make(400, 100));
+  dc.select_font(Font::make("Arial", 14, 600));
+  dc.set_bk_mode(BkMode::TRANSPARENT);
+  for (auto _ : state) {
+    for (std::int32_t dy = -1; dy <= 1; ++dy)
+      for (std::int32_t dx = -1; dx <= 1; ++dx) {
+        Rect r = Rect{10, 10, 390, 90}.offset(dx, dy);
+        dc.set_text_color((dx == 0 && dy == 0) ? Color::rgb(255, 255, 255) : Color::rgb(0, 0, 0));
+        dc.draw_text("3rd Panzer Army (Berlin)", r, DT_CENTER);
+      }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_OutlinedText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

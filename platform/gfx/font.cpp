@@ -114,10 +114,17 @@ Point Font::extent(const std::string& text) const {
 
 void Font::render(const std::string& text, std::vector<std::uint8_t>& mask, std::int32_t& width,
                   std::int32_t& height) const {
+  if (cached_width_ >= 0 && text == cached_text_) {
+    width = cached_width_;
+    height = cell_height_;
+    mask = cached_mask_;
+    return;
+  }
   const Point size = extent(text);
   width = size.x;
   height = size.y;
   mask.assign(static_cast<std::size_t>(width) * height, 0);
+  cached_width_ = -1;
   if (text.empty() || width == 0) return;
   SDL_Surface* s = TTF_RenderUTF8_Solid(ttf_, to_utf8(text).c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) return;
@@ -131,6 +138,9 @@ void Font::render(const std::string& text, std::vector<std::uint8_t>& mask, std:
   }
   SDL_UnlockSurface(s);
   SDL_FreeSurface(s);
+  cached_text_ = text;
+  cached_mask_ = mask;
+  cached_width_ = width;
 }
 
 }  // namespace plat

@@ -52,6 +52,10 @@ class Font {
   std::int32_t cell_height_ = 0;
   std::int32_t ascent_ = 0;
   TTF_Font* ttf_ = nullptr;
+  // The last line rendered: outlined texts draw one line nine times in a row.
+  mutable std::string cached_text_;
+  mutable std::vector<std::uint8_t> cached_mask_;
+  mutable std::int32_t cached_width_ = -1;
 };
 
 }  // namespace plat
