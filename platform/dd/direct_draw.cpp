@@ -19,6 +19,7 @@ struct Display {
   DisplayMode desktop;
   DisplayMode current;
   std::function<void(const DisplayMode&)> listener;
+  std::function<std::vector<Rect>()> region;
 };
 
 // Common sizes up to the desktop's, each at 16 and 32 bits, smallest first.
@@ -61,6 +62,10 @@ void DirectDraw::configure_display(std::shared_ptr<Bitmap> screen, std::vector<D
 
 void DirectDraw::on_mode_change(std::function<void(const DisplayMode&)> listener) {
   display().listener = std::move(listener);
+}
+
+void DirectDraw::set_screen_region(std::function<std::vector<Rect>()> region) {
+  display().region = std::move(region);
 }
 
 std::shared_ptr<DirectDraw> DirectDraw::make() { return std::make_shared<DirectDraw>(); }
@@ -111,7 +116,15 @@ std::int32_t DirectDraw::create_surface(const SurfaceDesc& desc, std::shared_ptr
       return DDERR_INVALIDPARAMS;
     pixels = Bitmap::make(desc.width, desc.height);
   }
+  const bool primary = pixels == display().screen;
   surface = std::make_shared<Surface>(desc, std::move(pixels));
+  if (primary) {
+    // Asked at each write, so a region set or changed later still holds.
+    surface->set_write_region([] {
+      const Display& d = display();
+      return d.region ? d.region() : std::vector<Rect>{d.screen->bounds()};
+    });
+  }
   std::erase_if(surfaces_, [](const std::weak_ptr<Surface>& w) { return w.expired(); });
   surfaces_.push_back(surface);
   return DD_OK;

@@ -8,6 +8,7 @@
 #include "platform/dd/display_mode.hpp"
 #include "platform/dd/surface_desc.hpp"
 #include "platform/gfx/bitmap.hpp"
+#include "platform/gfx/rect.hpp"
 
 namespace plat {
 
@@ -25,6 +26,9 @@ class DirectDraw {
   static void configure_display(std::shared_ptr<Bitmap> screen, std::vector<DisplayMode> modes, DisplayMode desktop);
   // Called after each display-mode change with the new mode.
   static void on_mode_change(std::function<void(const DisplayMode&)> listener);
+  // The parts of the screen primary surfaces may write, asked at each write
+  // (the host leaves out its own pop-ups). Void = the whole screen.
+  static void set_screen_region(std::function<std::vector<Rect>()> region);
   static std::shared_ptr<DirectDraw> make();
 
   // All modes the display offers, in enumeration order.

@@ -139,6 +139,24 @@ void Surface::copy_block(const Rect& dest, const Rect& full_dest, Surface& src, 
   }
 }
 
+template <class Fn>
+void Surface::for_each_part(const Rect& d, bool clip, Fn&& fn) {
+  const Rect area = d.intersect(bounds());
+  if (area.is_empty()) return;
+  const bool clipped = clip && clipper_;
+  if (!clipped && !write_region_) {
+    fn(area);
+    return;
+  }
+  const std::vector<Rect> clips = clipped ? clipper_->clip_rects() : std::vector<Rect>{area};
+  const std::vector<Rect> region = write_region_ ? write_region_() : std::vector<Rect>{area};
+  for (const Rect& c : clips)
+    for (const Rect& w : region) {
+      const Rect part = area.intersect(c).intersect(w);
+      if (!part.is_empty()) fn(part);
+    }
+}
+
 std::int32_t Surface::blt_fast(std::int32_t x, std::int32_t y, Surface& src, const Rect* src_rect, std::uint32_t flags) {
   if (const std::int32_t r = check_copy(src); r != DD_OK) return r;
   if (clipper_) return DDERR_BLTFASTCANTCLIP;
@@ -148,7 +166,7 @@ std::int32_t Surface::blt_fast(std::int32_t x, std::int32_t y, Surface& src, con
   if (!bounds().contains(d)) return DDERR_INVALIDRECT;
   const bool keyed = (flags & DDBLTFAST_SRCCOLORKEY) != 0;
   if (keyed && !src.has_key_) return DDERR_COLORKEYNOTSET;
-  if (!d.is_empty()) copy_block(d, d, src, s, keyed);
+  if (!d.is_empty()) for_each_part(d, false, [&](const Rect& part) { copy_block(part, d, src, s, keyed); });
   return DD_OK;
 }
 
@@ -161,14 +179,7 @@ std::int32_t Surface::blt(const Rect* dest_rect, Surface& src, const Rect* src_r
   const bool keyed = (flags & DDBLT_KEYSRC) != 0;
   if (keyed && !src.has_key_) return DDERR_COLORKEYNOTSET;
   if (d.is_empty() || s.is_empty()) return DD_OK;
-  if (!clipper_) {
-    copy_block(d, d, src, s, keyed);
-    return DD_OK;
-  }
-  for (const Rect& c : clipper_->clip_rects()) {
-    const Rect part = d.intersect(c).intersect(bounds());
-    if (!part.is_empty()) copy_block(part, d, src, s, keyed);
-  }
+  for_each_part(d, true, [&](const Rect& part) { copy_block(part, d, src, s, keyed); });
   return DD_OK;
 }
 
@@ -177,15 +188,11 @@ std::int32_t Surface::blt_color_fill(const Rect* dest_rect, std::uint32_t pixel)
   const Rect d = dest_rect ? *dest_rect : bounds();
   if (!well_formed(d)) return DDERR_INVALIDRECT;
   if (!clipper_ && !bounds().contains(d)) return DDERR_INVALIDRECT;
-  std::vector<Rect> parts;
-  if (clipper_) parts = clipper_->clip_rects();
-  else parts.push_back(d);
   const std::uint32_t p = pixel & kColorBits;
-  for (const Rect& c : parts) {
-    const Rect part = d.intersect(c).intersect(bounds());
+  for_each_part(d, true, [&](const Rect& part) {
     for (std::int32_t y = part.top; y < part.bottom; ++y)
       std::fill(bitmap_->row(y) + part.left, bitmap_->row(y) + part.right, p);
-  }
+  });
   return DD_OK;
 }
 
@@ -203,6 +210,7 @@ std::int32_t Surface::blt_to_dc(Dc& dc, const Rect* src_rect, const Rect* dest_r
 std::int32_t Surface::get_dc(std::shared_ptr<Dc>& dc) {
   if (lost_) return DDERR_SURFACELOST;
   dc = std::make_shared<Dc>(bitmap_);
+  if (write_region_) dc->set_clip_rects(write_region_());
   return DD_OK;
 }
 

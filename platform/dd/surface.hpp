@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,10 +59,18 @@ class Surface {
 
   // Loss of the surface's memory (the display was taken away).
   void mark_lost();
+  // Limits every write to these parts (the screen's primary surface: the
+  // host keeps its own pop-ups out of reach). Void = no limit.
+  using Region = std::function<std::vector<Rect>()>;
+  void set_write_region(Region region) { write_region_ = std::move(region); }
 
  private:
   std::int32_t check_copy(const Surface& src) const;
   void copy_block(const Rect& dest, const Rect& full_dest, Surface& src, const Rect& s, bool keyed);
+  // Calls fn for each part of d that may be written: d cut by the clipper
+  // (when `clip`), the write region and the surface bounds.
+  template <class Fn>
+  void for_each_part(const Rect& d, bool clip, Fn&& fn);
 
   SurfaceDesc desc_;
   std::shared_ptr<Bitmap> bitmap_;
@@ -69,6 +78,7 @@ class Surface {
   bool has_key_ = false;
   bool lost_ = false;
   std::shared_ptr<Clipper> clipper_;
+  Region write_region_;
   std::vector<std::uint32_t> scratch_;
 };
 

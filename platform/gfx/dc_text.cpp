@@ -100,7 +100,8 @@ std::int32_t Dc::draw_text(const std::string& text, Rect& r, std::uint32_t forma
     });
     y += line_height;
   }
-  return total;
+  // Vertically placed single lines answer the distance from the top to the text's bottom.
+  return single && (format & (DT_VCENTER | DT_BOTTOM)) ? y - r.top : total;
 }
 
 }  // namespace plat

@@ -185,6 +185,18 @@ TEST(DdDisplay, ModesPrimarySurfaceAndBitmapFiles) {
   ASSERT_EQ(dd->create_surface(SurfaceDesc{DDSD_CAPS, DDSCAPS_PRIMARYSURFACE, 0, 0}, primary), DD_OK);
   EXPECT_EQ(primary->width(), 1024);
   EXPECT_EQ(primary->bitmap(), screen);
+  // Writes to the screen stay out of the parts the host keeps for itself.
+  DirectDraw::set_screen_region([] { return std::vector<Rect>{Rect{0, 0, 2, 1}}; });
+  auto red = surface_of(*dd, 3, 1, {R, R, R});
+  EXPECT_EQ(primary->blt_fast(0, 0, *red, nullptr, DDBLTFAST_WAIT), DD_OK);
+  EXPECT_EQ(screen->pixel(1, 0), R);
+  EXPECT_EQ(screen->pixel(2, 0), 0u);
+  std::shared_ptr<Dc> screen_dc;
+  ASSERT_EQ(primary->get_dc(screen_dc), DD_OK);
+  EXPECT_EQ(screen_dc->set_pixel(2, 0, Color::rgb(0, 255, 0)), CLR_INVALID);
+  DirectDraw::set_screen_region(nullptr);
+  EXPECT_EQ(primary->blt_fast(0, 0, *red, nullptr, DDBLTFAST_WAIT), DD_OK);
+  EXPECT_EQ(screen->pixel(2, 0), R);
   EXPECT_EQ(dd->restore_display_mode(), DD_OK);
   EXPECT_EQ(screen->width(), 1280);
   std::shared_ptr<Surface> bad;
