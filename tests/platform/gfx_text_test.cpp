@@ -50,6 +50,9 @@ TEST(GfxFont, CellHeightAndExtents) {
   const auto regular = Font::make("Arial", 14, 400);
   EXPECT_EQ(arial->extent("Panzer").x, bold->extent("Panzer").x);  // 600 renders bold
   EXPECT_NE(regular->extent("Panzer").x, bold->extent("Panzer").x);
+  // Windows-1252 bytes above 127 are characters of their own (euro sign, e acute).
+  EXPECT_GT(arial->extent("\x80").x, 0);
+  EXPECT_GT(arial->extent("caf\xE9").x, arial->extent("caf").x);
   const auto courier = Font::make("Courier New", 16, 400);
   ASSERT_TRUE(courier);
   EXPECT_EQ(courier->height(), 16);
