@@ -121,3 +121,60 @@ void BM_OutlinedText(benchmark::State& state) {
 BENCHMARK(BM_OutlinedText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// The map view from the larger map surface to the screen: rows are parts of
+// longer rows, so each is copied on its own.
+void BM_ViewWindowCopy(benchmark::State& state) {
+  using namespace plat;
+  auto dd = DirectDraw::make();
+  std::shared_ptr<Surface> map, screen;
+  dd->create_surface(SurfaceDesc{DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_OFFSCREENPLAIN, 1920 + 128, 1080 + 64},
+                     map);
+  dd->create_surface(SurfaceDesc{DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_OFFSCREENPLAIN, 1920, 1080}, screen);
+  const Rect view = Rect::xywh(64, 32, 1920, 1080);
+  for (auto _ : state) {
+    screen->blt_fast(0, 0, *map, &view, DDBLTFAST_WAIT);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ViewWindowCopy)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Map surface to map buffer: two surfaces of one size, partial rows.
+void BM_SameSizeSurfacesPartialCopy(benchmark::State& state) {
+  using namespace plat;
+  auto dd = DirectDraw::make();
+  std::shared_ptr<Surface> map, buffer;
+  const SurfaceDesc desc{DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_OFFSCREENPLAIN, 1920 + 128, 1080 + 64};
+  dd->create_surface(desc, map);
+  dd->create_surface(desc, buffer);
+  const Rect visible{0, 0, 1856, 1016};
+  for (auto _ : state) {
+    buffer->blt_fast(0, 0, *map, &visible, DDBLTFAST_WAIT);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_SameSizeSurfacesPartialCopy)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A dialog's paint: its 1024 x 768 back buffer copied to the window.
+void BM_BackBufferBitBlt(benchmark::State& state) {
+  using namespace plat;
+  Dc back(Bitmap::make(1024, 768));
+  Dc window(Bitmap::make(1024, 768));
+  for (auto _ : state) {
+    window.bit_blt(0, 0, 1024, 768, &back, 0, 0, Rop::SRCCOPY);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_BackBufferBitBlt)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -4,14 +4,12 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 #include "platform/dd/clipper.hpp"
 #include "platform/dd/dd_flags.hpp"
 #include "platform/dd/dd_result.hpp"
 #include "platform/gfx/dc.hpp"
+#include "platform/gfx/pixel_rows.hpp"
 
 namespace plat {
 
@@ -20,49 +18,6 @@ namespace {
 constexpr std::uint32_t kColorBits = 0x00FFFFFFu;
 
 bool well_formed(const Rect& r) { return r.left <= r.right && r.top <= r.bottom; }
-
-// Copies n pixels, leaving out those equal to key. Pixels keep their top byte
-// clear, so a whole-word compare is a colour compare. Tile drawing spends
-// its time here: eight pixels a step where the processor allows, else four.
-#if defined(__x86_64__)
-__attribute__((target("avx2"))) void copy_keyed_avx2(std::uint32_t* d, const std::uint32_t* s, std::int32_t n,
-                                                     std::uint32_t key) {
-  std::int32_t i = 0;
-  const __m256i k = _mm256_set1_epi32(static_cast<int>(key));
-  for (; i + 8 <= n; i += 8) {
-    const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-    const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-    const __m256i m = _mm256_cmpeq_epi32(sv, k);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_blendv_epi8(sv, dv, m));
-  }
-  for (; i < n; ++i)
-    if (s[i] != key) d[i] = s[i];
-}
-
-void copy_keyed_sse2(std::uint32_t* d, const std::uint32_t* s, std::int32_t n, std::uint32_t key) {
-  std::int32_t i = 0;
-  const __m128i k = _mm_set1_epi32(static_cast<int>(key));
-  for (; i + 4 <= n; i += 4) {
-    const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-    const __m128i m = _mm_cmpeq_epi32(sv, k);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(_mm_and_si128(m, dv), _mm_andnot_si128(m, sv)));
-  }
-  for (; i < n; ++i)
-    if (s[i] != key) d[i] = s[i];
-}
-
-void copy_keyed(std::uint32_t* d, const std::uint32_t* s, std::int32_t n, std::uint32_t key) {
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2) copy_keyed_avx2(d, s, n, key);
-  else copy_keyed_sse2(d, s, n, key);
-}
-#else
-void copy_keyed(std::uint32_t* d, const std::uint32_t* s, std::int32_t n, std::uint32_t key) {
-  for (std::int32_t i = 0; i < n; ++i)
-    if (s[i] != key) d[i] = s[i];
-}
-#endif
 
 void copy_keyed_range(std::uint32_t* d, const std::uint32_t* s, std::int32_t n, std::uint32_t lo, std::uint32_t hi) {
   for (std::int32_t i = 0; i < n; ++i)
@@ -117,13 +72,19 @@ void Surface::copy_block(const Rect& dest, const Rect& full_dest, Surface& src, 
   auto source_row = [&](std::int32_t sy) {
     return same ? scratch_.data() + static_cast<std::size_t>(sy - s.top) * s.width() : sb.row(sy) + s.left;
   };
+  if (!scaled && !keyed && !same && dest.left == 0 && dest.width() == bitmap_->width() && s.left == 0 &&
+      s.width() == sb.width() && dest == full_dest) {
+    // Whole rows on both sides: one block.
+    copy_pixels(bitmap_->row(dest.top), sb.row(s.top), dest.width() * dest.height());
+    return;
+  }
   for (std::int32_t y = dest.top; y < dest.bottom; ++y) {
     std::uint32_t* d = bitmap_->row(y);
     if (!scaled) {
       const std::uint32_t* srow = source_row(s.top + (y - full_dest.top)) + (dest.left - full_dest.left);
       const std::int32_t n = dest.width();
-      if (!keyed) std::memmove(d + dest.left, srow, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
-      else if (lo == hi) copy_keyed(d + dest.left, srow, n, lo);
+      if (!keyed) copy_pixels(d + dest.left, srow, n);
+      else if (lo == hi) copy_pixels_keyed(d + dest.left, srow, n, lo);
       else copy_keyed_range(d + dest.left, srow, n, lo, hi);
       continue;
     }

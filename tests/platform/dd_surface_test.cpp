@@ -82,6 +82,13 @@ TEST(DdSurface, WideKeyedCopyMatchesPixelByPixel) {
   s->set_color_key(DDCKEY_SRCBLT, ColorKey{M, M});
   ASSERT_EQ(d->blt_fast(0, 0, *s, nullptr, DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT), DD_OK);
   for (std::int32_t i = 0; i < w * 3; ++i) EXPECT_EQ(d->bitmap()->pixels()[i], src[i] == M ? dst[i] : src[i]) << i;
+  // Unkeyed, a part of each row (odd width and offset).
+  auto e = surface_of(*dd, w, 3, dst);
+  const Rect part{3, 1, w, 3};
+  ASSERT_EQ(e->blt_fast(0, 0, *s, &part, DDBLTFAST_WAIT), DD_OK);
+  for (std::int32_t y = 0; y < 3; ++y)
+    for (std::int32_t x = 0; x < w; ++x)
+      EXPECT_EQ(e->bitmap()->pixel(x, y), (y < 2 && x < w - 3) ? src[(y + 1) * w + x + 3] : dst[y * w + x]) << x;
 }
 
 TEST(DdSurface, RectanglesOutsideASurfaceAreRefused) {
