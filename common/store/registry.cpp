@@ -4,6 +4,11 @@
 
 #include "common/store/archive.hpp"
 
+#include "common/model/diplomacy.hpp"
+#include "common/model/economy.hpp"
+#include "common/model/research.hpp"
+#include "common/model/weather.hpp"
+
 // Core containers and values.
 CEREAL_REGISTER_TYPE_WITH_NAME(qv7::DATE, "DATE")
 CEREAL_REGISTER_TYPE_WITH_NAME(qv7::MAP<std::int32_t>, "MAP[INTEGER]")
@@ -20,6 +25,11 @@ CEREAL_REGISTER_TYPE_WITH_NAME(qv7::LINKED_LIST<std::string>, "LINKED_LIST[STRIN
 // Countries.
 
 // Research, diplomacy, weather and economy records, events and plans.
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::RESEARCH, "RESEARCH")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::DIPLOMACY, "DIPLOMACY")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::WEATHER, "WEATHER")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::ECONOMY, "ECONOMY")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::ARRAY<qv7::ref<qv7::ARRAY<std::int32_t>>>, "ARRAY[ARRAY[INTEGER]]")
 
 // Campaign, options, saved game and recorded moves.
 
