@@ -1,5 +1,7 @@
 #include "platform/gfx/dc.hpp"
 
+#include "platform/gfx/pixel_rows.hpp"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -22,7 +24,7 @@ void apply_row(std::uint32_t* d, const std::uint32_t* s, std::int32_t n, Rop rop
     return;
   }
   if (conv == Conversion::none && rop == Rop::SRCCOPY) {
-    std::memmove(d, s, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
+    copy_pixels(d, s, n);
     return;
   }
   for (std::int32_t i = 0; i < n; ++i) {

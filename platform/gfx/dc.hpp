@@ -100,7 +100,8 @@ class Dc {
   // bottom alignment apply only to single-line text; "&x" underlines x and
   // "&&" writes one '&' unless DT_NOPREFIX; clipped to r unless DT_NOCLIP.
   // With DT_CALCRECT r gets the text's size and nothing is drawn. Returns the
-  // height of the text.
+  // height of the text (for a vertically placed single line, the distance
+  // from r's top to the text's bottom).
   std::int32_t draw_text(const std::string& text, Rect& r, std::uint32_t format);
   // Width and height of one line of text in the selected font.
   Point text_extent(const std::string& text) const;
