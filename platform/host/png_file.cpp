@@ -2,28 +2,15 @@
 
 #include <png.h>
 
+#include "platform/gfx/screenshot.hpp"
+
 #include <cstdio>
 #include <vector>
 
 namespace plat {
 
 bool write_png(const Bitmap& bitmap, const std::string& host_path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(bitmap.width());
-  image.height = static_cast<png_uint_32>(bitmap.height());
-  image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> rgb(std::size_t(bitmap.width()) * bitmap.height() * 3);
-  std::size_t at = 0;
-  for (std::int32_t y = 0; y < bitmap.height(); ++y) {
-    for (std::int32_t x = 0; x < bitmap.width(); ++x) {
-      std::uint32_t p = bitmap.pixel(x, y);
-      rgb[at++] = static_cast<png_byte>(p >> 16);
-      rgb[at++] = static_cast<png_byte>(p >> 8);
-      rgb[at++] = static_cast<png_byte>(p);
-    }
-  }
-  return png_image_write_to_file(&image, host_path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+  return Screenshot::save_png(bitmap, host_path);
 }
 
 std::shared_ptr<Bitmap> read_png(const std::string& host_path) {
