@@ -1,7 +1,9 @@
 #include "platform/host/headless_host.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "platform/host/host_display.hpp"
 #include "platform/host/png_file.hpp"
 #include "platform/shell/spawn.hpp"
 #include "platform/win/window.hpp"
@@ -21,6 +23,8 @@ HeadlessHost::HeadlessHost(std::int32_t width, std::int32_t height, LocalTime st
     : clock_(start, sound_), previous_clock_(&plat::clock()) {
   set_clock(&clock_);
   desktop_ = std::make_unique<Desktop>(*this, width, height);
+  // Any emulated mode up to a large monitor may be set.
+  connect_display(*desktop_, std::max(width, 2560), std::max(height, 1600));
   desktop_->add_activation_listener([this](bool active) { sound_.set_application_active(active); });
   sound_.set_play_log([this](const std::string& name) { sounds_.push_back(name); });
   previous_presenter_ = set_message_box_presenter([this](const MessageBoxRequest& request) {
