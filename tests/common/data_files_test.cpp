@@ -9,6 +9,8 @@
 #include "common/data/campaign_support_file_info.hpp"
 #include "common/data/direct_draw_error_messages.hpp"
 #include "common/data/direct_sound_error_messages.hpp"
+#include "common/data/error_log.hpp"
+#include "platform/core/system_version.hpp"
 #include "common/data/glim_delay.hpp"
 #include "common/data/glim_timer.hpp"
 #include "platform/core/clock.hpp"
@@ -225,4 +227,47 @@ TEST(Timing, TimerPeriodsAndDelayOnTheVirtualClock) {
   qv7::GLIM_DELAY::delay(1400);
   EXPECT_EQ(plat::tick_count(), before + 1400);
   plat::set_clock(nullptr);
+}
+
+TEST(ErrorLogLines, DateTimeAndLineForms) {
+  struct Case {
+    plat::LocalTime t;
+    const char* text;
+  };
+  const Case cases[] = {{{2008, 3, 7, 15, 5, 9}, "03/07/2008 3:05:09"},
+                        {{2008, 12, 31, 0, 0, 0}, "12/31/2008 12:00:00"},
+                        {{2008, 1, 2, 12, 30, 5}, "01/02/2008 12:30:05"},
+                        {{2008, 1, 2, 11, 59, 59}, "01/02/2008 11:59:59"},
+                        {{2008, 1, 2, 13, 0, 0}, "01/02/2008 1:00:00"}};
+  for (const Case& c : cases) EXPECT_EQ(qv7::ERROR_LOG::date_time_text(c.t), c.text);
+
+  const plat::LocalTime t{2008, 3, 7, 15, 5, 9};
+  EXPECT_EQ(qv7::ERROR_LOG::full_line(t, "SYS", "store", "File was not writable"),
+            "[03/07/2008 3:05:09; SYS]\tFAILED(store):  File was not writable");
+  EXPECT_EQ(qv7::ERROR_LOG::directx_line(t, "SYS", "on_paint", "dd_ok"),
+            "[03/07/2008 3:05:09; SYS]\tDIRECTX FAILED(on_paint):  dd_ok");
+  EXPECT_EQ(qv7::ERROR_LOG::directsound_line(t, "play", "dserr_generic"),
+            "[03/07/2008 3:05:09\tDIRECTSOUND FAILED(play):  dserr_generic");
+  EXPECT_EQ(qv7::ERROR_LOG::short_line(t, "random_integer", "x"), "[03/07/2008 3:05:09]\tFAILED(random_integer):  x");
+  const std::string system = qv7::ERROR_LOG::system_text(1024, 768, 32, true, "v1.07");
+  const std::string version = plat::system_version().text();
+  EXPECT_EQ(system, version + "; 1024x768x32(1); v1.07");
+
+  EXPECT_EQ(qv7::ERROR_LOG::result_code("0x887601C2  Surface lost"), static_cast<std::int32_t>(0x887601C2u));
+  EXPECT_EQ(qv7::ERROR_LOG::result_code(qv7::ERROR_LOG::result_code_text(7, "m")), 7);
+  EXPECT_EQ(qv7::ERROR_LOG::result_code("0x887601C2 Surface lost"), std::nullopt);
+  EXPECT_EQ(qv7::ERROR_LOG::result_code("Array index 3 outside 1..2"), std::nullopt);
+  EXPECT_EQ(qv7::ERROR_LOG::result_code("0x8876G1C2  x"), std::nullopt);
+}
+
+TEST(ErrorLogLines, ShortLinesAppendBelowTheWorkingFolder) {
+  TempFolder temp;
+  plat::VirtualClock clock({2008, 3, 7, 15, 5, 9});
+  plat::set_clock(&clock);
+  qv7::ERROR_LOG::append_short_line(temp.program(), "random_integer", "Void target");
+  qv7::ERROR_LOG::append_short_line(temp.program(), "turn", "Void target");
+  plat::set_clock(nullptr);
+  EXPECT_EQ(temp.read("ERROR/errorlog.txt"),
+            "[03/07/2008 3:05:09]\tFAILED(random_integer):  Void target\n"
+            "[03/07/2008 3:05:09]\tFAILED(turn):  Void target\n");
 }
