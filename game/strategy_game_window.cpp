@@ -71,11 +71,7 @@ plat::MessageBox& STRATEGY_GAME_WINDOW::message_box() {
 
 void STRATEGY_GAME_WINDOW::store(const ref<ANY>& object, const std::string& path) {
   try {
-    if (plat::exists(path) && !plat::is_writable(path)) {
-      log_error("store", "File was not writable");
-      return;
-    }
-    plat::write_file_atomic(path, store_bytes(object));
+    if (qv7::store(object, path) == store_outcome::not_writable) log_error("store", "File was not writable");
   } catch (...) {
     rescue("store");
   }
@@ -83,8 +79,7 @@ void STRATEGY_GAME_WINDOW::store(const ref<ANY>& object, const std::string& path
 
 ref<ANY> STRATEGY_GAME_WINDOW::retrieve_stored_object(const std::string& path) {
   try {
-    if (!plat::is_file(path) || !plat::is_readable(path)) return nullptr;
-    return retrieve_bytes(plat::read_file(path));
+    return qv7::retrieve(path);
   } catch (...) {
     return nullptr;
   }
