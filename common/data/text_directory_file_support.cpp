@@ -46,9 +46,31 @@ bool TEXT_DIRECTORY_FILE_SUPPORT::has_substring(const std::string& text, const s
   return substring_index(text, pattern, searcher, 1) > 0;
 }
 
+namespace {
+
+// A key holds no line end, so the first line that contains it is the line
+// around its first occurrence in the whole text: one search instead of one
+// per line (the localization runs this once per key, hundreds of times).
+bool searchable_whole(const std::string& key) {
+  return !key.empty() && key.find_first_of("\r\n") == std::string::npos;
+}
+
+// The line (without its line end) around position at of text.
+std::string line_around(const std::string& text, std::size_t at) {
+  const std::size_t before = text.rfind('\n', at);
+  const std::size_t start = before == std::string::npos ? 0 : before + 1;
+  std::size_t end = text.find('\n', at);
+  if (end == std::string::npos) end = text.size();
+  if (end > start && text[end - 1] == '\r') --end;
+  return text.substr(start, end - start);
+}
+
+}  // namespace
+
 bool TEXT_DIRECTORY_FILE_SUPPORT::file_has_key(const std::string& key, const std::string& file_name) const {
   STRING_SEARCHER& searcher = string_searcher();
   searcher.prepare(key);
+  if (searchable_whole(key)) return plat::read_file(file_name).find(key) != std::string::npos;
   plat::TextLines lines(plat::read_file(file_name));
   std::string line;
   while (lines.next(line))
@@ -60,6 +82,12 @@ std::optional<std::string> TEXT_DIRECTORY_FILE_SUPPORT::key_value(const std::str
                                                                   const std::string& file_name) const {
   STRING_SEARCHER& searcher = string_searcher();
   searcher.prepare(key);
+  if (searchable_whole(key)) {
+    const std::string content = plat::read_file(file_name);
+    const std::size_t found = content.find(key);
+    if (found == std::string::npos) return std::nullopt;
+    return line_around(content, found).substr(key.size());
+  }
   plat::TextLines lines(plat::read_file(file_name));
   std::string line;
   while (lines.next(line))
