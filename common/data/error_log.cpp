@@ -66,7 +66,14 @@ void ERROR_LOG::append(const std::string& execution_path, const std::string& lin
 
 void ERROR_LOG::append_short_line(const std::string& execution_path, const std::string& label,
                                   const std::string& text) {
-  append(execution_path, short_line(plat::local_now(), label, text));
+  const std::string line = short_line(plat::local_now(), label, text);
+  try {
+    append(execution_path, line);
+  } catch (const std::exception& e) {
+    // The caller is passing its own failure on; a log that cannot be
+    // written must not replace it.
+    std::fprintf(stderr, "qv7: the error log could not be written: %s\n%s\n", e.what(), line.c_str());
+  }
 }
 
 std::optional<std::int32_t> ERROR_LOG::result_code(const std::string& text) {

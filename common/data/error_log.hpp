@@ -34,6 +34,7 @@ class ERROR_LOG {
   // folder or the file cannot be written.
   static void append(const std::string& execution_path, const std::string& line);
   // The rules classes' report: appends the short line for the current time.
+  // Never fails: a log that cannot be written is reported on standard error.
   static void append_short_line(const std::string& execution_path, const std::string& label,
                                 const std::string& text);
 

@@ -271,3 +271,12 @@ TEST(ErrorLogLines, ShortLinesAppendBelowTheWorkingFolder) {
             "[03/07/2008 3:05:09]\tFAILED(random_integer):  Void target\n"
             "[03/07/2008 3:05:09]\tFAILED(turn):  Void target\n");
 }
+
+TEST(ErrorLogLines, UnwritableLogDoesNotRaiseFromTheRulesLogger) {
+  TempFolder temp;
+  temp.write("ERROR", "a file where the folder should be");
+  testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(qv7::ERROR_LOG::append_short_line(temp.program(), "random_integer", "Void target"));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("FAILED(random_integer):  Void target"), std::string::npos);
+  EXPECT_THROW(qv7::ERROR_LOG::append(temp.program(), "x"), std::exception);
+}
