@@ -304,3 +304,15 @@ TEST_F(Reports, StoreAndRetrieve) {
   EXPECT_TRUE(exits.empty());
   EXPECT_EQ(window.version(), "v1.07");
 }
+
+TEST_F(Reports, ExecutionPathIsFixedAtFirstUse) {
+  const std::string first = window.execution_path();
+  EXPECT_EQ(first, temp.program());
+  ASSERT_EQ(::chdir("/"), 0);
+  EXPECT_EQ(window.execution_path(), first);
+  Window other;
+  EXPECT_EQ(other.execution_path(), first);  // one folder per run, whichever window asks
+  // At the root the folder already ends in "\".
+  qv7::reset_all_onces();
+  EXPECT_EQ(window.execution_path(), "\\");
+}
