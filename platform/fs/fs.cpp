@@ -132,7 +132,12 @@ bool is_folder(const std::string& path) {
 
 bool is_readable(const std::string& path) { return ::access(host_path(path).c_str(), R_OK) == 0; }
 
-bool is_writable(const std::string& path) { return ::access(host_path(path).c_str(), W_OK) == 0; }
+bool is_writable(const std::string& path) {
+  const std::string host = host_path(path);
+  struct stat info{};
+  if (::stat(host.c_str(), &info) != 0 || (info.st_mode & 0222) == 0) return false;
+  return ::access(host.c_str(), W_OK) == 0;
+}
 
 std::string read_file(const std::string& path) {
   const std::string host = host_path(path);

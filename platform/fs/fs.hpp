@@ -36,7 +36,9 @@ std::string host_path(const std::string& program_path);
 bool exists(const std::string& path);
 bool is_file(const std::string& path);
 bool is_folder(const std::string& path);
-// Readable and writable as the current user would open them.
+// Readable as the current user would open it. Writable: the user may write
+// it and it is not read-only (no write permission bit set at all), which
+// holds even for a user whom the system lets write anything.
 bool is_readable(const std::string& path);
 bool is_writable(const std::string& path);
 

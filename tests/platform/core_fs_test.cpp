@@ -124,3 +124,13 @@ TEST(Fs, CurrentFolderIsInProgramForm) {
   EXPECT_EQ(folder.find('/'), std::string::npos);
   EXPECT_TRUE(plat::is_folder(folder));
 }
+
+TEST(Fs, ReadOnlyFileIsNotWritableEvenForTheSuperUser) {
+  TempFolder temp;
+  temp.write("locked.sav", "x");
+  temp.write("open.sav", "x");
+  ::chmod((temp.host() + "/locked.sav").c_str(), 0444);
+  EXPECT_FALSE(plat::is_writable(temp.program() + "locked.sav"));
+  EXPECT_TRUE(plat::is_writable(temp.program() + "open.sav"));
+  EXPECT_FALSE(plat::is_writable(temp.program() + "missing.sav"));
+}
