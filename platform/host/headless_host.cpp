@@ -6,6 +6,7 @@
 #include "platform/host/host_display.hpp"
 #include "platform/host/png_file.hpp"
 #include "platform/shell/spawn.hpp"
+#include "platform/shell/tray_icon.hpp"
 #include "platform/win/window.hpp"
 
 namespace plat {
@@ -42,10 +43,12 @@ HeadlessHost::HeadlessHost(std::int32_t width, std::int32_t height, LocalTime st
     programs_.push_back(argv);
     return true;
   });
+  previous_tray_ = set_tray_presenter([this](std::int32_t icon, bool shown) { tray_.emplace_back(icon, shown); });
 }
 
 HeadlessHost::~HeadlessHost() {
   desktop_.reset();
+  set_tray_presenter(std::move(previous_tray_));
   set_spawn_hook(std::move(previous_spawn_hook_));
   set_message_box_presenter(std::move(previous_presenter_));
   set_clock(previous_clock_ == &clock_ ? nullptr : previous_clock_);

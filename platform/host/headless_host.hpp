@@ -75,6 +75,8 @@ class HeadlessHost : public Host {
   // --- logs ---
   const std::vector<std::string>& sounds_played() const { return sounds_; }
   const std::vector<std::vector<std::string>>& programs_started() const { return programs_; }
+  // Notification-area changes: (icon, shown) in order.
+  const std::vector<std::pair<std::int32_t, bool>>& tray_changes() const { return tray_; }
   int presents() const { return presents_; }
   const Cursor* shown_cursor() const { return cursor_; }
   bool minimized() const { return minimized_; }
@@ -117,6 +119,8 @@ class HeadlessHost : public Host {
   std::vector<std::string> sounds_;
   std::vector<std::vector<std::string>> programs_;
   std::function<bool(const std::vector<std::string>&)> previous_spawn_hook_;
+  std::vector<std::pair<std::int32_t, bool>> tray_;
+  std::function<void(std::int32_t, bool)> previous_tray_;
   int presents_ = 0;
   int idle_without_progress_ = 0;
   const Cursor* cursor_ = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/gfx/screenshot.hpp"
 #include "platform/host/host_display.hpp"
 #include "platform/host/text_encoding.hpp"
+#include "platform/shell/tray_icon.hpp"
 #include "platform/ui/desktop_message_box.hpp"
 #include "platform/win/cursor.hpp"
 #include "platform/win/win_constants.hpp"
@@ -97,9 +98,15 @@ SdlHost::SdlHost(const SdlHostOptions& options) : options_(options) {
   set_clock(&clock_);
   previous_presenter_ =
       set_message_box_presenter([this](const MessageBoxRequest& request) { return run_message_box(*desktop_, request); });
+  // A changing notification icon while the program is in the background
+  // asks for attention.
+  previous_tray_ = set_tray_presenter([this](std::int32_t, bool shown) {
+    if (shown && desktop_ && !desktop_->app_active()) flash();
+  });
 }
 
 SdlHost::~SdlHost() {
+  set_tray_presenter(std::move(previous_tray_));
   set_message_box_presenter(std::move(previous_presenter_));
   set_clock(previous_clock_ == &clock_ ? nullptr : previous_clock_);
   desktop_.reset();

@@ -11,6 +11,7 @@
 // Runs under SDL_VIDEODRIVER=offscreen (and SDL_AUDIODRIVER=dummy) for tests.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -91,6 +92,7 @@ class SdlHost : public Host {
   PresentingClock clock_{*this};
   Clock* previous_clock_ = nullptr;
   MessageBoxPresenter previous_presenter_;
+  std::function<void(std::int32_t, bool)> previous_tray_;
   std::map<int, SDL_Cursor*> system_cursors_;
   SDL_Cursor* picture_cursor_ = nullptr;
   std::uint64_t last_present_ = 0;

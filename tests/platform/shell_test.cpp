@@ -60,3 +60,22 @@ TEST(Shell, RegistrationChecksAlwaysSucceed) {
 }
 
 }  // namespace
+
+#include "platform/host/headless_host.hpp"
+#include "platform/shell/tray_icon.hpp"
+
+namespace {
+
+TEST(Shell, TrayIconChangesReachTheHost) {
+  plat::HeadlessHost host;
+  plat::TrayIcon tray;
+  tray.modify(105);  // not shown yet: nothing
+  tray.add(101);
+  tray.modify(105);
+  tray.remove();
+  tray.remove();
+  EXPECT_EQ(host.tray_changes(), (std::vector<std::pair<std::int32_t, bool>>{{101, true}, {105, true}, {105, false}}));
+  EXPECT_FALSE(tray.is_shown());
+}
+
+}  // namespace
