@@ -80,6 +80,37 @@ bool Menu::is_checked(std::int32_t id) const {
   return s != -1 && (s & MF_CHECKED);
 }
 
+namespace {
+
+void describe(const Menu& menu, int depth, std::string& out) {
+  for (std::int32_t i = 0; i < menu.item_count(); ++i) {
+    const Menu::Item& item = menu.item_at(i);
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+    if (item.separator) {
+      out += "-----\n";
+      continue;
+    }
+    if (item.sub_menu) {
+      out += item.text + " >";
+    } else {
+      out += std::to_string(item.id) + " " + item.text;
+    }
+    if (item.state & MF_GRAYED) out += " [grayed]";
+    if (item.state & MF_DISABLED) out += " [disabled]";
+    if (item.state & MF_CHECKED) out += " [checked]";
+    out += "\n";
+    if (item.sub_menu) describe(*item.sub_menu, depth + 1, out);
+  }
+}
+
+}  // namespace
+
+std::string describe_menu(const Menu& menu) {
+  std::string out;
+  describe(menu, 0, out);
+  return out;
+}
+
 // --- tracking ---
 
 namespace {

@@ -74,6 +74,11 @@ class Menu {
   const Item* find(std::uint32_t item, std::uint32_t flags) const;
 };
 
+// A readable listing of a menu and its sub-menus, one item a line, indented
+// by depth: "43 Rename", "44 Greyed [grayed]", "Mode >", "-----" (for test
+// output and logs).
+std::string describe_menu(const Menu& menu);
+
 // Shows the menu with its top-left corner at a screen point (moved inside
 // the screen when it would leave it) and tracks it until an item is chosen
 // or the menu is dismissed (Escape, a click elsewhere). The choice is posted

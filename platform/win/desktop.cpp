@@ -514,6 +514,30 @@ void Desktop::route_key(const InputEvent& e) {
   if (ch) input_.push_front({K::character, 0, 0, ch, false});
 }
 
+namespace {
+
+void describe(const Desktop& d, const Window* w, int depth, std::string& out) {
+  const Rect r = w->screen_rect();
+  out.append(static_cast<std::size_t>(depth) * 2, ' ');
+  out += "window (" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) +
+         "," + std::to_string(r.bottom) + ") id " + std::to_string(w->control_id());
+  if (!w->is_shown()) out += " hidden";
+  if (!w->is_enabled()) out += " disabled";
+  if (d.focus() == w) out += " focus";
+  if (d.active_window() == w) out += " active";
+  if (w->needs_paint()) out += " invalid";
+  out += "\n";
+  for (const Window* c : w->children()) describe(d, c, depth + 1, out);
+}
+
+}  // namespace
+
+std::string describe_windows(const Desktop& desktop) {
+  std::string out;
+  for (const Window* t : desktop.top_levels()) describe(desktop, t, 0, out);
+  return out;
+}
+
 Window* get_focus() { return Desktop::current() ? Desktop::current()->focus() : nullptr; }
 
 std::int16_t get_key_state(int vk) { return Desktop::current() ? Desktop::current()->key_state(vk) : 0; }

@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/gfx/bitmap.hpp"
@@ -178,6 +179,11 @@ class Desktop {
   Window* find_invalid(Window* w);
   std::uint64_t next_deadline();
 };
+
+// A readable listing of the desktop's windows, topmost last, children
+// indented: screen rectangle, control id, and the flags hidden, disabled,
+// focus, active, invalid (for test output).
+std::string describe_windows(const Desktop& desktop);
 
 // Shorthands on the current desktop, for the program's GetFocus,
 // GetKeyState and GetCursorPos.

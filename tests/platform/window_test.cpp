@@ -280,6 +280,7 @@ TEST_F(Fixture, HiddenEditLimitsNotifiesAtOnceAndPastes) {
                         "10.0.5.7", "10.0.5.", "10.0.5.12345678"}));
   EXPECT_EQ(edit.text(), "10.0.5.12345678");  // the 16th character is refused
   EXPECT_FALSE(edit.exists());
+  EXPECT_EQ(describe_windows(host.desktop()), "window (0,0)-(640,480) id 0 focus active invalid\n");  // uncovered by the dialog
 }
 
 TEST(Edit, CaretKeysAndSelection) {
@@ -348,6 +349,8 @@ TEST_F(MenuFixture, StateByCommandReachesSubMenusAndByPositionThisMenu) {
   EXPECT_EQ(popup.get_state(2, MF_BYPOSITION), static_cast<std::int32_t>(MF_POPUP | MF_GRAYED));
   EXPECT_EQ(popup.check_item(51, MF_UNCHECKED), static_cast<std::int32_t>(MF_CHECKED));
   EXPECT_EQ(popup.enable_item(77, MF_ENABLED), MENU_ITEM_NOT_FOUND);
+  EXPECT_EQ(describe_menu(popup),
+            "43 Rename\n44 Greyed [grayed]\nMode > [grayed]\n  50 Auto\n  51 Intercept\n-----\n60 Cancel\n");
   while (popup.item_count() > 0) popup.remove_at(0);
   EXPECT_EQ(modes.item_count(), 2);  // removing the entry keeps the sub-menu
 }
