@@ -30,6 +30,13 @@ HeadlessHost::HeadlessHost(std::int32_t width, std::int32_t height, LocalTime st
   sound_.set_play_log([this](const std::string& name) { sounds_.push_back(name); });
   previous_presenter_ = set_message_box_presenter([this](const MessageBoxRequest& request) {
     boxes_.push_back(request);
+    if (box_time_ > 0) {
+      const std::uint64_t until = clock_.milliseconds() + box_time_;
+      int box_timer = desktop_->add_idle_task([until] { return until; });
+      desktop_->run_until([this, until] { return clock_.milliseconds() >= until; },
+                          [](const InputEvent&) { return true; });
+      desktop_->remove_idle_task(box_timer);
+    }
     if (answerer_) return answerer_(request);
     switch (request.buttons()) {
       case MB_YESNO:

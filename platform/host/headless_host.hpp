@@ -71,6 +71,10 @@ class HeadlessHost : public Host {
     answerer_ = std::move(answerer);
   }
   const std::vector<MessageBoxRequest>& message_boxes() const { return boxes_; }
+  // Keeps each box open this long (virtual time) before it is answered,
+  // running the loop meanwhile as a real box does: the windows' timers and
+  // paint go on, input does not reach them.
+  void set_message_box_time(std::uint64_t milliseconds) { box_time_ = milliseconds; }
 
   // --- logs ---
   const std::vector<std::string>& sounds_played() const { return sounds_; }
@@ -121,6 +125,7 @@ class HeadlessHost : public Host {
   std::function<bool(const std::vector<std::string>&)> previous_spawn_hook_;
   std::vector<std::pair<std::int32_t, bool>> tray_;
   std::function<void(std::int32_t, bool)> previous_tray_;
+  std::uint64_t box_time_ = 0;
   int presents_ = 0;
   int idle_without_progress_ = 0;
   const Cursor* cursor_ = nullptr;

@@ -408,7 +408,9 @@ void Desktop::dispatch_input(const InputEvent& e) {
     case K::left_up:
     case K::right_down:
     case K::right_up:
-      cursor_pos_ = {e.x, e.y};
+      // The pointer never leaves the screen (a scaled window's borders give
+      // points outside), so edge scrolling sees exactly 0 and width - 1.
+      cursor_pos_ = {std::clamp(e.x, 0, width() - 1), std::clamp(e.y, 0, height() - 1)};
       break;
     default:
       break;

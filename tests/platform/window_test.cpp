@@ -234,6 +234,9 @@ TEST_F(Fixture, MouseInClientCoordinatesDoubleClicksAndCursorPosition) {
   host.run_script();
   EXPECT_EQ(log, (Log{"main down 30,40", "main double 30,40"}));
   EXPECT_EQ(get_cursor_pos(), (Point{30, 40}));
+  host.move_mouse(-5, 900);  // beyond the screen: held at its edge
+  host.run_script();
+  EXPECT_EQ(get_cursor_pos(), (Point{0, 479}));
   EXPECT_EQ(host.shown_cursor(), Cursor::load_system(IDC_ARROW).get());
   set_cursor(Cursor::load_system(IDC_WAIT));
   EXPECT_EQ(host.shown_cursor()->system_identifier(), IDC_WAIT);
@@ -418,7 +421,11 @@ TEST_F(Fixture, MessageBoxesAnsweredByTheTest) {
   MessageBox box;
   EXPECT_EQ(box.show("Sure?\t", "Question", MB_YESNO | MB_ICONQUESTION, &main), IDNO);
   EXPECT_EQ(box.show("Gone", "Error", MB_OK | MB_ICONERROR), IDOK);
-  ASSERT_EQ(host.message_boxes().size(), 2u);
+  main.set_timer(1, 100);
+  host.set_message_box_time(350);
+  EXPECT_EQ(box.show("Wait", "Error", MB_OK), IDOK);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](auto& l) { return l.find("timer 1") != std::string::npos; }), 3);
+  ASSERT_EQ(host.message_boxes().size(), 3u);
   EXPECT_EQ(host.message_boxes()[0].text, "Sure?\t");
   EXPECT_EQ(host.message_boxes()[1].caption, "Error");
 }
