@@ -151,8 +151,18 @@ void SoundDevice::advance(std::uint32_t milliseconds) {
   auto frames = static_cast<int>(exact);
   advance_remainder_ = exact - frames;
   std::lock_guard guard(mixer_->lock);
-  mixer_->scratch.resize(static_cast<std::size_t>(std::max(frames, 0)) * 2);
-  mixer_->mix(mixer_->scratch.data(), frames);
+  // In slices, and only while something plays: a long jump of a virtual
+  // clock costs neither memory nor time.
+  constexpr int slice = 4096;
+  mixer_->scratch.resize(slice * 2);
+  while (frames > 0) {
+    bool playing = false;
+    for (const detail::Voice* v : mixer_->voices) playing |= v->playing && !v->lost;
+    if (!playing) break;
+    const int n = std::min(frames, slice);
+    mixer_->mix(mixer_->scratch.data(), n);
+    frames -= n;
+  }
 }
 
 void SoundDevice::set_application_active(bool active) {

@@ -194,3 +194,30 @@ TEST_F(AudioFixture, SdlOutputRunsWithTheDummyDriver) {
 }
 
 }  // namespace
+
+#include "platform/core/clock.hpp"
+#include "platform/host/headless_host.hpp"
+
+namespace {
+
+// Busy waits of the headless host move the sounds on by the time waited,
+// so a sound played before a wait has moved exactly that far.
+TEST_F(AudioFixture, HeadlessBusyWaitsMoveTheSoundsOn) {
+  plat::HeadlessHost host;
+  auto buffer = host.sound().create_buffer_from_file(write("a.wav", wave_bytes(8000, 8000)),
+                                                     SoundBuffer::static_buffer, 0, "war1");
+  buffer->play();
+  plat::busy_wait(250);
+  EXPECT_EQ(host.clock().milliseconds(), 250u);
+  EXPECT_NEAR(buffer->current_position(), 2000, 4);
+  buffer->stop();
+  plat::busy_wait(250);
+  EXPECT_NEAR(buffer->current_position(), 2000, 4);
+  buffer->play();
+  plat::busy_wait(1000);
+  EXPECT_EQ(buffer->status(), 0);
+  EXPECT_EQ(buffer->current_position(), 0u);
+  EXPECT_EQ(host.sounds_played(), (std::vector<std::string>{"war1", "war1"}));
+}
+
+}  // namespace
