@@ -49,7 +49,6 @@ class ToolTip {
   Desktop& desktop_;
   int task_;
   std::vector<Tool> tools_;
-  const Tool* hovered_ = nullptr;
   std::int32_t hovered_index_ = -1;
   std::uint64_t since_ = 0;
   bool showing_ = false;
