@@ -1,0 +1,37 @@
+#pragma once
+// Internal state shared by SoundDevice, its buffers and the audio callback.
+// The callback runs on SDL's audio thread, so every access takes the lock.
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace plat::detail {
+
+struct Voice {
+  std::string name;
+  std::uint32_t flags = 0;
+  std::uint32_t rate = 0;
+  std::uint32_t block_align = 1;
+  std::uint32_t frames = 0;
+  std::vector<float> samples;  // frames x 2, left and right
+  double position = 0;         // in frames of the buffer's own rate
+  bool playing = false;
+  bool lost = false;
+  std::int32_t volume = 0;
+};
+
+struct Mixer {
+  std::mutex lock;
+  std::vector<Voice*> voices;
+  bool active = true;
+  std::function<void(const std::string&)> play_log;
+  std::vector<float> accumulator;  // reused between calls
+  std::vector<std::int16_t> scratch;
+
+  void mix(std::int16_t* out, int frames);
+};
+
+}  // namespace plat::detail

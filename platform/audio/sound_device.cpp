@@ -1,0 +1,178 @@
+#include "platform/audio/sound_device.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/audio/mixer.hpp"
+#include "platform/audio/sound_error.hpp"
+#include "platform/audio/wave_file.hpp"
+
+namespace plat {
+
+namespace detail {
+
+// Nearest-frame resampling from each buffer's rate to the output rate; the
+// output is the clamped sum of the playing buffers.
+void Mixer::mix(std::int16_t* out, int frames) {
+  if (frames <= 0) return;
+  accumulator.assign(static_cast<std::size_t>(frames) * 2, 0.0f);
+  for (Voice* v : voices) {
+    if (!v->playing || v->lost) continue;
+    float gain = 0.0f;
+    if (active || (v->flags & SoundBuffer::global_focus)) {
+      gain = v->volume <= -10000 ? 0.0f : static_cast<float>(std::pow(10.0, v->volume / 2000.0));
+    }
+    const double step = static_cast<double>(v->rate) / SoundDevice::output_rate;
+    float* acc = accumulator.data();
+    for (int i = 0; i < frames; ++i) {
+      auto frame = static_cast<std::uint32_t>(v->position);
+      if (frame >= v->frames) break;
+      acc[2 * i] += v->samples[2 * frame] * gain;
+      acc[2 * i + 1] += v->samples[2 * frame + 1] * gain;
+      v->position += step;
+    }
+    if (static_cast<std::uint32_t>(v->position) >= v->frames) {
+      // A finished play stops and rewinds, so the next play starts over.
+      v->playing = false;
+      v->position = 0;
+    }
+  }
+  for (int i = 0; i < frames * 2; ++i) {
+    float s = std::clamp(accumulator[i], -1.0f, 1.0f);
+    out[i] = static_cast<std::int16_t>(std::lround(s * 32767.0f));
+  }
+}
+
+}  // namespace detail
+
+namespace {
+
+void audio_callback(void* user, Uint8* stream, int length) {
+  auto* mixer = static_cast<detail::Mixer*>(user);
+  std::lock_guard guard(mixer->lock);
+  mixer->mix(reinterpret_cast<std::int16_t*>(stream), length / 4);
+}
+
+// One sample of the data as a value in -1..1.
+float sample_at(const std::uint8_t* p, const WaveFormat& f) {
+  switch (f.bits_per_sample) {
+    case 8:
+      return (static_cast<int>(p[0]) - 128) / 128.0f;
+    case 16:
+      return static_cast<std::int16_t>(p[0] | (p[1] << 8)) / 32768.0f;
+    case 24: {
+      std::int32_t v = (p[0] << 8) | (p[1] << 16) | (p[2] << 24);
+      return static_cast<float>(v / 2147483648.0);
+    }
+    default: {
+      std::uint32_t bits = std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) |
+                           (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
+      if (f.format_tag == 3) {
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+      }
+      return static_cast<float>(static_cast<std::int32_t>(bits) / 2147483648.0);
+    }
+  }
+}
+
+}  // namespace
+
+SoundDevice::SoundDevice() : mixer_(std::make_shared<detail::Mixer>()) {}
+
+SoundDevice::~SoundDevice() { close_output(); }
+
+void SoundDevice::open_output() {
+  if (device_ != 0) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    throw SoundError(std::string("No sound output: ") + SDL_GetError(), sound_result::no_driver);
+  }
+  SDL_AudioSpec want{};
+  want.freq = output_rate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = audio_callback;
+  want.userdata = mixer_.get();
+  SDL_AudioSpec have{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device_ == 0) {
+    std::string text = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    throw SoundError("No sound output: " + text, sound_result::no_driver);
+  }
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+void SoundDevice::close_output() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<SoundBuffer> SoundDevice::create_buffer_from_file(const std::string& host_path,
+                                                                  std::uint32_t flags,
+                                                                  std::uint32_t buffer_bytes,
+                                                                  const std::string& name) {
+  WaveSound sound = read_wave_sound(host_path);
+  const WaveFormat& f = sound.format;
+  auto voice = std::make_unique<detail::Voice>();
+  voice->name = name;
+  voice->flags = flags;
+  voice->rate = f.samples_per_second;
+  voice->block_align = f.block_align;
+  std::uint32_t data_frames = static_cast<std::uint32_t>(sound.data.size() / f.block_align);
+  voice->frames = buffer_bytes == 0 ? data_frames : buffer_bytes / f.block_align;
+  voice->samples.assign(static_cast<std::size_t>(voice->frames) * 2, 0.0f);
+  const std::uint32_t bytes_per_sample = f.bits_per_sample / 8u;
+  const std::uint32_t filled = std::min(voice->frames, data_frames);
+  for (std::uint32_t i = 0; i < filled; ++i) {
+    const std::uint8_t* frame = sound.data.data() + static_cast<std::size_t>(i) * f.block_align;
+    float left = sample_at(frame, f);
+    float right = f.channels > 1 ? sample_at(frame + bytes_per_sample, f) : left;
+    voice->samples[2 * i] = left;
+    voice->samples[2 * i + 1] = right;
+  }
+  return std::make_shared<SoundBuffer>(mixer_, std::move(voice));
+}
+
+void SoundDevice::mix(std::int16_t* out, int frames) {
+  std::lock_guard guard(mixer_->lock);
+  mixer_->mix(out, frames);
+}
+
+void SoundDevice::advance(std::uint32_t milliseconds) {
+  double exact = milliseconds * (output_rate / 1000.0) + advance_remainder_;
+  auto frames = static_cast<int>(exact);
+  advance_remainder_ = exact - frames;
+  std::lock_guard guard(mixer_->lock);
+  // In slices, and only while something plays: a long jump of a virtual
+  // clock costs neither memory nor time.
+  constexpr int slice = 4096;
+  mixer_->scratch.resize(slice * 2);
+  while (frames > 0) {
+    bool playing = false;
+    for (const detail::Voice* v : mixer_->voices) playing |= v->playing && !v->lost;
+    if (!playing) break;
+    const int n = std::min(frames, slice);
+    mixer_->mix(mixer_->scratch.data(), n);
+    frames -= n;
+  }
+}
+
+void SoundDevice::set_application_active(bool active) {
+  std::lock_guard guard(mixer_->lock);
+  mixer_->active = active;
+}
+
+void SoundDevice::set_play_log(std::function<void(const std::string&)> log) {
+  std::lock_guard guard(mixer_->lock);
+  mixer_->play_log = std::move(log);
+}
+
+}  // namespace plat

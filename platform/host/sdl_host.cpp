@@ -1,0 +1,291 @@
+#include "platform/host/sdl_host.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/gfx/screenshot.hpp"
+#include "platform/host/host_display.hpp"
+#include "platform/host/text_encoding.hpp"
+#include "platform/shell/tray_icon.hpp"
+#include "platform/ui/desktop_message_box.hpp"
+#include "platform/win/cursor.hpp"
+#include "platform/win/win_constants.hpp"
+
+namespace plat {
+
+namespace {
+
+// The virtual key of an SDL key, 0 for keys the program does not know.
+int virtual_key(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+  if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+  if (k >= SDLK_F1 && k <= SDLK_F12) return VK_F1 + (k - SDLK_F1);
+  switch (k) {
+    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_TAB: return VK_TAB;
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_PAUSE: return VK_PAUSE;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_UP: return VK_UP;
+    case SDLK_DOWN: return VK_DOWN;
+    case SDLK_HOME: return VK_HOME;
+    case SDLK_END: return VK_END;
+    case SDLK_PAGEUP: return VK_PRIOR;
+    case SDLK_PAGEDOWN: return VK_NEXT;
+    case SDLK_INSERT: return VK_INSERT;
+    case SDLK_DELETE: return VK_DELETE;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+    case SDLK_PERIOD: case SDLK_KP_PERIOD: return 0xBE;
+    case SDLK_MINUS: return 0xBD;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+std::uint64_t SdlHost::PresentingClock::milliseconds() {
+  std::uint64_t now = RealClock::milliseconds();
+  host_.present_if_due();
+  return now;
+}
+
+void SdlHost::PresentingClock::busy_wait_step(std::uint64_t deadline) {
+  std::uint64_t now = RealClock::milliseconds();
+  if (deadline > now + 1) SDL_Delay(1);
+}
+
+SdlHost::SdlHost(const SdlHostOptions& options) : options_(options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw std::runtime_error(std::string("Cannot start the display: ") + SDL_GetError());
+  }
+  Uint32 flags = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, flags);
+  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!window_ || !renderer_) {
+    std::string text = SDL_GetError();
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error("Cannot open the window: " + text);
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_StartTextInput();
+  desktop_ = std::make_unique<Desktop>(*this, options.width, options.height);
+  SDL_DisplayMode monitor{};
+  int display = SDL_GetWindowDisplayIndex(window_);
+  if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &monitor) != 0 || monitor.w <= 0) {
+    monitor.w = options.width;
+    monitor.h = options.height;
+  }
+  connect_display(*desktop_, std::max(monitor.w, options.width), std::max(monitor.h, options.height));
+  if (options.sound) {
+    try {
+      sound_.open_output();
+    } catch (const std::exception&) {
+      // No sound device: the game runs silent, as with sound switched off.
+    }
+  }
+  desktop_->add_activation_listener([this](bool active) { sound_.set_application_active(active); });
+  previous_clock_ = &plat::clock();
+  set_clock(&clock_);
+  previous_presenter_ =
+      set_message_box_presenter([this](const MessageBoxRequest& request) { return run_message_box(*desktop_, request); });
+  // A changing notification icon while the program is in the background
+  // asks for attention.
+  previous_tray_ = set_tray_presenter([this](std::int32_t, bool shown) {
+    if (shown && desktop_ && !desktop_->app_active()) flash();
+  });
+}
+
+SdlHost::~SdlHost() {
+  set_tray_presenter(std::move(previous_tray_));
+  set_message_box_presenter(std::move(previous_presenter_));
+  set_clock(previous_clock_ == &clock_ ? nullptr : previous_clock_);
+  desktop_.reset();
+  sound_.close_output();
+  for (auto& [id, c] : system_cursors_) SDL_FreeCursor(c);
+  if (picture_cursor_) SDL_FreeCursor(picture_cursor_);
+  if (texture_) SDL_DestroyTexture(texture_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_StopTextInput();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlHost::set_title(const std::string& title) { SDL_SetWindowTitle(window_, cp1252_to_utf8(title).c_str()); }
+
+void SdlHost::set_icon(const Bitmap& icon) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels()), icon.width(),
+                                                       icon.height(), 32, icon.width() * 4, SDL_PIXELFORMAT_RGB888);
+  if (!s) return;
+  SDL_SetWindowIcon(window_, s);
+  SDL_FreeSurface(s);
+}
+
+void SdlHost::flash() { SDL_FlashWindow(window_, SDL_FLASH_UNTIL_FOCUSED); }
+
+void SdlHost::poll_input(Desktop& desktop) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) translate(&e, desktop);
+}
+
+void SdlHost::translate(const void* event, Desktop& desktop) {
+  const SDL_Event& e = *static_cast<const SDL_Event*>(event);
+  using K = InputEvent::Kind;
+  switch (e.type) {
+    case SDL_QUIT:
+      desktop.queue_input({K::quit, 0, 0, 0, false});
+      break;
+    case SDL_MOUSEMOTION:
+      desktop.queue_input({K::mouse_move, e.motion.x, e.motion.y, 0, false});
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      K kind;
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        kind = down ? K::left_down : K::left_up;
+      } else if (e.button.button == SDL_BUTTON_RIGHT) {
+        kind = down ? K::right_down : K::right_up;
+      } else {
+        break;
+      }
+      desktop.queue_input({kind, e.button.x, e.button.y, 0, down && e.button.clicks == 2});
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (int vk = virtual_key(e.key.keysym.sym)) {
+        desktop.queue_input({e.type == SDL_KEYDOWN ? K::key_down : K::key_up, 0, 0, vk, false});
+      }
+      break;
+    case SDL_TEXTINPUT:
+      for (char c : utf8_to_cp1252(e.text.text)) {
+        desktop.queue_input({K::character, 0, 0, static_cast<unsigned char>(c), false});
+      }
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+          desktop.queue_input({K::app_active, 0, 0, 1, false});
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          desktop.queue_input({K::app_active, 0, 0, 0, false});
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          desktop.note_screen_write();
+          break;
+        default:
+          break;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+bool SdlHost::wait(Desktop&, std::uint64_t deadline) {
+  std::uint64_t now = plat::clock().milliseconds();
+  int timeout = 100;
+  if (deadline != no_deadline) {
+    timeout = deadline <= now ? 0 : static_cast<int>(std::min<std::uint64_t>(deadline - now, 100));
+  }
+  if (timeout > 0) SDL_WaitEventTimeout(nullptr, timeout);
+  return true;
+}
+
+void SdlHost::present(Desktop& desktop) {
+  if (presenting_) return;
+  presenting_ = true;
+  desktop.compose(composed_);
+  if (!texture_ || texture_w_ != composed_.width() || texture_h_ != composed_.height()) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, composed_.width(),
+                                 composed_.height());
+    texture_w_ = composed_.width();
+    texture_h_ = composed_.height();
+    SDL_RenderSetLogicalSize(renderer_, texture_w_, texture_h_);
+  }
+  if (texture_) {
+    SDL_UpdateTexture(texture_, nullptr, composed_.pixels(), composed_.width() * 4);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+  last_present_ = SDL_GetTicks64();
+  presenting_ = false;
+}
+
+void SdlHost::present_if_due() {
+  if (presenting_ || !desktop_) return;
+  std::uint64_t now = SDL_GetTicks64();
+  if (now < last_present_ + 16) return;
+  SDL_PumpEvents();  // keeps the window answering the system while a turn runs
+  present(*desktop_);
+}
+
+void SdlHost::show_cursor(const Cursor* cursor) {
+  SDL_Cursor* c = nullptr;
+  if (cursor && cursor->picture()) {
+    const Bitmap& p = *cursor->picture();
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(p.width()) * p.height());
+    for (std::int32_t y = 0; y < p.height(); ++y) {
+      for (std::int32_t x = 0; x < p.width(); ++x) {
+        std::uint32_t px = p.pixel(x, y);
+        argb[static_cast<std::size_t>(y) * p.width() + x] = px == cursor->mask_pixel() ? 0u : (0xFF000000u | px);
+      }
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), p.width(), p.height(), 32, p.width() * 4,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+    if (s) {
+      c = SDL_CreateColorCursor(s, cursor->hot_spot().x, cursor->hot_spot().y);
+      SDL_FreeSurface(s);
+    }
+    if (picture_cursor_) SDL_FreeCursor(picture_cursor_);
+    picture_cursor_ = c;
+  } else {
+    int id = cursor ? cursor->system_identifier() : IDC_ARROW;
+    auto& cached = system_cursors_[id];
+    if (!cached) {
+      SDL_SystemCursor kind = id == IDC_WAIT ? SDL_SYSTEM_CURSOR_WAIT : id == IDC_NO ? SDL_SYSTEM_CURSOR_NO
+                                                                                     : SDL_SYSTEM_CURSOR_ARROW;
+      cached = SDL_CreateSystemCursor(kind);
+    }
+    c = cached;
+  }
+  // Shown at once: the work that follows may not return to the loop.
+  if (c) SDL_SetCursor(c);
+}
+
+std::string SdlHost::clipboard_text() {
+  char* text = SDL_GetClipboardText();
+  if (!text) return {};
+  std::string result = utf8_to_cp1252(text);
+  SDL_free(text);
+  return result;
+}
+
+void SdlHost::minimize() { SDL_MinimizeWindow(window_); }
+
+bool SdlHost::save_screenshot(const std::string& host_path) {
+  present(*desktop_);
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  Bitmap shot(w, h);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, shot.pixels(), w * 4) != 0) return false;
+  return Screenshot::save_png(shot, host_path);
+}
+
+}  // namespace plat

@@ -1,0 +1,104 @@
+#pragma once
+// The host for people: one SDL window showing the desktop's frame buffer
+// through a streaming texture, scaled to the window (the game's emulated
+// display mode is the logical size of a full-screen-desktop window). Input,
+// focus and minimising come from SDL; the sound output is SDL's audio. The
+// frame buffer is presented when the loop is idle, and also at most every
+// 16 ms while the program busy-waits or reads the clock, because a turn
+// draws for a long time without returning to the loop. Message boxes are
+// the layer's own, drawn over the screen.
+//
+// Runs under SDL_VIDEODRIVER=offscreen (and SDL_AUDIODRIVER=dummy) for tests.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/audio/sound_device.hpp"
+#include "platform/core/clock.hpp"
+#include "platform/gfx/bitmap.hpp"
+#include "platform/ui/message_box.hpp"
+#include "platform/win/desktop.hpp"
+#include "platform/win/host.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+
+namespace plat {
+
+struct SdlHostOptions {
+  std::string title = "qv7";
+  std::int32_t width = 1024;   // the desktop (screen) size
+  std::int32_t height = 768;
+  bool fullscreen = false;     // a full-screen-desktop window
+  bool sound = true;           // open the sound output (failures leave it silent)
+};
+
+class SdlHost : public Host {
+ public:
+  // Throws std::runtime_error when SDL's video cannot start.
+  explicit SdlHost(const SdlHostOptions& options = {});
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  Desktop& desktop() { return *desktop_; }
+  SoundDevice& sound() { return sound_; }
+  bool has_sound_output() const { return sound_.has_output(); }
+  void set_title(const std::string& title);
+  // The window's icon (the program's, or the second icon while it flashes
+  // for attention) and a request for the user's attention.
+  void set_icon(const Bitmap& icon);
+  void flash();
+
+  // What the window shows, read back from the renderer, as a PNG file.
+  bool save_screenshot(const std::string& host_path);
+
+  // --- Host ---
+  void poll_input(Desktop& desktop) override;
+  bool wait(Desktop& desktop, std::uint64_t deadline) override;
+  void present(Desktop& desktop) override;
+  void show_cursor(const Cursor* cursor) override;
+  std::string clipboard_text() override;
+  void minimize() override;
+
+  // Presents when 16 ms have passed since the last present.
+  void present_if_due();
+
+ private:
+  class PresentingClock : public RealClock {
+   public:
+    explicit PresentingClock(SdlHost& host) : host_(host) {}
+    std::uint64_t milliseconds() override;
+    void busy_wait_step(std::uint64_t deadline) override;
+
+   private:
+    SdlHost& host_;
+  };
+
+  SdlHostOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::int32_t texture_w_ = 0;
+  std::int32_t texture_h_ = 0;
+  Bitmap composed_;
+  std::unique_ptr<Desktop> desktop_;
+  SoundDevice sound_;
+  PresentingClock clock_{*this};
+  Clock* previous_clock_ = nullptr;
+  MessageBoxPresenter previous_presenter_;
+  std::function<void(std::int32_t, bool)> previous_tray_;
+  std::map<int, SDL_Cursor*> system_cursors_;
+  SDL_Cursor* picture_cursor_ = nullptr;
+  std::uint64_t last_present_ = 0;
+  bool presenting_ = false;
+
+  void translate(const void* sdl_event, Desktop& desktop);
+};
+
+}  // namespace plat

@@ -1,0 +1,222 @@
+#include "platform/net/tcp_socket.hpp"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+
+#include "platform/net/net_error.hpp"
+
+namespace plat {
+
+namespace {
+
+[[noreturn]] void raise(const std::string& what, int error_number) {
+  set_socket_error(error_number);
+  throw NetError(what + ": " + socket_error_text(error_number), error_number);
+}
+
+sockaddr_in make_address(const std::string& dotted, std::uint16_t port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  if (inet_pton(AF_INET, dotted.c_str(), &address.sin_addr) != 1) {
+    raise("Invalid address " + dotted, EINVAL);
+  }
+  return address;
+}
+
+int new_stream_socket() {
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) raise("Socket", errno);
+  return fd;
+}
+
+// Milliseconds left until a deadline, at least 0.
+int remaining_ms(std::chrono::steady_clock::time_point deadline) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline - std::chrono::steady_clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+}  // namespace
+
+TcpSocket::~TcpSocket() { close(); }
+
+TcpSocket::TcpSocket(TcpSocket&& other) noexcept
+    : fd_(other.fd_), io_timeout_ms_(other.io_timeout_ms_) {
+  other.fd_ = -1;
+}
+
+TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
+  if (this != &other) {
+    close();
+    fd_ = other.fd_;
+    io_timeout_ms_ = other.io_timeout_ms_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+TcpSocket TcpSocket::listen_on(std::uint16_t port, int backlog, const std::string& address) {
+  sockaddr_in local = make_address(address, port);
+  TcpSocket s(new_stream_socket());
+  int yes = 1;
+  ::setsockopt(s.fd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  if (::bind(s.fd_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) raise("Bind", errno);
+  if (::listen(s.fd_, backlog) != 0) raise("Listen", errno);
+  return s;
+}
+
+TcpSocket TcpSocket::connect_to(const std::string& dotted_address, std::uint16_t port,
+                                int timeout_ms) {
+  sockaddr_in remote = make_address(dotted_address, port);
+  TcpSocket s(new_stream_socket());
+  // Connect without blocking so that an unreachable host gives up in time,
+  // then return to blocking mode for the whole-message reads and writes.
+  int flags = ::fcntl(s.fd_, F_GETFL, 0);
+  ::fcntl(s.fd_, F_SETFL, flags | O_NONBLOCK);
+  if (::connect(s.fd_, reinterpret_cast<sockaddr*>(&remote), sizeof remote) != 0) {
+    if (errno != EINPROGRESS) raise("Connect", errno);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+      pollfd p{s.fd_, POLLOUT, 0};
+      int n = ::poll(&p, 1, remaining_ms(deadline));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) raise("Connect", errno);
+      if (n == 0) raise("Connect", ETIMEDOUT);
+      break;
+    }
+    int error = 0;
+    socklen_t length = sizeof error;
+    ::getsockopt(s.fd_, SOL_SOCKET, SO_ERROR, &error, &length);
+    if (error != 0) raise("Connect", error);
+  }
+  ::fcntl(s.fd_, F_SETFL, flags);
+  int yes = 1;
+  ::setsockopt(s.fd_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+  return s;
+}
+
+TcpSocket TcpSocket::accept() {
+  if (fd_ < 0) raise("Accept", EBADF);
+  for (;;) {
+    int fd = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd >= 0) {
+      int yes = 1;
+      ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+      return TcpSocket(fd);
+    }
+    if (errno != EINTR) raise("Accept", errno);
+  }
+}
+
+std::uint16_t TcpSocket::local_port() const {
+  sockaddr_in local{};
+  socklen_t length = sizeof local;
+  if (fd_ < 0 || ::getsockname(fd_, reinterpret_cast<sockaddr*>(&local), &length) != 0) return 0;
+  return ntohs(local.sin_port);
+}
+
+bool TcpSocket::readable(int timeout_ms) const {
+  if (fd_ < 0) return false;
+  pollfd p{fd_, POLLIN, 0};
+  int n;
+  do n = ::poll(&p, 1, timeout_ms); while (n < 0 && errno == EINTR);
+  return n > 0;
+}
+
+void TcpSocket::wait_ready(short events) {
+  if (io_timeout_ms_ <= 0) return;
+  pollfd p{fd_, events, 0};
+  int n;
+  do n = ::poll(&p, 1, io_timeout_ms_); while (n < 0 && errno == EINTR);
+  if (n == 0) fail("Timed out", ETIMEDOUT);
+  if (n < 0) fail("Poll", errno);
+}
+
+void TcpSocket::fail(const std::string& what, int error_number) {
+  close();
+  raise(what, error_number);
+}
+
+void TcpSocket::send_all(const void* data, std::size_t size) {
+  if (fd_ < 0) raise("Send", ENOTCONN);
+  auto* p = static_cast<const char*>(data);
+  while (size > 0) {
+    wait_ready(POLLOUT);
+    // MSG_NOSIGNAL: a peer that has gone gives EPIPE, not a killed program.
+    ssize_t n = ::send(fd_, p, size, MSG_NOSIGNAL);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail("Send", errno);
+    }
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+}
+
+void TcpSocket::receive_all(void* data, std::size_t size) {
+  if (fd_ < 0) raise("Receive", ENOTCONN);
+  auto* p = static_cast<char*>(data);
+  while (size > 0) {
+    wait_ready(POLLIN);
+    ssize_t n = ::recv(fd_, p, size, 0);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail("Receive", errno);
+    }
+    if (n == 0) fail("Receive", ECONNRESET);  // the peer closed mid-way
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+}
+
+void TcpSocket::send_message(const std::string& bytes) {
+  if (bytes.size() > 0xFFFFFFFFu) raise("Send", EMSGSIZE);
+  auto n = static_cast<std::uint32_t>(bytes.size());
+  unsigned char header[4] = {static_cast<unsigned char>(n >> 24), static_cast<unsigned char>(n >> 16),
+                             static_cast<unsigned char>(n >> 8), static_cast<unsigned char>(n)};
+  send_all(header, sizeof header);
+  send_all(bytes.data(), bytes.size());
+}
+
+std::string TcpSocket::receive_message(std::size_t max_size) {
+  unsigned char header[4];
+  receive_all(header, sizeof header);
+  std::size_t n = (std::size_t{header[0]} << 24) | (std::size_t{header[1]} << 16) |
+                  (std::size_t{header[2]} << 8) | std::size_t{header[3]};
+  if (n > max_size) fail("Receive", EMSGSIZE);
+  // Grow as the bytes arrive: a peer that announces a large message and then
+  // stops costs no more memory than it has sent.
+  constexpr std::size_t chunk = 1u << 20;
+  std::string bytes;
+  while (bytes.size() < n) {
+    std::size_t at = bytes.size();
+    std::size_t step = std::min(chunk, n - at);
+    bytes.resize(at + step);
+    receive_all(bytes.data() + at, step);
+  }
+  return bytes;
+}
+
+void TcpSocket::shutdown() {
+  if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
+  close();
+}
+
+void TcpSocket::close() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+}  // namespace plat

@@ -1,0 +1,67 @@
+#pragma once
+// A blocking TCP stream socket (IPv4). Failures throw NetError and leave the
+// system error pending (net_error.hpp). Messages travel as frames: a 4-byte
+// big-endian length, then that many bytes; a receiver refuses a length above
+// its bound, so a damaged or hostile peer cannot make it allocate without
+// limit. A socket that failed in the middle of a frame is closed, since the
+// stream can no longer be read in step.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+class TcpSocket {
+ public:
+  static constexpr std::size_t default_max_message = 64u * 1024u * 1024u;
+  static constexpr int default_connect_timeout_ms = 20000;
+
+  TcpSocket() = default;
+  explicit TcpSocket(int descriptor) : fd_(descriptor) {}
+  ~TcpSocket();
+  TcpSocket(TcpSocket&& other) noexcept;
+  TcpSocket& operator=(TcpSocket&& other) noexcept;
+  TcpSocket(const TcpSocket&) = delete;
+  TcpSocket& operator=(const TcpSocket&) = delete;
+
+  // A socket bound to port on every local address (or on `address`, a dotted
+  // IPv4 address) and listening. Port 0 takes a free port (see local_port).
+  static TcpSocket listen_on(std::uint16_t port, int backlog = 1,
+                             const std::string& address = "0.0.0.0");
+  // A socket connected to a dotted IPv4 address; gives up after timeout_ms.
+  static TcpSocket connect_to(const std::string& dotted_address, std::uint16_t port,
+                              int timeout_ms = default_connect_timeout_ms);
+
+  // The next pending connection of a listening socket (blocks until one comes).
+  TcpSocket accept();
+
+  bool is_open() const { return fd_ >= 0; }
+  int descriptor() const { return fd_; }
+  std::uint16_t local_port() const;
+  // Whether data (or the peer's close) waits to be read, within timeout_ms.
+  bool readable(int timeout_ms) const;
+
+  // A wait limit for each send and receive below; 0 (the default) waits as
+  // long as the peer takes.
+  void set_io_timeout(int milliseconds) { io_timeout_ms_ = milliseconds; }
+
+  void send_all(const void* data, std::size_t size);
+  void receive_all(void* data, std::size_t size);
+
+  void send_message(const std::string& bytes);
+  std::string receive_message(std::size_t max_size = default_max_message);
+
+  // Ends both directions, then closes; closing twice does nothing.
+  void shutdown();
+  void close();
+
+ private:
+  int fd_ = -1;
+  int io_timeout_ms_ = 0;
+
+  void wait_ready(short events);
+  [[noreturn]] void fail(const std::string& what, int error_number);
+};
+
+}  // namespace plat

@@ -1,0 +1,31 @@
+#pragma once
+// Starting external programs without waiting for them: the help viewer, the
+// text editor for script files, or a program named by the settings. The
+// child runs detached (its own session, never a zombie of ours); a failure
+// to start it is reported by the result only, as callers ignore it.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// Runs argv[0] (looked up in PATH) with the arguments; true when it started.
+bool spawn_detached(const std::vector<std::string>& argv);
+
+// Splits a command line the way the program's settings write it: blanks
+// separate words, double quotes group them ("C:\x y\ed.exe" "file").
+std::vector<std::string> split_command_line(const std::string& line);
+
+// Runs a command line of the program's own form. The program names it knows
+// map to this system: "hh.exe" (the help viewer) to xdg-open, "notepad.exe"
+// to $VISUAL, else $EDITOR, else xdg-open. Arguments holding '\' are paths
+// and get '/' instead.
+bool run_command_line(const std::string& line);
+
+// Replaces the starting of programs (tests, the headless host): the hook gets
+// the final argv and answers whether it "started".
+using SpawnHook = std::function<bool(const std::vector<std::string>&)>;
+SpawnHook set_spawn_hook(SpawnHook hook);
+
+}  // namespace plat

@@ -1,0 +1,549 @@
+#include "platform/win/desktop.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/clock.hpp"
+#include "platform/gfx/dc.hpp"
+#include "platform/win/cursor.hpp"
+#include "platform/win/host.hpp"
+#include "platform/win/win_constants.hpp"
+#include "platform/win/window.hpp"
+
+namespace plat {
+
+namespace {
+
+Desktop* current_desktop = nullptr;
+
+bool is_within(const Window* w, const Window* ancestor) {
+  for (; w; w = w->parent()) {
+    if (w == ancestor) return true;
+  }
+  return false;
+}
+
+template <class Fn>
+void for_each_window(Window* w, Fn&& fn) {
+  fn(w);
+  auto children = w->children();  // handlers may change the list
+  for (Window* c : children) for_each_window(c, fn);
+}
+
+}  // namespace
+
+Desktop::Desktop(Host& host, std::int32_t width, std::int32_t height)
+    : host_(host), previous_(current_desktop), framebuffer_(Bitmap::make(width, height)) {
+  current_desktop = this;
+}
+
+Desktop::~Desktop() {
+  while (!top_levels_.empty()) top_levels_.back()->destroy();
+  if (current_desktop == this) current_desktop = previous_;
+}
+
+Desktop* Desktop::current() { return current_desktop; }
+
+void Desktop::resize(std::int32_t width, std::int32_t height) {
+  framebuffer_->resize(width, height);
+  geometry_changed();
+  for (Window* t : top_levels_) for_each_window(t, [](Window* w) { w->invalidate(); });
+  dirty_ = true;
+}
+
+std::shared_ptr<Dc> Desktop::screen_dc() { return std::make_shared<Dc>(framebuffer_); }
+
+void Desktop::compose(Bitmap& out) const {
+  if (out.width() != width() || out.height() != height()) out.resize(width(), height());
+  std::copy(framebuffer_->pixels(), framebuffer_->pixels() + std::size_t(width()) * height(), out.pixels());
+  for (const Overlay* o : overlays_) {
+    if (!o->picture) continue;
+    Rect area = o->screen_rect.intersect(out.bounds());
+    for (std::int32_t y = area.top; y < area.bottom; ++y) {
+      const std::int32_t sy = y - o->screen_rect.top;
+      if (sy >= o->picture->height()) break;
+      for (std::int32_t x = area.left; x < area.right; ++x) {
+        const std::int32_t sx = x - o->screen_rect.left;
+        if (sx >= o->picture->width()) break;
+        out.put_pixel(x, y, o->picture->pixel(sx, sy));
+      }
+    }
+  }
+}
+
+Window* Desktop::window_at(Point p) const {
+  for (auto it = top_levels_.rbegin(); it != top_levels_.rend(); ++it) {
+    Window* w = *it;
+    if (!w->is_shown() || !w->screen_rect().contains(p.x, p.y)) continue;
+    for (;;) {
+      Window* deeper = nullptr;
+      const auto& cs = w->children();
+      for (auto c = cs.rbegin(); c != cs.rend(); ++c) {
+        if ((*c)->is_shown() && (*c)->screen_rect().contains(p.x, p.y)) {
+          deeper = *c;
+          break;
+        }
+      }
+      if (!deeper) return w;
+      w = deeper;
+    }
+  }
+  return nullptr;
+}
+
+void Desktop::set_app_active(bool active) {
+  if (active == app_active_) return;
+  if (!active) {
+    Window* f = focus_;
+    set_focus_to(nullptr);
+    app_active_ = false;
+    last_focus_ = f;
+    if (active_) active_->on_activate(false);
+  } else {
+    app_active_ = true;
+    minimized_ = false;
+    Window* f = last_focus_ && last_focus_->exists() ? last_focus_ : active_;
+    last_focus_ = nullptr;
+    if (active_) active_->on_activate(true);
+    // The program's pictures may have been covered meanwhile.
+    for (Window* t : top_levels_) for_each_window(t, [](Window* w) { w->invalidate(); });
+    dirty_ = true;
+    if (f && f->accepts_input()) set_focus_to(f);
+  }
+  auto listeners = activation_listeners_;
+  for (auto& l : listeners) l(active);
+}
+
+void Desktop::minimize() {
+  minimized_ = true;
+  host_.minimize();
+  set_app_active(false);
+}
+
+void Desktop::add_activation_listener(std::function<void(bool)> listener) {
+  activation_listeners_.push_back(std::move(listener));
+}
+
+std::int16_t Desktop::key_state(int vk) const {
+  return (vk >= 0 && vk < 256) ? keys_[vk] : std::int16_t{0};
+}
+
+void Desktop::show_cursor(const std::shared_ptr<Cursor>& cursor) {
+  cursor_ = cursor;
+  host_.show_cursor(cursor.get());
+}
+
+void Desktop::add_overlay(Overlay* overlay) {
+  overlays_.push_back(overlay);
+  dirty_ = true;
+}
+
+void Desktop::remove_overlay(Overlay* overlay) {
+  std::erase(overlays_, overlay);
+  dirty_ = true;
+}
+
+void Desktop::queue_input(const InputEvent& event) { input_.push_back(event); }
+
+void Desktop::post_command(Window* target, int id) { posted_.push_back({target, id}); }
+
+// --- window bookkeeping ---
+
+void Desktop::attach(Window* w) {
+  if (w->parent_) {
+    w->parent_->children_.push_back(w);
+  } else {
+    top_levels_.push_back(w);
+  }
+  geometry_changed();
+}
+
+void Desktop::focus_leaves(Window* w) {
+  if (last_focus_ && is_within(last_focus_, w)) last_focus_ = w->parent_;
+  if (focus_ && is_within(focus_, w)) {
+    if (w->parent_) {
+      set_focus_to(w->parent_);
+      return;
+    }
+  }
+  if (w->parent_ || active_ != w) return;
+  // The active top-level window goes: its owner, else the topmost other
+  // window that takes input, becomes active.
+  Window* next = nullptr;
+  if (w->owner_ && w->owner_->accepts_input()) {
+    next = w->owner_;
+  } else {
+    for (auto it = top_levels_.rbegin(); it != top_levels_.rend(); ++it) {
+      if (*it != w && (*it)->accepts_input()) {
+        next = *it;
+        break;
+      }
+    }
+  }
+  if (focus_ && is_within(focus_, w)) set_focus_to(nullptr);
+  active_ = nullptr;
+  w->on_activate(false);
+  if (next) activate(next);
+}
+
+void Desktop::detach(Window* w) {
+  focus_leaves(w);
+  if (focus_ == w) focus_ = nullptr;
+  if (active_ == w) active_ = nullptr;
+  if (last_focus_ == w) last_focus_ = nullptr;
+  if (capture_ == w) capture_ = nullptr;
+  if (hover_ == w) hover_ = nullptr;
+  if (w->parent_) {
+    std::erase(w->parent_->children_, w);
+  } else {
+    std::erase(top_levels_, w);
+  }
+  std::erase_if(timers_, [w](const Timer& t) { return t.window == w; });
+  std::erase_if(posted_, [w](const Posted& p) { return p.target == w; });
+  geometry_changed();
+}
+
+void Desktop::set_focus_to(Window* w) {
+  if (w && !w->exists()) w = nullptr;
+  if (!app_active_) {
+    // Remembered until the user returns to the program.
+    last_focus_ = w;
+    if (w) {
+      Window* top = w->top_level();
+      if (active_ != top) {
+        active_ = top;
+        raise(top);
+      }
+    }
+    return;
+  }
+  if (w == focus_) return;
+  Window* old = focus_;
+  focus_ = w;
+  if (w) {
+    Window* top = w->top_level();
+    if (active_ != top) {
+      Window* old_active = active_;
+      active_ = top;
+      raise(top);
+      if (old_active && old_active->exists()) old_active->on_activate(false);
+      top->on_activate(true);
+    }
+  }
+  if (old && old->exists()) old->on_kill_focus();
+  if (w && focus_ == w && w->exists()) w->on_set_focus();
+}
+
+void Desktop::activate(Window* top) {
+  if (!top || !top->exists()) return;
+  if (active_ == top) {
+    raise(top);
+    if (!focus_ || focus_->top_level() != top) set_focus_to(top);
+    return;
+  }
+  Window* old = active_;
+  active_ = top;
+  raise(top);
+  if (old && old->exists()) old->on_activate(false);
+  top->on_activate(true);
+  if (!focus_ || focus_->top_level() != top) set_focus_to(top);
+}
+
+void Desktop::raise(Window* top) {
+  if (!top || top->parent_) return;
+  std::erase(top_levels_, top);
+  top_levels_.push_back(top);
+  // Owned windows stay above their owner.
+  std::vector<Window*> owned;
+  for (Window* t : top_levels_) {
+    if (t != top && t->owner_ && is_within(t->owner_, top)) owned.push_back(t);
+  }
+  for (Window* t : owned) {
+    std::erase(top_levels_, t);
+    top_levels_.push_back(t);
+  }
+  geometry_changed();
+}
+
+void Desktop::geometry_changed() {
+  for (Window* t : top_levels_) for_each_window(t, [](Window* w) { w->refresh_dcs(); });
+  dirty_ = true;
+}
+
+void Desktop::set_timer(Window* w, int id, std::uint32_t period) {
+  const std::uint64_t due = tick_count() + period;
+  for (Timer& t : timers_) {
+    if (t.window == w && t.id == id) {
+      t.period = period;
+      t.due = due;
+      return;
+    }
+  }
+  timers_.push_back({w, id, period, due, timer_order_++});
+}
+
+void Desktop::kill_timer(Window* w, int id) {
+  std::erase_if(timers_, [&](const Timer& t) { return t.window == w && t.id == id; });
+}
+
+bool Desktop::has_timer(const Window* w, int id) const {
+  return std::any_of(timers_.begin(), timers_.end(),
+                     [&](const Timer& t) { return t.window == w && t.id == id; });
+}
+
+// --- dispatch ---
+
+bool Desktop::dispatch_one() {
+  host_.poll_input(*this);
+  if (!posted_.empty()) {
+    Posted p = posted_.front();
+    posted_.pop_front();
+    if (p.target && p.target->exists()) p.target->on_menu_command(p.id);
+    dirty_ = true;
+    return true;
+  }
+  if (!input_.empty()) {
+    InputEvent e = input_.front();
+    input_.pop_front();
+    dispatch_input(e);
+    dirty_ = true;
+    return true;
+  }
+  auto tops = top_levels_;
+  for (Window* t : tops) {
+    if (Window* w = t->exists() ? find_invalid(t) : nullptr) {
+      w->invalid_ = false;
+      if (w->erase_) {
+        w->erase_ = false;
+        if (auto color = w->background_color()) {
+          w->client_dc()->fill_rect(w->client_rect(), Brush::solid(*color));
+        }
+      }
+      w->on_paint();
+      dirty_ = true;
+      return true;
+    }
+  }
+  if (!timers_.empty()) {
+    const std::uint64_t now = tick_count();
+    Timer* next = nullptr;
+    for (Timer& t : timers_) {
+      if (t.due <= now && (!next || t.due < next->due || (t.due == next->due && t.order < next->order))) {
+        next = &t;
+      }
+    }
+    if (next) {
+      // One tick however late: the next one is a full period from now.
+      next->due = now + next->period;
+      Window* w = next->window;
+      int id = next->id;
+      w->on_timer(id);
+      dirty_ = true;
+      return true;
+    }
+  }
+  return false;
+}
+
+Window* Desktop::find_invalid(Window* w) {
+  if (!w->is_shown()) return nullptr;
+  if (w->invalid_) return w;
+  for (Window* c : w->children_) {
+    if (Window* found = find_invalid(c)) return found;
+  }
+  return nullptr;
+}
+
+std::uint64_t Desktop::next_deadline() {
+  std::uint64_t deadline = Host::no_deadline;
+  for (const Timer& t : timers_) deadline = std::min(deadline, t.due);
+  auto tasks = idle_tasks_;
+  for (auto& task : tasks) deadline = std::min(deadline, task.second());
+  return deadline;
+}
+
+int Desktop::add_idle_task(std::function<std::uint64_t()> task) {
+  idle_tasks_.emplace_back(++idle_task_handle_, std::move(task));
+  return idle_task_handle_;
+}
+
+void Desktop::remove_idle_task(int handle) {
+  std::erase_if(idle_tasks_, [handle](const auto& t) { return t.first == handle; });
+}
+
+void Desktop::present_if_changed() {
+  if (!dirty_) return;
+  dirty_ = false;
+  host_.present(*this);
+}
+
+void Desktop::run_until(const std::function<bool()>& done, const InputFilter& filter) {
+  InputFilter own = filter;
+  if (own) filters_.push_back(&own);
+  struct Pop {
+    Desktop* d;
+    InputFilter* f;
+    ~Pop() {
+      if (f) std::erase(d->filters_, f);
+    }
+  } pop{this, own ? &own : nullptr};
+  while (!done() && !quit_) {
+    if (dispatch_one()) continue;
+    const std::uint64_t deadline = next_deadline();
+    present_if_changed();
+    if (done()) break;
+    if (!host_.wait(*this, deadline)) throw std::runtime_error("Message loop stalled: nothing can arrive");
+  }
+}
+
+void Desktop::run() {
+  run_until([this] { return top_levels_.empty(); });
+}
+
+void Desktop::dispatch_input(const InputEvent& e) {
+  using K = InputEvent::Kind;
+  switch (e.kind) {
+    case K::mouse_move:
+    case K::left_down:
+    case K::left_up:
+    case K::right_down:
+    case K::right_up:
+      // The pointer never leaves the screen (a scaled window's borders give
+      // points outside), so edge scrolling sees exactly 0 and width - 1.
+      cursor_pos_ = {std::clamp(e.x, 0, width() - 1), std::clamp(e.y, 0, height() - 1)};
+      break;
+    default:
+      break;
+  }
+  auto press = [this](int vk) { keys_[vk] = static_cast<std::int16_t>(0x8000 | ((keys_[vk] & 1) ^ 1)); };
+  auto release = [this](int vk) { keys_[vk] = static_cast<std::int16_t>(keys_[vk] & 1); };
+  switch (e.kind) {
+    case K::left_down: press(VK_LBUTTON); break;
+    case K::left_up: release(VK_LBUTTON); break;
+    case K::right_down: press(VK_RBUTTON); break;
+    case K::right_up: release(VK_RBUTTON); break;
+    case K::key_down: if (e.value > 0 && e.value < 256) press(e.value); break;
+    case K::key_up: if (e.value > 0 && e.value < 256) release(e.value); break;
+    default: break;
+  }
+  if (e.kind == K::app_active) {
+    set_app_active(e.value != 0);
+    return;
+  }
+  if (e.kind == K::quit) {
+    if (!top_levels_.empty()) top_levels_.front()->on_close();
+    return;
+  }
+  if (!filters_.empty() && (*filters_.back())(e)) return;
+  if (e.kind == K::key_down || e.kind == K::key_up || e.kind == K::character) {
+    route_key(e);
+  } else {
+    route_mouse(e);
+  }
+}
+
+void Desktop::route_mouse(const InputEvent& e) {
+  using K = InputEvent::Kind;
+  Window* target = capture_ ? capture_ : window_at(cursor_pos_);
+  if (!target || !target->accepts_input()) return;
+  std::uint32_t keys = 0;
+  if (keys_[VK_LBUTTON] & 0x8000) keys |= MK_LBUTTON;
+  if (keys_[VK_RBUTTON] & 0x8000) keys |= MK_RBUTTON;
+  if (keys_[VK_SHIFT] & 0x8000) keys |= MK_SHIFT;
+  if (keys_[VK_CONTROL] & 0x8000) keys |= MK_CONTROL;
+  Point p = target->screen_to_client(cursor_pos_);
+  if (e.kind == K::left_down || e.kind == K::right_down) {
+    Window* top = target->top_level();
+    if (active_ != top) activate(top);
+    if (!target->exists()) return;
+  }
+  switch (e.kind) {
+    case K::mouse_move:
+      hover_ = target;
+      if (!target->on_set_cursor()) {
+        if (int id = target->class_cursor()) show_cursor(Cursor::load_system(id));
+      }
+      if (target->exists()) target->on_mouse_move(keys, p.x, p.y);
+      break;
+    case K::left_down:
+      if (e.double_click) {
+        target->on_left_button_double_click(keys, p.x, p.y);
+      } else {
+        target->on_left_button_down(keys, p.x, p.y);
+      }
+      break;
+    case K::left_up: target->on_left_button_up(keys, p.x, p.y); break;
+    case K::right_down:
+      if (e.double_click) {
+        target->on_right_button_double_click(keys, p.x, p.y);
+      } else {
+        target->on_right_button_down(keys, p.x, p.y);
+      }
+      break;
+    case K::right_up: target->on_right_button_up(keys, p.x, p.y); break;
+    default: break;
+  }
+}
+
+void Desktop::route_key(const InputEvent& e) {
+  using K = InputEvent::Kind;
+  // A hidden control with the focus still takes the keys (the game's
+  // dialogs type into hidden edits); a disabled one does not.
+  Window* target = focus_;
+  if (!target || !target->exists()) return;
+  for (Window* w = target; w; w = w->parent()) {
+    if (!w->is_enabled()) return;
+  }
+  if (e.kind == K::character) {
+    target->on_char(e.value);
+    return;
+  }
+  if (e.kind == K::key_up) {
+    target->on_key_up(e.value, 0xC0000001u);
+    return;
+  }
+  const int vk = e.value;
+  if ((vk == VK_RETURN || vk == VK_ESCAPE) && target->top_level()->handle_dialog_key(vk)) return;
+  target->on_key_down(vk, 1);
+  // The control characters a key press types, queued next as a keyboard
+  // translation would: Backspace, Tab, Enter, Escape and Ctrl+letter.
+  int ch = 0;
+  if (vk == VK_BACK || vk == VK_TAB || vk == VK_RETURN || vk == VK_ESCAPE) {
+    ch = vk;
+  } else if ((keys_[VK_CONTROL] & 0x8000) && vk >= 'A' && vk <= 'Z') {
+    ch = vk - 'A' + 1;
+  }
+  if (ch) input_.push_front({K::character, 0, 0, ch, false});
+}
+
+namespace {
+
+void describe(const Desktop& d, const Window* w, int depth, std::string& out) {
+  const Rect r = w->screen_rect();
+  out.append(static_cast<std::size_t>(depth) * 2, ' ');
+  out += "window (" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) +
+         "," + std::to_string(r.bottom) + ") id " + std::to_string(w->control_id());
+  if (!w->is_shown()) out += " hidden";
+  if (!w->is_enabled()) out += " disabled";
+  if (d.focus() == w) out += " focus";
+  if (d.active_window() == w) out += " active";
+  if (w->needs_paint()) out += " invalid";
+  out += "\n";
+  for (const Window* c : w->children()) describe(d, c, depth + 1, out);
+}
+
+}  // namespace
+
+std::string describe_windows(const Desktop& desktop) {
+  std::string out;
+  for (const Window* t : desktop.top_levels()) describe(desktop, t, 0, out);
+  return out;
+}
+
+Window* get_focus() { return Desktop::current() ? Desktop::current()->focus() : nullptr; }
+
+std::int16_t get_key_state(int vk) { return Desktop::current() ? Desktop::current()->key_state(vk) : 0; }
+
+Point get_cursor_pos() { return Desktop::current() ? Desktop::current()->cursor_pos() : Point{}; }
+
+}  // namespace plat

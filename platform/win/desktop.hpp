@@ -1,0 +1,194 @@
+#pragma once
+// The desktop: the frame buffer that is the primary surface, the top-level
+// windows in z-order, focus and activation, the mouse and keyboard state,
+// window timers and the message loop.
+//
+// The loop takes one message at a time in this priority: posted messages
+// (commands), then input, then paint, then timers, which come last and
+// coalesce. Nested loops (modal dialogs, message boxes, pop-up menus) run
+// the same dispatch, so timers and paint go on inside them. When nothing is
+// due the loop presents the frame buffer and lets the host wait.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/bitmap.hpp"
+#include "platform/gfx/rect.hpp"
+#include "platform/win/input_event.hpp"
+
+namespace plat {
+
+class Host;
+class Window;
+class Cursor;
+class Dc;
+
+// Something drawn over the frame buffer without writing into it (pop-up
+// menus, tool tips, message boxes). Shown while registered with the desktop.
+struct Overlay {
+  Rect screen_rect{};
+  std::shared_ptr<Bitmap> picture;
+};
+
+// Sees input before the windows while a layer pop-up is tracking; answers
+// true when it consumed the event.
+using InputFilter = std::function<bool(const InputEvent&)>;
+
+class Desktop {
+ public:
+  Desktop(Host& host, std::int32_t width, std::int32_t height);
+  ~Desktop();
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  // The desktop in use (the one made last and not yet destroyed).
+  static Desktop* current();
+
+  Host& host() { return host_; }
+  std::int32_t width() const { return framebuffer_->width(); }
+  std::int32_t height() const { return framebuffer_->height(); }
+  Rect bounds() const { return framebuffer_->bounds(); }
+  const std::shared_ptr<Bitmap>& framebuffer() { return framebuffer_; }
+  // A new size for the screen (a display mode change); the content is lost
+  // and every window is invalidated.
+  void resize(std::int32_t width, std::int32_t height);
+  // A context on the whole screen (no clip): the screen device context.
+  std::shared_ptr<Dc> screen_dc();
+  // The frame buffer with the overlays drawn over it (what is shown).
+  void compose(Bitmap& out) const;
+
+  // --- windows ---
+  const std::vector<Window*>& top_levels() const { return top_levels_; }
+  Window* focus() const { return focus_; }
+  Window* active_window() const { return active_; }
+  // The deepest shown window at a screen point, or Void.
+  Window* window_at(Point screen) const;
+  void set_capture(Window* w) { capture_ = w; }
+  Window* capture() const { return capture_; }
+
+  // Whether the user works with the program (not minimised, not switched
+  // away). While inactive no window has the focus.
+  bool app_active() const { return app_active_; }
+  void set_app_active(bool active);
+  bool minimized() const { return minimized_; }
+  // Minimises the program: it becomes inactive until the user returns.
+  void minimize();
+  // Listeners of activation changes (the sound output mutes on it).
+  void add_activation_listener(std::function<void(bool)> listener);
+
+  // --- input state ---
+  Point cursor_pos() const { return cursor_pos_; }
+  // High bit (0x8000) while the key is down, low bit toggled by each press.
+  std::int16_t key_state(int virtual_key) const;
+
+  // --- cursor ---
+  void show_cursor(const std::shared_ptr<Cursor>& cursor);
+  const std::shared_ptr<Cursor>& cursor() const { return cursor_; }
+
+  // --- overlays ---
+  void add_overlay(Overlay* overlay);
+  void remove_overlay(Overlay* overlay);
+  void overlay_changed() { dirty_ = true; }
+
+  // --- messages ---
+  void queue_input(const InputEvent& event);
+  void post_command(Window* target, int id);
+  bool input_pending() const { return !input_.empty(); }
+  void post_quit() { quit_ = true; }
+  bool quit_requested() const { return quit_; }
+
+  // Dispatches one due message; false when none was due.
+  bool dispatch_one();
+  // Runs until done() answers true, dispatching and waiting; filter, when
+  // given, sees input first. Throws std::runtime_error when the host reports
+  // that nothing can arrive any more (a stalled headless script).
+  void run_until(const std::function<bool()>& done, const InputFilter& filter = nullptr);
+  // The outermost loop: until quit or no top-level window is left.
+  void run();
+  // Presents now if the screen changed since the last present.
+  void present_if_changed();
+  void note_screen_write() { dirty_ = true; }
+
+  // Tasks run once per idle turn of every loop, before waiting (tool tips);
+  // each answers the clock value at which it wants to run again.
+  int add_idle_task(std::function<std::uint64_t()> task);
+  void remove_idle_task(int handle);
+
+ private:
+  friend class Window;
+
+  struct Posted {
+    Window* target;
+    int id;
+  };
+  struct Timer {
+    Window* window;
+    int id;
+    std::uint32_t period;
+    std::uint64_t due;
+    std::uint64_t order;
+  };
+
+  Host& host_;
+  Desktop* previous_;
+  std::shared_ptr<Bitmap> framebuffer_;
+  std::vector<Window*> top_levels_;  // back = topmost
+  Window* focus_ = nullptr;
+  Window* active_ = nullptr;
+  Window* capture_ = nullptr;
+  Window* last_focus_ = nullptr;  // restored when the program is active again
+  Window* hover_ = nullptr;
+  bool app_active_ = true;
+  bool minimized_ = false;
+  bool quit_ = false;
+  bool dirty_ = true;
+  Point cursor_pos_{};
+  std::int16_t keys_[256] = {};
+  std::deque<Posted> posted_;
+  std::deque<InputEvent> input_;
+  std::vector<Timer> timers_;
+  std::uint64_t timer_order_ = 0;
+  std::vector<Overlay*> overlays_;
+  std::vector<InputFilter*> filters_;
+  std::vector<std::function<void(bool)>> activation_listeners_;
+  std::vector<std::pair<int, std::function<std::uint64_t()>>> idle_tasks_;
+  int idle_task_handle_ = 0;
+  std::shared_ptr<Cursor> cursor_;
+
+  // Window bookkeeping, called by Window.
+  void attach(Window* w);
+  void detach(Window* w);
+  void set_focus_to(Window* w);
+  // The focus is in w or below it, and w goes away (hidden, disabled,
+  // destroyed): the focus moves to w's parent, or to the next top-level.
+  void focus_leaves(Window* w);
+  void activate(Window* top_level);
+  void raise(Window* top_level);
+  void geometry_changed();
+  void set_timer(Window* w, int id, std::uint32_t period);
+  void kill_timer(Window* w, int id);
+  bool has_timer(const Window* w, int id) const;
+
+  void dispatch_input(const InputEvent& e);
+  void route_mouse(const InputEvent& e);
+  void route_key(const InputEvent& e);
+  Window* find_invalid(Window* w);
+  std::uint64_t next_deadline();
+};
+
+// A readable listing of the desktop's windows, topmost last, children
+// indented: screen rectangle, control id, and the flags hidden, disabled,
+// focus, active, invalid (for test output).
+std::string describe_windows(const Desktop& desktop);
+
+// Shorthands on the current desktop, for the program's GetFocus,
+// GetKeyState and GetCursorPos.
+Window* get_focus();
+std::int16_t get_key_state(int virtual_key);
+Point get_cursor_pos();
+
+}  // namespace plat

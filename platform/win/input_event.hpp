@@ -1,0 +1,30 @@
+#pragma once
+// One input event as the hosts deliver it to the desktop, in screen
+// coordinates.
+
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+struct InputEvent {
+  enum class Kind : std::uint8_t {
+    mouse_move,
+    left_down,
+    left_up,
+    right_down,
+    right_up,
+    key_down,
+    key_up,
+    character,  // one Windows-1252 character
+    app_active, // the program gained (value 1) or lost (value 0) the user
+    quit,       // the user asked to close the program
+  };
+  Kind kind = Kind::mouse_move;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t value = 0;       // virtual key, character code or state
+  bool double_click = false;    // the second press of a double click
+};
+
+}  // namespace plat

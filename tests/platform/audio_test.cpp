@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/audio/sound_device.hpp"
+#include "platform/audio/sound_error.hpp"
+#include "platform/audio/wave_file.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using plat::SoundBuffer;
+using plat::SoundDevice;
+
+void put32(std::string& s, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+void put16(std::string& s, std::uint16_t v) {
+  s.push_back(static_cast<char>(v & 0xFF));
+  s.push_back(static_cast<char>(v >> 8));
+}
+
+// A mono 8-bit wave of `frames` frames at `rate`, every sample at `level`.
+std::string wave_bytes(std::uint32_t rate, std::uint32_t frames, std::uint8_t level = 200) {
+  std::string s = "RIFF";
+  put32(s, 36 + frames);
+  s += "WAVEfmt ";
+  put32(s, 16);
+  put16(s, 1);
+  put16(s, 1);
+  put32(s, rate);
+  put32(s, rate);
+  put16(s, 1);
+  put16(s, 8);
+  s += "data";
+  put32(s, frames);
+  s.append(frames, static_cast<char>(level));
+  return s;
+}
+
+struct AudioFixture : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("qv7_audio_" + std::to_string(::getpid()));
+  SoundDevice device;
+  std::vector<std::string> played;
+
+  void SetUp() override {
+    fs::create_directories(dir);
+    device.set_play_log([this](const std::string& n) { played.push_back(n); });
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string write(const std::string& name, const std::string& bytes) {
+    auto path = (dir / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  // Mixes as many output frames as `source_frames` frames of an 8000 Hz sound.
+  void run_source_frames(int source_frames) {
+    std::vector<std::int16_t> out(static_cast<std::size_t>(source_frames) * 44100 / 8000 * 2 + 2);
+    device.mix(out.data(), source_frames * 44100 / 8000);
+  }
+};
+
+TEST_F(AudioFixture, FormatReaderGivesTheFileFormatOrZeros) {
+  auto good = write("good.wav", wave_bytes(8000, 10));
+  plat::WaveFormat f = plat::read_wave_format(good);
+  EXPECT_EQ(f, (plat::WaveFormat{1, 1, 8000, 8000, 1, 8}));
+
+  auto garbage = write("garbage.wav", "RIFF\x10\0\0\0WAVEfmt \xff\xff\xff\xff");
+  auto truncated = write("short.wav", wave_bytes(8000, 10).substr(0, 30));
+  for (const auto& path : {garbage, truncated, (dir / "missing.wav").string()}) {
+    EXPECT_EQ(plat::read_wave_format(path), plat::WaveFormat{}) << path;
+    EXPECT_THROW(device.create_buffer_from_file(path, SoundBuffer::static_buffer, 0, "x"),
+                 plat::SoundError);
+  }
+}
+
+TEST_F(AudioFixture, PlayNeverRestartsStopKeepsPositionEndRewinds) {
+  auto buffer = device.create_buffer_from_file(write("a.wav", wave_bytes(8000, 8000)),
+                                               SoundBuffer::static_buffer, 0, "battle1");
+  EXPECT_EQ(buffer->size_bytes(), 8000u);
+  EXPECT_EQ(buffer->status(), 0);
+  buffer->play();
+  EXPECT_EQ(buffer->status(), SoundBuffer::status_playing);
+  run_source_frames(800);
+  std::uint32_t at = buffer->current_position();
+  EXPECT_NEAR(at, 800, 2);
+
+  buffer->play();  // still playing: goes on, no restart
+  EXPECT_EQ(buffer->current_position(), at);
+  buffer->stop();
+  EXPECT_EQ(buffer->status(), 0);
+  EXPECT_EQ(buffer->current_position(), at);
+  run_source_frames(800);  // stopped buffers do not move
+  EXPECT_EQ(buffer->current_position(), at);
+
+  buffer->play();  // resumes where it stopped
+  run_source_frames(400);
+  EXPECT_NEAR(buffer->current_position(), at + 400, 2);
+  run_source_frames(8000);  // past the end: stopped and rewound
+  EXPECT_EQ(buffer->status(), 0);
+  EXPECT_EQ(buffer->current_position(), 0u);
+  EXPECT_EQ(played, (std::vector<std::string>{"battle1", "battle1", "battle1"}));
+}
+
+TEST_F(AudioFixture, AdvanceMovesPlayingBuffersByTime) {
+  auto buffer = device.create_buffer_from_file(write("a.wav", wave_bytes(8000, 8000)),
+                                               SoundBuffer::static_buffer, 0, "a");
+  buffer->play();
+  for (int i = 0; i < 25; ++i) device.advance(10);
+  EXPECT_NEAR(buffer->current_position(), 2000, 4);
+  device.advance(2000);
+  EXPECT_EQ(buffer->status(), 0);
+}
+
+TEST_F(AudioFixture, VolumeOnlyWithControlAndWithinRange) {
+  auto path = write("a.wav", wave_bytes(8000, 100));
+  auto plain = device.create_buffer_from_file(path, SoundBuffer::static_buffer, 0, "plain");
+  auto theme = device.create_buffer_from_file(
+      path, SoundBuffer::static_buffer | SoundBuffer::control_volume, 0, "theme");
+  try {
+    plain->set_volume(-50);
+    FAIL();
+  } catch (const plat::SoundError& e) {
+    EXPECT_EQ(e.code(), plat::sound_result::control_unavailable);
+  }
+  EXPECT_EQ(theme->volume(), 0);
+  for (int step = 0; step < 100; ++step) theme->set_volume(theme->volume() - 50);
+  EXPECT_EQ(theme->volume(), -5000);
+  for (int step = 0; step < 10; ++step) theme->set_volume(theme->volume() - 500);
+  EXPECT_EQ(theme->volume(), -10000);
+  EXPECT_THROW(theme->set_volume(-10001), plat::SoundError);
+  EXPECT_THROW(theme->set_volume(1), plat::SoundError);
+}
+
+TEST_F(AudioFixture, InactiveProgramHearsOnlyGlobalFocusBuffers) {
+  auto path = write("a.wav", wave_bytes(8000, 8000, 255));
+  auto plain = device.create_buffer_from_file(path, SoundBuffer::static_buffer, 0, "click");
+  auto chat = device.create_buffer_from_file(
+      path, SoundBuffer::static_buffer | SoundBuffer::global_focus, 0, "chat");
+  std::vector<std::int16_t> out(200);
+  device.set_application_active(false);
+  plain->play();
+  device.mix(out.data(), 100);
+  EXPECT_EQ(out[0], 0);
+  EXPECT_GT(plain->current_position(), 0u);  // muted, but time passes
+  chat->play();
+  device.mix(out.data(), 100);
+  EXPECT_GT(out[0], 0);
+  device.set_application_active(true);
+  chat->stop();
+  device.mix(out.data(), 100);
+  EXPECT_GT(out[0], 0);
+}
+
+TEST_F(AudioFixture, SizedBuffersFromOneFileOverlap) {
+  auto path = write("explosion.wav", wave_bytes(8000, 4000));
+  auto average = plat::read_wave_format(path).average_bytes_per_second;
+  auto first = device.create_buffer_from_file(path, SoundBuffer::static_buffer, 2 * average, "explosion1");
+  auto second = device.create_buffer_from_file(path, SoundBuffer::static_buffer, 2 * average, "explosion2");
+  EXPECT_EQ(first->size_bytes(), 16000u);  // two seconds, padded with silence
+  first->play();
+  run_source_frames(6000);
+  EXPECT_EQ(first->status(), SoundBuffer::status_playing);
+  second->play();
+  run_source_frames(100);
+  EXPECT_EQ(first->status(), SoundBuffer::status_playing);
+  EXPECT_EQ(second->status(), SoundBuffer::status_playing);
+}
+
+TEST_F(AudioFixture, LostBufferReportsTwoAndRefusesToPlay) {
+  auto buffer = device.create_buffer_from_file(write("a.wav", wave_bytes(8000, 100)),
+                                               SoundBuffer::static_buffer, 0, "a");
+  buffer->play();
+  buffer->set_lost(true);
+  EXPECT_EQ(buffer->status(), SoundBuffer::status_lost);
+  EXPECT_THROW(buffer->play(), plat::SoundError);
+}
+
+TEST_F(AudioFixture, SdlOutputRunsWithTheDummyDriver) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  device.open_output();
+  EXPECT_TRUE(device.has_output());
+  auto buffer = device.create_buffer_from_file(write("a.wav", wave_bytes(8000, 80)),
+                                               SoundBuffer::static_buffer, 0, "a");
+  buffer->play();
+  buffer.reset();  // releasing a playing buffer while the callback runs
+  device.close_output();
+  EXPECT_FALSE(device.has_output());
+}
+
+}  // namespace
+
+#include "platform/core/clock.hpp"
+#include "platform/host/headless_host.hpp"
+
+namespace {
+
+// Busy waits of the headless host move the sounds on by the time waited,
+// so a sound played before a wait has moved exactly that far.
+TEST_F(AudioFixture, HeadlessBusyWaitsMoveTheSoundsOn) {
+  plat::HeadlessHost host;
+  auto buffer = host.sound().create_buffer_from_file(write("a.wav", wave_bytes(8000, 8000)),
+                                                     SoundBuffer::static_buffer, 0, "war1");
+  buffer->play();
+  plat::busy_wait(250);
+  EXPECT_EQ(host.clock().milliseconds(), 250u);
+  EXPECT_NEAR(buffer->current_position(), 2000, 4);
+  buffer->stop();
+  plat::busy_wait(250);
+  EXPECT_NEAR(buffer->current_position(), 2000, 4);
+  buffer->play();
+  plat::busy_wait(1000);
+  EXPECT_EQ(buffer->status(), 0);
+  EXPECT_EQ(buffer->current_position(), 0u);
+  EXPECT_EQ(host.sounds_played(), (std::vector<std::string>{"war1", "war1"}));
+}
+
+}  // namespace

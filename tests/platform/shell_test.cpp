@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "platform/shell/registration.hpp"
+#include "platform/shell/spawn.hpp"
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+TEST(Shell, CommandLinesSplitOnBlanksOutsideQuotes) {
+  EXPECT_EQ(plat::split_command_line("notepad.exe \\home\\a b.txt"), (Words{"notepad.exe", "\\home\\a", "b.txt"}));
+  EXPECT_EQ(plat::split_command_line("\"C:\\Program Files\\ed.exe\"  \"x y.txt\""),
+            (Words{"C:\\Program Files\\ed.exe", "x y.txt"}));
+  EXPECT_EQ(plat::split_command_line("  a\t\"\"  "), (Words{"a", ""}));
+  EXPECT_TRUE(plat::split_command_line("").empty());
+}
+
+TEST(Shell, ProgramNamesMapToThisSystem) {
+  std::vector<Words> started;
+  auto previous = plat::set_spawn_hook([&](const Words& argv) {
+    started.push_back(argv);
+    return true;
+  });
+  ::setenv("VISUAL", "vi -n", 1);
+  EXPECT_TRUE(plat::run_command_line("hh.exe \\home\\p\\Help\\editor.chm"));
+  EXPECT_TRUE(plat::run_command_line("notepad.exe \"\\home\\p\\Scripts\\AI\\a b.txt\""));
+  EXPECT_TRUE(plat::run_command_line("\"\\usr\\bin\\gedit\" \\home\\p\\x.txt"));
+  ::unsetenv("VISUAL");
+  ::unsetenv("EDITOR");
+  EXPECT_TRUE(plat::run_command_line("C:\\WINDOWS\\NOTEPAD.EXE x"));
+  EXPECT_FALSE(plat::run_command_line("   "));
+  plat::set_spawn_hook(std::move(previous));
+  EXPECT_EQ(started, (std::vector<Words>{{"xdg-open", "/home/p/Help/editor.chm"},
+                                         {"vi", "-n", "/home/p/Scripts/AI/a b.txt"},
+                                         {"/usr/bin/gedit", "/home/p/x.txt"},
+                                         {"xdg-open", "x"}}));
+}
+
+TEST(Shell, SpawnDetachedReportsWhetherTheProgramStarted) {
+  auto marker = std::filesystem::temp_directory_path() / ("qv7_spawn_" + std::to_string(::getpid()));
+  EXPECT_TRUE(plat::spawn_detached({"sh", "-c", "touch '" + marker.string() + "'"}));
+  EXPECT_FALSE(plat::spawn_detached({"qv7-no-such-program-anywhere"}));
+  EXPECT_FALSE(plat::spawn_detached({}));
+  for (int i = 0; i < 200 && !std::filesystem::exists(marker); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(std::filesystem::exists(marker));
+  std::filesystem::remove(marker);
+}
+
+TEST(Shell, RegistrationChecksAlwaysSucceed) {
+  EXPECT_TRUE(plat::graphics_library_present());
+  EXPECT_TRUE(plat::graphics_library_registered());
+  EXPECT_EQ(plat::register_graphics_library(), 0);
+}
+
+}  // namespace
+
+#include "platform/host/headless_host.hpp"
+#include "platform/shell/tray_icon.hpp"
+
+namespace {
+
+TEST(Shell, TrayIconChangesReachTheHost) {
+  plat::HeadlessHost host;
+  plat::TrayIcon tray;
+  tray.modify(105);  // not shown yet: nothing
+  tray.add(101);
+  tray.modify(105);
+  tray.remove();
+  tray.remove();
+  EXPECT_EQ(host.tray_changes(), (std::vector<std::pair<std::int32_t, bool>>{{101, true}, {105, true}, {105, false}}));
+  EXPECT_FALSE(tray.is_shown());
+}
+
+}  // namespace

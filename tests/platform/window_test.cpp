@@ -1,0 +1,495 @@
+#include <gtest/gtest.h>
+#include <iostream>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/clock.hpp"
+#include "platform/host/headless_host.hpp"
+#include "platform/host/png_file.hpp"
+#include "platform/ui/desktop_message_box.hpp"
+#include "platform/ui/dialog.hpp"
+#include "platform/ui/edit.hpp"
+#include "platform/ui/menu.hpp"
+#include "platform/ui/message_box.hpp"
+#include "platform/ui/tool_tip.hpp"
+#include "platform/win/cursor.hpp"
+#include "platform/win/desktop.hpp"
+#include "platform/win/win_constants.hpp"
+#include "platform/win/window.hpp"
+
+namespace {
+
+using namespace plat;
+
+using Log = std::vector<std::string>;
+
+std::string at(std::uint64_t ms, const std::string& what) { return std::to_string(ms) + " " + what; }
+
+// A full-screen game-style window that records what reaches it.
+struct MainWindow : Window {
+  Log& log;
+  std::string name;
+  std::function<void(int)> command_hook;
+  std::function<void(std::uint32_t, int, int)> right_hook;
+  std::function<void(int)> timer_hook;
+  MainWindow(Log& l, std::string n = "main") : log(l), name(std::move(n)) {}
+
+  void on_paint() override { log.push_back(name + " paint"); }
+  void on_timer(int id) override {
+    log.push_back(at(tick_count(), name + " timer " + std::to_string(id)));
+    if (timer_hook) timer_hook(id);
+  }
+  void on_menu_command(int id) override {
+    log.push_back(name + " command " + std::to_string(id));
+    if (command_hook) command_hook(id);
+  }
+  void on_left_button_down(std::uint32_t, int x, int y) override {
+    log.push_back(name + " down " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void on_left_button_double_click(std::uint32_t, int x, int y) override {
+    log.push_back(name + " double " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void on_right_button_down(std::uint32_t k, int x, int y) override {
+    if (right_hook) right_hook(k, x, y);
+  }
+  void on_char(int c) override { log.push_back(name + " char " + std::to_string(c)); }
+  void on_key_down(int vk, std::uint32_t) override { log.push_back(name + " key " + std::to_string(vk)); }
+  void on_set_focus() override { log.push_back(name + " set_focus"); }
+  void on_kill_focus() override { log.push_back(name + " kill_focus"); }
+};
+
+struct TestDialog : Dialog {
+  Log& log;
+  std::function<void(TestDialog&)> setup;
+  std::function<void(TestDialog&, int)> command;
+  std::function<void(TestDialog&, int)> timer;
+  std::function<void(TestDialog&, Window&, int)> notified;
+  explicit TestDialog(Log& l) : log(l) {}
+
+  void setup_dialog() override {
+    move(0, 0, 1, 1, false);
+    if (setup) setup(*this);
+  }
+  void on_paint() override { log.push_back("dialog paint"); }
+  void on_timer(int id) override {
+    log.push_back(at(tick_count(), "dialog timer " + std::to_string(id)));
+    if (timer) timer(*this, id);
+  }
+  void on_menu_command(int id) override {
+    log.push_back("dialog command " + std::to_string(id));
+    if (command) command(*this, id);
+  }
+  void on_left_button_down(std::uint32_t, int x, int y) override {
+    log.push_back("dialog down " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void notify(Window& control, int code) override {
+    if (notified) notified(*this, control, code);
+  }
+  void on_destroy() override { log.push_back("dialog destroy"); }
+};
+
+struct Fixture : ::testing::Test {
+  HeadlessHost host{640, 480};
+  Log log;
+  MainWindow main{log};
+
+  void SetUp() override {
+    main.create(host.desktop(), nullptr, nullptr, Rect{0, 0, 640, 480}, WS_POPUP | WS_VISIBLE);
+    main.set_focus();
+    settle();
+    log.clear();
+  }
+  // Dispatches until nothing is due now.
+  void settle() {
+    while (host.desktop().dispatch_one()) {
+    }
+  }
+  bool drawable(Window& w) { return w.is_visible() && w.has_focus(); }
+};
+
+TEST_F(Fixture, DispatchPriorityIsPostedInputPaintTimers) {
+  main.set_timer(1, 10);
+  host.clock().advance(10);
+  main.invalidate();
+  host.desktop().queue_input({InputEvent::Kind::left_down, 5, 6, 0, false});
+  main.post_command(40);
+  settle();
+  EXPECT_EQ(log, (Log{"main command 40", "main down 5,6", "main paint", "10 main timer 1"}));
+}
+
+TEST_F(Fixture, TimersTickInOrderInsideAModalDialogAndRearmWithTheSameId) {
+  main.set_timer(1, 100);
+  main.set_timer(2, 200);
+  main.set_timer(1, 50);  // the running timer 1 gets the new period
+  TestDialog dialog(log);
+  dialog.make(&main, 104);
+  int dialog_ticks = 0;
+  dialog.setup = [](TestDialog& d) { d.set_timer(1, 75); };
+  dialog.timer = [&](TestDialog& d, int) {
+    if (++dialog_ticks == 4) d.end_dialog(1);
+  };
+  EXPECT_EQ(dialog.run_modal(), 1);
+  Log timers;
+  for (const auto& line : log) {
+    if (line.find("timer") != std::string::npos) timers.push_back(line);
+  }
+  // Due at once: the timer set first ticks first.
+  EXPECT_EQ(timers, (Log{"50 main timer 1", "75 dialog timer 1", "100 main timer 1", "150 main timer 1",
+                         "150 dialog timer 1", "200 main timer 1", "200 main timer 2", "225 dialog timer 1",
+                         "250 main timer 1", "300 main timer 1", "300 dialog timer 1"}));
+  EXPECT_FALSE(dialog.has_timer(1));  // destroyed with its window
+}
+
+TEST_F(Fixture, LateTimerTicksCoalesce) {
+  main.set_timer(3, 10);
+  host.clock().advance(95);
+  settle();
+  EXPECT_EQ(log, (Log{"95 main timer 3"}));
+}
+
+TEST_F(Fixture, ModalDialogKeysOwnerInputAndFocusReturn) {
+  TestDialog dialog(log);
+  dialog.make(&main, 104);
+  dialog.command = [](TestDialog& d, int id) {
+    if (id == 1) d.end_dialog(1);
+  };
+  // Escape: command 2, ignored by the handler, still ends with result 2.
+  host.set_idle_hook([&](HeadlessHost& h) {
+    EXPECT_FALSE(main.is_enabled());
+    EXPECT_TRUE(dialog.has_focus());
+    EXPECT_FALSE(drawable(main));
+    h.click(300, 300);  // on the disabled owner: goes nowhere
+    h.key(VK_ESCAPE);
+    h.set_idle_hook(nullptr);
+  });
+  EXPECT_EQ(dialog.run_modal(), 2);
+  EXPECT_TRUE(main.is_enabled());
+  EXPECT_TRUE(drawable(main));
+  EXPECT_EQ(log, (Log{"main kill_focus", "dialog paint", "dialog command 2", "dialog destroy", "main set_focus"}));
+
+  log.clear();
+  host.key(VK_RETURN);
+  EXPECT_EQ(dialog.run_modal(), 1);
+  EXPECT_EQ(log[0], "main kill_focus");
+  EXPECT_NE(std::find(log.begin(), log.end(), "dialog command 1"), log.end());
+}
+
+TEST_F(Fixture, DialogCoversAndClipsTheWindowBelow) {
+  TestDialog dialog(log);
+  dialog.make(&main, 104);
+  auto dc = main.client_dc();
+  std::shared_ptr<Dc> dialog_dc;
+  dialog.setup = [&](TestDialog& d) { dialog_dc = d.client_dc(); };
+  host.set_idle_hook([&](HeadlessHost&) {
+    dialog.move(100, 100, 200, 100, false);  // as a game dialog spreads itself
+    dialog_dc->fill_rect(dialog.client_rect(), Brush::solid(Color::rgb(0, 0, 255)));
+    dc->fill_rect(main.client_rect(), Brush::solid(Color::rgb(255, 0, 0)));
+    dialog.end_dialog(1);
+  });
+  dialog.run_modal();
+  const auto& fb = *host.desktop().framebuffer();
+  EXPECT_EQ(fb.pixel(50, 50), 0xFF0000u);
+  EXPECT_EQ(fb.pixel(150, 150), 0x0000FFu);  // the main window did not draw over the dialog
+  host.set_idle_hook(nullptr);
+  settle();
+  EXPECT_NE(std::find(log.begin(), log.end(), "main paint"), log.end());  // uncovered: repainted
+  dc->fill_rect(main.client_rect(), Brush::solid(Color::rgb(0, 255, 0)));
+  EXPECT_EQ(fb.pixel(150, 150), 0x00FF00u);
+}
+
+TEST_F(Fixture, VisibleAndFocusedAfterSwitchingAwayAndMinimising) {
+  EXPECT_TRUE(drawable(main));
+  host.switch_away();
+  host.run_script();
+  EXPECT_FALSE(drawable(main));
+  EXPECT_EQ(get_focus(), nullptr);
+  host.come_back();
+  host.run_script();
+  EXPECT_TRUE(drawable(main));
+  host.desktop().minimize();
+  EXPECT_TRUE(host.minimized());
+  EXPECT_FALSE(drawable(main));
+  host.come_back();
+  host.run_script();
+  EXPECT_TRUE(drawable(main));
+  EXPECT_TRUE(main.needs_paint() || std::find(log.begin(), log.end(), "main paint") != log.end());
+}
+
+TEST_F(Fixture, KeysReachTheFocusWithTheirControlCharactersAndKeyState) {
+  host.key_down(VK_CONTROL);
+  host.key('Z');
+  host.key(VK_ESCAPE);
+  host.key_down(VK_LEFT);
+  host.run_script();
+  EXPECT_EQ(log, (Log{"main key 17", "main key 90", "main char 26", "main key 27", "main char 27", "main key 37"}));
+  EXPECT_TRUE(get_key_state(VK_LEFT) & 0x8000);
+  EXPECT_FALSE(get_key_state('Z') & 0x8000);
+}
+
+TEST_F(Fixture, MouseInClientCoordinatesDoubleClicksAndCursorPosition) {
+  host.double_click(30, 40);
+  host.run_script();
+  EXPECT_EQ(log, (Log{"main down 30,40", "main double 30,40"}));
+  EXPECT_EQ(get_cursor_pos(), (Point{30, 40}));
+  host.move_mouse(-5, 900);  // beyond the screen: held at its edge
+  host.run_script();
+  EXPECT_EQ(get_cursor_pos(), (Point{0, 479}));
+  EXPECT_EQ(host.shown_cursor(), Cursor::load_system(IDC_ARROW).get());
+  set_cursor(Cursor::load_system(IDC_WAIT));
+  EXPECT_EQ(host.shown_cursor()->system_identifier(), IDC_WAIT);
+}
+
+// --- the hidden edit of the game's dialogs ---
+
+TEST_F(Fixture, HiddenEditLimitsNotifiesAtOnceAndPastes) {
+  TestDialog dialog(log);
+  dialog.make(&main, 104);
+  Edit edit;
+  Log texts;
+  dialog.setup = [&](TestDialog& d) {
+    edit.create_control(d, Rect::xywh(0, 0, 100, 1), -1);
+    edit.hide();
+    edit.set_text("10.0");
+    edit.set_limit_text(15);
+    edit.set_sel(-1, -1);
+    edit.set_focus();
+  };
+  // The address rule: a last character other than a digit stays only when it
+  // is one of at most three dots; the correction notifies again at once.
+  dialog.notified = [&](TestDialog&, Window& control, int code) {
+    ASSERT_EQ(&control, &edit);
+    ASSERT_EQ(code, EN_CHANGE);
+    std::string t = edit.text();
+    texts.push_back(t);
+    if (!t.empty() && !(t.back() >= '0' && t.back() <= '9')) {
+      if (t.back() != '.' || std::count(t.begin(), t.end(), '.') > 3) edit.set_text(t.substr(0, t.size() - 1));
+    }
+    edit.set_sel(-1, -1);
+  };
+  host.type(".5x.7.");
+  host.key(VK_BACK);
+  host.set_clipboard("1234567890\nsecond line");
+  host.key_down(VK_CONTROL);
+  host.key('V');
+  host.key_up(VK_CONTROL);
+  host.type("9");
+  host.key(VK_RETURN);
+  dialog.command = [](TestDialog& d, int id) { d.end_dialog(id); };
+  EXPECT_EQ(dialog.run_modal(), 1);
+  EXPECT_EQ(texts, (Log{"10.0", "10.0.", "10.0.5", "10.0.5x", "10.0.5", "10.0.5.", "10.0.5.7", "10.0.5.7.",
+                        "10.0.5.7", "10.0.5.", "10.0.5.12345678"}));
+  EXPECT_EQ(edit.text(), "10.0.5.12345678");  // the 16th character is refused
+  EXPECT_FALSE(edit.exists());
+  EXPECT_EQ(describe_windows(host.desktop()), "window (0,0)-(640,480) id 0 focus active invalid\n");  // uncovered by the dialog
+}
+
+TEST(Edit, CaretKeysAndSelection) {
+  HeadlessHost host;
+  Log log;
+  MainWindow parent(log);
+  parent.create(host.desktop(), nullptr, nullptr, Rect{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  Edit edit;
+  edit.create_control(parent, Rect::xywh(0, 0, 100, 1), 5, false);
+  edit.set_text("abcd");
+  EXPECT_EQ(edit.selection_end(), 0);
+  edit.on_key_down(VK_END, 0);
+  edit.on_key_down(VK_LEFT, 0);
+  edit.on_char('X');
+  EXPECT_EQ(edit.text(), "abcXd");
+  edit.on_key_down(VK_HOME, 0);
+  edit.on_char(VK_BACK);  // nothing before the caret
+  edit.on_key_down(VK_DELETE, 0);
+  EXPECT_EQ(edit.text(), "bcXd");
+  edit.set_sel(1, 3);
+  edit.on_char('-');
+  EXPECT_EQ(edit.text(), "b-d");
+  edit.on_char(27);  // control characters type nothing
+  EXPECT_EQ(edit.text(), "b-d");
+}
+
+// --- pop-up menus ---
+
+struct MenuFixture : Fixture {
+  Menu popup;
+  Menu modes{false};
+  bool returned = false;
+  std::int32_t tracked = -1;
+
+  void SetUp() override {
+    Fixture::SetUp();
+    popup.append_item(43, "Rename");
+    popup.append_item(44, "Greyed");
+    popup.append_sub_menu(modes, "Mode");
+    popup.append_separator();
+    popup.append_item(60, "Cancel");
+    modes.append_item(50, "Auto");
+    modes.append_item(51, "Intercept");
+    popup.enable_item(44, MF_GRAYED);
+    popup.check_item(51, MF_CHECKED);
+    main.right_hook = [this](std::uint32_t, int x, int y) {
+      Point s = main.client_to_screen({x, y});
+      tracked = track_popup_menu(popup, s.x, s.y, main);
+      returned = true;
+      log.push_back("tracking returned");
+    };
+    main.command_hook = [this](int) { EXPECT_TRUE(returned); };
+  }
+  // Rows are 20 pixels from 2 below the menu's top; separators 8.
+  Point row(Point menu_at, int index) { return {menu_at.x + 30, menu_at.y + 2 + 20 * index + 10}; }
+  void run() { host.desktop().run_until([&] { return host.script_done() && returned; }); settle(); }
+};
+
+TEST_F(MenuFixture, StateByCommandReachesSubMenusAndByPositionThisMenu) {
+  EXPECT_EQ(popup.get_state(51, MF_BYCOMMAND), static_cast<std::int32_t>(MF_CHECKED));
+  EXPECT_FALSE(popup.is_enabled(44));
+  EXPECT_TRUE(popup.is_enabled(50));
+  EXPECT_EQ(popup.get_state(99, MF_BYCOMMAND), MENU_ITEM_NOT_FOUND);
+  EXPECT_EQ(popup.get_state(2, MF_BYPOSITION), static_cast<std::int32_t>(MF_POPUP));
+  EXPECT_EQ(popup.enable_item(2, MF_BYPOSITION | MF_GRAYED), 0);
+  EXPECT_EQ(popup.get_state(2, MF_BYPOSITION), static_cast<std::int32_t>(MF_POPUP | MF_GRAYED));
+  EXPECT_EQ(popup.check_item(51, MF_UNCHECKED), static_cast<std::int32_t>(MF_CHECKED));
+  EXPECT_EQ(popup.enable_item(77, MF_ENABLED), MENU_ITEM_NOT_FOUND);
+  EXPECT_EQ(describe_menu(popup),
+            "43 Rename\n44 Greyed [grayed]\nMode > [grayed]\n  50 Auto\n  51 Intercept\n-----\n60 Cancel\n");
+  while (popup.item_count() > 0) popup.remove_at(0);
+  EXPECT_EQ(modes.item_count(), 2);  // removing the entry keeps the sub-menu
+}
+
+TEST_F(MenuFixture, TheChoiceArrivesAsACommandAfterTracking) {
+  host.right_click(100, 100);
+  host.move_mouse(130, 112);
+  host.click(row({100, 100}, 0).x, row({100, 100}, 0).y);
+  run();
+  EXPECT_EQ(tracked, 43);
+  EXPECT_EQ(log, (Log{"tracking returned", "main command 43"}));
+}
+
+TEST_F(MenuFixture, SubMenuItemsGreyedItemsAndDismissal) {
+  // Through the sub-menu: it opens beside its entry.
+  host.right_click(100, 100);
+  host.move_mouse(row({100, 100}, 2).x, row({100, 100}, 2).y);
+  host.click(220, 100 + 2 + 40 + 20 + 10);  // second row of the sub-menu, beside its entry
+  run();
+  EXPECT_EQ(tracked, 51);
+  EXPECT_EQ(log.back(), "main command 51");
+
+  // A greyed item does nothing; a click elsewhere dismisses without a command.
+  log.clear();
+  returned = false;
+  host.right_click(100, 100);
+  host.click(row({100, 100}, 1).x, row({100, 100}, 1).y);
+  host.click(500, 400);
+  run();
+  EXPECT_EQ(tracked, 0);
+  EXPECT_EQ(log, (Log{"tracking returned"}));
+
+  // Escape too; and timers go on while the menu is open.
+  log.clear();
+  returned = false;
+  main.set_timer(1, 100);
+  host.right_click(100, 100);
+  host.set_idle_hook([&](HeadlessHost& h) {
+    if (host.clock().milliseconds() >= 300) {
+      h.key(VK_ESCAPE);
+      h.set_idle_hook(nullptr);
+    }
+  });
+  run();
+  EXPECT_EQ(tracked, 0);
+  EXPECT_GE(std::count_if(log.begin(), log.end(), [](auto& l) { return l.find("timer 1") != std::string::npos; }), 3);
+}
+
+TEST_F(MenuFixture, MenusStayInsideTheScreen) {
+  host.right_click(630, 470);
+  host.set_idle_hook([&](HeadlessHost& h) {
+    Bitmap shot;
+    host.desktop().compose(shot);
+    EXPECT_EQ(shot.pixel(639, 479), 0x404040u);  // the menu's border, moved inside
+    h.key(VK_ESCAPE);
+    h.set_idle_hook(nullptr);
+  });
+  run();
+}
+
+// --- message boxes ---
+
+TEST_F(Fixture, MessageBoxesAnsweredByTheTest) {
+  host.set_message_box_answerer([](const MessageBoxRequest& r) { return r.buttons() == MB_YESNO ? IDNO : IDOK; });
+  MessageBox box;
+  EXPECT_EQ(box.show("Sure?\t", "Question", MB_YESNO | MB_ICONQUESTION, &main), IDNO);
+  EXPECT_EQ(box.show("Gone", "Error", MB_OK | MB_ICONERROR), IDOK);
+  main.set_timer(1, 100);
+  host.set_message_box_time(350);
+  EXPECT_EQ(box.show("Wait", "Error", MB_OK), IDOK);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](auto& l) { return l.find("timer 1") != std::string::npos; }), 3);
+  ASSERT_EQ(host.message_boxes().size(), 3u);
+  EXPECT_EQ(host.message_boxes()[0].text, "Sure?\t");
+  EXPECT_EQ(host.message_boxes()[1].caption, "Error");
+}
+
+TEST_F(Fixture, DrawnMessageBoxAnswersAndKeepsTimersRunning) {
+  struct Case {
+    std::uint32_t style;
+    std::function<void(HeadlessHost&)> act;
+    std::int32_t answer;
+  };
+  // Buttons are 75 x 23, 8 apart, centred, 12 above the box's bottom.
+  const std::vector<Case> cases = {
+      {MB_YESNOCANCEL, [](HeadlessHost& h) { h.key(VK_ESCAPE); }, IDCANCEL},
+      {MB_OK, [](HeadlessHost& h) { h.key(VK_ESCAPE); }, IDOK},
+      {MB_YESNO, [](HeadlessHost& h) { h.key(VK_ESCAPE); h.key('N'); }, IDNO},
+      {MB_YESNO, [](HeadlessHost& h) { h.key(VK_RETURN); }, IDYES},
+      {MB_YESNO, [](HeadlessHost& h) { h.click(320 + 4 + 30, 240); h.click(320 + 4 + 30, 240 + 57 - 12 - 10); }, IDNO},
+  };
+  main.set_timer(1, 100);
+  for (const auto& c : cases) {
+    log.clear();
+    host.set_idle_hook([&](HeadlessHost& h) {
+      if (host.clock().milliseconds() % 1000 >= 200) {
+        c.act(h);
+        h.set_idle_hook(nullptr);
+      }
+    });
+    EXPECT_EQ(run_message_box(host.desktop(), {"Text", "Caption", c.style, &main}), c.answer) << c.style;
+    EXPECT_GE(std::count_if(log.begin(), log.end(), [](auto& l) { return l.find("timer 1") != std::string::npos; }), 1);
+    host.clock().advance(1000 - host.clock().milliseconds() % 1000);
+  }
+}
+
+// --- tool tips ---
+
+TEST_F(Fixture, ToolTipShowsAfterRestingAndGoesWhenLeaving) {
+  ToolTip tips(host.desktop());
+  tips.add_tool(main, 1, Rect{10, 10, 50, 30}, "New game");
+  host.move_mouse(20, 20);
+  host.run_script();
+  EXPECT_FALSE(tips.is_showing());
+  std::uint64_t start = host.clock().milliseconds();
+  host.desktop().run_until([&] { return tips.is_showing(); });
+  EXPECT_EQ(host.clock().milliseconds() - start, ToolTip::initial_delay);
+  EXPECT_EQ(tips.shown_text(), "New game");
+  tips.set_tool_text(main, 1, "Load game");
+  EXPECT_EQ(tips.shown_text(), "Load game");
+  host.move_mouse(200, 200);
+  host.run_script();
+  host.desktop().run_until([&] { return !tips.is_showing(); });
+  EXPECT_EQ(tips.tool_count(), 1);
+}
+
+// --- screenshots ---
+
+TEST_F(Fixture, ScreenshotsAreThePixelsShown) {
+  main.client_dc()->fill_rect(Rect{0, 0, 10, 10}, Brush::solid(Color::rgb(1, 2, 3)));
+  auto path = (std::filesystem::temp_directory_path() / ("qv7_shot_" + std::to_string(::getpid()) + ".png")).string();
+  ASSERT_TRUE(host.save_screenshot(path));
+  auto back = read_png(path);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width(), 640);
+  EXPECT_EQ(back->pixel(5, 5), 0x010203u);
+}
+
+}  // namespace
