@@ -11,6 +11,14 @@ struct FaceLabel {
   std::string text;
 };
 
+// A button rectangle of the dialog, in face coordinates, with the caption the
+// face shows for it (the dialogs draw their buttons without labels).
+struct FaceButton {
+  int x = 0, y = 0, w = 0, h = 0;
+  std::string caption;
+  bool caption_right = false;  // beside the button instead of above it
+};
+
 struct FaceWell {  // a sunken area for lists, maps or text
   int x = 0, y = 0, w = 0, h = 0;
 };
@@ -19,9 +27,10 @@ struct FaceSpec {
   std::string file;
   int width = 0, height = 0;
   std::string title;  // drawn in the heading band; empty for none
-  std::vector<FaceLabel> labels;
+  std::vector<FaceButton> buttons;
   std::vector<FaceWell> wells;
-  bool plain = false;  // no heading band or frame (stacked summary pieces)
+  std::vector<FaceLabel> labels;
+  bool plain = false;  // no frame (stacked summary pieces)
 };
 
 std::vector<FaceSpec> face_catalogue();

@@ -509,19 +509,39 @@ void InterfacePainter::paint_faces(const std::string& folder) {
     panel_fill(im, 0, 0, f.width, f.height, panel, seed);
     if (!f.plain) {
       brass_frame(im, 0, 0, f.width, f.height);
-      if (!f.title.empty()) {
-        // Heading band at y 16-44, clear of the dialog's own title line.
-        im.fill_rect(10, 10, f.width - 20, 2, brass_dark);
-        L.draw_shadowed(im, f.width / 2, f.height <= 100 ? f.height / 2 : 14 + 7, "", Face::sans_bold, 14, ink_light);
-      }
     } else {
+      // Stacked summary pieces: side rails only, so the pieces join up.
       im.fill_rect(0, 0, 3, f.height, brass_dark);
       im.fill_rect(f.width - 3, 0, 3, f.height, brass_dark);
-      if (f.file.find("bottom") != std::string::npos) brass_frame(im, 0, -8, f.width, f.height + 8);
+      if (f.file.find("bottom") != std::string::npos) {
+        im.fill_rect(0, f.height - 3, f.width, 3, brass_dark);
+        im.fill_rect(0, f.height - 4, f.width, 1, brass);
+      }
+    }
+    if (!f.title.empty()) {
+      // A small engraved heading in the top rim, above every text the
+      // dialogs draw themselves.
+      int cy = f.height <= 80 ? f.height / 2 : 13;
+      int size = f.height <= 80 ? 22 : 12;
+      auto [tw, th] = L.measure(f.title, Face::sans_bold, size);
+      if (f.height > 80) im.fill_rect(f.width / 2 - tw / 2 - 10, cy - th / 2 - 1, tw + 20, th + 2, panel_dark);
+      L.draw_shadowed(im, f.width / 2, cy, f.title, Face::sans_bold, size, brass);
     }
     for (const FaceWell& w : f.wells) sunken(im, w.x, w.y, w.w, w.h);
-    for (const FaceLabel& l : f.labels)
-      L.draw_shadowed(im, l.x, l.y, l.text, Face::sans_bold, 16, Rgb{240, 220, 160});
+    for (const FaceButton& b : f.buttons) {
+      // A dark socket round the button plate, then its caption.
+      im.fill_rect(b.x - 3, b.y - 3, b.w + 6, b.h + 6, Rgb{18, 18, 14});
+      im.fill_rect(b.x, b.y, b.w, b.h, panel_dark);
+      if (b.caption_right) {
+        auto [tw, th] = L.measure(b.caption, Face::sans_bold, 18);
+        L.draw(im, b.x + b.w + 13, b.y + b.h / 2 - th / 2 + 1, b.caption, Face::sans_bold, 18, Rgb{10, 10, 8});
+        L.draw(im, b.x + b.w + 12, b.y + b.h / 2 - th / 2, b.caption, Face::sans_bold, 18, Rgb{240, 220, 160});
+        (void)tw;
+      } else {
+        L.draw_shadowed(im, b.x + b.w / 2, b.y - 12, b.caption, Face::sans_bold, 13, Rgb{240, 220, 160});
+      }
+    }
+    for (const FaceLabel& l : f.labels) L.draw_shadowed(im, l.x, l.y, l.text, Face::sans_bold, 16, Rgb{240, 220, 160});
     im.write_bmp(folder + "/" + f.file);
   }
 }
