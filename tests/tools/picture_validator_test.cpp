@@ -334,6 +334,24 @@ TEST(PictureValidator, InterfacePicturesHaveUsableSizes) {
   }
 }
 
+// Faces and screens are drawn opaque; the key colour appears nowhere in them,
+// so a transparent blit of any of them could never punch holes.
+TEST(PictureValidator, OpaquePicturesNeverUseTheColourKey) {
+  for (const Single& s : interface_singles) {
+    std::string name = s.file;
+    if (name.find("dialog") == std::string::npos && name.find("screen") == std::string::npos &&
+        name.find("splash") == std::string::npos && name.find("_box_") == std::string::npos &&
+        name.find("info_bar") == std::string::npos)
+      continue;
+    std::string e;
+    auto b = read_bmp(program_folder() / "Interface" / s.file, e);
+    ASSERT_TRUE(b) << s.file << ": " << e;
+    std::size_t keyed = 0;
+    for (std::uint32_t p : b->pixels) keyed += p == key;
+    EXPECT_EQ(keyed, 0u) << s.file;
+  }
+}
+
 // The unit and resource boxes come in one width per window size and side; the
 // three lower boxes must fit under the map view side by side.
 TEST(PictureValidator, LowerBoxesFitTheirWindowWidth) {

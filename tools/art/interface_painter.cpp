@@ -127,9 +127,9 @@ void InterfacePainter::paint_screens(const std::string& folder) {
   // its caption to the right of its plate.
   Image main(1024, 768);
   scene(main, 3, false);
-  panel_fill(main, 30, 180, 500, 540, darker(panel, 0.2f), 5);
-  brass_frame(main, 30, 180, 500, 540);
-  title(main, 80);
+  panel_fill(main, 30, 192, 540, 526, darker(panel, 0.2f), 5);
+  brass_frame(main, 30, 192, 540, 526);
+  title(main, 62);
   const int tops[6] = {210, 300, 390, 486, 570, 660};
   const char* captions[6] = {"New Campaign", "Multiplayer", "Load Game", "Load Multiplayer Game", "Settings", "Quit"};
   for (int i = 0; i < 6; ++i) {

@@ -582,7 +582,9 @@ void paint_resources(const std::string& folder) {
   for (int block = 0; block < 3; ++block)
     for (int i = 1; i <= catalogue::resource_pictures; ++i) {
       int cell = block * 60 + i;
-      paint_resource(res.image(), res.x(cell), res.y(cell), catalogue::resource_pictures_table[i], block);
+      Image pic(tw, resource_h);
+      paint_resource(pic, 0, 0, catalogue::resource_pictures_table[i], block);
+      res.place(cell, with_rim(pic));
     }
   write(res, folder, "resource_sprites.bmp");
   write_light(res, folder, "light_resource_sprites.bmp");

@@ -36,4 +36,10 @@ Image outline_of(const Image& source, Rgb colour, int width) {
   return out;
 }
 
+Image with_rim(const Image& source, Rgb rim) {
+  Image out = outline_of(source, rim, 1);
+  out.blit(source, 0, 0, source.width(), source.height(), 0, 0, true);
+  return out;
+}
+
 }  // namespace qv7::art

@@ -38,5 +38,7 @@ Image lightened(const Image& source, float amount);
 // A one-colour glow around the non-key pixels of a picture, of the given
 // width, with the picture itself left as key (only the outline is drawn).
 Image outline_of(const Image& source, Rgb colour, int width);
+// The picture with a dark one-pixel rim, so it stands out on any ground.
+Image with_rim(const Image& source, Rgb rim = Rgb{24, 22, 18});
 
 }  // namespace qv7::art

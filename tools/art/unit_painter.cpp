@@ -129,19 +129,19 @@ void paint_slot(Image& im, int slot, const Dress& d) {
       break;
     }
     case 2:
-      soldier(im, cx - 8, gy, d);
-      soldier(im, cx + 6, gy - 2, d);
+      soldier(im, cx - 10, gy, d, 1.3f);
+      soldier(im, cx + 8, gy - 3, d, 1.3f);
       break;
     case 3:
-      soldier(im, cx - 16, gy, d);
-      soldier(im, cx - 2, gy - 3, d, 1.1f);
-      soldier(im, cx + 12, gy, d);
+      soldier(im, cx - 20, gy, d, 1.25f);
+      soldier(im, cx - 3, gy - 4, d, 1.35f);
+      soldier(im, cx + 14, gy, d, 1.25f);
       break;
     case 4: {  // engineers: a man with a shovel beside bridge girders
       im.line(cx - 4, gy - 4, cx + 30, gy - 4, d.metal, 2.0f);
       for (int i = 0; i < 4; ++i) im.line(cx - 4 + i * 9, gy - 4, cx + 0.5f + i * 9, gy - 14, d.metal, 1.5f);
       im.line(cx - 4, gy - 14, cx + 30, gy - 14, d.metal, 2.0f);
-      soldier(im, cx - 14, gy, d, 1.0f, false);
+      soldier(im, cx - 14, gy, d, 1.15f, false);
       im.line(cx - 10, gy - 12, cx - 4, gy - 28, Rgb{110, 80, 44}, 1.5f);
       im.fill_rect(static_cast<int>(cx - 6), static_cast<int>(gy - 32), 4, 5, d.metal);
       break;
@@ -154,7 +154,7 @@ void paint_slot(Image& im, int slot, const Dress& d) {
       }
       im.fill_polygon(canopy, d.light);
       for (int i = -1; i <= 1; ++i) im.line(cx + i * 18, gy - 40, cx + i * 2, gy - 24, d.dark, 0.8f);
-      soldier(im, cx, gy, d);
+      soldier(im, cx, gy, d, 1.2f);
       break;
     }
     case 6: {  // rockets on a wheeled launcher
@@ -190,8 +190,8 @@ void paint_slot(Image& im, int slot, const Dress& d) {
       Dress p = d;
       p.body = Rgb{110, 90, 60};
       p.shade = Rgb{70, 64, 50};
-      soldier(im, cx - 10, gy, p);
-      soldier(im, cx + 6, gy - 2, p, 0.95f);
+      soldier(im, cx - 10, gy, p, 1.2f);
+      soldier(im, cx + 8, gy - 2, p, 1.15f);
       im.fill_rect(static_cast<int>(cx - 14), static_cast<int>(gy - 20), 8, 3, d.body);  // arm bands
       im.fill_rect(static_cast<int>(cx + 2), static_cast<int>(gy - 21), 8, 3, d.body);
       break;
@@ -350,7 +350,7 @@ void UnitPainter::paint(const std::string& folder) {
         int cell = (block * 8 + row - 1) * slots + slot;
         Image pic(uw, uh);
         paint_slot(pic, slot, d);
-        units.place(cell, pic);
+        units.place(cell, with_rim(pic));
       }
     }
   units.image().write_bmp(folder + "/unit_sprites_3d.bmp");
@@ -508,6 +508,8 @@ void UnitPainter::paint_previews(const std::string& interface_folder) {
   Image a(uw, uh), b(uw, uh), c(uw, uh), e(uw, uh);
   paint_slot(a, 2, d);
   paint_slot(b, 26, d);
+  a = with_rim(a);
+  b = with_rim(b);
   paint_symbol(c, 2, side_colour(5));
   paint_symbol(e, 26, side_colour(5));
   prev.place(1, a);
