@@ -26,6 +26,18 @@ std::vector<FaceButton> two_big(int w, int top, const std::string& a, const std:
   return {big(w / 2 - 234, top, a), big(w / 2 + 15, top, b)};
 }
 
+// Sockets for the six flags of the major powers, 35 x 22 at a pitch.
+std::vector<FaceWell> flag_row(int x, int y, int pitch) {
+  std::vector<FaceWell> w;
+  for (int k = 0; k < 6; ++k) w.push_back({x + pitch * k, y, 35, 22});
+  return w;
+}
+
+std::vector<FaceWell> joined(std::vector<FaceWell> a, const std::vector<FaceWell>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 }  // namespace
 
 // Every face encloses the rectangles its dialog uses; rectangles given from
@@ -75,7 +87,8 @@ std::vector<FaceSpec> face_catalogue() {
   f.push_back({"new_units_dialog.bmp", 460, 480, "New Units", {small(230 - 110, 480 - 58, "Place"), small(230 + 10, 480 - 58, "Close")}, {}, {}});
   f.push_back({"options_dialog_1.bmp", 920, 500, "Options", two_big(920, 500 - 88, "Start", "Advanced"), {}, {}});
   f.push_back({"options_dialog_2.bmp", 920, 500, "Options", three_big(920, 500 - 88, "OK", "Advanced", "Settings"), {}, {}});
-  f.push_back({"production_dialog.bmp", 900, 700, "Production", {small(450 - 50, 700 - 58, "OK")}, {}, {}});
+  f.push_back({"production_dialog.bmp", 900, 700, "Production", {small(450 - 50, 700 - 58, "OK")},
+               joined(flag_row(26, 70, 54), {{128, 108, 701, 517}}), {}});
   f.push_back({"properties_dialog_1.bmp", 860, 340, "Properties",
                {small(430 - 110, 340 - 58, "Close"), small(430 + 10, 340 - 58, "Honours")}, {}, {}});
   f.push_back({"properties_dialog_2.bmp", 860, 340, "Properties", {small(430 - 50, 340 - 58, "Close")}, {}, {}});
@@ -84,8 +97,9 @@ std::vector<FaceSpec> face_catalogue() {
   f.push_back({"rename_dialog.bmp", 360, 170, "Rename", {small(180 - 110, 170 - 58, "Rename"), small(180 + 10, 170 - 58, "Cancel")},
                {{18, 58, 324, 21}}, {}});
   f.push_back({"reports_dialog.bmp", 820, 560, "Reports", two_big(820, 560 - 88, "Close", "Losses"), {}, {}});
-  f.push_back({"research_dialog.bmp", 760, 570, "Research", two_big(760, 570 - 76, "OK", "Research Table"), {}, {}});
-  f.push_back({"research_table_dialog.bmp", 640, 480, "Research Table", {small(320 - 50, 480 - 66, "OK")}, {}, {}});
+  f.push_back({"research_dialog.bmp", 760, 570, "Research", two_big(760, 570 - 76, "OK", "Research Table"),
+               joined(flag_row(26, 72, 54), {{40, 134, 326, 8 * 32 + 4}, {413, 134, 326, 9 * 32 + 4}}), {}});
+  f.push_back({"research_table_dialog.bmp", 640, 480, "Research Table", {small(320 - 50, 480 - 66, "OK")}, flag_row(257, 79, 65), {}});
   f.push_back({"saved_game_dialog_1.bmp", 900, 500, "Save Turn for E-mail", two_big(900, 500 - 88, "Save", "Delete"),
                {{28, 73, 813, 281}, {148, 372, 693, 19}}, {}});
   f.push_back({"saved_game_dialog_2.bmp", 900, 500, "Load Game", three_big(900, 500 - 88, "Load", "Delete", "Cancel"),
@@ -97,13 +111,13 @@ std::vector<FaceSpec> face_catalogue() {
   f.push_back({"select_campaign_dialog.bmp", 1000, 520, "Select Campaign", two_big(1000, 520 - 88, "OK", "Cancel"),
                {{22, 73, 920, 281}, {27, 374, 948, 45}}, {}});
   f.push_back({"settings_dialog.bmp", 440, 500, "Settings", {{220 - 109, 500 - 87, 218, bh, "Close"}}, {}, {}});
-  f.push_back({"splash_message_dialog.bmp", 640, 200, "", {}, {}, {}});
+  f.push_back({"splash_message_dialog.bmp", 640, 200, "", {}, {{25, 26, 35, 22}, {640 - 60, 26, 35, 22}}, {}});
   f.push_back({"splash_summary_dialog_top.bmp", 640, 64, "Turn Summary", {}, {}, {}});
   f.push_back({"splash_summary_dialog_top_alt_1.bmp", 640, 64, "Losses", {}, {}, {}});
   f.push_back({"splash_summary_dialog_top_alt_2.bmp", 640, 64, "Activity", {}, {}, {}});
   f.push_back({"splash_summary_dialog_top_alt_3.bmp", 640, 64, "Research", {}, {}, {}});
   f.push_back({"splash_summary_dialog_top_alt_4.bmp", 640, 64, "Convoys", {}, {}, {}});
-  f.push_back({"splash_summary_dialog_middle.bmp", 640, 26, "", {}, {}, {}, true});
+  f.push_back({"splash_summary_dialog_middle.bmp", 640, 26, "", {}, {{25, 0, 35, 22}, {640 - 60, 0, 35, 22}}, {}, true});
   f.push_back({"splash_summary_dialog_bottom.bmp", 640, 24, "", {}, {}, {}, true});
   f.push_back({"splash_summary_dialog_spacer.bmp", 640, 4, "", {}, {}, {}, true});
   f.push_back({"upgrade_dialog.bmp", 520, 330, "Upgrade Unit", {small(260 - 105, 330 - 58, "Upgrade"), small(260 + 5, 330 - 58, "Cancel")}, {}, {}});

@@ -173,7 +173,7 @@ void InterfacePainter::paint_buttons(const std::string& folder) {
 
   // Game menu: cell 1 blank, then index i (1-56) in state s at cell 4i + s.
   SpriteSheet menu(49, 42, 12, 19);
-  button_cell(menu.image(), 0, 0, 49, 42, 4);
+  for (int s = 1; s <= 4; ++s) button_cell(menu.image(), menu.x(s), menu.y(s), 49, 42, s == 1 ? 4 : s);
   auto icon = [&](Image& im, int x, int y, int index, Rgb c) {
     float cx = x + 24.5f, cy = y + 21;
     switch (index) {
@@ -214,7 +214,6 @@ void InterfacePainter::paint_buttons(const std::string& folder) {
         }
         break;
       case 8: case 16:  // page forward / back
-        arrow(im, cx, cy, 12, 1, c);
         if (index == 8) im.fill_polygon({{cx - 8, cy - 12}, {cx + 10, cy}, {cx - 8, cy + 12}}, c);
         else im.fill_polygon({{cx + 8, cy - 12}, {cx - 10, cy}, {cx + 8, cy + 12}}, c);
         break;
