@@ -3,7 +3,9 @@
 // sound after which the game waits ends within that wait.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +25,7 @@ fs::path program_folder() {
 struct WaveInfo {
   int channels = 0, rate = 0, bits = 0;
   double seconds = 0;
+  int peak = 0;  // largest sample magnitude (16-bit data only)
 };
 
 // Walks the RIFF chunks; returns an error text, or "" with info filled in.
@@ -51,6 +54,10 @@ std::string parse_wave(const std::vector<std::uint8_t>& d, WaveInfo& info) {
       if (!fmt) return "data before fmt";
       if (size % (info.channels * info.bits / 8)) return "partial sample frame";
       info.seconds = double(size) / (info.rate * info.channels * info.bits / 8);
+      info.peak = 0;
+      if (info.bits == 16)
+        for (std::size_t i = at + 8; i + 1 < at + 8 + size; i += 2)
+          info.peak = std::max(info.peak, std::abs(static_cast<int>(static_cast<std::int16_t>(u16(i)))));
       return "";
     }
     at += 8 + size + (size & 1);
@@ -107,6 +114,8 @@ TEST(SoundValidator, EverySoundIsPcm16AndEndsWithinItsWait) {
     EXPECT_TRUE(info.channels == 1 || info.channels == 2) << e.file;
     EXPECT_TRUE(info.rate >= 11025 && info.rate <= 48000) << e.file;
     EXPECT_GT(info.seconds, 0.01) << e.file;
+    EXPECT_GT(info.peak, 3000) << e.file << " is nearly silent";
+    EXPECT_LT(info.peak, 32767) << e.file << " clips";
     if (e.wait_ms) EXPECT_LE(info.seconds * 1000, e.wait_ms) << e.file;
     // Music and effects alike stay short enough to load at start-up quickly.
     EXPECT_LE(info.seconds, 60.0) << e.file;

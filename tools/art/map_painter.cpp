@@ -547,18 +547,30 @@ void paint_resource(Image& im, int ox, int oy, const catalogue::ResourcePicture&
       break;
     }
     case S::fortification: {
-      // Wall segments along the covered directions round the tile centre.
+      // Wall stretches along the covered directions of the tile: the odd
+      // directions are the sides (their middle half), the even ones the
+      // corners (a quarter of each side meeting there).
       Rgb stone{150, 146, 136}, top{110, 106, 100};
       for (int d = 0; d < 8; ++d) {
         if (!(r.edge_id & (1u << d))) continue;
-        float a0 = -1.5708f + (d - 0.5f) * 0.7854f, a1 = a0 + 0.7854f;
-        for (int i = 0; i < 6; ++i) {
-          float t0 = a0 + (a1 - a0) * i / 6, t1 = a0 + (a1 - a0) * (i + 1) / 6;
-          float x0 = cx + 40 * std::cos(t0), y0 = oy + 13 + 32 + 20 * std::sin(t0);
-          float x1 = cx + 40 * std::cos(t1), y1 = oy + 13 + 32 + 20 * std::sin(t1);
-          im.fill_polygon({{x0, y0}, {x1, y1}, {x1, y1 - 8}, {x0, y0 - 8}}, stone);
-          im.line(x0, y0 - 8, x1, y1 - 8, top, 2);
-          if (i % 2 == 0) im.fill_rect(static_cast<int>(x0), static_cast<int>(y0 - 11), 3, 3, top);
+        std::vector<Point> line;
+        auto add = [&](int side, float t0, float t1) {
+          for (int i = 0; i <= 4; ++i) {
+            Point p = inward(along(side, t0 + (t1 - t0) * i / 4), 0.18f);
+            line.push_back({ox + p.x, oy + 13 + p.y});
+          }
+        };
+        if (d % 2) add(d / 2, 0.25f, 0.75f);
+        else {
+          int c = d / 2;
+          add((c + 3) % 4, 0.75f, 1.0f);
+          add(c, 0.0f, 0.25f);
+        }
+        for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+          Point a = line[i], b = line[i + 1];
+          im.fill_polygon({{a.x, a.y + 2}, {b.x, b.y + 2}, {b.x, b.y - 8}, {a.x, a.y - 8}}, stone);
+          im.line(a.x, a.y - 8, b.x, b.y - 8, top, 2);
+          if (i % 2 == 0) im.fill_rect(static_cast<int>(a.x), static_cast<int>(a.y - 12), 3, 4, top);
         }
       }
       break;
