@@ -93,7 +93,7 @@ const Sheet bitmap_sheets[] = {
     {"light_tile_sprites.bmp", 128, 64, 400, false, true},
     {"light_weather_border_sprites.bmp", 128, 64, 96, false, true},
     {"military_flag_sprites.bmp", 34, 22, 45, true, true},
-    {"mini_tile_sprites.bmp", 4, 2, 46, false, true},
+    {"mini_tile_sprites.bmp", 4, 2, 46, false, false},  // copied opaquely
     {"mode_sprites.bmp", 14, 12, 5, true, true},
     {"national_tile_sprites.bmp", 128, 64, 3240, false, true},
     {"resource_level_sprites.bmp", 14, 12, 8, false, true},

@@ -423,7 +423,7 @@ void InterfacePainter::paint_icons(const std::string& folder) {
     draw_flag_design(f, 0, 0, 33, 20, id);
     flags.image().blit(f, 0, 0, 33, 20, ox + 1, oy + 1);
   }
-  flags.image().put_raw(0, 0, key_colour);
+  // Copied opaquely into the panels and dialogs: no colour key here.
   flags.image().write_bmp(folder + "/flag_sprites.bmp");
 
   // Flag highlight frames: a pulsing brass frame, 8 frames (frame 7 is used).
@@ -441,6 +441,7 @@ void InterfacePainter::paint_icons(const std::string& folder) {
   for (int k = 1; k <= 7; ++k) {
     int ox = res.x(k);
     Image& im = res.image();
+    im.fill_rect(ox, 0, 31, 31, Rgb{24, 24, 20});
     im.fill_rect(ox + 1, 1, 29, 29, Rgb{40, 42, 34});
     im.bevel(ox + 1, 1, 29, 29, panel_light, panel_dark, 1);
     Rgb c{230, 214, 160};
@@ -479,7 +480,6 @@ void InterfacePainter::paint_icons(const std::string& folder) {
         break;
     }
   }
-  res.image().put_raw(0, 0, key_colour);
   res.image().write_bmp(folder + "/resource_sprites.bmp");
 
   // Interceptor / escort marker (drawn keyed): a fighter seen from above.

@@ -198,9 +198,7 @@ void paint_tiles(const std::string& folder, const std::vector<Mask>& masks) {
   SpriteSheet mini(4, 2, 46, 1);
   for (int c = 1; c <= country_count; ++c) mini.image().fill_rect(mini.x(c), 0, 4, 2, country_colour(c));
   mini.image().fill_rect(mini.x(46), 0, 4, 2, Rgb{46, 92, 160});
-  // The mini map's cell 1 is drawn opaque, but keep the sheet's corner keyed
-  // like every other sheet so a keyed blit would still work.
-  mini.image().put_raw(0, 0, key_colour);
+  // The mini map copies these patches opaquely: no colour key in this sheet.
   write(mini, folder, "mini_tile_sprites.bmp");
 }
 
@@ -290,7 +288,7 @@ void paint_borders(const std::string& folder) {
     for (int k = 1; k <= 20; ++k) {
       int cell = block * 24 + k;
       Stretch s = stretch_of(weather_flag[k]);
-      band(weather.image(), weather.x(cell), weather.y(cell), s, 0.16f, block_colour[block]);
+      band(weather.image(), weather.x(cell), weather.y(cell), s, 0.3f, block_colour[block]);
       band(weather.image(), weather.x(cell), weather.y(cell), s, 0.05f, darker(block_colour[block], 0.25f));
     }
   const Rgb ice{226, 240, 252}, ice_edge{150, 190, 226};
@@ -306,7 +304,7 @@ void paint_borders(const std::string& folder) {
         else rest.t1 = s.t0, rest.t0 = 0.0f;
         s = rest;
       }
-      band(weather.image(), ox, oy, s, 0.22f, ice);
+      band(weather.image(), ox, oy, s, 0.36f, ice);
       band(weather.image(), ox, oy, s, 0.06f, ice_edge);
     } else {
       // Corner wedges: 21 north, 22 south, 23 east, 24 west.
