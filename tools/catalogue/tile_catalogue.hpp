@@ -103,3 +103,15 @@ inline constexpr int terrain_pictures = 44;
 constexpr int terrain_id(int picture) { return (picture - 1) / 11 + 1; }
 
 }  // namespace qv7::catalogue
+
+namespace qv7::catalogue {
+
+// type_id of tile picture i: 1 land, 2 water, 3 land and water (coast). The
+// mini map paints types 1 and 3 in the controller's colour, 2 as water.
+constexpr int tile_type_id(int picture) {
+  std::uint32_t e = tile_edge_ids[picture];
+  if (e == 0) return 2;
+  return e == detail::all_land ? 1 : 3;
+}
+
+}  // namespace qv7::catalogue
