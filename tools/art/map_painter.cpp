@@ -188,6 +188,9 @@ void paint_tiles(const std::string& folder, const std::vector<Mask>& masks) {
         for (int x = 0; x < tw; ++x) {
           if (!m[y * tw + x]) continue;
           bool shore = m[y * tw + x] == 2;
+          // Inland the tint covers every other pixel, so the ground and its
+          // weather still show through; the coast line is drawn solid.
+          if (!shore && (x + y) % 2) continue;
           float n = noise(x / 3, y / 2, 5 + i);
           national.image().put(ox + x, oy + y, shore ? darker(base, 0.35f) : mix(base, darker(base, 0.15f), n));
         }
