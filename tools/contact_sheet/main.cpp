@@ -1,7 +1,8 @@
 // contact_sheet: renders every picture of a program folder's "Bitmaps" and
 // "Interface" sub-folders into PNG pages for review. Each picture is shown
 // with its name and size, shrunk to fit when large; the colour key shows as
-// a grey checkerboard so transparent parts stand out.
+// a grey checkerboard so transparent parts stand out. A sample map composed
+// from the sheets goes beside the pages.
 //   contact_sheet <program folder> <output folder> <font file>
 #include <SDL_ttf.h>
 #include <png.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "tools/contact_sheet/bmp_file.hpp"
+#include "tools/contact_sheet/map_preview.hpp"
 
 namespace {
 
@@ -122,6 +124,7 @@ int main(int argc, char** argv) {
       row_h = std::max(row_h, h + label_h);
     }
     flush();
+    qv7::contact::write_map_preview(argv[1], std::string(argv[2]) + "/map_preview.png");
     TTF_CloseFont(font);
     TTF_Quit();
     std::cout << "contact_sheet: " << files.size() << " pictures on " << pages << " pages\n";
