@@ -20,9 +20,10 @@ void draw_flag_design(Image& im, int x, int y, int w, int h, int id) {
       im.fill_rect(x, y, w / 3, h, accent);
       im.fill_ellipse(x + w * 0.65f, cy, h * 0.2f, h * 0.2f, third);
       break;
-    case 2:  // off-centre cross
-      im.fill_rect(x + w / 3 - 2, y, 4, h, accent);
-      im.fill_rect(x, static_cast<int>(cy) - 2, w, 4, accent);
+    case 2:  // chevron from the hoist
+      im.fill_polygon({{float(x), float(y)}, {x + w * 0.5f, cy}, {float(x), float(y + h)}, {float(x), float(y + h) - h * 0.25f},
+                       {x + w * 0.3f, cy}, {float(x), float(y) + h * 0.25f}},
+                      accent);
       break;
     case 3:  // diagonal band
       im.fill_polygon({{float(x), float(y + h)}, {float(x), float(y + h) - h * 0.4f}, {float(x + w) - w * 0.4f, float(y)},
@@ -43,6 +44,13 @@ void draw_flag_design(Image& im, int x, int y, int w, int h, int id) {
       im.fill_rect(x, y + h - h / 4, w, h / 4, accent);
       im.fill_ellipse(cx, cy, h * 0.18f, h * 0.18f, third);
       break;
+  }
+  // Every flag carries this project's own mark, a small lozenge in the fly,
+  // so none of the simple patterns reads as a real country's flag.
+  if (id != 7) {
+    float lx = x + w * 0.8f, ly = y + h * 0.28f, r = h * 0.16f + 1;
+    im.fill_polygon({{lx, ly - r - 1}, {lx + r + 1, ly}, {lx, ly + r + 1}, {lx - r - 1, ly}}, Rgb{24, 24, 24});
+    im.fill_polygon({{lx, ly - r}, {lx + r, ly}, {lx, ly + r}, {lx - r, ly}}, Rgb{246, 240, 220});
   }
   // The neutral "country" gets a plain white flag with a grey border.
   if (id == 7) {
