@@ -284,6 +284,7 @@ const Single interface_singles[] = {
     {"properties_dialog_1.bmp", 850, 306, 1024, 768},
     {"properties_dialog_2.bmp", 850, 306, 1024, 768},
     {"purchase_unit_dialog.bmp", 890, 600, 1024, 768},
+    {"reinforce_unit_dialog.bmp", 380, 171, 1024, 768},
     {"rename_dialog.bmp", 220, 136, 1024, 768},
     {"reports_dialog.bmp", 783, 455, 1024, 768},
     {"research_dialog.bmp", 716, 560, 1024, 768},
