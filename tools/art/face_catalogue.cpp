@@ -73,7 +73,7 @@ std::vector<FaceSpec> face_catalogue() {
   f.push_back({"reinforce_unit_dialog.bmp", 400, 214, "Reinforce Unit",
                {small(400 - 120, 139 - 71, "Reinforce"), small(400 - 120, 139 - 5, "Cancel")}, {}, {}});
   f.push_back({"fortify_dialog.bmp", 360, 214, "Fortify", {small(240, 85, "Fortify"), small(240, 154, "Cancel")}, {}, {}});
-  f.push_back({"honours_dialog.bmp", 440, 420, "Honours", {small(220 - 50, 420 - 58, "Return")}, {}, {}});
+  f.push_back({"honours_dialog.bmp", 440, 440, "Honours", {small(220 - 50, 440 - 58, "Return")}, {}, {}});
   f.push_back({"losses_dialog.bmp", 900, 330, "Losses", {small(450 - 50, 330 - 61, "Return")}, {{31, 77, 839, 181}}, {}});
   {
     FaceSpec m{"multiplayer_dialog.bmp", 560, 470, "Multiplayer", {}, {}, {}};
@@ -84,14 +84,14 @@ std::vector<FaceSpec> face_catalogue() {
   }
   f.push_back({"network_server_dialog.bmp", 460, 276, "", {small(230 - 50, 222, "Cancel")}, {{20, 92, 420, 26}}, {}});
   f.push_back({"network_client_dialog.bmp", 460, 276, "", {small(230 - 110, 222, "Connect"), small(230 + 10, 222, "Cancel")}, {}, {}});
-  f.push_back({"new_units_dialog.bmp", 460, 480, "New Units", {small(230 - 110, 480 - 58, "Place"), small(230 + 10, 480 - 58, "Close")}, {}, {}});
+  f.push_back({"new_units_dialog.bmp", 460, 500, "New Units", {small(230 - 110, 500 - 58, "Place"), small(230 + 10, 500 - 58, "Close")}, {}, {}});
   f.push_back({"options_dialog_1.bmp", 920, 500, "Options", two_big(920, 500 - 88, "Start", "Advanced"), {}, {}});
   f.push_back({"options_dialog_2.bmp", 920, 500, "Options", three_big(920, 500 - 88, "OK", "Advanced", "Settings"), {}, {}});
   f.push_back({"production_dialog.bmp", 900, 700, "Production", {small(450 - 50, 700 - 58, "OK")},
                joined(flag_row(26, 70, 54), {{128, 108, 701, 517}}), {}});
-  f.push_back({"properties_dialog_1.bmp", 860, 340, "Properties",
-               {small(430 - 110, 340 - 58, "Close"), small(430 + 10, 340 - 58, "Honours")}, {}, {}});
-  f.push_back({"properties_dialog_2.bmp", 860, 340, "Properties", {small(430 - 50, 340 - 58, "Close")}, {}, {}});
+  f.push_back({"properties_dialog_1.bmp", 860, 390, "Properties",
+               {small(430 - 110, 390 - 58, "Close"), small(430 + 10, 390 - 58, "Honours")}, {}, {}});
+  f.push_back({"properties_dialog_2.bmp", 860, 390, "Properties", {small(430 - 50, 390 - 58, "Close")}, {}, {}});
   f.push_back({"purchase_unit_dialog.bmp", 920, 650, "Purchase Units", three_big(920, 650 - 68, "Purchase", "Production", "Close"),
                {{460 - 420, 325 - 224, 175, 307}, {460 - 223, 325 - 224, 175, 222}, {460 + 210, 325 - 273, 230, 373}}, {}});
   f.push_back({"rename_dialog.bmp", 360, 170, "Rename", {small(180 - 110, 170 - 58, "Rename"), small(180 + 10, 170 - 58, "Cancel")},
@@ -120,7 +120,7 @@ std::vector<FaceSpec> face_catalogue() {
   f.push_back({"splash_summary_dialog_middle.bmp", 640, 26, "", {}, {{25, 0, 35, 22}, {640 - 60, 0, 35, 22}}, {}, true});
   f.push_back({"splash_summary_dialog_bottom.bmp", 640, 24, "", {}, {}, {}, true});
   f.push_back({"splash_summary_dialog_spacer.bmp", 640, 4, "", {}, {}, {}, true});
-  f.push_back({"upgrade_dialog.bmp", 520, 330, "Upgrade Unit", {small(260 - 105, 330 - 58, "Upgrade"), small(260 + 5, 330 - 58, "Cancel")}, {}, {}});
+  f.push_back({"upgrade_dialog.bmp", 520, 360, "Upgrade Unit", {small(260 - 105, 360 - 58, "Upgrade"), small(260 + 5, 360 - 58, "Cancel")}, {}, {}});
   return f;
 }
 
