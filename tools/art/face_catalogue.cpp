@@ -96,7 +96,10 @@ std::vector<FaceSpec> face_catalogue() {
                {{460 - 420, 325 - 224, 175, 307}, {460 - 223, 325 - 224, 175, 222}, {460 + 210, 325 - 273, 230, 373}}, {}});
   f.push_back({"rename_dialog.bmp", 360, 170, "Rename", {small(180 - 110, 170 - 58, "Rename"), small(180 + 10, 170 - 58, "Cancel")},
                {{18, 58, 324, 21}}, {}});
-  f.push_back({"reports_dialog.bmp", 820, 560, "Reports", two_big(820, 560 - 88, "Close", "Losses"), {}, {}});
+  // The graph areas are plain dark wells: the dialog finds graph parts under
+  // the mouse by their colours, which the face must not use there.
+  f.push_back({"reports_dialog.bmp", 820, 560, "Reports", two_big(820, 560 - 88, "Close", "Losses"),
+               joined(flag_row(22, 97, 54), {{16, 125, 315, 323}, {370, 127, 412, 327}}), {}});
   f.push_back({"research_dialog.bmp", 760, 570, "Research", two_big(760, 570 - 76, "OK", "Research Table"),
                joined(flag_row(26, 72, 54), {{40, 134, 326, 8 * 32 + 4}, {413, 134, 326, 9 * 32 + 4}}), {}});
   f.push_back({"research_table_dialog.bmp", 640, 480, "Research Table", {small(320 - 50, 480 - 66, "OK")}, flag_row(257, 79, 65), {}});
