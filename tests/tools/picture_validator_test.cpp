@@ -353,6 +353,35 @@ TEST(PictureValidator, OpaquePicturesNeverUseTheColourKey) {
   }
 }
 
+// The reports and losses dialogs find the graph part under the mouse by the
+// colour of the pixel there, so their faces must not show the strength
+// colours of the majors inside the graph areas.
+TEST(PictureValidator, GraphAreasAvoidTheGraphColours) {
+  std::vector<std::uint32_t> colours;
+  for (std::uint32_t a = 0; a < 6; ++a) {
+    colours.push_back((180 - 36 * a) << 16 | (216 - 18 * a) << 8 | 255);
+    colours.push_back(230u << 16 | (90 + 33 * a) << 8 | (90 + 33 * a));
+  }
+  struct Area {
+    const char* file;
+    int left, top, right, bottom;
+  };
+  const Area areas[] = {{"reports_dialog.bmp", 16, 125, 331, 448},
+                        {"reports_dialog.bmp", 370, 127, 782, 454},
+                        {"losses_dialog.bmp", 31, 99, 870, 258}};
+  for (const Area& a : areas) {
+    std::string e;
+    auto b = read_bmp(program_folder() / "Interface" / a.file, e);
+    ASSERT_TRUE(b) << a.file << ": " << e;
+    ASSERT_TRUE(b->width >= a.right && b->height >= a.bottom) << a.file;
+    int hits = 0;
+    for (int y = a.top; y < a.bottom; ++y)
+      for (int x = a.left; x < a.right; ++x)
+        for (std::uint32_t c : colours) hits += b->at(x, y) == c;
+    EXPECT_EQ(hits, 0) << a.file;
+  }
+}
+
 // The unit and resource boxes come in one width per window size and side; the
 // three lower boxes must fit under the map view side by side.
 TEST(PictureValidator, LowerBoxesFitTheirWindowWidth) {
