@@ -111,14 +111,20 @@ Mask land_mask(std::uint32_t edge_id, int seed) {
       bool land = r > 1.0f - 1.2f * cover + (cover > 0.02f && cover < 0.98f ? wobble : 0.0f);
       m[y * tw + x] = land ? 1 : 0;
     }
-  // Land within two pixels of the sea is shore (value 2).
+  // Land within two pixels of the sea is shore (value 2); sea within five
+  // pixels of land is shallow water (value 3).
   Mask out = m;
   for (int y = 0; y < th; ++y)
     for (int x = 0; x < tw; ++x) {
-      if (!m[y * tw + x]) continue;
-      for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx)
-          if (in_diamond(x + dx, y + dy) && !m[(y + dy) * tw + x + dx]) out[y * tw + x] = 2;
+      if (!in_diamond(x, y)) continue;
+      bool land = m[y * tw + x];
+      int reach = land ? 2 : 5;
+      for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+          if (dx * dx + dy * dy > reach * reach + 1 || !in_diamond(x + dx, y + dy)) continue;
+          if (land && !m[(y + dy) * tw + x + dx]) out[y * tw + x] = 2;
+          if (!land && m[(y + dy) * tw + x + dx]) out[y * tw + x] = 3;
+        }
     }
   return out;
 }
@@ -139,8 +145,9 @@ void draw_tile(Image& img, int ox, int oy, const Mask& mask, const Weather& w, i
   for (int y = 0; y < th; ++y)
     for (int x = 0; x < tw; ++x) {
       if (!in_diamond(x, y)) continue;
-      bool land = mask[y * tw + x] != 0;
+      bool land = mask[y * tw + x] == 1 || mask[y * tw + x] == 2;
       bool shore = mask[y * tw + x] == 2;
+      bool shallow = mask[y * tw + x] == 3;
       float n = noise(x + ox, y + oy, 11 + block);
       Rgb c;
       if (shore) c = mix(w.beach, w.land_dark, n * 0.25f);
@@ -151,6 +158,7 @@ void draw_tile(Image& img, int ox, int oy, const Mask& mask, const Weather& w, i
         // Sea: short wave strokes on a slightly varied blue.
         bool wave = ((x + 3 * (y / 6) + index * 13) % 23 < 5) && (y % 6 == 2);
         c = wave ? w.sea_light : mix(w.sea, darker(w.sea, 0.2f), n * 0.3f);
+        if (shallow) c = mix(c, w.sea_light, 0.45f);
       }
       img.put(ox + x, oy + y, c);
     }
@@ -186,7 +194,7 @@ void paint_tiles(const std::string& folder, const std::vector<Mask>& masks) {
       const Mask& m = masks[i];
       for (int y = 0; y < th; ++y)
         for (int x = 0; x < tw; ++x) {
-          if (!m[y * tw + x]) continue;
+          if (m[y * tw + x] != 1 && m[y * tw + x] != 2) continue;
           bool shore = m[y * tw + x] == 2;
           // Inland the tint covers every other pixel, so the ground and its
           // weather still show through; the coast line is drawn solid.
