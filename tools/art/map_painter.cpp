@@ -429,8 +429,10 @@ void paint_terrain(const std::string& folder) {
     bool snow = block == 1;
     for (int p = 1; p <= catalogue::terrain_pictures; ++p) {
       int cell = block * 44 + p, kind = catalogue::terrain_id(p), variant = (p - 1) % 11;
-      int ox = terrain.x(cell), oy = terrain.y(cell);
-      Image& im = terrain.image();
+      // Each picture is drawn on its own cell-sized image, so nothing spills
+      // into a neighbouring cell of the sheet.
+      Image im(tw, th);
+      const int ox = 0, oy = 0;
       // Items sit on a jittered grid inside the diamond; the variant thins
       // them out so neighbouring tiles do not repeat one pattern.
       for (int gy = 0; gy < 6; ++gy)
@@ -448,17 +450,26 @@ void paint_terrain(const std::string& folder) {
             case 2:
               if ((gx + gy) % 2 == 0) mountain(im, ox + x, oy + y + 4, 0.9f + 0.3f * noise(gx, gy, p), snow);
               break;
-            case 3:
-              im.line(ox + x - 6, oy + y, ox + x + 6, oy + y, snow ? Rgb{150, 180, 200} : Rgb{70, 120, 130}, 2);
-              im.line(ox + x - 2, oy + y, ox + x - 4, oy + y - 6, Rgb{80, 120, 50}, 1);
-              im.line(ox + x + 1, oy + y, ox + x + 2, oy + y - 7, Rgb{80, 120, 50}, 1);
+            case 3: {  // marsh: pools of standing water with reeds
+              Rgb pool = snow ? Rgb{176, 200, 214} : Rgb{64, 110, 118};
+              im.fill_ellipse(ox + x, oy + y - 1, 8, 3, darker(pool, 0.2f));
+              im.fill_ellipse(ox + x + 0.5f, oy + y - 1.5f, 6.5f, 2.2f, pool);
+              Rgb reed = snow ? Rgb{150, 140, 100} : Rgb{96, 128, 52};
+              im.line(ox + x - 5, oy + y - 1, ox + x - 7, oy + y - 8, reed, 1);
+              im.line(ox + x - 3, oy + y - 1, ox + x - 3, oy + y - 9, reed, 1);
+              im.line(ox + x + 4, oy + y - 1, ox + x + 6, oy + y - 7, reed, 1);
               break;
-            default:
-              im.fill_ellipse(ox + x, oy + y - 2, 6, 3, snow ? Rgb{200, 204, 214} : Rgb{150, 124, 84});
-              im.fill_ellipse(ox + x, oy + y - 3, 4, 1.5f, snow ? Rgb{170, 176, 190} : Rgb{118, 96, 62});
+            }
+            default: {  // depression: sunken basins with a lit far rim
+              Rgb floor = snow ? Rgb{196, 200, 212} : Rgb{124, 100, 64};
+              im.fill_ellipse(ox + x, oy + y - 2, 8, 3.5f, snow ? Rgb{226, 230, 238} : Rgb{170, 146, 100});
+              im.fill_ellipse(ox + x, oy + y - 1.5f, 6.5f, 2.6f, floor);
+              im.fill_ellipse(ox + x - 1, oy + y - 2.5f, 3.5f, 1.2f, darker(floor, 0.15f));
               break;
+            }
           }
         }
+      terrain.place(cell, im);
     }
   }
   write(terrain, folder, "terrain_sprites.bmp");
