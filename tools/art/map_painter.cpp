@@ -552,15 +552,16 @@ void paint_resource(Image& im, int ox, int oy, const catalogue::ResourcePicture&
         im.fill_polygon({{cx + 5, base - 24}, {cx + 9, base - 38}, {cx + 13, base - 24}}, Rgb{80, 90, 110});
       }
       if (capital) {
-        // Star of a capital; an own capital carries its major's colour.
+        // Star of a capital, right of the buildings (the capital's flag stands
+        // at the left); an own capital carries its major's colour.
         Rgb star = r.style == S::own_capital ? side_colour(r.major) : Rgb{250, 210, 40};
         std::vector<Point> pts;
         for (int i = 0; i < 10; ++i) {
           float a = -1.5708f + i * 0.6283f, rr = i % 2 ? 4.5f : 10.5f;
-          pts.push_back({cx - 16 + rr * std::cos(a), base - 36 + rr * std::sin(a)});
+          pts.push_back({cx + 24 + rr * std::cos(a), base - 34 + rr * std::sin(a)});
         }
         std::vector<Point> halo;
-        for (const auto& p : pts) halo.push_back({cx - 16 + (p.x - cx + 16) * 1.25f, base - 36 + (p.y - base + 36) * 1.25f});
+        for (const auto& p : pts) halo.push_back({cx + 24 + (p.x - cx - 24) * 1.25f, base - 34 + (p.y - base + 34) * 1.25f});
         im.fill_polygon(halo, Rgb{40, 30, 10});
         im.fill_polygon(pts, star);
       }
