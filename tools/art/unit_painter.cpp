@@ -116,7 +116,10 @@ void ship(Image& im, float cx, float y, const Dress& d, float len, float h, int 
 }
 
 void paint_slot(Image& im, int slot, const Dress& d) {
-  const float gy = 58, cx = 38;  // ground line and centre of the cell
+  // Ground line and centre of the cell: the map places the cell 24 px right
+  // of and 12 px above the tile, and the strength, level and mode boxes
+  // cover the tile from y 25 down, so the unit stands above them.
+  const float gy = 46, cx = 38;
   switch (slot) {
     case 1: {  // HQ: command tent, staff car and aerial
       im.fill_polygon({{cx - 26, gy - 2}, {cx - 12, gy - 22}, {cx + 2, gy - 2}}, d.body);
@@ -150,10 +153,10 @@ void paint_slot(Image& im, int slot, const Dress& d) {
       std::vector<Point> canopy;
       for (int i = 0; i <= 16; ++i) {
         float a = 3.14159f * i / 16;
-        canopy.push_back({cx - 20 * std::cos(a), gy - 40 - 12 * std::sin(a)});
+        canopy.push_back({cx - 20 * std::cos(a), gy - 33 - 11 * std::sin(a)});
       }
       im.fill_polygon(canopy, d.light);
-      for (int i = -1; i <= 1; ++i) im.line(cx + i * 18, gy - 40, cx + i * 2, gy - 24, d.dark, 0.8f);
+      for (int i = -1; i <= 1; ++i) im.line(cx + i * 18, gy - 33, cx + i * 2, gy - 24, d.dark, 0.8f);
       soldier(im, cx, gy, d, 1.2f);
       break;
     }

@@ -86,7 +86,9 @@ void write_map_preview(const std::string& folder, const std::string& out) {
           rivers = read_bmp(b + "river_sprites.bmp"), resources = read_bmp(b + "resource_sprites.bmp"),
           units = read_bmp(b + "unit_sprites_3d.bmp"), counters = read_bmp(b + "counter_sprites.bmp"),
           grid = read_bmp(b + "tile_outline.bmp"), national = read_bmp(b + "national_tile_sprites.bmp"),
-          borders = read_bmp(b + "border_sprites.bmp");
+          borders = read_bmp(b + "border_sprites.bmp"), flags = read_bmp(b + "flag_sprites.bmp"),
+          strength = read_bmp(b + "strength_sprites.bmp"), modes = read_bmp(b + "mode_sprites.bmp"),
+          activation = read_bmp(b + "activation_sprites.bmp"), levels = read_bmp(b + "unit_level_sprites.bmp");
   Canvas c(64 * cols + 64, 64 * rows + 64);
   auto px = [](int x) { return 64 * x; };
   auto py = [](int x, int y) { return 64 * y + 32 * (x % 2) + 16; };
@@ -132,11 +134,19 @@ void write_map_preview(const std::string& folder, const std::string& out) {
   });
   each([&](int x, int y) { c.sprite(grid, 128, 64, 1, px(x), py(x, y)); });
   const int res_at[][3] = {{3, 2, 12}, {12, 3, 19}, {6, 5, 9}, {13, 6, 2}, {9, 2, 3}, {2, 3, 1}, {7, 4, 25}};
-  for (auto& r : res_at) c.sprite(resources, 128, 77, r[2], px(r[0]), py(r[0], r[1]) - 13);
+  // Sheet offsets as the map drawing places them within the tile cell.
+  for (auto& r : res_at) {
+    c.sprite(resources, 128, 77, r[2], px(r[0]), py(r[0], r[1]) - 13);
+    if (r[2] == 12 || r[2] == 19) c.sprite(flags, 37, 36, r[2] == 12 ? 2 : 5, px(r[0]) + 24, py(r[0], r[1]) - 12);
+  }
   const int units_at[][4] = {{4, 3, 2, 2}, {5, 2, 2, 10}, {12, 4, 5, 1}, {13, 5, 5, 3}, {11, 2, 5, 15}, {8, 1, 1, 25}, {14, 7, 5, 28}};
   for (auto& u : units_at) {
     c.sprite(counters, 128, 64, u[2], px(u[0]), py(u[0], u[1]));
-    c.sprite(units, 77, 71, 34 * (u[2] - 1) + u[3], px(u[0]) + 26, py(u[0], u[1]) - 14);
+    c.sprite(units, 77, 71, 34 * (u[2] - 1) + u[3], px(u[0]) + 24, py(u[0], u[1]) - 12);
+    c.sprite(strength, 18, 17, u[2], px(u[0]) + 55, py(u[0], u[1]) + 31);
+    c.sprite(levels, 10, 9, 8 + u[2], px(u[0]) + 44, py(u[0], u[1]) + 40);
+    c.sprite(activation, 18, 21, u[2], px(u[0]) + 88, py(u[0], u[1]) + 25);
+    if (u[3] == 15) c.sprite(modes, 14, 12, 1, px(u[0]) + 75, py(u[0], u[1]) + 37);
   }
   save_png(out, c);
 }
