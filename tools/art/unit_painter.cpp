@@ -240,7 +240,9 @@ void paint_slot(Image& im, int slot, const Dress& d) {
 // Military symbol of a slot: a framed plate in the nation's colour with the
 // branch sign; level slots carry pips.
 void paint_symbol(Image& im, int slot, Rgb colour) {
-  const int x = 16, y = 26, w = 44, h = 30;
+  // The map places the cell 24 px right of and 12 px above the tile; the
+  // symbol sits left of the strength, mode and activation boxes.
+  const int x = 8, y = 14, w = 36, h = 26;
   Rgb ink{20, 20, 24};
   bool naval = slot >= 25 && slot <= 28;
   naval = naval || slot == 30 || slot == 31;
@@ -381,7 +383,7 @@ void UnitPainter::paint(const std::string& folder) {
   // Flat-counter silhouettes: one plate outline per kind, cell 5 both HQ link and intercept.
   SpriteSheet flat(uw, uh, 5, 1);
   Image plate(uw, uh);
-  plate.fill_rect(15, 25, 46, 32, Rgb{1, 1, 1});
+  plate.fill_rect(7, 13, 38, 28, Rgb{1, 1, 1});
   for (int kind = 0; kind < 4; ++kind) flat.place(kind + 1, outline_of(plate, silhouette_colour[kind], 2));
   Image both = outline_of(plate, silhouette_colour[1], 4);
   both.blit(outline_of(plate, silhouette_colour[0], 2), 0, 0, uw, uh, 0, 0, true);

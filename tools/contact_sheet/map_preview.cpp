@@ -88,7 +88,8 @@ void write_map_preview(const std::string& folder, const std::string& out) {
           grid = read_bmp(b + "tile_outline.bmp"), national = read_bmp(b + "national_tile_sprites.bmp"),
           borders = read_bmp(b + "border_sprites.bmp"), flags = read_bmp(b + "flag_sprites.bmp"),
           strength = read_bmp(b + "strength_sprites.bmp"), modes = read_bmp(b + "mode_sprites.bmp"),
-          activation = read_bmp(b + "activation_sprites.bmp"), levels = read_bmp(b + "unit_level_sprites.bmp");
+          activation = read_bmp(b + "activation_sprites.bmp"), levels = read_bmp(b + "unit_level_sprites.bmp"),
+          military = read_bmp(b + "unit_sprites_military.bmp"), military_flags = read_bmp(b + "military_flag_sprites.bmp");
   Canvas c(64 * cols + 64, 64 * rows + 64);
   auto px = [](int x) { return 64 * x; };
   auto py = [](int x, int y) { return 64 * y + 32 * (x % 2) + 16; };
@@ -147,6 +148,16 @@ void write_map_preview(const std::string& folder, const std::string& out) {
     c.sprite(levels, 10, 9, 8 + u[2], px(u[0]) + 44, py(u[0], u[1]) + 40);
     c.sprite(activation, 18, 21, u[2], px(u[0]) + 88, py(u[0], u[1]) + 25);
     if (u[3] == 15) c.sprite(modes, 14, 12, 1, px(u[0]) + 75, py(u[0], u[1]) + 37);
+  }
+  // A row of flat counters in the sea below the island: military symbols
+  // with their markers, as the map draws them with 3-D units off.
+  for (int k = 0; k < 6; ++k) {
+    int x = 1 + 2 * k, y = 8, row = k < 3 ? 2 : 5, slot = 1 + k * 5;
+    c.sprite(counters, 128, 64, 8 + row, px(x), py(x, y));
+    c.sprite(military, 77, 71, 34 * (row - 1) + slot, px(x) + 24, py(x, y) - 12);
+    c.sprite(strength, 18, 17, row, px(x) + 55, py(x, y) + 25);
+    c.sprite(activation, 18, 21, row, px(x) + 88, py(x, y) + 18);
+    if (k == 0) c.sprite(military_flags, 34, 22, 9, px(x) + 48, py(x, y) - 2);
   }
   save_png(out, c);
 }
