@@ -509,14 +509,15 @@ void UnitPainter::paint(const std::string& folder) {
 
 void UnitPainter::paint_previews(const std::string& interface_folder) {
   SpriteSheet prev(uw, uh, 4, 1);
-  Dress d = dress_for(5, 0);
+  // The options dialog shows them on counter column 3, so they wear row 3's colours.
+  Dress d = dress_for(3, 0);
   Image a(uw, uh), b(uw, uh), c(uw, uh), e(uw, uh);
   paint_slot(a, 2, d);
   paint_slot(b, 26, d);
   a = with_rim(a);
   b = with_rim(b);
-  paint_symbol(c, 2, side_colour(5));
-  paint_symbol(e, 26, side_colour(5));
+  paint_symbol(c, 2, side_colour(3));
+  paint_symbol(e, 26, side_colour(3));
   prev.place(1, a);
   prev.place(2, b);
   prev.place(3, c);
