@@ -47,10 +47,10 @@ std::vector<FaceSpec> face_catalogue() {
   std::vector<FaceSpec> f;
   f.push_back(ok_message("okay_message_dialog_1.bmp", 420));
   f.push_back(ok_message("okay_message_dialog_2.bmp", 480));
-  f.push_back(ok_message("okay_message_dialog_3.bmp", 660));  // lines of 65+ characters
+  f.push_back(ok_message("okay_message_dialog_3.bmp", 780));  // lines of 65 characters and more
   f.push_back(yes_no_message("yes_no_message_dialog_1.bmp", 420));
   f.push_back(yes_no_message("yes_no_message_dialog_2.bmp", 480));
-  f.push_back(yes_no_message("yes_no_message_dialog_3.bmp", 660));
+  f.push_back(yes_no_message("yes_no_message_dialog_3.bmp", 780));
   // Password question: title 1-21, password line 50-70, buttons 105-141.
   f.push_back({"okay_cancel_message_dialog.bmp", 440, 160, "",
                {small(220 - 120, 105, "OK"), small(220, 105, "Cancel")}, {{85, 48, 320, 24}}, {}});
