@@ -43,7 +43,9 @@ TEST(ResourceCatalogue, FixedPicturesAndFortificationMasks) {
   // direction 0, 2, 4 or 6, each mask exactly once.
   std::set<std::uint32_t> masks;
   for (const auto& r : resource_pictures_table)
-    if (r.kind == 5) EXPECT_TRUE(masks.insert(r.edge_id).second);
+    if (r.kind == 5) {
+      EXPECT_TRUE(masks.insert(r.edge_id).second);
+    }
   EXPECT_EQ(masks.size(), 16u);
   EXPECT_TRUE(masks.count(1u));    // North only
   EXPECT_TRUE(masks.count(7u));    // North, North East, East
