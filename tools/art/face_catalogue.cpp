@@ -55,7 +55,9 @@ std::vector<FaceSpec> face_catalogue() {
   f.push_back({"okay_cancel_message_dialog.bmp", 440, 160, "",
                {small(220 - 120, 105, "OK"), small(220, 105, "Cancel")}, {{85, 48, 320, 24}}, {}});
 
-  f.push_back({"advanced_dialog.bmp", 600, 420, "Advanced Options", two_big(600, 420 - 85, "Close", "Scripts"), {}, {}});
+  // Advanced: display switches at y 103-178, rule switches at 271 and 296.
+  f.push_back({"advanced_dialog.bmp", 600, 460, "Advanced Options", two_big(600, 460 - 85, "Close", "Scripts"), {}, {}, false,
+               {{20, 84, 560, 128, "Display"}, {20, 252, 560, 76, "Rules"}}});
   for (const char* name : {"choose_side_dialog.bmp", "network_choose_side_dialog.bmp"})
     f.push_back({name, 520, 340, "Choose Side", {small(90, 152, "Axis"), small(313, 152, "Allied")}, {}, {}});
   {
@@ -85,8 +87,11 @@ std::vector<FaceSpec> face_catalogue() {
   f.push_back({"network_server_dialog.bmp", 460, 276, "", {small(230 - 50, 222, "Cancel")}, {{20, 92, 420, 26}}, {}});
   f.push_back({"network_client_dialog.bmp", 460, 276, "", {small(230 - 110, 222, "Connect"), small(230 + 10, 222, "Cancel")}, {}, {}});
   f.push_back({"new_units_dialog.bmp", 460, 500, "New Units", {small(230 - 110, 500 - 58, "Place"), small(230 + 10, 500 - 58, "Close")}, {}, {}});
-  f.push_back({"options_dialog_1.bmp", 920, 500, "Options", two_big(920, 500 - 88, "Start", "Advanced"), {}, {}});
-  f.push_back({"options_dialog_2.bmp", 920, 500, "Options", three_big(920, 500 - 88, "OK", "Advanced", "Settings"), {}, {}});
+  // Options: switch rows at y 103 and 192, style choosers from y 277.
+  const std::vector<FaceFrame> option_groups = {{10, 82, 900, 66, "Display"}, {10, 171, 900, 66, "Game"}, {10, 258, 900, 118, "Styles"}};
+  f.push_back({"options_dialog_1.bmp", 920, 500, "Options", two_big(920, 500 - 88, "Start", "Advanced"), {}, {}, false, option_groups});
+  f.push_back({"options_dialog_2.bmp", 920, 500, "Options", three_big(920, 500 - 88, "OK", "Advanced", "Settings"), {}, {}, false,
+               option_groups});
   f.push_back({"production_dialog.bmp", 900, 700, "Production", {small(450 - 50, 700 - 58, "OK")},
                joined(flag_row(26, 70, 54), {{128, 108, 701, 517}}), {}});
   f.push_back({"properties_dialog_1.bmp", 860, 390, "Properties",
@@ -113,7 +118,9 @@ std::vector<FaceSpec> face_catalogue() {
                {{25, 73, 158, 321}, {231, 73, 565, 321}}, {}});
   f.push_back({"select_campaign_dialog.bmp", 1000, 520, "Select Campaign", two_big(1000, 520 - 88, "OK", "Cancel"),
                {{22, 73, 920, 281}, {27, 374, 948, 45}}, {}});
-  f.push_back({"settings_dialog.bmp", 440, 500, "Settings", {{220 - 109, 500 - 87, 218, bh, "Close"}}, {}, {}});
+  // Settings: video modes at y 86-213, tool tips switch at 280, sound at 375.
+  f.push_back({"settings_dialog.bmp", 440, 540, "Settings", {{220 - 109, 540 - 87, 218, bh, "Close"}}, {}, {}, false,
+               {{16, 66, 408, 160, "Video Mode"}, {16, 262, 408, 56, "Tool Tips"}, {16, 357, 408, 48, "Sound"}}});
   f.push_back({"splash_message_dialog.bmp", 640, 200, "", {}, {{25, 26, 35, 22}, {640 - 60, 26, 35, 22}}, {}});
   f.push_back({"splash_summary_dialog_top.bmp", 640, 64, "Turn Summary", {}, {}, {}});
   f.push_back({"splash_summary_dialog_top_alt_1.bmp", 640, 64, "Losses", {}, {}, {}});

@@ -23,6 +23,11 @@ struct FaceWell {  // a sunken area for lists, maps or text
   int x = 0, y = 0, w = 0, h = 0;
 };
 
+struct FaceFrame {  // a thin group frame with a small heading
+  int x = 0, y = 0, w = 0, h = 0;
+  std::string title;
+};
+
 struct FaceSpec {
   std::string file;
   int width = 0, height = 0;
@@ -31,6 +36,7 @@ struct FaceSpec {
   std::vector<FaceWell> wells;
   std::vector<FaceLabel> labels;
   bool plain = false;  // no frame (stacked summary pieces)
+  std::vector<FaceFrame> frames = {};
 };
 
 std::vector<FaceSpec> face_catalogue();

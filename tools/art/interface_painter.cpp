@@ -526,6 +526,13 @@ void InterfacePainter::paint_faces(const std::string& folder) {
       if (f.height > 80) im.fill_rect(f.width / 2 - tw / 2 - 10, cy - th / 2 - 1, tw + 20, th + 2, panel_dark);
       L.draw_shadowed(im, f.width / 2, cy, f.title, Face::sans_bold, size, brass);
     }
+    for (const FaceFrame& g : f.frames) {
+      im.frame_rect(g.x + 1, g.y + 1, g.w, g.h, panel_light);
+      im.frame_rect(g.x, g.y, g.w, g.h, brass_dark);
+      auto [tw, th] = L.measure(g.title, Face::sans_bold, 11);
+      im.fill_rect(g.x + 10, g.y - th / 2, tw + 8, th, panel);
+      L.draw(im, g.x + 14, g.y - th / 2, g.title, Face::sans_bold, 11, brass);
+    }
     for (const FaceWell& w : f.wells) sunken(im, w.x, w.y, w.w, w.h);
     for (const FaceButton& b : f.buttons) {
       // A dark socket round the button plate, then its caption.
