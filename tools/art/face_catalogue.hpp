@@ -1,0 +1,44 @@
+#pragma once
+// The dialog faces: size, heading and the captions of the unlabelled buttons,
+// placed next to the button rectangles the dialogs use.
+#include <string>
+#include <vector>
+
+namespace qv7::art {
+
+struct FaceLabel {
+  int x = 0, y = 0;  // centre of the caption, relative to the face
+  std::string text;
+};
+
+// A button rectangle of the dialog, in face coordinates, with the caption the
+// face shows for it (the dialogs draw their buttons without labels).
+struct FaceButton {
+  int x = 0, y = 0, w = 0, h = 0;
+  std::string caption;
+  bool caption_right = false;  // beside the button instead of above it
+};
+
+struct FaceWell {  // a sunken area for lists, maps or text
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct FaceFrame {  // a thin group frame with a small heading
+  int x = 0, y = 0, w = 0, h = 0;
+  std::string title;
+};
+
+struct FaceSpec {
+  std::string file;
+  int width = 0, height = 0;
+  std::string title;  // drawn in the heading band; empty for none
+  std::vector<FaceButton> buttons;
+  std::vector<FaceWell> wells;
+  std::vector<FaceLabel> labels;
+  bool plain = false;  // no frame (stacked summary pieces)
+  std::vector<FaceFrame> frames = {};
+};
+
+std::vector<FaceSpec> face_catalogue();
+
+}  // namespace qv7::art

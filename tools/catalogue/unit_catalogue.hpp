@@ -1,0 +1,32 @@
+#pragma once
+// The 34 pictures of each nation row of the unit sheets: the unit type each
+// slot shows (unit id: 0 HQ, 1 corps, 2 army, 3 engineers, 4 paratroops,
+// 5 rockets, 6 tank group, 7 air fleet, 8 bombers, 9 battleship, 10 cruiser,
+// 11 carrier, 12 submarine, 13 partisans, 14 transport, 15 amphibious
+// transport) and the research level a level slot stands for. Rows: 1-6 the
+// majors by id, 7 Allied minors, 8 Axis minors; blocks of 8 rows: clear,
+// snow, desert. A unit's picture index is 34 * (row - 1) + slot.
+#include <array>
+
+namespace qv7::catalogue {
+
+inline constexpr int unit_slots = 34;
+inline constexpr int unit_rows = 8;
+
+struct UnitSlot {
+  int unit_id;  // -1: a transport picture (motorised or airborne) of several types
+  int level;    // research level shown, -1 when the slot has none
+};
+
+inline constexpr std::array<UnitSlot, unit_slots + 1> unit_slot_table = [] {
+  std::array<UnitSlot, unit_slots + 1> t{};
+  for (int s = 1; s <= 6; ++s) t[s] = {s - 1, -1};
+  for (int l = 0; l <= 5; ++l) t[7 + l] = {6, l}, t[13 + l] = {7, l}, t[19 + l] = {8, l};
+  for (int s = 25; s <= 31; ++s) t[s] = {s - 16, -1};
+  t[32] = {-1, -1};  // motorised corps, engineers or rockets
+  t[33] = {-1, -1};  // motorised army
+  t[34] = {-1, -1};  // paratroops in flight
+  return t;
+}();
+
+}  // namespace qv7::catalogue
