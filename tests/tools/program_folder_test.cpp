@@ -77,5 +77,16 @@ TEST_F(GeneratedFolder, ValidatorReportsDamage) {
   EXPECT_NE(text.find("qv7.ini: setting #TIMER= stands on 2 lines"), std::string::npos) << text;
 }
 
+// The folder the build writes, with the pictures and sounds of the art
+// generators: nothing may be missing there.
+TEST(BuildProgramFolder, IsComplete) {
+  fs::path folder = fs::canonical("/proc/self/exe").parent_path().parent_path() / "program";
+  if (const char* env = std::getenv("QV7_PROGRAM_DIR")) folder = env;
+  if (!fs::is_directory(folder)) GTEST_SKIP() << "no program folder at " << folder;
+  const auto report = validate_program_folder(folder, QV7_DATA_FOLDER);
+  EXPECT_TRUE(report.problems.empty()) << joined(report.problems);
+  EXPECT_TRUE(report.missing_art.empty()) << joined(report.missing_art);
+}
+
 }  // namespace
 }  // namespace qv7::tools
