@@ -8,6 +8,8 @@
 #include "common/model/carrier.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/data_map_entry.hpp"
+#include "common/model/diplomacy.hpp"
+#include "common/model/economy.hpp"
 #include "common/model/engineers.hpp"
 #include "common/model/fortification.hpp"
 #include "common/model/game_object.hpp"
@@ -21,6 +23,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/raider_edge.hpp"
+#include "common/model/research.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/sub.hpp"
 #include "common/model/terrain.hpp"
@@ -29,6 +32,7 @@
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/weather.hpp"
 
 // Core containers and values.
 CEREAL_REGISTER_TYPE_WITH_NAME(qv7::DATE, "DATE")
@@ -78,6 +82,11 @@ CEREAL_REGISTER_TYPE_WITH_NAME(qv7::LINKED_LIST<qv7::ref<qv7::UNIT>>, "LINKED_LI
 // Countries.
 
 // Research, diplomacy, weather and economy records, events and plans.
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::RESEARCH, "RESEARCH")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::DIPLOMACY, "DIPLOMACY")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::WEATHER, "WEATHER")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::ECONOMY, "ECONOMY")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::ARRAY<qv7::ref<qv7::ARRAY<std::int32_t>>>, "ARRAY[ARRAY[INTEGER]]")
 
 // Campaign, options, saved game and recorded moves.
 

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/color.hpp"
+#include "platform/gfx/rect.hpp"
+
+namespace plat {
+
+// A picture in memory: 32-bit pixels 0x00RRGGBB, rows top to bottom, no
+// padding. A monochrome bitmap keeps the same layout with only black (0) and
+// white (0x00FFFFFF) pixels, so every copy routine reads one format.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(std::int32_t width, std::int32_t height, bool monochrome = false);
+
+  static std::shared_ptr<Bitmap> make(std::int32_t width, std::int32_t height, bool monochrome = false);
+  // Reads a BMP file (host path). Void when the file is missing or unreadable.
+  static std::shared_ptr<Bitmap> load_bmp(const std::string& host_path);
+
+  std::int32_t width() const { return width_; }
+  std::int32_t height() const { return height_; }
+  bool is_mono() const { return mono_; }
+  Rect bounds() const { return Rect{0, 0, width_, height_}; }
+
+  std::uint32_t* pixels() { return pixels_.data(); }
+  const std::uint32_t* pixels() const { return pixels_.data(); }
+  std::uint32_t* row(std::int32_t y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const std::uint32_t* row(std::int32_t y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  // Unchecked access in pixel format; callers stay inside bounds().
+  std::uint32_t pixel(std::int32_t x, std::int32_t y) const { return row(y)[x]; }
+  void put_pixel(std::int32_t x, std::int32_t y, std::uint32_t p) { row(y)[x] = p; }
+
+  // The pixel value a colour becomes in this bitmap (black or white when monochrome).
+  std::uint32_t pixel_of(Color c) const;
+  void fill(std::uint32_t pixel);
+  // New size; the content becomes black.
+  void resize(std::int32_t width, std::int32_t height);
+
+ private:
+  std::int32_t width_ = 0;
+  std::int32_t height_ = 0;
+  bool mono_ = false;
+  std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace plat
