@@ -1,0 +1,59 @@
+#include "tools/validate/folder_validator.hpp"
+
+#include <set>
+
+namespace qv7::tools {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool is_art(const std::string& entry) {
+  for (const char* folder : {"Bitmaps\\", "Interface\\", "Sound\\"})
+    if (entry.rfind(folder, 0) == 0) return true;
+  return false;
+}
+
+void add(Problems& to, const std::string& file, const Problems& from) {
+  for (const auto& p : from) to.push_back(file + ": " + p);
+}
+
+}  // namespace
+
+FolderReport validate_program_folder(const fs::path& folder, const fs::path& data_folder) {
+  FolderReport report;
+  const fs::path lists = data_folder / "lists";
+
+  std::vector<std::string> files;
+  std::set<std::string> seen;
+  for (const char* list : {"game_files.txt", "editor_files.txt"})
+    for (const auto& entry : read_list(lists / list))
+      if (seen.insert(entry).second) files.push_back(entry);
+  for (const auto& entry : files) {
+    auto& to = is_art(entry) ? report.missing_art : report.problems;
+    for (const auto& p : check_files_exist(folder, {entry})) to.push_back(p);
+  }
+
+  std::vector<std::string> keys;
+  std::set<std::string> seen_keys;
+  for (const char* list : {"game_keys.txt", "editor_keys.txt"})
+    for (const auto& key : read_list(lists / list))
+      if (seen_keys.insert(key).second) keys.push_back(key);
+  if (fs::is_regular_file(folder / "localization.txt"))
+    add(report.problems, "localization.txt", check_localization(read_text(folder / "localization.txt"), keys));
+
+  const std::pair<const char*, const char*> settings[] = {{"qv7.ini", "game_settings_keys.txt"},
+                                                          {"editor.ini", "editor_settings_keys.txt"}};
+  for (const auto& [file, list] : settings)
+    if (fs::is_regular_file(folder / file))
+      add(report.problems, file, check_settings(read_text(folder / file), read_list(lists / list)));
+
+  for (const auto& entry : files)
+    if (entry.rfind("Templates\\", 0) == 0 && fs::is_regular_file(host_path(folder, entry)))
+      add(report.problems, entry, check_template(read_text(host_path(folder, entry))));
+
+  for (const auto& p : check_stored_files(folder)) report.problems.push_back(p);
+  return report;
+}
+
+}  // namespace qv7::tools
