@@ -5,6 +5,8 @@
 #include "common/store/archive.hpp"
 
 CEREAL_FORCE_DYNAMIC_INIT(qv7_stored_types)
+CEREAL_FORCE_DYNAMIC_INIT(qv7_campaign_types)
+CEREAL_FORCE_DYNAMIC_INIT(qv7_saved_game_types)
 
 namespace qv7 {
 
