@@ -1,9 +1,53 @@
 #include "common/store/stored_checks.hpp"
 
+#include "common/core/array.hpp"
+#include "common/core/map.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "common/model/saved_game.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/transport.hpp"
+#include "common/model/unit.hpp"
+
 namespace qv7 {
 
-// Every root passes until the campaign and saved-game classes are part of
-// the build; their checks go here.
-bool passes_stored_checks(const ANY&) { return true; }
+namespace {
+
+constexpr std::int32_t last_country_id = 45;
+
+// A country id or 0, the sea: what the look-ups of countries accept.
+bool country_or_sea(std::int32_t id) { return id >= 0 && id <= last_country_id; }
+
+bool unit_sound(const UNIT& unit) {
+  if (!country_or_sea(unit.country_id()) || !country_or_sea(unit.control_id())) return false;
+  const auto* transport = dynamic_cast<const TRANSPORT*>(&unit);
+  return !transport || !transport->unit() || unit_sound(*transport->unit());
+}
+
+// The campaign's own load has checked that its layers share the tile
+// layer's size and that its arrays and its countries' tables have their
+// bounds; what is left spans several objects.
+bool campaign_sound(const CAMPAIGN& campaign) {
+  // Countries are looked up by their index in the array, never by COUNTRY.id,
+  // which the surrender rules reuse for a high-water mark of production.
+  for (const auto& tile : campaign.tile_map()->cells())
+    if (tile && (!country_or_sea(tile->country_id()) || !country_or_sea(tile->control_id()))) return false;
+  for (const auto& unit : campaign.unit_map()->cells())
+    if (unit && !unit_sound(*unit)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool passes_stored_checks(const ANY& root) {
+  if (const auto* campaign = dynamic_cast<const CAMPAIGN*>(&root)) return campaign_sound(*campaign);
+  if (const auto* game = dynamic_cast<const SAVED_GAME*>(&root)) {
+    // The original and last campaigns are Void outside e-mail and network
+    // games; whichever campaigns are there must be sound.
+    for (const auto& other : {game->campaign(), game->original_campaign(), game->last_campaign()})
+      if (other && !campaign_sound(*other)) return false;
+  }
+  return true;
+}
 
 }  // namespace qv7

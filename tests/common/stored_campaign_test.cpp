@@ -1,0 +1,130 @@
+// Campaigns and saved games through the store: round trips of built
+// campaigns, the checks after reading, and damaged campaign files.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "common/core/array.hpp"
+#include "common/core/map.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "common/model/options.hpp"
+#include "common/model/saved_game.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/transport.hpp"
+#include "common/model/unit.hpp"
+#include "common/store/object_store.hpp"
+#include "tests/support/campaign_builder.hpp"
+
+namespace qv7 {
+namespace {
+
+using test::CampaignBuilder;
+
+// A small campaign with two sides, resources, terrain, a river and units of
+// several classes, a transport among them.
+ref<CAMPAIGN> small_campaign() {
+  CampaignBuilder b(6, 4);
+  b.land(0, 0, 2, 3, 5).land(3, 0, 4, 3, 2).side(5, 1).side(2, 2);
+  b.resource(1, 1, 4, 10);
+  b.resource(3, 2, 5, 5);
+  b.terrain(2, 2, 1);
+  b.river(3, 1, 4);
+  b.unit(1, 2, 0, 5);
+  b.unit(2, 1, 1, 5);
+  b.unit(4, 1, 7, 2);
+  b.unit(5, 3, 14, 2);
+  return b.campaign();
+}
+
+TEST(StoredCampaign, BuiltCampaignRoundTripsWithSizesAndIds) {
+  auto original = small_campaign();
+  auto back = std::dynamic_pointer_cast<CAMPAIGN>(retrieve_bytes(store_bytes(original)));
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(deep_equal(original, back));
+  auto twin = deep_twin(back);
+  for (const auto& c : {back, twin}) {
+    EXPECT_EQ(c->tile_map()->width(), 6);
+    EXPECT_EQ(c->waypoint_map()->height(), 4);
+    for (std::int32_t id = 1; id <= 45; ++id) EXPECT_EQ(c->country_array()->item(id)->id(), id);
+  }
+  EXPECT_EQ(twin->unit_map()->item_at(1, 2)->country_id(), 5);
+  EXPECT_NE(twin->unit_map()->item_at(1, 2), back->unit_map()->item_at(1, 2));
+
+  auto large = CampaignBuilder::large();
+  std::int32_t units = 0;
+  for (const auto& unit : large->unit_map()->cells()) units += unit ? 1 : 0;
+  EXPECT_EQ(units, 1000);
+  EXPECT_EQ(large->tile_map()->width(), 128);
+  EXPECT_TRUE(deep_equal(large, CampaignBuilder::large()));
+  EXPECT_TRUE(deep_equal(large, retrieve_bytes(store_bytes(large))));
+}
+
+// A campaign that each class loads but that breaks what the program relies
+// on across objects reads as Void, alone and inside a saved game.
+TEST(StoredCampaign, CampaignsFailingTheChecksReadAsVoid) {
+  const struct {
+    const char* what;
+    std::function<void(CAMPAIGN&)> damage;
+  } cases[] = {
+      {"tile of country 46", [](CAMPAIGN& c) { c.tile_map()->item_at(0, 0)->set_country_id(46); }},
+      {"tile controlled by -1", [](CAMPAIGN& c) { c.tile_map()->item_at(5, 3)->set_control_id(-1); }},
+      {"unit of country 46", [](CAMPAIGN& c) { c.unit_map()->item_at(1, 2)->set_country_id(46); }},
+      {"unit commanded by 99", [](CAMPAIGN& c) { c.unit_map()->item_at(4, 1)->set_control_id(99); }},
+      {"carried unit of country 50",
+       [](CAMPAIGN& c) {
+         std::dynamic_pointer_cast<TRANSPORT>(c.unit_map()->item_at(5, 3))->unit()->set_country_id(50);
+       }},
+  };
+  auto saved = [](const ref<CAMPAIGN>& campaign) {
+    auto game = std::make_shared<SAVED_GAME>();
+    auto options = std::make_shared<OPTIONS>();
+    options->make();
+    game->set_campaign(campaign);
+    game->set_options(options);
+    return game;
+  };
+  ASSERT_TRUE(retrieve_bytes(store_bytes(saved(small_campaign()))));
+  for (const auto& c : cases) {
+    auto campaign = small_campaign();
+    c.damage(*campaign);
+    EXPECT_FALSE(retrieve_bytes(store_bytes(campaign))) << c.what;
+    EXPECT_FALSE(retrieve_bytes(store_bytes(saved(campaign)))) << c.what << " in a saved game";
+  }
+  // The checks leave sea and Void tiles alone.
+  auto campaign = small_campaign();
+  campaign->tile_map()->put_at(nullptr, 5, 0);
+  EXPECT_TRUE(retrieve_bytes(store_bytes(campaign)));
+}
+
+// Seeded random damage of a whole campaign file: Void, or a campaign that
+// passes the checks and can be copied and stored again.
+TEST(StoredCampaign, RandomDamageReadsAsVoidOrSound) {
+  const std::string good = store_bytes(small_campaign());
+  std::mt19937 random(1939);
+  for (int round = 0; round < 600; ++round) {
+    std::string bytes = good;
+    const int changes = 1 + static_cast<int>(random() % 3);
+    for (int c = 0; c < changes; ++c) {
+      const std::size_t at = random() % bytes.size();
+      switch (random() % 4) {
+        case 0: bytes[at] = static_cast<char>(bytes[at] ^ (1 << (random() % 8))); break;
+        case 1: bytes[at] = static_cast<char>(random()); break;
+        case 2: bytes.erase(at, 1 + random() % 8); break;
+        case 3: bytes.resize(at); break;
+      }
+      if (bytes.empty()) break;
+    }
+    if (auto back = retrieve_bytes(bytes)) {
+      auto campaign = std::dynamic_pointer_cast<CAMPAIGN>(back);
+      ASSERT_TRUE(campaign);
+      EXPECT_TRUE(deep_equal(campaign, deep_twin(campaign)));
+      EXPECT_EQ(campaign->unit_map()->width(), campaign->tile_map()->width());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv7

@@ -1,0 +1,238 @@
+#include "tests/support/campaign_builder.hpp"
+
+#include <random>
+
+#include "common/core/array.hpp"
+#include "common/core/date.hpp"
+#include "common/core/failure.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/model/air_fleet.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/carrier.hpp"
+#include "common/model/country.hpp"
+#include "common/model/engineers.hpp"
+#include "common/model/fortification.hpp"
+#include "common/model/hq.hpp"
+#include "common/model/land_unit.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/paratroops.hpp"
+#include "common/model/plan_event.hpp"
+#include "common/model/research.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/sub.hpp"
+#include "common/model/terrain.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/transport.hpp"
+#include "common/model/unit.hpp"
+
+namespace qv7::test {
+
+namespace {
+
+constexpr std::int32_t land_domain = 1;
+constexpr std::int32_t water_domain = 2;
+constexpr std::int32_t neutral_control = 7;
+
+template <class T>
+ref<MAP<T>> layer(std::int32_t width, std::int32_t height) {
+  auto map = std::make_shared<MAP<T>>();
+  map->make(width, height);
+  return map;
+}
+
+ref<DATE> day(std::int32_t year, std::int32_t month, std::int32_t d) {
+  auto date = std::make_shared<DATE>();
+  date->make(year, month, d);
+  return date;
+}
+
+bool naval(std::int32_t unit_id) { return (unit_id >= 9 && unit_id <= 12) || unit_id >= 14; }
+
+// A new unit of the class its type is made of.
+ref<UNIT> new_unit(std::int32_t unit_id) {
+  switch (unit_id) {
+    case 0: return std::make_shared<HQ>();
+    case 3: return std::make_shared<ENGINEERS>();
+    case 4: return std::make_shared<PARATROOPS>();
+    case 7:
+    case 8: return std::make_shared<AIR_FLEET>();
+    case 9:
+    case 10: return std::make_shared<UNIT>();
+    case 11: return std::make_shared<CARRIER>();
+    case 12: return std::make_shared<SUB>();
+    case 14:
+    case 15: return std::make_shared<TRANSPORT>();
+    default: return std::make_shared<LAND_UNIT>();
+  }
+}
+
+}  // namespace
+
+CampaignBuilder::CampaignBuilder(std::int32_t width, std::int32_t height) {
+  auto countries = std::make_shared<ARRAY<ref<COUNTRY>>>(1, 45);
+  for (std::int32_t id = 1; id <= 45; ++id) {
+    auto country = std::make_shared<COUNTRY>();
+    country->make(id, 0);
+    countries->put(country, id);
+  }
+  auto tiles = layer<ref<TILE>>(width, height);
+  for (std::int32_t y = 0; y < height; ++y)
+    for (std::int32_t x = 0; x < width; ++x) {
+      auto tile = std::make_shared<TILE>();
+      tile->set_type_id(water_domain);
+      tiles->put_at(tile, x, y);
+    }
+  auto center = std::make_shared<MAP_POSITION>();
+  center->make(width / 2, height / 2);
+  campaign_ = std::make_shared<CAMPAIGN>();
+  campaign_->make(countries, tiles, layer<ref<TERRAIN>>(width, height), layer<ref<TERRAIN>>(width, height),
+                  layer<ref<RESOURCE>>(width, height), layer<ref<UNIT>>(width, height),
+                  layer<std::int32_t>(width, height), layer<std::int32_t>(width, height),
+                  layer<std::int32_t>(width, height), layer<std::int32_t>(width, height),
+                  layer<ref<PLAN_EVENT>>(width, height), layer<ref<GAME_LIST<ref<MAP_POSITION>>>>(width, height),
+                  day(1939, 9, 1), day(1945, 5, 8), "Test campaign", "Made in code", center);
+  campaign_->set_axis_turn(true);
+  campaign_->set_axis_started(true);
+}
+
+CampaignBuilder& CampaignBuilder::land(std::int32_t x, std::int32_t y, std::int32_t country_id) {
+  TILE& t = tile(x, y);
+  t.set_type_id(land_domain);
+  t.set_country_id(country_id);
+  t.set_control_id(country_id);
+  return *this;
+}
+
+CampaignBuilder& CampaignBuilder::land(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                                       std::int32_t country_id) {
+  for (std::int32_t y = y0; y <= y1; ++y)
+    for (std::int32_t x = x0; x <= x1; ++x) land(x, y, country_id);
+  return *this;
+}
+
+CampaignBuilder& CampaignBuilder::sea(std::int32_t x, std::int32_t y) {
+  TILE& t = tile(x, y);
+  t.set_type_id(water_domain);
+  t.set_country_id(0);
+  t.set_control_id(0);
+  return *this;
+}
+
+TILE& CampaignBuilder::tile(std::int32_t x, std::int32_t y) { return must(campaign_->tile_map()->item_at(x, y)); }
+
+COUNTRY& CampaignBuilder::country(std::int32_t id) { return must(campaign_->country_array()->item(id)); }
+
+CampaignBuilder& CampaignBuilder::side(std::int32_t country_id, std::int32_t alignment, std::int32_t activation,
+                                       std::int32_t parent_id) {
+  COUNTRY& c = country(country_id);
+  c.set_alignment(alignment);
+  c.set_activation(activation);
+  c.set_parent_id(parent_id);
+  c.set_prepared_for_war(alignment != 0);
+  return *this;
+}
+
+RESOURCE& CampaignBuilder::resource(std::int32_t x, std::int32_t y, std::int32_t resource_id, std::int32_t strength) {
+  ref<RESOURCE> made = resource_id >= 5 ? std::make_shared<FORTIFICATION>() : std::make_shared<RESOURCE>();
+  made->set_type_id(land_domain);
+  made->set_id(resource_id);
+  made->set_index(resource_id);
+  made->set_strength(strength);
+  made->set_level(strength);
+  campaign_->resource_map()->put_at(made, x, y);
+  return *made;
+}
+
+TERRAIN& CampaignBuilder::terrain(std::int32_t x, std::int32_t y, std::int32_t terrain_id) {
+  auto made = std::make_shared<TERRAIN>();
+  made->set_type_id(land_domain);
+  made->set_id(terrain_id);
+  made->set_index(terrain_id);
+  campaign_->terrain_map()->put_at(made, x, y);
+  return *made;
+}
+
+TERRAIN& CampaignBuilder::river(std::int32_t x, std::int32_t y, std::int32_t edge_id) {
+  auto made = std::make_shared<TERRAIN>();
+  made->set_type_id(land_domain);
+  made->set_id(0);
+  made->set_edge_id(edge_id);
+  campaign_->river_map()->put_at(made, x, y);
+  return *made;
+}
+
+UNIT& CampaignBuilder::unit(std::int32_t x, std::int32_t y, std::int32_t unit_id, std::int32_t country_id,
+                            std::int32_t strength) {
+  ref<UNIT> made = new_unit(unit_id);
+  const std::int32_t domain = naval(unit_id) ? water_domain : land_domain;
+  if (auto hq = std::dynamic_pointer_cast<HQ>(made))
+    hq->make(domain, unit_id, country_id, country_id, 0, unit_id);
+  else
+    made->make(domain, unit_id, country_id, country_id, 0, unit_id);
+  made->set_strength(strength);
+  made->set_supply(10);
+  made->set_action_points(1);
+  made->set_morale(100.0f);
+  made->set_name("Unit " + std::to_string(x) + "," + std::to_string(y));
+  if (country_id >= 1 && country_id <= 45) {
+    const auto& levels = country(country_id).research()->level_array();
+    made->set_level(levels->item(0));
+  }
+  if (auto transport = std::dynamic_pointer_cast<TRANSPORT>(made)) {
+    auto carried = std::make_shared<LAND_UNIT>();
+    carried->make(land_domain, 1, country_id, country_id, 0, 1);
+    carried->set_strength(strength);
+    transport->set_unit(carried);
+  }
+  campaign_->unit_map()->put_at(made, x, y);
+  return *made;
+}
+
+ref<CAMPAIGN> CampaignBuilder::large(std::uint32_t seed) {
+  constexpr std::int32_t width = 128;
+  constexpr std::int32_t height = 64;
+  // mt19937's sequence is fixed by the standard; the distributions are not,
+  // so the draws below use its raw output.
+  std::mt19937 random(seed);
+  auto below = [&](std::uint32_t n) { return static_cast<std::int32_t>(random() % n); };
+
+  CampaignBuilder b(width, height);
+  // The countries own a 9 x 5 grid of blocks; about a fifth of the tiles
+  // are sea.
+  auto owner = [&](std::int32_t x, std::int32_t y) { return 1 + (y * 5 / height) * 9 + (x * 9 / width); };
+  for (std::int32_t y = 0; y < height; ++y)
+    for (std::int32_t x = 0; x < width; ++x)
+      if (below(100) >= 20) b.land(x, y, owner(x, y));
+  for (std::int32_t id : {1, 2, 3, 4}) b.side(id, 2);
+  for (std::int32_t id : {5, 6}) b.side(id, 1);
+  for (std::int32_t id = 8; id <= 45; id += 5) b.side(id, 1 + id % 2, 100, 5 - 4 * (id % 2));
+
+  const auto& tiles = *b.campaign()->tile_map();
+  auto is_land = [&](std::int32_t x, std::int32_t y) { return tiles.item_at(x, y)->type_id() == land_domain; };
+  for (int i = 0; i < 600; ++i) {
+    const std::int32_t x = below(width), y = below(height);
+    if (is_land(x, y)) b.resource(x, y, below(7), 1 + below(10));
+  }
+  for (int i = 0; i < 800; ++i) {
+    const std::int32_t x = below(width), y = below(height);
+    if (is_land(x, y)) b.terrain(x, y, 1 + below(4));
+  }
+  for (int i = 0; i < 300; ++i) {
+    const std::int32_t x = below(width), y = below(height);
+    if (is_land(x, y)) b.river(x, y, 1 << below(8));
+  }
+  int units = 0;
+  while (units < 1000) {
+    const std::int32_t x = below(width), y = below(height);
+    if (b.campaign()->unit_map()->item_at(x, y)) continue;
+    const std::int32_t unit_id = units % 16;
+    if (naval(unit_id) == is_land(x, y)) continue;
+    const std::int32_t country_id = naval(unit_id) ? 1 + below(6) : tiles.item_at(x, y)->country_id();
+    b.unit(x, y, unit_id, country_id, 1 + below(10));
+    ++units;
+  }
+  return b.campaign();
+}
+
+}  // namespace qv7::test
