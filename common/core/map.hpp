@@ -4,6 +4,7 @@
 // Every access is checked so that no cell outside the grid is touched.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@ class MAP : public ANY {
 
   // Width first, then height; every cell empty (Void, 0 or 0.0).
   void make(std::int32_t new_width, std::int32_t new_height) {
-    if (new_width < 0 || new_height < 0) throw FAILURE("Negative map size");
+    if (new_width < 0 || new_height < 0 ||
+        static_cast<std::int64_t>(new_width) * new_height > std::numeric_limits<std::int32_t>::max())
+      throw FAILURE("Map size " + std::to_string(new_width) + "x" + std::to_string(new_height) + " out of range");
     width_ = new_width;
     height_ = new_height;
     lower_ = 1;

@@ -4,6 +4,22 @@
 
 #include "common/store/archive.hpp"
 
+#include "common/model/data_map_entry.hpp"
+#include "common/model/diplomacy.hpp"
+#include "common/model/economy.hpp"
+#include "common/model/fortification.hpp"
+#include "common/model/game_object.hpp"
+#include "common/model/map_edge.hpp"
+#include "common/model/map_object.hpp"
+#include "common/model/map_path_position.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/raider_edge.hpp"
+#include "common/model/research.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/terrain.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/weather.hpp"
+
 // Core containers and values.
 CEREAL_REGISTER_TYPE_WITH_NAME(qv7::DATE, "DATE")
 CEREAL_REGISTER_TYPE_WITH_NAME(qv7::MAP<std::int32_t>, "MAP[INTEGER]")
@@ -16,10 +32,28 @@ CEREAL_REGISTER_TYPE_WITH_NAME(qv7::LINKED_LIST<std::int32_t>, "LINKED_LIST[INTE
 CEREAL_REGISTER_TYPE_WITH_NAME(qv7::LINKED_LIST<std::string>, "LINKED_LIST[STRING]")
 
 // Map coordinates, map objects, units, rule tables, tallies (model, part 1).
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::MAP_POSITION, "MAP_POSITION")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::MAP_PATH_POSITION, "MAP_PATH_POSITION")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::MAP_EDGE, "MAP_EDGE")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::RAIDER_EDGE, "RAIDER_EDGE")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::DATA_MAP_ENTRY, "DATA_MAP_ENTRY")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::LINKED_LIST<qv7::ref<qv7::MAP_POSITION>>, "LINKED_LIST[MAP_POSITION]")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::GAME_OBJECT, "GAME_OBJECT")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::MAP_OBJECT, "MAP_OBJECT")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::TILE, "TILE")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::TERRAIN, "TERRAIN")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::RESOURCE, "RESOURCE")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::FORTIFICATION, "FORTIFICATION")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::MAP<qv7::ref<qv7::GAME_OBJECT>>, "MAP[GAME_OBJECT]")
 
 // Countries.
 
 // Research, diplomacy, weather and economy records, events and plans.
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::RESEARCH, "RESEARCH")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::DIPLOMACY, "DIPLOMACY")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::WEATHER, "WEATHER")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::ECONOMY, "ECONOMY")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::ARRAY<qv7::ref<qv7::ARRAY<std::int32_t>>>, "ARRAY[ARRAY[INTEGER]]")
 
 // Campaign, options, saved game and recorded moves.
 

@@ -1,0 +1,34 @@
+#pragma once
+// GAME_OBJECT: anything that sits on a map layer (tiles, rivers, terrain,
+// resources, fortifications, units).
+
+#include <cstdint>
+
+#include "common/core/any.hpp"
+#include "common/model/type_id_constants.hpp"
+
+namespace qv7 {
+
+class GAME_OBJECT : public ANY, public TYPE_ID_CONSTANTS {
+ public:
+  GAME_OBJECT() = default;
+
+  // Domain: 1 land, 2 water, 3 land and water.
+  std::int32_t type_id() const { return type_id_; }
+  // Number of the object's picture in its sheet.
+  std::int32_t index() const { return index_; }
+  void set_type_id(std::int32_t value) { type_id_ = value; }
+  void set_index(std::int32_t value) { index_ = value; }
+
+  bool operator==(const GAME_OBJECT&) const = default;
+  bool is_equal(const ANY& other) const override { return equal_as(*this, other); }
+
+  template <class Archive>
+  void serialize(Archive& archive, std::uint32_t version);
+
+ private:
+  std::int32_t type_id_ = 0;
+  std::int32_t index_ = 0;
+};
+
+}  // namespace qv7
