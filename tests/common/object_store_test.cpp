@@ -1,30 +1,361 @@
+#include "common/store/object_store.hpp"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
 
 #include "common/core/date.hpp"
+#include "common/core/failure.hpp"
 #include "common/core/map.hpp"
-#include "common/store/object_store.hpp"
+#include "common/store/archive.hpp"
 
 namespace qv7 {
 namespace {
 
-TEST(ObjectStore, MapRoundTripKeepsCells) {
-  auto map = std::make_shared<MAP<std::int32_t>>();
-  map->make(4, 3);
-  map->put_at(42, 3, 2);
-  auto back = std::dynamic_pointer_cast<MAP<std::int32_t>>(retrieve_bytes(store_bytes(map)));
-  ASSERT_TRUE(back);
-  EXPECT_EQ(back->width(), 4);
-  EXPECT_EQ(back->item_at(3, 2), 42);
+// A storable node with every kind of attribute the model uses: references
+// (shared, Void, polymorphic), a list of references, text, numbers, a switch.
+class TEST_NODE : public ANY {
+ public:
+  ref<ANY> left;
+  ref<ANY> right;
+  ref<DATE> when;
+  std::vector<ref<ANY>> children;
+  std::string text;
+  std::int32_t value = 0;
+  float real = 0.0f;
+  bool flag = false;
+
+  template <class Archive>
+  void serialize(Archive& archive, std::uint32_t) {
+    archive(cereal::base_class<ANY>(this), left, right, when, children, text, value, real, flag);
+  }
+};
+
+// A storable class that the store does not know: storing it fails.
+class UNREGISTERED_NODE : public ANY {
+ public:
+  template <class Archive>
+  void serialize(Archive& archive, std::uint32_t) {
+    archive(cereal::base_class<ANY>(this));
+  }
+};
+
+}  // namespace
+}  // namespace qv7
+
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::TEST_NODE, "TEST_NODE")
+
+namespace qv7 {
+namespace {
+
+ref<DATE> date(std::int32_t y, std::int32_t m, std::int32_t d) {
+  auto result = std::make_shared<DATE>();
+  result->make(y, m, d);
+  return result;
 }
 
-TEST(ObjectStore, DamagedBytesReadAsVoid) {
-  auto date = std::make_shared<DATE>();
-  date->make(1939, 9, 1);
-  const std::string bytes = store_bytes(date);
-  ASSERT_TRUE(retrieve_bytes(bytes));
-  for (std::size_t cut = 0; cut < bytes.size(); ++cut) EXPECT_FALSE(retrieve_bytes(bytes.substr(0, cut)));
-  EXPECT_FALSE(retrieve_bytes(""));
-  EXPECT_FALSE(retrieve_bytes("not a stored object"));
+// A small graph with sharing, Void references, a map of references, text of
+// every byte value and a nested list.
+ref<TEST_NODE> sample_graph() {
+  auto root = std::make_shared<TEST_NODE>();
+  auto shared = date(1939, 9, 1);
+  auto map = std::make_shared<MAP<ref<ANY>>>();
+  map->make(3, 2);
+  map->put_at(shared, 0, 0);
+  map->put_at(shared, 2, 1);
+  auto child = std::make_shared<TEST_NODE>();
+  child->left = shared;
+  child->text = "child";
+  child->value = -7;
+  child->real = 0.1f;
+  child->flag = true;
+  for (int c = 0; c < 256; ++c) root->text.push_back(static_cast<char>(c));
+  root->left = map;
+  root->right = shared;
+  root->children = {child, nullptr, child, date(1945, 5, 8)};
+  root->value = 2147483647;
+  root->when = shared;
+  child->when = std::static_pointer_cast<DATE>(root->children[3]);
+  return root;
+}
+
+// Uses every reference of a retrieved graph as what it claims to be (the
+// sanitizers catch an object read as another class) and stores it again.
+void walk(const ref<ANY>& object, int depth = 0) {
+  if (depth > 200) return;
+  if (auto node = std::dynamic_pointer_cast<TEST_NODE>(object)) {
+    if (node->when) EXPECT_TRUE(DATE::is_valid(node->when->year(), node->when->month(), node->when->day()));
+    walk(node->left, depth + 1);
+    walk(node->right, depth + 1);
+    for (const auto& child : node->children) walk(child, depth + 1);
+  }
+  if (depth == 0) EXPECT_NO_THROW(store_bytes(object));
+}
+
+TEST(ObjectStore, RoundTripKeepsValuesSharingAndVoid) {
+  auto back = std::dynamic_pointer_cast<TEST_NODE>(retrieve_bytes(store_bytes(sample_graph())));
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->text.size(), 256u);
+  for (int c = 0; c < 256; ++c) EXPECT_EQ(static_cast<unsigned char>(back->text[c]), c);
+  auto map = std::dynamic_pointer_cast<MAP<ref<ANY>>>(back->left);
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->width(), 3);
+  EXPECT_EQ(map->item_at(0, 0), back->right);
+  EXPECT_EQ(map->item_at(2, 1), back->right);
+  EXPECT_FALSE(map->item_at(1, 0));
+  ASSERT_EQ(back->children.size(), 4u);
+  EXPECT_EQ(back->children[0], back->children[2]);
+  EXPECT_FALSE(back->children[1]);
+  auto child = std::dynamic_pointer_cast<TEST_NODE>(back->children[0]);
+  ASSERT_TRUE(child);
+  EXPECT_EQ(child->left, back->right);
+  EXPECT_EQ(child->real, 0.1f);
+  EXPECT_TRUE(child->flag);
+  EXPECT_EQ(std::dynamic_pointer_cast<DATE>(back->children[3])->year(), 1945);
+  EXPECT_EQ(back->value, 2147483647);
+}
+
+TEST(ObjectStore, VoidRootRoundTrips) { EXPECT_FALSE(retrieve_bytes(store_bytes(nullptr))); }
+
+// Replaces the 8-byte little-endian count that starts back bytes before
+// the first occurrence of marker.
+std::string with_count_before(std::string bytes, const std::string& marker, std::size_t back, std::uint64_t count) {
+  const auto at = bytes.find(marker);
+  EXPECT_NE(at, std::string::npos);
+  for (std::size_t i = 0; i < 8; ++i) bytes[at - back + i] = static_cast<char>((count >> (8 * i)) & 0xFF);
+  return bytes;
+}
+
+TEST(ObjectStore, ForeignDamagedAndHostileInputReadsAsVoid) {
+  auto node = std::make_shared<TEST_NODE>();
+  node->text = "MARKER";
+  node->value = 0x01020304;
+  const std::string good = store_bytes(node);
+  ASSERT_TRUE(retrieve_bytes(good));
+  // The switch is the last byte; the format number follows the magic and
+  // the archive's byte order mark.
+  std::string bad_flag = good;
+  bad_flag.back() = 2;
+  std::string other_format = good;
+  other_format[5] = 2;
+  std::string unknown_class = good;
+  unknown_class.replace(unknown_class.find("TEST_NODE"), 9, "TEST_NODF");
+  std::string wrong_magic = good;
+  wrong_magic[0] = 'X';
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"text", "not a stored object at all"},
+      {"magic alone", "QV7S"},
+      {"wrong magic", wrong_magic},
+      {"other format", other_format},
+      {"unknown class", unknown_class},
+      {"switch neither 0 nor 1", bad_flag},
+      {"bytes after the object", good + "x"},
+      // The list's count, the text's length and the text are stored in a row.
+      {"text longer than the input", with_count_before(good, "MARKER", 8, 7 + 4 + 4 + 1 + 1)},
+      {"absurd text length", with_count_before(good, "MARKER", 8, 0xFFFFFFFFFFFFull)},
+      {"absurd list count", with_count_before(good, "MARKER", 16, 0x7FFFFFFFFFFFFFFFull)},
+      {"list longer than the input", with_count_before(good, "MARKER", 16, 4)},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(retrieve_bytes(c.bytes)) << c.what;
+  for (std::size_t cut = 0; cut < good.size(); ++cut) EXPECT_FALSE(retrieve_bytes(good.substr(0, cut))) << cut;
+}
+
+TEST(ObjectStore, CyclesAndDeepNestingReadAsVoid) {
+  auto node = std::make_shared<TEST_NODE>();
+  node->left = node;
+  const std::string cyclic = store_bytes(node);
+  node->left = nullptr;  // lets the node go
+  EXPECT_FALSE(retrieve_bytes(cyclic));
+
+  auto chain = [](int length) {
+    auto head = std::make_shared<TEST_NODE>();
+    for (int i = 1; i < length; ++i) {
+      auto next = std::make_shared<TEST_NODE>();
+      next->left = head;
+      head = next;
+    }
+    return head;
+  };
+  EXPECT_TRUE(retrieve_bytes(store_bytes(chain(100))));
+  EXPECT_FALSE(retrieve_bytes(store_bytes(chain(1000))));
+}
+
+// Every 32-bit field set to the small values that name objects and classes:
+// back references then name objects of other classes, objects not yet read,
+// Void, and new objects out of order.
+TEST(ObjectStore, ForgedIdentifiersReadAsVoidOrSound) {
+  const std::string good = store_bytes(sample_graph());
+  for (std::size_t at = 5; at + 4 <= good.size(); ++at) {
+    for (std::uint32_t value : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 0x80000001u, 0x80000002u, 0x80000004u, 0x40000000u}) {
+      std::string bytes = good;
+      for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+      if (auto back = retrieve_bytes(bytes)) walk(back);
+    }
+  }
+}
+
+// Seeded random damage: flipped, overwritten, inserted and removed bytes and
+// cuts. Every result is Void or a graph that can be walked (stored again).
+TEST(ObjectStore, RandomDamageReadsAsVoidOrSound) {
+  const std::string good = store_bytes(sample_graph());
+  std::mt19937 random(20261217);
+  int sound = 0;
+  for (int round = 0; round < 4000; ++round) {
+    std::string bytes = good;
+    const int changes = 1 + static_cast<int>(random() % 4);
+    for (int c = 0; c < changes && !bytes.empty(); ++c) {
+      const std::size_t at = random() % bytes.size();
+      switch (random() % 5) {
+        case 0: bytes[at] = static_cast<char>(bytes[at] ^ (1 << (random() % 8))); break;
+        case 1: bytes[at] = static_cast<char>(random()); break;
+        case 2: bytes.insert(at, 1, static_cast<char>(random())); break;
+        case 3: bytes.erase(at, 1); break;
+        case 4: bytes.resize(at); break;
+      }
+    }
+    if (auto back = retrieve_bytes(bytes)) {
+      ++sound;
+      walk(back);
+      EXPECT_TRUE(deep_equal(back, deep_twin(back)));
+    }
+  }
+  EXPECT_GT(sound, 0);  // some damage (inside text, numbers) is still a sound graph
+}
+
+TEST(ObjectStore, DeepTwinSharesNothingButKeepsInnerSharing) {
+  auto original = sample_graph();
+  auto twin = deep_twin(original);
+  ASSERT_TRUE(twin);
+  EXPECT_NE(twin, original);
+  EXPECT_NE(twin->right, original->right);
+  EXPECT_NE(twin->children[0], original->children[0]);
+  EXPECT_EQ(twin->children[0], twin->children[2]);
+  EXPECT_EQ(std::static_pointer_cast<TEST_NODE>(twin->children[0])->left, twin->right);
+  EXPECT_TRUE(deep_equal(original, twin));
+
+  std::static_pointer_cast<DATE>(twin->right)->day_add(1);
+  EXPECT_FALSE(deep_equal(original, twin));
+  EXPECT_EQ(std::static_pointer_cast<DATE>(original->right)->day(), 1);
+  EXPECT_FALSE(deep_twin(ref<ANY>()));
+}
+
+TEST(ObjectStore, DeepEqualComparesTypeAndStoredForm) {
+  auto a = date(1940, 5, 10);
+  auto node = std::make_shared<TEST_NODE>();
+  auto longer = sample_graph();
+  auto shorter = sample_graph();
+  shorter->children.pop_back();
+  // Same values but different sharing: equal objects, different graphs.
+  auto shared = std::make_shared<TEST_NODE>();
+  shared->left = shared->right = date(1940, 1, 1);
+  auto separate = std::make_shared<TEST_NODE>();
+  separate->left = date(1940, 1, 1);
+  separate->right = date(1940, 1, 1);
+  EXPECT_TRUE(deep_equal(a, date(1940, 5, 10)));
+  EXPECT_FALSE(deep_equal(a, date(1940, 5, 11)));
+  EXPECT_FALSE(deep_equal(a, node));
+  EXPECT_FALSE(deep_equal(a, nullptr));
+  EXPECT_TRUE(deep_equal(nullptr, nullptr));
+  EXPECT_FALSE(deep_equal(longer, shorter));
+  EXPECT_FALSE(deep_equal(shorter, longer));
+  EXPECT_FALSE(deep_equal(shared, separate));
+  EXPECT_TRUE(deep_equal(longer, sample_graph()));
+}
+
+TEST(ObjectStore, CycleCannotBeTwinned) {
+  auto node = std::make_shared<TEST_NODE>();
+  node->left = node;
+  EXPECT_THROW(deep_twin(node), FAILURE);
+  node->left = nullptr;
+}
+
+// Files.
+
+class ObjectStoreFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("qv7_store_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    std::filesystem::remove_all(folder_);
+  }
+  // The program's form of a file in the folder.
+  std::string path(const std::string& name) const {
+    std::string result = (folder_ / name).string();
+    for (char& c : result)
+      if (c == '/') c = '\\';
+    return result;
+  }
+  std::string host(const std::string& name) const { return (folder_ / name).string(); }
+  std::string content(const std::string& name) const {
+    std::ifstream in(host(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  std::size_t entries() const {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder_), {}));
+  }
+  static std::size_t open_files() {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(ObjectStoreFile, StoreReplacesAndRetrieveReadsBack) {
+  EXPECT_EQ(store(date(1939, 9, 1), path("game.sav")), store_outcome::stored);
+  EXPECT_EQ(store(sample_graph(), path("game.sav")), store_outcome::stored);
+  EXPECT_TRUE(deep_equal(retrieve(path("game.sav")), sample_graph()));
+  EXPECT_EQ(entries(), 1u);  // no temporary file left
+}
+
+TEST_F(ObjectStoreFile, MissingEmptyForeignAndFolderReadAsVoidAndClosed) {
+  const std::size_t open_before = open_files();
+  std::ofstream(host("empty.cgn")).close();
+  std::ofstream(host("text.cgn")) << "a campaign, honestly\n";
+  std::filesystem::create_directory(host("folder.cgn"));
+  for (const char* name : {"missing.cgn", "empty.cgn", "text.cgn", "folder.cgn"}) EXPECT_FALSE(retrieve(path(name))) << name;
+  EXPECT_EQ(open_files(), open_before);
+  EXPECT_TRUE(std::filesystem::remove(host("text.cgn")));
+}
+
+TEST_F(ObjectStoreFile, ReadOnlyFileIsNotWritten) {
+  ASSERT_EQ(store(date(1939, 9, 1), path("locked.sav")), store_outcome::stored);
+  const std::string before = content("locked.sav");
+  ::chmod(host("locked.sav").c_str(), 0444);
+  EXPECT_EQ(store(sample_graph(), path("locked.sav")), store_outcome::not_writable);
+  EXPECT_EQ(content("locked.sav"), before);
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(ObjectStoreFile, FailureMidwayKeepsThePreviousFile) {
+  ASSERT_EQ(store(date(1939, 9, 1), path("game.sav")), store_outcome::stored);
+  const std::string before = content("game.sav");
+  auto node = std::make_shared<TEST_NODE>();
+  node->left = std::make_shared<UNREGISTERED_NODE>();
+  EXPECT_THROW(store(node, path("game.sav")), FAILURE);
+  EXPECT_EQ(content("game.sav"), before);
+  EXPECT_EQ(entries(), 1u);
+  EXPECT_THROW(store(node, path("no folder\\game.sav")), FAILURE);
+  if (::geteuid() != 0) {  // a folder that refuses new files
+    ::chmod(folder_.c_str(), 0555);
+    EXPECT_THROW(store(date(1940, 1, 1), path("game.sav")), FAILURE);
+    ::chmod(folder_.c_str(), 0755);
+    EXPECT_EQ(content("game.sav"), before);
+  }
 }
 
 }  // namespace

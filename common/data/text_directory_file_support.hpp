@@ -1,0 +1,50 @@
+#pragma once
+// Line and key operations on plain text files, inherited by the localization,
+// the settings and the window chain. Every call opens the file, reads it from
+// the start and closes it; nothing is cached. Lines are read without their
+// line end (a carriage return before it is dropped). Comparisons are exact.
+// A file that cannot be read raises a failure for the caller to report.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/data/string_searcher.hpp"
+
+namespace qv7 {
+
+class TEXT_DIRECTORY_FILE_SUPPORT {
+ public:
+  virtual ~TEXT_DIRECTORY_FILE_SUPPORT() = default;
+
+  // Some line of the file equals line.
+  bool file_has_line(const std::string& line, const std::string& file_name) const;
+  // Replaces every occurrence of old_text in the whole file (not only whole
+  // lines) by new_text. The new content replaces the file atomically, so a
+  // crash or a full disk leaves the old file, never a truncated one.
+  void replace_text_in_file(const std::string& old_text, const std::string& new_text,
+                            const std::string& file_name) const;
+  // The folder holds an entry of exactly that name.
+  bool directory_has_file(const std::string& folder_name, const std::string& file_name) const;
+  // True when text and pattern are the same object; else whether the
+  // prepared searcher finds the pattern in the text.
+  bool has_substring(const std::string& text, const std::string& pattern, const STRING_SEARCHER& searcher) const;
+  // Some line of the file contains the key.
+  bool file_has_key(const std::string& key, const std::string& file_name) const;
+  // The first line containing the key without its first count(key)
+  // characters (nothing trimmed); Void when no line contains the key.
+  std::optional<std::string> key_value(const std::string& key, const std::string& file_name) const;
+  // key_value without leading and trailing white space.
+  std::optional<std::string> trimmed_key_value(const std::string& key, const std::string& file_name) const;
+  // First occurrence of the pattern in text from start on, 0 when none.
+  std::int32_t substring_index(const std::string& text, const std::string& pattern,
+                               const STRING_SEARCHER& searcher, std::int32_t start) const;
+  // The searcher shared by every call, made on first use.
+  STRING_SEARCHER& string_searcher() const;
+
+ protected:
+  // The part of a path after its last "\", or the whole path.
+  static std::string bare_file_name(const std::string& file_name);
+};
+
+}  // namespace qv7

@@ -1,0 +1,42 @@
+#include "game/game_initialization_window.hpp"
+
+#include "platform/fs/fs.hpp"
+
+namespace qv7::game {
+
+GAME_INITIALIZATION_WINDOW::AUTOSAVE_MODE GAME_INITIALIZATION_WINDOW::autosave_mode() const {
+  return AUTOSAVE_MODE::none;
+}
+
+bool GAME_INITIALIZATION_WINDOW::is_saved_game(const ref<ANY>&) const { return false; }
+
+void GAME_INITIALIZATION_WINDOW::store_error_saved_game() {
+  const std::string base = execution_path();
+  const std::string error_folder = base + "ERROR";
+  plat::create_folders(error_folder);
+
+  std::string folder;
+  switch (autosave_mode()) {
+    case AUTOSAVE_MODE::none:
+      return;
+    case AUTOSAVE_MODE::ai:
+      folder = base + localized_text("#SAVE=");
+      break;
+    case AUTOSAVE_MODE::hotseat:
+      folder = base + localized_text("#MULTIPLAYER=") + "\\" + localized_text("#SAVED_GAME_TEXT_2=");
+      break;
+    case AUTOSAVE_MODE::email:
+      folder = base + localized_text("#MULTIPLAYER=") + "\\" + localized_text("#SAVED_GAME_TEXT_3=");
+      break;
+    case AUTOSAVE_MODE::network:
+      folder = base + localized_text("#MULTIPLAYER=") + "\\" + localized_text("#SAVED_GAME_TEXT_4=");
+      break;
+  }
+  const std::string name = localized_text("#AUTOSAVE=") + ".sav";
+  if (!plat::is_folder(folder) || !directory_has_file(folder, name)) return;
+  const ref<ANY> saved_game = retrieve_stored_object(folder + "\\" + name);
+  if (!saved_game || !is_saved_game(saved_game)) return;
+  store(saved_game, error_folder + "\\ERROR.sav");
+}
+
+}  // namespace qv7::game

@@ -1,0 +1,54 @@
+#include "tests/support/temp_folder.hpp"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace qv7::test {
+
+TempFolder::TempFolder() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base && *base ? base : "/tmp") + "/qv7_test_XXXXXX";
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  host_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::permissions(host_, std::filesystem::perms::owner_all, ignored);
+  for (auto& entry : std::filesystem::recursive_directory_iterator(host_, ignored))
+    std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(host_, ignored);
+}
+
+std::string TempFolder::program() const {
+  std::string result = host_;
+  for (char& c : result)
+    if (c == '/') c = '\\';
+  return result + "\\";
+}
+
+void TempFolder::write(const std::string& relative, const std::string& content) const {
+  const std::filesystem::path path = std::filesystem::path(host_) / relative;
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary);
+  out << content;
+}
+
+std::string TempFolder::read(const std::string& relative) const {
+  std::ifstream in(std::filesystem::path(host_) / relative, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool TempFolder::exists(const std::string& relative) const {
+  return std::filesystem::exists(std::filesystem::path(host_) / relative);
+}
+
+}  // namespace qv7::test
