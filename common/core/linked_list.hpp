@@ -153,4 +153,21 @@ class SORTED_TWO_WAY_LIST : public LINKED_LIST<ref<T>> {
   void serialize(Archive& archive, std::uint32_t version);
 };
 
+// A sorted list of texts, held by value: extend inserts before the first
+// text that is not less than the new one (byte order, as std::string
+// compares) and puts the cursor on it. Searches compare texts.
+template <>
+class SORTED_TWO_WAY_LIST<std::string> : public LINKED_LIST<std::string> {
+ public:
+  void extend(const std::string& value) {
+    std::size_t at = 0;
+    while (at < items_.size() && items_[at] < value) ++at;
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), value);
+    index_ = static_cast<std::int32_t>(at) + 1;
+  }
+
+  template <class Archive>
+  void serialize(Archive& archive, std::uint32_t version);
+};
+
 }  // namespace qv7

@@ -138,6 +138,11 @@ void SORTED_TWO_WAY_LIST<T>::serialize(Archive& archive, std::uint32_t) {
   archive(cereal::base_class<LINKED_LIST<ref<T>>>(this));
 }
 
+template <class Archive>
+void SORTED_TWO_WAY_LIST<std::string>::serialize(Archive& archive, std::uint32_t) {
+  archive(cereal::base_class<LINKED_LIST<std::string>>(this));
+}
+
 }  // namespace qv7
 
 // Hardened loads of the portable binary archive. Each is more specialized

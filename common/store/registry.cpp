@@ -4,20 +4,34 @@
 
 #include "common/store/archive.hpp"
 
+#include "common/model/air_fleet.hpp"
+#include "common/model/carrier.hpp"
+#include "common/model/combat_target_struct.hpp"
 #include "common/model/data_map_entry.hpp"
 #include "common/model/diplomacy.hpp"
 #include "common/model/economy.hpp"
+#include "common/model/engineers.hpp"
 #include "common/model/fortification.hpp"
 #include "common/model/game_object.hpp"
+#include "common/model/hq.hpp"
+#include "common/model/hq_struct.hpp"
+#include "common/model/kills_struct.hpp"
+#include "common/model/land_unit.hpp"
 #include "common/model/map_edge.hpp"
 #include "common/model/map_object.hpp"
 #include "common/model/map_path_position.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/paratroops.hpp"
 #include "common/model/raider_edge.hpp"
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/sub.hpp"
 #include "common/model/terrain.hpp"
+#include "common/model/terrain_struct.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/transport.hpp"
+#include "common/model/unit.hpp"
+#include "common/model/unit_build_struct.hpp"
 #include "common/model/weather.hpp"
 
 // Core containers and values.
@@ -45,6 +59,25 @@ CEREAL_REGISTER_TYPE_WITH_NAME(qv7::TERRAIN, "TERRAIN")
 CEREAL_REGISTER_TYPE_WITH_NAME(qv7::RESOURCE, "RESOURCE")
 CEREAL_REGISTER_TYPE_WITH_NAME(qv7::FORTIFICATION, "FORTIFICATION")
 CEREAL_REGISTER_TYPE_WITH_NAME(qv7::MAP<qv7::ref<qv7::GAME_OBJECT>>, "MAP[GAME_OBJECT]")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::COMBAT_TARGET_STRUCT, "COMBAT_TARGET_STRUCT")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::TERRAIN_STRUCT, "TERRAIN_STRUCT")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::HQ_STRUCT, "HQ_STRUCT")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::UNIT_BUILD_STRUCT, "UNIT_BUILD_STRUCT")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::KILLS_STRUCT, "KILLS_STRUCT")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::SORTED_TWO_WAY_LIST<std::string>, "SORTED_TWO_WAY_LIST[STRING]")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::SORTED_TWO_WAY_LIST<qv7::HQ_STRUCT>, "SORTED_TWO_WAY_LIST[HQ_STRUCT]")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::ARRAY<qv7::ref<qv7::SORTED_TWO_WAY_LIST<std::string>>>,
+                               "ARRAY[SORTED_TWO_WAY_LIST[STRING]]")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::UNIT, "UNIT")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::TRANSPORT, "TRANSPORT")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::SUB, "SUB")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::CARRIER, "CARRIER")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::LAND_UNIT, "LAND_UNIT")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::PARATROOPS, "PARATROOPS")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::HQ, "HQ")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::ENGINEERS, "ENGINEERS")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::AIR_FLEET, "AIR_FLEET")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::LINKED_LIST<qv7::ref<qv7::UNIT>>, "LINKED_LIST[UNIT]")
 
 // Countries.
 

@@ -1,0 +1,31 @@
+#pragma once
+// TRANSPORT: a transport or amphibious transport at sea with the land unit it carries.
+
+#include <cstdint>
+
+#include "common/model/unit.hpp"
+
+namespace qv7 {
+
+class TRANSPORT : public UNIT {
+ public:
+  TRANSPORT() = default;
+
+  // The carried unit; Void when empty.
+  const ref<UNIT>& unit() const { return unit_; }
+  void set_unit(const ref<UNIT>& value) { unit_ = value; }
+  bool moved() const { return moved_; }
+  void set_moved(bool value) { moved_ = value; }
+
+  bool operator==(const TRANSPORT&) const = default;
+  bool is_equal(const ANY& other) const override { return equal_as(*this, other); }
+
+  template <class Archive>
+  void serialize(Archive& archive, std::uint32_t version);
+
+ private:
+  ref<UNIT> unit_;
+  bool moved_ = false;
+};
+
+}  // namespace qv7

@@ -1,0 +1,23 @@
+#include "common/model/unit_build_struct.hpp"
+
+#include "common/model/hq_struct.hpp"
+#include "common/store/archive.hpp"
+
+namespace qv7 {
+
+void UNIT_BUILD_STRUCT::make() {
+  limit_array_ = std::make_shared<ARRAY<std::int32_t>>(0, 13);
+  cost_array_ = std::make_shared<ARRAY<std::int32_t>>(0, 13);
+  delay_array_ = std::make_shared<ARRAY<std::int32_t>>(0, 12);
+  name_array_ = std::make_shared<ARRAY<ref<NAME_LIST>>>(1, 12);
+  for (std::int32_t i = 1; i <= 12; ++i) name_array_->put(std::make_shared<NAME_LIST>(), i);
+  hq_list_ = std::make_shared<SORTED_TWO_WAY_LIST<HQ_STRUCT>>();
+}
+
+template <class Archive>
+void UNIT_BUILD_STRUCT::serialize(Archive& archive, std::uint32_t) {
+  archive(cereal::base_class<ANY>(this), limit_array_, cost_array_, delay_array_, name_array_, hq_list_);
+}
+QV7_STORABLE(UNIT_BUILD_STRUCT)
+
+}  // namespace qv7
