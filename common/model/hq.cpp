@@ -17,6 +17,9 @@ void HQ::make(std::int32_t new_type_id, std::int32_t new_id, std::int32_t new_co
 template <class Archive>
 void HQ::serialize(Archive& archive, std::uint32_t) {
   archive(cereal::base_class<LAND_UNIT>(this), attached_unit_list_, attachment_range_list_, mode_);
+  if constexpr (Archive::is_loading::value) {
+    if (!attached_unit_list_ || !attachment_range_list_) throw FAILURE("Stored headquarters lacks its lists");
+  }
 }
 QV7_STORABLE(HQ)
 

@@ -24,6 +24,10 @@ template <class Archive>
 void UNIT::serialize(Archive& archive, std::uint32_t) {
   archive(cereal::base_class<GAME_OBJECT>(this), kills_, battle_honours_, combat_target_info_, name_e_, id_,
           country_id_, control_id_, edge_id_, strength_e_, action_points_e_, supply_e_, ammo_e_, level_e_, auxilary_level_1_e_, auxilary_level_2_e_, cost_e_, experience_e_, morale_e_);
+  if constexpr (Archive::is_loading::value) {
+    // Combat, research and the honours dialog reach these records unchecked.
+    if (!kills_ || !battle_honours_ || !combat_target_info_) throw FAILURE("Stored unit lacks one of its records");
+  }
 }
 QV7_STORABLE(UNIT)
 

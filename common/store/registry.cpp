@@ -7,6 +7,7 @@
 #include "common/model/air_fleet.hpp"
 #include "common/model/carrier.hpp"
 #include "common/model/combat_target_struct.hpp"
+#include "common/model/country.hpp"
 #include "common/model/data_map_entry.hpp"
 #include "common/model/diplomacy.hpp"
 #include "common/model/economy.hpp"
@@ -17,14 +18,19 @@
 #include "common/model/hq_struct.hpp"
 #include "common/model/kills_struct.hpp"
 #include "common/model/land_unit.hpp"
+#include "common/model/losses_struct.hpp"
 #include "common/model/map_edge.hpp"
 #include "common/model/map_object.hpp"
 #include "common/model/map_path_position.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/military_strength_struct.hpp"
+#include "common/model/offensive_defensive_power_struct.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/production_struct.hpp"
 #include "common/model/raider_edge.hpp"
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_struct.hpp"
 #include "common/model/sub.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/terrain_struct.hpp"
@@ -78,8 +84,20 @@ CEREAL_REGISTER_TYPE_WITH_NAME(qv7::HQ, "HQ")
 CEREAL_REGISTER_TYPE_WITH_NAME(qv7::ENGINEERS, "ENGINEERS")
 CEREAL_REGISTER_TYPE_WITH_NAME(qv7::AIR_FLEET, "AIR_FLEET")
 CEREAL_REGISTER_TYPE_WITH_NAME(qv7::LINKED_LIST<qv7::ref<qv7::UNIT>>, "LINKED_LIST[UNIT]")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::MILITARY_STRENGTH_STRUCT, "MILITARY_STRENGTH_STRUCT")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::RESOURCE_STRUCT, "RESOURCE_STRUCT")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::LOSSES_STRUCT, "LOSSES_STRUCT")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::PRODUCTION_STRUCT, "PRODUCTION_STRUCT")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::OFFENSIVE_DEFENSIVE_POWER_STRUCT, "OFFENSIVE_DEFENSIVE_POWER_STRUCT")
 
 // Countries.
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::COUNTRY, "COUNTRY")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::ARRAY<qv7::ref<qv7::COUNTRY>>, "ARRAY[COUNTRY]")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::ARRAY<qv7::ref<qv7::COMBAT_TARGET_STRUCT>>, "ARRAY[COMBAT_TARGET_STRUCT]")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::LINKED_LIST<qv7::ref<qv7::DATA_MAP_ENTRY>>, "LINKED_LIST[DATA_MAP_ENTRY]")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::GAME_LIST<qv7::ref<qv7::DATA_MAP_ENTRY>>, "GAME_LIST[DATA_MAP_ENTRY]")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::LINKED_LIST<qv7::ref<qv7::PRODUCTION_STRUCT>>, "LINKED_LIST[PRODUCTION_STRUCT]")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::GAME_LIST<qv7::ref<qv7::PRODUCTION_STRUCT>>, "GAME_LIST[PRODUCTION_STRUCT]")
 
 // Research, diplomacy, weather and economy records, events and plans.
 CEREAL_REGISTER_TYPE_WITH_NAME(qv7::RESEARCH, "RESEARCH")

@@ -147,5 +147,14 @@ TEST(Units, EveryClassRoundTripsThroughTheStore) {
   EXPECT_EQ(std::dynamic_pointer_cast<LAND_UNIT>(back->i_th(2))->entrenchment(), 3);
 }
 
+TEST(Units, UnitsWithoutTheirRecordsDoNotLoad) {
+  EXPECT_FALSE(retrieve_bytes(store_bytes(std::make_shared<UNIT>())));
+  EXPECT_FALSE(retrieve_bytes(store_bytes(std::make_shared<HQ>())));
+  auto hq = std::make_shared<HQ>();
+  hq->UNIT::make(1, 0, 5, 5, 0, 1);  // a headquarters made without its lists
+  EXPECT_FALSE(retrieve_bytes(store_bytes(hq)));
+  EXPECT_TRUE(retrieve_bytes(store_bytes(made<HQ>(0))));
+}
+
 }  // namespace
 }  // namespace qv7
