@@ -1,0 +1,3 @@
+#include "common/rules/fog_of_war_calculations.hpp"
+
+namespace qv7 {}  // namespace qv7

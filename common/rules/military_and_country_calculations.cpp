@@ -1,0 +1,3 @@
+#include "common/rules/military_and_country_calculations.hpp"
+
+namespace qv7 {}  // namespace qv7

@@ -1,0 +1,3 @@
+#include "common/rules/resource_calculations.hpp"
+
+namespace qv7 {}  // namespace qv7

@@ -1,0 +1,3 @@
+#include "common/rules/unit_supply_calculations.hpp"
+
+namespace qv7 {}  // namespace qv7
