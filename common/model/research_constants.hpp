@@ -30,13 +30,23 @@ struct RESEARCH_CONSTANTS {
   static constexpr std::int32_t last_research_category = 16;
 
   // Indexed by category.
-  static constexpr std::array<std::string_view, 17> research_keys = {
-      "#INFANTRY_WEAPONS=",     "#HEAVY_TANKS=",         "#JETS=",
-      "#HEAVY_BOMBERS=",        "#GUN_LAYING_RADAR=",    "#LONG_RANGE_AIRCRAFT=",
-      "#ADVANCED_SUBS=",        "#ROCKETS=",             "#ANTI_TANK_WEAPONS=",
-      "#MOTORIZATION=",         "#ANTI_SUBMARINE_WARFARE=", "#ANTI_AIRCRAFT_RADAR=",
-      "#AMPHIBIOUS_WARFARE=",   "#INTELLIGENCE=",        "#INFRASTRUCTURE=",
-      "#PRODUCTION_TECHNOLOGY=", "#INDUSTRIAL_TECHNOLOGY="};
+  static constexpr std::array<std::string_view, 17> research_keys = {"#INFANTRY_WEAPONS=",
+                                                                     "#HEAVY_TANKS=",
+                                                                     "#JETS=",
+                                                                     "#HEAVY_BOMBERS=",
+                                                                     "#GUN_LAYING_RADAR=",
+                                                                     "#LONG_RANGE_AIRCRAFT=",
+                                                                     "#ADVANCED_SUBS=",
+                                                                     "#ROCKETS=",
+                                                                     "#ANTI_TANK_WEAPONS=",
+                                                                     "#MOTORIZATION=",
+                                                                     "#ANTI_SUBMARINE_WARFARE=",
+                                                                     "#ANTI_AIRCRAFT_RADAR=",
+                                                                     "#AMPHIBIOUS_WARFARE=",
+                                                                     "#INTELLIGENCE=",
+                                                                     "#INFRASTRUCTURE=",
+                                                                     "#PRODUCTION_TECHNOLOGY=",
+                                                                     "#INDUSTRIAL_TECHNOLOGY="};
 
   bool operator==(const RESEARCH_CONSTANTS&) const = default;
 };

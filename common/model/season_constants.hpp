@@ -24,12 +24,14 @@ struct SEASON_CONSTANTS {
   static constexpr std::int32_t last_season_period = 8;
 
   // Indexed by season 0 to 4.
-  static constexpr std::array<std::string_view, 5> season_keys = {"#ALL_SEASONS=", "#SPRING=", "#SUMMER=", "#FALL=",
-                                                                  "#WINTER="};
+  static constexpr std::array<std::string_view, 5> season_keys = {
+      "#ALL_SEASONS=", "#SPRING=", "#SUMMER=", "#FALL=", "#WINTER="};
   // Indexed by season period 0 to 8 (0 standing for all seasons).
   static constexpr std::array<std::string_view, 9> season_period_keys = {
       "#ALL_SEASONS=", "#SPRING=",     "#SUMMER=",    "#FALL=",       "#WINTER=",
       "#LATE_SPRING=", "#EARLY_FALL=", "#LATE_FALL=", "#LATE_WINTER="};
+
+  static constexpr bool is_valid_season_flag(std::int32_t value) { return value >= all_seasons && value <= winter; }
 
   bool operator==(const SEASON_CONSTANTS&) const = default;
 };

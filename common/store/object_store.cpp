@@ -10,6 +10,8 @@
 #include "common/store/stored_checks.hpp"
 
 CEREAL_FORCE_DYNAMIC_INIT(qv7_stored_types)
+CEREAL_FORCE_DYNAMIC_INIT(qv7_campaign_types)
+CEREAL_FORCE_DYNAMIC_INIT(qv7_saved_game_types)
 
 namespace qv7 {
 

@@ -9,8 +9,6 @@
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
 #include "common/model/data_map_entry.hpp"
-#include "common/model/diplomacy.hpp"
-#include "common/model/economy.hpp"
 #include "common/model/engineers.hpp"
 #include "common/model/fortification.hpp"
 #include "common/model/game_object.hpp"
@@ -28,7 +26,6 @@
 #include "common/model/paratroops.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/raider_edge.hpp"
-#include "common/model/research.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/resource_struct.hpp"
 #include "common/model/sub.hpp"
@@ -38,7 +35,6 @@
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
-#include "common/model/weather.hpp"
 
 // Core containers and values.
 CEREAL_REGISTER_TYPE_WITH_NAME(qv7::DATE, "DATE")
@@ -100,13 +96,10 @@ CEREAL_REGISTER_TYPE_WITH_NAME(qv7::LINKED_LIST<qv7::ref<qv7::PRODUCTION_STRUCT>
 CEREAL_REGISTER_TYPE_WITH_NAME(qv7::GAME_LIST<qv7::ref<qv7::PRODUCTION_STRUCT>>, "GAME_LIST[PRODUCTION_STRUCT]")
 
 // Research, diplomacy, weather and economy records, events and plans.
-CEREAL_REGISTER_TYPE_WITH_NAME(qv7::RESEARCH, "RESEARCH")
-CEREAL_REGISTER_TYPE_WITH_NAME(qv7::DIPLOMACY, "DIPLOMACY")
-CEREAL_REGISTER_TYPE_WITH_NAME(qv7::WEATHER, "WEATHER")
-CEREAL_REGISTER_TYPE_WITH_NAME(qv7::ECONOMY, "ECONOMY")
-CEREAL_REGISTER_TYPE_WITH_NAME(qv7::ARRAY<qv7::ref<qv7::ARRAY<std::int32_t>>>, "ARRAY[ARRAY[INTEGER]]")
+// (registered in registry_campaign.cpp)
 
 // Campaign, options, saved game and recorded moves.
+// (registered in registry_saved_game.cpp)
 
 // Prototype lists and default tables.
 

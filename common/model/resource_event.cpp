@@ -1,0 +1,25 @@
+#include "common/model/resource_event.hpp"
+
+#include "common/model/map_position.hpp"
+#include "common/store/archive.hpp"
+
+namespace qv7 {
+
+void RESOURCE_EVENT::make(const ref<GAME_LIST<ref<ANY>>>& list, const std::string& name, const std::string& popup,
+                          std::int32_t trigger, bool flag, std::int32_t type, std::int32_t ai, std::int32_t country_id,
+                          const ref<DATE>& date, const ref<GAME_LIST<ref<MAP_POSITION>>>& trigger_list) {
+  set_event_attributes(list, name, popup, trigger, flag, type, ai);
+  country_id_ = country_id;
+  date_ = date;
+  trigger_list_ = trigger_list;
+}
+
+template <class Archive>
+void RESOURCE_EVENT::serialize(Archive& archive, std::uint32_t) {
+  archive(cereal::base_class<GAME_EVENT>(this), list_, name_, popup_, trigger_list_, date_, flag_, trigger_, type_, ai_,
+          country_id_);
+}
+
+}  // namespace qv7
+
+QV7_STORABLE(qv7::RESOURCE_EVENT)
