@@ -1,12 +1,139 @@
 #pragma once
 // Range fills, connection maps and path search graphs over the map.
 
+#include <cstdint>
+#include <vector>
+
 #include "common/rules/game_engine.hpp"
 
 namespace qv7 {
 
+class TERRAIN;
+
 class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
  public:
+  // ---- Edge-crossing rules ------------------------------------------------
+
+  // The land rule, read on the tile left; the naval rule, read on the tile
+  // entered. direction is 0 North to 7 North West.
+  static bool land_edge_crossing_blocked(std::int32_t mask, std::int32_t direction);
+  static bool naval_edge_crossing_blocked(std::int32_t mask, std::int32_t direction);
+
+  // ---- Connection maps --------------------------------------------------
+
+  void calculate_land_connection_map(bool include_neutral) override;
+  void calculate_land_connection_map_special();
+  bool queueable_land_connection_tile(const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to,
+                                      const ref<MAP<std::int32_t>>& visited, bool include_neutral);
+  bool queueable_land_connection_tile_special(const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to,
+                                              const ref<MAP<std::int32_t>>& visited);
+  void calculate_naval_connection_map(bool avoid_enemy_coast) override;
+  bool queueable_naval_connection_tile(const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to,
+                                       const ref<MAP<std::int32_t>>& visited, bool avoid_enemy_coast);
+
+  // ---- Path search graphs -------------------------------------------------
+
+  ref<EDGE_LIST> calculate_land_path_list(const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position,
+                                          const ref<UNIT>& unit, bool count_river_crossings,
+                                          bool count_terrain_costs, bool count_enemy_adjacency,
+                                          bool blocked_by_units, bool include_neutral) override;
+  bool queueable_land_path_tile(std::int32_t step_cost, const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to,
+                                const ref<MAP_POSITION>& destination, const ref<MAP<std::int32_t>>& visited,
+                                const ref<MAP<std::int32_t>>& cost, const ref<MAP<float>>& remaining,
+                                bool blocked_by_units, bool include_neutral);
+  bool listable_land_path_tile(std::int32_t step_cost, const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to,
+                               const ref<MAP<std::int32_t>>& visited, const ref<MAP<std::int32_t>>& cost,
+                               bool blocked_by_units, bool include_neutral);
+
+  ref<EDGE_LIST> calculate_naval_path_list(const ref<MAP_POSITION>& position,
+                                           const ref<MAP_POSITION>& target_position, const ref<UNIT>& unit,
+                                           bool avoid_enemy_resources, bool count_enemy_adjacency,
+                                           bool avoid_enemy_land_units, bool avoid_enemy_naval_units,
+                                           bool blocked_by_units) override;
+  ref<EDGE_LIST> calculate_naval_convoy_path_list(const ref<MAP_POSITION>& position,
+                                                  const ref<MAP_POSITION>& target_position);
+  bool queueable_naval_path_tile(std::int32_t step_cost, const ref<MAP_POSITION>& current,
+                                 const ref<MAP_POSITION>& neighbour, const ref<MAP_POSITION>& destination,
+                                 const ref<MAP<std::int32_t>>& visited, const ref<MAP<std::int32_t>>& cost,
+                                 const ref<MAP<float>>& remaining, bool avoid_enemy_resources,
+                                 bool avoid_enemy_land_units, bool avoid_enemy_naval_units, bool blocked_by_units);
+  bool listable_naval_path_tile(std::int32_t step_cost, const ref<MAP_POSITION>& current,
+                                const ref<MAP_POSITION>& neighbour, const ref<MAP<std::int32_t>>& visited,
+                                const ref<MAP<std::int32_t>>& cost, bool avoid_enemy_resources,
+                                bool avoid_enemy_land_units, bool avoid_enemy_naval_units, bool blocked_by_units);
+
+  float land_path_weight(std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty, bool terrain_costs,
+                         bool neutral_allowed) override;
+  float naval_path_weight(std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty) override;
+
+ protected:
+  // One recorded edge of a search: cells y * width + x.
+  struct SEARCH_EDGE {
+    std::int32_t from;
+    std::int32_t to;
+    float weight;
+  };
+  enum class SEARCH_KIND { land, naval, convoy };
+  struct SEARCH_SETTINGS {
+    SEARCH_KIND kind = SEARCH_KIND::land;
+    const UNIT* unit = nullptr;
+    bool count_river_crossings = false;
+    bool count_terrain_costs = false;
+    bool count_enemy_adjacency = false;
+    bool blocked_by_units = false;
+    bool include_neutral = false;
+    bool avoid_enemy_resources = false;
+    bool avoid_enemy_land_units = false;
+    bool avoid_enemy_naval_units = false;
+  };
+
+  // The greedy best-first search of the land, naval and convoy path lists,
+  // recording its edges in search_edges_. Returns whether the target was
+  // taken.
+  bool run_path_search(std::int32_t sx, std::int32_t sy, std::int32_t tx, std::int32_t ty,
+                       const SEARCH_SETTINGS& settings);
+  ref<EDGE_LIST> recorded_edge_list() const;
+
+ private:
+  // Working arrays of the fills and searches, kept between calls so that a
+  // search allocates nothing once they have grown to the map's size. A cell
+  // counts as visited (or waiting) when its stamp equals the current one.
+  void prepare_scratch();
+  std::int32_t scratch_cells_ = 0;
+  std::uint32_t stamp_ = 0;
+  std::vector<std::uint32_t> visited_;
+  std::vector<std::uint32_t> waiting_;
+  std::vector<std::int32_t> cost_;
+  std::vector<float> remaining_;
+  std::vector<std::int32_t> predecessor_;
+  struct QUEUE_ENTRY {
+    float distance;
+    std::uint32_t order;
+    std::int32_t cell;
+  };
+  std::vector<QUEUE_ENTRY> heap_;
+  std::vector<std::int32_t> fifo_;
+  std::vector<SEARCH_EDGE> search_edges_;
+
+  std::uint32_t next_stamp();
+  bool land_connection_step(std::int32_t fx, std::int32_t fy, std::int32_t tx, std::int32_t ty, bool to_visited,
+                            bool include_neutral, bool special);
+  bool naval_connection_step(std::int32_t fx, std::int32_t fy, std::int32_t tx, std::int32_t ty, bool to_visited,
+                             bool avoid_enemy_coast);
+  void fill_land_connection_map(bool include_neutral, bool special);
+  std::int32_t land_step_cost(std::int32_t px, std::int32_t py, std::int32_t nx, std::int32_t ny,
+                              std::int32_t direction, const SEARCH_SETTINGS& settings);
+  std::int32_t naval_step_cost(std::int32_t nx, std::int32_t ny, const SEARCH_SETTINGS& settings);
+  bool zone_of_control(std::int32_t nx, std::int32_t ny, const UNIT& unit);
+  bool river_frozen(std::int32_t x, std::int32_t y);
+  // The admission tests without the closer-to-target condition, on plain
+  // values; to_visited and to_cost describe the neighbour.
+  bool land_path_admits(std::int32_t step_cost, std::int32_t fx, std::int32_t fy, std::int32_t tx, std::int32_t ty,
+                        bool to_visited, std::int32_t from_cost, std::int32_t to_cost, bool blocked_by_units,
+                        bool include_neutral);
+  bool naval_path_admits(std::int32_t step_cost, std::int32_t fx, std::int32_t fy, std::int32_t tx, std::int32_t ty,
+                         bool to_visited, std::int32_t from_cost, std::int32_t to_cost, bool avoid_enemy_resources,
+                         bool avoid_enemy_land_units, bool avoid_enemy_naval_units, bool blocked_by_units);
 };
 
 }  // namespace qv7

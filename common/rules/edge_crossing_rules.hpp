@@ -1,0 +1,18 @@
+#pragma once
+// The crossing rules on a tile's sixteen edge bits. A step from one tile to a
+// neighbouring one is blocked when one of the rule's bit pairs for the step's
+// direction is fully set in the mask read (and, for the land rule, none of
+// the direction's exempt sets is fully set). Bits above 15 are never read.
+
+#include <cstdint>
+
+namespace qv7::edge_crossing {
+
+// Steps on land, read on the tile left.
+bool land_blocked(std::int32_t mask, std::int32_t direction);
+// Steps at sea, read on the tile entered.
+bool naval_blocked(std::int32_t mask, std::int32_t direction);
+// A land mover onto a water or coastal tile, read on the tile entered.
+bool amphibious_blocked(std::int32_t mask, std::int32_t direction);
+
+}  // namespace qv7::edge_crossing

@@ -1,0 +1,108 @@
+// A unit's parent headquarters: the first headquarters of the unit's country
+// met column by column (x outer, y inner) whose attached-unit list holds the
+// unit's position (by x and y). Nothing indexes headquarters; every look-up
+// scans the unit map.
+
+#include "common/core/failure.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/hq.hpp"
+#include "common/model/map_position.hpp"
+#include "common/rules/game_engine.hpp"
+
+namespace qv7 {
+
+namespace {
+
+// Index from 1 of the first entry at (x, y); 0 when there is none.
+std::int32_t entry_index(const POSITION_LIST& list, const MAP_POSITION& position) {
+  std::int32_t i = 0;
+  for (const ref<MAP_POSITION>& entry : list.items()) {
+    ++i;
+    if (entry && entry->x() == position.x() && entry->y() == position.y()) return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+ref<MAP_POSITION> GAME_ENGINE::parent_hq_position(const ref<MAP_POSITION>& position, std::int32_t country_id) try {
+  const MAP_POSITION& p = must(position);
+  const auto& units = must(campaign_->unit_map());
+  for (std::int32_t x = 0; x < map_width_; ++x) {
+    for (std::int32_t y = 0; y < map_height_; ++y) {
+      const auto* hq = dynamic_cast<const HQ*>(units.item_at(x, y).get());
+      if (hq == nullptr || hq->country_id() != country_id) continue;
+      if (entry_index(must(hq->attached_unit_list()), p) != 0) return new_map_position(x, y);
+    }
+  }
+  return nullptr;
+} catch (...) {
+  rescue("parent_hq_position");
+}
+
+namespace {
+
+HQ& hq_on(const CAMPAIGN& campaign, const MAP_POSITION& position) {
+  auto* hq = dynamic_cast<HQ*>(campaign.unit_map()->item_at(position.x(), position.y()).get());
+  if (hq == nullptr) throw FAILURE("No headquarters at the position");
+  return *hq;
+}
+
+}  // namespace
+
+void GAME_ENGINE::update_hq_attached_unit_list_with_new_unit_position(const ref<MAP_POSITION>& old_position,
+                                                                      const ref<MAP_POSITION>& new_position,
+                                                                      std::int32_t country_id) try {
+  const ref<MAP_POSITION> parent = parent_hq_position(old_position, country_id);
+  if (!parent) return;
+  POSITION_LIST& list = must(hq_on(*campaign_, *parent).attached_unit_list());
+  list.put_i_th(new_position, entry_index(list, *old_position));
+} catch (...) {
+  rescue("update_hq_attached_unit_list_with_new_unit_position");
+}
+
+void GAME_ENGINE::clear_hq_attached_unit_list_of_old_unit_position(const ref<MAP_POSITION>& old_position,
+                                                                   std::int32_t country_id) try {
+  const ref<MAP_POSITION> parent = parent_hq_position(old_position, country_id);
+  if (!parent) return;
+  POSITION_LIST& list = must(hq_on(*campaign_, *parent).attached_unit_list());
+  list.go_i_th(entry_index(list, *old_position));
+  list.remove();
+} catch (...) {
+  rescue("clear_hq_attached_unit_list_of_old_unit_position");
+}
+
+float GAME_ENGINE::parent_hq_experience_value(const ref<MAP_POSITION>& position, std::int32_t country_id) try {
+  const ref<MAP_POSITION> parent = parent_hq_position(position, country_id);
+  if (!parent) return 0.0f;
+  const HQ& hq = hq_on(*campaign_, *parent);
+  return static_cast<float>(hq.strength()) * hq.experience() / 10.0f;
+} catch (...) {
+  rescue("parent_hq_experience_value");
+}
+
+float GAME_ENGINE::parent_hq_rating_value(const ref<MAP_POSITION>& position, std::int32_t country_id) try {
+  const ref<MAP_POSITION> parent = parent_hq_position(position, country_id);
+  if (!parent) return 0.0f;
+  const HQ& hq = hq_on(*campaign_, *parent);
+  return static_cast<float>(hq.strength() * hq.hq_rating()) * 0.1f;
+} catch (...) {
+  rescue("parent_hq_rating_value");
+}
+
+// A change that would leave the open range 0 to 5 is dropped whole.
+void GAME_ENGINE::update_parent_hq_experience_after_unit_combat(const ref<MAP_POSITION>& position,
+                                                                std::int32_t country_id,
+                                                                float experience_change) try {
+  const ref<MAP_POSITION> parent = parent_hq_position(position, country_id);
+  if (!parent) return;
+  HQ& hq = hq_on(*campaign_, *parent);
+  const float e = hq.experience() + experience_change;
+  if (e > 0.0f && e < 5.0f) hq.set_experience(e);
+} catch (...) {
+  rescue("update_parent_hq_experience_after_unit_combat");
+}
+
+}  // namespace qv7

@@ -1,0 +1,280 @@
+// A unit's research-dependent combat values and price, the upgrade checks
+// of units and resources, the enemy side's research levels and due new
+// units. Prices are products formed in double precision and rounded once
+// per term, halves away from zero.
+
+#include "common/core/array.hpp"
+#include "common/core/date.hpp"
+#include "common/core/failure.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/numeric.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/combat_target_struct.hpp"
+#include "common/model/country.hpp"
+#include "common/model/production_struct.hpp"
+#include "common/model/research.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
+#include "common/model/unit_build_struct.hpp"
+#include <vector>
+#include "common/rules/game_engine.hpp"
+#include "common/store/object_store.hpp"
+
+namespace qv7 {
+
+namespace {
+
+enum VALUE { sa, ta, aa, ba, na, ca, ua, ra, sd, td, ad, bd, nd, cd, ud, ap, s, sr, opr };
+
+std::int32_t value_of(const COMBAT_TARGET_STRUCT& c, VALUE v) {
+  switch (v) {
+    case sa: return c.sa();
+    case ta: return c.ta();
+    case aa: return c.aa();
+    case ba: return c.ba();
+    case na: return c.na();
+    case ca: return c.ca();
+    case ua: return c.ua();
+    case ra: return c.ra();
+    case sd: return c.sd();
+    case td: return c.td();
+    case ad: return c.ad();
+    case bd: return c.bd();
+    case nd: return c.nd();
+    case cd: return c.cd();
+    case ud: return c.ud();
+    case ap: return c.ap();
+    case s: return c.s();
+    case sr: return c.sr();
+    default: return c.opr();
+  }
+}
+
+void set_value(COMBAT_TARGET_STRUCT& c, VALUE v, std::int32_t x) {
+  switch (v) {
+    case sa: c.set_sa(x); break;
+    case ta: c.set_ta(x); break;
+    case aa: c.set_aa(x); break;
+    case ba: c.set_ba(x); break;
+    case na: c.set_na(x); break;
+    case ca: c.set_ca(x); break;
+    case ua: c.set_ua(x); break;
+    case ra: c.set_ra(x); break;
+    case sd: c.set_sd(x); break;
+    case td: c.set_td(x); break;
+    case ad: c.set_ad(x); break;
+    case bd: c.set_bd(x); break;
+    case nd: c.set_nd(x); break;
+    case cd: c.set_cd(x); break;
+    case ud: c.set_ud(x); break;
+    case ap: c.set_ap(x); break;
+    case s: c.set_s(x); break;
+    case sr: c.set_sr(x); break;
+    default: c.set_opr(x); break;
+  }
+}
+
+// One level slot in use: 0 the primary level, 1 and 2 the auxiliary ones.
+struct SLOT {
+  std::int32_t level;
+  std::int32_t category;
+  std::vector<VALUE> values;
+  double k;
+};
+
+const std::vector<SLOT>& slots_of(std::int32_t unit_type) {
+  static const std::vector<SLOT> none;
+  static const std::vector<SLOT> infantry = {{0, 0, {sa, sd}, 0.1}, {1, 8, {ta, td}, 0.05}, {2, 9, {ap}, 0.2}};
+  static const std::vector<SLOT> paratroops = {{0, 5, {opr}, 0.05}, {1, 0, {sa, sd}, 0.1}, {2, 8, {ta, td}, 0.05}};
+  static const std::vector<SLOT> rockets = {{0, 7, {sa, ta, aa, ba, na, ca, ua, ra, sr}, 0.1}, {1, 9, {ap}, 0.05}};
+  static const std::vector<SLOT> tanks = {{0, 1, {ta, td, sa, sd}, 0.1}, {1, 9, {ap}, 0.05}};
+  static const std::vector<SLOT> air_fleet = {{0, 2, {aa, ad}, 0.1}, {1, 5, {s, ap, sr}, 0.05}};
+  static const std::vector<SLOT> bombers = {{0, 3, {ra}, 0.1}, {1, 5, {s, ap, sr}, 0.05}};
+  static const std::vector<SLOT> surface = {{0, 4, {na, ca, ra, nd}, 0.1}, {1, 10, {ua, ud}, 0.05}};
+  static const std::vector<SLOT> carrier = {{0, 5, {s, sr}, 0.05}, {1, 10, {ua, ud}, 0.05}, {2, 2, {aa, ad}, 0.1}};
+  static const std::vector<SLOT> sub = {{0, 6, {na, ca}, 0.1}};
+  switch (unit_type) {
+    case 1:
+    case 2:
+    case 3: return infantry;
+    case 4: return paratroops;
+    case 5: return rockets;
+    case 6: return tanks;
+    case 7: return air_fleet;
+    case 8: return bombers;
+    case 9:
+    case 10: return surface;
+    case 11: return carrier;
+    case 12: return sub;
+    default: return none;
+  }
+}
+
+std::int32_t level_of(const UNIT& unit, std::int32_t slot) {
+  if (slot == 0) return unit.level();
+  if (slot == 1) return unit.auxilary_level_1();
+  return unit.auxilary_level_2();
+}
+
+std::int32_t base_price(const COUNTRY& country, std::int32_t unit_type) {
+  return E::decode_integer(must(must(country.unit_build_info()).cost_array()).item(unit_type));
+}
+
+std::int32_t research_level(const COUNTRY& country, std::int32_t category) {
+  return must(must(country.research()).level_array()).item(category);
+}
+
+std::int32_t build_penalty_term(std::int32_t b, const COUNTRY& country, const UNIT& unit) {
+  return round_half_away(static_cast<double>(b * country.build_penalty()) * 0.01 * unit.ammo());
+}
+
+std::int32_t production_technology_term(std::int32_t b, const COUNTRY& country) {
+  return round_half_away(b * 0.05 * research_level(country, 15));
+}
+
+// The level-dependent part of the price.
+void set_base_cost(UNIT& unit, std::int32_t b) {
+  for (const SLOT& slot : slots_of(unit.id())) {
+    const std::int32_t level = level_of(unit, slot.level);
+    if (slot.level == 0)
+      unit.set_cost(round_half_away((level * slot.k + 1.0) * b));
+    else
+      unit.set_cost(unit.cost() + round_half_away(b * slot.k * level));
+  }
+}
+
+}  // namespace
+
+void GAME_ENGINE::set_updated_unit_research_values(const ref<UNIT>& unit) try {
+  UNIT& u = must(unit);
+  const COUNTRY& c = campaign_->country(u.country_id());
+  const COMBAT_TARGET_STRUCT& base = must(must(c.combat_target_info()).item(u.id()));
+  COMBAT_TARGET_STRUCT& values = must(u.combat_target_info());
+  const std::int32_t b = base_price(c, u.id());
+  for (const SLOT& slot : slots_of(u.id())) {
+    const std::int32_t level = level_of(u, slot.level);
+    for (VALUE v : slot.values) set_value(values, v, value_of(base, v) + level);
+    if (slot.level == 0)
+      u.set_cost(round_half_away((level * slot.k + 1.0) * b));
+    else
+      u.set_cost(u.cost() + round_half_away(b * slot.k * level));
+  }
+  if (u.type_id() == 1) {
+    if (u.id() == 7 || u.id() == 8) {
+      values.set_o(round_half_away((values.aa() + values.ba()) * 0.5));
+      values.set_d(round_half_away((values.ad() + values.bd()) * 0.5));
+    } else {
+      values.set_o(round_half_away((values.sa() + values.ta()) * 0.5));
+      values.set_d(round_half_away((values.sd() + values.td()) * 0.5));
+    }
+  } else {
+    values.set_o(round_half_away((values.na() + values.ca() + values.ua()) * 0.3333333333333333));
+    values.set_d(round_half_away((values.nd() + values.cd() + values.ud()) * 0.3333333333333333));
+  }
+  u.set_cost(u.cost() + build_penalty_term(b, c, u));
+  u.set_cost(u.cost() - production_technology_term(b, c));
+} catch (...) {
+  rescue("set_updated_unit_research_values");
+}
+
+void GAME_ENGINE::set_base_cost_of_unit(const ref<UNIT>& unit) try {
+  UNIT& u = must(unit);
+  set_base_cost(u, base_price(campaign_->country(u.country_id()), u.id()));
+} catch (...) {
+  rescue("set_base_cost_of_unit");
+}
+
+// Each test prices one step of one outdated slot against the current full
+// price; the unit itself is never touched.
+bool GAME_ENGINE::upgradeable_unit(const ref<UNIT>& unit) try {
+  ref<UNIT> copy = deep_twin(unit);
+  UNIT& u = must(copy);
+  set_updated_unit_research_values(copy);
+  const std::int32_t full_price = u.cost();
+  const COUNTRY& c = campaign_->country(unit->country_id());
+  const std::int32_t mpp = c.mpp();
+  const std::int32_t b = base_price(c, u.id());
+  bool result = false;
+  const std::vector<SLOT>& slots = slots_of(u.id());
+  auto price_step = [&](const SLOT& slot) {
+    set_base_cost_of_unit(copy);
+    u.set_cost(u.cost() + round_half_away(b * slot.k));
+  };
+  auto charge = [&] {
+    u.set_cost(u.cost() + build_penalty_term(b, c, u));
+    u.set_cost(u.cost() - production_technology_term(b, c));
+    if (u.cost() - full_price <= mpp) result = true;
+  };
+  for (const SLOT& slot : slots) {
+    if (slot.level != 0) continue;
+    if (level_of(u, 0) != research_level(c, slot.category)) price_step(slot);
+    if (u.cost() != full_price) charge();
+  }
+  for (const SLOT& slot : slots) {
+    if (slot.level == 0 || level_of(u, slot.level) == research_level(c, slot.category)) continue;
+    price_step(slot);
+    charge();
+  }
+  return result;
+} catch (...) {
+  rescue("upgradeable_unit");
+}
+
+bool GAME_ENGINE::upgradeable_resource(const ref<RESOURCE>& resource, const ref<TILE>& tile) try {
+  const COUNTRY& c = campaign_->country(must(tile).control_id());
+  const std::int32_t level = research_level(c, 11);
+  std::int32_t v = decode_integer(must(campaign_->resource_mpp_list()).i_th(4));
+  if (v == 0) v = 1;
+  const std::int32_t price = 10 * v;
+  if (must(resource).level() == level) return false;
+  return price <= c.mpp();
+} catch (...) {
+  rescue("upgradeable_resource");
+}
+
+// A power's level counts only when it exceeds the best so far by more than
+// the power's own intelligence level; the entry becomes the level itself.
+ref<ARRAY<std::int32_t>> GAME_ENGINE::calculate_highest_enemy_research_levels() try {
+  auto result = std::make_shared<ARRAY<std::int32_t>>(0, 16);
+  const std::int32_t enemy = other_side();
+  for (std::int32_t id = 1; id <= 6; ++id) {
+    const COUNTRY& c = must(campaign_->country_array()->item(id));
+    if (c.alignment() != enemy) continue;
+    const ARRAY<std::int32_t>& levels = must(must(c.research()).level_array());
+    for (std::int32_t n = 0; n <= 16; ++n) {
+      const std::int32_t v = levels.item(n);
+      if (v - levels.item(13) > result->item(n)) result->put(v, n);
+    }
+  }
+  return result;
+} catch (...) {
+  rescue("calculate_highest_enemy_research_levels");
+}
+
+bool GAME_ENGINE::new_units_available() try {
+  const std::int32_t side = side_to_move();
+  const DATE& today = must(campaign_->date());
+  bool answer = false;
+  auto walk = [&](const COUNTRY& c) {
+    auto& list = must(c.production_list());
+    list.start();
+    while (!answer && !list.is_empty() && !list.after()) {
+      answer = must(must(list.item()).date()) <= today;
+      list.forth();
+    }
+  };
+  for (std::int32_t id = 1; id <= 6 && !answer; ++id) {
+    const COUNTRY& c = must(campaign_->country_array()->item(id));
+    if (c.alignment() == side) walk(c);
+  }
+  for (std::int32_t id = 8; id <= 45 && !answer; ++id) {
+    const COUNTRY& c = must(campaign_->country_array()->item(id));
+    if (c.alignment() == side && c.activation() == 100) walk(c);
+  }
+  return answer;
+} catch (...) {
+  rescue("new_units_available");
+}
+
+}  // namespace qv7

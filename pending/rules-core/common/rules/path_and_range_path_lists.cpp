@@ -1,0 +1,384 @@
+// Path search graphs. A greedy best-first search towards the destination:
+// a step that brings the search strictly closer (in straight map steps)
+// goes into a priority queue ordered by the cost of that single step, least
+// first and first queued among equals; any other admissible step waits in a
+// first-in, first-out list drawn on only when the queue is empty. Every
+// position taken records one edge (predecessor, position, summed cost), the
+// start's own edge first. A position reached again at a strictly lower
+// summed cost is admitted again and may be taken again.
+
+#include <algorithm>
+
+#include "common/core/failure.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "common/model/map_edge.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/options.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/terrain.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
+#include "common/model/weather.hpp"
+#include "common/rules/edge_crossing_rules.hpp"
+#include "common/rules/hex_grid.hpp"
+#include "common/rules/path_and_range_calculations.hpp"
+
+namespace qv7 {
+
+namespace {
+
+const TILE& must_tile(const TILE* tile) {
+  if (tile == nullptr) throw FAILURE("No tile at the position");
+  return *tile;
+}
+
+// The convoy search may enter the frame: every neighbour inside the grid,
+// but a North step from an even column never reaches row 0.
+bool convoy_bound(std::int32_t d, bool odd_column, std::int32_t nx, std::int32_t ny, std::int32_t w,
+                  std::int32_t h) {
+  if (!hex::on_map(nx, ny, w, h)) return false;
+  if (d == hex::north && !odd_column) return ny >= 1;
+  return true;
+}
+
+}  // namespace
+
+// ---- Step costs -------------------------------------------------------------
+
+bool PATH_AND_RANGE_CALCULATIONS::river_frozen(std::int32_t x, std::int32_t y) {
+  if (!must(options()).weather()) return false;
+  const std::int32_t zone = campaign()->weather_map()->item_at(x, y);
+  if (zone == 0) return false;
+  const WEATHER& weather = must(campaign()->weather_zone_list()->i_th(zone));
+  return weather.primary() == 2 || weather.zone() == 1;
+}
+
+bool PATH_AND_RANGE_CALCULATIONS::zone_of_control(std::int32_t nx, std::int32_t ny, const UNIT& unit) {
+  if (activation_of(unit.country_id()) != 100) return false;
+  const std::int32_t kind = unit.type_id();
+  // Units hostile to the mover: enemy units when it is friendly, else
+  // friendly ones.
+  const bool hostile_are_enemy = friendly_alignment(alignment_of(unit.control_id()));
+  if (unit_count_around(nx, ny, kind, kind, hostile_are_enemy, true, nullptr) < 2) return false;
+  if (must(options()).fog_of_war() && hidden_unit_around(nx, ny, kind, kind, 1, nullptr, nullptr)) return false;
+  return true;
+}
+
+std::int32_t PATH_AND_RANGE_CALCULATIONS::land_step_cost(std::int32_t px, std::int32_t py, std::int32_t nx,
+                                                         std::int32_t ny, std::int32_t direction,
+                                                         const SEARCH_SETTINGS& s) {
+  const CAMPAIGN& c = *campaign();
+  const TILE* entered = tile_at(nx, ny);
+  std::int32_t cost = must_tile(entered).movement_cost();
+  if (s.count_terrain_costs) {
+    const TERRAIN* terrain = c.terrain_map()->item_at(nx, ny).get();
+    if (terrain != nullptr) cost += terrain->movement_cost();
+  }
+  if (s.count_river_crossings) {
+    const TERRAIN* river = c.river_map()->item_at(nx, ny).get();
+    if (river != nullptr && enemy_alignment(alignment_of(entered->control_id())) && !river_frozen(nx, ny) &&
+        ((river->edge_id() >> hex::opposite(direction)) & 1) != 0)
+      cost += c.movement_cost_list()->i_th(5);
+    const TERRAIN* left_river = c.river_map()->item_at(px, py).get();
+    const TILE* left = tile_at(px, py);
+    if (left_river != nullptr && left != nullptr && enemy_alignment(alignment_of(left->control_id())) &&
+        !river_frozen(px, py) && ((left_river->edge_id() >> direction) & 1) != 0)
+      cost += c.movement_cost_list()->i_th(5);
+  }
+  if (s.count_enemy_adjacency && s.unit != nullptr && zone_of_control(nx, ny, *s.unit))
+    cost += c.movement_cost_list()->i_th(6);
+  return cost;
+}
+
+std::int32_t PATH_AND_RANGE_CALCULATIONS::naval_step_cost(std::int32_t nx, std::int32_t ny,
+                                                          const SEARCH_SETTINGS& s) {
+  std::int32_t cost = must_tile(tile_at(nx, ny)).movement_cost();
+  if (s.count_enemy_adjacency && s.unit != nullptr && zone_of_control(nx, ny, *s.unit))
+    cost += campaign()->movement_cost_list()->i_th(6);
+  return cost;
+}
+
+// ---- Admission tests ----------------------------------------------------------
+
+bool PATH_AND_RANGE_CALCULATIONS::land_path_admits(std::int32_t step_cost, std::int32_t fx, std::int32_t fy,
+                                                   std::int32_t tx, std::int32_t ty, bool to_visited,
+                                                   std::int32_t from_cost, std::int32_t to_cost,
+                                                   bool blocked_by_units, bool include_neutral) {
+  const TERRAIN* terrain = campaign()->terrain_map()->item_at(tx, ty).get();
+  if (terrain != nullptr && terrain->movement_cost() == -1) return false;
+  const TILE* to = tile_at(tx, ty);
+  if (to == nullptr || (to->type_id() != 1 && to->type_id() != 3)) return false;
+  if (!include_neutral && to->control_id() == 7) return false;
+  const TILE* from = tile_at(fx, fy);
+  if (from != nullptr && from->type_id() != 2 && to->type_id() == 1 &&
+      edge_crossing::land_blocked(from->edge_id(), hex::direction_of(fx, fy, tx, ty)))
+    return false;
+  if (blocked_by_units) {
+    const UNIT* unit = unit_at(tx, ty);
+    if (unit != nullptr && friendly_alignment(alignment_of(unit->control_id()))) return false;
+  }
+  return !to_visited || from_cost + step_cost < to_cost;
+}
+
+bool PATH_AND_RANGE_CALCULATIONS::naval_path_admits(std::int32_t step_cost, std::int32_t fx, std::int32_t fy,
+                                                    std::int32_t tx, std::int32_t ty, bool to_visited,
+                                                    std::int32_t from_cost, std::int32_t to_cost,
+                                                    bool avoid_enemy_resources, bool avoid_enemy_land_units,
+                                                    bool avoid_enemy_naval_units, bool blocked_by_units) {
+  const TILE* to = tile_at(tx, ty);
+  if (to == nullptr) return false;
+  if (!(to->type_id() == 2 || (to->type_id() == 3 && to->control_id() != 7))) return false;
+  const TILE* from = tile_at(fx, fy);
+  if (from != nullptr && from->type_id() == 2 && to->type_id() != 1 &&
+      edge_crossing::naval_blocked(to->edge_id(), hex::direction_of(fx, fy, tx, ty)))
+    return false;
+  if (avoid_enemy_resources && adjacent_resource(new_map_position(tx, ty), 2, true, false)) return false;
+  if (avoid_enemy_land_units && unit_count_around(tx, ty, 2, 1, true, false, nullptr) >= 1) return false;
+  if (avoid_enemy_naval_units && unit_count_around(tx, ty, 2, 2, true, false, nullptr) >= 1) return false;
+  if (blocked_by_units) {
+    const UNIT* unit = unit_at(tx, ty);
+    if (unit != nullptr && friendly_alignment(alignment_of(unit->control_id()))) return false;
+  }
+  return !to_visited || from_cost + step_cost < to_cost;
+}
+
+bool PATH_AND_RANGE_CALCULATIONS::queueable_land_path_tile(
+    std::int32_t step_cost, const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to,
+    const ref<MAP_POSITION>& destination, const ref<MAP<std::int32_t>>& visited, const ref<MAP<std::int32_t>>& cost,
+    const ref<MAP<float>>& remaining, bool blocked_by_units, bool include_neutral) try {
+  const MAP_POSITION& f = must(from);
+  const MAP_POSITION& t = must(to);
+  if (!land_path_admits(step_cost, f.x(), f.y(), t.x(), t.y(), must(visited).item_at(t.x(), t.y()) != 0,
+                        must(cost).item_at(f.x(), f.y()), cost->item_at(t.x(), t.y()), blocked_by_units,
+                        include_neutral))
+    return false;
+  return step_distance(t.x(), t.y(), must(destination).x(), destination->y()) < must(remaining).item_at(f.x(), f.y());
+} catch (...) {
+  rescue("queueable_land_path_tile");
+}
+
+bool PATH_AND_RANGE_CALCULATIONS::listable_land_path_tile(std::int32_t step_cost, const ref<MAP_POSITION>& from,
+                                                          const ref<MAP_POSITION>& to,
+                                                          const ref<MAP<std::int32_t>>& visited,
+                                                          const ref<MAP<std::int32_t>>& cost, bool blocked_by_units,
+                                                          bool include_neutral) try {
+  const MAP_POSITION& f = must(from);
+  const MAP_POSITION& t = must(to);
+  return land_path_admits(step_cost, f.x(), f.y(), t.x(), t.y(), must(visited).item_at(t.x(), t.y()) != 0,
+                          must(cost).item_at(f.x(), f.y()), cost->item_at(t.x(), t.y()), blocked_by_units,
+                          include_neutral);
+} catch (...) {
+  rescue("listable_land_path_tile");
+}
+
+bool PATH_AND_RANGE_CALCULATIONS::queueable_naval_path_tile(
+    std::int32_t step_cost, const ref<MAP_POSITION>& current, const ref<MAP_POSITION>& neighbour,
+    const ref<MAP_POSITION>& destination, const ref<MAP<std::int32_t>>& visited, const ref<MAP<std::int32_t>>& cost,
+    const ref<MAP<float>>& remaining, bool avoid_enemy_resources, bool avoid_enemy_land_units,
+    bool avoid_enemy_naval_units, bool blocked_by_units) try {
+  const MAP_POSITION& f = must(current);
+  const MAP_POSITION& t = must(neighbour);
+  if (!naval_path_admits(step_cost, f.x(), f.y(), t.x(), t.y(), must(visited).item_at(t.x(), t.y()) != 0,
+                         must(cost).item_at(f.x(), f.y()), cost->item_at(t.x(), t.y()), avoid_enemy_resources,
+                         avoid_enemy_land_units, avoid_enemy_naval_units, blocked_by_units))
+    return false;
+  return step_distance(t.x(), t.y(), must(destination).x(), destination->y()) < must(remaining).item_at(f.x(), f.y());
+} catch (...) {
+  rescue("queueable_naval_path_tile");
+}
+
+bool PATH_AND_RANGE_CALCULATIONS::listable_naval_path_tile(std::int32_t step_cost, const ref<MAP_POSITION>& current,
+                                                           const ref<MAP_POSITION>& neighbour,
+                                                           const ref<MAP<std::int32_t>>& visited,
+                                                           const ref<MAP<std::int32_t>>& cost,
+                                                           bool avoid_enemy_resources, bool avoid_enemy_land_units,
+                                                           bool avoid_enemy_naval_units, bool blocked_by_units) try {
+  const MAP_POSITION& f = must(current);
+  const MAP_POSITION& t = must(neighbour);
+  return naval_path_admits(step_cost, f.x(), f.y(), t.x(), t.y(), must(visited).item_at(t.x(), t.y()) != 0,
+                           must(cost).item_at(f.x(), f.y()), cost->item_at(t.x(), t.y()), avoid_enemy_resources,
+                           avoid_enemy_land_units, avoid_enemy_naval_units, blocked_by_units);
+} catch (...) {
+  rescue("listable_naval_path_tile");
+}
+
+// ---- The search -------------------------------------------------------------------
+
+bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t sy, std::int32_t tx,
+                                                  std::int32_t ty, const SEARCH_SETTINGS& s) {
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
+  prepare_scratch();
+  const std::uint32_t stamp = next_stamp();
+  search_edges_.clear();
+  heap_.clear();
+  fifo_.clear();
+  std::size_t fifo_head = 0;
+  std::uint32_t order = 0;
+
+  // Least distance on top; among equal distances the entry queued first.
+  auto later = [](const QUEUE_ENTRY& a, const QUEUE_ENTRY& b) {
+    return a.distance > b.distance || (a.distance == b.distance && a.order > b.order);
+  };
+  auto push = [&](std::int32_t cell, float distance) {
+    heap_.push_back({distance, order++, cell});
+    std::push_heap(heap_.begin(), heap_.end(), later);
+  };
+
+  const std::int32_t start = sy * w + sx;
+  const std::int32_t target = ty * w + tx;
+  cost_[start] = 0;
+  remaining_[start] = step_distance(sx, sy, tx, ty);
+  predecessor_[start] = start;
+  push(start, 0.0f);
+
+  const bool blocking = s.kind != SEARCH_KIND::convoy && s.blocked_by_units;
+  // A unit on a cell other than the start that is not an enemy stops the
+  // edges into and out of that cell.
+  auto edge_stopped_by = [&](std::int32_t cell) {
+    if (cell == start) return false;
+    const UNIT* unit = unit_at(cell % w, cell / w);
+    return unit != nullptr && !enemy_alignment(alignment_of(unit->control_id()));
+  };
+
+  bool reached = false;
+  while (!(heap_.empty() && fifo_head == fifo_.size())) {
+    std::int32_t p;
+    if (!heap_.empty()) {
+      std::pop_heap(heap_.begin(), heap_.end(), later);
+      p = heap_.back().cell;
+      heap_.pop_back();
+    } else {
+      p = fifo_[fifo_head++];
+      waiting_[p] = 0;
+    }
+    visited_[p] = stamp;
+    const std::int32_t q = predecessor_[p];
+    if (!blocking || (!edge_stopped_by(p) && !edge_stopped_by(q)))
+      search_edges_.push_back({q, p, static_cast<float>(cost_[p])});
+    if (p == target) {
+      reached = true;
+      break;
+    }
+    const std::int32_t px = p % w;
+    const std::int32_t py = p / w;
+    const bool odd = px % 2 != 0;
+    for (std::int32_t d : hex::scan_order) {
+      const hex::OFFSET& o = hex::offset(px, d);
+      const std::int32_t nx = px + o.dx;
+      const std::int32_t ny = py + o.dy;
+      if (s.kind == SEARCH_KIND::convoy ? !convoy_bound(d, odd, nx, ny, w, h)
+                                        : (!hex::interior_bound(d, odd, nx, ny, w, h) || !hex::on_map(nx, ny, w, h)))
+        continue;
+      const std::int32_t n = ny * w + nx;
+      // A position without a tile is never entered.
+      if (tile_at(nx, ny) == nullptr) continue;
+      const std::int32_t c =
+          s.kind == SEARCH_KIND::land ? land_step_cost(px, py, nx, ny, d, s) : naval_step_cost(nx, ny, s);
+      const bool n_visited = visited_[n] == stamp;
+      const bool admitted =
+          s.kind == SEARCH_KIND::land
+              ? land_path_admits(c, px, py, nx, ny, n_visited, cost_[p], n_visited ? cost_[n] : 0,
+                                 s.blocked_by_units, s.include_neutral)
+              : naval_path_admits(c, px, py, nx, ny, n_visited, cost_[p], n_visited ? cost_[n] : 0,
+                                  s.avoid_enemy_resources, s.avoid_enemy_land_units, s.avoid_enemy_naval_units,
+                                  s.blocked_by_units);
+      if (!admitted) continue;
+      const float n_remaining = step_distance(nx, ny, tx, ty);
+      const bool closer = n_remaining < remaining_[p];
+      visited_[n] = stamp;
+      cost_[n] = cost_[p] + c;
+      remaining_[n] = n_remaining;
+      predecessor_[n] = p;
+      if (closer) {
+        push(n, static_cast<float>(c));
+      } else if (waiting_[n] != stamp) {
+        waiting_[n] = stamp;
+        fifo_.push_back(n);
+      }
+    }
+  }
+  return reached;
+}
+
+ref<EDGE_LIST> PATH_AND_RANGE_CALCULATIONS::recorded_edge_list() const {
+  const std::int32_t w = map_width();
+  auto list = std::make_shared<EDGE_LIST>();
+  for (const SEARCH_EDGE& e : search_edges_) {
+    auto edge = std::make_shared<MAP_EDGE>();
+    edge->make(new_map_position(e.from % w, e.from / w), new_map_position(e.to % w, e.to / w), e.weight);
+    list->extend(edge);
+  }
+  return list;
+}
+
+ref<EDGE_LIST> PATH_AND_RANGE_CALCULATIONS::calculate_land_path_list(
+    const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position, const ref<UNIT>& unit,
+    bool count_river_crossings, bool count_terrain_costs, bool count_enemy_adjacency, bool blocked_by_units,
+    bool include_neutral) try {
+  SEARCH_SETTINGS s;
+  s.kind = SEARCH_KIND::land;
+  s.unit = unit.get();
+  s.count_river_crossings = count_river_crossings;
+  s.count_terrain_costs = count_terrain_costs;
+  s.count_enemy_adjacency = count_enemy_adjacency;
+  s.blocked_by_units = blocked_by_units;
+  s.include_neutral = include_neutral;
+  run_path_search(must(position).x(), position->y(), must(target_position).x(), target_position->y(), s);
+  return recorded_edge_list();
+} catch (...) {
+  rescue("calculate_land_path_list");
+}
+
+ref<EDGE_LIST> PATH_AND_RANGE_CALCULATIONS::calculate_naval_path_list(
+    const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position, const ref<UNIT>& unit,
+    bool avoid_enemy_resources, bool count_enemy_adjacency, bool avoid_enemy_land_units,
+    bool avoid_enemy_naval_units, bool blocked_by_units) try {
+  SEARCH_SETTINGS s;
+  s.kind = SEARCH_KIND::naval;
+  s.unit = unit.get();
+  s.avoid_enemy_resources = avoid_enemy_resources;
+  s.count_enemy_adjacency = count_enemy_adjacency;
+  s.avoid_enemy_land_units = avoid_enemy_land_units;
+  s.avoid_enemy_naval_units = avoid_enemy_naval_units;
+  s.blocked_by_units = blocked_by_units;
+  run_path_search(must(position).x(), position->y(), must(target_position).x(), target_position->y(), s);
+  return recorded_edge_list();
+} catch (...) {
+  rescue("calculate_naval_path_list");
+}
+
+ref<EDGE_LIST> PATH_AND_RANGE_CALCULATIONS::calculate_naval_convoy_path_list(
+    const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position) try {
+  SEARCH_SETTINGS s;
+  s.kind = SEARCH_KIND::convoy;
+  run_path_search(must(position).x(), position->y(), must(target_position).x(), target_position->y(), s);
+  return recorded_edge_list();
+} catch (...) {
+  rescue("calculate_naval_convoy_path_list");
+}
+
+// The distances need only the weight of the edge into the target, which is
+// the last edge recorded: the search stops when it takes the target.
+float PATH_AND_RANGE_CALCULATIONS::land_path_weight(std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty,
+                                                    bool terrain_costs, bool neutral_allowed) {
+  SEARCH_SETTINGS s;
+  s.kind = SEARCH_KIND::land;
+  s.count_terrain_costs = terrain_costs;
+  s.include_neutral = neutral_allowed;
+  if (!run_path_search(x, y, tx, ty, s)) return -1.0f;
+  return search_edges_.back().weight;
+}
+
+float PATH_AND_RANGE_CALCULATIONS::naval_path_weight(std::int32_t x, std::int32_t y, std::int32_t tx,
+                                                     std::int32_t ty) {
+  SEARCH_SETTINGS s;
+  s.kind = SEARCH_KIND::naval;
+  if (!run_path_search(x, y, tx, ty, s)) return -1.0f;
+  return search_edges_.back().weight;
+}
+
+}  // namespace qv7

@@ -1,0 +1,360 @@
+// Connection maps, path search graphs and the distances built on them. The
+// searches run on flat working arrays; each is checked against a plain
+// transcription of its rules, on many seeded random small maps, for equal
+// edge lists (order, predecessors, weights) and equal region numbers.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/model/map_edge.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/terrain.hpp"
+#include "common/rules/edge_crossing_rules.hpp"
+#include "common/rules/hex_grid.hpp"
+#include "tests/support/rules_fixture.hpp"
+
+namespace qv7 {
+namespace {
+
+using test::at;
+using test::RULES_FIXTURE;
+
+struct EDGE {
+  int x1, y1, x2, y2;
+  float w;
+  bool operator==(const EDGE&) const = default;
+};
+
+std::vector<EDGE> edges_of(const ref<EDGE_LIST>& list) {
+  std::vector<EDGE> out;
+  for (const auto& e : list->items()) out.push_back({e->node1()->x(), e->node1()->y(), e->node2()->x(), e->node2()->y(), e->weight()});
+  return out;
+}
+
+// ---- Plain transcriptions -------------------------------------------------------
+
+enum class KIND { land, naval, convoy };
+
+struct ORACLE_SETTINGS {
+  KIND kind = KIND::land;
+  bool terrain_costs = false;
+  bool include_neutral = false;
+  bool blocked_by_units = false;
+};
+
+std::vector<EDGE> oracle_search(RULES_FIXTURE& f, int sx, int sy, int tx, int ty, ORACLE_SETTINGS s) {
+  GAME& g = f.game();
+  CAMPAIGN& c = f.campaign();
+  const int w = g.map_width();
+  const int h = g.map_height();
+  MAP<std::int32_t> visited, cost;
+  visited.make(w, h);
+  cost.make(w, h);
+  MAP<float> remaining;
+  remaining.make(w, h);
+  MAP<ref<MAP_POSITION>> predecessor;
+  predecessor.make(w, h);
+  std::vector<std::pair<float, ref<MAP_POSITION>>> queue;  // in order of queueing
+  std::vector<ref<MAP_POSITION>> waiting;
+  std::vector<EDGE> result;
+  auto dist = [&](int x, int y) { return g.calculate_distance_between_positions(at(x, y), at(tx, ty)); };
+  auto tile = [&](int x, int y) { return c.tile_map()->item_at(x, y); };
+  auto unit = [&](int x, int y) { return c.unit_map()->item_at(x, y); };
+  remaining.put_at(dist(sx, sy), sx, sy);
+  predecessor.put_at(at(sx, sy), sx, sy);
+  queue.emplace_back(0.0f, at(sx, sy));
+  ref<MAP_POSITION> last;
+  while (!(last && last->x() == tx && last->y() == ty) && !(queue.empty() && waiting.empty())) {
+    ref<MAP_POSITION> p;
+    if (!queue.empty()) {
+      std::size_t best = 0;
+      for (std::size_t i = 1; i < queue.size(); ++i)
+        if (queue[i].first < queue[best].first) best = i;
+      p = at(queue[best].second->x(), queue[best].second->y());
+      queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(best));
+    } else {
+      p = waiting.front();
+      waiting.erase(waiting.begin());
+    }
+    last = p;
+    visited.put_at(1, p->x(), p->y());
+    const ref<MAP_POSITION> q = predecessor.item_at(p->x(), p->y());
+    auto stops = [&](const MAP_POSITION& m) {
+      if (m.x() == sx && m.y() == sy) return false;
+      auto u = unit(m.x(), m.y());
+      return u && !g.enemy_unit(u);
+    };
+    if (s.kind == KIND::convoy || !s.blocked_by_units || (!stops(*p) && !stops(*q)))
+      result.push_back({q->x(), q->y(), p->x(), p->y(), float(cost.item_at(p->x(), p->y()))});
+    if (p->x() == tx && p->y() == ty) continue;
+    const int x = p->x();
+    const int y = p->y();
+    const bool even = x % 2 == 0;
+    for (int d : hex::scan_order) {
+      const hex::OFFSET& o = hex::offset(x, d);
+      const int nx = x + o.dx;
+      const int ny = y + o.dy;
+      bool bound;
+      if (s.kind == KIND::convoy) {
+        bound = nx >= 0 && nx <= w - 1 && ny >= 0 && ny <= h - 1 && !(d == hex::north && even && ny < 1);
+      } else {
+        switch (d) {
+          case hex::north_east: bound = x + 1 < w - 1 && (even ? y - 1 >= 0 : y > 0); break;
+          case hex::south_east: bound = x + 1 < w - 1 && (even || y + 1 < h - 1); break;
+          case hex::south_west: bound = x - 1 > 0 && (even || y + 1 < h - 1); break;
+          case hex::north_west: bound = x - 1 > 0 && (even ? y - 1 >= 0 : y > 0); break;
+          case hex::north: bound = even ? y - 1 > 0 : y - 1 >= 0; break;
+          case hex::east: bound = x + 2 < w - 1; break;
+          case hex::south: bound = y + 1 < h - 1; break;
+          default: bound = x - 2 > 0; break;
+        }
+        bound = bound && nx >= 0 && ny >= 0 && nx < w && ny < h;
+      }
+      if (!bound) continue;
+      auto t = tile(nx, ny);
+      if (!t) continue;
+      auto from = tile(x, y);
+      int step = t->movement_cost();
+      auto terrain = c.terrain_map()->item_at(nx, ny);
+      if (s.kind == KIND::land && s.terrain_costs && terrain) step += terrain->movement_cost();
+      bool ok;
+      if (s.kind == KIND::land) {
+        ok = (!terrain || terrain->movement_cost() != -1) && (t->type_id() == 1 || t->type_id() == 3) &&
+             (s.include_neutral || t->control_id() != 7) &&
+             !(from->type_id() != 2 && t->type_id() == 1 && edge_crossing::land_blocked(from->edge_id(), d));
+      } else {
+        ok = (t->type_id() == 2 || (t->type_id() == 3 && t->control_id() != 7)) &&
+             !(from->type_id() == 2 && t->type_id() != 1 && edge_crossing::naval_blocked(t->edge_id(), d));
+      }
+      if (s.kind != KIND::convoy && s.blocked_by_units && unit(nx, ny) && g.friendly_unit(unit(nx, ny))) ok = false;
+      if (visited.item_at(nx, ny) != 0 && !(cost.item_at(x, y) + step < cost.item_at(nx, ny))) ok = false;
+      if (!ok) continue;
+      const bool closer = dist(nx, ny) < remaining.item_at(x, y);
+      if (closer) {
+        queue.emplace_back(float(step), at(nx, ny));
+      } else {
+        bool listed = false;
+        for (auto& m : waiting) listed = listed || (m->x() == nx && m->y() == ny);
+        if (!listed) waiting.push_back(at(nx, ny));
+      }
+      visited.put_at(1, nx, ny);
+      cost.put_at(cost.item_at(x, y) + step, nx, ny);
+      remaining.put_at(dist(nx, ny), nx, ny);
+      predecessor.put_at(p, nx, ny);
+    }
+  }
+  return result;
+}
+
+// Region numbers of the land (or sea) connection map, as the rules state
+// them, with a new visited map per region.
+MAP<std::int32_t> oracle_connection_map(RULES_FIXTURE& f, bool land, bool flag) {
+  GAME& g = f.game();
+  CAMPAIGN& c = f.campaign();
+  const int w = g.map_width();
+  const int h = g.map_height();
+  MAP<std::int32_t> result;
+  result.make(w, h);
+  auto in_domain = [&](int x, int y) {
+    if (land) return x >= 1 && x <= w - 2 && (x % 2 == 0 ? y >= 1 && y <= h - 2 : y >= 0 && y <= h - 2);
+    return x >= 0 && x < w && y >= 0 && y < h && !(x % 2 != 0 && y == h - 1);
+  };
+  int region = 0;
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y) {
+      if (!in_domain(x, y) || result.item_at(x, y) != 0) continue;
+      auto seed = c.tile_map()->item_at(x, y);
+      if (!seed) continue;
+      if (land && (seed->type_id() != 1 || (!flag && seed->control_id() == 7))) continue;
+      if (!land && (seed->type_id() != 2 || seed->country_id() != 0)) continue;
+      ++region;
+      MAP<std::int32_t> visited;
+      visited.make(w, h);
+      std::vector<std::pair<int, int>> fifo{{x, y}};
+      for (std::size_t head = 0; head < fifo.size(); ++head) {
+        auto [px, py] = fifo[head];
+        visited.put_at(1, px, py);
+        if (result.item_at(px, py) == 0) result.put_at(region, px, py);
+        for (int d : hex::scan_order) {
+          const hex::OFFSET& o = hex::offset(px, d);
+          const int nx = px + o.dx;
+          const int ny = py + o.dy;
+          if (!in_domain(nx, ny)) continue;
+          auto a = c.tile_map()->item_at(px, py);
+          auto b = c.tile_map()->item_at(nx, ny);
+          if (!b) continue;
+          bool ok = false;
+          if (land) {
+            if ((b->type_id() == 1 || b->type_id() == 3) && (flag || b->control_id() != 7))
+              ok = visited.item_at(nx, ny) == 0;
+            if (a->type_id() != 2 && b->type_id() == 1 && edge_crossing::land_blocked(a->edge_id(), d)) ok = false;
+          } else {
+            if (b->type_id() == 2 || (b->type_id() == 3 && b->control_id() != 7)) ok = visited.item_at(nx, ny) == 0;
+            const bool enemy = g.enemy_tile(b);
+            if (flag && c.resource_map()->item_at(nx, ny) && enemy) ok = false;
+            if (flag && b->type_id() == 3 && enemy) ok = false;
+            if (a->type_id() == 2 && b->type_id() != 1 && edge_crossing::naval_blocked(b->edge_id(), d)) ok = false;
+          }
+          if (ok) {
+            visited.put_at(1, nx, ny);
+            fifo.emplace_back(nx, ny);
+          }
+        }
+      }
+    }
+  return result;
+}
+
+// A random small map: land, sea and coast, some edge bits, costs 1 to 3,
+// impassable terrain, neutral control, owned water, resources and units of
+// both sides and of a neutral country; no tile in the last row of odd
+// columns.
+void randomize(RULES_FIXTURE& f, std::mt19937& rng) {
+  const int w = f.game().map_width();
+  const int h = f.game().map_height();
+  auto chance = [&](int percent) { return int(rng() % 100) < percent; };
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y) {
+      if (x % 2 != 0 && y == h - 1) {
+        f.campaign().tile_map()->put_at(nullptr, x, y);
+        continue;
+      }
+      const int kinds[] = {1, 1, 1, 2, 2, 3};
+      const int kind = kinds[rng() % 6];
+      const int edge = chance(25) ? int(rng() % 65536) : 0;
+      const int owner = kind == 2 ? (chance(20) ? 1 : 0) : 1 + int(rng() % 6);
+      const int control = chance(15) ? 7 : (kind == 2 ? owner : 1 + int(rng() % 6));
+      f.set_tile(x, y, kind, edge, owner, control);
+      f.tile(x, y).set_movement_cost(1 + int(rng() % 3));
+      if (chance(10)) {
+        auto t = std::make_shared<TERRAIN>();
+        t->set_movement_cost(chance(40) ? -1 : int(rng() % 3));
+        f.campaign().terrain_map()->put_at(t, x, y);
+      }
+      if (chance(8)) f.campaign().resource_map()->put_at(std::make_shared<RESOURCE>(), x, y);
+      if (chance(10)) {
+        const int countries[] = {1, 5, 7};
+        f.put_unit(x, y, kind == 2 ? 2 : 1, 1, countries[rng() % 3]);
+      }
+    }
+}
+
+TEST(PathSearch, MatchesThePlainTranscriptionOnRandomMaps) {
+  std::mt19937 rng(20261217);
+  int reached = 0;
+  for (int round = 0; round < 300; ++round) {
+    const int w = 4 + int(rng() % 9);
+    const int h = 4 + int(rng() % 8);
+    RULES_FIXTURE f(w, h, rng() % 2 == 0);
+    randomize(f, rng);
+    const int sx = 1 + int(rng() % (w - 2));
+    const int sy = 1 + int(rng() % (h - 2));
+    const int tx = 1 + int(rng() % (w - 2));
+    const int ty = 1 + int(rng() % (h - 2));
+    ORACLE_SETTINGS s;
+    s.terrain_costs = rng() % 2 == 0;
+    s.include_neutral = rng() % 2 == 0;
+    s.blocked_by_units = rng() % 2 == 0;
+    GAME& g = f.game();
+    const auto land = edges_of(g.calculate_land_path_list(at(sx, sy), at(tx, ty), nullptr, false, s.terrain_costs,
+                                                          false, s.blocked_by_units, s.include_neutral));
+    s.kind = KIND::land;
+    ASSERT_EQ(land, oracle_search(f, sx, sy, tx, ty, s)) << "land, round " << round;
+    const auto naval = edges_of(
+        g.calculate_naval_path_list(at(sx, sy), at(tx, ty), nullptr, false, false, false, false, s.blocked_by_units));
+    s.kind = KIND::naval;
+    ASSERT_EQ(naval, oracle_search(f, sx, sy, tx, ty, s)) << "naval, round " << round;
+    const int cx = int(rng() % w);
+    const int cy = int(rng() % (h - 1));
+    const auto convoy = edges_of(g.calculate_naval_convoy_path_list(at(cx, cy), at(tx, ty)));
+    s.kind = KIND::convoy;
+    ASSERT_EQ(convoy, oracle_search(f, cx, cy, tx, ty, s)) << "convoy, round " << round;
+    if (!land.empty() && land.back().x2 == tx && land.back().y2 == ty) ++reached;
+  }
+  EXPECT_GT(reached, 30);  // the maps are not all blocked
+}
+
+TEST(ConnectionMaps, MatchThePlainTranscriptionOnRandomMaps) {
+  std::mt19937 rng(4711);
+  for (int round = 0; round < 200; ++round) {
+    const int w = 3 + int(rng() % 12);
+    const int h = 3 + int(rng() % 10);
+    RULES_FIXTURE f(w, h, rng() % 2 == 0);
+    randomize(f, rng);
+    const bool flag = rng() % 2 == 0;
+    f.game().calculate_land_connection_map(flag);
+    EXPECT_TRUE(f.game().land_connection_map()->is_equal(oracle_connection_map(f, true, flag))) << round;
+    f.game().calculate_naval_connection_map(flag);
+    EXPECT_TRUE(f.game().naval_connection_map()->is_equal(oracle_connection_map(f, false, flag))) << round;
+  }
+}
+
+TEST(PathSearch, OpenLandFromAnInteriorStart) {
+  RULES_FIXTURE f(12, 12);
+  // Start equal to destination: the single edge (start, start, 0).
+  EXPECT_EQ(edges_of(f.game().calculate_land_path_list(at(5, 5), at(5, 5), nullptr, false, false, false, false, false)),
+            (std::vector<EDGE>{{5, 5, 5, 5, 0.0f}}));
+  // Towards (8, 5): the closer neighbours NE, SE, E are queued in that order
+  // with equal priority and taken first in that order.
+  const auto edges =
+      edges_of(f.game().calculate_land_path_list(at(5, 5), at(8, 5), nullptr, false, false, false, false, false));
+  ASSERT_GE(edges.size(), 3u);
+  EXPECT_EQ(edges[0], (EDGE{5, 5, 5, 5, 0.0f}));
+  EXPECT_EQ(edges[1], (EDGE{5, 5, 6, 5, 1.0f}));
+  EXPECT_EQ(edges[2], (EDGE{5, 5, 6, 6, 1.0f}));
+  EXPECT_EQ(edges.back().x2, 8);
+  EXPECT_EQ(edges.back().w, 2.0f);
+  EXPECT_EQ(f.game().calculate_distance_between_land_positions(at(5, 5), at(8, 5), false, false), 2.0f);
+}
+
+TEST(Distances, UseThePathWhereConnectedAndTheStepCountOtherwise) {
+  RULES_FIXTURE f(12, 8);
+  GAME& g = f.game();
+  // A wall of water in column 6 splits the land; costs 2 on the left part.
+  for (int y = 0; y < 8; ++y) f.set_tile(6, y, 2, 0, 0, 0);
+  for (int x = 0; x < 6; ++x)
+    for (int y = 0; y < 8; ++y) f.tile(x, y).set_movement_cost(2);
+  // No connection map yet: it is computed on demand.
+  EXPECT_EQ(g.calculate_distance_between_land_positions(at(2, 3), at(4, 3), false, false), 2.0f);
+  ASSERT_TRUE(g.land_connection_map());
+  EXPECT_NE(g.land_connection_map()->item_at(2, 3), g.land_connection_map()->item_at(8, 3));
+  EXPECT_EQ(g.calculate_distance_between_land_positions(at(2, 3), at(8, 3), false, false), 3.0f);
+  // Connected, but the search misses the target (impassable terrain all
+  // around it): the step count, not the weight of the first edge.
+  for (int d = 0; d < 8; ++d) {
+    const hex::OFFSET& o = hex::offset(9, d);
+    auto t = std::make_shared<TERRAIN>();
+    t->set_movement_cost(-1);
+    f.campaign().terrain_map()->put_at(t, 9 + o.dx, 4 + o.dy);
+  }
+  g.calculate_land_connection_map(false);
+  ASSERT_EQ(g.land_connection_map()->item_at(9, 4), g.land_connection_map()->item_at(7, 1));
+  EXPECT_EQ(g.calculate_distance_between_land_positions(at(7, 1), at(9, 4), false, false),
+            g.calculate_distance_between_positions(at(7, 1), at(9, 4)));
+}
+
+TEST(EdgeLists, IndexWeightAndMembership) {
+  RULES_FIXTURE f(6, 6);
+  GAME& g = f.game();
+  auto list = std::make_shared<EDGE_LIST>();
+  EXPECT_EQ(g.return_edge_list_index(list, at(1, 1)), 0);
+  EXPECT_FALSE(g.edge_list_has_map_position(list, at(1, 1)));
+  for (auto [x, y, w] : {std::tuple{1, 1, 0.0f}, {2, 1, 3.0f}, {2, 1, 5.0f}}) {
+    auto e = std::make_shared<MAP_EDGE>();
+    e->make(at(1, 1), at(x, y), w);
+    list->extend(e);
+  }
+  EXPECT_EQ(g.return_edge_list_index(list, at(2, 1)), 2);
+  EXPECT_EQ(g.return_edge_list_weight(list, at(2, 1)), 3.0f);
+  EXPECT_EQ(list->index(), 2);
+  EXPECT_TRUE(g.edge_list_has_map_position(list, at(2, 1)));
+  EXPECT_FALSE(g.edge_list_has_map_position(list, at(3, 1)));
+}
+
+}  // namespace
+}  // namespace qv7

@@ -1,0 +1,48 @@
+#pragma once
+// Small hand-made campaigns for the rules tests: a w by h map of land tiles
+// of cost 1, all edge masks 0, owned and controlled by country 1; the 45
+// countries with the major powers on their usual sides (UK, France, USA,
+// USSR Allied; Germany, Italy Axis), all at activation 100 and with their
+// own records; and a GAME made on it with an injected random seed.
+
+#include <cstdint>
+#include <memory>
+
+#include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "common/model/options.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
+#include "common/rules/game.hpp"
+#include "tests/support/temp_folder.hpp"
+
+namespace qv7::test {
+
+class RULES_FIXTURE {
+ public:
+  RULES_FIXTURE(std::int32_t w, std::int32_t h, bool axis_turn = true);
+
+  GAME& game() { return *game_; }
+  CAMPAIGN& campaign() { return *campaign_; }
+  OPTIONS& options() { return *options_; }
+  COUNTRY& country(std::int32_t id);
+  TILE& tile(std::int32_t x, std::int32_t y);
+
+  // Sets a tile's kind, edge bits, owner and controller.
+  void set_tile(std::int32_t x, std::int32_t y, std::int32_t type_id, std::int32_t edge_id = 0,
+                std::int32_t country_id = 1, std::int32_t control_id = 1);
+  // A new unit of the kind (1 land, 2 naval) and type, owned and commanded
+  // by the country, put on the unit map.
+  ref<UNIT> put_unit(std::int32_t x, std::int32_t y, std::int32_t type_id, std::int32_t unit_id,
+                     std::int32_t country_id, std::int32_t control_id = -1);
+
+ private:
+  TempFolder folder_;
+  ref<CAMPAIGN> campaign_;
+  ref<OPTIONS> options_;
+  std::unique_ptr<GAME> game_;
+};
+
+ref<MAP_POSITION> at(std::int32_t x, std::int32_t y);
+
+}  // namespace qv7::test
