@@ -2,6 +2,7 @@
 // Range fills, connection maps and path search graphs over the map.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "common/rules/game_engine.hpp"
@@ -66,7 +67,86 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
                          bool neutral_allowed) override;
   float naval_path_weight(std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty) override;
 
+  // ---- Range lists ------------------------------------------------------------
+
+  // Every tile within range of position over tiles of the movement type, in
+  // the order the breadth-first fill takes them; the start is not listed.
+  ref<POSITION_LIST> calculate_range_list_from_position(const ref<MAP_POSITION>& position, std::int32_t range,
+                                                        std::int32_t movement_type, bool ignore_terrain_costs);
+  bool queueable_range_tile(std::int32_t range, std::int32_t movement_type, std::int32_t step_cost,
+                            const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to,
+                            const ref<MAP<std::int32_t>>& visited, const ref<MAP<std::int32_t>>& distance);
+  bool position_within_range_of_other_position(const ref<MAP_POSITION>& position,
+                                               const ref<MAP_POSITION>& other_position, std::int32_t range,
+                                               std::int32_t movement_type);
+  bool any_axis_units_within_range_of_position(std::int32_t minimum_count, const ref<MAP_POSITION>& position,
+                                               std::int32_t movement_type, std::int32_t range);
+  bool any_allied_units_within_range_of_position(std::int32_t minimum_count, const ref<MAP_POSITION>& position,
+                                                 std::int32_t movement_type, std::int32_t range);
+  bool any_country_units_within_range_of_position(std::int32_t minimum_count, const ref<MAP_POSITION>& position,
+                                                  std::int32_t movement_type, std::int32_t range,
+                                                  std::int32_t country_id);
+
+  // ---- Nearest units ------------------------------------------------------------
+
+  ref<MAP_POSITION> calculate_nearest_land_unit_position(const ref<MAP_POSITION>& position, std::int32_t country_id,
+                                                         const ref<POSITION_LIST>& positions, bool same_region,
+                                                         bool enemies, bool active_only, bool straight_distance,
+                                                         bool count_terrain_costs, bool include_neutral,
+                                                         std::int32_t maximum_distance);
+  ref<MAP_POSITION> calculate_nearest_naval_unit_position(const ref<MAP_POSITION>& position, std::int32_t country_id,
+                                                          const ref<POSITION_LIST>& positions, bool same_region,
+                                                          bool enemies, bool active_only, bool straight_distance,
+                                                          std::int32_t maximum_distance);
+  std::int32_t weighted_enemy_unit_direction(const ref<MAP_POSITION>& position, std::int32_t country_id,
+                                             const ref<POSITION_LIST>& positions, float maximum_distance);
+
+  // ---- Air ranges ------------------------------------------------------------------
+
+  ref<EDGE_LIST> calculate_air_fleet_range_list(const ref<MAP_POSITION>& position, bool weather_ignored);
+  bool queueable_air_fleet_range_tile(const ref<UNIT>& unit, std::int32_t step_cost, const ref<MAP_POSITION>& start,
+                                      const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to,
+                                      const ref<MAP<std::int32_t>>& distance, const ref<MAP<std::int32_t>>& visited,
+                                      bool weather_ignored);
+  bool air_fleet_within_range_of_position(const ref<MAP_POSITION>& position, std::int32_t country_id, bool s_limit,
+                                          bool moves_left, bool intercept, bool escort, bool own_country);
+  ref<POSITION_LIST> air_fleet_position_list_within_range_of_position(const ref<MAP_POSITION>& position,
+                                                                      std::int32_t country_id, bool s_limit,
+                                                                      bool moves_left, bool intercept, bool escort,
+                                                                      bool own_country);
+  bool enemy_air_fleet_within_range_of_position(const ref<MAP_POSITION>& position, bool s_limit, bool moves_left,
+                                                bool intercept, bool escort, bool own_country);
+  bool friendly_air_fleet_within_range_of_position(const ref<MAP_POSITION>& position, bool s_limit,
+                                                   bool moves_left, bool intercept, bool escort, bool own_country);
+  ref<MAP_POSITION> enemy_air_fleet_position_within_range_of_position(const ref<MAP_POSITION>& position,
+                                                                      bool s_limit, bool moves_left, bool intercept,
+                                                                      bool escort, bool own_country);
+  ref<MAP_POSITION> friendly_air_fleet_position_within_range_of_position(const ref<MAP_POSITION>& position,
+                                                                         bool s_limit, bool moves_left,
+                                                                         bool intercept, bool escort,
+                                                                         bool own_country);
+  ref<POSITION_LIST> enemy_air_fleet_position_list_within_range_of_position(const ref<MAP_POSITION>& position,
+                                                                            bool s_limit, bool moves_left,
+                                                                            bool intercept, bool escort,
+                                                                            bool own_country);
+  ref<POSITION_LIST> friendly_air_fleet_position_list_within_range_of_position(const ref<MAP_POSITION>& position,
+                                                                               bool s_limit, bool moves_left,
+                                                                               bool intercept, bool escort,
+                                                                               bool own_country);
+  bool bomber_within_range_of_position(const ref<MAP_POSITION>& position, std::int32_t country_id, bool s_limit,
+                                       bool moves_left, bool own_country);
+  bool enemy_bomber_within_range_of_position(const ref<MAP_POSITION>& position, bool s_limit, bool moves_left,
+                                             bool own_country);
+
  protected:
+  // The breadth-first range fill on plain values: calls take for each tile
+  // as it leaves the queue (the start first); a false answer stops the fill
+  // after that tile has been expanded.
+  void range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range, std::int32_t movement_type,
+                  bool count_terrain_costs, const std::function<bool(std::int32_t, std::int32_t)>& take);
+  // The strike range of an air unit standing on (x, y) after the weather.
+  std::int32_t weather_strike_range(const UNIT& unit, std::int32_t range, std::int32_t x, std::int32_t y);
+
   // One recorded edge of a search: cells y * width + x.
   struct SEARCH_EDGE {
     std::int32_t from;
@@ -134,6 +214,22 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   bool naval_path_admits(std::int32_t step_cost, std::int32_t fx, std::int32_t fy, std::int32_t tx, std::int32_t ty,
                          bool to_visited, std::int32_t from_cost, std::int32_t to_cost, bool avoid_enemy_resources,
                          bool avoid_enemy_land_units, bool avoid_enemy_naval_units, bool blocked_by_units);
+
+  bool range_step_admits(std::int32_t range, std::int32_t movement_type, std::int32_t step_cost, std::int32_t fx,
+                         std::int32_t fy, std::int32_t tx, std::int32_t ty, std::int32_t from_distance,
+                         bool to_visited);
+  bool air_scan(const ref<MAP_POSITION>& position, std::int32_t country_id, bool s_limit, bool moves_left,
+                bool intercept, bool escort, bool own_country, POSITION_LIST* hits);
+  bool units_within_range(std::int32_t minimum_count, const ref<MAP_POSITION>& position, std::int32_t movement_type,
+                          std::int32_t range, const std::function<bool(const UNIT&)>& matches);
+  ref<MAP_POSITION> air_fleet_readiest(const ref<MAP_POSITION>& position, std::int32_t alignment, bool s_limit,
+                                       bool moves_left, bool intercept, bool escort, bool own_country);
+
+  // Working arrays of the range fill, kept between calls.
+  std::uint32_t range_stamp_ = 0;
+  std::vector<std::uint32_t> range_visited_;
+  std::vector<std::int32_t> range_distance_;
+  std::vector<std::int32_t> range_queue_;
 };
 
 }  // namespace qv7

@@ -1,12 +1,131 @@
 #pragma once
 // Movement ranges of units and the walks read back from them.
 
+#include <cstdint>
+#include <vector>
+
 #include "common/rules/path_and_range_calculations.hpp"
 
 namespace qv7 {
 
+class LAND_UNIT;
+
 class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
  public:
+  // ---- Movement range lists -----------------------------------------------
+
+  // Every tile the unit can reach from position with its action points: one
+  // edge (predecessor, tile, summed cost) each time a tile leaves the fill's
+  // queue, the start's own edge first. Excluded positions count as visited.
+  ref<EDGE_LIST> calculate_unit_movement_range_list(const ref<UNIT>& unit, const ref<MAP_POSITION>& position,
+                                                    const ref<POSITION_LIST>& excluded_positions);
+  bool queueable_unit_movement_tile(const ref<UNIT>& unit, std::int32_t step_cost, const ref<MAP_POSITION>& from,
+                                    const ref<MAP_POSITION>& to, const ref<MAP<std::int32_t>>& cost,
+                                    const ref<MAP<std::int32_t>>& visited);
+
+  // The same list seen from the side not on turn: friend and foe swapped.
+  ref<EDGE_LIST> calculate_unit_movement_range_list_for_ai_enemy_units(const ref<UNIT>& unit,
+                                                                       const ref<MAP_POSITION>& position,
+                                                                       const ref<POSITION_LIST>& excluded_positions);
+  bool queueable_unit_movement_tile_for_ai_enemy_units(const ref<UNIT>& unit, std::int32_t step_cost,
+                                                       const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to,
+                                                       const ref<MAP<std::int32_t>>& cost,
+                                                       const ref<MAP<std::int32_t>>& visited);
+
+  // A naval unit's list that keeps away from enemy ships and resources.
+  ref<EDGE_LIST> calculate_unit_movement_range_list_for_ai_naval_units(const ref<UNIT>& unit,
+                                                                       const ref<MAP_POSITION>& position,
+                                                                       bool avoid_enemy_naval_units,
+                                                                       bool avoid_enemy_resources);
+  bool queueable_unit_movement_tile_for_naval_units(const ref<UNIT>& unit, std::int32_t step_cost,
+                                                    const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to,
+                                                    const ref<MAP<std::int32_t>>& cost,
+                                                    const ref<MAP<std::int32_t>>& visited, bool avoid_enemy_resources,
+                                                    bool avoid_enemy_naval_units);
+
+  // ---- Walks read back from edge lists -------------------------------------
+
+  ref<POSITION_LIST> calculate_shortest_path(const ref<MAP_POSITION>& position,
+                                             const ref<MAP_POSITION>& target_position,
+                                             const ref<EDGE_LIST>& edge_list);
+  ref<POSITION_LIST> calculate_shortest_path_restricted_by_weighted_range(const ref<MAP_POSITION>& position,
+                                                                          const ref<MAP_POSITION>& target_position,
+                                                                          const ref<EDGE_LIST>& edge_list,
+                                                                          std::int32_t range);
+  ref<POSITION_LIST> calculate_shortest_unit_movement_path(const ref<UNIT>& unit, const ref<MAP_POSITION>& position,
+                                                           const ref<MAP_POSITION>& target_position,
+                                                           const ref<EDGE_LIST>& range_list, bool stop_at_hidden);
+  ref<POSITION_LIST> calculate_shortest_unit_controlled_movement_path(const ref<UNIT>& unit,
+                                                                      const ref<MAP_POSITION>& position,
+                                                                      const ref<MAP_POSITION>& target_position,
+                                                                      const ref<POSITION_LIST>& laid_positions,
+                                                                      bool stop_at_hidden);
+  ref<POSITION_LIST> calculate_shortest_unit_movement_path_restricted_by_action_points(
+      const ref<UNIT>& unit, const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position,
+      const ref<EDGE_LIST>& range_list, bool stop_at_hidden);
+
+  // ---- Operate and unload lists ----------------------------------------------
+
+  ref<POSITION_LIST> calculate_unit_operate_list(const ref<MAP_POSITION>& position);
+  ref<POSITION_LIST> calculate_unit_event_operate_list(const ref<MAP_POSITION>& position);
+  bool queable_unit_operate_tile(const ref<LAND_UNIT>& unit, const ref<MAP_POSITION>& from,
+                                 const ref<MAP_POSITION>& to, const ref<MAP<std::int32_t>>& visited);
+  ref<POSITION_LIST> calculate_unit_unload_list(const ref<MAP_POSITION>& position, std::int32_t country_id,
+                                                bool require_free, bool any_owner);
+
+ protected:
+  // Whose point of view a movement fill takes.
+  enum class MOVEMENT_VIEW { own, ai_enemy, ai_naval };
+  struct MOVEMENT_RULES {
+    MOVEMENT_VIEW view = MOVEMENT_VIEW::own;
+    bool avoid_enemy_resources = false;
+    bool avoid_enemy_naval_units = false;
+  };
+
+  // The step cost of entering (nx, ny) from (px, py) in direction d, by the
+  // rules of the view. Never negative, so no re-queueing fill can loop.
+  std::int32_t movement_step_cost(const UNIT& unit, const MOVEMENT_RULES& rules, std::int32_t px, std::int32_t py,
+                                  std::int32_t nx, std::int32_t ny, std::int32_t d);
+  // The admission test on plain values: the to tile's visited flag and cost
+  // and the from tile's cost stand for the fill's maps.
+  bool movement_admits(const UNIT& unit, const MOVEMENT_RULES& rules, std::int32_t step_cost, std::int32_t px,
+                       std::int32_t py, std::int32_t nx, std::int32_t ny, std::int32_t from_cost, bool to_visited,
+                       std::int32_t to_cost);
+  // Whether a tile taken from the queue is listed (the start always is).
+  bool movement_listed(const UNIT& unit, const MOVEMENT_RULES& rules, std::int32_t x, std::int32_t y);
+
+  // Plain forms of the side tests the fills ask per tile.
+  bool unit_matches_tile(const UNIT& unit, const TILE& tile) const;
+  bool friendly_control(std::int32_t control_id) const { return friendly_alignment(alignment_of(control_id)); }
+  bool enemy_control(std::int32_t control_id) const { return enemy_alignment(alignment_of(control_id)); }
+  bool hidden_at(std::int32_t x, std::int32_t y) const;
+  // A river there costs nothing: weather on, the tile in a zone of snow or
+  // a frozen zone.
+  bool tile_frozen(std::int32_t x, std::int32_t y) const;
+
+ private:
+  ref<EDGE_LIST> movement_fill(const ref<UNIT>& unit, const ref<MAP_POSITION>& position,
+                               const POSITION_LIST* excluded_positions, const MOVEMENT_RULES& rules);
+  bool queueable_with_maps(const ref<UNIT>& unit, const MOVEMENT_RULES& rules, std::int32_t step_cost,
+                           const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to,
+                           const ref<MAP<std::int32_t>>& cost, const ref<MAP<std::int32_t>>& visited);
+  ref<POSITION_LIST> read_back(const ref<MAP_POSITION>& start, const ref<MAP_POSITION>& end,
+                               const ref<EDGE_LIST>& edge_list, const UNIT* stop_unit);
+  bool stops_walk(const UNIT& unit, const ref<MAP_POSITION>& position);
+  ref<POSITION_LIST> operate_list(const ref<MAP_POSITION>& position, bool event_targets);
+  bool operate_step(const UNIT& unit, std::int32_t fx, std::int32_t fy, std::int32_t tx, std::int32_t ty,
+                    bool to_visited);
+  bool cooperation_condition(const UNIT& unit, const TILE& tile) const;
+  bool side_and_activation_condition(const UNIT& unit, const TILE& tile) const;
+
+  // Working arrays of the movement fills, kept between calls. A cell is
+  // visited when its stamp equals the call's stamp.
+  std::uint32_t movement_stamp_ = 0;
+  std::vector<std::uint32_t> movement_visited_;
+  std::vector<std::int32_t> movement_cost_;
+  std::vector<std::int32_t> movement_predecessor_;
+  std::vector<ref<MAP_POSITION>> movement_taken_;
+  std::vector<std::int32_t> movement_queue_;
 };
 
 }  // namespace qv7

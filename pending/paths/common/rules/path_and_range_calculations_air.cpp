@@ -1,0 +1,308 @@
+// Air ranges. Air fleets, bombers and carriers reach tiles by strike range,
+// not over terrain: the range list is a breadth-first fill that no tile
+// stops, and the scans look through the map with x in the outer loop and y
+// in the inner one, so the lowest x, then the lowest y, is met first.
+
+#include <algorithm>
+
+#include "common/core/failure.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/core/numeric.hpp"
+#include "common/model/air_fleet.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/carrier.hpp"
+#include "common/model/combat_target_struct.hpp"
+#include "common/model/country.hpp"
+#include "common/model/map_edge.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/options.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
+#include "common/model/weather.hpp"
+#include "common/rules/game.hpp"
+#include "common/rules/hex_grid.hpp"
+#include "common/rules/path_and_range_calculations.hpp"
+
+namespace qv7 {
+
+std::int32_t PATH_AND_RANGE_CALCULATIONS::weather_strike_range(const UNIT& unit, std::int32_t range, std::int32_t x,
+                                                               std::int32_t y) {
+  if (!options()->weather()) return range;
+  const std::int32_t zone = campaign()->weather_map()->item_at(x, y);
+  if (zone == 0) return range;
+  const WEATHER& weather = must(campaign()->weather_zone_list()->i_th(zone));
+  const bool flier = unit.id() == 7 || unit.id() == 8 || unit.id() == 11;
+  if (flier && (weather.primary() == 1 || weather.primary() == 2))
+    return round_half_away(static_cast<float>(range) * 0.5f);
+  if (unit.id() == 11 && weather.secondary() == 1) return 0;
+  return range;
+}
+
+bool PATH_AND_RANGE_CALCULATIONS::queueable_air_fleet_range_tile(const ref<UNIT>& unit, std::int32_t step_cost,
+                                                                 const ref<MAP_POSITION>& start,
+                                                                 const ref<MAP_POSITION>& from,
+                                                                 const ref<MAP_POSITION>& to,
+                                                                 const ref<MAP<std::int32_t>>& distance,
+                                                                 const ref<MAP<std::int32_t>>& visited,
+                                                                 bool weather_ignored) try {
+  const UNIT& u = must(unit);
+  std::int32_t range = must(u.combat_target_info()).sr();
+  if (!weather_ignored) range = weather_strike_range(u, range, must(start).x(), start->y());
+  const std::int32_t d = must(distance).item_at(must(from).x(), from->y()) + step_cost;
+  if (d > range) return false;
+  if (must(visited).item_at(must(to).x(), to->y()) != 0) return d < distance->item_at(to->x(), to->y());
+  return true;
+} catch (...) {
+  rescue("queueable_air_fleet_range_tile");
+}
+
+// The admission test depends on the start only through the range, so the
+// range is worked out once; the tiles themselves impose nothing.
+ref<EDGE_LIST> PATH_AND_RANGE_CALCULATIONS::calculate_air_fleet_range_list(const ref<MAP_POSITION>& position,
+                                                                           bool weather_ignored) try {
+  const MAP_POSITION& start = must(position);
+  const UNIT& unit = must(campaign()->unit_map()->item_at(start.x(), start.y()));
+  std::int32_t range = must(unit.combat_target_info()).sr();
+  if (!weather_ignored) range = weather_strike_range(unit, range, start.x(), start.y());
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
+  const std::size_t cells = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  std::vector<char> visited(cells, 0);
+  std::vector<std::int32_t> distance(cells, 0);
+  std::vector<std::int32_t> came_from(cells, 0);
+  std::vector<ref<MAP_POSITION>> taken(cells);
+  std::vector<std::int32_t> queue;
+  const std::int32_t s = start.y() * w + start.x();
+  queue.push_back(s);
+  came_from[static_cast<std::size_t>(s)] = s;
+  taken[static_cast<std::size_t>(s)] = position;
+  auto result = std::make_shared<EDGE_LIST>();
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const std::int32_t p = queue[head];
+    const std::int32_t px = p % w;
+    const std::int32_t py = p / w;
+    visited[static_cast<std::size_t>(p)] = 1;
+    if (p != s) {
+      auto node = new_map_position(px, py);
+      auto edge = std::make_shared<MAP_EDGE>();
+      edge->make(taken[static_cast<std::size_t>(came_from[static_cast<std::size_t>(p)])], node,
+                 static_cast<float>(distance[static_cast<std::size_t>(p)]));
+      result->extend(edge);
+      taken[static_cast<std::size_t>(p)] = std::move(node);
+    }
+    const bool odd = px % 2 != 0;
+    for (std::int32_t d : hex::scan_order) {
+      const hex::OFFSET& o = hex::offset(px, d);
+      const std::int32_t nx = px + o.dx;
+      const std::int32_t ny = py + o.dy;
+      if (!hex::interior_bound(d, odd, nx, ny, w, h) || (nx % 2 != 0 && ny == h - 1)) continue;
+      const std::size_t n = static_cast<std::size_t>(ny * w + nx);
+      const std::int32_t reach = distance[static_cast<std::size_t>(p)] + 1;
+      if (reach > range || (visited[n] != 0 && reach >= distance[n])) continue;
+      visited[n] = 1;
+      queue.push_back(static_cast<std::int32_t>(n));
+      distance[n] = reach;
+      came_from[n] = p;
+    }
+  }
+  return result;
+} catch (...) {
+  rescue("calculate_air_fleet_range_list");
+}
+
+// With no hit list the scan stops at the first hit.
+bool PATH_AND_RANGE_CALCULATIONS::air_scan(const ref<MAP_POSITION>& position, std::int32_t country_id, bool s_limit,
+                                           bool moves_left, bool intercept, bool escort, bool own_country,
+                                           POSITION_LIST* hits) {
+  const CAMPAIGN& c = *campaign();
+  const MAP_POSITION& target = must(position);
+  const UNIT* target_unit = unit_at(target.x(), target.y());
+  const std::int32_t target_controller =
+      target_unit != nullptr ? target_unit->control_id() : must(c.tile_map()->item_at(target.x(), target.y())).control_id();
+  for (std::int32_t x = 0; x < map_width(); ++x)
+    for (std::int32_t y = 0; y < map_height(); ++y) {
+      const UNIT* u = unit_at(x, y);
+      if (u == nullptr || (x == target.x() && y == target.y()) || (u->id() != 7 && u->id() != 11)) continue;
+      if (own_country) {
+        if (u->control_id() != country_id) continue;
+      } else {
+        if (alignment_of(u->control_id()) != alignment_of(country_id)) continue;
+        if (activation_of(u->country_id()) != 100) continue;
+        if (!c.country(u->control_id()).cooperative() && u->control_id() != target_controller) continue;
+        if (u->supply() <= 0 || u->strength() < 5) continue;
+        if (moves_left && u->action_points() <= 0) continue;
+      }
+      if (intercept || escort) {
+        std::int32_t mode = -1;
+        if (const auto* fleet = dynamic_cast<const AIR_FLEET*>(u)) mode = fleet->mode();
+        if (const auto* carrier = dynamic_cast<const CARRIER*>(u)) mode = carrier->mode();
+        if (intercept && mode != 0 && mode != 1) continue;
+        if (escort && mode != 0 && mode != 2) continue;
+      }
+      const COMBAT_TARGET_STRUCT& info = must(u->combat_target_info());
+      const std::int32_t distance = round_half_away(step_distance(x, y, target.x(), target.y()));
+      bool hit = false;
+      if (own_country)
+        hit = distance <= info.sr();
+      else
+        hit = distance <= weather_strike_range(*u, info.sr(), x, y) && (!s_limit || distance <= info.s());
+      if (!hit) continue;
+      if (hits == nullptr) return true;
+      hits->extend(new_map_position(x, y));
+    }
+  return hits != nullptr && !hits->is_empty();
+}
+
+bool PATH_AND_RANGE_CALCULATIONS::air_fleet_within_range_of_position(const ref<MAP_POSITION>& position,
+                                                                     std::int32_t country_id, bool s_limit,
+                                                                     bool moves_left, bool intercept, bool escort,
+                                                                     bool own_country) try {
+  return air_scan(position, country_id, s_limit, moves_left, intercept, escort, own_country, nullptr);
+} catch (...) {
+  rescue("air_fleet_within_range_of_position");
+}
+
+ref<POSITION_LIST> PATH_AND_RANGE_CALCULATIONS::air_fleet_position_list_within_range_of_position(
+    const ref<MAP_POSITION>& position, std::int32_t country_id, bool s_limit, bool moves_left, bool intercept,
+    bool escort, bool own_country) try {
+  auto hits = std::make_shared<POSITION_LIST>();
+  air_scan(position, country_id, s_limit, moves_left, intercept, escort, own_country, hits.get());
+  return hits;
+} catch (...) {
+  rescue("air_fleet_position_list_within_range_of_position");
+}
+
+bool PATH_AND_RANGE_CALCULATIONS::enemy_air_fleet_within_range_of_position(const ref<MAP_POSITION>& position,
+                                                                           bool s_limit, bool moves_left,
+                                                                           bool intercept, bool escort,
+                                                                           bool own_country) try {
+  for (std::int32_t id = 1; id <= 6; ++id)
+    if (alignment_of(id) == other_side() && activation_of(id) == 100 &&
+        air_fleet_within_range_of_position(position, id, s_limit, moves_left, intercept, escort, own_country))
+      return true;
+  return false;
+} catch (...) {
+  rescue("enemy_air_fleet_within_range_of_position");
+}
+
+bool PATH_AND_RANGE_CALCULATIONS::friendly_air_fleet_within_range_of_position(const ref<MAP_POSITION>& position,
+                                                                              bool s_limit, bool moves_left,
+                                                                              bool intercept, bool escort,
+                                                                              bool own_country) try {
+  for (std::int32_t id = 1; id <= 6; ++id)
+    if (alignment_of(id) == side_to_move() && activation_of(id) == 100 &&
+        air_fleet_within_range_of_position(position, id, s_limit, moves_left, intercept, escort, own_country))
+      return true;
+  return false;
+} catch (...) {
+  rescue("friendly_air_fleet_within_range_of_position");
+}
+
+ref<POSITION_LIST> PATH_AND_RANGE_CALCULATIONS::enemy_air_fleet_position_list_within_range_of_position(
+    const ref<MAP_POSITION>& position, bool s_limit, bool moves_left, bool intercept, bool escort,
+    bool own_country) try {
+  auto result = std::make_shared<POSITION_LIST>();
+  for (std::int32_t id = 1; id <= 6; ++id)
+    if (alignment_of(id) == other_side() && activation_of(id) == 100)
+      air_scan(position, id, s_limit, moves_left, intercept, escort, own_country, result.get());
+  return result;
+} catch (...) {
+  rescue("enemy_air_fleet_position_list_within_range_of_position");
+}
+
+ref<POSITION_LIST> PATH_AND_RANGE_CALCULATIONS::friendly_air_fleet_position_list_within_range_of_position(
+    const ref<MAP_POSITION>& position, bool s_limit, bool moves_left, bool intercept, bool escort,
+    bool own_country) try {
+  auto result = std::make_shared<POSITION_LIST>();
+  for (std::int32_t id = 1; id <= 6; ++id)
+    if (alignment_of(id) == side_to_move() && activation_of(id) == 100)
+      air_scan(position, id, s_limit, moves_left, intercept, escort, own_country, result.get());
+  return result;
+} catch (...) {
+  rescue("friendly_air_fleet_position_list_within_range_of_position");
+}
+
+// The readiest hit of the alignment's fully active major powers: a later
+// position replaces the best only with a strictly higher readiness.
+ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::air_fleet_readiest(const ref<MAP_POSITION>& position,
+                                                                  std::int32_t alignment, bool s_limit,
+                                                                  bool moves_left, bool intercept, bool escort,
+                                                                  bool own_country) {
+  ref<MAP_POSITION> best;
+  float best_readiness = 0.0f;
+  for (std::int32_t id = 1; id <= 6; ++id) {
+    if (alignment_of(id) != alignment || activation_of(id) != 100) continue;
+    POSITION_LIST hits;
+    air_scan(position, id, s_limit, moves_left, intercept, escort, own_country, &hits);
+    for (const auto& q : hits.items()) {
+      const float readiness =
+          game_self().calculate_unit_readiness(campaign()->unit_map()->item_at(q->x(), q->y()), q);
+      if (readiness > best_readiness) {
+        best_readiness = readiness;
+        best = q;
+      }
+    }
+  }
+  return best;
+}
+
+ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::enemy_air_fleet_position_within_range_of_position(
+    const ref<MAP_POSITION>& position, bool s_limit, bool moves_left, bool intercept, bool escort,
+    bool own_country) try {
+  return air_fleet_readiest(position, other_side(), s_limit, moves_left, intercept, escort, own_country);
+} catch (...) {
+  rescue("enemy_air_fleet_position_within_range_of_position");
+}
+
+ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::friendly_air_fleet_position_within_range_of_position(
+    const ref<MAP_POSITION>& position, bool s_limit, bool moves_left, bool intercept, bool escort,
+    bool own_country) try {
+  return air_fleet_readiest(position, side_to_move(), s_limit, moves_left, intercept, escort, own_country);
+} catch (...) {
+  rescue("friendly_air_fleet_position_within_range_of_position");
+}
+
+bool PATH_AND_RANGE_CALCULATIONS::bomber_within_range_of_position(const ref<MAP_POSITION>& position,
+                                                                  std::int32_t country_id, bool s_limit,
+                                                                  bool moves_left, bool own_country) try {
+  const CAMPAIGN& c = *campaign();
+  const MAP_POSITION& target = must(position);
+  const UNIT* target_unit = unit_at(target.x(), target.y());
+  const std::int32_t target_controller =
+      target_unit != nullptr ? target_unit->control_id() : must(c.tile_map()->item_at(target.x(), target.y())).control_id();
+  for (std::int32_t x = 0; x < map_width(); ++x)
+    for (std::int32_t y = 0; y < map_height(); ++y) {
+      const UNIT* u = unit_at(x, y);
+      if (u == nullptr || u->id() != 8) continue;
+      if (own_country) {
+        if (u->control_id() != country_id) continue;
+      } else {
+        if (alignment_of(u->control_id()) != alignment_of(country_id)) continue;
+        if (activation_of(u->country_id()) != 100) continue;
+        if (!c.country(u->control_id()).cooperative() && u->control_id() != target_controller) continue;
+        if (moves_left && u->action_points() <= 0) continue;
+      }
+      const COMBAT_TARGET_STRUCT& info = must(u->combat_target_info());
+      const std::int32_t distance = round_half_away(step_distance(x, y, target.x(), target.y()));
+      const std::int32_t limit = own_country ? info.sr() : (s_limit ? info.s() : u->action_points());
+      if (distance <= limit) return true;
+    }
+  return false;
+} catch (...) {
+  rescue("bomber_within_range_of_position");
+}
+
+bool PATH_AND_RANGE_CALCULATIONS::enemy_bomber_within_range_of_position(const ref<MAP_POSITION>& position,
+                                                                        bool s_limit, bool moves_left,
+                                                                        bool own_country) try {
+  for (std::int32_t id = 1; id <= 6; ++id)
+    if (alignment_of(id) == other_side() && activation_of(id) == 100 &&
+        bomber_within_range_of_position(position, id, s_limit, moves_left, own_country))
+      return true;
+  return false;
+} catch (...) {
+  rescue("enemy_bomber_within_range_of_position");
+}
+
+}  // namespace qv7

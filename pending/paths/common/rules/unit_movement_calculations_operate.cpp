@@ -1,0 +1,198 @@
+// Operate and unload lists. The operate list floods breadth first from the
+// unit over land its side may use, collecting cities, capitals and fortresses
+// as targets in the order reached (air units add every qualifying one on the
+// map, column by column), then lists each free target and its free, usable
+// neighbours in neighbour order. Repeats are kept: callers filter.
+
+#include <vector>
+
+#include "common/core/failure.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "common/model/land_unit.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/terrain.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
+#include "common/rules/edge_crossing_rules.hpp"
+#include "common/rules/hex_grid.hpp"
+#include "common/rules/unit_movement_calculations.hpp"
+
+namespace qv7 {
+
+namespace {
+
+bool operate_target_kind(const RESOURCE& resource) {
+  return resource.id() == 3 || resource.id() == 4 || resource.id() == 6;
+}
+
+}  // namespace
+
+bool UNIT_MOVEMENT_CALCULATIONS::side_and_activation_condition(const UNIT& unit, const TILE& tile) const {
+  if (alignment_of(tile.control_id()) != alignment_of(unit.control_id())) return false;
+  return (activation_of(tile.country_id()) == 100 && activation_of(unit.country_id()) == 100) ||
+         tile.country_id() == unit.country_id();
+}
+
+bool UNIT_MOVEMENT_CALCULATIONS::cooperation_condition(const UNIT& unit, const TILE& tile) const {
+  const CAMPAIGN& c = *campaign();
+  const bool unit_cooperative = c.country(unit.country_id()).cooperative();
+  if (c.country(tile.country_id()).cooperative() && unit_cooperative) return true;
+  const bool occupied = alignment_of(tile.country_id()) != alignment_of(tile.control_id());
+  if (occupied && c.country(tile.control_id()).cooperative() && unit_cooperative) return true;
+  return tile.control_id() == unit.control_id();
+}
+
+bool UNIT_MOVEMENT_CALCULATIONS::operate_step(const UNIT& unit, std::int32_t fx, std::int32_t fy, std::int32_t tx,
+                                              std::int32_t ty, bool to_visited) {
+  if (const TERRAIN* terrain = campaign()->terrain_map()->item_at(tx, ty).get())
+    if (terrain->movement_cost() == -1) return false;
+  const TILE& to = must(campaign()->tile_map()->item_at(tx, ty));
+  bool answer = false;
+  if ((to.type_id() == 1 || to.type_id() == 3) && side_and_activation_condition(unit, to) &&
+      cooperation_condition(unit, to))
+    answer = !to_visited;
+  const TILE& from = must(campaign()->tile_map()->item_at(fx, fy));
+  if (from.type_id() != 2 && to.type_id() == 1 &&
+      edge_crossing::land_blocked(from.edge_id(), hex::direction_of(fx, fy, tx, ty)))
+    answer = false;
+  return answer;
+}
+
+bool UNIT_MOVEMENT_CALCULATIONS::queable_unit_operate_tile(const ref<LAND_UNIT>& unit, const ref<MAP_POSITION>& from,
+                                                           const ref<MAP_POSITION>& to,
+                                                           const ref<MAP<std::int32_t>>& visited) try {
+  const MAP_POSITION& a = must(from);
+  const MAP_POSITION& b = must(to);
+  return operate_step(must(unit), a.x(), a.y(), b.x(), b.y(), must(visited).item_at(b.x(), b.y()) != 0);
+} catch (...) {
+  rescue("queable_unit_operate_tile");
+}
+
+ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::operate_list(const ref<MAP_POSITION>& position, bool event_targets) {
+  const CAMPAIGN& c = *campaign();
+  const MAP_POSITION& start = must(position);
+  const UNIT& unit = must(c.unit_map()->item_at(start.x(), start.y()));
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
+  const std::size_t cells = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  std::vector<char> visited(cells, 0);
+  std::vector<char> listed(cells, 0);
+  std::vector<std::int32_t> queue;
+  std::vector<std::int32_t> targets;  // cells
+  auto cell_of = [w](std::int32_t x, std::int32_t y) { return static_cast<std::int32_t>(y * w + x); };
+
+  queue.push_back(cell_of(start.x(), start.y()));
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const std::int32_t p = queue[head];
+    const std::int32_t px = p % w;
+    const std::int32_t py = p / w;
+    visited[static_cast<std::size_t>(p)] = 1;
+    if (const RESOURCE* resource = resource_at(px, py))
+      if (operate_target_kind(*resource) && (event_targets || resource->strength() > 4)) {
+        targets.push_back(p);
+        listed[static_cast<std::size_t>(p)] = 1;
+      }
+    const bool odd = px % 2 != 0;
+    for (std::int32_t d : hex::scan_order) {
+      const hex::OFFSET& o = hex::offset(px, d);
+      const std::int32_t nx = px + o.dx;
+      const std::int32_t ny = py + o.dy;
+      if (!hex::interior_bound(d, odd, nx, ny, w, h) || (nx % 2 != 0 && ny == h - 1)) continue;
+      const std::int32_t n = cell_of(nx, ny);
+      // The step test never admits a visited tile: skip asking it.
+      if (visited[static_cast<std::size_t>(n)] != 0 || !operate_step(unit, px, py, nx, ny, false)) continue;
+      visited[static_cast<std::size_t>(n)] = 1;
+      queue.push_back(n);
+    }
+  }
+
+  if (unit.id() == 7 || unit.id() == 8) {
+    const bool major = unit.country_id() >= 1 && unit.country_id() <= 6;
+    for (std::int32_t x = 0; x < w; ++x)
+      for (std::int32_t y = 0; y < h; ++y) {
+        const RESOURCE* resource = resource_at(x, y);
+        if (resource == nullptr) continue;
+        const TILE& tile = must(c.tile_map()->item_at(x, y));
+        if (!major && unit.country_id() != tile.country_id()) continue;
+        if (!operate_target_kind(*resource) || resource->strength() <= 4) continue;
+        if (listed[static_cast<std::size_t>(cell_of(x, y))] != 0) continue;
+        if (!side_and_activation_condition(unit, tile) || !cooperation_condition(unit, tile)) continue;
+        targets.push_back(cell_of(x, y));
+      }
+  }
+
+  auto result = std::make_shared<POSITION_LIST>();
+  result->compare_objects();
+  for (const std::int32_t t : targets) {
+    const std::int32_t tx = t % w;
+    const std::int32_t ty = t / w;
+    if (unit_at(tx, ty) == nullptr) result->extend(new_map_position(tx, ty));
+    const bool odd = tx % 2 != 0;
+    for (std::int32_t d : hex::scan_order) {
+      const hex::OFFSET& o = hex::offset(tx, d);
+      const std::int32_t nx = tx + o.dx;
+      const std::int32_t ny = ty + o.dy;
+      if (!hex::interior_bound(d, odd, nx, ny, w, h) || (nx % 2 != 0 && ny == h - 1)) continue;
+      if (unit_at(nx, ny) != nullptr) continue;
+      const TILE& tile = must(c.tile_map()->item_at(nx, ny));
+      if (tile.type_id() != 1 && tile.type_id() != 3) continue;
+      if (!valid_adjacent_tile_at(tx, ty, nx, ny, 1, 1)) continue;
+      if (!unit_matches_tile(unit, tile) || !cooperation_condition(unit, tile)) continue;
+      result->extend(new_map_position(nx, ny));
+    }
+  }
+  return result;
+}
+
+ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_unit_operate_list(const ref<MAP_POSITION>& position) try {
+  return operate_list(position, false);
+} catch (...) {
+  rescue("calculate_unit_operate_list");
+}
+
+ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_unit_event_operate_list(
+    const ref<MAP_POSITION>& position) try {
+  return operate_list(position, true);
+} catch (...) {
+  rescue("calculate_unit_event_operate_list");
+}
+
+// The neighbours of a transport onto which its cargo may be put ashore.
+ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_unit_unload_list(const ref<MAP_POSITION>& position,
+                                                                         std::int32_t country_id, bool require_free,
+                                                                         bool any_owner) try {
+  const CAMPAIGN& c = *campaign();
+  const MAP_POSITION& p = must(position);
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
+  const bool resource_here = resource_at(p.x(), p.y()) != nullptr;
+  auto result = std::make_shared<POSITION_LIST>();
+  result->compare_objects();
+  const bool odd = p.x() % 2 != 0;
+  for (std::int32_t d : hex::scan_order) {
+    const hex::OFFSET& o = hex::offset(p.x(), d);
+    const std::int32_t nx = p.x() + o.dx;
+    const std::int32_t ny = p.y() + o.dy;
+    if (!hex::interior_bound(d, odd, nx, ny, w, h) || (nx % 2 != 0 && ny == h - 1)) continue;
+    if (require_free && unit_at(nx, ny) != nullptr) continue;
+    const TILE& tile = must(c.tile_map()->item_at(nx, ny));
+    const bool reached = !resource_here ? (tile.type_id() == 1 || tile.type_id() == 3)
+                                        : valid_adjacent_tile_at(p.x(), p.y(), nx, ny, 2, 1);
+    if (!reached) continue;
+    if (!any_owner) {
+      if (alignment_of(tile.control_id()) == 0) continue;
+      const bool both_active = activation_of(tile.country_id()) == 100 && activation_of(country_id) == 100;
+      if (!both_active && tile.country_id() != country_id) continue;
+    }
+    result->extend(new_map_position(nx, ny));
+  }
+  return result;
+} catch (...) {
+  rescue("calculate_unit_unload_list");
+}
+
+}  // namespace qv7

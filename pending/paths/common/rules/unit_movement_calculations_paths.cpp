@@ -1,0 +1,178 @@
+// Walks read back from edge lists. Every look-up takes the first edge whose
+// second node is the position; a position with no edge reads the list's
+// first edge, which in a movement range list is the start's own edge, so a
+// walk meeting an unlisted tile ends there (air units rely on this).
+
+#include <vector>
+
+#include "common/core/failure.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/map_edge.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
+#include "common/rules/unit_movement_calculations.hpp"
+
+namespace qv7 {
+
+namespace {
+
+bool same_place(const ref<MAP_POSITION>& a, const ref<MAP_POSITION>& b) {
+  return must(a).x() == must(b).x() && a->y() == b->y();
+}
+
+// Removes the item at index i and every item after it.
+void cut_from(POSITION_LIST& list, std::int32_t i) {
+  while (list.count() >= i) {
+    list.go_i_th(list.count());
+    list.remove();
+  }
+}
+
+}  // namespace
+
+bool UNIT_MOVEMENT_CALCULATIONS::stops_walk(const UNIT& unit, const ref<MAP_POSITION>& position) {
+  const MAP_POSITION& p = must(position);
+  const std::int32_t type = unit.type_id();
+  if (type != 1 && type != 2) return false;
+  return hidden_unit_around(p.x(), p.y(), type, type, 1, nullptr, nullptr) ||
+         hidden_unit_around(p.x(), p.y(), type, 3, 1, nullptr, nullptr);
+}
+
+// From end back to start along first edges, then copied start first. With a
+// stop unit, the copy ends after the first position next to a hidden unit.
+ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::read_back(const ref<MAP_POSITION>& start,
+                                                         const ref<MAP_POSITION>& end,
+                                                         const ref<EDGE_LIST>& edge_list, const UNIT* stop_unit) {
+  EDGE_LIST& edges = must(edge_list);
+  std::vector<ref<MAP_POSITION>> working;
+  if (edges.is_empty()) {
+    // Engineers building a fortification list nothing: their walk is the
+    // start alone rather than a failure on the missing start edge.
+    working.push_back(start);
+  } else {
+    auto first_edge = [&](const ref<MAP_POSITION>& position) {
+      edges.go_i_th(return_edge_list_index(edge_list, position));
+      return edges.item();
+    };
+    working.push_back(end);
+    ref<MAP_EDGE> edge = first_edge(end);
+    // A chain of first edges that never reaches the start (possible only in
+    // lists not made by the fills) would otherwise walk for ever.
+    std::int32_t steps = 0;
+    while (!same_place(edge->node1(), start)) {
+      if (++steps > edges.count()) throw FAILURE("Edge list chain does not lead back to the start position");
+      working.push_back(edge->node1());
+      edge = first_edge(edge->node1());
+    }
+    working.push_back(start);
+  }
+  auto result = std::make_shared<POSITION_LIST>();
+  for (auto it = working.rbegin(); it != working.rend(); ++it) {
+    result->extend(*it);
+    if (stop_unit != nullptr && stops_walk(*stop_unit, *it)) break;
+  }
+  return result;
+}
+
+ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_shortest_path(const ref<MAP_POSITION>& position,
+                                                                      const ref<MAP_POSITION>& target_position,
+                                                                      const ref<EDGE_LIST>& edge_list) try {
+  return read_back(position, target_position, edge_list, nullptr);
+} catch (...) {
+  rescue("calculate_shortest_path");
+}
+
+ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_shortest_path_restricted_by_weighted_range(
+    const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position, const ref<EDGE_LIST>& edge_list,
+    std::int32_t range) try {
+  auto walk = read_back(position, target_position, edge_list, nullptr);
+  for (std::int32_t i = 1; i <= walk->count(); ++i)
+    if (return_edge_list_weight(edge_list, walk->i_th(i)) > static_cast<float>(range)) {
+      cut_from(*walk, i);
+      break;
+    }
+  return walk;
+} catch (...) {
+  rescue("calculate_shortest_path_restricted_by_weighted_range");
+}
+
+ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_shortest_unit_movement_path(
+    const ref<UNIT>& unit, const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position,
+    const ref<EDGE_LIST>& range_list, bool stop_at_hidden) try {
+  const UNIT& u = must(unit);
+  return read_back(position, target_position, range_list, stop_at_hidden ? &u : nullptr);
+} catch (...) {
+  rescue("calculate_shortest_unit_movement_path");
+}
+
+ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_shortest_unit_controlled_movement_path(
+    const ref<UNIT>& unit, const ref<MAP_POSITION>& /*position*/, const ref<MAP_POSITION>& target_position,
+    const ref<POSITION_LIST>& laid_positions, bool stop_at_hidden) try {
+  const UNIT& u = must(unit);
+  auto result = std::make_shared<POSITION_LIST>();
+  for (const auto& laid : must(laid_positions).items()) {
+    result->extend(laid);
+    if (stop_at_hidden ? stops_walk(u, laid) : same_place(laid, target_position)) break;
+  }
+  return result;
+} catch (...) {
+  rescue("calculate_shortest_unit_controlled_movement_path");
+}
+
+ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_shortest_unit_movement_path_restricted_by_action_points(
+    const ref<UNIT>& unit, const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position,
+    const ref<EDGE_LIST>& range_list, bool stop_at_hidden) try {
+  const UNIT& u = must(unit);
+  EDGE_LIST& edges = must(range_list);
+  // The listed position nearest the target; the first of equals wins.
+  ref<MAP_POSITION> nearest = position;
+  float best = 1000.0f;
+  for (const auto& edge : edges.items()) {
+    const float d = calculate_distance_between_positions(target_position, edge->node2());
+    if (d < best) {
+      best = d;
+      nearest = edge->node2();
+    }
+  }
+  auto walk = read_back(position, nearest, range_list, stop_at_hidden ? &u : nullptr);
+  // Every step must be the first edge's own step.
+  for (std::int32_t i = 2; i <= walk->count(); ++i) {
+    const std::int32_t index = return_edge_list_index(range_list, walk->i_th(i));
+    if (index == 0 || !same_place(edges.i_th(index)->node1(), walk->i_th(i - 1))) {
+      cut_from(*walk, i);
+      break;
+    }
+  }
+  const float action_points = static_cast<float>(u.action_points());
+  for (std::int32_t i = 1; i <= walk->count(); ++i)
+    if (return_edge_list_weight(range_list, walk->i_th(i)) > action_points) {
+      cut_from(*walk, i);
+      break;
+    }
+  if (u.type_id() == 1) {
+    for (std::int32_t i = 1; i <= walk->count(); ++i) {
+      const MAP_POSITION& p = *walk->i_th(i);
+      const TILE& tile = must(campaign()->tile_map()->item_at(p.x(), p.y()));
+      const bool both_active = activation_of(tile.country_id()) == 100 && activation_of(u.country_id()) == 100;
+      if (tile.control_id() == 7 || (!both_active && tile.country_id() != u.country_id())) {
+        cut_from(*walk, i);
+        break;
+      }
+    }
+  }
+  for (std::int32_t i = 2; i <= walk->count(); ++i) {
+    const MAP_POSITION& p = *walk->i_th(i);
+    const ref<UNIT>& occupant = campaign()->unit_map()->item_at(p.x(), p.y());
+    if (occupant != nullptr && enemy_unit(occupant)) {
+      cut_from(*walk, i);
+      break;
+    }
+  }
+  return walk;
+} catch (...) {
+  rescue("calculate_shortest_unit_movement_path_restricted_by_action_points");
+}
+
+}  // namespace qv7

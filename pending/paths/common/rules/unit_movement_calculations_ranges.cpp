@@ -1,0 +1,359 @@
+// Movement range lists. A breadth-first fill over a first-in, first-out
+// queue: the start first, then neighbours in the order North East, South
+// East, South West, North West, North, East, South, West, each only inside
+// the map's frame. A tile is queued again whenever a strictly cheaper way to
+// it turns up, so a tile may leave the queue, and be listed, more than once;
+// each listing shows the predecessor and cost of the moment it leaves. The
+// replay recomputes these lists and must get the same edges, so nothing here
+// may change an order or a tie.
+
+#include <algorithm>
+
+#include "common/core/failure.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/engineers.hpp"
+#include "common/model/map_edge.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/options.hpp"
+#include "common/model/paratroops.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/terrain.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
+#include "common/model/weather.hpp"
+#include "common/rules/edge_crossing_rules.hpp"
+#include "common/rules/hex_grid.hpp"
+#include "common/rules/unit_movement_calculations.hpp"
+
+namespace qv7 {
+
+namespace {
+
+bool air_unit(const UNIT& unit) { return unit.id() == 7 || unit.id() == 8; }
+
+bool prepared_paratroops(const UNIT& unit) {
+  if (unit.id() != 4) return false;
+  const auto* paratroops = dynamic_cast<const PARATROOPS*>(&unit);
+  return paratroops != nullptr && paratroops->prepared();
+}
+
+bool fortifying_engineers(const UNIT& unit) {
+  if (unit.id() != 3) return false;
+  const auto* engineers = dynamic_cast<const ENGINEERS*>(&unit);
+  return engineers != nullptr && engineers->fortification_start_date() != nullptr;
+}
+
+const TILE& tile_ref(const TILE* tile) {
+  if (tile == nullptr) throw FAILURE("No tile at the position");
+  return *tile;
+}
+
+// The last row of an odd column holds no tile; no fill may step there,
+// whatever its bound test lets through from a start on the frame.
+bool has_tile_position(std::int32_t x, std::int32_t y, std::int32_t h) { return !(x % 2 != 0 && y == h - 1); }
+
+}  // namespace
+
+// ---- Side tests on plain values ----------------------------------------------------
+
+bool UNIT_MOVEMENT_CALCULATIONS::unit_matches_tile(const UNIT& unit, const TILE& tile) const {
+  if (alignment_of(unit.control_id()) != alignment_of(tile.control_id())) return false;
+  if (activation_of(tile.country_id()) == 100 && activation_of(unit.country_id()) == 100) return true;
+  return unit.country_id() == tile.country_id();
+}
+
+bool UNIT_MOVEMENT_CALCULATIONS::hidden_at(std::int32_t x, std::int32_t y) const {
+  return campaign()->fog_of_war_map()->item_at(x, y) == 1;
+}
+
+bool UNIT_MOVEMENT_CALCULATIONS::tile_frozen(std::int32_t x, std::int32_t y) const {
+  if (!options()->weather()) return false;
+  const std::int32_t zone = campaign()->weather_map()->item_at(x, y);
+  if (zone == 0) return false;
+  const WEATHER& weather = must(campaign()->weather_zone_list()->i_th(zone));
+  return weather.primary() == 2 || weather.zone() == 1;
+}
+
+// ---- Step cost -----------------------------------------------------------------------
+
+std::int32_t UNIT_MOVEMENT_CALCULATIONS::movement_step_cost(const UNIT& unit, const MOVEMENT_RULES& rules,
+                                                            std::int32_t px, std::int32_t py, std::int32_t nx,
+                                                            std::int32_t ny, std::int32_t d) {
+  const CAMPAIGN& c = *campaign();
+  std::int32_t cost = 0;
+  if (rules.view == MOVEMENT_VIEW::ai_naval) {
+    cost = tile_ref(tile_at(nx, ny)).movement_cost();
+  } else {
+    if (air_unit(unit) || prepared_paratroops(unit)) return 1;
+    const TILE& to = tile_ref(tile_at(nx, ny));
+    cost = to.movement_cost();
+    if (const TERRAIN* terrain = c.terrain_map()->item_at(nx, ny).get()) cost += terrain->movement_cost();
+    if (const TERRAIN* river = c.river_map()->item_at(nx, ny).get()) {
+      if (!unit_matches_tile(unit, to) && !tile_frozen(nx, ny) && ((river->edge_id() >> hex::opposite(d)) & 1) != 0)
+        cost += c.movement_cost_list()->i_th(5);
+    }
+    if (const TERRAIN* river = c.river_map()->item_at(px, py).get()) {
+      if (!unit_matches_tile(unit, tile_ref(tile_at(px, py))) && !tile_frozen(px, py) &&
+          ((river->edge_id() >> d) & 1) != 0)
+        cost += c.movement_cost_list()->i_th(5);
+    }
+  }
+  // Zone of control: enemies of the mover, which for the computer's view of
+  // the other side are the units of the side on turn.
+  if (activation_of(unit.country_id()) == 100) {
+    const bool enemies = rules.view != MOVEMENT_VIEW::ai_enemy;
+    if (unit_count_around(nx, ny, unit.type_id(), unit.type_id(), enemies, true, nullptr) >= 2 &&
+        !(options()->fog_of_war() && hidden_unit_around(nx, ny, unit.type_id(), unit.type_id(), 1, nullptr, nullptr)))
+      cost += c.movement_cost_list()->i_th(6);
+  }
+  // A negative cost could lower a tile's cost round a cycle for ever.
+  return std::max(cost, 0);
+}
+
+// ---- Admission -----------------------------------------------------------------------
+
+bool UNIT_MOVEMENT_CALCULATIONS::movement_admits(const UNIT& unit, const MOVEMENT_RULES& rules,
+                                                 std::int32_t step_cost, std::int32_t px, std::int32_t py,
+                                                 std::int32_t nx, std::int32_t ny, std::int32_t from_cost,
+                                                 bool to_visited, std::int32_t to_cost) {
+  const CAMPAIGN& c = *campaign();
+  const TILE& to = tile_ref(tile_at(nx, ny));
+  const std::int32_t new_cost = from_cost + step_cost;
+  const bool ai_enemy = rules.view == MOVEMENT_VIEW::ai_enemy;
+  // The occupant rule: units of the mover's side let it pass, units of the
+  // other side only while hidden; units of neither side never.
+  auto occupant_passes = [&](const UNIT& occupant) {
+    const std::int32_t side = alignment_of(occupant.control_id());
+    const bool own_side = ai_enemy ? enemy_alignment(side) : friendly_alignment(side);
+    const bool other_side = ai_enemy ? friendly_alignment(side) : enemy_alignment(side);
+    return own_side || (other_side && options()->fog_of_war() && hidden_at(nx, ny));
+  };
+
+  if (unit.type_id() == 2 || rules.view == MOVEMENT_VIEW::ai_naval) {
+    if (!(to.type_id() == 2 || (to.type_id() == 3 && unit_matches_tile(unit, to)))) return false;
+    if (const RESOURCE* resource = resource_at(nx, ny)) {
+      if (resource->id() != 0) return false;
+      const bool open_port = ai_enemy ? friendly_control(to.control_id()) : enemy_control(to.control_id());
+      if (!(unit_matches_tile(unit, to) || (open_port && resource->strength() == 0))) return false;
+    }
+    if (new_cost > unit.action_points()) return false;
+    if (const UNIT* occupant = unit_at(nx, ny))
+      if (!occupant_passes(*occupant)) return false;
+    if (options()->weather() && c.season() == 4) {
+      const std::int32_t zone = c.weather_map()->item_at(nx, ny);
+      if (zone != 0 && must(c.weather_zone_list()->i_th(zone)).zone() == 1) return false;
+    }
+    const TILE& from = tile_ref(tile_at(px, py));
+    if (from.type_id() == 2 && to.type_id() != 1 &&
+        edge_crossing::naval_blocked(to.edge_id(), hex::direction_of(px, py, nx, ny)))
+      return false;
+    if (rules.view == MOVEMENT_VIEW::ai_naval) {
+      if (rules.avoid_enemy_resources && adjacent_resource(new_map_position(nx, ny), 2, true, false)) return false;
+      if (rules.avoid_enemy_naval_units && unit_count_around(nx, ny, 2, 2, true, false, nullptr) >= 1 &&
+          (c.ai_fog_of_war_map()->item_at(nx, ny) == 1 || new_cost == unit.action_points()))
+        return false;
+    }
+  } else {
+    if (const TERRAIN* terrain = c.terrain_map()->item_at(nx, ny).get())
+      if (terrain->movement_cost() == -1) return false;
+    if (air_unit(unit) || prepared_paratroops(unit)) {
+      if (unit.action_points() < new_cost) return false;
+    } else {
+      if (to.type_id() != 1 && to.type_id() != 3) return false;
+      if (!((activation_of(unit.country_id()) == 100 && activation_of(to.country_id()) == 100) ||
+            to.country_id() == unit.country_id()))
+        return false;
+      if (unit.action_points() < new_cost) return false;
+      if (const UNIT* occupant = unit_at(nx, ny))
+        if (!occupant_passes(*occupant)) return false;
+    }
+    const TILE& from = tile_ref(tile_at(px, py));
+    if (from.type_id() != 2 && to.type_id() == 1 &&
+        edge_crossing::land_blocked(from.edge_id(), hex::direction_of(px, py, nx, ny)))
+      return false;
+  }
+  return !to_visited || new_cost < to_cost;
+}
+
+// ---- Listing ---------------------------------------------------------------------------
+
+bool UNIT_MOVEMENT_CALCULATIONS::movement_listed(const UNIT& unit, const MOVEMENT_RULES& rules, std::int32_t x,
+                                                 std::int32_t y) {
+  if (rules.view == MOVEMENT_VIEW::ai_naval) return true;
+  if (fortifying_engineers(unit)) return false;
+  const bool air = air_unit(unit);
+  const bool paratroops = prepared_paratroops(unit);
+  if (!air && !paratroops) return true;
+  const TILE& tile = tile_ref(tile_at(x, y));
+  if (tile.type_id() == 2) return false;
+  const bool occupied = unit_at(x, y) != nullptr;
+  if (air) return !occupied && unit_matches_tile(unit, tile);
+  const bool fog = options()->fog_of_war() && hidden_at(x, y);
+  if (rules.view == MOVEMENT_VIEW::ai_enemy) {
+    const bool friendly = friendly_control(tile.control_id());
+    if (occupied && !(friendly && fog)) return false;
+    return unit_matches_tile(unit, tile) || (friendly && activation_of(tile.country_id()) == 100);
+  }
+  const bool enemy = enemy_control(tile.control_id());
+  if (occupied && !(enemy && fog)) return false;
+  return unit_matches_tile(unit, tile) ||
+         (activation_of(unit.country_id()) == 100 && enemy && activation_of(tile.country_id()) == 100);
+}
+
+// ---- The fill ----------------------------------------------------------------------------
+
+ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::movement_fill(const ref<UNIT>& unit_ref, const ref<MAP_POSITION>& position,
+                                                         const POSITION_LIST* excluded_positions,
+                                                         const MOVEMENT_RULES& rules) {
+  const UNIT& unit = must(unit_ref);
+  const MAP_POSITION& start = must(position);
+  const std::int32_t action_points = unit.action_points();
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
+  const std::size_t cells = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  if (movement_visited_.size() != cells) {
+    movement_visited_.assign(cells, 0);
+    movement_cost_.assign(cells, 0);
+    movement_predecessor_.assign(cells, 0);
+    movement_taken_.assign(cells, nullptr);
+    movement_stamp_ = 0;
+  }
+  if (++movement_stamp_ == 0) {
+    std::fill(movement_visited_.begin(), movement_visited_.end(), 0u);
+    movement_stamp_ = 1;
+  }
+  const std::uint32_t stamp = movement_stamp_;
+  auto cell_of = [w](std::int32_t x, std::int32_t y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
+
+  if (excluded_positions != nullptr)
+    for (const auto& excluded : excluded_positions->items()) {
+      const MAP_POSITION& e = must(excluded);
+      if (!hex::on_map(e.x(), e.y(), w, h)) continue;
+      const std::size_t cell = cell_of(e.x(), e.y());
+      movement_visited_[cell] = stamp;
+      movement_cost_[cell] = 0;
+    }
+
+  auto result = std::make_shared<EDGE_LIST>();
+  std::vector<std::int32_t>& queue = movement_queue_;
+  queue.clear();
+  const std::size_t start_cell = cell_of(start.x(), start.y());
+  queue.push_back(static_cast<std::int32_t>(start_cell));
+  movement_cost_[start_cell] = 0;
+  movement_predecessor_[start_cell] = static_cast<std::int32_t>(start_cell);
+
+  bool first = true;
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const std::size_t p = static_cast<std::size_t>(queue[head]);
+    const std::int32_t px = static_cast<std::int32_t>(p % static_cast<std::size_t>(w));
+    const std::int32_t py = static_cast<std::int32_t>(p / static_cast<std::size_t>(w));
+    movement_visited_[p] = stamp;
+    // The start's own edge uses the caller's position object; every later
+    // take is a new object, which later edges name as their predecessor.
+    ref<MAP_POSITION> taken = first ? position : new_map_position(px, py);
+    const bool listed = first ? rules.view == MOVEMENT_VIEW::ai_naval || !fortifying_engineers(unit)
+                              : movement_listed(unit, rules, px, py);
+    const std::size_t q = static_cast<std::size_t>(movement_predecessor_[p]);
+    const ref<MAP_POSITION>& from = first ? position : movement_taken_[q];
+    if (listed) {
+      auto edge = std::make_shared<MAP_EDGE>();
+      edge->make(from, taken, static_cast<float>(movement_cost_[p]));
+      result->extend(edge);
+    }
+    movement_taken_[p] = std::move(taken);
+    first = false;
+
+    const std::int32_t from_cost = movement_cost_[p];
+    const bool odd = px % 2 != 0;
+    for (std::int32_t d : hex::scan_order) {
+      const hex::OFFSET& o = hex::offset(px, d);
+      const std::int32_t nx = px + o.dx;
+      const std::int32_t ny = py + o.dy;
+      if (!hex::interior_bound(d, odd, nx, ny, w, h) || !has_tile_position(nx, ny, h)) continue;
+      const std::size_t n = cell_of(nx, ny);
+      const bool visited = movement_visited_[n] == stamp;
+      // Step costs are never negative, so these tiles would be refused
+      // whatever the step costs: skip working it out.
+      if ((visited && from_cost >= movement_cost_[n]) || from_cost > action_points) continue;
+      const std::int32_t c = movement_step_cost(unit, rules, px, py, nx, ny, d);
+      if (!movement_admits(unit, rules, c, px, py, nx, ny, from_cost, visited, visited ? movement_cost_[n] : 0))
+        continue;
+      movement_visited_[n] = stamp;
+      queue.push_back(static_cast<std::int32_t>(n));
+      movement_cost_[n] = from_cost + c;
+      movement_predecessor_[n] = static_cast<std::int32_t>(p);
+    }
+  }
+  return result;
+}
+
+// ---- Features ------------------------------------------------------------------------------
+
+ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_unit_movement_range_list(
+    const ref<UNIT>& unit, const ref<MAP_POSITION>& position, const ref<POSITION_LIST>& excluded_positions) try {
+  return movement_fill(unit, position, excluded_positions.get(), MOVEMENT_RULES{MOVEMENT_VIEW::own, false, false});
+} catch (...) {
+  rescue("calculate_unit_movement_range_list");
+}
+
+ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_unit_movement_range_list_for_ai_enemy_units(
+    const ref<UNIT>& unit, const ref<MAP_POSITION>& position, const ref<POSITION_LIST>& excluded_positions) try {
+  return movement_fill(unit, position, excluded_positions.get(),
+                       MOVEMENT_RULES{MOVEMENT_VIEW::ai_enemy, false, false});
+} catch (...) {
+  rescue("calculate_unit_movement_range_list_for_ai_enemy_units");
+}
+
+ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_unit_movement_range_list_for_ai_naval_units(
+    const ref<UNIT>& unit, const ref<MAP_POSITION>& position, bool avoid_enemy_naval_units,
+    bool avoid_enemy_resources) try {
+  return movement_fill(unit, position, nullptr,
+                       MOVEMENT_RULES{MOVEMENT_VIEW::ai_naval, avoid_enemy_resources, avoid_enemy_naval_units});
+} catch (...) {
+  rescue("calculate_unit_movement_range_list_for_ai_naval_units");
+}
+
+bool UNIT_MOVEMENT_CALCULATIONS::queueable_with_maps(const ref<UNIT>& unit, const MOVEMENT_RULES& rules,
+                                                     std::int32_t step_cost, const ref<MAP_POSITION>& from,
+                                                     const ref<MAP_POSITION>& to, const ref<MAP<std::int32_t>>& cost,
+                                                     const ref<MAP<std::int32_t>>& visited) {
+  const MAP_POSITION& p = must(from);
+  const MAP_POSITION& n = must(to);
+  const bool to_visited = must(visited).item_at(n.x(), n.y()) != 0;
+  return movement_admits(must(unit), rules, step_cost, p.x(), p.y(), n.x(), n.y(), must(cost).item_at(p.x(), p.y()),
+                         to_visited, cost->item_at(n.x(), n.y()));
+}
+
+bool UNIT_MOVEMENT_CALCULATIONS::queueable_unit_movement_tile(const ref<UNIT>& unit, std::int32_t step_cost,
+                                                              const ref<MAP_POSITION>& from,
+                                                              const ref<MAP_POSITION>& to,
+                                                              const ref<MAP<std::int32_t>>& cost,
+                                                              const ref<MAP<std::int32_t>>& visited) try {
+  return queueable_with_maps(unit, MOVEMENT_RULES{MOVEMENT_VIEW::own, false, false}, step_cost, from, to, cost,
+                             visited);
+} catch (...) {
+  rescue("queueable_unit_movement_tile");
+}
+
+bool UNIT_MOVEMENT_CALCULATIONS::queueable_unit_movement_tile_for_ai_enemy_units(
+    const ref<UNIT>& unit, std::int32_t step_cost, const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to,
+    const ref<MAP<std::int32_t>>& cost, const ref<MAP<std::int32_t>>& visited) try {
+  return queueable_with_maps(unit, MOVEMENT_RULES{MOVEMENT_VIEW::ai_enemy, false, false}, step_cost, from, to, cost,
+                             visited);
+} catch (...) {
+  rescue("queueable_unit_movement_tile_for_ai_enemy_units");
+}
+
+bool UNIT_MOVEMENT_CALCULATIONS::queueable_unit_movement_tile_for_naval_units(
+    const ref<UNIT>& unit, std::int32_t step_cost, const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to,
+    const ref<MAP<std::int32_t>>& cost, const ref<MAP<std::int32_t>>& visited, bool avoid_enemy_resources,
+    bool avoid_enemy_naval_units) try {
+  return queueable_with_maps(unit, MOVEMENT_RULES{MOVEMENT_VIEW::ai_naval, avoid_enemy_resources, avoid_enemy_naval_units},
+                             step_cost, from, to, cost, visited);
+} catch (...) {
+  rescue("queueable_unit_movement_tile_for_naval_units");
+}
+
+}  // namespace qv7
