@@ -83,6 +83,39 @@ class COMBAT_CALCULATIONS : public MILITARY_AND_COUNTRY_CALCULATIONS {
   static std::int32_t surprised_attacker_loss(std::int32_t loss);
   static std::int32_t surprised_defender_loss(std::int32_t loss);
 
+  // Whether the weather of the attacker's own tile halves an estimate: mud
+  // for air fleets, bombers and carriers, storms for carriers.
+  static bool weather_hampers_attacker(std::int32_t attacker_id, std::int32_t primary,
+                                       std::int32_t secondary);
+  // Whether the weather of a zone halves a fight in it: frozen zone, snow or
+  // storms.
+  static bool weather_hampers_fighting(std::int32_t zone, std::int32_t primary,
+                                       std::int32_t secondary);
+
+  // The attacker's estimate from its base loss: halved for the weather of its
+  // own tile and again for that of the target's tile, a quarter less on
+  // surprise, and 0 when negative, without defence value or for rockets.
+  static std::int32_t finished_attacker_loss(std::int32_t base_loss, bool halved_at_attacker,
+                                             bool halved_at_defender, bool surprise_attack,
+                                             std::int32_t defence_value, bool rockets);
+  // The defender's estimate from its base loss: halved when the attacker
+  // stands on hampering terrain and once per river side crossed, moved by
+  // the rockets' distance adjustment, halved once for the weather, a quarter
+  // more on a land surprise attack, never below 0.
+  static std::int32_t finished_defender_loss(std::int32_t base_loss, bool hampering_terrain,
+                                             std::int32_t river_halvings,
+                                             std::int32_t rockets_adjustment,
+                                             bool halved_for_weather, bool land_surprise_attack);
+
+  // A combat's actual losses from an estimate and a draw of -1, 0 or +1. The
+  // attacker loses nothing when the draw leaves a negative loss, when the
+  // target has no defence value, or when it is rockets.
+  static std::int32_t actual_attacker_loss(std::int32_t estimate, std::int32_t draw,
+                                           std::int32_t defence_value, bool rockets);
+  static std::int32_t actual_defender_loss(std::int32_t estimate, std::int32_t draw);
+  // Strength left after a loss, never below 0.
+  static std::int32_t strength_after_loss(std::int32_t strength, std::int32_t loss);
+
   // The text shown for a defence bonus: "(+" bonus ")"; a negative bonus keeps
   // its minus sign after the plus.
   static std::string defence_bonus_text(std::int32_t bonus);

@@ -214,3 +214,66 @@ float COMBAT_CALCULATIONS::defender_experience_gain(std::int32_t attacker_id) {
 }
 
 }  // namespace qv7
+
+namespace qv7 {
+
+bool COMBAT_CALCULATIONS::weather_hampers_attacker(std::int32_t attacker_id,
+                                                   std::int32_t primary,
+                                                   std::int32_t secondary) {
+  const bool flies = attacker_id == U::air_fleet_id || attacker_id == U::bombers_id ||
+                     attacker_id == U::carrier_id;
+  if (flies && primary == 1) return true;
+  return attacker_id == U::carrier_id && secondary == 1;
+}
+
+bool COMBAT_CALCULATIONS::weather_hampers_fighting(std::int32_t zone, std::int32_t primary,
+                                                   std::int32_t secondary) {
+  return zone == 1 || primary == 2 || secondary == 1;
+}
+
+std::int32_t COMBAT_CALCULATIONS::finished_attacker_loss(std::int32_t base_loss,
+                                                         bool halved_at_attacker,
+                                                         bool halved_at_defender,
+                                                         bool surprise_attack,
+                                                         std::int32_t defence_value,
+                                                         bool rockets) {
+  std::int32_t loss = base_loss;
+  if (halved_at_attacker) loss /= 2;
+  if (halved_at_defender) loss /= 2;
+  if (surprise_attack) loss = surprised_attacker_loss(loss);
+  if (loss < 0 || defence_value == 0 || rockets) return 0;
+  return loss;
+}
+
+std::int32_t COMBAT_CALCULATIONS::finished_defender_loss(std::int32_t base_loss,
+                                                         bool hampering_terrain,
+                                                         std::int32_t river_halvings,
+                                                         std::int32_t rockets_adjustment,
+                                                         bool halved_for_weather,
+                                                         bool land_surprise_attack) {
+  std::int32_t loss = base_loss;
+  if (hampering_terrain) loss /= 2;
+  for (std::int32_t i = 0; i < river_halvings; ++i) loss /= 2;
+  loss += rockets_adjustment;
+  if (halved_for_weather) loss /= 2;
+  if (land_surprise_attack) loss = surprised_defender_loss(loss);
+  return loss < 0 ? 0 : loss;
+}
+
+std::int32_t COMBAT_CALCULATIONS::actual_attacker_loss(std::int32_t estimate, std::int32_t draw,
+                                                       std::int32_t defence_value, bool rockets) {
+  const std::int32_t loss = estimate + draw;
+  if (loss < 0 || defence_value == 0 || rockets) return 0;
+  return loss;
+}
+
+std::int32_t COMBAT_CALCULATIONS::actual_defender_loss(std::int32_t estimate, std::int32_t draw) {
+  const std::int32_t loss = estimate + draw;
+  return loss < 0 ? 0 : loss;
+}
+
+std::int32_t COMBAT_CALCULATIONS::strength_after_loss(std::int32_t strength, std::int32_t loss) {
+  return strength - loss > 0 ? strength - loss : 0;
+}
+
+}  // namespace qv7

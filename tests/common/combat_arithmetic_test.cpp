@@ -141,3 +141,54 @@ TEST(CombatArithmetic, CombatEffects) {
 
 }  // namespace
 }  // namespace qv7
+
+namespace qv7 {
+namespace {
+
+using C = COMBAT_CALCULATIONS;
+
+TEST(CombatArithmetic, WeatherAndFinishing) {
+  EXPECT_TRUE(C::weather_hampers_attacker(11, 0, 1));   // carrier in storms
+  EXPECT_TRUE(C::weather_hampers_attacker(7, 1, 0));    // air fleet in mud
+  EXPECT_FALSE(C::weather_hampers_attacker(7, 2, 1));   // snow and storms do not ground it
+  EXPECT_FALSE(C::weather_hampers_attacker(1, 1, 1));
+  EXPECT_TRUE(C::weather_hampers_fighting(1, 0, 0));
+  EXPECT_TRUE(C::weather_hampers_fighting(0, 2, 0));
+  EXPECT_TRUE(C::weather_hampers_fighting(0, 0, 1));
+  EXPECT_FALSE(C::weather_hampers_fighting(2, 1, 2));
+
+  // A carrier in storms against a target without weather: its own loss is
+  // halved once; with storms at the target too, twice.
+  EXPECT_EQ(C::finished_attacker_loss(9, true, false, false, 3, false), 4);
+  EXPECT_EQ(C::finished_attacker_loss(9, true, true, false, 3, false), 2);
+  EXPECT_EQ(C::finished_attacker_loss(3, false, false, true, 3, false), 2);
+  EXPECT_EQ(C::finished_attacker_loss(5, false, false, false, 0, false), 0);  // no defence value
+  EXPECT_EQ(C::finished_attacker_loss(5, false, false, false, 3, true), 0);   // rockets
+  EXPECT_EQ(C::finished_attacker_loss(-3, true, false, false, 3, false), 0);
+
+  EXPECT_EQ(C::finished_defender_loss(9, true, 0, 0, false, false), 4);
+  EXPECT_EQ(C::finished_defender_loss(9, false, 2, 0, false, false), 2);
+  EXPECT_EQ(C::finished_defender_loss(9, false, 0, 0, true, false), 4);
+  EXPECT_EQ(C::finished_defender_loss(4, false, 0, 1, false, false), 5);
+  EXPECT_EQ(C::finished_defender_loss(0, false, 0, -1, false, false), 0);
+  // The quarter of a surprise comes after every halving: 9 / 2 = 4, x1.25 = 5.
+  EXPECT_EQ(C::finished_defender_loss(9, false, 0, 0, true, true), 5);
+  // Halving truncates toward zero: -3 / 2 = -1, plus 2 from rockets = 1.
+  EXPECT_EQ(C::finished_defender_loss(-3, true, 0, 2, false, false), 1);
+}
+
+TEST(CombatArithmetic, ActualLosses) {
+  EXPECT_EQ(C::actual_attacker_loss(0, 1, 4, false), 1);   // an estimate of 0 can cost 1
+  EXPECT_EQ(C::actual_attacker_loss(1, -1, 4, false), 0);  // an estimate of 1 can cost nothing
+  EXPECT_EQ(C::actual_attacker_loss(2, 1, 4, true), 0);    // rockets never lose strength
+  EXPECT_EQ(C::actual_attacker_loss(2, 1, 0, false), 0);   // no defence value
+  EXPECT_EQ(C::actual_attacker_loss(0, -1, 4, false), 0);
+  EXPECT_EQ(C::actual_defender_loss(0, -1), 0);
+  EXPECT_EQ(C::actual_defender_loss(3, 1), 4);
+  EXPECT_EQ(C::strength_after_loss(5, 5), 0);
+  EXPECT_EQ(C::strength_after_loss(5, 7), 0);
+  EXPECT_EQ(C::strength_after_loss(5, 2), 3);
+}
+
+}  // namespace
+}  // namespace qv7
