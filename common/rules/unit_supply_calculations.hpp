@@ -7,6 +7,9 @@
 
 namespace qv7 {
 
+class TERRAIN;
+class TILE;
+
 class UNIT_SUPPLY_CALCULATIONS : public UNIT_ATTRIBUTE_CALCULATIONS {
  public:
   // One candidate step of the supply and resource fills.
@@ -30,6 +33,20 @@ class UNIT_SUPPLY_CALCULATIONS : public UNIT_ATTRIBUTE_CALCULATIONS {
   // Whether the edge bits of the destination tile close a step at sea in the
   // direction.
   static bool naval_passage_blocked(std::int32_t destination_edge_bits, std::int32_t direction);
+
+  // Whether land supply anchored at a source or headquarters may flow from
+  // the tile `from` (reached at cost_from) into the tile `to` (in the given
+  // direction) with the step's cost: `to` is passable land or coast held by
+  // the side, open to the anchor (both countries fully active or the same
+  // controller), within reach, not closed by the edges of `from`, and either
+  // new to the fill or now reached more cheaply. A position without a tile
+  // is never entered.
+  static bool land_supply_step_open(const TILE* from, const TILE* to, const TERRAIN* to_terrain,
+                                    bool to_held_by_side, bool both_fully_active,
+                                    std::int32_t anchor_control_id, std::int32_t cost_from,
+                                    std::int32_t step_cost, std::int32_t reach,
+                                    std::int32_t direction, bool to_queued,
+                                    std::int32_t cost_to);
 };
 
 }  // namespace qv7

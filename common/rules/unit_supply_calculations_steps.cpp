@@ -1,6 +1,8 @@
 #include <array>
 #include <initializer_list>
 
+#include "common/model/terrain.hpp"
+#include "common/model/tile.hpp"
 #include "common/rules/unit_supply_calculations.hpp"
 
 namespace qv7 {
@@ -113,6 +115,29 @@ bool UNIT_SUPPLY_CALCULATIONS::naval_passage_blocked(std::int32_t destination_ed
   if (direction < 0 || direction > 7) return false;
   const auto bits16 = static_cast<std::uint32_t>(destination_edge_bits) & 0xFFFFu;
   return any_complete(naval_blocking[static_cast<std::size_t>(direction)], bits16);
+}
+
+}  // namespace qv7
+
+
+namespace qv7 {
+
+bool UNIT_SUPPLY_CALCULATIONS::land_supply_step_open(
+    const TILE* from, const TILE* to, const TERRAIN* to_terrain, bool to_held_by_side,
+    bool both_fully_active, std::int32_t anchor_control_id, std::int32_t cost_from,
+    std::int32_t step_cost, std::int32_t reach, std::int32_t direction, bool to_queued,
+    std::int32_t cost_to) {
+  if (to_terrain && to_terrain->movement_cost() == -1) return false;
+  if (!to || !from) return false;
+  if (to->type_id() != 1 && to->type_id() != 3) return false;
+  if (!to_held_by_side) return false;
+  if (!both_fully_active && anchor_control_id != to->control_id()) return false;
+  const std::int32_t cost = cost_from + step_cost;
+  if (cost > reach) return false;
+  if (from->type_id() != 2 && to->type_id() == 1 &&
+      land_passage_blocked(from->edge_id(), direction))
+    return false;
+  return !to_queued || cost < cost_to;
 }
 
 }  // namespace qv7

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/model/terrain.hpp"
+#include "common/model/tile.hpp"
 #include "common/rules/unit_supply_calculations.hpp"
 
 namespace qv7 {
@@ -69,6 +71,54 @@ TEST(SupplySteps, StepOrderAndBounds) {
   ASSERT_EQ(S::supply_steps(10, 10, 4, 5, steps), 8);
   const int directions[] = {0, 2, 4, 6, 1, 3, 5, 7};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(steps[i].direction, directions[i]);
+}
+
+}  // namespace
+}  // namespace qv7
+
+
+namespace qv7 {
+namespace {
+
+using S = UNIT_SUPPLY_CALCULATIONS;
+
+TILE tile(std::int32_t type, std::int32_t control, std::int32_t edge_bits = 0) {
+  TILE t;
+  t.set_type_id(type);
+  t.set_control_id(control);
+  t.set_edge_id(edge_bits);
+  return t;
+}
+
+TEST(SupplySteps, LandSupplyStep) {
+  const TILE land = tile(1, 2);
+  const TILE coast_walled = tile(3, 2, (1 << 7) | (1 << 9));
+  const TILE walled = tile(1, 2, (1 << 7) | (1 << 9));
+  const TILE water = tile(2, 0);
+  TERRAIN impassable;
+  impassable.set_movement_cost(-1);
+  TERRAIN forest;
+  forest.set_movement_cost(1);
+
+  // from, to, terrain, held, active, anchor control, cost(from), step, reach, direction, queued, cost(to)
+  EXPECT_TRUE(S::land_supply_step_open(&land, &land, &forest, true, true, 2, 3, 2, 5, 0, false, 0));
+  EXPECT_FALSE(S::land_supply_step_open(&land, &land, &impassable, true, true, 2, 0, 1, 5, 0, false, 0));
+  EXPECT_FALSE(S::land_supply_step_open(&land, &land, nullptr, true, true, 2, 3, 3, 5, 0, false, 0));
+  EXPECT_FALSE(S::land_supply_step_open(&land, &water, nullptr, true, true, 2, 0, 1, 5, 0, false, 0));
+  EXPECT_FALSE(S::land_supply_step_open(&land, &land, nullptr, false, true, 2, 0, 1, 5, 0, false, 0));
+  // Not fully active: only the anchor's own controller lets supply in.
+  EXPECT_FALSE(S::land_supply_step_open(&land, &land, nullptr, true, false, 3, 0, 1, 5, 0, false, 0));
+  EXPECT_TRUE(S::land_supply_step_open(&land, &land, nullptr, true, false, 2, 0, 1, 5, 0, false, 0));
+  // Re-queued only along a strictly cheaper path.
+  EXPECT_TRUE(S::land_supply_step_open(&land, &land, nullptr, true, true, 2, 2, 1, 5, 0, true, 4));
+  EXPECT_FALSE(S::land_supply_step_open(&land, &land, nullptr, true, true, 2, 2, 2, 5, 0, true, 4));
+  // Edges of the origin close land steps, not steps into a coast tile.
+  EXPECT_FALSE(S::land_supply_step_open(&walled, &land, nullptr, true, true, 2, 0, 1, 5, 0, false, 0));
+  EXPECT_TRUE(S::land_supply_step_open(&walled, &land, nullptr, true, true, 2, 0, 1, 5, 4, false, 0));
+  EXPECT_TRUE(S::land_supply_step_open(&walled, &coast_walled, nullptr, true, true, 2, 0, 1, 5, 0, false, 0));
+  EXPECT_FALSE(S::land_supply_step_open(&coast_walled, &land, nullptr, true, true, 2, 0, 1, 5, 0, false, 0));
+  // A position without a tile is never entered.
+  EXPECT_FALSE(S::land_supply_step_open(&land, nullptr, nullptr, true, true, 2, 0, 1, 5, 0, false, 0));
 }
 
 }  // namespace
