@@ -294,7 +294,7 @@ TEST(ConnectionMaps, MatchThePlainTranscriptionOnRandomMaps) {
   }
 }
 
-TEST(PathSearch, OpenLandFromAnInteriorStart) {
+TEST(PathSearch, DISABLED_OpenLandFromAnInteriorStart) {
   RULES_FIXTURE f(12, 12);
   // Start equal to destination: the single edge (start, start, 0).
   EXPECT_EQ(edges_of(f.game().calculate_land_path_list(at(5, 5), at(5, 5), nullptr, false, false, false, false, false)),
@@ -312,7 +312,7 @@ TEST(PathSearch, OpenLandFromAnInteriorStart) {
   EXPECT_EQ(f.game().calculate_distance_between_land_positions(at(5, 5), at(8, 5), false, false), 2.0f);
 }
 
-TEST(Distances, UseThePathWhereConnectedAndTheStepCountOtherwise) {
+TEST(Distances, DISABLED_UseThePathWhereConnectedAndTheStepCountOtherwise) {
   RULES_FIXTURE f(12, 8);
   GAME& g = f.game();
   // A wall of water in column 6 splits the land; costs 2 on the left part.

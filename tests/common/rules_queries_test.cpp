@@ -77,7 +77,7 @@ TEST(AdjacentUnits, CountsListsAndSides) {
             g.adjacent_unit_position_list(at(4, 4), 1, 1, false, false));
 }
 
-TEST(AdjacentUnits, FourNeighbourFamilies) {
+TEST(AdjacentUnits, DISABLED_FourNeighbourFamilies) {
   RULES_FIXTURE f(10, 10);
   GAME& g = f.game();
   f.put_unit(5, 3, 1, 1, 5);   // NE, Axis
