@@ -1,14 +1,25 @@
 #include "game/game_initialization_window.hpp"
 
+#include "common/model/options.hpp"
+#include "common/model/saved_game.hpp"
+#include "common/rules/game.hpp"
 #include "platform/fs/fs.hpp"
 
 namespace qv7::game {
 
 GAME_INITIALIZATION_WINDOW::AUTOSAVE_MODE GAME_INITIALIZATION_WINDOW::autosave_mode() const {
+  if (!game_ || !game_->options()) return AUTOSAVE_MODE::none;
+  const OPTIONS& options = *game_->options();
+  if (options.ai()) return AUTOSAVE_MODE::ai;
+  if (options.hotseat()) return AUTOSAVE_MODE::hotseat;
+  if (options.email()) return AUTOSAVE_MODE::email;
+  if (options.network()) return AUTOSAVE_MODE::network;
   return AUTOSAVE_MODE::none;
 }
 
-bool GAME_INITIALIZATION_WINDOW::is_saved_game(const ref<ANY>&) const { return false; }
+bool GAME_INITIALIZATION_WINDOW::is_saved_game(const ref<ANY>& object) const {
+  return std::dynamic_pointer_cast<SAVED_GAME>(object) != nullptr;
+}
 
 void GAME_INITIALIZATION_WINDOW::store_error_saved_game() {
   const std::string base = execution_path();

@@ -33,8 +33,7 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
 
  protected:
   // The first of the running game's option switches ai, hotseat, email and
-  // network that is on; none without a game. Answered by the rules object's
-  // options once the game window can set one up.
+  // network that is on; none without a game or its options.
   virtual AUTOSAVE_MODE autosave_mode() const;
   // Whether a retrieved object is a saved game (the copy takes nothing else).
   virtual bool is_saved_game(const ref<ANY>& object) const;

@@ -5,6 +5,7 @@
 #include "common/core/array.hpp"
 #include "common/core/date.hpp"
 #include "common/data/error_log.hpp"
+#include "common/model/saved_game.hpp"
 #include "common/core/failure.hpp"
 #include "common/core/once.hpp"
 #include "common/store/object_store.hpp"
@@ -316,3 +317,22 @@ TEST_F(Reports, ExecutionPathIsFixedAtFirstUse) {
   qv7::reset_all_onces();
   EXPECT_EQ(window.execution_path(), "\\");
 }
+
+namespace {
+
+// The game window's own answers, as the real program uses them.
+class PlainWindow : public MAIN_WINDOW {
+ public:
+  using MAIN_WINDOW::autosave_mode;
+  using MAIN_WINDOW::is_saved_game;
+};
+
+TEST(ErrorCopy, TakesOnlySavedGamesAndNeedsAGame) {
+  PlainWindow window;
+  EXPECT_EQ(window.autosave_mode(), PlainWindow::AUTOSAVE_MODE::none);
+  EXPECT_TRUE(window.is_saved_game(std::make_shared<qv7::SAVED_GAME>()));
+  EXPECT_FALSE(window.is_saved_game(std::make_shared<qv7::DATE>()));
+  EXPECT_FALSE(window.is_saved_game(nullptr));
+}
+
+}  // namespace
