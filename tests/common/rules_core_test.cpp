@@ -107,14 +107,17 @@ TEST(Neighbourhood, ScanOrderAtTheCornersAndFrame) {
   }
 }
 
-TEST(Neighbourhood, DISABLED_StepDistance) {
+TEST(Neighbourhood, StepDistance) {
   RULES_FIXTURE f(12, 12);
   struct CASE {
     int x, y, tx, ty;
     float steps;
   };
   for (CASE c : {CASE{4, 4, 6, 4, 1}, CASE{4, 4, 9, 1, 5}, CASE{5, 4, 5, 9, 5}, CASE{3, 3, 3, 3, 0},
-                 CASE{9, 1, 4, 4, 5}, CASE{0, 0, 11, 11, 11}}) {
+                 CASE{9, 1, 4, 4, 5},
+                 // South-east steps gain only a row every two columns: eleven
+                 // of them reach (11, 5), then six steps South.
+                 CASE{0, 0, 11, 11, 17}}) {
     EXPECT_EQ(f.game().calculate_distance_between_positions(at(c.x, c.y), at(c.tx, c.ty)), c.steps)
         << c.x << "," << c.y << " -> " << c.tx << "," << c.ty;
   }
