@@ -17,6 +17,42 @@
 
 namespace qv7 {
 
+namespace {
+
+// Numbers one region from its seed cell: a first-in first-out fill over the
+// cells in_domain admits, taking neighbours in the scan order and entering
+// those step admits (told whether the cell is already in this fill). A cell
+// numbered by an earlier region keeps its number.
+template <class Domain, class Step>
+void number_region(MAP<std::int32_t>& result, std::int32_t region, std::int32_t seed,
+                   std::vector<std::uint32_t>& visited, std::vector<std::int32_t>& fifo, std::uint32_t stamp,
+                   const Domain& in_domain, const Step& step) {
+  const std::int32_t w = result.width();
+  fifo.clear();
+  fifo.push_back(seed);
+  std::size_t head = 0;
+  while (head < fifo.size()) {
+    const std::int32_t cell = fifo[head++];
+    const std::int32_t px = cell % w;
+    const std::int32_t py = cell / w;
+    visited[cell] = stamp;
+    if (result.item_at(px, py) == 0) result.put_at(region, px, py);
+    for (std::int32_t d : hex::scan_order) {
+      const hex::OFFSET& o = hex::offset(px, d);
+      const std::int32_t nx = px + o.dx;
+      const std::int32_t ny = py + o.dy;
+      if (!in_domain(nx, ny)) continue;
+      const std::int32_t ncell = ny * w + nx;
+      if (step(px, py, nx, ny, visited[ncell] == stamp)) {
+        visited[ncell] = stamp;
+        fifo.push_back(ncell);
+      }
+    }
+  }
+}
+
+}  // namespace
+
 bool PATH_AND_RANGE_CALCULATIONS::land_edge_crossing_blocked(std::int32_t mask, std::int32_t direction) {
   return edge_crossing::land_blocked(mask, direction);
 }
@@ -110,6 +146,7 @@ void PATH_AND_RANGE_CALCULATIONS::fill_land_connection_map(bool include_neutral,
   result->make(w, h);
   set_land_connection_map(result);
   prepare_scratch();
+  const auto in_domain = [w, h](std::int32_t x, std::int32_t y) { return interior_tile(x, y, w, h); };
   std::int32_t region = 0;
   for (std::int32_t x = 0; x < w; ++x) {
     for (std::int32_t y = 0; y < h; ++y) {
@@ -124,27 +161,10 @@ void PATH_AND_RANGE_CALCULATIONS::fill_land_connection_map(bool include_neutral,
       ++region;
       // Each region's fill has a fresh visited map: the stamp.
       const std::uint32_t stamp = next_stamp();
-      fifo_.clear();
-      fifo_.push_back(y * w + x);
-      std::size_t head = 0;
-      while (head < fifo_.size()) {
-        const std::int32_t cell = fifo_[head++];
-        const std::int32_t px = cell % w;
-        const std::int32_t py = cell / w;
-        visited_[cell] = stamp;
-        if (result->item_at(px, py) == 0) result->put_at(region, px, py);
-        for (std::int32_t d : hex::scan_order) {
-          const hex::OFFSET& o = hex::offset(px, d);
-          const std::int32_t nx = px + o.dx;
-          const std::int32_t ny = py + o.dy;
-          if (!interior_tile(nx, ny, w, h)) continue;
-          const std::int32_t ncell = ny * w + nx;
-          if (land_connection_step(px, py, nx, ny, visited_[ncell] == stamp, include_neutral, special)) {
-            visited_[ncell] = stamp;
-            fifo_.push_back(ncell);
-          }
-        }
-      }
+      number_region(*result, region, y * w + x, visited_, fifo_, stamp, in_domain,
+                    [&](std::int32_t px, std::int32_t py, std::int32_t nx, std::int32_t ny, bool seen) {
+                      return land_connection_step(px, py, nx, ny, seen, include_neutral, special);
+                    });
     }
   }
 }
@@ -198,6 +218,7 @@ void PATH_AND_RANGE_CALCULATIONS::calculate_naval_connection_map(bool avoid_enem
   result->make(w, h);
   set_naval_connection_map(result);
   prepare_scratch();
+  const auto in_domain = [w, h](std::int32_t x, std::int32_t y) { return naval_domain(x, y, w, h); };
   std::int32_t region = 0;
   for (std::int32_t x = 0; x < w; ++x) {
     for (std::int32_t y = 0; y < h; ++y) {
@@ -206,27 +227,10 @@ void PATH_AND_RANGE_CALCULATIONS::calculate_naval_connection_map(bool avoid_enem
       if (seed == nullptr || seed->type_id() != 2 || seed->country_id() != 0) continue;
       ++region;
       const std::uint32_t stamp = next_stamp();
-      fifo_.clear();
-      fifo_.push_back(y * w + x);
-      std::size_t head = 0;
-      while (head < fifo_.size()) {
-        const std::int32_t cell = fifo_[head++];
-        const std::int32_t px = cell % w;
-        const std::int32_t py = cell / w;
-        visited_[cell] = stamp;
-        if (result->item_at(px, py) == 0) result->put_at(region, px, py);
-        for (std::int32_t d : hex::scan_order) {
-          const hex::OFFSET& o = hex::offset(px, d);
-          const std::int32_t nx = px + o.dx;
-          const std::int32_t ny = py + o.dy;
-          if (!naval_domain(nx, ny, w, h)) continue;
-          const std::int32_t ncell = ny * w + nx;
-          if (naval_connection_step(px, py, nx, ny, visited_[ncell] == stamp, avoid_enemy_coast)) {
-            visited_[ncell] = stamp;
-            fifo_.push_back(ncell);
-          }
-        }
-      }
+      number_region(*result, region, y * w + x, visited_, fifo_, stamp, in_domain,
+                    [&](std::int32_t px, std::int32_t py, std::int32_t nx, std::int32_t ny, bool seen) {
+                      return naval_connection_step(px, py, nx, ny, seen, avoid_enemy_coast);
+                    });
     }
   }
 } catch (...) {
