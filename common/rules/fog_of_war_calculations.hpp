@@ -4,12 +4,46 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/rules/resource_calculations.hpp"
 
 namespace qv7 {
 
-class FOG_OF_WAR_CALCULATIONS : public RESOURCE_CALCULATIONS {
+class FOG_OF_WAR_CALCULATIONS : public RESOURCE_CALCULATIONS, public FOG_OF_WAR_CONSTANTS {
  public:
+  // ---- Fog-of-war maps ------------------------------------------------------
+
+  // Raises the campaign's fog_of_war_map to what the side to move sees of
+  // the other side's units and resources; with reset it starts from a new
+  // map of zeros, otherwise what was revealed stays revealed.
+  void calculate_fog_of_war(bool reset);
+  // The same for ai_fog_of_war_map, from the other side's view of the side
+  // to move; every position ends at fog_hidden or more, and every position
+  // within the other side's spotting ranges at fog_spotted or more.
+  void calculate_ai_fog_of_war(bool reset);
+
+  // ---- Spotting ranges and spotted lists --------------------------------
+
+  // The positions within the spotting range of the unit or resource on the
+  // position, in the order the spotting fill reaches them, the position
+  // itself first. Resources, land units and air fleets see open water only
+  // within half their range.
+  ref<POSITION_LIST> calculate_spotting_range_list(const ref<MAP_POSITION>& position);
+  // The positions within that range that hold a unit of the other side
+  // (enemy) or of the side to move.
+  ref<POSITION_LIST> calculate_spotted_unit_list(const ref<MAP_POSITION>& position, bool enemy);
+  // The positions within that range that hold a resource with no unit on it,
+  // of the other side (enemy) or of the side to move; open water is not
+  // limited here.
+  ref<POSITION_LIST> calculate_spotted_resource_list(const ref<MAP_POSITION>& position, bool enemy);
+  // The step test of the spotting fill: the step keeps within range and
+  // `to` is not queued yet.
+  bool queueable_spotting_tile(std::int32_t range, float step, const ref<MAP_POSITION>& from,
+                               const ref<MAP_POSITION>& to, const ref<MAP<std::int32_t>>& visited,
+                               const ref<MAP<float>>& distance);
+
+  // ---- Spotting values ----------------------------------------------------
+
   // One position reached by the spotting fill and its distance in steps.
   struct SPOTTED_TILE {
     std::int32_t x;
@@ -37,6 +71,34 @@ class FOG_OF_WAR_CALCULATIONS : public RESOURCE_CALCULATIONS {
                                                  std::int32_t y, std::int32_t range);
 
  private:
+  // The spotter on a position: its range, and whether it sees open water
+  // only within half of it.
+  struct SPOTTER {
+    std::int32_t range;
+    bool half_range_at_sea;
+  };
+  // Which positions a spotted list records.
+  enum class SPOTTED { range, units, resources };
+
+  SPOTTER spotter_at(std::int32_t x, std::int32_t y);
+  // Whether a spotter misses the position reached at the given distance
+  // because it is open water beyond its half range.
+  bool hidden_at_sea(const SPOTTER& spotter, const SPOTTED_TILE& reached) const;
+  ref<POSITION_LIST> spotted_list(const ref<MAP_POSITION>& position, SPOTTED kind, bool enemy);
+  // Raises the cells of one fog-of-war map as the side of the given
+  // alignment sees the other; ai_view is set for the other side's view of
+  // the side to move.
+  void raise_fog_of_war(MAP<std::int32_t>& fog, bool ai_view);
+  // Whether a unit of the viewing side stands next to (x, y), by the
+  // adjacency test of the fog-of-war maps; answers are kept for the
+  // computation under way.
+  bool viewer_unit_adjacent(std::int32_t x, std::int32_t y, bool viewer_is_enemy);
+
+  // Per-position answers of viewer_unit_adjacent: 0 not asked, 1 no, 2 yes.
+  std::vector<std::uint8_t> viewer_adjacency_;
+  // Working copy of the fog-of-war map being computed.
+  std::vector<std::int32_t> fog_cells_;
+
   // Working storage of the spotting fill: the queue (which is also the
   // result) and per-tile queued marks by generation, so no clearing is needed.
   std::vector<SPOTTED_TILE> spotting_queue_;

@@ -1,7 +1,23 @@
+// Spotting: the range of a unit or resource and the breadth-first fill over
+// the positions within it, and the lists of what the fill finds.
+
 #include <algorithm>
 
+#include "common/core/array.hpp"
+#include "common/core/failure.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
 #include "common/core/numeric.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/combat_target_struct.hpp"
+#include "common/model/country.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/options.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
+#include "common/model/weather.hpp"
 #include "common/rules/fog_of_war_calculations.hpp"
 
 namespace qv7 {
@@ -81,6 +97,91 @@ const std::vector<FOG_OF_WAR_CALCULATIONS::SPOTTED_TILE>& FOG_OF_WAR_CALCULATION
     if (px - 2 > 0) try_tile(px - 2, py);
   }
   return spotting_queue_;
+}
+
+// A unit spots with its own combat values, halved by the weather of its
+// zone; a resource with the value its owner's combat table holds for its
+// kind, after the sixteen unit types.
+FOG_OF_WAR_CALCULATIONS::SPOTTER FOG_OF_WAR_CALCULATIONS::spotter_at(std::int32_t x, std::int32_t y) {
+  if (const UNIT* unit = unit_at(x, y)) {
+    bool halved = false;
+    if (options()->weather()) {
+      const std::int32_t zone = campaign()->weather_map()->item_at(x, y);
+      if (zone != 0) {
+        const WEATHER& weather = must(campaign()->weather_zone_list()->i_th(zone));
+        halved = spotting_halved_by_weather(unit->id(), weather.primary(), weather.secondary());
+      }
+    }
+    const std::int32_t range = spotting_range(must(unit->combat_target_info()).s(), halved);
+    return {range, unit->type_id() == 1 && unit->id() != UNIT_ID_CONSTANTS::bombers_id};
+  }
+  const RESOURCE& resource = must(campaign()->resource_map()->item_at(x, y));
+  const COUNTRY& owner = campaign()->country(must(campaign()->tile_map()->item_at(x, y)).country_id());
+  const auto& values = must(owner.combat_target_info());
+  return {spotting_range(must(values.item(resource.id() + 16)).s(), false), true};
+}
+
+bool FOG_OF_WAR_CALCULATIONS::hidden_at_sea(const SPOTTER& spotter, const SPOTTED_TILE& reached) const {
+  if (!spotter.half_range_at_sea) return false;
+  const TILE* tile = tile_at(reached.x, reached.y);
+  return tile != nullptr && tile->type_id() == 2 && beyond_sea_spotting_range(spotter.range, reached.distance);
+}
+
+ref<POSITION_LIST> FOG_OF_WAR_CALCULATIONS::spotted_list(const ref<MAP_POSITION>& position, SPOTTED kind,
+                                                         bool enemy) {
+  const MAP_POSITION& p = must(position);
+  const SPOTTER spotter = spotter_at(p.x(), p.y());
+  auto list = std::make_shared<POSITION_LIST>();
+  list->compare_objects();
+  const std::int32_t side = enemy ? other_side() : side_to_move();
+  for (const SPOTTED_TILE& reached : spotting_fill(map_width(), map_height(), p.x(), p.y(), spotter.range)) {
+    const UNIT* unit = unit_at(reached.x, reached.y);
+    switch (kind) {
+      case SPOTTED::range:
+        break;
+      case SPOTTED::units:
+        if (unit == nullptr || alignment_of(unit->control_id()) != side) continue;
+        break;
+      case SPOTTED::resources:
+        if (unit != nullptr || resource_at(reached.x, reached.y) == nullptr ||
+            alignment_of(must(campaign()->tile_map()->item_at(reached.x, reached.y)).control_id()) != side)
+          continue;
+        break;
+    }
+    if (kind != SPOTTED::resources && hidden_at_sea(spotter, reached)) continue;
+    list->extend(new_map_position(reached.x, reached.y));
+  }
+  return list;
+}
+
+ref<POSITION_LIST> FOG_OF_WAR_CALCULATIONS::calculate_spotting_range_list(const ref<MAP_POSITION>& position) try {
+  return spotted_list(position, SPOTTED::range, false);
+} catch (...) {
+  rescue("calculate_spotting_range_list");
+}
+
+ref<POSITION_LIST> FOG_OF_WAR_CALCULATIONS::calculate_spotted_unit_list(const ref<MAP_POSITION>& position,
+                                                                        bool enemy) try {
+  return spotted_list(position, SPOTTED::units, enemy);
+} catch (...) {
+  rescue("calculate_spotted_unit_list");
+}
+
+ref<POSITION_LIST> FOG_OF_WAR_CALCULATIONS::calculate_spotted_resource_list(const ref<MAP_POSITION>& position,
+                                                                            bool enemy) try {
+  return spotted_list(position, SPOTTED::resources, enemy);
+} catch (...) {
+  rescue("calculate_spotted_resource_list");
+}
+
+bool FOG_OF_WAR_CALCULATIONS::queueable_spotting_tile(std::int32_t range, float step,
+                                                      const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to,
+                                                      const ref<MAP<std::int32_t>>& visited,
+                                                      const ref<MAP<float>>& distance) try {
+  return must(distance).item_at(must(from).x(), from->y()) + step <= static_cast<float>(range) &&
+         must(visited).item_at(must(to).x(), to->y()) == 0;
+} catch (...) {
+  rescue("queueable_spotting_tile");
 }
 
 }  // namespace qv7
