@@ -3,6 +3,7 @@
 // centres.
 
 #include <cstdint>
+#include <vector>
 
 #include "common/rules/unit_supply_calculations.hpp"
 
@@ -10,6 +11,33 @@ namespace qv7 {
 
 class RESOURCE_CALCULATIONS : public UNIT_SUPPLY_CALCULATIONS {
  public:
+  // ---- Resource strength of a side --------------------------------------------
+
+  // The pass of the Axis (Allies): the resources connected over land to a
+  // capital or industrial centre of the side's major powers, and then those
+  // of each major power that no connection reached, move towards their caps.
+  // Resources named by a resource event in force keep their strength.
+  void calculate_axis_resource_strength();
+  void calculate_allied_resource_strength();
+  // The connection fill of major power country_id from a capital or
+  // industrial centre; marks the resources it handles in
+  // connected_resource_map.
+  void calculate_resource_strength(const ref<MAP_POSITION>& start_position, std::int32_t country_id,
+                                   const ref<POSITION_LIST>& event_position_list);
+  // The resources of country_id (on tiles it controls, or held neutral for
+  // a minor country it is parent of) that no connection fill of the pass
+  // reached.
+  void calculate_non_connected_resource_strength(std::int32_t country_id,
+                                                 const ref<POSITION_LIST>& event_position_list);
+  // The step test of the connection fill from `from` into its neighbour `to`.
+  bool queueable_resource_strength_tile(std::int32_t country_id, const ref<MAP_POSITION>& from,
+                                        const ref<MAP_POSITION>& to, const ref<MAP<std::int32_t>>& visited);
+
+  // 1 where a connection fill of the last pass handled a resource.
+  const ref<MAP<std::int32_t>>& connected_resource_map() const { return connected_resource_map_; }
+
+  // ---- Strength values ----------------------------------------------------------
+
   // Cap of a resource on an occupied tile whose owner has the occupational
   // efficiency e (a percentage): e x 5 / 100 rounded down, plus 1.
   static std::int32_t occupied_resource_cap(std::int32_t efficiency);
@@ -28,6 +56,26 @@ class RESOURCE_CALCULATIONS : public UNIT_SUPPLY_CALCULATIONS {
   static std::int32_t non_connected_resource_strength(std::int32_t strength,
                                                       bool neutral_controlled, bool occupied,
                                                       std::int32_t efficiency, bool friendly);
+
+ private:
+  void calculate_side_resource_strength(std::int32_t alignment);
+  // The positions of the resource events in force, as a list and as marks.
+  ref<POSITION_LIST> resource_event_positions();
+  void mark_event_positions(const ref<POSITION_LIST>& event_position_list);
+  bool event_position(std::int32_t x, std::int32_t y) const;
+  // The step test on plain coordinates; direction is the step's, 0 north to
+  // 7 north-west.
+  bool resource_strength_step(std::int32_t country_id, std::int32_t x, std::int32_t y, std::int32_t nx,
+                              std::int32_t ny, std::int32_t direction, bool queued);
+
+  ref<MAP<std::int32_t>> connected_resource_map_;
+  // Working storage of the connection fill, reused between fills: the queue
+  // and per-position queued marks by generation; event positions likewise.
+  std::vector<std::int32_t> resource_queue_;
+  std::vector<std::uint32_t> resource_marks_;
+  std::uint32_t resource_generation_ = 0;
+  std::vector<std::uint32_t> event_marks_;
+  std::uint32_t event_generation_ = 0;
 };
 
 }  // namespace qv7
