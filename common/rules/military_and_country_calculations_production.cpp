@@ -1,6 +1,121 @@
+// Production points: each major power's income from the resources it
+// controls, scaled by the economy, and its collection into the treasuries.
+
+#include "common/core/array.hpp"
+#include "common/core/date.hpp"
+#include "common/core/failure.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/core/numeric.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/convoy_event.hpp"
+#include "common/model/country.hpp"
+#include "common/model/economy.hpp"
+#include "common/model/options.hpp"
+#include "common/model/research.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/tile.hpp"
 #include "common/rules/military_and_country_calculations.hpp"
 
 namespace qv7 {
+
+namespace {
+
+// Research area of industrial technology.
+constexpr std::int32_t industrial_technology = 16;
+
+}  // namespace
+
+float MILITARY_AND_COUNTRY_CALCULATIONS::production_of_controlled_resources(std::int32_t controller_id,
+                                                                            std::int32_t owner_id,
+                                                                            bool owner_share) {
+  const CAMPAIGN& c = *campaign();
+  const auto& values = must(c.resource_mpp_list());
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
+  float sum = 0.0f;
+  for (std::int32_t x = 0; x < w; ++x)
+    for (std::int32_t y = 0; y < h; ++y) {
+      const RESOURCE* resource = resource_at(x, y);
+      // Fortifications and fortresses produce nothing.
+      if (resource == nullptr || resource->id() < RESOURCE::port_id || resource->id() > RESOURCE::capital_id)
+        continue;
+      const TILE& tile = must(campaign()->tile_map()->item_at(x, y));
+      if (tile.control_id() != controller_id || (owner_share && tile.country_id() != owner_id)) continue;
+      const std::int32_t v = values.i_th(resource->id() + 1);
+      const std::int32_t s = resource->strength();
+      const std::int32_t owner = tile.country_id();
+      if (owner < 1 || owner > 6) {
+        sum += resource_production_share(false, v, s, 0, 0, 0, 0);
+        continue;
+      }
+      const COUNTRY& country = c.country(owner);
+      if (owner_share) {
+        sum += owner_resource_production_share(true, v, s, country.activation(), country.industrial_modifier());
+      } else {
+        const RESEARCH& research = must(country.research());
+        sum += resource_production_share(true, v, s, country.activation(), country.industrial_modifier(),
+                                         must(research.level_array()).item(industrial_technology),
+                                         research.it_increment_percentage());
+      }
+    }
+  const ECONOMY& economy = must(c.economy());
+  const DATE& date = must(c.date());
+  return economy_adjusted_production(sum, economy.seasonal(), economy.normalized(), economy.turn_length(),
+                                     economy.normalization_period(), date.month(), date.day());
+}
+
+float MILITARY_AND_COUNTRY_CALCULATIONS::calculate_military_production_points(std::int32_t country_id) try {
+  float income = production_of_controlled_resources(country_id, 0, false);
+  // A convoy carries a fully active minor's production to the receiving
+  // side, so it is not income of its controller here; a surrendered power
+  // keeps it unless it still has an active minor.
+  std::vector<ref<CONVOY_EVENT>> convoys = must(active_convoy_event_list()).items();
+  const auto& inactive = must(inactive_convoy_event_list()).items();
+  convoys.insert(convoys.end(), inactive.begin(), inactive.end());
+  const std::int32_t side = alignment_of(country_id);
+  for (const auto& convoy : convoys) {
+    const CONVOY_EVENT& e = must(convoy);
+    if (!e.flag()) continue;
+    if (e.country_id() < 8 || e.country_id() > 45 || activation_of(e.country_id()) != 100) continue;
+    if (e.transfer_id() != country_id && alignment_of(e.transfer_id()) != side) continue;
+    if (campaign()->country(country_id).surrendered() && !has_active_minor(country_id)) continue;
+    income -= calculate_military_production_points_from_country(e.country_id(), country_id);
+  }
+  return income;
+} catch (...) {
+  rescue("calculate_military_production_points");
+}
+
+float MILITARY_AND_COUNTRY_CALCULATIONS::calculate_military_production_points_from_country(
+    std::int32_t owner_id, std::int32_t controller_id) try {
+  return production_of_controlled_resources(controller_id, owner_id, true);
+} catch (...) {
+  rescue("calculate_military_production_points_from_country");
+}
+
+void MILITARY_AND_COUNTRY_CALCULATIONS::collect_military_production_points(std::int32_t alignment,
+                                                                           bool computer_plays) {
+  for (std::int32_t id = 1; id <= 6; ++id) {
+    if (alignment_of(id) != alignment) continue;
+    float income = calculate_military_production_points(id);
+    if (computer_plays) income = difficulty_adjusted_production(income, options()->difficulty());
+    COUNTRY& country = must(campaign()->country_array()->item(id));
+    country.set_mpp(round_half_away(income) + country.mpp());
+  }
+}
+
+void MILITARY_AND_COUNTRY_CALCULATIONS::calculate_allied_military_production_points() try {
+  collect_military_production_points(2, options()->ai() && !options()->axis_ai());
+} catch (...) {
+  rescue("calculate_allied_military_production_points");
+}
+
+void MILITARY_AND_COUNTRY_CALCULATIONS::calculate_axis_military_production_points() try {
+  collect_military_production_points(1, options()->ai() && options()->axis_ai());
+} catch (...) {
+  rescue("calculate_axis_military_production_points");
+}
 
 float MILITARY_AND_COUNTRY_CALCULATIONS::resource_production_share(
     bool major_owner, std::int32_t v, std::int32_t s, std::int32_t a, std::int32_t im,
