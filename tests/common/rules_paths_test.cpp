@@ -14,6 +14,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
+#include "common/model/unit.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "tests/support/rules_fixture.hpp"
@@ -307,6 +308,35 @@ TEST(PathSearch, OpenLandFromAnInteriorStart) {
   EXPECT_EQ(edges_of(f.game().calculate_land_path_list(at(5, 5), at(8, 5), nullptr, false, false, false, false, false)),
             (std::vector<EDGE>{{5, 5, 5, 5, 0.0f}, {5, 5, 6, 5, 1.0f}, {5, 5, 7, 5, 1.0f}, {6, 5, 8, 5, 2.0f}}));
   EXPECT_EQ(f.game().calculate_distance_between_land_positions(at(5, 5), at(8, 5), false, false), 2.0f);
+}
+
+// The zone-of-control surcharge follows the units as they stand at each
+// call, also when the same rules object searches again.
+TEST(PathSearch, ZoneOfControlFollowsTheUnitsOfEachCall) {
+  RULES_FIXTURE f(12, 8, true);
+  GAME& g = f.game();
+  auto costs = std::make_shared<GAME_LIST<std::int32_t>>();
+  for (int v : {1, 1, 1, 1, 1, 3}) costs->extend(v);
+  f.campaign().set_movement_cost_list(costs);
+  auto mover = std::make_shared<UNIT>();
+  mover->make(1, 1, 5, 5, 0, 0);  // an Axis corps on the Axis turn
+  // From (2, 3) towards (6, 3) the search goes East through (4, 3); two
+  // Allied units next to (4, 3) make entering it cost 1 + 3.
+  f.put_unit(4, 2, 1, 1, 1);
+  f.put_unit(4, 4, 1, 1, 1);
+  auto weight_to_target = [&] {
+    const auto edges = edges_of(g.calculate_land_path_list(at(2, 3), at(6, 3), mover, false, false, true, false, false));
+    return edges.back().x2 == 6 && edges.back().y2 == 3 ? edges.back().w : -1.0f;
+  };
+  EXPECT_EQ(weight_to_target(), 5.0f);
+  f.campaign().unit_map()->put_at(nullptr, 4, 4);  // one unit is not enough
+  EXPECT_EQ(weight_to_target(), 2.0f);
+  f.put_unit(4, 4, 1, 1, 1);
+  EXPECT_EQ(weight_to_target(), 5.0f);
+  // With fog of war, one hidden unit around (4, 3) cancels the surcharge.
+  f.options().set_fog_of_war(true);
+  f.campaign().fog_of_war_map()->put_at(1, 4, 2);
+  EXPECT_EQ(weight_to_target(), 2.0f);
 }
 
 TEST(Distances, UseThePathWhereConnectedAndTheStepCountOtherwise) {
