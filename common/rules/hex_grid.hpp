@@ -92,8 +92,8 @@ inline std::int32_t walk_direction(std::int32_t x, std::int32_t y, std::int32_t 
 // The walk moves diagonally towards the target row while columns remain,
 // then along the row (two columns a step, the last odd column by a
 // diagonal that keeps the row) or along the column. A diagonal step changes
-// the row only from every other column: towards a lower row from an odd
-// column, towards a higher row from an even one. With dx columns and dy
+// the row only from every other column: southwards (y + 1) from an odd
+// column, northwards (y - 1) from an even one. With dx columns and dy
 // rows to go, and "first" telling whether the first diagonal changes the
 // row, the target row is reached after 2 dy - first diagonals.
 inline std::int32_t walk_steps(std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty) {
