@@ -8,8 +8,8 @@
 // fill may run into tiles of an earlier region and expand them again. That
 // never numbers anything: whatever a later fill reaches from such a tile,
 // the earlier fill reached from its own seed through the same tile, and the
-// step tests depend on the two tiles alone. One visited mark for the whole
-// computation therefore gives the same numbers and takes each tile once.
+// step tests depend on the two tiles alone. Taking each tile once in the
+// whole computation therefore gives the same numbers.
 
 #include "common/core/failure.hpp"
 #include "common/core/map.hpp"
@@ -76,12 +76,13 @@ bool naval_domain(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h
 // Numbers the regions into numbers (w * h cells, all 0): every cell of the
 // domain that is still 0 and that seeds admits starts the next region,
 // which a first-in, first-out fill spreads over the cells of the domain
-// that step (from, to, direction) admits. A cell is queued at most once in
-// the whole computation.
+// that step (from tile, to cell, direction) admits. A cell takes its number
+// when it is queued, which it is at most once in the whole computation, so
+// a number other than 0 also marks the cells already queued.
 template <class DOMAIN, class SEED, class STEP>
-void number_regions(std::vector<std::int32_t>& numbers, std::int32_t w, std::int32_t h,
-                    std::vector<std::uint32_t>& visited, std::uint32_t stamp, std::vector<std::int32_t>& fifo,
-                    const DOMAIN& in_domain, const SEED& seeds, const STEP& step) {
+void number_regions(std::vector<std::int32_t>& numbers, const std::vector<ref<TILE>>& tiles, std::int32_t w,
+                    std::int32_t h, std::vector<std::int32_t>& fifo, const DOMAIN& in_domain, const SEED& seeds,
+                    const STEP& step) {
   std::int32_t region = 0;
   for (std::int32_t x = 0; x < w; ++x) {
     for (std::int32_t y = 0; y < h; ++y) {
@@ -90,10 +91,10 @@ void number_regions(std::vector<std::int32_t>& numbers, std::int32_t w, std::int
       ++region;
       fifo.clear();
       fifo.push_back(seed);
-      visited[seed] = stamp;
+      numbers[seed] = region;
       for (std::size_t head = 0; head < fifo.size(); ++head) {
         const std::int32_t cell = fifo[head];
-        numbers[cell] = region;
+        const TILE* from = tiles[cell].get();
         const std::int32_t px = cell % w;
         const std::int32_t py = cell / w;
         for (std::int32_t d : hex::scan_order) {
@@ -102,8 +103,8 @@ void number_regions(std::vector<std::int32_t>& numbers, std::int32_t w, std::int
           const std::int32_t ny = py + o.dy;
           if (!in_domain(nx, ny)) continue;
           const std::int32_t next = ny * w + nx;
-          if (visited[next] == stamp || !step(cell, next, d)) continue;
-          visited[next] = stamp;
+          if (numbers[next] != 0 || !step(from, next, d)) continue;
+          numbers[next] = region;
           fifo.push_back(next);
         }
       }
@@ -174,7 +175,6 @@ void PATH_AND_RANGE_CALCULATIONS::fill_land_connection_map(bool include_neutral,
   const std::int32_t h = map_height();
   auto result = new_region_map(w, h);
   set_land_connection_map(result);
-  prepare_scratch();
   const std::vector<ref<TILE>>& tiles = layer_cells(campaign()->tile_map(), w, h);
   regions_.assign(tiles.size(), 0);
   const auto in_domain = [w, h](std::int32_t x, std::int32_t y) { return interior_tile(x, y, w, h); };
@@ -184,11 +184,11 @@ void PATH_AND_RANGE_CALCULATIONS::fill_land_connection_map(bool include_neutral,
     if (special) return seed->control_id() != 7 && activation_of(seed->country_id()) == 100;
     return include_neutral || seed->control_id() != 7;
   };
-  const auto step = [&](std::int32_t from, std::int32_t to, std::int32_t d) {
+  const auto step = [&](const TILE* a, std::int32_t to, std::int32_t d) {
     const TILE* b = tiles[to].get();
-    return b != nullptr && land_connection_step(tiles[from].get(), *b, d, false, include_neutral, special);
+    return b != nullptr && land_connection_step(a, *b, d, false, include_neutral, special);
   };
-  number_regions(regions_, w, h, visited_, next_stamp(), fifo_, in_domain, seeds, step);
+  number_regions(regions_, tiles, w, h, fifo_, in_domain, seeds, step);
   copy_regions(regions_, *result);
 }
 
@@ -239,7 +239,6 @@ void PATH_AND_RANGE_CALCULATIONS::calculate_naval_connection_map(bool avoid_enem
   const std::int32_t h = map_height();
   auto result = new_region_map(w, h);
   set_naval_connection_map(result);
-  prepare_scratch();
   const std::vector<ref<TILE>>& tiles = layer_cells(campaign()->tile_map(), w, h);
   const std::vector<ref<RESOURCE>>& resources = layer_cells(campaign()->resource_map(), w, h);
   regions_.assign(tiles.size(), 0);
@@ -248,12 +247,11 @@ void PATH_AND_RANGE_CALCULATIONS::calculate_naval_connection_map(bool avoid_enem
     const TILE* seed = tiles[cell].get();
     return seed != nullptr && seed->type_id() == 2 && seed->country_id() == 0;
   };
-  const auto step = [&](std::int32_t from, std::int32_t to, std::int32_t d) {
+  const auto step = [&](const TILE* a, std::int32_t to, std::int32_t d) {
     const TILE* b = tiles[to].get();
-    return b != nullptr &&
-           naval_connection_step(tiles[from].get(), *b, resources[to] != nullptr, d, false, avoid_enemy_coast);
+    return b != nullptr && naval_connection_step(a, *b, resources[to] != nullptr, d, false, avoid_enemy_coast);
   };
-  number_regions(regions_, w, h, visited_, next_stamp(), fifo_, in_domain, seeds, step);
+  number_regions(regions_, tiles, w, h, fifo_, in_domain, seeds, step);
   copy_regions(regions_, *result);
 } catch (...) {
   rescue("calculate_naval_connection_map");
