@@ -88,16 +88,24 @@ inline std::int32_t walk_direction(std::int32_t x, std::int32_t y, std::int32_t 
   return y < ty ? south : north;
 }
 
-// Number of walk steps from (x, y) to (tx, ty).
+// Number of walk steps from (x, y) to (tx, ty), counted without walking.
+// The walk moves diagonally towards the target row while columns remain,
+// then along the row (two columns a step, the last odd column by a
+// diagonal that keeps the row) or along the column. A diagonal step changes
+// the row only from every other column: southwards (y + 1) from an odd
+// column, northwards (y - 1) from an even one. With dx columns and dy
+// rows to go, and "first" telling whether the first diagonal changes the
+// row, the target row is reached after 2 dy - first diagonals.
 inline std::int32_t walk_steps(std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty) {
-  std::int32_t steps = 0;
-  while (x != tx || y != ty) {
-    const OFFSET& o = offset(x, walk_direction(x, y, tx, ty));
-    x += o.dx;
-    y += o.dy;
-    ++steps;
-  }
-  return steps;
+  const std::int32_t dx = x < tx ? tx - x : x - tx;
+  if (dx == 0) return y < ty ? ty - y : y - ty;
+  if (y == ty) return (dx + 1) / 2;
+  const bool odd = x % 2 != 0;
+  const std::int32_t dy = y < ty ? ty - y : y - ty;
+  const std::int32_t first = (y < ty) == odd ? 1 : 0;
+  const std::int32_t diagonals = 2 * dy - first;
+  if (diagonals <= dx) return diagonals + (dx - diagonals + 1) / 2;
+  return dx + dy - (dx + first) / 2;
 }
 
 }  // namespace qv7::hex

@@ -10,6 +10,8 @@
 namespace qv7 {
 
 class TERRAIN;
+class TILE;
+class UNIT;
 
 class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
  public:
@@ -196,16 +198,50 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   std::vector<SEARCH_EDGE> search_edges_;
 
   std::uint32_t next_stamp();
-  bool land_connection_step(std::int32_t fx, std::int32_t fy, std::int32_t tx, std::int32_t ty, bool to_visited,
+  // Region numbers of the connection map being computed, one per cell.
+  std::vector<std::int32_t> regions_;
+  // Per cell, what the units and resources around it decide, worked out at
+  // most once per search (valid while around_stamp_ equals the search's
+  // stamp): bits known and value of the zone of control and of the naval
+  // avoidance tests.
+  std::vector<std::uint32_t> around_stamp_;
+  std::vector<std::uint8_t> around_;
+  static constexpr std::uint8_t around_zone_known = 1;
+  static constexpr std::uint8_t around_zone = 2;
+  static constexpr std::uint8_t around_avoided_known = 4;
+  static constexpr std::uint8_t around_avoided = 8;
+  template <class WORK>
+  bool around_cell(std::int32_t cell, std::uint8_t known, std::uint8_t value, const WORK& work);
+
+  // The layers a search reads, as cells y * width + x.
+  struct SEARCH_LAYERS {
+    const std::vector<ref<TILE>>* tiles = nullptr;
+    const std::vector<ref<TERRAIN>>* terrain = nullptr;
+    const std::vector<ref<TERRAIN>>* rivers = nullptr;
+    const std::vector<ref<UNIT>>* units = nullptr;
+  };
+
+  // The directed step tests of the connection maps; direction is that of
+  // b from a.
+  bool land_connection_step(const TILE* a, const TILE& b, std::int32_t direction, bool to_visited,
                             bool include_neutral, bool special);
-  bool naval_connection_step(std::int32_t fx, std::int32_t fy, std::int32_t tx, std::int32_t ty, bool to_visited,
-                             bool avoid_enemy_coast);
+  bool naval_connection_step(const TILE* a, const TILE& b, bool b_has_resource, std::int32_t direction,
+                             bool to_visited, bool avoid_enemy_coast);
   void fill_land_connection_map(bool include_neutral, bool special);
-  std::int32_t land_step_cost(std::int32_t px, std::int32_t py, std::int32_t nx, std::int32_t ny,
-                              std::int32_t direction, const SEARCH_SETTINGS& settings);
-  std::int32_t naval_step_cost(std::int32_t nx, std::int32_t ny, const SEARCH_SETTINGS& settings);
+  std::int32_t land_step_cost(const SEARCH_LAYERS& layers, std::int32_t p, std::int32_t n, std::int32_t direction,
+                              const SEARCH_SETTINGS& settings);
+  std::int32_t naval_step_cost(const SEARCH_LAYERS& layers, std::int32_t n, const SEARCH_SETTINGS& settings);
   bool zone_of_control(std::int32_t nx, std::int32_t ny, const UNIT& unit);
   bool river_frozen(std::int32_t x, std::int32_t y);
+  // The admission conditions of the path searches that do not depend on
+  // the search's maps, for a step in direction from the tile from onto the
+  // tile to with its terrain and unit.
+  bool land_path_open(const TILE* from, const TILE& to, const TERRAIN* terrain, const UNIT* unit,
+                      std::int32_t direction, bool blocked_by_units, bool include_neutral);
+  bool naval_path_enters(const TILE* from, const TILE& to, std::int32_t direction);
+  bool naval_path_avoided(std::int32_t x, std::int32_t y, bool avoid_enemy_resources, bool avoid_enemy_land_units,
+                          bool avoid_enemy_naval_units);
+  bool blocked_by_friendly_unit(const UNIT* unit, bool blocked_by_units);
   // The admission tests without the closer-to-target condition, on plain
   // values; to_visited and to_cost describe the neighbour.
   bool land_path_admits(std::int32_t step_cost, std::int32_t fx, std::int32_t fy, std::int32_t tx, std::int32_t ty,
@@ -214,7 +250,6 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   bool naval_path_admits(std::int32_t step_cost, std::int32_t fx, std::int32_t fy, std::int32_t tx, std::int32_t ty,
                          bool to_visited, std::int32_t from_cost, std::int32_t to_cost, bool avoid_enemy_resources,
                          bool avoid_enemy_land_units, bool avoid_enemy_naval_units, bool blocked_by_units);
-
   bool range_step_admits(std::int32_t range, std::int32_t movement_type, std::int32_t step_cost, std::int32_t fx,
                          std::int32_t fy, std::int32_t tx, std::int32_t ty, std::int32_t from_distance,
                          bool to_visited);

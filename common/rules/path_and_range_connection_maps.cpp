@@ -1,9 +1,15 @@
 // Connection maps: the land and sea regions of the map, numbered by flood
 // fills seeded column by column (x outer, y inner). Each fill takes its
 // queue first in, first out and visits neighbours North East, South East,
-// South West, North West, North, East, South, West. A tile numbered by an
-// earlier region keeps its number but is still expanded, so a later fill
-// may run through it: the step tests are directed.
+// South West, North West, North, East, South, West, entering a neighbour
+// when the directed step test admits it.
+//
+// The rules give every region's fill a visited map of its own, so a later
+// fill may run into tiles of an earlier region and expand them again. That
+// never numbers anything: whatever a later fill reaches from such a tile,
+// the earlier fill reached from its own seed through the same tile, and the
+// step tests depend on the two tiles alone. Taking each tile once in the
+// whole computation therefore gives the same numbers.
 
 #include "common/core/failure.hpp"
 #include "common/core/map.hpp"
@@ -13,45 +19,10 @@
 #include "common/model/tile.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
 #include "common/rules/hex_grid.hpp"
+#include "common/rules/layer_cells.hpp"
 #include "common/rules/path_and_range_calculations.hpp"
 
 namespace qv7 {
-
-namespace {
-
-// Numbers one region from its seed cell: a first-in first-out fill over the
-// cells in_domain admits, taking neighbours in the scan order and entering
-// those step admits (told whether the cell is already in this fill). A cell
-// numbered by an earlier region keeps its number.
-template <class Domain, class Step>
-void number_region(MAP<std::int32_t>& result, std::int32_t region, std::int32_t seed,
-                   std::vector<std::uint32_t>& visited, std::vector<std::int32_t>& fifo, std::uint32_t stamp,
-                   const Domain& in_domain, const Step& step) {
-  const std::int32_t w = result.width();
-  fifo.clear();
-  fifo.push_back(seed);
-  std::size_t head = 0;
-  while (head < fifo.size()) {
-    const std::int32_t cell = fifo[head++];
-    const std::int32_t px = cell % w;
-    const std::int32_t py = cell / w;
-    visited[cell] = stamp;
-    if (result.item_at(px, py) == 0) result.put_at(region, px, py);
-    for (std::int32_t d : hex::scan_order) {
-      const hex::OFFSET& o = hex::offset(px, d);
-      const std::int32_t nx = px + o.dx;
-      const std::int32_t ny = py + o.dy;
-      if (!in_domain(nx, ny)) continue;
-      const std::int32_t ncell = ny * w + nx;
-      if (step(px, py, nx, ny, visited[ncell] == stamp)) {
-        visited[ncell] = stamp;
-        fifo.push_back(ncell);
-      }
-    }
-  }
-}
-
-}  // namespace
 
 bool PATH_AND_RANGE_CALCULATIONS::land_edge_crossing_blocked(std::int32_t mask, std::int32_t direction) {
   return edge_crossing::land_blocked(mask, direction);
@@ -68,6 +39,8 @@ void PATH_AND_RANGE_CALCULATIONS::prepare_scratch() {
     const auto n = static_cast<std::size_t>(cells);
     visited_.assign(n, 0);
     waiting_.assign(n, 0);
+    around_stamp_.assign(n, 0);
+    around_.assign(n, 0);
     cost_.assign(n, 0);
     remaining_.assign(n, 0.0f);
     predecessor_.assign(n, 0);
@@ -79,12 +52,13 @@ std::uint32_t PATH_AND_RANGE_CALCULATIONS::next_stamp() {
   if (++stamp_ == 0) {
     std::fill(visited_.begin(), visited_.end(), 0u);
     std::fill(waiting_.begin(), waiting_.end(), 0u);
+    std::fill(around_stamp_.begin(), around_stamp_.end(), 0u);
     stamp_ = 1;
   }
   return stamp_;
 }
 
-// ---- Land -------------------------------------------------------------------
+// ---- The fill -----------------------------------------------------------------
 
 namespace {
 
@@ -99,23 +73,73 @@ bool naval_domain(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h
   return !(x % 2 != 0 && y == h - 1);
 }
 
+// Numbers the regions into numbers (w * h cells, all 0): every cell of the
+// domain that is still 0 and that seeds admits starts the next region,
+// which a first-in, first-out fill spreads over the cells of the domain
+// that step (from tile, to cell, direction) admits. A cell takes its number
+// when it is queued, which it is at most once in the whole computation, so
+// a number other than 0 also marks the cells already queued.
+template <class DOMAIN, class SEED, class STEP>
+void number_regions(std::vector<std::int32_t>& numbers, const std::vector<ref<TILE>>& tiles, std::int32_t w,
+                    std::int32_t h, std::vector<std::int32_t>& fifo, const DOMAIN& in_domain, const SEED& seeds,
+                    const STEP& step) {
+  std::int32_t region = 0;
+  for (std::int32_t x = 0; x < w; ++x) {
+    for (std::int32_t y = 0; y < h; ++y) {
+      const std::int32_t seed = y * w + x;
+      if (!in_domain(x, y) || numbers[seed] != 0 || !seeds(seed)) continue;
+      ++region;
+      fifo.clear();
+      fifo.push_back(seed);
+      numbers[seed] = region;
+      for (std::size_t head = 0; head < fifo.size(); ++head) {
+        const std::int32_t cell = fifo[head];
+        const TILE* from = tiles[cell].get();
+        const std::int32_t px = cell % w;
+        const std::int32_t py = cell / w;
+        for (std::int32_t d : hex::scan_order) {
+          const hex::OFFSET& o = hex::offset(px, d);
+          const std::int32_t nx = px + o.dx;
+          const std::int32_t ny = py + o.dy;
+          if (!in_domain(nx, ny)) continue;
+          const std::int32_t next = ny * w + nx;
+          if (numbers[next] != 0 || !step(from, next, d)) continue;
+          numbers[next] = region;
+          fifo.push_back(next);
+        }
+      }
+    }
+  }
+}
+
+// A new map of the numbers, made before the fill as the connection maps
+// are.
+ref<MAP<std::int32_t>> new_region_map(std::int32_t w, std::int32_t h) {
+  auto result = std::make_shared<MAP<std::int32_t>>();
+  result->make(w, h);
+  return result;
+}
+
+void copy_regions(const std::vector<std::int32_t>& numbers, MAP<std::int32_t>& result) {
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    if (numbers[i] != 0) result.put(numbers[i], static_cast<std::int32_t>(i) + 1);
+}
+
 }  // namespace
 
-bool PATH_AND_RANGE_CALCULATIONS::land_connection_step(std::int32_t fx, std::int32_t fy, std::int32_t tx,
-                                                       std::int32_t ty, bool to_visited, bool include_neutral,
-                                                       bool special) {
-  const TILE* b = tile_at(tx, ty);
-  if (b == nullptr) return false;
+// ---- Land -------------------------------------------------------------------
+
+bool PATH_AND_RANGE_CALCULATIONS::land_connection_step(const TILE* a, const TILE& b, std::int32_t direction,
+                                                       bool to_visited, bool include_neutral, bool special) {
   bool answer = false;
-  if (b->type_id() == 1 || b->type_id() == 3) {
+  if (b.type_id() == 1 || b.type_id() == 3) {
     if (special)
-      answer = b->control_id() != 7 && activation_of(b->country_id()) == 100 && !to_visited;
-    else if (include_neutral || b->control_id() != 7)
+      answer = b.control_id() != 7 && activation_of(b.country_id()) == 100 && !to_visited;
+    else if (include_neutral || b.control_id() != 7)
       answer = !to_visited;
   }
-  const TILE* a = tile_at(fx, fy);
-  if (a != nullptr && a->type_id() != 2 && b->type_id() == 1 &&
-      edge_crossing::land_blocked(a->edge_id(), hex::direction_of(fx, fy, tx, ty)))
+  if (answer && a != nullptr && a->type_id() != 2 && b.type_id() == 1 &&
+      edge_crossing::land_blocked(a->edge_id(), direction))
     answer = false;
   return answer;
 }
@@ -124,8 +148,12 @@ bool PATH_AND_RANGE_CALCULATIONS::queueable_land_connection_tile(const ref<MAP_P
                                                                  const ref<MAP_POSITION>& to,
                                                                  const ref<MAP<std::int32_t>>& visited,
                                                                  bool include_neutral) try {
-  return land_connection_step(must(from).x(), from->y(), must(to).x(), to->y(),
-                              must(visited).item_at(to->x(), to->y()) != 0, include_neutral, false);
+  const TILE* b = tile_at(must(to).x(), to->y());
+  const bool to_visited = must(visited).item_at(to->x(), to->y()) != 0;
+  if (b == nullptr) return false;
+  return land_connection_step(tile_at(must(from).x(), from->y()), *b,
+                              hex::direction_of(from->x(), from->y(), to->x(), to->y()), to_visited,
+                              include_neutral, false);
 } catch (...) {
   rescue("queueable_land_connection_tile");
 }
@@ -133,8 +161,11 @@ bool PATH_AND_RANGE_CALCULATIONS::queueable_land_connection_tile(const ref<MAP_P
 bool PATH_AND_RANGE_CALCULATIONS::queueable_land_connection_tile_special(const ref<MAP_POSITION>& from,
                                                                          const ref<MAP_POSITION>& to,
                                                                          const ref<MAP<std::int32_t>>& visited) try {
-  return land_connection_step(must(from).x(), from->y(), must(to).x(), to->y(),
-                              must(visited).item_at(to->x(), to->y()) != 0, false, true);
+  const TILE* b = tile_at(must(to).x(), to->y());
+  const bool to_visited = must(visited).item_at(to->x(), to->y()) != 0;
+  if (b == nullptr) return false;
+  return land_connection_step(tile_at(must(from).x(), from->y()), *b,
+                              hex::direction_of(from->x(), from->y(), to->x(), to->y()), to_visited, false, true);
 } catch (...) {
   rescue("queueable_land_connection_tile_special");
 }
@@ -142,31 +173,23 @@ bool PATH_AND_RANGE_CALCULATIONS::queueable_land_connection_tile_special(const r
 void PATH_AND_RANGE_CALCULATIONS::fill_land_connection_map(bool include_neutral, bool special) {
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();
-  auto result = std::make_shared<MAP<std::int32_t>>();
-  result->make(w, h);
+  auto result = new_region_map(w, h);
   set_land_connection_map(result);
-  prepare_scratch();
+  const std::vector<ref<TILE>>& tiles = layer_cells(campaign()->tile_map(), w, h);
+  regions_.assign(tiles.size(), 0);
   const auto in_domain = [w, h](std::int32_t x, std::int32_t y) { return interior_tile(x, y, w, h); };
-  std::int32_t region = 0;
-  for (std::int32_t x = 0; x < w; ++x) {
-    for (std::int32_t y = 0; y < h; ++y) {
-      if (!interior_tile(x, y, w, h) || result->item_at(x, y) != 0) continue;
-      const TILE* seed = tile_at(x, y);
-      if (seed == nullptr || seed->type_id() != 1) continue;
-      if (special) {
-        if (seed->control_id() == 7 || activation_of(seed->country_id()) != 100) continue;
-      } else if (!include_neutral && seed->control_id() == 7) {
-        continue;
-      }
-      ++region;
-      // Each region's fill has a fresh visited map: the stamp.
-      const std::uint32_t stamp = next_stamp();
-      number_region(*result, region, y * w + x, visited_, fifo_, stamp, in_domain,
-                    [&](std::int32_t px, std::int32_t py, std::int32_t nx, std::int32_t ny, bool seen) {
-                      return land_connection_step(px, py, nx, ny, seen, include_neutral, special);
-                    });
-    }
-  }
+  const auto seeds = [&](std::int32_t cell) {
+    const TILE* seed = tiles[cell].get();
+    if (seed == nullptr || seed->type_id() != 1) return false;
+    if (special) return seed->control_id() != 7 && activation_of(seed->country_id()) == 100;
+    return include_neutral || seed->control_id() != 7;
+  };
+  const auto step = [&](const TILE* a, std::int32_t to, std::int32_t d) {
+    const TILE* b = tiles[to].get();
+    return b != nullptr && land_connection_step(a, *b, d, false, include_neutral, special);
+  };
+  number_regions(regions_, tiles, w, h, fifo_, in_domain, seeds, step);
+  copy_regions(regions_, *result);
 }
 
 void PATH_AND_RANGE_CALCULATIONS::calculate_land_connection_map(bool include_neutral) try {
@@ -183,20 +206,16 @@ void PATH_AND_RANGE_CALCULATIONS::calculate_land_connection_map_special() try {
 
 // ---- Sea --------------------------------------------------------------------
 
-bool PATH_AND_RANGE_CALCULATIONS::naval_connection_step(std::int32_t fx, std::int32_t fy, std::int32_t tx,
-                                                        std::int32_t ty, bool to_visited, bool avoid_enemy_coast) {
-  const TILE* b = tile_at(tx, ty);
-  if (b == nullptr) return false;
+bool PATH_AND_RANGE_CALCULATIONS::naval_connection_step(const TILE* a, const TILE& b, bool b_has_resource,
+                                                        std::int32_t direction, bool to_visited,
+                                                        bool avoid_enemy_coast) {
   bool answer = false;
-  if (b->type_id() == 2 || (b->type_id() == 3 && b->control_id() != 7)) answer = !to_visited;
-  if (avoid_enemy_coast) {
-    const bool enemy = enemy_alignment(alignment_of(b->control_id()));
-    if (enemy && resource_at(tx, ty) != nullptr) answer = false;
-    if (enemy && b->type_id() == 3) answer = false;
-  }
-  const TILE* a = tile_at(fx, fy);
-  if (a != nullptr && a->type_id() == 2 && b->type_id() != 1 &&
-      edge_crossing::naval_blocked(b->edge_id(), hex::direction_of(fx, fy, tx, ty)))
+  if (b.type_id() == 2 || (b.type_id() == 3 && b.control_id() != 7)) answer = !to_visited;
+  if (answer && avoid_enemy_coast && (b_has_resource || b.type_id() == 3) &&
+      enemy_alignment(alignment_of(b.control_id())))
+    answer = false;
+  if (answer && a != nullptr && a->type_id() == 2 && b.type_id() != 1 &&
+      edge_crossing::naval_blocked(b.edge_id(), direction))
     answer = false;
   return answer;
 }
@@ -205,8 +224,12 @@ bool PATH_AND_RANGE_CALCULATIONS::queueable_naval_connection_tile(const ref<MAP_
                                                                   const ref<MAP_POSITION>& to,
                                                                   const ref<MAP<std::int32_t>>& visited,
                                                                   bool avoid_enemy_coast) try {
-  return naval_connection_step(must(from).x(), from->y(), must(to).x(), to->y(),
-                               must(visited).item_at(to->x(), to->y()) != 0, avoid_enemy_coast);
+  const TILE* b = tile_at(must(to).x(), to->y());
+  const bool to_visited = must(visited).item_at(to->x(), to->y()) != 0;
+  if (b == nullptr) return false;
+  return naval_connection_step(tile_at(must(from).x(), from->y()), *b, resource_at(to->x(), to->y()) != nullptr,
+                               hex::direction_of(from->x(), from->y(), to->x(), to->y()), to_visited,
+                               avoid_enemy_coast);
 } catch (...) {
   rescue("queueable_naval_connection_tile");
 }
@@ -214,25 +237,22 @@ bool PATH_AND_RANGE_CALCULATIONS::queueable_naval_connection_tile(const ref<MAP_
 void PATH_AND_RANGE_CALCULATIONS::calculate_naval_connection_map(bool avoid_enemy_coast) try {
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();
-  auto result = std::make_shared<MAP<std::int32_t>>();
-  result->make(w, h);
+  auto result = new_region_map(w, h);
   set_naval_connection_map(result);
-  prepare_scratch();
+  const std::vector<ref<TILE>>& tiles = layer_cells(campaign()->tile_map(), w, h);
+  const std::vector<ref<RESOURCE>>& resources = layer_cells(campaign()->resource_map(), w, h);
+  regions_.assign(tiles.size(), 0);
   const auto in_domain = [w, h](std::int32_t x, std::int32_t y) { return naval_domain(x, y, w, h); };
-  std::int32_t region = 0;
-  for (std::int32_t x = 0; x < w; ++x) {
-    for (std::int32_t y = 0; y < h; ++y) {
-      if (!naval_domain(x, y, w, h) || result->item_at(x, y) != 0) continue;
-      const TILE* seed = tile_at(x, y);
-      if (seed == nullptr || seed->type_id() != 2 || seed->country_id() != 0) continue;
-      ++region;
-      const std::uint32_t stamp = next_stamp();
-      number_region(*result, region, y * w + x, visited_, fifo_, stamp, in_domain,
-                    [&](std::int32_t px, std::int32_t py, std::int32_t nx, std::int32_t ny, bool seen) {
-                      return naval_connection_step(px, py, nx, ny, seen, avoid_enemy_coast);
-                    });
-    }
-  }
+  const auto seeds = [&](std::int32_t cell) {
+    const TILE* seed = tiles[cell].get();
+    return seed != nullptr && seed->type_id() == 2 && seed->country_id() == 0;
+  };
+  const auto step = [&](const TILE* a, std::int32_t to, std::int32_t d) {
+    const TILE* b = tiles[to].get();
+    return b != nullptr && naval_connection_step(a, *b, resources[to] != nullptr, d, false, avoid_enemy_coast);
+  };
+  number_regions(regions_, tiles, w, h, fifo_, in_domain, seeds, step);
+  copy_regions(regions_, *result);
 } catch (...) {
   rescue("calculate_naval_connection_map");
 }

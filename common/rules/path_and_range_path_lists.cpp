@@ -24,16 +24,13 @@
 #include "common/model/weather.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
 #include "common/rules/hex_grid.hpp"
+#include "common/rules/layer_cells.hpp"
 #include "common/rules/path_and_range_calculations.hpp"
 
 namespace qv7 {
 
 namespace {
 
-const TILE& must_tile(const TILE* tile) {
-  if (tile == nullptr) throw FAILURE("No tile at the position");
-  return *tile;
-}
 
 // The convoy search may enter the frame: every neighbour inside the grid,
 // but a North step from an even column never reaches row 0.
@@ -59,6 +56,19 @@ bool PATH_AND_RANGE_CALCULATIONS::river_frozen(std::int32_t x, std::int32_t y) {
 bool PATH_AND_RANGE_CALCULATIONS::zone_of_control(std::int32_t nx, std::int32_t ny, const UNIT& unit) {
   if (activation_of(unit.country_id()) != 100) return false;
   const std::int32_t kind = unit.type_id();
+  // Mostly fewer than two units of the kind stand around at all, and then
+  // none of the tests below can count two.
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
+  const std::vector<ref<UNIT>>& units = layer_cells(campaign()->unit_map(), w, h);
+  std::int32_t around = 0;
+  for (std::int32_t d = 0; d < 8; ++d) {
+    const hex::OFFSET& o = hex::offset(nx, d);
+    if (!hex::on_map(nx + o.dx, ny + o.dy, w, h)) continue;
+    const UNIT* other = units[(ny + o.dy) * w + nx + o.dx].get();
+    if (other != nullptr && other->type_id() == kind) ++around;
+  }
+  if (around < 2) return false;
   // Units hostile to the mover: enemy units when it is friendly, else
   // friendly ones.
   const bool hostile_are_enemy = friendly_alignment(alignment_of(unit.control_id()));
@@ -67,59 +77,97 @@ bool PATH_AND_RANGE_CALCULATIONS::zone_of_control(std::int32_t nx, std::int32_t 
   return true;
 }
 
-std::int32_t PATH_AND_RANGE_CALCULATIONS::land_step_cost(std::int32_t px, std::int32_t py, std::int32_t nx,
-                                                         std::int32_t ny, std::int32_t direction,
+// What the units and resources around a cell decide depends on that cell
+// alone for the length of a search: it is worked out once per search.
+template <class WORK>
+bool PATH_AND_RANGE_CALCULATIONS::around_cell(std::int32_t cell, std::uint8_t known, std::uint8_t value,
+                                              const WORK& work) {
+  if (around_stamp_[cell] != stamp_) {
+    around_stamp_[cell] = stamp_;
+    around_[cell] = 0;
+  }
+  if ((around_[cell] & known) == 0) around_[cell] |= known | (work() ? value : 0);
+  return (around_[cell] & value) != 0;
+}
+
+bool PATH_AND_RANGE_CALCULATIONS::naval_path_avoided(std::int32_t x, std::int32_t y, bool avoid_enemy_resources,
+                                                     bool avoid_enemy_land_units, bool avoid_enemy_naval_units) {
+  if (avoid_enemy_resources && adjacent_resource(new_map_position(x, y), 2, true, false)) return true;
+  if (avoid_enemy_land_units && unit_count_around(x, y, 2, 1, true, false, nullptr) >= 1) return true;
+  return avoid_enemy_naval_units && unit_count_around(x, y, 2, 2, true, false, nullptr) >= 1;
+}
+
+std::int32_t PATH_AND_RANGE_CALCULATIONS::land_step_cost(const SEARCH_LAYERS& layers, std::int32_t p,
+                                                         std::int32_t n, std::int32_t direction,
                                                          const SEARCH_SETTINGS& s) {
-  const CAMPAIGN& c = *campaign();
-  const TILE* entered = tile_at(nx, ny);
-  std::int32_t cost = must_tile(entered).movement_cost();
+  const std::int32_t w = map_width();
+  const TILE& entered = *(*layers.tiles)[n];
+  std::int32_t cost = entered.movement_cost();
   if (s.count_terrain_costs) {
-    const TERRAIN* terrain = c.terrain_map()->item_at(nx, ny).get();
+    const TERRAIN* terrain = (*layers.terrain)[n].get();
     if (terrain != nullptr) cost += terrain->movement_cost();
   }
   if (s.count_river_crossings) {
-    const TERRAIN* river = c.river_map()->item_at(nx, ny).get();
-    if (river != nullptr && enemy_alignment(alignment_of(entered->control_id())) && !river_frozen(nx, ny) &&
+    const CAMPAIGN& c = *campaign();
+    const TERRAIN* river = (*layers.rivers)[n].get();
+    if (river != nullptr && enemy_alignment(alignment_of(entered.control_id())) && !river_frozen(n % w, n / w) &&
         ((river->edge_id() >> hex::opposite(direction)) & 1) != 0)
       cost += c.movement_cost_list()->i_th(5);
-    const TERRAIN* left_river = c.river_map()->item_at(px, py).get();
-    const TILE* left = tile_at(px, py);
+    const TERRAIN* left_river = (*layers.rivers)[p].get();
+    const TILE* left = (*layers.tiles)[p].get();
     if (left_river != nullptr && left != nullptr && enemy_alignment(alignment_of(left->control_id())) &&
-        !river_frozen(px, py) && ((left_river->edge_id() >> direction) & 1) != 0)
+        !river_frozen(p % w, p / w) && ((left_river->edge_id() >> direction) & 1) != 0)
       cost += c.movement_cost_list()->i_th(5);
   }
-  if (s.count_enemy_adjacency && s.unit != nullptr && zone_of_control(nx, ny, *s.unit))
-    cost += c.movement_cost_list()->i_th(6);
+  if (s.count_enemy_adjacency && s.unit != nullptr &&
+      around_cell(n, around_zone_known, around_zone, [&] { return zone_of_control(n % w, n / w, *s.unit); }))
+    cost += campaign()->movement_cost_list()->i_th(6);
   return cost;
 }
 
-std::int32_t PATH_AND_RANGE_CALCULATIONS::naval_step_cost(std::int32_t nx, std::int32_t ny,
+std::int32_t PATH_AND_RANGE_CALCULATIONS::naval_step_cost(const SEARCH_LAYERS& layers, std::int32_t n,
                                                           const SEARCH_SETTINGS& s) {
-  std::int32_t cost = must_tile(tile_at(nx, ny)).movement_cost();
-  if (s.count_enemy_adjacency && s.unit != nullptr && zone_of_control(nx, ny, *s.unit))
+  const std::int32_t w = map_width();
+  std::int32_t cost = (*layers.tiles)[n]->movement_cost();
+  if (s.count_enemy_adjacency && s.unit != nullptr &&
+      around_cell(n, around_zone_known, around_zone, [&] { return zone_of_control(n % w, n / w, *s.unit); }))
     cost += campaign()->movement_cost_list()->i_th(6);
   return cost;
 }
 
 // ---- Admission tests ----------------------------------------------------------
 
+bool PATH_AND_RANGE_CALCULATIONS::land_path_open(const TILE* from, const TILE& to, const TERRAIN* terrain,
+                                                 const UNIT* unit, std::int32_t direction, bool blocked_by_units,
+                                                 bool include_neutral) {
+  if (terrain != nullptr && terrain->movement_cost() == -1) return false;
+  if (to.type_id() != 1 && to.type_id() != 3) return false;
+  if (!include_neutral && to.control_id() == 7) return false;
+  if (from != nullptr && from->type_id() != 2 && to.type_id() == 1 &&
+      edge_crossing::land_blocked(from->edge_id(), direction))
+    return false;
+  return !blocked_by_friendly_unit(unit, blocked_by_units);
+}
+
+bool PATH_AND_RANGE_CALCULATIONS::naval_path_enters(const TILE* from, const TILE& to, std::int32_t direction) {
+  if (!(to.type_id() == 2 || (to.type_id() == 3 && to.control_id() != 7))) return false;
+  return !(from != nullptr && from->type_id() == 2 && to.type_id() != 1 &&
+           edge_crossing::naval_blocked(to.edge_id(), direction));
+}
+
+bool PATH_AND_RANGE_CALCULATIONS::blocked_by_friendly_unit(const UNIT* unit, bool blocked_by_units) {
+  return blocked_by_units && unit != nullptr && friendly_alignment(alignment_of(unit->control_id()));
+}
+
 bool PATH_AND_RANGE_CALCULATIONS::land_path_admits(std::int32_t step_cost, std::int32_t fx, std::int32_t fy,
                                                    std::int32_t tx, std::int32_t ty, bool to_visited,
                                                    std::int32_t from_cost, std::int32_t to_cost,
                                                    bool blocked_by_units, bool include_neutral) {
-  const TERRAIN* terrain = campaign()->terrain_map()->item_at(tx, ty).get();
-  if (terrain != nullptr && terrain->movement_cost() == -1) return false;
   const TILE* to = tile_at(tx, ty);
-  if (to == nullptr || (to->type_id() != 1 && to->type_id() != 3)) return false;
-  if (!include_neutral && to->control_id() == 7) return false;
-  const TILE* from = tile_at(fx, fy);
-  if (from != nullptr && from->type_id() != 2 && to->type_id() == 1 &&
-      edge_crossing::land_blocked(from->edge_id(), hex::direction_of(fx, fy, tx, ty)))
+  if (to == nullptr) return false;
+  if (!land_path_open(tile_at(fx, fy), *to, campaign()->terrain_map()->item_at(tx, ty).get(), unit_at(tx, ty),
+                      hex::direction_of(fx, fy, tx, ty), blocked_by_units, include_neutral))
     return false;
-  if (blocked_by_units) {
-    const UNIT* unit = unit_at(tx, ty);
-    if (unit != nullptr && friendly_alignment(alignment_of(unit->control_id()))) return false;
-  }
   return !to_visited || from_cost + step_cost < to_cost;
 }
 
@@ -129,19 +177,10 @@ bool PATH_AND_RANGE_CALCULATIONS::naval_path_admits(std::int32_t step_cost, std:
                                                     bool avoid_enemy_resources, bool avoid_enemy_land_units,
                                                     bool avoid_enemy_naval_units, bool blocked_by_units) {
   const TILE* to = tile_at(tx, ty);
-  if (to == nullptr) return false;
-  if (!(to->type_id() == 2 || (to->type_id() == 3 && to->control_id() != 7))) return false;
-  const TILE* from = tile_at(fx, fy);
-  if (from != nullptr && from->type_id() == 2 && to->type_id() != 1 &&
-      edge_crossing::naval_blocked(to->edge_id(), hex::direction_of(fx, fy, tx, ty)))
+  if (to == nullptr || !naval_path_enters(tile_at(fx, fy), *to, hex::direction_of(fx, fy, tx, ty))) return false;
+  if (naval_path_avoided(tx, ty, avoid_enemy_resources, avoid_enemy_land_units, avoid_enemy_naval_units))
     return false;
-  if (avoid_enemy_resources && adjacent_resource(new_map_position(tx, ty), 2, true, false)) return false;
-  if (avoid_enemy_land_units && unit_count_around(tx, ty, 2, 1, true, false, nullptr) >= 1) return false;
-  if (avoid_enemy_naval_units && unit_count_around(tx, ty, 2, 2, true, false, nullptr) >= 1) return false;
-  if (blocked_by_units) {
-    const UNIT* unit = unit_at(tx, ty);
-    if (unit != nullptr && friendly_alignment(alignment_of(unit->control_id()))) return false;
-  }
+  if (blocked_by_friendly_unit(unit_at(tx, ty), blocked_by_units)) return false;
   return !to_visited || from_cost + step_cost < to_cost;
 }
 
@@ -211,6 +250,15 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
                                                   std::int32_t ty, const SEARCH_SETTINGS& s) {
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();
+  if (!hex::on_map(sx, sy, w, h)) throw FAILURE("Search start outside the map");
+  const CAMPAIGN& c = *campaign();
+  SEARCH_LAYERS layers;
+  layers.tiles = &layer_cells(c.tile_map(), w, h);
+  layers.terrain = &layer_cells(c.terrain_map(), w, h);
+  layers.rivers = &layer_cells(c.river_map(), w, h);
+  layers.units = &layer_cells(c.unit_map(), w, h);
+  const std::vector<ref<TILE>>& tiles = *layers.tiles;
+  const std::vector<ref<UNIT>>& units = *layers.units;
   prepare_scratch();
   const std::uint32_t stamp = next_stamp();
   search_edges_.clear();
@@ -229,18 +277,21 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
   };
 
   const std::int32_t start = sy * w + sx;
-  const std::int32_t target = ty * w + tx;
+  const std::int32_t target = hex::on_map(tx, ty, w, h) ? ty * w + tx : -1;
   cost_[start] = 0;
   remaining_[start] = step_distance(sx, sy, tx, ty);
   predecessor_[start] = start;
   push(start, 0.0f);
 
-  const bool blocking = s.kind != SEARCH_KIND::convoy && s.blocked_by_units;
+  const bool land = s.kind == SEARCH_KIND::land;
+  const bool convoy = s.kind == SEARCH_KIND::convoy;
+  const bool blocking = !convoy && s.blocked_by_units;
+  const bool avoiding = !convoy && (s.avoid_enemy_resources || s.avoid_enemy_land_units || s.avoid_enemy_naval_units);
   // A unit on a cell other than the start that is not an enemy stops the
   // edges into and out of that cell.
   auto edge_stopped_by = [&](std::int32_t cell) {
     if (cell == start) return false;
-    const UNIT* unit = unit_at(cell % w, cell / w);
+    const UNIT* unit = units[cell].get();
     return unit != nullptr && !enemy_alignment(alignment_of(unit->control_id()));
   };
 
@@ -266,35 +317,45 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
     const std::int32_t px = p % w;
     const std::int32_t py = p / w;
     const bool odd = px % 2 != 0;
+    const TILE* from = tiles[p].get();
+    const std::int32_t p_cost = cost_[p];
+    const float p_remaining = remaining_[p];
     for (std::int32_t d : hex::scan_order) {
       const hex::OFFSET& o = hex::offset(px, d);
       const std::int32_t nx = px + o.dx;
       const std::int32_t ny = py + o.dy;
-      if (s.kind == SEARCH_KIND::convoy ? !convoy_bound(d, odd, nx, ny, w, h)
-                                        : (!hex::interior_bound(d, odd, nx, ny, w, h) || !hex::on_map(nx, ny, w, h)))
+      if (convoy ? !convoy_bound(d, odd, nx, ny, w, h)
+                 : (!hex::interior_bound(d, odd, nx, ny, w, h) || !hex::on_map(nx, ny, w, h)))
         continue;
       const std::int32_t n = ny * w + nx;
       // A position without a tile is never entered.
-      if (tile_at(nx, ny) == nullptr) continue;
-      const std::int32_t c =
-          s.kind == SEARCH_KIND::land ? land_step_cost(px, py, nx, ny, d, s) : naval_step_cost(nx, ny, s);
+      const TILE* to = tiles[n].get();
+      if (to == nullptr) continue;
+      // The admission conditions first, then the step cost for the last
+      // one: a lower summed cost where the neighbour was reached before.
+      if (land) {
+        if (!land_path_open(from, *to, (*layers.terrain)[n].get(), units[n].get(), d, s.blocked_by_units,
+                            s.include_neutral))
+          continue;
+      } else {
+        if (!naval_path_enters(from, *to, d)) continue;
+        if (avoiding && around_cell(n, around_avoided_known, around_avoided, [&] {
+              return naval_path_avoided(nx, ny, s.avoid_enemy_resources, s.avoid_enemy_land_units,
+                                        s.avoid_enemy_naval_units);
+            }))
+          continue;
+        if (blocking && blocked_by_friendly_unit(units[n].get(), true)) continue;
+      }
+      const std::int32_t step = land ? land_step_cost(layers, p, n, d, s) : naval_step_cost(layers, n, s);
       const bool n_visited = visited_[n] == stamp;
-      const bool admitted =
-          s.kind == SEARCH_KIND::land
-              ? land_path_admits(c, px, py, nx, ny, n_visited, cost_[p], n_visited ? cost_[n] : 0,
-                                 s.blocked_by_units, s.include_neutral)
-              : naval_path_admits(c, px, py, nx, ny, n_visited, cost_[p], n_visited ? cost_[n] : 0,
-                                  s.avoid_enemy_resources, s.avoid_enemy_land_units, s.avoid_enemy_naval_units,
-                                  s.blocked_by_units);
-      if (!admitted) continue;
+      if (n_visited && !(p_cost + step < cost_[n])) continue;
       const float n_remaining = step_distance(nx, ny, tx, ty);
-      const bool closer = n_remaining < remaining_[p];
       visited_[n] = stamp;
-      cost_[n] = cost_[p] + c;
+      cost_[n] = p_cost + step;
       remaining_[n] = n_remaining;
       predecessor_[n] = p;
-      if (closer) {
-        push(n, static_cast<float>(c));
+      if (n_remaining < p_remaining) {
+        push(n, static_cast<float>(step));
       } else if (waiting_[n] != stamp) {
         waiting_[n] = stamp;
         fifo_.push_back(n);

@@ -69,5 +69,24 @@ TEST(HexGrid, DirectionsAndWalk) {
   EXPECT_EQ(hex::walk_steps(3, 3, 3, 3), 0);
 }
 
+// The counted distance equals the length of the walk itself, step by step.
+TEST(HexGrid, WalkCountMatchesTheWalk) {
+  auto walk = [](std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty) {
+    std::int32_t steps = 0;
+    while (x != tx || y != ty) {
+      const hex::OFFSET& o = hex::offset(x, hex::walk_direction(x, y, tx, ty));
+      x += o.dx;
+      y += o.dy;
+      ++steps;
+    }
+    return steps;
+  };
+  for (std::int32_t x = 0; x < 24; ++x)
+    for (std::int32_t y = 0; y < 24; ++y)
+      for (std::int32_t tx = 0; tx < 24; ++tx)
+        for (std::int32_t ty = 0; ty < 24; ++ty)
+          ASSERT_EQ(hex::walk_steps(x, y, tx, ty), walk(x, y, tx, ty)) << x << "," << y << " to " << tx << "," << ty;
+}
+
 }  // namespace
 }  // namespace qv7

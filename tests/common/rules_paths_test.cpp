@@ -14,6 +14,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
+#include "common/model/unit.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "tests/support/rules_fixture.hpp"
@@ -294,29 +295,57 @@ TEST(ConnectionMaps, MatchThePlainTranscriptionOnRandomMaps) {
   }
 }
 
-TEST(PathSearch, DISABLED_OpenLandFromAnInteriorStart) {
+TEST(PathSearch, OpenLandFromAnInteriorStart) {
   RULES_FIXTURE f(12, 12);
   // Start equal to destination: the single edge (start, start, 0).
   EXPECT_EQ(edges_of(f.game().calculate_land_path_list(at(5, 5), at(5, 5), nullptr, false, false, false, false, false)),
             (std::vector<EDGE>{{5, 5, 5, 5, 0.0f}}));
-  // Towards (8, 5): the closer neighbours NE, SE, E are queued in that order
-  // with equal priority and taken first in that order.
-  const auto edges =
-      edges_of(f.game().calculate_land_path_list(at(5, 5), at(8, 5), nullptr, false, false, false, false, false));
-  ASSERT_GE(edges.size(), 3u);
-  EXPECT_EQ(edges[0], (EDGE{5, 5, 5, 5, 0.0f}));
-  EXPECT_EQ(edges[1], (EDGE{5, 5, 6, 5, 1.0f}));
-  EXPECT_EQ(edges[2], (EDGE{5, 5, 6, 6, 1.0f}));
-  EXPECT_EQ(edges.back().x2, 8);
-  EXPECT_EQ(edges.back().w, 2.0f);
+  // Towards (8, 5), two walk steps away: only North East (6, 5) and East
+  // (7, 5) come closer; South East (6, 6) is two steps away too and waits.
+  // The two are queued in that order with equal priority and taken so; (8, 5)
+  // is queued from (6, 5) behind (7, 5), and (7, 5) reaches it at no lower
+  // cost.
+  EXPECT_EQ(edges_of(f.game().calculate_land_path_list(at(5, 5), at(8, 5), nullptr, false, false, false, false, false)),
+            (std::vector<EDGE>{{5, 5, 5, 5, 0.0f}, {5, 5, 6, 5, 1.0f}, {5, 5, 7, 5, 1.0f}, {6, 5, 8, 5, 2.0f}}));
   EXPECT_EQ(f.game().calculate_distance_between_land_positions(at(5, 5), at(8, 5), false, false), 2.0f);
 }
 
-TEST(Distances, DISABLED_UseThePathWhereConnectedAndTheStepCountOtherwise) {
+// The zone-of-control surcharge follows the units as they stand at each
+// call, also when the same rules object searches again.
+TEST(PathSearch, ZoneOfControlFollowsTheUnitsOfEachCall) {
+  RULES_FIXTURE f(12, 8, true);
+  GAME& g = f.game();
+  auto costs = std::make_shared<GAME_LIST<std::int32_t>>();
+  for (int v : {1, 1, 1, 1, 1, 3}) costs->extend(v);
+  f.campaign().set_movement_cost_list(costs);
+  auto mover = std::make_shared<UNIT>();
+  mover->make(1, 1, 5, 5, 0, 0);  // an Axis corps on the Axis turn
+  // From (2, 3) towards (6, 3) the search goes East through (4, 3); two
+  // Allied units next to (4, 3) make entering it cost 1 + 3.
+  f.put_unit(4, 2, 1, 1, 1);
+  f.put_unit(4, 4, 1, 1, 1);
+  auto weight_to_target = [&] {
+    const auto edges = edges_of(g.calculate_land_path_list(at(2, 3), at(6, 3), mover, false, false, true, false, false));
+    return edges.back().x2 == 6 && edges.back().y2 == 3 ? edges.back().w : -1.0f;
+  };
+  EXPECT_EQ(weight_to_target(), 5.0f);
+  f.campaign().unit_map()->put_at(nullptr, 4, 4);  // one unit is not enough
+  EXPECT_EQ(weight_to_target(), 2.0f);
+  f.put_unit(4, 4, 1, 1, 1);
+  EXPECT_EQ(weight_to_target(), 5.0f);
+  // With fog of war, one hidden unit around (4, 3) cancels the surcharge.
+  f.options().set_fog_of_war(true);
+  f.campaign().fog_of_war_map()->put_at(1, 4, 2);
+  EXPECT_EQ(weight_to_target(), 2.0f);
+}
+
+TEST(Distances, UseThePathWhereConnectedAndTheStepCountOtherwise) {
   RULES_FIXTURE f(12, 8);
   GAME& g = f.game();
-  // A wall of water in column 6 splits the land; costs 2 on the left part.
-  for (int y = 0; y < 8; ++y) f.set_tile(6, y, 2, 0, 0, 0);
+  // Water in columns 6 and 7 splits the land (a single column would not: an
+  // East step from column 5 lands in column 7); costs 2 on the left part.
+  for (int x : {6, 7})
+    for (int y = 0; y < 8; ++y) f.set_tile(x, y, 2, 0, 0, 0);
   for (int x = 0; x < 6; ++x)
     for (int y = 0; y < 8; ++y) f.tile(x, y).set_movement_cost(2);
   // No connection map yet: it is computed on demand.
@@ -333,9 +362,9 @@ TEST(Distances, DISABLED_UseThePathWhereConnectedAndTheStepCountOtherwise) {
     f.campaign().terrain_map()->put_at(t, 9 + o.dx, 4 + o.dy);
   }
   g.calculate_land_connection_map(false);
-  ASSERT_EQ(g.land_connection_map()->item_at(9, 4), g.land_connection_map()->item_at(7, 1));
-  EXPECT_EQ(g.calculate_distance_between_land_positions(at(7, 1), at(9, 4), false, false),
-            g.calculate_distance_between_positions(at(7, 1), at(9, 4)));
+  ASSERT_EQ(g.land_connection_map()->item_at(9, 4), g.land_connection_map()->item_at(8, 1));
+  EXPECT_EQ(g.calculate_distance_between_land_positions(at(8, 1), at(9, 4), false, false),
+            g.calculate_distance_between_positions(at(8, 1), at(9, 4)));
 }
 
 TEST(EdgeLists, IndexWeightAndMembership) {

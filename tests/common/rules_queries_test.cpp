@@ -77,18 +77,23 @@ TEST(AdjacentUnits, CountsListsAndSides) {
             g.adjacent_unit_position_list(at(4, 4), 1, 1, false, false));
 }
 
-TEST(AdjacentUnits, DISABLED_FourNeighbourFamilies) {
+TEST(AdjacentUnits, FourNeighbourFamilies) {
+  // The kind sought is the unit's type_id (1 land, 2 naval), not its unit
+  // type: the army (unit type 2) to the South is a land unit.
   RULES_FIXTURE f(10, 10);
   GAME& g = f.game();
-  f.put_unit(5, 3, 1, 1, 5);   // NE, Axis
-  f.put_unit(3, 3, 1, 1, 7);   // NW, neutral
-  f.put_unit(4, 3, 1, 1, 1);   // N, Allied
-  f.put_unit(6, 4, 1, 2, 1);   // E, Allied army
+  f.put_unit(5, 3, 1, 1, 5);   // NE, Axis corps
+  f.put_unit(3, 3, 1, 1, 7);   // NW, neutral corps
+  f.put_unit(4, 3, 1, 1, 1);   // N, Allied corps
+  f.put_unit(6, 4, 2, 9, 1);   // E, Allied battleship
+  f.put_unit(4, 5, 1, 2, 2);   // S, Allied army
   EXPECT_EQ(coordinates(g.adjacent_diagonal_unit_position_list(5, at(4, 4), 1, 5, true)), (V{{3, 3}}));
   EXPECT_EQ(coordinates(g.adjacent_diagonal_unit_position_list(0, at(4, 4), 1, 5, false)), (V{{5, 3}}));
-  EXPECT_TRUE(g.adjacent_true_unit(1, at(4, 4), 1, 6, true));
-  EXPECT_FALSE(g.adjacent_true_unit(2, at(4, 4), 1, 6, true));
+  EXPECT_TRUE(g.adjacent_true_unit(2, at(4, 4), 1, 6, true));
+  EXPECT_FALSE(g.adjacent_true_unit(3, at(4, 4), 1, 6, true));
+  EXPECT_EQ(coordinates(g.adjacent_true_unit_position_list(0, at(4, 4), 1, 6, true)), (V{{4, 3}, {4, 5}}));
   EXPECT_EQ(coordinates(g.adjacent_true_unit_position_list(0, at(4, 4), 2, 2, false)), (V{{6, 4}}));
+  EXPECT_FALSE(g.adjacent_diagonal_unit(1, at(4, 4), 2, 2, false));
 }
 
 TEST(AdjacentTiles, InteriorBoundsLastAcceptedAndOrder) {
