@@ -34,11 +34,14 @@ std::int32_t entry_index(const POSITION_LIST& list, const MAP_POSITION& position
 ref<MAP_POSITION> GAME_ENGINE::parent_hq_position(const ref<MAP_POSITION>& position, std::int32_t country_id) try {
   const MAP_POSITION& p = must(position);
   const auto& units = must(campaign_->unit_map());
+  if (units.width() != map_width_ || units.height() != map_height_) throw FAILURE("Unit map of another size");
+  const std::vector<ref<UNIT>>& cells = units.cells();
   std::int32_t found_x = map_width_;
   std::int32_t found_y = 0;
   for (std::int32_t y = 0; y < map_height_; ++y) {
+    const ref<UNIT>* row = cells.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(map_width_);
     for (std::int32_t x = 0; x < found_x; ++x) {
-      const UNIT* unit = units.item_at(x, y).get();
+      const UNIT* unit = row[x].get();
       if (unit == nullptr || unit->country_id() != country_id) continue;
       const auto* hq = dynamic_cast<const HQ*>(unit);
       if (hq == nullptr || entry_index(must(hq->attached_unit_list()), p) == 0) continue;
@@ -84,11 +87,16 @@ void GAME_ENGINE::clear_hq_attached_unit_list_of_old_unit_position(const ref<MAP
   rescue("clear_hq_attached_unit_list_of_old_unit_position");
 }
 
+float GAME_ENGINE::hq_experience_value(const HQ& hq) {
+  return static_cast<float>(hq.strength()) * hq.experience() / 10.0f;
+}
+
+float GAME_ENGINE::hq_rating_value(const HQ& hq) { return static_cast<float>(hq.strength() * hq.hq_rating()) * 0.1f; }
+
 float GAME_ENGINE::parent_hq_experience_value(const ref<MAP_POSITION>& position, std::int32_t country_id) try {
   const ref<MAP_POSITION> parent = parent_hq_position(position, country_id);
   if (!parent) return 0.0f;
-  const HQ& hq = hq_on(*campaign_, *parent);
-  return static_cast<float>(hq.strength()) * hq.experience() / 10.0f;
+  return hq_experience_value(hq_on(*campaign_, *parent));
 } catch (...) {
   rescue("parent_hq_experience_value");
 }
@@ -96,8 +104,7 @@ float GAME_ENGINE::parent_hq_experience_value(const ref<MAP_POSITION>& position,
 float GAME_ENGINE::parent_hq_rating_value(const ref<MAP_POSITION>& position, std::int32_t country_id) try {
   const ref<MAP_POSITION> parent = parent_hq_position(position, country_id);
   if (!parent) return 0.0f;
-  const HQ& hq = hq_on(*campaign_, *parent);
-  return static_cast<float>(hq.strength() * hq.hq_rating()) * 0.1f;
+  return hq_rating_value(hq_on(*campaign_, *parent));
 } catch (...) {
   rescue("parent_hq_rating_value");
 }
