@@ -15,6 +15,7 @@
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
+#include "common/model/country.hpp"
 #include "common/model/hq.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
@@ -67,6 +68,16 @@ struct AI_WORLD {
               hq->attached_unit_list()->extend(new_map_position(ax, ay));
           }
       }
+    // Resources defend with their controller's values for their kind.
+    for (std::int32_t id = 1; id <= 45; ++id) {
+      auto& table = *campaign->country(id).combat_target_info();
+      for (std::int32_t i = table.lower(); i <= table.upper(); ++i)
+        if (!table.item(i)) {
+          auto values = std::make_shared<COMBAT_TARGET_STRUCT>();
+          values->set_sd(2 + below(4));
+          table.put(values, i);
+        }
+    }
     if (campaign->terrain_defence_list()->count() < 13) {
       auto table = std::make_shared<GAME_LIST<ref<TERRAIN_STRUCT>>>();
       for (int i = 0; i < 13; ++i) table->extend(std::make_shared<TERRAIN_STRUCT>());
