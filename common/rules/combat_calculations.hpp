@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/rules/military_and_country_calculations.hpp"
 
@@ -14,9 +15,71 @@ namespace qv7 {
 
 class COMBAT_TARGET_STRUCT;
 class TERRAIN_STRUCT;
+class WEATHER;
 
 class COMBAT_CALCULATIONS : public MILITARY_AND_COUNTRY_CALCULATIONS {
  public:
+  // ---- Estimated losses -----------------------------------------------------
+
+  // The strength points the unit at attacker_position is expected to lose
+  // attacking the unit or resource at defender_position; never below 0. Sets
+  // defender_type_value.
+  std::int32_t calculate_estimated_attacker_losses(const ref<MAP_POSITION>& attacker_position,
+                                                   const ref<MAP_POSITION>& defender_position,
+                                                   bool surprise_attack, bool unit_moved);
+  // The strength points the defending unit (or the resource, when no unit
+  // stands there) is expected to lose; never below 0. Sets
+  // attacker_type_value and defender_bonus_value.
+  std::int32_t calculate_estimated_defender_losses(const ref<MAP_POSITION>& attacker_position,
+                                                   const ref<MAP_POSITION>& defender_position,
+                                                   bool surprise_attack, bool unit_moved, bool interception);
+
+  // Texts of the last estimates, shown by the combat estimate box: the
+  // defence value, the attack value and the defender's terrain bonus.
+  const std::string& defender_type_value() const { return defender_type_value_; }
+  const std::string& attacker_type_value() const { return attacker_type_value_; }
+  const std::string& defender_bonus_value() const { return defender_bonus_value_; }
+
+  // ---- Combat and attack rating -------------------------------------------
+
+  // Carries out one combat: draws the actual losses around the estimates
+  // (two draws, the attacker's first) and changes strength, morale,
+  // entrenchment, supply and experience of the units, the strength of an
+  // attacked resource and the experience of the units' headquarters.
+  void calculate_and_update_actual_combat_losses_and_values(const ref<MAP_POSITION>& attacker_position,
+                                                            const ref<MAP_POSITION>& defender_position,
+                                                            bool surprise_attack, bool unit_moved,
+                                                            bool interception);
+  // The computer's rating of an attack: the defender's expected loss less
+  // the attacker's, less what an intercepting air unit would inflict.
+  std::int32_t calcluate_defender_minus_attacker_attack_ratio(const ref<MAP_POSITION>& attacker_position,
+                                                              const ref<MAP_POSITION>& defender_position,
+                                                              bool surprise_attack, bool unit_moved);
+
+  // ---- Strike ranges ----------------------------------------------------------
+
+  // The tiles the unit at position can strike, in the order the
+  // breadth-first fill reaches them, its own tile left out; compares by
+  // value.
+  ref<POSITION_LIST> calculate_unit_strike_range_list(const ref<MAP_POSITION>& position);
+  // The same with air fleets and bombers assumed to fly in bad weather.
+  ref<POSITION_LIST> calculate_worst_case_air_unit_strike_range_list(const ref<MAP_POSITION>& position);
+  // Whether the strike range fill may queue next from current.
+  bool queable_unit_strike_range_tile(const ref<UNIT>& unit, std::int32_t step, const ref<MAP_POSITION>& origin,
+                                      const ref<MAP_POSITION>& current, const ref<MAP_POSITION>& next,
+                                      const ref<MAP<std::int32_t>>& visited, const ref<MAP<std::int32_t>>& distance,
+                                      bool worst_case);
+  // The positions of the two lists (either may be Void) within the strike
+  // range of the unit at position by straight distance, the first list's
+  // first; compares references, so a second-list position equal to a listed
+  // one by value is listed again.
+  ref<POSITION_LIST> calculate_best_attack_unit_strike_range_list(const ref<MAP_POSITION>& position,
+                                                                  const ref<POSITION_LIST>& first_list,
+                                                                  const ref<POSITION_LIST>& second_list,
+                                                                  bool worst_case);
+
+  // ---- Arithmetic on plain values ---------------------------------------------
+
   // Defence value of info against an attacker of the given target type; 0 for
   // a target type without one (strategic or unknown).
   static std::int32_t defence_value_against(const COMBAT_TARGET_STRUCT& info,
@@ -138,6 +201,44 @@ class COMBAT_CALCULATIONS : public MILITARY_AND_COUNTRY_CALCULATIONS {
                                         bool full_gain);
   // The experience gain of a surviving defending unit.
   static float defender_experience_gain(std::int32_t attacker_id);
+
+  // A unit's strike range after the weather of the zone it stands in
+  // (primary, secondary of the zone; has_zone false when weather is off or
+  // the tile lies in no zone): halved for air fleets and bombers in the worst
+  // case, halved for air units in mud or snow, 0 for a carrier in storms.
+  static std::int32_t strike_range_in_weather(std::int32_t range, std::int32_t unit_id, bool has_zone,
+                                              std::int32_t primary, std::int32_t secondary, bool worst_case);
+
+ private:
+  // The defence value the attacker meets at the defender's tile: the
+  // defending unit's, or the controlling country's value for the resource
+  // there (raised by the resource's level against bombers).
+  std::int32_t defence_value_at(const UNIT& attacker, const UNIT* defender, const RESOURCE* resource,
+                                std::int32_t x, std::int32_t y);
+  // A unit's readiness factor (readiness / 10) and its experience counting
+  // the computer's bonus for the side the computer plays.
+  float readiness_factor(const ref<UNIT>& unit, const ref<MAP_POSITION>& position);
+  float combat_experience(const ref<UNIT>& unit);
+  // The weather zone of a tile, or nullptr when weather is off or the tile
+  // lies in none.
+  const WEATHER* weather_zone_at(std::int32_t x, std::int32_t y);
+  // The strike range with weather of unit standing on (x, y).
+  std::int32_t strike_range_at(const UNIT& unit, std::int32_t x, std::int32_t y, bool worst_case);
+  // The admission test of the strike fill on plain values.
+  bool strike_step_admits(const UNIT& unit, std::int32_t range, std::int32_t step, std::int32_t cx, std::int32_t cy,
+                          std::int32_t nx, std::int32_t ny, std::int32_t current_distance, bool next_visited);
+  ref<POSITION_LIST> strike_range_list(const ref<MAP_POSITION>& position, bool worst_case);
+
+  std::string defender_type_value_;
+  std::string attacker_type_value_;
+  std::string defender_bonus_value_;
+
+  // Working arrays of the strike fill, kept between calls; a cell is
+  // visited when its stamp equals the current one.
+  std::uint32_t strike_stamp_ = 0;
+  std::vector<std::uint32_t> strike_visited_;
+  std::vector<std::int32_t> strike_distance_;
+  std::vector<std::int32_t> strike_queue_;
 };
 
 }  // namespace qv7

@@ -27,17 +27,30 @@ std::int32_t entry_index(const POSITION_LIST& list, const MAP_POSITION& position
 
 }  // namespace
 
+// Readiness asks this for every unit it rates, so the scan runs along the
+// rows, the order the unit map is stored in, and keeps the match with the
+// lowest column (then row): the HQ the column-by-column scan meets first.
+// Once a match is known, later rows need only be read left of its column.
 ref<MAP_POSITION> GAME_ENGINE::parent_hq_position(const ref<MAP_POSITION>& position, std::int32_t country_id) try {
   const MAP_POSITION& p = must(position);
   const auto& units = must(campaign_->unit_map());
-  for (std::int32_t x = 0; x < map_width_; ++x) {
-    for (std::int32_t y = 0; y < map_height_; ++y) {
-      const auto* hq = dynamic_cast<const HQ*>(units.item_at(x, y).get());
-      if (hq == nullptr || hq->country_id() != country_id) continue;
-      if (entry_index(must(hq->attached_unit_list()), p) != 0) return new_map_position(x, y);
+  if (units.width() != map_width_ || units.height() != map_height_) throw FAILURE("Unit map of another size");
+  const std::vector<ref<UNIT>>& cells = units.cells();
+  std::int32_t found_x = map_width_;
+  std::int32_t found_y = 0;
+  for (std::int32_t y = 0; y < map_height_; ++y) {
+    const ref<UNIT>* row = cells.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(map_width_);
+    for (std::int32_t x = 0; x < found_x; ++x) {
+      const UNIT* unit = row[x].get();
+      if (unit == nullptr || unit->country_id() != country_id) continue;
+      const auto* hq = dynamic_cast<const HQ*>(unit);
+      if (hq == nullptr || entry_index(must(hq->attached_unit_list()), p) == 0) continue;
+      found_x = x;
+      found_y = y;
     }
   }
-  return nullptr;
+  if (found_x == map_width_) return nullptr;
+  return new_map_position(found_x, found_y);
 } catch (...) {
   rescue("parent_hq_position");
 }

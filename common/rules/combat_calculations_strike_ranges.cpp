@@ -1,0 +1,197 @@
+// Strike ranges: the tiles a unit can attack from where it stands.
+//
+// The fill is breadth first over a first-in, first-out queue from the
+// unit's tile, one step per ring, neighbours in the order North East, South
+// East, South West, North West, North, East, South, West, never onto the
+// map's frame (column 0, the last column, the last row). A tile is marked
+// when queued, so it is listed once, in the order it leaves the queue; the
+// unit's own tile is never listed. Only a unit of range 1 looks at the
+// tiles: the first ring is then judged by the kinds of the tiles and their
+// edge bits.
+
+#include <algorithm>
+
+#include "common/core/failure.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/core/numeric.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/combat_target_struct.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
+#include "common/model/weather.hpp"
+#include "common/rules/combat_calculations.hpp"
+#include "common/rules/hex_grid.hpp"
+
+namespace qv7 {
+
+namespace {
+
+constexpr std::int32_t land_tile = 1;
+constexpr std::int32_t sea_tile = 2;
+
+const TILE& tile_ref(const TILE* tile, std::int32_t x, std::int32_t y) {
+  if (tile == nullptr) throw FAILURE("No tile at " + std::to_string(x) + "," + std::to_string(y));
+  return *tile;
+}
+
+const UNIT& unit_ref(const UNIT* unit, const MAP_POSITION& position) {
+  if (unit == nullptr)
+    throw FAILURE("No unit at " + std::to_string(position.x()) + "," + std::to_string(position.y()));
+  return *unit;
+}
+
+}  // namespace
+
+std::int32_t COMBAT_CALCULATIONS::strike_range_in_weather(std::int32_t range, std::int32_t unit_id, bool has_zone,
+                                                          std::int32_t primary, std::int32_t secondary,
+                                                          bool worst_case) {
+  if (!has_zone) return range;
+  const bool air_fleet_or_bombers = unit_id == 7 || unit_id == 8;
+  const bool flies = air_fleet_or_bombers || unit_id == 11;
+  if ((air_fleet_or_bombers && worst_case) || (flies && (primary == 1 || primary == 2)))
+    return round_half_away(static_cast<double>(range) * 0.5);
+  if (unit_id == 11 && secondary == 1) return 0;
+  return range;
+}
+
+std::int32_t COMBAT_CALCULATIONS::strike_range_at(const UNIT& unit, std::int32_t x, std::int32_t y,
+                                                  bool worst_case) {
+  const std::int32_t range = must(unit.combat_target_info()).sr();
+  const WEATHER* zone = weather_zone_at(x, y);
+  if (zone == nullptr) return range;
+  return strike_range_in_weather(range, unit.id(), true, zone->primary(), zone->secondary(), worst_case);
+}
+
+bool COMBAT_CALCULATIONS::strike_step_admits(const UNIT& unit, std::int32_t range, std::int32_t step,
+                                             std::int32_t cx, std::int32_t cy, std::int32_t nx, std::int32_t ny,
+                                             std::int32_t current_distance, bool next_visited) {
+  const bool ok = current_distance + step <= range && !next_visited;
+  if (!ok || range != 1) return ok;
+  const std::int32_t id = unit.id();
+  if (unit.type_id() == 2 && id != 11) {
+    // A ship of range 1 reaches from the sea only the water that the edge
+    // bits let it into; a coast tile next to it is always in reach.
+    const TILE& current = tile_ref(tile_at(cx, cy), cx, cy);
+    if (current.type_id() == sea_tile && tile_ref(tile_at(nx, ny), nx, ny).type_id() != land_tile)
+      return valid_adjacent_tile_at(cx, cy, nx, ny, 2, 2);
+    return true;
+  }
+  if (unit.type_id() == 1 && id != 7 && id != 8 && id != 5) {
+    const TILE& current = tile_ref(tile_at(cx, cy), cx, cy);
+    if (current.type_id() == sea_tile) return true;
+    const std::int32_t next = tile_ref(tile_at(nx, ny), nx, ny).type_id();
+    if (next == land_tile) return valid_adjacent_tile_at(cx, cy, nx, ny, 1, 1);
+    if (next == sea_tile) return valid_adjacent_tile_at(cx, cy, nx, ny, 1, 2);
+  }
+  return true;
+}
+
+bool COMBAT_CALCULATIONS::queable_unit_strike_range_tile(const ref<UNIT>& unit, std::int32_t step,
+                                                         const ref<MAP_POSITION>& origin,
+                                                         const ref<MAP_POSITION>& current,
+                                                         const ref<MAP_POSITION>& next,
+                                                         const ref<MAP<std::int32_t>>& visited,
+                                                         const ref<MAP<std::int32_t>>& distance,
+                                                         bool worst_case) try {
+  const UNIT& u = must(unit);
+  const MAP_POSITION& o = must(origin);
+  const MAP_POSITION& c = must(current);
+  const MAP_POSITION& n = must(next);
+  const std::int32_t range = strike_range_at(u, o.x(), o.y(), worst_case);
+  return strike_step_admits(u, range, step, c.x(), c.y(), n.x(), n.y(), must(distance).item_at(c.x(), c.y()),
+                            must(visited).item_at(n.x(), n.y()) != 0);
+} catch (...) {
+  rescue("queable_unit_strike_range_tile");
+}
+
+ref<POSITION_LIST> COMBAT_CALCULATIONS::strike_range_list(const ref<MAP_POSITION>& position, bool worst_case) {
+  const MAP_POSITION& start = must(position);
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
+  if (!hex::on_map(start.x(), start.y(), w, h))
+    throw FAILURE("Position " + std::to_string(start.x()) + "," + std::to_string(start.y()) + " outside the map");
+  const UNIT& unit = unit_ref(unit_at(start.x(), start.y()), start);
+  const std::int32_t range = strike_range_at(unit, start.x(), start.y(), worst_case);
+
+  const std::size_t cells = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  if (strike_visited_.size() != cells) {
+    strike_visited_.assign(cells, 0);
+    strike_distance_.assign(cells, 0);
+    strike_stamp_ = 0;
+  }
+  if (++strike_stamp_ == 0) {
+    std::fill(strike_visited_.begin(), strike_visited_.end(), 0u);
+    strike_stamp_ = 1;
+  }
+  const std::uint32_t stamp = strike_stamp_;
+
+  auto result = std::make_shared<POSITION_LIST>();
+  result->compare_objects();
+  std::vector<std::int32_t>& queue = strike_queue_;
+  queue.clear();
+  const std::int32_t s = start.y() * w + start.x();
+  queue.push_back(s);
+  strike_distance_[static_cast<std::size_t>(s)] = 0;
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const std::int32_t p = queue[head];
+    const std::int32_t px = p % w;
+    const std::int32_t py = p / w;
+    strike_visited_[static_cast<std::size_t>(p)] = stamp;
+    if (p != s) result->extend(new_map_position(px, py));
+    const std::int32_t from_distance = strike_distance_[static_cast<std::size_t>(p)];
+    // Nothing further can be admitted from the outermost ring.
+    if (from_distance + 1 > range) continue;
+    const bool odd = px % 2 != 0;
+    for (std::int32_t d : hex::scan_order) {
+      const hex::OFFSET& o = hex::offset(px, d);
+      const std::int32_t nx = px + o.dx;
+      const std::int32_t ny = py + o.dy;
+      // The last row of an odd column holds no tile; only a step from a
+      // start in the last row could reach it.
+      if (!hex::interior_bound(d, odd, nx, ny, w, h) || (nx % 2 != 0 && ny == h - 1)) continue;
+      const std::size_t n = static_cast<std::size_t>(ny * w + nx);
+      if (!strike_step_admits(unit, range, 1, px, py, nx, ny, from_distance, strike_visited_[n] == stamp)) continue;
+      strike_visited_[n] = stamp;
+      queue.push_back(static_cast<std::int32_t>(n));
+      strike_distance_[n] = from_distance + 1;
+    }
+  }
+  return result;
+}
+
+ref<POSITION_LIST> COMBAT_CALCULATIONS::calculate_unit_strike_range_list(const ref<MAP_POSITION>& position) try {
+  return strike_range_list(position, false);
+} catch (...) {
+  rescue("calculate_unit_strike_range_list");
+}
+
+ref<POSITION_LIST> COMBAT_CALCULATIONS::calculate_worst_case_air_unit_strike_range_list(
+    const ref<MAP_POSITION>& position) try {
+  return strike_range_list(position, true);
+} catch (...) {
+  rescue("calculate_worst_case_air_unit_strike_range_list");
+}
+
+ref<POSITION_LIST> COMBAT_CALCULATIONS::calculate_best_attack_unit_strike_range_list(
+    const ref<MAP_POSITION>& position, const ref<POSITION_LIST>& first_list, const ref<POSITION_LIST>& second_list,
+    bool worst_case) try {
+  const MAP_POSITION& p = must(position);
+  const UNIT& unit = unit_ref(must(campaign()->unit_map()).item_at(p.x(), p.y()).get(), p);
+  const float range = static_cast<float>(strike_range_at(unit, p.x(), p.y(), worst_case));
+  auto result = std::make_shared<POSITION_LIST>();
+  result->compare_references();
+  if (first_list)
+    for (const ref<MAP_POSITION>& candidate : first_list->items())
+      if (step_distance(must(candidate).x(), candidate->y(), p.x(), p.y()) <= range) result->extend(candidate);
+  if (second_list)
+    for (const ref<MAP_POSITION>& candidate : second_list->items())
+      if (step_distance(must(candidate).x(), candidate->y(), p.x(), p.y()) <= range && !result->has(candidate))
+        result->extend(candidate);
+  return result;
+} catch (...) {
+  rescue("calculate_best_attack_unit_strike_range_list");
+}
+
+}  // namespace qv7
