@@ -8,14 +8,18 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
+#include "common/model/country.hpp"
 #include "common/model/hq.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/terrain_struct.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/rules/game.hpp"
@@ -64,6 +68,21 @@ struct AI_WORLD {
               hq->attached_unit_list()->extend(new_map_position(ax, ay));
           }
       }
+    // Resources defend with their controller's values for their kind.
+    for (std::int32_t id = 1; id <= 45; ++id) {
+      auto& table = *campaign->country(id).combat_target_info();
+      for (std::int32_t i = table.lower(); i <= table.upper(); ++i)
+        if (!table.item(i)) {
+          auto values = std::make_shared<COMBAT_TARGET_STRUCT>();
+          values->set_sd(2 + below(4));
+          table.put(values, i);
+        }
+    }
+    if (campaign->terrain_defence_list()->count() < 13) {
+      auto table = std::make_shared<GAME_LIST<ref<TERRAIN_STRUCT>>>();
+      for (int i = 0; i < 13; ++i) table->extend(std::make_shared<TERRAIN_STRUCT>());
+      campaign->set_terrain_defence_list(table);
+    }
     options->set_axis_ai(true);
     options->set_computer_experience_bonus(0.5f);
     game->make(campaign, options, folder.program());
@@ -143,5 +162,27 @@ void BM_AiThreatPictureOneSide(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AiThreatPictureOneSide)->Unit(benchmark::kMillisecond);
+
+// The target choice of every Axis unit over its strike range list, as the
+// combat phases ask it; the lists are built once outside the timing.
+void BM_AiWeakestAttackableEnemyEveryUnit(benchmark::State& state) {
+  GAME& g = *world().game;
+  const auto& units = *g.campaign()->unit_map();
+  std::vector<std::pair<ref<MAP_POSITION>, ref<POSITION_LIST>>> attacks;
+  for (std::int32_t x = 0; x < units.width(); ++x)
+    for (std::int32_t y = 0; y < units.height(); ++y) {
+      const ref<UNIT>& u = units.item_at(x, y);
+      if (!u || !g.axis_unit(u)) continue;
+      auto at = new_map_position(x, y);
+      attacks.emplace_back(at, g.calculate_unit_strike_range_list(at));
+    }
+  for (auto _ : state) {
+    g.seed_random(1);
+    for (const auto& [at, candidates] : attacks)
+      benchmark::DoNotOptimize(g.calculate_weakest_attackable_enemy_position(at, candidates, false));
+  }
+  state.counters["attackers"] = static_cast<double>(attacks.size());
+}
+BENCHMARK(BM_AiWeakestAttackableEnemyEveryUnit)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -60,6 +60,17 @@ class AI_COMBAT_CALCULATIONS : public AI_PLANNING_CALCULATIONS {
   // 4 * range * (range + 1); 0 for a range below 1.
   std::int32_t tile_strike_range_multiple(std::int32_t range);
 
+  // ---- Target choice ------------------------------------------------------------
+
+  // The candidate whose enemy the unit on attacker_position attacks, one of
+  // the list's own positions, or Void; leaves the number of the step that
+  // chose it in combat_mode (0 when none did). unit_moved is handed to the
+  // loss estimates of land and naval attackers.
+  ref<MAP_POSITION> calculate_weakest_attackable_enemy_position(const ref<MAP_POSITION>& attacker_position,
+                                                                const ref<POSITION_LIST>& candidates,
+                                                                bool unit_moved);
+  std::int32_t combat_mode() const { return combat_mode_; }
+
  private:
   // One power map: the offensive (o) or defensive (d) rating of every unit.
   ref<MAP<float>> power_map(bool offensive);
@@ -85,6 +96,7 @@ class AI_COMBAT_CALCULATIONS : public AI_PLANNING_CALCULATIONS {
     const UNIT* unit;
   };
   std::vector<AIR_UNIT> air_units_[7];
+  std::int32_t combat_mode_ = 0;
 };
 
 }  // namespace qv7
