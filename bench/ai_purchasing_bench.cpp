@@ -1,5 +1,6 @@
-// The computer opponent's placement queries on the large generated campaign
-// (128 x 64 tiles, 45 countries, 1,000 units): where a new unit may be put.
+// The computer opponent's placement and attack queries on the large
+// generated campaign (128 x 64 tiles, 45 countries, 1,000 units): where a
+// new unit may be put, and from where a unit best attacks.
 
 #include <benchmark/benchmark.h>
 
@@ -8,10 +9,13 @@
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/combat_target_struct.hpp"
+#include "common/model/map_edge.hpp"
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/terrain_struct.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/rules/game.hpp"
@@ -41,6 +45,29 @@ struct PLACEMENT_CAMPAIGN {
         r->set_strength(10);
         (germany.capitals_list()->is_empty() ? germany.capitals_list() : germany.industrial_centers_list())
             ->extend(new_map_position(x, y));
+      }
+    auto costs = std::make_shared<GAME_LIST<std::int32_t>>();
+    for (int v : {1, 1, 1, 1, 1, 2}) costs->extend(v);
+    campaign->set_movement_cost_list(costs);
+    auto defence = std::make_shared<GAME_LIST<ref<TERRAIN_STRUCT>>>();
+    for (int i = 0; i < 13; ++i) defence->extend(std::make_shared<TERRAIN_STRUCT>());
+    campaign->set_terrain_defence_list(defence);
+    // Every unit strikes its neighbours, attacks with 9 and defends with 5.
+    for (std::int32_t x = 0; x < campaign->unit_map()->width(); ++x)
+      for (std::int32_t y = 0; y < campaign->unit_map()->height(); ++y) {
+        UNIT* u = campaign->unit_map()->item_at(x, y).get();
+        if (u == nullptr) continue;
+        COMBAT_TARGET_STRUCT& i = must(u->combat_target_info());
+        i.set_sr(1);
+        for (auto set : {&COMBAT_TARGET_STRUCT::set_sa, &COMBAT_TARGET_STRUCT::set_ta, &COMBAT_TARGET_STRUCT::set_aa,
+                         &COMBAT_TARGET_STRUCT::set_ba, &COMBAT_TARGET_STRUCT::set_na, &COMBAT_TARGET_STRUCT::set_ca,
+                         &COMBAT_TARGET_STRUCT::set_ua})
+          (i.*set)(9);
+        for (auto set : {&COMBAT_TARGET_STRUCT::set_sd, &COMBAT_TARGET_STRUCT::set_td, &COMBAT_TARGET_STRUCT::set_ad,
+                         &COMBAT_TARGET_STRUCT::set_bd, &COMBAT_TARGET_STRUCT::set_nd, &COMBAT_TARGET_STRUCT::set_cd,
+                         &COMBAT_TARGET_STRUCT::set_ud})
+          (i.*set)(5);
+        u->set_morale(10.0f);
       }
     game.make(campaign, std::make_shared<OPTIONS>(), folder.program());
     game.seed_random(1);
@@ -77,5 +104,24 @@ void BM_PurchasePlacementListAirFleet(benchmark::State& state) {
   state.counters["places"] = places;
 }
 BENCHMARK(BM_PurchasePlacementListAirFleet)->Unit(benchmark::kMicrosecond);
+
+// A German corps with four action points, trying every tile it reaches.
+void BM_BestAttackPositionCorps(benchmark::State& state) {
+  auto& c = placement_campaign();
+  ref<MAP_POSITION> at;
+  for (std::int32_t x = 0; x < c.campaign->unit_map()->width() && !at; ++x)
+    for (std::int32_t y = 0; y < c.campaign->unit_map()->height() && !at; ++y) {
+      const UNIT* u = c.campaign->unit_map()->item_at(x, y).get();
+      if (u != nullptr && u->id() == 1 && u->control_id() == 5) at = new_map_position(x, y);
+    }
+  const ref<UNIT>& corps = c.campaign->unit_map()->item_at(at->x(), at->y());
+  corps->set_action_points(4);
+  const ref<EDGE_LIST> moves = c.game.calculate_unit_movement_range_list(corps, at, std::make_shared<POSITION_LIST>());
+  bool found = false;
+  for (auto _ : state) found = c.game.calculate_best_attack_position(at, at, moves) != nullptr;
+  state.counters["positions"] = moves->count();
+  state.counters["found"] = found;
+}
+BENCHMARK(BM_BestAttackPositionCorps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

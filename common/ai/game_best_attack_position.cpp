@@ -6,8 +6,8 @@
 // reachable position again, preferring destruction, then less remaining
 // strength, then a position strictly nearer to the goal (earlier positions
 // win ties). Trial placements write the unit into the unit map and move its
-// headquarters attachment; each is undone before the next, and also when a
-// failure passes through.
+// headquarters attachment entry to the trial position; each is undone
+// before the next, and also when a failure passes through.
 
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
@@ -33,51 +33,67 @@ bool holds_position(const POSITION_LIST& list, const MAP_POSITION& position) {
   return false;
 }
 
+// The entry of a land unit's position in its headquarters' attachment list,
+// found once per call: every trial is undone before the next, so the entry
+// stays where it is.
+struct ATTACHMENT {
+  ref<POSITION_LIST> list;
+  std::int32_t index = 0;
+  ref<MAP_POSITION> entry;
+};
+
+ATTACHMENT attachment_of(GAME& game, const UNIT& unit, const ref<MAP_POSITION>& own) {
+  ATTACHMENT found;
+  if (unit.type_id() != 1) return found;
+  const ref<MAP_POSITION> parent = game.parent_hq_position(own, unit.country_id());
+  if (!parent) return found;
+  auto* hq = dynamic_cast<HQ*>(game.campaign()->unit_map()->item_at(parent->x(), parent->y()).get());
+  if (hq == nullptr || !hq->attached_unit_list()) return found;
+  const POSITION_LIST& list = *hq->attached_unit_list();
+  for (std::int32_t i = 1; i <= list.count(); ++i)
+    if (list.i_th(i) && same_cell(*list.i_th(i), *own)) {
+      found.list = hq->attached_unit_list();
+      found.index = i;
+      found.entry = list.i_th(i);
+      break;
+    }
+  return found;
+}
+
 // Puts the attacker on a trial position as well as on its own and moves its
-// headquarters attachment there; the destructor puts both back exactly as
-// they were (the attachment entry as the very object it was), whether the
-// evaluation ended normally or by a failure.
+// headquarters attachment there (the entry of its own position now names
+// the trial position, as the attachment update does); the destructor puts
+// both back exactly as they were, the entry as the very object it was,
+// whether the evaluation ended normally or by a failure.
 class TRIAL_PLACEMENT {
  public:
-  TRIAL_PLACEMENT(GAME& game, const ref<UNIT>& unit, const ref<MAP_POSITION>& own, const ref<MAP_POSITION>& at)
-      : game_(game), units_(*game.campaign()->unit_map()), x_(at->x()), y_(at->y()) {
+  TRIAL_PLACEMENT(MAP<ref<UNIT>>& units, const ref<UNIT>& unit, const ATTACHMENT& attachment,
+                  const ref<MAP_POSITION>& at)
+      : units_(units), attachment_(attachment), x_(at->x()), y_(at->y()) {
     previous_ = units_.item_at(x_, y_);
     units_.put_at(unit, x_, y_);
     placed_ = true;
-    if (unit->type_id() != 1) return;
-    if (const ref<MAP_POSITION> parent = game_.parent_hq_position(own, unit->country_id())) {
-      auto* hq = dynamic_cast<HQ*>(units_.item_at(parent->x(), parent->y()).get());
-      if (hq != nullptr && hq->attached_unit_list()) {
-        const POSITION_LIST& list = *hq->attached_unit_list();
-        for (std::int32_t i = 1; i <= list.count(); ++i)
-          if (list.i_th(i) && same_cell(*list.i_th(i), *own)) {
-            attachments_ = hq->attached_unit_list();
-            attachment_index_ = i;
-            attachment_ = list.i_th(i);
-            break;
-          }
-      }
+    if (attachment_.list) {
+      attachment_.list->put_i_th(at, attachment_.index);
+      moved_ = true;
     }
-    game_.update_hq_attached_unit_list_with_new_unit_position(own, at, unit->country_id());
   }
   TRIAL_PLACEMENT(const TRIAL_PLACEMENT&) = delete;
   TRIAL_PLACEMENT& operator=(const TRIAL_PLACEMENT&) = delete;
   ~TRIAL_PLACEMENT() {
-    if (attachments_ && attachment_index_ <= attachments_->count())
-      attachments_->put_i_th(attachment_, attachment_index_);
+    if (moved_ && attachment_.index <= attachment_.list->count())
+      attachment_.list->put_i_th(attachment_.entry, attachment_.index);
     if (placed_) units_.put_at(previous_, x_, y_);
   }
 
  private:
-  GAME& game_;
   MAP<ref<UNIT>>& units_;
+  const ATTACHMENT& attachment_;
   std::int32_t x_;
   std::int32_t y_;
   ref<UNIT> previous_;
   bool placed_ = false;
-  ref<POSITION_LIST> attachments_;
-  std::int32_t attachment_index_ = 0;
-  ref<MAP_POSITION> attachment_;
+  bool moved_ = false;
 };
 
 }  // namespace
@@ -94,6 +110,8 @@ ref<MAP_EDGE> GAME::calculate_best_attack_position(const ref<MAP_POSITION>& posi
   const bool naval = unit.type_id() == 2;
   const std::int32_t id = unit.id();
   const std::int32_t strike_range = must(unit.combat_target_info()).sr();
+  const ATTACHMENT attachment = attachment_of(*this, unit, position);
+  MAP<ref<UNIT>>& unit_map = *c.unit_map();
 
   // Strike lists come from the enemy's positions when there are fewer of
   // them than tiles in the strike square; decided once.
@@ -196,7 +214,7 @@ ref<MAP_EDGE> GAME::calculate_best_attack_position(const ref<MAP_POSITION>& posi
       const ref<MAP_POSITION>& q = must(edge).node2();
       must(q);
       if (!trial_position(q, false)) continue;
-      TRIAL_PLACEMENT trial(*this, attacker, position, q);
+      TRIAL_PLACEMENT trial(unit_map, attacker, attachment, q);
       const ref<MAP_POSITION> t = calculate_weakest_attackable_enemy_position(q, strike_list(q), true);
       if (!t) continue;
       mode = combat_mode();
@@ -254,7 +272,7 @@ ref<MAP_EDGE> GAME::calculate_best_attack_position(const ref<MAP_POSITION>& posi
       const ref<MAP_POSITION>& q = must(edge).node2();
       must(q);
       if (!trial_position(q, true)) continue;
-      TRIAL_PLACEMENT trial(*this, attacker, position, q);
+      TRIAL_PLACEMENT trial(unit_map, attacker, attachment, q);
       if (!holds_position(*strike_list(q), *best_target)) continue;
       const float distance = goal_distance(q, *best_target);
       std::int32_t remaining = remaining_strength(best_target, q, true);
