@@ -380,9 +380,11 @@ TEST(Supply, PortSharesWithOtherCountriesByActivationAndCooperation) {
   }
 }
 
+// Edge bits that close a step at sea in all eight directions.
+constexpr std::int32_t closed_at_sea = (1 << 0) | (1 << 2) | (1 << 4) | (1 << 6) | (1 << 8) | (1 << 14);
+
 TEST(Supply, SeaRouteClosedByEnemyShipsResourcesAndEdges) {
   // The cruiser at (7, 3) in the channel gets 10 - 3 when the route is open.
-  // Edge bits that close a step at sea in all eight directions.
   struct CASE {
     const char* what;
     void (*block)(PortMap&);
@@ -406,10 +408,10 @@ TEST(Supply, SeaRouteClosedByEnemyShipsResourcesAndEdges) {
        7},
       {"enemy coast in the mouth", [](PortMap& f) { f.set_tile(3, 3, 3, 0, 5, 5); }, 2},
       {"edges of a tile entered from open water",
-       [](PortMap& f) { f.tile(7, 3).set_edge_id((1 << 0) | (1 << 2) | (1 << 4) | (1 << 6) | (1 << 8) | (1 << 14)); },
+       [](PortMap& f) { f.tile(7, 3).set_edge_id(closed_at_sea); },
        2},
       {"edges of a tile entered from the coast are not read",
-       [](PortMap& f) { f.tile(3, 3).set_edge_id((1 << 0) | (1 << 2) | (1 << 4) | (1 << 6) | (1 << 8) | (1 << 14)); },
+       [](PortMap& f) { f.tile(3, 3).set_edge_id(closed_at_sea); },
        7},
   };
   for (const CASE& c : cases) {
