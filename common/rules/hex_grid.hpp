@@ -88,16 +88,22 @@ inline std::int32_t walk_direction(std::int32_t x, std::int32_t y, std::int32_t 
   return y < ty ? south : north;
 }
 
-// Number of walk steps from (x, y) to (tx, ty).
+// Number of walk steps from (x, y) to (tx, ty), counted without walking.
+// The walk goes diagonally while both the column and the row differ; a
+// diagonal step changes the row only when it leaves an odd column going
+// south or an even column going north, so every other step does. Once the
+// row is reached the rest is East or West steps of two columns (one for
+// the last odd column); once the column is reached, North or South steps.
 inline std::int32_t walk_steps(std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty) {
-  std::int32_t steps = 0;
-  while (x != tx || y != ty) {
-    const OFFSET& o = offset(x, walk_direction(x, y, tx, ty));
-    x += o.dx;
-    y += o.dy;
-    ++steps;
-  }
-  return steps;
+  const std::int32_t adx = tx > x ? tx - x : x - tx;
+  const std::int32_t ady = ty > y ? ty - y : y - ty;
+  if (adx == 0) return ady;
+  if (ady == 0) return (adx + 1) / 2;
+  const bool first_step_changes_row = ty > y ? x % 2 != 0 : x % 2 == 0;
+  const std::int32_t row_changes = first_step_changes_row ? (adx + 1) / 2 : adx / 2;
+  if (row_changes < ady) return adx + (ady - row_changes);
+  const std::int32_t diagonal = first_step_changes_row ? 2 * ady - 1 : 2 * ady;
+  return diagonal + (adx - diagonal + 1) / 2;
 }
 
 }  // namespace qv7::hex
