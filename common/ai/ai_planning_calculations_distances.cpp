@@ -36,9 +36,13 @@ ref<POSITION_LIST> AI_PLANNING_CALCULATIONS::sorted_unit_distance_list_from_posi
   distance_cells_.clear();
   distance_steps_.clear();
   std::int32_t farthest = 0;
+  // Row-major cells read column by column; the map has the game's size.
+  const std::vector<ref<UNIT>>& units = must(campaign()->unit_map()).cells();
+  if (units.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h))
+    throw FAILURE("Unit map size differs from the game's map");
   for (std::int32_t x = 0; x < w; ++x)
     for (std::int32_t y = 0; y < h; ++y) {
-      const UNIT* u = unit_at(x, y);
+      const UNIT* u = units[static_cast<std::size_t>(y * w + x)].get();
       if (u == nullptr || alignment_of(u->control_id()) != side) continue;
       const std::int32_t steps = hex::walk_steps(from.x(), from.y(), x, y);
       distance_cells_.push_back(y * w + x);
