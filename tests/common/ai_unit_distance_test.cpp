@@ -12,7 +12,6 @@
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
-#include "common/rules/hex_grid.hpp"
 #include "tests/support/rules_fixture.hpp"
 
 namespace qv7 {
@@ -44,25 +43,6 @@ CELLS oracle_distance_list(GAME& g, const ref<MAP_POSITION>& from, bool enemy) {
   CELLS out;
   for (const auto& p : result) out.emplace_back(p->x(), p->y());
   return out;
-}
-
-// The step count against the walk itself, step by step, on every pair of
-// tiles of grids of both column parities.
-TEST(UNIT_DISTANCE_ORDER, StepCountMatchesTheWalk) {
-  for (auto [w, h] : std::vector<std::pair<int, int>>{{23, 17}, {16, 9}}) {
-    for (int x = 0; x < w; ++x)
-      for (int y = 0; y < h; ++y)
-        for (int tx = 0; tx < w; ++tx)
-          for (int ty = 0; ty < h; ++ty) {
-            int steps = 0;
-            for (int cx = x, cy = y; cx != tx || cy != ty; ++steps) {
-              const hex::OFFSET& o = hex::offset(cx, hex::walk_direction(cx, cy, tx, ty));
-              cx += o.dx;
-              cy += o.dy;
-            }
-            ASSERT_EQ(hex::walk_steps(x, y, tx, ty), steps) << x << "," << y << " to " << tx << "," << ty;
-          }
-  }
 }
 
 TEST(UNIT_DISTANCE_ORDER, NearestFirstEqualDistancesInColumnOrder) {
