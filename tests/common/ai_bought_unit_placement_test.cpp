@@ -19,14 +19,6 @@ namespace {
 using test::at;
 using test::RULES_FIXTURE;
 
-void put_resource(RULES_FIXTURE& f, int x, int y, int id, int strength) {
-  auto r = std::make_shared<RESOURCE>();
-  r->set_id(id);
-  r->set_type_id(1);
-  r->set_strength(strength);
-  f.campaign().resource_map()->put_at(r, x, y);
-}
-
 ref<UNIT> new_unit(int type_id, int id, int country) {
   auto u = std::make_shared<UNIT>();
   u->make(type_id, id, country, country, 0, 0);
@@ -62,10 +54,10 @@ TEST(BoughtUnitPlacement, NearestFirstStrongestWins) {
   // (6, 2) lies 2 steps from (2, 2), (10, 2) 4 steps, (2, 6) 4 steps.
   EXPECT_EQ(m.place(corps, {{10, 2}, {6, 2}}), (std::pair{6, 2}));
   EXPECT_EQ(m.place(corps, {{10, 2}, {2, 6}}), (std::pair{10, 2}));  // equal distance: list order
-  put_resource(m.f, 10, 2, 3, 8);
+  m.f.put_resource(10, 2, 3, 8).set_type_id(1);
   EXPECT_EQ(m.place(corps, {{10, 2}, {6, 2}}), (std::pair{10, 2}));
   // A resource of strength 0 is worth nothing: never chosen.
-  put_resource(m.f, 10, 2, 3, 0);
+  m.f.put_resource(10, 2, 3, 0).set_type_id(1);
   EXPECT_EQ(m.place(corps, {{10, 2}}), (std::pair{-1, -1}));
   EXPECT_EQ(m.place(corps, {{10, 2}, {6, 2}}), (std::pair{6, 2}));
 }
@@ -73,13 +65,13 @@ TEST(BoughtUnitPlacement, NearestFirstStrongestWins) {
 TEST(BoughtUnitPlacement, IntoAFreeCityBesideTheTile) {
   GERMAN_LAND m;
   auto corps = new_unit(1, 1, 5);
-  put_resource(m.f, 6, 1, 3, 6);  // north of (6, 2)
+  m.f.put_resource(6, 1, 3, 6).set_type_id(1);  // north of (6, 2)
   EXPECT_EQ(m.place(corps, {{6, 2}}), (std::pair{6, 1}));
   // Occupied, the city still lends its strength, but the tile is taken.
   m.f.put_unit(6, 1, 1, 1, 5);
   EXPECT_EQ(m.place(corps, {{6, 2}, {4, 2}}), (std::pair{6, 2}));
   // A free capital beside the tile is taken instead.
-  put_resource(m.f, 7, 2, 4, 9);
+  m.f.put_resource(7, 2, 4, 9).set_type_id(1);
   EXPECT_EQ(m.place(corps, {{6, 2}}), (std::pair{7, 2}));
   // A British city beside the tile is no German place.
   m.f.campaign().resource_map()->put_at(nullptr, 7, 2);

@@ -24,20 +24,8 @@ namespace {
 
 using test::at;
 using test::RULES_FIXTURE;
-using CELLS = std::vector<std::pair<int, int>>;
-
-CELLS cells_of(const ref<POSITION_LIST>& list) {
-  CELLS out;
-  for (const auto& p : list->items()) out.emplace_back(p->x(), p->y());
-  return out;
-}
-
-void put_resource(RULES_FIXTURE& f, int x, int y, int id, int strength) {
-  auto r = std::make_shared<RESOURCE>();
-  r->set_id(id);
-  r->set_strength(strength);
-  f.campaign().resource_map()->put_at(r, x, y);
-}
+using test::CELLS;
+using test::cells_of;
 
 ref<UNIT> new_unit(int type_id, int id, int country, int control) {
   auto u = std::make_shared<UNIT>();
@@ -216,7 +204,7 @@ TEST(PurchasePlacement, MatchesThePlainTranscriptionOnRandomMaps) {
         }
         if (rng() % 3 == 0) {
           const int ids[] = {0, 3, 4, 2};
-          put_resource(f, x, y, ids[rng() % 4], 3 + int(rng() % 8));
+          f.put_resource(x, y, ids[rng() % 4], 3 + int(rng() % 8));
         }
         if (rng() % 6 == 0) f.put_unit(x, y, kind == 2 ? 2 : 1, kind == 2 ? 9 : 1, pick());
       }
@@ -265,12 +253,12 @@ struct CONQUEST {
         f.set_tile(x, y, sea ? 2 : 1, 0, sea ? 0 : 8, sea ? 0 : 5);
       }
     set_capital(f, 5, 2, 3);
-    put_resource(f, 2, 3, 4, 10);  // capital
-    put_resource(f, 4, 3, 3, 5);   // city, strong enough
-    put_resource(f, 6, 3, 3, 4);   // city, too weak
+    f.put_resource(2, 3, 4, 10);  // capital
+    f.put_resource(4, 3, 3, 5);   // city, strong enough
+    f.put_resource(6, 3, 3, 4);   // city, too weak
     f.set_tile(2, 5, 3, 0, 8, 5);
-    put_resource(f, 2, 5, 0, 10);  // port
-    put_resource(f, 10, 3, 3, 6);  // island city
+    f.put_resource(2, 5, 0, 10);  // port
+    f.put_resource(10, 3, 3, 6);  // island city
   }
 };
 
@@ -312,7 +300,7 @@ TEST(PurchasePlacement, FreeNeighboursOfHomePlaces) {
   for (int x = 0; x < 8; ++x)
     for (int y = 0; y < 8; ++y) f.set_tile(x, y, 1, 0, 5, 5);
   set_capital(f, 5, 3, 3);
-  put_resource(f, 3, 3, 4, 10);
+  f.put_resource(3, 3, 4, 10);
   f.country(5).set_cooperative(true);
   f.country(6).set_cooperative(true);
   // Neighbours of (3, 3) in order: (4, 3), (4, 4), (2, 4), (2, 3), (3, 2),
@@ -334,7 +322,7 @@ TEST(PurchasePlacement, FreeNeighboursOfHomePlaces) {
   // A second home city next to the capital: it is listed as a free place
   // and as the capital's neighbour, and the neighbours the two share are
   // listed once for each.
-  put_resource(f, 2, 3, 3, 5);
+  f.put_resource(2, 3, 3, 5);
   EXPECT_EQ(cells_of(g.calculate_unit_purchase_placement_list(corps)),
             (CELLS{{2, 3}, {3, 4}, {1, 3}, {2, 3}, {3, 2}, {1, 3}, {1, 2}, {2, 2}}));
 }
@@ -342,11 +330,11 @@ TEST(PurchasePlacement, FreeNeighboursOfHomePlaces) {
 TEST(PurchasePlacement, AirUnitsTakeEveryCityOnceTheyHaveTwoPlaces) {
   CONQUEST m;
   GAME& g = m.f.game();
-  put_resource(m.f, 10, 5, 3, 7);  // a second city on the island
+  m.f.put_resource(10, 5, 3, 7);  // a second city on the island
   auto air = new_unit(1, 7, 5, 5);
   m.f.campaign().resource_map()->put_at(nullptr, 4, 3);  // one place only
   EXPECT_EQ(cells_of(g.calculate_unit_purchase_placement_list(air)), (CELLS{{2, 3}}));
-  put_resource(m.f, 4, 3, 3, 5);  // two places: every other city held by Germany joins
+  m.f.put_resource(4, 3, 3, 5);  // two places: every other city held by Germany joins
   EXPECT_EQ(cells_of(g.calculate_unit_purchase_placement_list(air)), (CELLS{{2, 3}, {4, 3}, {10, 3}, {10, 5}}));
   EXPECT_EQ(cells_of(g.calculate_unit_purchase_placement_list(new_unit(1, 8, 5, 5))),
             (CELLS{{2, 3}, {4, 3}, {10, 3}, {10, 5}}));

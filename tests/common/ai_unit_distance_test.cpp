@@ -19,13 +19,8 @@ namespace {
 
 using test::at;
 using test::RULES_FIXTURE;
-using CELLS = std::vector<std::pair<int, int>>;
-
-CELLS cells_of(const ref<POSITION_LIST>& list) {
-  CELLS out;
-  for (const auto& p : *list) out.emplace_back(p->x(), p->y());
-  return out;
-}
+using test::CELLS;
+using test::cells_of;
 
 // The plain form: the unit positions in column order, filtered by side,
 // each inserted before the first one strictly farther away.

@@ -26,13 +26,8 @@ namespace {
 
 using test::at;
 using test::RULES_FIXTURE;
-using CELLS = std::vector<std::pair<int, int>>;
-
-CELLS cells_of(const ref<POSITION_LIST>& list) {
-  CELLS out;
-  for (const auto& p : list->items()) out.emplace_back(p->x(), p->y());
-  return out;
-}
+using test::CELLS;
+using test::cells_of;
 
 void set_movement_costs(RULES_FIXTURE& f) {
   auto costs = std::make_shared<GAME_LIST<std::int32_t>>();

@@ -26,13 +26,6 @@ namespace {
 using test::at;
 using test::RULES_FIXTURE;
 
-void put_resource(RULES_FIXTURE& f, int x, int y, int kind, int strength) {
-  auto r = std::make_shared<RESOURCE>();
-  r->set_id(kind);
-  r->set_strength(strength);
-  f.campaign().resource_map()->put_at(r, x, y);
-}
-
 // Production values of the seven resource kinds: a city yields 5.
 void production_values(RULES_FIXTURE& f) {
   auto values = std::make_shared<GAME_LIST<std::int32_t>>();
@@ -56,9 +49,9 @@ TEST(ProductionPoints, IncomeOfAMajorPower) {
   RULES_FIXTURE f(12, 6);  // the land is British
   GAME& g = f.game();
   production_values(f);
-  put_resource(f, 1, 1, 3, 10);   // British city: 5 x 10
-  put_resource(f, 3, 1, 5, 10);   // fortification
-  put_resource(f, 5, 1, 6, 10);   // fortress
+  f.put_resource(1, 1, 3, 10);   // British city: 5 x 10
+  f.put_resource(3, 1, 5, 10);   // fortification
+  f.put_resource(5, 1, 6, 10);   // fortress
   EXPECT_FLOAT_EQ(g.calculate_military_production_points(1), 50.0f);
   f.country(1).research()->set_it_increment_percentage(5);
   f.country(1).research()->level_array()->put(2, 16);
@@ -68,10 +61,10 @@ TEST(ProductionPoints, IncomeOfAMajorPower) {
   // A minor country's city yields value times strength; a French city
   // held by Germany yields with France's activation and research.
   f.set_tile(7, 1, 1, 0, 8, 1);
-  put_resource(f, 7, 1, 3, 8);
+  f.put_resource(7, 1, 3, 8);
   EXPECT_FLOAT_EQ(g.calculate_military_production_points(1), 95.0f);
   f.set_tile(9, 1, 1, 0, 2, 5);
-  put_resource(f, 9, 1, 3, 10);
+  f.put_resource(9, 1, 3, 10);
   f.country(2).set_activation(50);
   f.country(2).research()->set_it_increment_percentage(10);
   f.country(2).research()->level_array()->put(1, 16);
@@ -94,9 +87,9 @@ TEST(ProductionPoints, EconomyAndCollection) {
   RULES_FIXTURE f(8, 4);
   GAME& g = f.game();
   production_values(f);
-  put_resource(f, 1, 1, 4, 10);  // British capital: 100
+  f.put_resource(1, 1, 4, 10);  // British capital: 100
   f.set_tile(3, 1, 1, 0, 5, 5);
-  put_resource(f, 3, 1, 4, 10);  // German capital: 100
+  f.put_resource(3, 1, 4, 10);  // German capital: 100
   f.campaign().economy()->set_seasonal(true);
   f.campaign().economy()->set_normalized(true);
   f.campaign().economy()->set_normalization_period(28);
@@ -129,7 +122,7 @@ TEST(Surrender, MaximumWorthRisesOnly) {
   RULES_FIXTURE f(8, 4);
   GAME& g = f.game();
   production_values(f);
-  put_resource(f, 1, 1, 4, 1);                // value 10: 75, whatever its strength
+  f.put_resource(1, 1, 4, 1);                // value 10: 75, whatever its strength
   auto tanks = f.put_unit(3, 1, 1, 6, 1);
   tanks->set_cost(20);
   tanks->set_strength(10);                    // 1
@@ -245,10 +238,10 @@ TEST(Counts, UnitsBySideAndFog) {
 TEST(Counts, ResourcesByControllerAndOwner) {
   RULES_FIXTURE f(8, 4);
   GAME& g = f.game();
-  put_resource(f, 1, 1, 3, 5);
+  f.put_resource(1, 1, 3, 5);
   f.set_tile(3, 1, 1, 0, 1, 5);  // a British city captured by Germany
-  put_resource(f, 3, 1, 3, 5);
-  put_resource(f, 5, 1, 5, 5);
+  f.put_resource(3, 1, 3, 5);
+  f.put_resource(5, 1, 5, 5);
   g.calculate_number_of_allied_resources();
   g.calculate_number_of_axis_resources();
   EXPECT_EQ(g.resource_info_array()->item(1)->num_city(), 1);

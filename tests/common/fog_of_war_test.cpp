@@ -24,13 +24,8 @@ namespace {
 
 using test::at;
 using test::RULES_FIXTURE;
-using CELLS = std::vector<std::pair<int, int>>;
-
-CELLS cells_of(const ref<POSITION_LIST>& list) {
-  CELLS out;
-  for (const auto& p : list->items()) out.emplace_back(p->x(), p->y());
-  return out;
-}
+using test::CELLS;
+using test::cells_of;
 
 template <class T = UNIT>
 ref<T> spotter_unit(RULES_FIXTURE& f, int x, int y, int type_id, int id, int country, int spotting) {

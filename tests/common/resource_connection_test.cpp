@@ -18,14 +18,6 @@ namespace {
 using test::at;
 using test::RULES_FIXTURE;
 
-RESOURCE& put_resource(RULES_FIXTURE& f, int x, int y, int kind, int strength) {
-  auto r = std::make_shared<RESOURCE>();
-  r->set_id(kind);
-  r->set_strength(strength);
-  f.campaign().resource_map()->put_at(r, x, y);
-  return *r;
-}
-
 int strength(RULES_FIXTURE& f, int x, int y) { return f.campaign().resource_map()->item_at(x, y)->strength(); }
 
 void hold_by_event(RULES_FIXTURE& f, int x, int y, bool flag) {
@@ -47,26 +39,26 @@ struct BRITAIN {
     f.country(1).capitals_list()->extend(at(1, 1));
     f.country(5).set_max_occupational_efficiency(50);
     f.country(6).set_max_occupational_efficiency(100);
-    put_resource(f, 1, 1, 4, 10);
-    put_resource(f, 3, 1, 3, 7);
-    put_resource(f, 5, 1, 3, 10);
-    put_resource(f, 7, 1, 6, 5);
-    put_resource(f, 7, 2, 6, 4);
-    put_resource(f, 9, 1, 5, 3);
-    put_resource(f, 3, 3, 3, -2);
+    f.put_resource(1, 1, 4, 10);
+    f.put_resource(3, 1, 3, 7);
+    f.put_resource(5, 1, 3, 10);
+    f.put_resource(7, 1, 6, 5);
+    f.put_resource(7, 2, 6, 4);
+    f.put_resource(9, 1, 5, 3);
+    f.put_resource(3, 3, 3, -2);
     f.set_tile(5, 3, 1, 0, 5, 1);  // German land held by Britain
-    put_resource(f, 5, 3, 3, 8);
+    f.put_resource(5, 3, 3, 8);
     f.set_tile(7, 3, 1, 0, 5, 1);
-    put_resource(f, 7, 3, 3, 3);
+    f.put_resource(7, 3, 3, 3);
     f.set_tile(9, 3, 1, 0, 6, 1);  // Italian land held by Britain
-    put_resource(f, 9, 3, 6, 9);
-    put_resource(f, 3, 5, 3, 7);
+    f.put_resource(9, 3, 6, 9);
+    f.put_resource(3, 5, 3, 7);
     hold_by_event(f, 3, 5, true);
-    put_resource(f, 5, 5, 3, 7);
+    f.put_resource(5, 5, 3, 7);
     hold_by_event(f, 5, 5, false);
-    put_resource(f, 13, 2, 3, 8);  // on the island
-    put_resource(f, 14, 4, 3, 3);
-    put_resource(f, 13, 5, 3, -2);
+    f.put_resource(13, 2, 3, 8);  // on the island
+    f.put_resource(14, 4, 3, 3);
+    f.put_resource(13, 5, 3, -2);
   }
 };
 
@@ -114,10 +106,10 @@ TEST(ResourceConnection, SourcesOfAFill) {
   f.set_tile(1, 1, 1, 0, 1, 5);  // the capital is held by Germany
   f.country(1).capitals_list()->extend(at(1, 1));
   f.country(1).capitals_list()->extend(at(3, 3));  // later capitals start no fill
-  put_resource(f, 7, 1, 3, 7);
+  f.put_resource(7, 1, 3, 7);
   f.game().calculate_allied_resource_strength();
   EXPECT_EQ(strength(f, 7, 1), 5);
-  put_resource(f, 7, 1, 3, 7);
+  f.put_resource(7, 1, 3, 7);
   f.country(1).industrial_centers_list()->extend(at(5, 3));
   f.game().calculate_allied_resource_strength();
   EXPECT_EQ(strength(f, 7, 1), 8);
@@ -127,7 +119,7 @@ TEST(ResourceConnection, SourcesOfAFill) {
   for (bool cooperative : {false, true}) {
     f.country(1).set_cooperative(cooperative);
     f.country(2).set_cooperative(cooperative);
-    put_resource(f, 7, 1, 3, 7);
+    f.put_resource(7, 1, 3, 7);
     f.game().calculate_allied_resource_strength();
     EXPECT_EQ(strength(f, 7, 1), cooperative ? 8 : 5);
   }
@@ -150,7 +142,7 @@ TEST(ResourceConnection, CrossingWater) {
       f.set_tile(7, y, c.far_kind);
     }
     f.country(1).capitals_list()->extend(at(1, 2));
-    put_resource(f, 8, 2, 3, 7);
+    f.put_resource(8, 2, 3, 7);
     f.game().calculate_allied_resource_strength();
     EXPECT_EQ(strength(f, 8, 2), c.expected) << c.water_owner << " " << c.far_kind;
   }
@@ -187,11 +179,11 @@ TEST(ResourceConnection, ResourcesOfMinorCountries) {
     f.country(8).set_axis_parent_id(5);
     f.country(9).set_alignment(1);
     f.set_tile(3, 3, 1, 0, 8, 7);  // held neutral, parent Germany
-    put_resource(f, 3, 3, 3, 3);
+    f.put_resource(3, 3, 3, 3);
     f.set_tile(5, 3, 1, 0, 8, 7);
-    put_resource(f, 5, 3, 3, 7);
+    f.put_resource(5, 3, 3, 7);
     f.set_tile(7, 3, 1, 0, 9, 9);  // held by the minor itself, no fill
-    put_resource(f, 7, 3, 3, 8);
+    f.put_resource(7, 3, 3, 8);
     f.game().calculate_axis_resource_strength();
     EXPECT_EQ(strength(f, 3, 3), 4);
     EXPECT_EQ(strength(f, 5, 3), 5);

@@ -15,6 +15,12 @@ namespace qv7::test {
 
 ref<MAP_POSITION> at(std::int32_t x, std::int32_t y) { return new_map_position(x, y); }
 
+CELLS cells_of(const ref<POSITION_LIST>& list) {
+  CELLS out;
+  for (const auto& p : list->items()) out.emplace_back(p->x(), p->y());
+  return out;
+}
+
 namespace {
 
 template <class T>
@@ -93,6 +99,18 @@ ref<UNIT> RULES_FIXTURE::put_unit(std::int32_t x, std::int32_t y, std::int32_t t
   }
   campaign_->unit_map()->put_at(u, x, y);
   return u;
+}
+
+}  // namespace qv7::test
+
+namespace qv7::test {
+
+RESOURCE& RULES_FIXTURE::put_resource(std::int32_t x, std::int32_t y, std::int32_t kind, std::int32_t strength) {
+  auto r = std::make_shared<RESOURCE>();
+  r->set_id(kind);
+  r->set_strength(strength);
+  campaign_->resource_map()->put_at(r, x, y);
+  return *r;
 }
 
 }  // namespace qv7::test

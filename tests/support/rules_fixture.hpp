@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
@@ -35,6 +37,8 @@ class RULES_FIXTURE {
   // by the country, put on the unit map.
   ref<UNIT> put_unit(std::int32_t x, std::int32_t y, std::int32_t type_id, std::int32_t unit_id,
                      std::int32_t country_id, std::int32_t control_id = -1);
+  // A new resource of the kind and strength put on the resource map.
+  RESOURCE& put_resource(std::int32_t x, std::int32_t y, std::int32_t kind, std::int32_t strength);
 
  private:
   TempFolder folder_;
@@ -44,5 +48,9 @@ class RULES_FIXTURE {
 };
 
 ref<MAP_POSITION> at(std::int32_t x, std::int32_t y);
+
+// A list of positions as (x, y) pairs, in list order, for comparing lists.
+using CELLS = std::vector<std::pair<int, int>>;
+CELLS cells_of(const ref<POSITION_LIST>& list);
 
 }  // namespace qv7::test
