@@ -1,3 +1,82 @@
+// The cities and ports of a side, and the per-tile tests the position
+// searches share.
+
 #include "common/ai/ai_position_calculations.hpp"
 
-namespace qv7 {}  // namespace qv7
+#include "common/core/failure.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/tile.hpp"
+
+namespace qv7 {
+
+namespace {
+
+const TILE& tile_ref(const TILE* tile) {
+  if (tile == nullptr) throw FAILURE("No tile at the position");
+  return *tile;
+}
+
+}  // namespace
+
+bool AI_POSITION_CALCULATIONS::list_holds_position(const POSITION_LIST& list, std::int32_t x, std::int32_t y) {
+  for (const auto& p : list.items())
+    if (p && p->x() == x && p->y() == y) return true;
+  return false;
+}
+
+bool AI_POSITION_CALCULATIONS::side_place(std::int32_t x, std::int32_t y, bool enemy) const {
+  // A place belongs to the side of the country controlling its tile.
+  const std::int32_t side = alignment_of(tile_ref(tile_at(x, y)).control_id());
+  return enemy ? enemy_alignment(side) : friendly_alignment(side);
+}
+
+bool AI_POSITION_CALCULATIONS::place_at(std::int32_t x, std::int32_t y, PLACE place, bool enemy) const {
+  const RESOURCE* resource = resource_at(x, y);
+  if (resource == nullptr) return false;
+  const std::int32_t kind = resource->id();
+  const bool of_kind = place == PLACE::port ? kind == 0 : (kind == 3 || kind == 4 || kind == 6);
+  return of_kind && side_place(x, y, enemy);
+}
+
+bool AI_POSITION_CALCULATIONS::full_activation_at(std::int32_t x, std::int32_t y) const {
+  return activation_of(tile_ref(tile_at(x, y)).country_id()) == 100;
+}
+
+ref<POSITION_LIST> AI_POSITION_CALCULATIONS::place_position_list(PLACE place, bool enemy) {
+  auto list = std::make_shared<POSITION_LIST>();
+  list->compare_objects();
+  for (std::int32_t x = 0; x < map_width(); ++x)
+    for (std::int32_t y = 0; y < map_height(); ++y)
+      if (place_at(x, y, place, enemy)) list->extend(new_map_position(x, y));
+  return list;
+}
+
+ref<POSITION_LIST> AI_POSITION_CALCULATIONS::friendly_city_position_list() try {
+  return place_position_list(PLACE::city, false);
+} catch (...) {
+  rescue("friendly_city_position_list");
+}
+
+ref<POSITION_LIST> AI_POSITION_CALCULATIONS::enemy_city_position_list() try {
+  return place_position_list(PLACE::city, true);
+} catch (...) {
+  rescue("enemy_city_position_list");
+}
+
+ref<POSITION_LIST> AI_POSITION_CALCULATIONS::friendly_port_position_list() try {
+  return place_position_list(PLACE::port, false);
+} catch (...) {
+  rescue("friendly_port_position_list");
+}
+
+ref<POSITION_LIST> AI_POSITION_CALCULATIONS::enemy_port_position_list() try {
+  return place_position_list(PLACE::port, true);
+} catch (...) {
+  rescue("enemy_port_position_list");
+}
+
+}  // namespace qv7

@@ -2,12 +2,83 @@
 // The rules object of a game: the end of the rules chain and the only rules
 // class that is ever instantiated.
 
+#include <cstdint>
+
 #include "common/ai/ai_diplomacy_calculations.hpp"
 
 namespace qv7 {
 
+class PLAN_EVENT;
+
 class GAME : public AI_DIPLOMACY_CALCULATIONS {
  public:
+  // ---- Units within range of a position ---------------------------------
+
+  // Whether at least count units of the type, commanded by the country,
+  // can move onto position in their next move. Candidates are the units met
+  // by a flood fill of the given range from position; each is tested with
+  // its own movement range (as the computer opponent estimates it for the
+  // other side), plus one action point when asked.
+  bool units_within_range_of_position(std::int32_t count, const ref<MAP_POSITION>& position, std::int32_t unit_type,
+                                      std::int32_t country_id, std::int32_t range, bool extra_action_point);
+  // The positions of all those units, in the order the fill met them.
+  ref<POSITION_LIST> unit_position_list_within_range_of_position(const ref<MAP_POSITION>& position,
+                                                                 std::int32_t unit_type, std::int32_t country_id,
+                                                                 std::int32_t range, bool extra_action_point);
+  // Whether one single major power of the other side (of the side to move)
+  // has count such units; the fill's range is the type's action points,
+  // with the power's research bonus, times the range factor.
+  bool enemy_units_within_range_of_position(std::int32_t count, const ref<MAP_POSITION>& position,
+                                            std::int32_t unit_type, float range_factor, bool active_countries_only,
+                                            bool extra_action_point);
+  bool friendly_units_within_range_of_position(std::int32_t count, const ref<MAP_POSITION>& position,
+                                               std::int32_t unit_type, float range_factor,
+                                               bool active_countries_only, bool extra_action_point);
+  // The positions of such units of every friendly major power, power by
+  // power in id order.
+  ref<POSITION_LIST> friendly_unit_position_within_range_of_position(const ref<MAP_POSITION>& position,
+                                                                     std::int32_t unit_type, float range_factor,
+                                                                     bool active_countries_only,
+                                                                     bool extra_action_point);
+  // Whether a friendly attacking unit can reach the position or one of the
+  // empty land tiles next to it.
+  bool friendly_units_within_range_of_offensive_goal_position(const ref<MAP_POSITION>& position);
+  // Whether some friendly attacking unit needs attack_position to attack
+  // target_position: it reaches no other empty tile next to the target,
+  // does not stand next to it already and serves no plan but an offensive.
+  bool friendly_units_within_range_of_current_attack_position(const ref<MAP_POSITION>& attack_position,
+                                                              const ref<MAP_POSITION>& target_position);
+
+  // ---- Convoy raiding and amphibious transports --------------------------
+
+  // Where the raider at position should go to attack enemy convoys: its own
+  // position when it lies next to an enemy convoy's route, else the nearest
+  // safe position on such a route; Void when there is none.
+  ref<MAP_POSITION> calculate_nearest_convoy_path_position(const ref<MAP_POSITION>& position, const ref<UNIT>& unit);
+  // Whether at least count amphibious transports serving the plan can reach
+  // its coastal goal (the last goal position).
+  bool amphibious_transports_within_range_of_coastal_position(const ref<PLAN_EVENT>& plan, std::int32_t count,
+                                                              float range_factor);
+
+ private:
+  // Whether no enemy warship, air fleet or bomber can strike the position.
+  bool safe_from_enemy_strikes(const ref<MAP_POSITION>& position);
+  // The core search of the count and list forms: with list Void it stops
+  // once count units reach the position and answers whether they did; with
+  // a list it appends every reaching unit's position and answers true when
+  // it appended one.
+  bool units_reaching_position(std::int32_t count, const ref<MAP_POSITION>& position, std::int32_t unit_type,
+                               std::int32_t country_id, std::int32_t range, bool extra_action_point,
+                               POSITION_LIST* list);
+  // The search range of a major power for a unit type.
+  std::int32_t side_query_range(std::int32_t country_id, std::int32_t unit_type, float range_factor);
+  bool side_query_takes_part(std::int32_t country_id, std::int32_t alignment, bool active_countries_only);
+  bool side_units_within_range(std::int32_t alignment, std::int32_t count, const ref<MAP_POSITION>& position,
+                               std::int32_t unit_type, float range_factor, bool active_countries_only,
+                               bool extra_action_point);
+  // The friendly side query with count 1, factor 1.0, active countries only
+  // and no extra point, for the attacking types in order until one answers.
+  bool attacking_units_within_range(const ref<MAP_POSITION>& position);
 };
 
 }  // namespace qv7

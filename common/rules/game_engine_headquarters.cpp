@@ -34,11 +34,14 @@ std::int32_t entry_index(const POSITION_LIST& list, const MAP_POSITION& position
 ref<MAP_POSITION> GAME_ENGINE::parent_hq_position(const ref<MAP_POSITION>& position, std::int32_t country_id) try {
   const MAP_POSITION& p = must(position);
   const auto& units = must(campaign_->unit_map());
+  if (units.width() != map_width_ || units.height() != map_height_) throw FAILURE("Unit map of another size");
+  const std::vector<ref<UNIT>>& cells = units.cells();
   std::int32_t found_x = map_width_;
   std::int32_t found_y = 0;
   for (std::int32_t y = 0; y < map_height_; ++y) {
+    const ref<UNIT>* row = cells.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(map_width_);
     for (std::int32_t x = 0; x < found_x; ++x) {
-      const UNIT* unit = units.item_at(x, y).get();
+      const UNIT* unit = row[x].get();
       if (unit == nullptr || unit->country_id() != country_id) continue;
       const auto* hq = dynamic_cast<const HQ*>(unit);
       if (hq == nullptr || entry_index(must(hq->attached_unit_list()), p) == 0) continue;

@@ -1,0 +1,304 @@
+// Which units of a major power can move onto a position in their next move.
+//
+// The core search is a breadth-first range fill from the position (the
+// range fill's neighbour order and bounds, tile plus terrain costs, units
+// never block it) that only gathers candidates: units of the asked type and
+// commander standing in the position's connected land or sea region. Each
+// candidate, in the order the fill takes its tile, is then tested with its
+// own movement range from where it stands, the position emptied for the
+// test. The count form stops at the candidate that makes the count; the list
+// form lists every candidate that reaches, in fill order.
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "common/core/array.hpp"
+#include "common/core/failure.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/core/numeric.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/combat_target_struct.hpp"
+#include "common/model/country.hpp"
+#include "common/model/engineers.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/options.hpp"
+#include "common/model/paratroops.hpp"
+#include "common/model/plan_event.hpp"
+#include "common/model/research.hpp"
+#include "common/model/unit.hpp"
+#include "common/rules/game.hpp"
+
+namespace qv7 {
+
+namespace {
+
+bool fortifying_engineers(const UNIT& unit) {
+  if (unit.id() != 3) return false;
+  const auto* engineers = dynamic_cast<const ENGINEERS*>(&unit);
+  return engineers != nullptr && engineers->fortification_start_date() != nullptr;
+}
+
+bool prepared_paratroops(const UNIT& unit) {
+  if (unit.id() != 4) return false;
+  const auto* paratroops = dynamic_cast<const PARATROOPS*>(&unit);
+  return paratroops != nullptr && paratroops->prepared();
+}
+
+// The action points a unit is tested with. During the computer's own turn a
+// unit of the other side is credited with a whole turn's points (its
+// supply permitting), since it will have them when it next moves; the
+// computer's own fortifying engineers stay where they are.
+std::int32_t reach_action_points(const UNIT& unit, bool computer_side, bool friendly) {
+  if (!computer_side) return unit.action_points();
+  if (friendly) return fortifying_engineers(unit) ? 0 : unit.action_points();
+  const COMBAT_TARGET_STRUCT& info = must(unit.combat_target_info());
+  std::int32_t points = 0;
+  if (prepared_paratroops(unit)) {
+    points = info.opr();
+  } else if (fortifying_engineers(unit)) {
+    points = 1;
+  } else {
+    points = info.ap();
+    const std::int32_t supply = unit.supply();
+    if (supply <= 5 && points != 1) points = supply >= 1 ? points - 1 : points / 2;
+  }
+  return points <= 0 ? 1 : points;
+}
+
+// Puts back what a reach test changes, also when the test fails.
+class REACH_TEST_STATE {
+ public:
+  REACH_TEST_STATE(UNIT& unit, MAP<ref<UNIT>>& units, std::int32_t x, std::int32_t y, OPTIONS& options)
+      : unit_(unit),
+        units_(units),
+        x_(x),
+        y_(y),
+        options_(options),
+        action_points_(unit.action_points()),
+        occupant_(units.item_at(x, y)),
+        fog_of_war_(options.fog_of_war()) {}
+  ~REACH_TEST_STATE() {
+    unit_.set_action_points(action_points_);
+    units_.put_at(occupant_, x_, y_);
+    options_.set_fog_of_war(fog_of_war_);
+  }
+  REACH_TEST_STATE(const REACH_TEST_STATE&) = delete;
+  REACH_TEST_STATE& operator=(const REACH_TEST_STATE&) = delete;
+
+ private:
+  UNIT& unit_;
+  MAP<ref<UNIT>>& units_;
+  std::int32_t x_;
+  std::int32_t y_;
+  OPTIONS& options_;
+  std::int32_t action_points_;
+  ref<UNIT> occupant_;
+  bool fog_of_war_;
+};
+
+// The unit types a computer attack is prepared with, in the order asked.
+constexpr std::int32_t attacking_types[] = {1, 2, 3, 4, 6, 13};
+
+}  // namespace
+
+bool GAME::units_reaching_position(std::int32_t count, const ref<MAP_POSITION>& position, std::int32_t unit_type,
+                                   std::int32_t country_id, std::int32_t range, bool extra_action_point,
+                                   POSITION_LIST* list) {
+  const MAP_POSITION& target = must(position);
+  const std::int32_t tx = target.x();
+  const std::int32_t ty = target.y();
+  CAMPAIGN& c = *campaign();
+  OPTIONS& o = *options();
+  MAP<ref<UNIT>>& units = must(c.unit_map());
+  const MAP<std::int32_t>& land_regions = must(land_connection_map());
+  const MAP<std::int32_t>& naval_regions = must(naval_connection_map());
+  const bool computer_side = c.axis_turn() == o.axis_ai();
+  const std::int32_t search_kind = ((unit_type >= 0 && unit_type <= 8) || unit_type == 13) ? 1 : 2;
+  const auto no_exclusions = std::make_shared<POSITION_LIST>();
+
+  std::int32_t counter = 0;
+  bool found = false;
+  bool appended = false;
+  range_fill(tx, ty, range, search_kind, true, [&](std::int32_t x, std::int32_t y) {
+    const ref<UNIT> unit = units.item_at(x, y);
+    if (!unit || unit->id() != unit_type || unit->control_id() != country_id) return true;
+    const MAP<std::int32_t>* regions = unit->type_id() == 1   ? &land_regions
+                                       : unit->type_id() == 2 ? &naval_regions
+                                                              : nullptr;
+    if (regions == nullptr || regions->item_at(tx, ty) != regions->item_at(x, y)) return true;
+
+    bool reached = false;
+    {
+      REACH_TEST_STATE restore(*unit, units, tx, ty, o);
+      units.put_at(nullptr, tx, ty);
+      const bool friendly = friendly_unit(unit);
+      std::int32_t points = reach_action_points(*unit, computer_side, friendly);
+      if (extra_action_point) ++points;
+      unit->set_action_points(points);
+      o.set_fog_of_war(false);
+      const ref<MAP_POSITION> from = new_map_position(x, y);
+      const ref<EDGE_LIST> reach = computer_side && !friendly
+                                       ? calculate_unit_movement_range_list_for_ai_enemy_units(unit, from, no_exclusions)
+                                       : calculate_unit_movement_range_list(unit, from, no_exclusions);
+      reached = edge_list_has_map_position(reach, position);
+    }
+    if (list != nullptr) {
+      if (reached) {
+        list->extend(new_map_position(x, y));
+        appended = true;
+      }
+      return true;
+    }
+    if (reached) ++counter;
+    found = counter >= count;
+    return !found;
+  });
+  return list != nullptr ? appended : found;
+}
+
+bool GAME::units_within_range_of_position(std::int32_t count, const ref<MAP_POSITION>& position,
+                                          std::int32_t unit_type, std::int32_t country_id, std::int32_t range,
+                                          bool extra_action_point) try {
+  return units_reaching_position(count, position, unit_type, country_id, range, extra_action_point, nullptr);
+} catch (...) {
+  rescue("units_within_range_of_position");
+}
+
+ref<POSITION_LIST> GAME::unit_position_list_within_range_of_position(const ref<MAP_POSITION>& position,
+                                                                     std::int32_t unit_type, std::int32_t country_id,
+                                                                     std::int32_t range,
+                                                                     bool extra_action_point) try {
+  auto result = std::make_shared<POSITION_LIST>();
+  result->compare_objects();
+  units_reaching_position(1, position, unit_type, country_id, range, extra_action_point, result.get());
+  return result;
+} catch (...) {
+  rescue("unit_position_list_within_range_of_position");
+}
+
+// ---- Side queries -----------------------------------------------------------------
+
+std::int32_t GAME::side_query_range(std::int32_t country_id, std::int32_t unit_type, float range_factor) {
+  const COUNTRY& country = must(campaign()->country_array()->item(country_id));
+  // Motorization lengthens the moves of the land combat types, amphibious
+  // warfare those of amphibious transports.
+  std::int32_t bonus = 0;
+  if (unit_type >= 1 && unit_type <= 6) bonus = must(must(country.research()).level_array()).item(9);
+  if (unit_type == 15) bonus = must(must(country.research()).level_array()).item(12);
+  const std::int32_t points = must(must(country.combat_target_info()).item(unit_type)).ap();
+  return round_half_away(static_cast<float>(points + bonus) * range_factor);
+}
+
+bool GAME::side_query_takes_part(std::int32_t country_id, std::int32_t alignment, bool active_countries_only) {
+  const COUNTRY& country = must(campaign()->country_array()->item(country_id));
+  return country.alignment() == alignment && (!active_countries_only || country.activation() == 100);
+}
+
+bool GAME::side_units_within_range(std::int32_t alignment, std::int32_t count, const ref<MAP_POSITION>& position,
+                                   std::int32_t unit_type, float range_factor, bool active_countries_only,
+                                   bool extra_action_point) {
+  // The count is met by one power alone: units of two powers never add up.
+  for (std::int32_t k = 1; k <= 6; ++k) {
+    if (!side_query_takes_part(k, alignment, active_countries_only)) continue;
+    if (units_reaching_position(count, position, unit_type, k, side_query_range(k, unit_type, range_factor),
+                                extra_action_point, nullptr))
+      return true;
+  }
+  return false;
+}
+
+bool GAME::enemy_units_within_range_of_position(std::int32_t count, const ref<MAP_POSITION>& position,
+                                                std::int32_t unit_type, float range_factor,
+                                                bool active_countries_only, bool extra_action_point) try {
+  return side_units_within_range(other_side(), count, position, unit_type, range_factor, active_countries_only,
+                                 extra_action_point);
+} catch (...) {
+  rescue("enemy_units_within_range_of_position");
+}
+
+bool GAME::friendly_units_within_range_of_position(std::int32_t count, const ref<MAP_POSITION>& position,
+                                                   std::int32_t unit_type, float range_factor,
+                                                   bool active_countries_only, bool extra_action_point) try {
+  return side_units_within_range(side_to_move(), count, position, unit_type, range_factor, active_countries_only,
+                                 extra_action_point);
+} catch (...) {
+  rescue("friendly_units_within_range_of_position");
+}
+
+ref<POSITION_LIST> GAME::friendly_unit_position_within_range_of_position(const ref<MAP_POSITION>& position,
+                                                                         std::int32_t unit_type, float range_factor,
+                                                                         bool active_countries_only,
+                                                                         bool extra_action_point) try {
+  auto result = std::make_shared<POSITION_LIST>();
+  result->compare_objects();
+  // A power whose count query (count 1) holds is one whose list is not
+  // empty, so the list form alone decides what is appended.
+  for (std::int32_t k = 1; k <= 6; ++k) {
+    if (!side_query_takes_part(k, side_to_move(), active_countries_only)) continue;
+    units_reaching_position(1, position, unit_type, k, side_query_range(k, unit_type, range_factor),
+                            extra_action_point, result.get());
+  }
+  return result;
+} catch (...) {
+  rescue("friendly_unit_position_within_range_of_position");
+}
+
+// ---- Attack preparation -------------------------------------------------------------
+
+bool GAME::attacking_units_within_range(const ref<MAP_POSITION>& position) {
+  for (std::int32_t unit_type : attacking_types)
+    if (friendly_units_within_range_of_position(1, position, unit_type, 1.0f, true, false)) return true;
+  return false;
+}
+
+bool GAME::friendly_units_within_range_of_offensive_goal_position(const ref<MAP_POSITION>& position) try {
+  if (attacking_units_within_range(position)) return true;
+  const ref<POSITION_LIST> around = adjacent_empty_tile_list(position, 1, 1, false);
+  for (const auto& p : around->items())
+    if (attacking_units_within_range(p)) return true;
+  return false;
+} catch (...) {
+  rescue("friendly_units_within_range_of_offensive_goal_position");
+}
+
+bool GAME::friendly_units_within_range_of_current_attack_position(const ref<MAP_POSITION>& attack_position,
+                                                                  const ref<MAP_POSITION>& target_position) try {
+  using CELL = std::pair<std::int32_t, std::int32_t>;
+  const MAP_POSITION& attack = must(attack_position);
+  const MAP_POSITION& target = must(target_position);
+  std::vector<ref<MAP_POSITION>> others;
+  if (adjacent_empty_tile(target_position, 1, 1, false)) {
+    const ref<POSITION_LIST> around = adjacent_empty_tile_list(target_position, 1, 1, false);
+    for (const auto& p : around->items())
+      if (!(p->x() == attack.x() && p->y() == attack.y())) others.push_back(p);
+  }
+
+  const MAP<ref<PLAN_EVENT>>& plans = must(campaign()->plan_map());
+  for (std::int32_t unit_type : attacking_types) {
+    // The side query is true exactly where the position list is not empty.
+    const ref<POSITION_LIST> reaching = friendly_unit_position_within_range_of_position(
+        attack_position, unit_type, 1.0f, true, false);
+    if (reaching->is_empty()) continue;
+    std::vector<CELL> candidates;
+    for (const auto& p : reaching->items()) candidates.emplace_back(p->x(), p->y());
+    for (const auto& other : others) {
+      const ref<POSITION_LIST> elsewhere =
+          friendly_unit_position_within_range_of_position(other, unit_type, 1.0f, true, false);
+      for (const auto& p : elsewhere->items())
+        std::erase(candidates, CELL{p->x(), p->y()});
+    }
+    std::erase_if(candidates, [&](const CELL& cell) {
+      const ref<PLAN_EVENT>& plan = plans.item_at(cell.first, cell.second);
+      return plan && plan->id() != 8;
+    });
+    for (const CELL& cell : candidates)
+      if (step_distance(cell.first, cell.second, target.x(), target.y()) != 1.0f) return true;
+  }
+  return false;
+} catch (...) {
+  rescue("friendly_units_within_range_of_current_attack_position");
+}
+
+}  // namespace qv7
