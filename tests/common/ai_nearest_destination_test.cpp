@@ -53,9 +53,9 @@ struct MAP_FIXTURE : RULES_FIXTURE {
     game().calculate_naval_connection_map(false);
   }
   template <class T = LAND_UNIT>
-  ref<T> place(int x, int y, int id, int country_id, int action_points) {
+  ref<T> place(int x, int y, int id, int country_id, int action_points, int type_id = 1) {
     auto u = std::make_shared<T>();
-    u->make(1, id, country_id, country_id, 0, 0);
+    u->make(type_id, id, country_id, country_id, 0, 0);
     u->set_action_points(action_points);
     u->set_supply(10);
     campaign().unit_map()->put_at(u, x, y);
@@ -64,6 +64,7 @@ struct MAP_FIXTURE : RULES_FIXTURE {
   void put_resource(int x, int y, int id) {
     auto r = std::make_shared<RESOURCE>();
     r->set_id(id);
+    r->set_type_id(1);
     campaign().resource_map()->put_at(r, x, y);
   }
   // A movement list from (sx, sy): the start's own edge, then the cells.
@@ -305,6 +306,39 @@ TEST(PositionNearestDestination, SafetyTestsOfTheUnitType) {
                                  k.threat_checks, false);
     EXPECT_EQ(got, expected) << "type " << k.unit_type << " checks " << k.threat_checks << " hazard "
                              << int(k.hazard) << " operational " << k.operational;
+  }
+}
+
+// Ships in the strait (columns 8 and 9) head for (8, 7) with points to
+// spare; their list offers (8, 6), then (8, 5). An enemy corps or an enemy
+// city stands ashore at (7, 6), beside (8, 6) only.
+TEST(PositionNearestDestination, ShipsKeepAwayFromEnemyShores) {
+  enum class SHORE { empty, corps, city };
+  struct CASE {
+    int unit_type;
+    bool threat_checks;
+    SHORE shore;
+    CELL expected;
+  };
+  const CASE cases[] = {
+      {12, false, SHORE::empty, {8, 6}}, {12, false, SHORE::corps, {8, 5}}, {9, false, SHORE::corps, {8, 5}},
+      {14, false, SHORE::corps, {8, 6}}, {14, true, SHORE::city, {8, 5}},   {10, true, SHORE::city, {8, 5}},
+      {12, false, SHORE::city, {8, 6}},
+  };
+  for (const CASE& k : cases) {
+    ISLAND f;
+    f.place<UNIT>(8, 1, k.unit_type, 1, 20, 2);
+    if (k.shore != SHORE::empty) f.set_tile(7, 6, 1, 0, 5, 5);
+    if (k.shore == SHORE::corps) f.place(7, 6, 1, 5, 0);
+    if (k.shore == SHORE::city) f.put_resource(7, 6, 3);
+    GAME& g = f.game();
+    ASSERT_LT(g.calculate_distance_between_naval_positions(at(8, 6), at(8, 7)),
+              g.calculate_distance_between_naval_positions(at(8, 5), at(8, 7)));
+    ASSERT_LT(g.calculate_distance_between_naval_positions(at(8, 5), at(8, 7)),
+              g.calculate_distance_between_naval_positions(at(8, 1), at(8, 7)));
+    EXPECT_EQ(f.ask({8, 1}, {8, 7}, f.reach(8, 1, {{8, 6}, {8, 5}}), f.positions({}), 0, 0, k.threat_checks, false),
+              k.expected)
+        << "type " << k.unit_type << " checks " << k.threat_checks << " shore " << int(k.shore);
   }
 }
 
