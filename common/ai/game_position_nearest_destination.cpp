@@ -72,7 +72,8 @@ using TESTS = std::span<const SAFETY>;
 // The tests of a position reached by movement; the movement path's tests
 // are the same for the types that walk one.
 TESTS movement_tests(std::int32_t type, bool threat_checks) {
-  if (type == 0 || type == 7 || type == 8) return threat_checks ? TESTS(contact_border_threat) : TESTS(contact_and_border);
+  if (type == 0 || type == 7 || type == 8)
+    return threat_checks ? TESTS(contact_border_threat) : TESTS(contact_and_border);
   if (type == 5) return contact_and_border;
   if (type >= 9 && type <= 11) return threat_checks ? TESTS(warship_guarded) : TESTS(sea_contact_only);
   if (type == 12) return threat_checks ? TESTS(submarine_guarded) : TESTS(sea_contact_only);
