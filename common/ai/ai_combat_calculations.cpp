@@ -1,3 +1,50 @@
-#include "common/ai/ai_combat_calculations.hpp"
+// River crossings of an attack and the size of a strike area.
 
-namespace qv7 {}  // namespace qv7
+#include "common/ai/ai_combat_calculations.hpp"
+#include "common/core/failure.hpp"
+#include "common/core/map.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/terrain.hpp"
+#include "common/model/unit.hpp"
+#include "common/rules/hex_grid.hpp"
+
+namespace qv7 {
+
+namespace {
+
+// Whether the river piece on (x, y) runs along its side facing (ox, oy);
+// false without a piece or when the tiles are not neighbours.
+bool river_side_towards(const CAMPAIGN& campaign, std::int32_t x, std::int32_t y, std::int32_t ox, std::int32_t oy) {
+  const TERRAIN* river = campaign.river_map()->item_at(x, y).get();
+  if (river == nullptr) return false;
+  const std::int32_t d = hex::direction_of(x, y, ox, oy);
+  return d >= 0 && (river->edge_id() & (1 << d)) != 0;
+}
+
+}  // namespace
+
+// Carriers strike over a river on the target's tile but not from one on
+// their own; air fleets, bombers and rockets cross no river at all.
+bool AI_COMBAT_CALCULATIONS::is_attack_across_a_river(const ref<MAP_POSITION>& attacker_position,
+                                                      const ref<MAP_POSITION>& target_position,
+                                                      const ref<UNIT>& attacker) try {
+  const MAP_POSITION& a = must(attacker_position);
+  const MAP_POSITION& t = must(target_position);
+  const std::int32_t type = must(attacker).id();
+  const bool flier = type == 7 || type == 8 || type == 5;
+  const bool target_side =
+      !flier && type != 11 && river_side_towards(*campaign(), t.x(), t.y(), a.x(), a.y());
+  const bool attacker_side = !flier && river_side_towards(*campaign(), a.x(), a.y(), t.x(), t.y());
+  return target_side || attacker_side;
+} catch (...) {
+  rescue("is_attack_across_a_river");
+}
+
+std::int32_t AI_COMBAT_CALCULATIONS::tile_strike_range_multiple(std::int32_t range) try {
+  return range < 1 ? 0 : 4 * range * (range + 1);
+} catch (...) {
+  rescue("tile_strike_range_multiple");
+}
+
+}  // namespace qv7

@@ -89,6 +89,9 @@ class AI_POSITION_CALCULATIONS : public COMBAT_CALCULATIONS {
   ref<MAP_POSITION> calculate_capturable_city_position(const ref<EDGE_LIST>& edge_list);
   // An enemy oil field, else mine, next to the unit and within its reach.
   ref<MAP_POSITION> calculate_capturable_resource_position(const ref<EDGE_LIST>& edge_list);
+  // Where a unit that has come ashore moves: a plan goal within reach, else
+  // the first inland tile (its own first) from which it can strike an enemy.
+  ref<MAP_POSITION> calculate_best_unload_position(const ref<MAP_POSITION>& position, const ref<EDGE_LIST>& edge_list);
   // The source or destination of an enemy convoy nearest the position.
   ref<MAP_POSITION> calculate_nearest_convoy_port_position(const ref<MAP_POSITION>& position, const ref<UNIT>& unit);
   // The enemy submarine lying in wait on an own convoy's route nearest the
@@ -129,6 +132,9 @@ class AI_POSITION_CALCULATIONS : public COMBAT_CALCULATIONS {
                                    const std::function<bool(const MAP_POSITION&)>& accept);
   ref<POSITION_LIST> place_position_list(PLACE place, bool enemy);
   bool place_at(std::int32_t x, std::int32_t y, PLACE place, bool enemy) const;
+  // Whether an enemy unit stands within the strike range of the unit on the
+  // position.
+  bool enemy_within_strike_range(const ref<MAP_POSITION>& position);
   bool full_activation_at(std::int32_t x, std::int32_t y) const;
   bool safe_city(std::int32_t x, std::int32_t y, bool full_activation);
   bool safe_port(std::int32_t x, std::int32_t y, bool full_activation);

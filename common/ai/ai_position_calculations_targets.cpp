@@ -76,6 +76,43 @@ ref<MAP_POSITION> AI_POSITION_CALCULATIONS::calculate_capturable_resource_positi
   rescue("calculate_capturable_resource_position");
 }
 
+bool AI_POSITION_CALCULATIONS::enemy_within_strike_range(const ref<MAP_POSITION>& position) {
+  const ref<POSITION_LIST> strikes = calculate_unit_strike_range_list(position);
+  for (const auto& s : strikes->items())
+    if (const ref<UNIT>& target = campaign()->unit_map()->item_at(must(s).x(), s->y()); target && enemy_unit(target))
+      return true;
+  return false;
+}
+
+ref<MAP_POSITION> AI_POSITION_CALCULATIONS::calculate_best_unload_position(const ref<MAP_POSITION>& position,
+                                                                           const ref<EDGE_LIST>& edge_list) try {
+  const MAP_POSITION& p = must(position);
+  const ref<UNIT> unit = campaign()->unit_map()->item_at(p.x(), p.y());
+  if (ref<MAP_POSITION> goal = calculate_capturable_goal_position(edge_list)) return goal;
+  EDGE_LIST& edges = must(edge_list);
+  const ref<MAP_POSITION>& own = must(edges.first()).node2();
+  // A coastal tile is no place to stop: the unit could be struck from the sea.
+  if (enemy_within_strike_range(own) && !adjacent_tile_type(own, 1, 2, false)) return own;
+  MAP<ref<UNIT>>& units = must(campaign()->unit_map());
+  for (edges.start(); !edges.is_empty() && !edges.after(); edges.forth()) {
+    const ref<MAP_POSITION>& q = must(edges.item()).node2();
+    if (unit_at(must(q).x(), q->y()) != nullptr) continue;
+    bool strikes = false;
+    units.put_at(unit, q->x(), q->y());
+    try {
+      strikes = enemy_within_strike_range(q);
+    } catch (...) {
+      units.put_at(nullptr, q->x(), q->y());
+      throw;
+    }
+    units.put_at(nullptr, q->x(), q->y());
+    if (strikes && !adjacent_tile_type(q, 1, 2, false)) return q;
+  }
+  return nullptr;
+} catch (...) {
+  rescue("calculate_best_unload_position");
+}
+
 ref<MAP_POSITION> AI_POSITION_CALCULATIONS::calculate_nearest_convoy_port_position(const ref<MAP_POSITION>& position,
                                                                                    const ref<UNIT>& unit) try {
   const MAP_POSITION& p = must(position);

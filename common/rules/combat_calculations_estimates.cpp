@@ -11,6 +11,7 @@
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
 #include "common/model/fortification.hpp"
+#include "common/model/hq.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
@@ -52,8 +53,22 @@ const WEATHER* COMBAT_CALCULATIONS::weather_zone_at(std::int32_t x, std::int32_t
   return &must(must(campaign()->weather_zone_list()).i_th(zone));
 }
 
+// The same readiness as calculate_unit_readiness, with the parent HQ looked
+// up once for its rating and its experience: the look-up scans the whole
+// unit map, and the computer rates many fights a turn.
 float COMBAT_CALCULATIONS::readiness_factor(const ref<UNIT>& unit, const ref<MAP_POSITION>& position) {
-  return calculate_unit_readiness(unit, position) / 10.0f;
+  const UNIT& u = must(unit);
+  if (dynamic_cast<const LAND_UNIT*>(&u) == nullptr || u.id() == 0)
+    return calculate_unit_readiness(unit, position) / 10.0f;
+  float rating = 0.0f;
+  float experience = 0.0f;
+  if (const ref<MAP_POSITION> parent = parent_hq_position(position, u.country_id())) {
+    const auto* hq = dynamic_cast<const HQ*>(unit_at(parent->x(), parent->y()));
+    if (hq == nullptr) throw FAILURE("No headquarters at the position");
+    rating = hq_rating_value(*hq);
+    experience = hq_experience_value(*hq);
+  }
+  return readiness_with_parent_values(u, rating, experience) / 10.0f;
 }
 
 float COMBAT_CALCULATIONS::combat_experience(const ref<UNIT>& unit) {

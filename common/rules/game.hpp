@@ -77,6 +77,25 @@ class GAME : public AI_DIPLOMACY_CALCULATIONS {
       const ref<EDGE_LIST>& movement_list, const ref<POSITION_LIST>& operate_list, std::int32_t extra_range,
       std::int32_t operate_radius, bool threat_checks, bool any_distance);
 
+  // ---- Plans, attacks and bought units -----------------------------------
+
+  // Whether the plan cannot be manned now: fewer of its country's units
+  // than its size qualify (nearest to its reference position first). Kinds
+  // without a size test answer false.
+  bool plan_size_failure(const ref<PLAN_EVENT>& plan);
+  // The best attack of the unit at position this turn: an edge from the
+  // position to attack from (its own or one of movement_list's) to the
+  // target, weighted with the combat mode; Void when it can attack nothing.
+  // Tries the unit on the reachable positions and leaves the campaign as it
+  // was, also when a failure passes through.
+  ref<MAP_EDGE> calculate_best_attack_position(const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& goal,
+                                               const ref<EDGE_LIST>& movement_list);
+  // Where to put a bought unit: the safe position of placement_list nearest
+  // to desired_position with the strongest resource on or beside it, or a
+  // free city, capital or port beside that position; Void when none.
+  ref<MAP_POSITION> calculate_placement_position_nearest_desired_purchase_position(
+      const ref<UNIT>& unit, const ref<MAP_POSITION>& desired_position, const ref<POSITION_LIST>& placement_list);
+
  private:
   // Whether no enemy warship, air fleet or bomber can strike the position.
   bool safe_from_enemy_strikes(const ref<MAP_POSITION>& position);

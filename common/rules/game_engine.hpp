@@ -24,6 +24,7 @@ class COUNTRY;
 class UNIT;
 class TILE;
 class RESOURCE;
+class HQ;
 class MAP_POSITION;
 class MAP_EDGE;
 class CONVOY_EVENT;
@@ -121,6 +122,44 @@ class GAME_ENGINE : public COUNTRY_ID_CONSTANTS, public TILE_CONSTANTS, public D
   void set_naval_connection_map(const ref<MAP<std::int32_t>>& value) { naval_connection_map_ = value; }
   void set_sorted_amphibious_transport_list(const ref<POSITION_LIST>& value) {
     sorted_amphibious_transport_list_ = value;
+  }
+  void set_offensive_power_map(const ref<MAP<float>>& value) { offensive_power_map_ = value; }
+  void set_defensive_power_map(const ref<MAP<float>>& value) { defensive_power_map_ = value; }
+  void set_tactical_land_threat_map(const ref<MAP<float>>& value) { tactical_land_threat_map_ = value; }
+  void set_tactical_air_threat_map(const ref<MAP<float>>& value) { tactical_air_threat_map_ = value; }
+  void set_tactical_naval_threat_map(const ref<MAP<float>>& value) { tactical_naval_threat_map_ = value; }
+  void set_tactical_land_defence_map(const ref<MAP<float>>& value) { tactical_land_defence_map_ = value; }
+  void set_tactical_air_defence_map(const ref<MAP<float>>& value) { tactical_air_defence_map_ = value; }
+  void set_tactical_naval_defence_map(const ref<MAP<float>>& value) { tactical_naval_defence_map_ = value; }
+  void set_sorted_offensive_land_unit_list(const ref<POSITION_LIST>& value) {
+    sorted_offensive_land_unit_list_ = value;
+  }
+  void set_sorted_offensive_naval_unit_list(const ref<POSITION_LIST>& value) {
+    sorted_offensive_naval_unit_list_ = value;
+  }
+  void set_sorted_defensive_land_unit_list(const ref<POSITION_LIST>& value) {
+    sorted_defensive_land_unit_list_ = value;
+  }
+  void set_sorted_defensive_naval_unit_list(const ref<POSITION_LIST>& value) {
+    sorted_defensive_naval_unit_list_ = value;
+  }
+  void set_sorted_threatened_city_by_land_list(const ref<POSITION_LIST>& value) {
+    sorted_threatened_city_by_land_list_ = value;
+  }
+  void set_sorted_threatened_city_by_air_list(const ref<POSITION_LIST>& value) {
+    sorted_threatened_city_by_air_list_ = value;
+  }
+  void set_sorted_threatened_city_by_naval_list(const ref<POSITION_LIST>& value) {
+    sorted_threatened_city_by_naval_list_ = value;
+  }
+  void set_sorted_threatened_port_by_land_list(const ref<POSITION_LIST>& value) {
+    sorted_threatened_port_by_land_list_ = value;
+  }
+  void set_sorted_threatened_port_by_air_list(const ref<POSITION_LIST>& value) {
+    sorted_threatened_port_by_air_list_ = value;
+  }
+  void set_sorted_threatened_port_by_naval_list(const ref<POSITION_LIST>& value) {
+    sorted_threatened_port_by_naval_list_ = value;
   }
 
   // ---- Alignment and ownership ------------------------------------------
@@ -327,6 +366,9 @@ class GAME_ENGINE : public COUNTRY_ID_CONSTANTS, public TILE_CONSTANTS, public D
   bool hidden_unit_around(std::int32_t x, std::int32_t y, std::int32_t movement_type, std::int32_t tile_type,
                           std::int32_t fog_value, std::int32_t* found_x, std::int32_t* found_y);
   float step_distance(std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty) const;
+  // What a headquarters adds to the readiness of its attached units.
+  static float hq_experience_value(const HQ& hq);
+  static float hq_rating_value(const HQ& hq);
 
  private:
   ref<CAMPAIGN> campaign_;

@@ -87,11 +87,16 @@ void GAME_ENGINE::clear_hq_attached_unit_list_of_old_unit_position(const ref<MAP
   rescue("clear_hq_attached_unit_list_of_old_unit_position");
 }
 
+float GAME_ENGINE::hq_experience_value(const HQ& hq) {
+  return static_cast<float>(hq.strength()) * hq.experience() / 10.0f;
+}
+
+float GAME_ENGINE::hq_rating_value(const HQ& hq) { return static_cast<float>(hq.strength() * hq.hq_rating()) * 0.1f; }
+
 float GAME_ENGINE::parent_hq_experience_value(const ref<MAP_POSITION>& position, std::int32_t country_id) try {
   const ref<MAP_POSITION> parent = parent_hq_position(position, country_id);
   if (!parent) return 0.0f;
-  const HQ& hq = hq_on(*campaign_, *parent);
-  return static_cast<float>(hq.strength()) * hq.experience() / 10.0f;
+  return hq_experience_value(hq_on(*campaign_, *parent));
 } catch (...) {
   rescue("parent_hq_experience_value");
 }
@@ -99,8 +104,7 @@ float GAME_ENGINE::parent_hq_experience_value(const ref<MAP_POSITION>& position,
 float GAME_ENGINE::parent_hq_rating_value(const ref<MAP_POSITION>& position, std::int32_t country_id) try {
   const ref<MAP_POSITION> parent = parent_hq_position(position, country_id);
   if (!parent) return 0.0f;
-  const HQ& hq = hq_on(*campaign_, *parent);
-  return static_cast<float>(hq.strength() * hq.hq_rating()) * 0.1f;
+  return hq_rating_value(hq_on(*campaign_, *parent));
 } catch (...) {
   rescue("parent_hq_rating_value");
 }

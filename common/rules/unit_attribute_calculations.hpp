@@ -47,6 +47,12 @@ class UNIT_ATTRIBUTE_CALCULATIONS : public UNIT_MOVEMENT_CALCULATIONS {
   // Halves the just-written points in mud and raises them to at least 1.
   void apply_mud_and_minimum(UNIT& unit, std::int32_t x, std::int32_t y);
   bool encircled_in_city(const ref<MAP_POSITION>& position);
+
+ protected:
+  // Readiness with the parent headquarters' rating and experience values
+  // already known (only land units other than headquarters read them), for
+  // callers that look the headquarters up through an index of their own.
+  static float readiness_with_parent_values(const UNIT& unit, float parent_rating, float parent_experience);
 };
 
 }  // namespace qv7

@@ -54,14 +54,22 @@ void UNIT_ATTRIBUTE_CALCULATIONS::calculate_initial_unit_morale() try {
 
 float UNIT_ATTRIBUTE_CALCULATIONS::calculate_unit_readiness(const ref<UNIT>& unit, const ref<MAP_POSITION>& position) try {
   const UNIT& u = must(unit);
+  if (dynamic_cast<const LAND_UNIT*>(&u) != nullptr && u.id() != 0)
+    return readiness_with_parent_values(u, parent_hq_rating_value(position, u.country_id()),
+                                        parent_hq_experience_value(position, u.country_id()));
+  return readiness_with_parent_values(u, 0.0f, 0.0f);
+} catch (...) {
+  rescue("calculate_unit_readiness");
+}
+
+float UNIT_ATTRIBUTE_CALCULATIONS::readiness_with_parent_values(const UNIT& u, float parent_rating,
+                                                                float parent_experience) {
   const float strength = static_cast<float>(u.strength());
   if (const auto* land = dynamic_cast<const LAND_UNIT*>(&u)) {
     if (u.id() == 0)
       return static_cast<float>(
           (static_cast<double>(land->hq_rating() + u.strength()) * 0.5 + static_cast<double>(u.morale())) / 2.0);
-    const float r = parent_hq_rating_value(position, u.country_id());
-    const float e = parent_hq_experience_value(position, u.country_id());
-    return ((r + strength) / 2.0f + u.morale() + e) / 2.0f;
+    return ((parent_rating + strength) / 2.0f + u.morale() + parent_experience) / 2.0f;
   }
   if (u.id() == 14 || u.id() == 15) {
     if (u.strength() <= 10)
@@ -69,8 +77,6 @@ float UNIT_ATTRIBUTE_CALCULATIONS::calculate_unit_readiness(const ref<UNIT>& uni
     return static_cast<float>((static_cast<double>(u.morale()) + 5.0) / 2.0);
   }
   return (strength + u.morale()) / 2.0f;
-} catch (...) {
-  rescue("calculate_unit_readiness");
 }
 
 }  // namespace qv7

@@ -130,6 +130,25 @@ TEST(TargetPositions, CapturableCityAndResource) {
   EXPECT_EQ(cell(r.game().calculate_capturable_resource_position(reach({{8, 7}}))), none);
 }
 
+TEST(TargetPositions, BestUnloadPositionStrikesFromInland) {
+  FRONT f;
+  GAME& g = f.game();
+  // A German corps just ashore on the coast at (8, 6), striking one tile.
+  auto corps = f.put_unit(8, 6, 1, 1, 5);
+  corps->combat_target_info()->set_sr(1);
+  auto range = [] { return reach({{8, 6}, {8, 7}, {8, 8}}); };
+  auto enemy = f.put_unit(10, 6, 1, 1, 1);  // only the coastal tile reaches it
+  EXPECT_EQ(cell(g.calculate_best_unload_position(at(8, 6), range())), none);
+  f.campaign().unit_map()->put_at(nullptr, 10, 6);
+  f.campaign().unit_map()->put_at(enemy, 10, 7);
+  EXPECT_EQ(cell(g.calculate_best_unload_position(at(8, 6), range())), (CELL{8, 7}));
+  EXPECT_EQ(f.campaign().unit_map()->item_at(8, 7), nullptr);
+  EXPECT_EQ(f.campaign().unit_map()->item_at(8, 6), corps);
+  // A plan goal in reach comes first.
+  f.plan(8, 5, {{8, 8}});
+  EXPECT_EQ(cell(g.calculate_best_unload_position(at(8, 6), range())), (CELL{8, 8}));
+}
+
 TEST(TargetPositions, ConvoyPortOfAnEnemyConvoyNearest) {
   FRONT f;
   GAME& g = f.game();

@@ -206,8 +206,9 @@ std::vector<int> oracle_fog(RULES_FIXTURE& f, bool ai_view, std::vector<int> v) 
         }
         for (const auto& q : resources->items())
           if (side_unit_next_to(g, q->x(), q->y(), viewer_enemy)) set3(q->x(), q->y());
-        if (ai_view)
-          for (const auto& q : g.calculate_spotting_range_list(p)->items()) {
+        const auto range = ai_view ? g.calculate_spotting_range_list(p) : nullptr;
+        if (range)
+          for (const auto& q : range->items()) {
             auto there = c.unit_map()->item_at(q->x(), q->y());
             if (side_unit_next_to(g, q->x(), q->y(), viewer_enemy))
               set3(q->x(), q->y());
