@@ -60,6 +60,23 @@ class GAME : public AI_DIPLOMACY_CALCULATIONS {
   bool amphibious_transports_within_range_of_coastal_position(const ref<PLAN_EVENT>& plan, std::int32_t count,
                                                               float range_factor);
 
+  // ---- Position nearest a desired destination ---------------------------
+
+  // Where the unit at start_position moves this turn on its way to
+  // destination_position: the position of movement_list (or of its movement
+  // path) nearest the point its action points reach toward the destination
+  // that passes the safety tests of its type, or a position of operate_list
+  // when operational movement gets it nearer; Void when it should stay.
+  // extra_range skips the ordinary move when the unit already stands within
+  // its action points plus that margin of the point; operate_radius (0 for
+  // none) bounds the operational positions' distance from the destination;
+  // threat_checks adds the enemy-threat tests; any_distance accepts
+  // positions no nearer than the start.
+  ref<MAP_POSITION> calculate_position_nearest_desired_destination_position(
+      const ref<MAP_POSITION>& start_position, const ref<MAP_POSITION>& destination_position,
+      const ref<EDGE_LIST>& movement_list, const ref<POSITION_LIST>& operate_list, std::int32_t extra_range,
+      std::int32_t operate_radius, bool threat_checks, bool any_distance);
+
   // ---- Plans, attacks and bought units -----------------------------------
 
   // Whether the plan cannot be manned now: fewer of its country's units
