@@ -14,11 +14,13 @@
 
 namespace qv7 {
 
+// Air fleets and bombers count only where the position lies within their
+// strike value (the s-limit), as in the other safety tests of a destination.
 bool GAME::safe_from_enemy_strikes(const ref<MAP_POSITION>& position) {
   for (std::int32_t warship : {9, 10, 11})
     if (enemy_units_within_range_of_position(1, position, warship, 1.0f, false, false)) return false;
-  return !enemy_air_fleet_within_range_of_position(position, false, false, false, false, false) &&
-         !enemy_bomber_within_range_of_position(position, false, false, false);
+  return !enemy_air_fleet_within_range_of_position(position, true, false, false, false, false) &&
+         !enemy_bomber_within_range_of_position(position, true, false, false);
 }
 
 // Convoys in list order, each route from source to destination; a route

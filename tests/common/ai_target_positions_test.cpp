@@ -9,6 +9,7 @@
 #include "common/core/array.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
+#include "common/model/air_fleet.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/convoy_event.hpp"
 #include "common/model/map_edge.hpp"
@@ -198,6 +199,20 @@ TEST(TargetPositions, ConvoyPathPositionForARaider) {
   f.campaign().unit_map()->put_at(nullptr, 9, 1);
   f.campaign().unit_map()->put_at(raider, 9, 2);
   EXPECT_EQ(g.calculate_nearest_convoy_path_position(own, raider), own);
+  // A British air fleet two steps away counts only within its strike value.
+  f.country(1).set_cooperative(true);
+  auto fleet = std::make_shared<AIR_FLEET>();
+  fleet->make(1, 7, 1, 1, 0, 0);
+  fleet->combat_target_info()->set_sr(2);
+  fleet->combat_target_info()->set_s(1);
+  fleet->set_strength(10);
+  fleet->set_supply(10);
+  fleet->set_action_points(2);
+  f.campaign().unit_map()->put_at(fleet, 9, 4);
+  EXPECT_EQ(g.calculate_nearest_convoy_path_position(own, raider), own);
+  fleet->combat_target_info()->set_s(2);
+  EXPECT_NE(g.calculate_nearest_convoy_path_position(own, raider), own);
+  f.campaign().unit_map()->put_at(nullptr, 9, 4);
   // A British cruiser that can reach the route near it makes it unsafe.
   auto cruiser = f.put_unit(10, 5, 2, 10, 1);
   cruiser->set_action_points(3);
