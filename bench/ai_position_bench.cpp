@@ -1,7 +1,8 @@
 // The computer opponent's position searches on the large generated campaign
 // (128 x 64, 45 countries, 1,000 units): units within range of a position,
 // in count and list form and as side queries, and the nearest city and port
-// of a unit. The computer plays the Axis, whose turn it is.
+// of a unit, and where a unit goes toward a distant destination. The
+// computer plays the Axis, whose turn it is.
 
 #include <benchmark/benchmark.h>
 
@@ -136,5 +137,28 @@ void BM_NearestPort(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(c.starts.size()));
 }
 BENCHMARK(BM_NearestPort)->Unit(benchmark::kMicrosecond);
+
+// Where a computer-moved unit goes toward a distant destination: one call per
+// start, with its movement range list made beforehand, toward the start half
+// the list away. Argument: threat checks off (0) or on (1).
+void BM_PositionNearestDesiredDestination(benchmark::State& state) {
+  auto& c = ai_campaign();
+  static const std::vector<ref<EDGE_LIST>> ranges = [&c] {
+    std::vector<ref<EDGE_LIST>> made;
+    auto none = std::make_shared<POSITION_LIST>();
+    for (const auto& p : c.starts)
+      made.push_back(c.game.calculate_unit_movement_range_list(c.campaign->unit_map()->item_at(p->x(), p->y()), p, none));
+    return made;
+  }();
+  const auto no_operations = std::make_shared<POSITION_LIST>();
+  const bool threat_checks = state.range(0) != 0;
+  const std::size_t n = c.starts.size();
+  for (auto _ : state)
+    for (std::size_t i = 0; i < n; ++i)
+      benchmark::DoNotOptimize(c.game.calculate_position_nearest_desired_destination_position(
+          c.starts[i], c.starts[(i + n / 2) % n], ranges[i], no_operations, 0, 0, threat_checks, false));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(n));
+}
+BENCHMARK(BM_PositionNearestDesiredDestination)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
