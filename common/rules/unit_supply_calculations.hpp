@@ -118,6 +118,19 @@ class UNIT_SUPPLY_CALCULATIONS : public UNIT_ATTRIBUTE_CALCULATIONS {
 
   void read_supply_countries();
   const SUPPLY_COUNTRY& supply_country(std::int32_t country_id) const;
+  // A city, capital, fortress or port that supplies: its cell, strength and
+  // controller, its owner's facts, and whether it shares with cooperative
+  // countries (its owner is cooperative, or a cooperative controller of the
+  // other side occupies it).
+  struct SUPPLY_SOURCE {
+    std::int32_t cell = 0;
+    std::int32_t strength = 0;
+    std::int32_t control_id = 0;
+    const SUPPLY_COUNTRY* owner = nullptr;
+    bool shares = false;
+  };
+  // The source at (x, y); missing is the failure text when no resource is there.
+  SUPPLY_SOURCE supply_source(std::int32_t x, std::int32_t y, const char* missing) const;
   void read_supply_layers();
   // Every headquarters on the map, in scan order, for the look-up of a
   // unit's parent headquarters.

@@ -68,6 +68,21 @@ std::int32_t start_cell(std::int32_t x, std::int32_t y, std::int32_t w, std::int
 
 }  // namespace
 
+UNIT_SUPPLY_CALCULATIONS::SUPPLY_SOURCE UNIT_SUPPLY_CALCULATIONS::supply_source(std::int32_t x, std::int32_t y,
+                                                                               const char* missing) const {
+  SUPPLY_SOURCE source;
+  source.cell = start_cell(x, y, map_width(), map_height());
+  const RESOURCE* resource = supply_layers_.resources[source.cell].get();
+  if (resource == nullptr) throw FAILURE(missing);
+  const TILE& tile = must(supply_layers_.tiles[source.cell]);
+  source.strength = resource->strength();
+  source.control_id = tile.control_id();
+  source.owner = &supply_country(tile.country_id());
+  const SUPPLY_COUNTRY& controller = supply_country(tile.control_id());
+  source.shares = source.owner->cooperative || (source.owner->alignment != controller.alignment && controller.cooperative);
+  return source;
+}
+
 bool UNIT_SUPPLY_CALCULATIONS::lists_position(const POSITION_LIST& list, std::int32_t x, std::int32_t y) {
   for (const ref<MAP_POSITION>& entry : list.items())
     if (entry && entry->x() == x && entry->y() == y) return true;
@@ -78,23 +93,15 @@ bool UNIT_SUPPLY_CALCULATIONS::lists_position(const POSITION_LIST& list, std::in
 // path cost; a headquarters it reaches gets 8 from a source of strength 5
 // or less and 10 from a stronger one.
 void UNIT_SUPPLY_CALCULATIONS::land_source_fill(std::int32_t side_alignment, std::int32_t x, std::int32_t y) {
-  const std::int32_t w = map_width();
-  const std::int32_t h = map_height();
-  const std::int32_t start = start_cell(x, y, w, h);
-  const RESOURCE* resource = supply_layers_.resources[start].get();
-  if (resource == nullptr) throw FAILURE("No resource at the supply source");
-  const TILE& source = must(supply_layers_.tiles[start]);
-  const std::int32_t strength = resource->strength();
-  const SUPPLY_COUNTRY& owner = supply_country(source.country_id());
-  const SUPPLY_COUNTRY& controller = supply_country(source.control_id());
-  // The source shares with a cooperative country when its owner is
-  // cooperative, or when it is occupied by a cooperative controller.
-  const bool shares = owner.cooperative || (owner.alignment != controller.alignment && controller.cooperative);
-  const std::int32_t control_id = source.control_id();
+  const SUPPLY_SOURCE source = supply_source(x, y, "No resource at the supply source");
+  const std::int32_t strength = source.strength;
+  const std::int32_t control_id = source.control_id;
+  const bool shares = source.shares;
+  const SUPPLY_COUNTRY& owner = *source.owner;
   const SUPPLY_LAYERS& layers = supply_layers_;
   prepare_supply_scratch();
   supply_fill(
-      w, h, start, FILL_SCRATCH{supply_queued_, supply_cost_, supply_queue_, supply_stamp_},
+      map_width(), map_height(), source.cell, FILL_SCRATCH{supply_queued_, supply_cost_, supply_queue_, supply_stamp_},
       [&](std::int32_t cell, std::int32_t cost) {
         UNIT* unit = layers.units[cell].get();
         if (unit == nullptr || dynamic_cast<LAND_UNIT*>(unit) == nullptr) return strength;
@@ -205,21 +212,15 @@ void UNIT_SUPPLY_CALCULATIONS::attachment_fill(std::int32_t side_alignment, std:
 // The port at (x, y) offers 10 less the sea path cost to the ships of the
 // side it may supply, amphibious transports left out, within its strength.
 void UNIT_SUPPLY_CALCULATIONS::naval_port_fill(std::int32_t side_alignment, std::int32_t x, std::int32_t y) {
-  const std::int32_t w = map_width();
-  const std::int32_t h = map_height();
-  const std::int32_t start = start_cell(x, y, w, h);
-  const RESOURCE* port = supply_layers_.resources[start].get();
-  if (port == nullptr) throw FAILURE("No resource at the port position");
-  const TILE& tile = must(supply_layers_.tiles[start]);
-  const std::int32_t strength = port->strength();
-  const SUPPLY_COUNTRY& owner = supply_country(tile.country_id());
-  const SUPPLY_COUNTRY& controller = supply_country(tile.control_id());
-  const bool shares = owner.cooperative || (owner.alignment != controller.alignment && controller.cooperative);
-  const std::int32_t control_id = tile.control_id();
+  const SUPPLY_SOURCE source = supply_source(x, y, "No resource at the port position");
+  const std::int32_t strength = source.strength;
+  const std::int32_t control_id = source.control_id;
+  const bool shares = source.shares;
+  const SUPPLY_COUNTRY& owner = *source.owner;
   const SUPPLY_LAYERS& layers = supply_layers_;
   prepare_supply_scratch();
   supply_fill(
-      w, h, start, FILL_SCRATCH{supply_queued_, supply_cost_, supply_queue_, supply_stamp_},
+      map_width(), map_height(), source.cell, FILL_SCRATCH{supply_queued_, supply_cost_, supply_queue_, supply_stamp_},
       [&](std::int32_t cell, std::int32_t cost) {
         UNIT* unit = layers.units[cell].get();
         if (unit == nullptr || unit->type_id() != 2 || cost > strength) return strength;
