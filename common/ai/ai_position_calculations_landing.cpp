@@ -8,6 +8,7 @@
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
+#include "common/core/pass_stamp.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_edge.hpp"
@@ -289,11 +290,7 @@ ref<MAP_EDGE> AI_POSITION_CALCULATIONS::calculate_nearest_coastal_position_from_
     coastal_steps_.assign(cells, 0);
     coastal_stamp_ = 0;
   }
-  if (++coastal_stamp_ == 0) {
-    std::fill(coastal_reached_.begin(), coastal_reached_.end(), 0u);
-    coastal_stamp_ = 1;
-  }
-  const std::uint32_t stamp = coastal_stamp_;
+  const std::uint32_t stamp = advance_pass_stamp(coastal_stamp_, {&coastal_reached_});
   if (!hex::on_map(start.x(), start.y(), w, h)) throw FAILURE("Start outside the map");
   auto cell = [w](std::int32_t x, std::int32_t y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
 

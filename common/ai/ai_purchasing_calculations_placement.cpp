@@ -13,10 +13,11 @@
 
 #include <algorithm>
 
+#include "common/ai/ai_purchasing_calculations.hpp"
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
-#include "common/ai/ai_purchasing_calculations.hpp"
+#include "common/core/pass_stamp.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
@@ -162,12 +163,7 @@ ref<POSITION_LIST> AI_PURCHASING_CALCULATIONS::calculate_unit_purchase_placement
     placement_candidate_.assign(cells, 0);
     placement_stamp_ = 0;
   }
-  if (++placement_stamp_ == 0) {
-    std::fill(placement_visited_.begin(), placement_visited_.end(), 0u);
-    std::fill(placement_candidate_.begin(), placement_candidate_.end(), 0u);
-    placement_stamp_ = 1;
-  }
-  const std::uint32_t stamp = placement_stamp_;
+  const std::uint32_t stamp = advance_pass_stamp(placement_stamp_, {&placement_visited_, &placement_candidate_});
   placement_candidates_.clear();
 
   // A country without a capital skips the first flood; its industrial

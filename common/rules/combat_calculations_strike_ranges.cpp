@@ -15,6 +15,7 @@
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/core/numeric.hpp"
+#include "common/core/pass_stamp.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/map_position.hpp"
@@ -121,11 +122,7 @@ ref<POSITION_LIST> COMBAT_CALCULATIONS::strike_range_list(const ref<MAP_POSITION
     strike_distance_.assign(cells, 0);
     strike_stamp_ = 0;
   }
-  if (++strike_stamp_ == 0) {
-    std::fill(strike_visited_.begin(), strike_visited_.end(), 0u);
-    strike_stamp_ = 1;
-  }
-  const std::uint32_t stamp = strike_stamp_;
+  const std::uint32_t stamp = advance_pass_stamp(strike_stamp_, {&strike_visited_});
 
   auto result = std::make_shared<POSITION_LIST>();
   result->compare_objects();

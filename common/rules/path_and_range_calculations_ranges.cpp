@@ -9,6 +9,7 @@
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
+#include "common/core/pass_stamp.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/terrain.hpp"
@@ -68,11 +69,7 @@ void PATH_AND_RANGE_CALCULATIONS::range_fill(std::int32_t sx, std::int32_t sy, s
     range_distance_.assign(cells, 0);
     range_stamp_ = 0;
   }
-  if (++range_stamp_ == 0) {
-    std::fill(range_visited_.begin(), range_visited_.end(), 0u);
-    range_stamp_ = 1;
-  }
-  const std::uint32_t stamp = range_stamp_;
+  const std::uint32_t stamp = advance_pass_stamp(range_stamp_, {&range_visited_});
   if (!hex::on_map(sx, sy, w, h)) throw FAILURE("Range start outside the map");
   const MAP<ref<TERRAIN>>& terrains = *campaign()->terrain_map();
   std::vector<std::int32_t>& queue = range_queue_;

@@ -13,6 +13,7 @@
 
 #include "common/core/failure.hpp"
 #include "common/core/map.hpp"
+#include "common/core/pass_stamp.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
@@ -49,13 +50,7 @@ void PATH_AND_RANGE_CALCULATIONS::prepare_scratch() {
 }
 
 std::uint32_t PATH_AND_RANGE_CALCULATIONS::next_stamp() {
-  if (++stamp_ == 0) {
-    std::fill(visited_.begin(), visited_.end(), 0u);
-    std::fill(waiting_.begin(), waiting_.end(), 0u);
-    std::fill(around_stamp_.begin(), around_stamp_.end(), 0u);
-    stamp_ = 1;
-  }
-  return stamp_;
+  return advance_pass_stamp(stamp_, {&visited_, &waiting_, &around_stamp_});
 }
 
 // ---- The fill -----------------------------------------------------------------

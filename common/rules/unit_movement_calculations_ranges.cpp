@@ -12,6 +12,7 @@
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
+#include "common/core/pass_stamp.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/engineers.hpp"
 #include "common/model/map_edge.hpp"
@@ -220,11 +221,7 @@ ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::movement_fill(const ref<UNIT>& unit_r
     movement_taken_.assign(cells, nullptr);
     movement_stamp_ = 0;
   }
-  if (++movement_stamp_ == 0) {
-    std::fill(movement_visited_.begin(), movement_visited_.end(), 0u);
-    movement_stamp_ = 1;
-  }
-  const std::uint32_t stamp = movement_stamp_;
+  const std::uint32_t stamp = advance_pass_stamp(movement_stamp_, {&movement_visited_});
   auto cell_of = [w](std::int32_t x, std::int32_t y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
 
   if (excluded_positions != nullptr)

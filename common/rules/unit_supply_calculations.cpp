@@ -18,6 +18,7 @@
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
+#include "common/core/pass_stamp.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/hq.hpp"
@@ -109,10 +110,7 @@ void UNIT_SUPPLY_CALCULATIONS::prepare_supply_scratch() {
     supply_stamp_ = 0;
     supply_kept_stamp_ = 0;
   }
-  if (++supply_stamp_ == 0) {
-    std::fill(supply_queued_.begin(), supply_queued_.end(), 0u);
-    supply_stamp_ = 1;
-  }
+  advance_pass_stamp(supply_stamp_, {&supply_queued_});
 }
 
 void UNIT_SUPPLY_CALCULATIONS::calculate_unit_supply(bool side) try {
@@ -141,10 +139,7 @@ void UNIT_SUPPLY_CALCULATIONS::calculate_unit_supply(bool side) try {
           } catch (...) {
             rescue("calculate_potential_hq_attachment_list_from_position");
           }
-          if (++supply_kept_stamp_ == 0) {
-            std::fill(supply_kept_.begin(), supply_kept_.end(), 0u);
-            supply_kept_stamp_ = 1;
-          }
+          advance_pass_stamp(supply_kept_stamp_, {&supply_kept_});
           for (std::int32_t cell : supply_found_) supply_kept_[static_cast<std::size_t>(cell)] = supply_kept_stamp_;
           attached.start();
           while (!attached.after()) {
