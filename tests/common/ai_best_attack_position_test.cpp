@@ -10,6 +10,7 @@
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/model/combat_target_struct.hpp"
+#include "common/model/country.hpp"
 #include "common/model/hq.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/terrain_struct.hpp"
@@ -23,7 +24,7 @@ namespace {
 using test::at;
 using test::RULES_FIXTURE;
 
-ref<EDGE_LIST> moves_from(int x, int y, std::initializer_list<std::pair<int, int>> cells) {
+ref<EDGE_LIST> moves_from(int x, int y, const std::vector<std::pair<int, int>>& cells) {
   auto list = std::make_shared<EDGE_LIST>();
   auto own = at(x, y);
   auto first = std::make_shared<MAP_EDGE>();
@@ -120,6 +121,145 @@ TEST(BestAttackPosition, AFailureInsideATrialLeavesTheCampaignAsItWas) {
   m.snapshot();
   EXPECT_THROW(m.f.game().calculate_best_attack_position(at(2, 4), at(2, 4), moves_from(2, 4, {{4, 4}})), FAILURE);
   m.expect_unchanged();
+}
+
+std::pair<int, int> cell(const ref<MAP_POSITION>& p) { return p ? std::pair{p->x(), p->y()} : std::pair{-1, -1}; }
+
+// The attack position and the target of a result, (-1, -1) for none.
+std::pair<std::pair<int, int>, std::pair<int, int>> attack(const ref<MAP_EDGE>& edge) {
+  if (!edge) return {{-1, -1}, {-1, -1}};
+  return {cell(edge->node1()), cell(edge->node2())};
+}
+
+// A German corps at (2, 6) and a British corps at (6, 6) on German
+// land, no headquarters; the Axis to move.
+struct TIES {
+  RULES_FIXTURE f{12, 12};
+  ref<UNIT> corps;
+  TIES() {
+    for (int x = 0; x < 12; ++x)
+      for (int y = 0; y < 12; ++y) f.set_tile(x, y, 1, 0, 5, 5);
+    auto table = std::make_shared<GAME_LIST<ref<TERRAIN_STRUCT>>>();
+    for (int i = 0; i < 13; ++i) table->extend(std::make_shared<TERRAIN_STRUCT>());
+    f.campaign().set_terrain_defence_list(table);
+    corps = armed_corps(f, 2, 6, 5, 5);
+    armed_corps(f, 6, 6, 1, 5);
+  }
+  // What the British corps keeps when attacked from q after a move there.
+  int remaining_from(int x, int y) {
+    f.campaign().unit_map()->put_at(corps, x, y);
+    const int losses = f.game().calculate_estimated_defender_losses(at(x, y), at(6, 6), false, true, false);
+    f.campaign().unit_map()->put_at(nullptr, x, y);
+    return 10 - losses;
+  }
+  float distance(int x, int y, int gx, int gy) {
+    return f.game().calculate_distance_between_land_positions(at(x, y), at(gx, gy), true, false);
+  }
+};
+
+TEST(BestAttackPosition, EqualOutcomesGoToTheFirstPositionStrictlyNearestTheGoal) {
+  TIES m;
+  // (6, 5), (5, 5) and (7, 5) border the target; (4, 6) borders both the
+  // target and the attacker. The target survives an attack from any of
+  // them with the same strength.
+  const int kept = m.remaining_from(6, 5);
+  ASSERT_GT(kept, 0);
+  for (auto [x, y] : {std::pair{5, 5}, std::pair{7, 5}, std::pair{4, 6}}) ASSERT_EQ(m.remaining_from(x, y), kept);
+  ASSERT_LT(m.distance(6, 5, 6, 2), m.distance(5, 5, 6, 2));
+  ASSERT_EQ(m.distance(5, 5, 6, 2), m.distance(7, 5, 6, 2));
+  ASSERT_LT(m.distance(4, 6, 2, 6), m.distance(6, 5, 2, 6));
+  struct CASE {
+    std::pair<int, int> goal;
+    std::vector<std::pair<int, int>> moves;
+    std::pair<int, int> from;
+  };
+  for (const CASE& k : {CASE{{6, 2}, {{5, 5}, {7, 5}}, {5, 5}}, CASE{{6, 2}, {{7, 5}, {5, 5}}, {7, 5}},
+                        CASE{{6, 2}, {{5, 5}, {6, 5}, {7, 5}}, {6, 5}}, CASE{{6, 2}, {{6, 5}, {5, 5}}, {6, 5}},
+                        CASE{{2, 6}, {{6, 5}, {4, 6}, {7, 5}}, {4, 6}}}) {
+    auto edge = m.f.game().calculate_best_attack_position(at(2, 6), at(k.goal.first, k.goal.second),
+                                                          moves_from(2, 6, k.moves));
+    EXPECT_EQ(attack(edge), (std::pair{k.from, std::pair{6, 6}})) << k.from.first << "," << k.from.second;
+  }
+}
+
+// A German naval unit of the given id and strike range at (5, 6), on the
+// sea of columns 0 to 5; land from column 6 east, where a weak British
+// corps stands at (6, 6) or (7, 6). The Axis to move, not played by the
+// computer.
+struct COAST_ATTACK {
+  RULES_FIXTURE f{12, 12};
+  ref<UNIT> ship;
+  COAST_ATTACK(int strike_range, std::pair<int, int> enemy) {
+    auto costs = std::make_shared<GAME_LIST<std::int32_t>>();
+    for (int v : {1, 1, 1, 1, 1, 2}) costs->extend(v);
+    f.campaign().set_movement_cost_list(costs);
+    f.options().set_axis_ai(false);
+    for (int x = 0; x < 12; ++x)
+      for (int y = 0; y < 12; ++y) f.set_tile(x, y, x <= 5 ? 2 : 1, 0, x <= 5 ? 0 : 5, x <= 5 ? 0 : 5);
+    auto table = std::make_shared<GAME_LIST<ref<TERRAIN_STRUCT>>>();
+    for (int i = 0; i < 13; ++i) table->extend(std::make_shared<TERRAIN_STRUCT>());
+    f.campaign().set_terrain_defence_list(table);
+    ship = std::make_shared<UNIT>();
+    ship->make(2, 9, 5, 5, 0, 0);
+    arm(*ship, strike_range);
+    f.campaign().unit_map()->put_at(ship, 5, 6);
+    armed_corps(f, enemy.first, enemy.second, 1, 1);
+    for (int k = 1; k <= 6; ++k) {
+      auto info = std::make_shared<COMBAT_TARGET_STRUCT>();
+      info->set_ap(k == 5 ? 4 : 0);
+      f.country(k).combat_target_info()->put(info, 15);
+    }
+    f.game().calculate_land_connection_map(false);
+    f.game().calculate_naval_connection_map(false);
+  }
+  static void arm(UNIT& u, int strike_range) {
+    u.set_strength(10);
+    u.set_morale(10.0f);
+    u.set_supply(10);
+    u.set_action_points(3);
+    COMBAT_TARGET_STRUCT& i = *u.combat_target_info();
+    i.set_sr(strike_range);
+    for (auto set : {&COMBAT_TARGET_STRUCT::set_sa, &COMBAT_TARGET_STRUCT::set_ta, &COMBAT_TARGET_STRUCT::set_aa,
+                     &COMBAT_TARGET_STRUCT::set_ba, &COMBAT_TARGET_STRUCT::set_na, &COMBAT_TARGET_STRUCT::set_ca,
+                     &COMBAT_TARGET_STRUCT::set_ua})
+      (i.*set)(9);
+  }
+  // A German amphibious transport at sea that can come to (5, 6).
+  void amphibious_transport_near() {
+    auto t = f.put_unit(3, 6, 2, 15, 5);
+    t->set_action_points(4);
+    t->set_supply(10);
+  }
+  std::pair<std::pair<int, int>, std::pair<int, int>> best() {
+    return attack(f.game().calculate_best_attack_position(at(5, 6), at(5, 6), moves_from(5, 6, {})));
+  }
+};
+
+TEST(BestAttackPosition, NavalUnitsAttackLandFromTheCoastOnlyWithStrikeRangeOne) {
+  // (5, 6) borders the land tiles (6, 6), (6, 7) and (7, 6).
+  const std::pair<std::pair<int, int>, std::pair<int, int>> none{{-1, -1}, {-1, -1}};
+  for (std::pair<int, int> enemy : {std::pair{6, 6}, std::pair{7, 6}}) {
+    const std::pair<std::pair<int, int>, std::pair<int, int>> hit{{5, 6}, enemy};
+    EXPECT_EQ(COAST_ATTACK(2, enemy).best(), none);
+    COAST_ATTACK m(1, enemy);
+    EXPECT_EQ(m.best(), hit);
+    // With two or more land tiles beside it, not where a friendly
+    // amphibious transport could come.
+    m.amphibious_transport_near();
+    EXPECT_EQ(m.best(), none);
+  }
+  // Beside a single land tile the transport does not matter.
+  COAST_ATTACK m(1, {6, 6});
+  m.f.set_tile(6, 7, 2, 0, 0, 0);
+  m.f.set_tile(7, 6, 2, 0, 0, 0);
+  m.f.game().calculate_land_connection_map(false);
+  m.f.game().calculate_naval_connection_map(false);
+  m.amphibious_transport_near();
+  EXPECT_EQ(m.best(), (std::pair{std::pair{5, 6}, std::pair{6, 6}}));
+  // A naval target is attacked from the coast whatever the strike range.
+  COAST_ATTACK n(2, {6, 6});
+  COAST_ATTACK::arm(*n.f.put_unit(4, 6, 2, 10, 1), 1);
+  EXPECT_EQ(n.best(), (std::pair{std::pair{5, 6}, std::pair{4, 6}}));
 }
 
 }  // namespace
