@@ -14,8 +14,10 @@ class LAND_UNIT : public UNIT {
  public:
   LAND_UNIT() = default;
 
-  // True for the land unit types: 0 to 8 and 13.
-  static bool is_land_unit_type(std::int32_t type) { return (type >= 0 && type <= 8) || type == 13; }
+  // True for the land unit types: headquarters to bombers, and partisans.
+  static bool is_land_unit_type(std::int32_t type) {
+    return (type >= hq_id && type <= bombers_id) || type == partisans_id;
+  }
 
   const ref<MAP_POSITION>& hq_position() const { return hq_position_; }
   // Set when the unit has been unloaded from a transport.

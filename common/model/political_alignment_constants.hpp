@@ -14,6 +14,8 @@ struct POLITICAL_ALIGNMENT_CONSTANTS {
   static constexpr std::int32_t neutral_alignment = 0;
   static constexpr std::int32_t axis_alignment = 1;
   static constexpr std::int32_t allied_alignment = 2;
+  // A country's activation (in percent) once it is fully at war on its side.
+  static constexpr std::int32_t full_activation = 100;
 
   // The fixed English names "Neutral", "Axis", "Allied", indexed 0 to 2;
   // one array shared by all callers.

@@ -24,6 +24,11 @@ struct UNIT_ID_CONSTANTS {
   static constexpr std::int32_t transport_id = 14;
   static constexpr std::int32_t amphibious_transport_id = 15;
 
+  // Air fleets and bombers: the unit types that fly from a land base.
+  static constexpr bool is_air_unit_id(std::int32_t id) { return id == air_fleet_id || id == bombers_id; }
+  // Transports and amphibious transports: the unit types that carry land units.
+  static constexpr bool is_transport_id(std::int32_t id) { return id == transport_id || id == amphibious_transport_id; }
+
   // Localization key of a unit type, 0 ("#HQ=") to 15.
   static std::string unit_id_key(std::int32_t id);
 
