@@ -2,26 +2,34 @@
 
 #include "common/core/numeric.hpp"
 #include "common/model/combat_target_struct.hpp"
+#include "common/model/primary_seasonal_effects_constants.hpp"
+#include "common/model/secondary_seasonal_effects_constants.hpp"
+#include "common/model/target_type_constants.hpp"
 #include "common/model/terrain_struct.hpp"
 #include "common/model/unit_id_constants.hpp"
+#include "common/model/weather_zone_constants.hpp"
 #include "common/rules/combat_calculations.hpp"
 
 namespace qv7 {
 
 namespace {
 using U = UNIT_ID_CONSTANTS;
+using ZONE = WEATHER_ZONE_CONSTANTS;
+using PRIMARY = PRIMARY_SEASONAL_EFFECTS_CONSTANTS;
+using SECONDARY = SECONDARY_SEASONAL_EFFECTS_CONSTANTS;
+using TARGET = TARGET_TYPE_CONSTANTS;
 }  // namespace
 
 std::int32_t COMBAT_CALCULATIONS::defence_value_against(const COMBAT_TARGET_STRUCT& info,
                                                         std::int32_t attacker_target_type) {
   switch (attacker_target_type) {
-    case 0: return info.sd();
-    case 1: return info.td();
-    case 2: return info.ad();
-    case 3: return info.bd();
-    case 4: return info.nd();
-    case 5: return info.cd();
-    case 6: return info.ud();
+    case TARGET::soft_target: return info.sd();
+    case TARGET::tank_target: return info.td();
+    case TARGET::air_target: return info.ad();
+    case TARGET::bomber_target: return info.bd();
+    case TARGET::naval_target: return info.nd();
+    case TARGET::naval_carrier_target: return info.cd();
+    case TARGET::submarine_target: return info.ud();
     default: return 0;
   }
 }
@@ -29,13 +37,13 @@ std::int32_t COMBAT_CALCULATIONS::defence_value_against(const COMBAT_TARGET_STRU
 std::int32_t COMBAT_CALCULATIONS::attack_value_against(const COMBAT_TARGET_STRUCT& info,
                                                        std::int32_t defender_target_type) {
   switch (defender_target_type) {
-    case 0: return info.sa();
-    case 1: return info.ta();
-    case 2: return info.aa();
-    case 3: return info.ba();
-    case 4: return info.na();
-    case 5: return info.ca();
-    case 6: return info.ua();
+    case TARGET::soft_target: return info.sa();
+    case TARGET::tank_target: return info.ta();
+    case TARGET::air_target: return info.aa();
+    case TARGET::bomber_target: return info.ba();
+    case TARGET::naval_target: return info.na();
+    case TARGET::naval_carrier_target: return info.ca();
+    case TARGET::submarine_target: return info.ua();
     default: return 0;
   }
 }
@@ -44,13 +52,13 @@ std::int32_t COMBAT_CALCULATIONS::defence_bonus_against(const TERRAIN_STRUCT& en
                                                         std::int32_t attacker_target_type,
                                                         std::int32_t current) {
   switch (attacker_target_type) {
-    case 0: return entry.sdb();
-    case 1: return entry.tdb();
-    case 2: return entry.adb();
-    case 3: return entry.bdb();
-    case 4: return entry.ndb();
-    case 5: return entry.cdb();
-    case 6: return entry.udb();
+    case TARGET::soft_target: return entry.sdb();
+    case TARGET::tank_target: return entry.tdb();
+    case TARGET::air_target: return entry.adb();
+    case TARGET::bomber_target: return entry.bdb();
+    case TARGET::naval_target: return entry.ndb();
+    case TARGET::naval_carrier_target: return entry.cdb();
+    case TARGET::submarine_target: return entry.udb();
     default: return current;
   }
 }
@@ -171,7 +179,7 @@ float COMBAT_CALCULATIONS::capped_experience(float experience, float gain) {
 
 float COMBAT_CALCULATIONS::morale_loss_factor(std::int32_t attacker_id,
                                               std::int32_t defender_target_type) {
-  if (defender_target_type != 0 && defender_target_type != 1) return 0.0f;
+  if (defender_target_type != TARGET::soft_target && defender_target_type != TARGET::tank_target) return 0.0f;
   if (attacker_id == U::rockets_id || attacker_id == U::air_fleet_id) return 0.3f;
   if (attacker_id >= U::bombers_id && attacker_id <= U::carrier_id) return 0.15f;
   return 0.0f;
@@ -222,13 +230,13 @@ bool COMBAT_CALCULATIONS::weather_hampers_attacker(std::int32_t attacker_id,
                                                    std::int32_t secondary) {
   const bool flies = attacker_id == U::air_fleet_id || attacker_id == U::bombers_id ||
                      attacker_id == U::carrier_id;
-  if (flies && primary == 1) return true;
-  return attacker_id == U::carrier_id && secondary == 1;
+  if (flies && primary == PRIMARY::mud) return true;
+  return attacker_id == U::carrier_id && secondary == SECONDARY::storms;
 }
 
 bool COMBAT_CALCULATIONS::weather_hampers_fighting(std::int32_t zone, std::int32_t primary,
                                                    std::int32_t secondary) {
-  return zone == 1 || primary == 2 || secondary == 1;
+  return zone == ZONE::frozen || primary == PRIMARY::snow || secondary == SECONDARY::storms;
 }
 
 std::int32_t COMBAT_CALCULATIONS::finished_attacker_loss(std::int32_t base_loss,

@@ -19,17 +19,19 @@
 #include "common/model/terrain.hpp"
 #include "common/model/terrain_struct.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
 #include "common/rules/combat_calculations.hpp"
 
 namespace qv7 {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
 
-bool is_rockets(const UNIT& u) { return u.id() == 5; }
-bool is_air_unit(const UNIT& u) { return u.id() == 7 || u.id() == 8; }
-bool is_transport(const UNIT& u) { return u.id() == 14 || u.id() == 15; }
+bool is_rockets(const UNIT& u) { return u.id() == U::rockets_id; }
 
 const COMBAT_TARGET_STRUCT& info_of(const UNIT& u) { return must(u.combat_target_info()); }
 
@@ -58,7 +60,7 @@ const WEATHER* COMBAT_CALCULATIONS::weather_zone_at(std::int32_t x, std::int32_t
 // unit map, and the computer rates many fights a turn.
 float COMBAT_CALCULATIONS::readiness_factor(const ref<UNIT>& unit, const ref<MAP_POSITION>& position) {
   const UNIT& u = must(unit);
-  if (dynamic_cast<const LAND_UNIT*>(&u) == nullptr || u.id() == 0)
+  if (dynamic_cast<const LAND_UNIT*>(&u) == nullptr || u.id() == U::hq_id)
     return calculate_unit_readiness(unit, position) / 10.0f;
   float rating = 0.0f;
   float experience = 0.0f;
@@ -86,7 +88,7 @@ std::int32_t COMBAT_CALCULATIONS::defence_value_at(const UNIT& attacker, const U
   const COUNTRY& controller = must(campaign()->country_array()->item(tile.control_id()));
   const COMBAT_TARGET_STRUCT& info = must(must(controller.combat_target_info()).item(16 + resource->id()));
   std::int32_t d = defence_value_against(info, attacker_type);
-  if (attacker.id() == 8) d += resource->level();
+  if (attacker.id() == U::bombers_id) d += resource->level();
   return d;
 }
 
@@ -101,8 +103,8 @@ std::int32_t COMBAT_CALCULATIONS::calculate_estimated_attacker_losses(const ref<
   const ref<UNIT>& defender = c.unit_map()->item_at(dp.x(), dp.y());
   const RESOURCE* resource = c.resource_map()->item_at(dp.x(), dp.y()).get();
 
-  const bool ready_land_attacker = !unit_moved && attacker.type_id() == 1 && !is_rockets(attacker) &&
-                                   !is_air_unit(attacker);
+  const bool ready_land_attacker = !unit_moved && attacker.type_id() == TYPE::land_type_id && !is_rockets(attacker) &&
+                                   !U::is_air_unit_id(attacker.id());
   const float ra = adjusted_attacker_readiness(readiness_factor(attacker_ref, attacker_position),
                                                ready_land_attacker, false, surprise_attack);
   const std::int32_t d = defence_value_at(attacker, defender.get(), resource, dp.x(), dp.y());
@@ -112,7 +114,7 @@ std::int32_t COMBAT_CALCULATIONS::calculate_estimated_attacker_losses(const ref<
 
   const float ea = combat_experience(attacker_ref);
   const float ed = defender ? combat_experience(defender) : 0.0f;
-  const bool defender_experience_counts = defender && defender->id() != 0 && !is_transport(*defender);
+  const bool defender_experience_counts = defender && defender->id() != U::hq_id && !U::is_transport_id(defender->id());
   const std::int32_t base = attacker_base_loss(d, rd, ea, ra, defender_experience_counts, ed);
 
   bool halved_at_attacker = false;
@@ -143,11 +145,10 @@ std::int32_t COMBAT_CALCULATIONS::calculate_estimated_defender_losses(const ref<
 
   const COMBAT_TARGET_STRUCT& attacker_info = info_of(attacker);
   const std::int32_t attacker_type = attacker_info.tt();
-  const bool ready_land_attacker = !unit_moved && attacker.type_id() == 1 && !is_rockets(attacker) &&
-                                   !is_air_unit(attacker);
-  const float ra = adjusted_attacker_readiness(readiness_factor(attacker_ref, attacker_position),
-                                               ready_land_attacker, defender && is_transport(*defender),
-                                               surprise_attack);
+  const bool ready_land_attacker = !unit_moved && attacker.type_id() == TYPE::land_type_id && !is_rockets(attacker) &&
+                                   !U::is_air_unit_id(attacker.id());
+  const float ra = adjusted_attacker_readiness(readiness_factor(attacker_ref, attacker_position), ready_land_attacker,
+                                               defender && U::is_transport_id(defender->id()), surprise_attack);
   const std::int32_t a = defender ? attack_value_against(attacker_info, info_of(*defender).tt()) : attacker_info.ra();
   attacker_type_value_ = std::to_string(a);
 
@@ -166,7 +167,8 @@ std::int32_t COMBAT_CALCULATIONS::calculate_estimated_defender_losses(const ref<
       bool cut_off = false;
       if (land_defender->supply() == 0) {
         cut_off = true;
-      } else if (resource != nullptr && (resource->id() == 3 || resource->id() == 4) &&
+      } else if (resource != nullptr &&
+                 (resource->id() == RESOURCE::city_id || resource->id() == RESOURCE::capital_id) &&
                  !adjacent_empty_tile(defender_position, 1, 1, false)) {
         cut_off = c.axis_turn() ? !adjacent_allied_units(1, defender_position, 1, 1)
                                 : !adjacent_axis_units(1, defender_position, 1, 1);
@@ -177,7 +179,7 @@ std::int32_t COMBAT_CALCULATIONS::calculate_estimated_defender_losses(const ref<
     // against attacks from the air or by rockets.
     if (const auto* fortification = dynamic_cast<const FORTIFICATION*>(resource)) {
       const std::int32_t id = attacker.id();
-      if (id != 7 && id != 8 && id != 11 && id != 5) {
+      if (id != U::air_fleet_id && id != U::bombers_id && id != U::carrier_id && id != U::rockets_id) {
         const std::int32_t d = direction_to_neighbour(dp.x(), dp.y(), ap.x(), ap.y());
         if (d >= 0 && (fortification->edge_id() & (1 << d)) == 0) bonus = 0;
       }
@@ -192,14 +194,14 @@ std::int32_t COMBAT_CALCULATIONS::calculate_estimated_defender_losses(const ref<
   const float ed = defender ? combat_experience(defender) : 0.0f;
   DEFENDER_KIND kind = DEFENDER_KIND::resource;
   if (defender) {
-    if (defender->type_id() == 1) {
+    if (defender->type_id() == TYPE::land_type_id) {
       if (interception)
         kind = DEFENDER_KIND::land_intercepted;
-      else if (defender->id() == 0 || attacker.type_id() == 2 || is_rockets(*defender))
+      else if (defender->id() == U::hq_id || attacker.type_id() == TYPE::water_type_id || is_rockets(*defender))
         kind = DEFENDER_KIND::land_plain;
       else
         kind = DEFENDER_KIND::land;
-    } else if (is_transport(*defender)) {
+    } else if (U::is_transport_id(defender->id())) {
       kind = DEFENDER_KIND::transport;
     } else {
       kind = interception ? DEFENDER_KIND::naval_intercepted : DEFENDER_KIND::naval;
@@ -210,13 +212,15 @@ std::int32_t COMBAT_CALCULATIONS::calculate_estimated_defender_losses(const ref<
 
   bool hampered = false;
   if (const TERRAIN* terrain = c.terrain_map()->item_at(ap.x(), ap.y()).get())
-    hampered = !is_air_unit(attacker) && !is_rockets(attacker) && hampering_terrain(defence_entry(c, terrain->id() + 2));
+    hampered = !U::is_air_unit_id(attacker.id()) && !is_rockets(attacker) &&
+               hampering_terrain(defence_entry(c, terrain->id() + 2));
 
   // A river along the side between the tiles halves the loss once for the
   // defender's bank and once more for the attacker's.
   std::int32_t river_halvings = 0;
   const std::int32_t id = attacker.id();
-  if (id != 7 && id != 8 && id != 11 && id != 5 && id != 9 && id != 10) {
+  if (id != U::air_fleet_id && id != U::bombers_id && id != U::carrier_id && id != U::rockets_id &&
+      id != U::battleship_id && id != U::cruiser_id) {
     if (const TERRAIN* river = c.river_map()->item_at(dp.x(), dp.y()).get()) {
       const std::int32_t d = direction_to_neighbour(dp.x(), dp.y(), ap.x(), ap.y());
       if (d >= 0 && (river->edge_id() & (1 << d)) != 0) ++river_halvings;
@@ -229,12 +233,12 @@ std::int32_t COMBAT_CALCULATIONS::calculate_estimated_defender_losses(const ref<
   const std::int32_t rockets = is_rockets(attacker) ? rockets_distance_adjustment(ap.x(), ap.y(), dp.x(), dp.y()) : 0;
 
   bool halved_for_weather = false;
-  if (!defender || !is_transport(*defender))
+  if (!defender || !U::is_transport_id(defender->id()))
     if (const WEATHER* zone = weather_zone_at(ap.x(), ap.y()))
       halved_for_weather = weather_hampers_attacker(id, zone->primary(), zone->secondary()) ||
                            weather_hampers_fighting(zone->zone(), zone->primary(), zone->secondary());
   return finished_defender_loss(base, hampered, river_halvings, rockets, halved_for_weather,
-                                surprise_attack && attacker.type_id() == 1);
+                                surprise_attack && attacker.type_id() == TYPE::land_type_id);
 } catch (...) {
   rescue("calculate_estimated_defender_losses");
 }

@@ -11,13 +11,17 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/rules/combat_calculations.hpp"
 #include "common/rules/game.hpp"
 
 namespace qv7 {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
 
 UNIT& attacker_on(const CAMPAIGN& campaign, const MAP_POSITION& position) {
   UNIT* unit = campaign.unit_map()->item_at(position.x(), position.y()).get();
@@ -43,7 +47,8 @@ void COMBAT_CALCULATIONS::calculate_and_update_actual_combat_losses_and_values(
   UNIT* defender = defender_ref.get();
   RESOURCE* resource = c.resource_map()->item_at(dp.x(), dp.y()).get();
   const std::int32_t defence = defence_value_at(attacker, defender, resource, dp.x(), dp.y());
-  const std::int32_t la = actual_attacker_loss(attacker_estimate, attacker_draw, defence, attacker.id() == 5);
+  const std::int32_t la =
+      actual_attacker_loss(attacker_estimate, attacker_draw, defence, attacker.id() == U::rockets_id);
   const std::int32_t defender_estimate = calculate_estimated_defender_losses(
       attacker_position, defender_position, surprise_attack, unit_moved, interception);
   const std::int32_t ld = actual_defender_loss(defender_estimate, random_integer(-1, 1));
@@ -84,14 +89,15 @@ void COMBAT_CALCULATIONS::calculate_and_update_actual_combat_losses_and_values(
   if (defender != nullptr && defender->strength() == 0)
     clear_hq_attached_unit_list_of_old_unit_position(defender_position, defender->country_id());
 
-  if (attacker.type_id() == 2 && attacker.strength() != 0 && attacker.supply() >= 1)
+  if (attacker.type_id() == TYPE::water_type_id && attacker.strength() != 0 && attacker.supply() >= 1)
     attacker.set_supply(attacker.supply() - 1);
-  if (defender != nullptr && defender->type_id() == 2 && defender->supply() >= 1)
+  if (defender != nullptr && defender->type_id() == TYPE::water_type_id && defender->supply() >= 1)
     defender->set_supply(defender->supply() - 1);
 
   const bool attacker_alive = attacker.strength() != 0;
   const bool defender_alive = defender != nullptr && defender->strength() != 0;
-  const bool full_gain = attacker.type_id() == 1 || (defender != nullptr && defender->type_id() == 2);
+  const bool full_gain =
+      attacker.type_id() == TYPE::land_type_id || (defender != nullptr && defender->type_id() == TYPE::water_type_id);
   const float gain =
       attacker_experience_gain(resource != nullptr, defender != nullptr, defender_alive, attacker_alive, full_gain);
   if (gain != 0.0f) attacker.set_experience(capped_experience(attacker.experience(), gain));
@@ -108,15 +114,16 @@ std::int32_t COMBAT_CALCULATIONS::calcluate_defender_minus_attacker_attack_ratio
   const MAP_POSITION& dp = must(defender_position);
   const UNIT& attacker = attacker_on(*campaign(), ap);
   const std::int32_t id = attacker.id();
-  const bool air_attacker = id == 7 || id == 8 || id == 11;
+  const bool air_attacker = U::is_air_unit_id(id) || id == U::carrier_id;
   const bool interceptor_near =
       air_attacker && enemy_air_fleet_within_range_of_position(defender_position, true, true, true, false, false);
   bool interception = interceptor_near;
-  if (!interception && id == 8) {
+  if (!interception && id == U::bombers_id) {
     // Bombers meet a defending air fleet that is ready to take off.
     const auto* fleet = dynamic_cast<const AIR_FLEET*>(campaign()->unit_map()->item_at(dp.x(), dp.y()).get());
-    interception = fleet != nullptr && (fleet->mode() == 0 || fleet->mode() == 1) && fleet->supply() > 0 &&
-                   fleet->strength() >= 5 && fleet->action_points() != 0;
+    interception = fleet != nullptr &&
+                   (fleet->mode() == AIR_FLEET::air_auto_mode || fleet->mode() == AIR_FLEET::air_intercept_mode) &&
+                   fleet->supply() > 0 && fleet->strength() >= 5 && fleet->action_points() != 0;
   }
   const std::int32_t defender_loss = calculate_estimated_defender_losses(attacker_position, defender_position,
                                                                          surprise_attack, unit_moved, false);

@@ -19,8 +19,12 @@
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/primary_seasonal_effects_constants.hpp"
+#include "common/model/secondary_seasonal_effects_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
 #include "common/rules/combat_calculations.hpp"
 #include "common/rules/hex_grid.hpp"
@@ -28,9 +32,10 @@
 namespace qv7 {
 
 namespace {
-
-constexpr std::int32_t land_tile = 1;
-constexpr std::int32_t sea_tile = 2;
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using PRIMARY = PRIMARY_SEASONAL_EFFECTS_CONSTANTS;
+using SECONDARY = SECONDARY_SEASONAL_EFFECTS_CONSTANTS;
 
 const TILE& tile_ref(const TILE* tile, std::int32_t x, std::int32_t y) {
   if (tile == nullptr) throw FAILURE("No tile at " + std::to_string(x) + "," + std::to_string(y));
@@ -49,11 +54,11 @@ std::int32_t COMBAT_CALCULATIONS::strike_range_in_weather(std::int32_t range, st
                                                           std::int32_t primary, std::int32_t secondary,
                                                           bool worst_case) {
   if (!has_zone) return range;
-  const bool air_fleet_or_bombers = unit_id == 7 || unit_id == 8;
-  const bool flies = air_fleet_or_bombers || unit_id == 11;
-  if ((air_fleet_or_bombers && worst_case) || (flies && (primary == 1 || primary == 2)))
+  const bool air_fleet_or_bombers = U::is_air_unit_id(unit_id);
+  const bool flies = air_fleet_or_bombers || unit_id == U::carrier_id;
+  if ((air_fleet_or_bombers && worst_case) || (flies && (primary == PRIMARY::mud || primary == PRIMARY::snow)))
     return round_half_away(static_cast<double>(range) * 0.5);
-  if (unit_id == 11 && secondary == 1) return 0;
+  if (unit_id == U::carrier_id && secondary == SECONDARY::storms) return 0;
   return range;
 }
 
@@ -71,20 +76,20 @@ bool COMBAT_CALCULATIONS::strike_step_admits(const UNIT& unit, std::int32_t rang
   const bool ok = current_distance + step <= range && !next_visited;
   if (!ok || range != 1) return ok;
   const std::int32_t id = unit.id();
-  if (unit.type_id() == 2 && id != 11) {
+  if (unit.type_id() == TYPE::water_type_id && id != U::carrier_id) {
     // A ship of range 1 reaches from the sea only the water that the edge
     // bits let it into; a coast tile next to it is always in reach.
     const TILE& current = tile_ref(tile_at(cx, cy), cx, cy);
-    if (current.type_id() == sea_tile && tile_ref(tile_at(nx, ny), nx, ny).type_id() != land_tile)
+    if (current.type_id() == TYPE::water_type_id && tile_ref(tile_at(nx, ny), nx, ny).type_id() != TYPE::land_type_id)
       return valid_adjacent_tile_at(cx, cy, nx, ny, 2, 2);
     return true;
   }
-  if (unit.type_id() == 1 && id != 7 && id != 8 && id != 5) {
+  if (unit.type_id() == TYPE::land_type_id && !U::is_air_unit_id(id) && id != U::rockets_id) {
     const TILE& current = tile_ref(tile_at(cx, cy), cx, cy);
-    if (current.type_id() == sea_tile) return true;
+    if (current.type_id() == TYPE::water_type_id) return true;
     const std::int32_t next = tile_ref(tile_at(nx, ny), nx, ny).type_id();
-    if (next == land_tile) return valid_adjacent_tile_at(cx, cy, nx, ny, 1, 1);
-    if (next == sea_tile) return valid_adjacent_tile_at(cx, cy, nx, ny, 1, 2);
+    if (next == TYPE::land_type_id) return valid_adjacent_tile_at(cx, cy, nx, ny, 1, 1);
+    if (next == TYPE::water_type_id) return valid_adjacent_tile_at(cx, cy, nx, ny, 1, 2);
   }
   return true;
 }

@@ -10,6 +10,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/engineers.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
@@ -18,6 +19,7 @@
 namespace qv7 {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 // Engineers building a fortification and paratroops prepared for a drop
 // are seen only from next to them.
@@ -83,7 +85,7 @@ void FOG_OF_WAR_CALCULATIONS::raise_fog_of_war(MAP<std::int32_t>& fog, bool ai_v
       } else if (resource_at(x, y) != nullptr) {
         const TILE& tile = must(campaign()->tile_map()->item_at(x, y));
         const bool viewers = alignment_of(tile.control_id()) == viewer;
-        spotter = viewers && alignment_of(tile.country_id()) != 0;
+        spotter = viewers && alignment_of(tile.country_id()) != ALIGN::neutral_alignment;
         raise(x, y, viewers ? fog_revealed : fog_hidden);
       }
       if (spotter) {

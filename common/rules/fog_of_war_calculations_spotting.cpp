@@ -13,14 +13,24 @@
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/primary_seasonal_effects_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/secondary_seasonal_effects_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
 #include "common/rules/fog_of_war_calculations.hpp"
 
 namespace qv7 {
+
+namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using PRIMARY = PRIMARY_SEASONAL_EFFECTS_CONSTANTS;
+using SECONDARY = SECONDARY_SEASONAL_EFFECTS_CONSTANTS;
+}  // namespace
 
 std::int32_t FOG_OF_WAR_CALCULATIONS::spotting_range(std::int32_t spotting_value,
                                                      bool halved_by_weather) {
@@ -32,11 +42,10 @@ std::int32_t FOG_OF_WAR_CALCULATIONS::spotting_range(std::int32_t spotting_value
 bool FOG_OF_WAR_CALCULATIONS::spotting_halved_by_weather(std::int32_t unit_id,
                                                          std::int32_t primary,
                                                          std::int32_t secondary) {
-  using U = UNIT_ID_CONSTANTS;
   const bool flies = unit_id == U::air_fleet_id || unit_id == U::bombers_id ||
                      unit_id == U::carrier_id;
-  if (flies && (primary == 1 || primary == 2)) return true;
-  return unit_id == U::carrier_id && secondary == 1;
+  if (flies && (primary == PRIMARY::mud || primary == PRIMARY::snow)) return true;
+  return unit_id == U::carrier_id && secondary == SECONDARY::storms;
 }
 
 bool FOG_OF_WAR_CALCULATIONS::beyond_sea_spotting_range(std::int32_t range, float distance) {
@@ -113,7 +122,7 @@ FOG_OF_WAR_CALCULATIONS::SPOTTER FOG_OF_WAR_CALCULATIONS::spotter_at(std::int32_
       }
     }
     const std::int32_t range = spotting_range(must(unit->combat_target_info()).s(), halved);
-    return {range, unit->type_id() == 1 && unit->id() != UNIT_ID_CONSTANTS::bombers_id};
+    return {range, unit->type_id() == TYPE::land_type_id && unit->id() != U::bombers_id};
   }
   const RESOURCE& resource = must(campaign()->resource_map()->item_at(x, y));
   const COUNTRY& owner = campaign()->country(must(campaign()->tile_map()->item_at(x, y)).country_id());
@@ -124,7 +133,8 @@ FOG_OF_WAR_CALCULATIONS::SPOTTER FOG_OF_WAR_CALCULATIONS::spotter_at(std::int32_
 bool FOG_OF_WAR_CALCULATIONS::hidden_at_sea(const SPOTTER& spotter, const SPOTTED_TILE& reached) const {
   if (!spotter.half_range_at_sea) return false;
   const TILE* tile = tile_at(reached.x, reached.y);
-  return tile != nullptr && tile->type_id() == 2 && beyond_sea_spotting_range(spotter.range, reached.distance);
+  return tile != nullptr && tile->type_id() == TYPE::water_type_id &&
+         beyond_sea_spotting_range(spotter.range, reached.distance);
 }
 
 ref<POSITION_LIST> FOG_OF_WAR_CALCULATIONS::spotted_list(const ref<MAP_POSITION>& position, SPOTTED kind,

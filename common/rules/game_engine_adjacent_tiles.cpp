@@ -10,8 +10,10 @@
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/rules/game_engine.hpp"
 #include "common/rules/hex_grid.hpp"
@@ -19,6 +21,8 @@
 namespace qv7 {
 
 namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 enum class BOUNDS { interior, rectangle };
 
@@ -49,14 +53,15 @@ std::int32_t scan(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h
 }  // namespace
 
 // Shared body of the five tile-test members.
-#define QV7_TILE_TEST(EMPTY_ONLY)                                                                     \
-  [&](std::int32_t nx, std::int32_t ny) {                                                           \
-    const TILE* tile = tile_at(nx, ny);                                                             \
-    if (tile == nullptr) return false;                                                              \
-    if ((EMPTY_ONLY) && unit_at(nx, ny) != nullptr) return false;                                   \
-    if (!valid_adjacent_tile_at(p.x(), p.y(), nx, ny, movement_type, tile_type)) return false;      \
-    if (neutral_land_and_water_only) return !(tile->type_id() == 3 && tile->control_id() == 7);    \
-    return tile->control_id() != 7;                                                                 \
+#define QV7_TILE_TEST(EMPTY_ONLY)                                                                    \
+  [&](std::int32_t nx, std::int32_t ny) {                                                            \
+    const TILE* tile = tile_at(nx, ny);                                                              \
+    if (tile == nullptr) return false;                                                               \
+    if ((EMPTY_ONLY) && unit_at(nx, ny) != nullptr) return false;                                    \
+    if (!valid_adjacent_tile_at(p.x(), p.y(), nx, ny, movement_type, tile_type)) return false;       \
+    if (neutral_land_and_water_only)                                                                 \
+      return !(tile->type_id() == TYPE::land_and_water_type_id && tile->control_id() == neutral_id); \
+    return tile->control_id() != neutral_id;                                                         \
   }
 
 bool GAME_ENGINE::adjacent_empty_tile(const ref<MAP_POSITION>& position, std::int32_t movement_type,
@@ -122,8 +127,8 @@ bool GAME_ENGINE::adjacent_neutral_tile(const ref<MAP_POSITION>& position, std::
     const TILE* tile = tile_at(nx, ny);
     if (tile == nullptr) return false;
     if (!valid_adjacent_tile_at(p.x(), p.y(), nx, ny, movement_type, 1)) return false;
-    if (tile->control_id() == 7) return true;
-    return activation_of(tile->country_id()) != 100;
+    if (tile->control_id() == neutral_id) return true;
+    return activation_of(tile->country_id()) != ALIGN::full_activation;
   };
   return scan(p.x(), p.y(), map_width_, map_height_, BOUNDS::interior, accept, nullptr, nullptr, nullptr) > 0;
 } catch (...) {
@@ -142,7 +147,7 @@ bool GAME_ENGINE::adjacent_resource(const ref<MAP_POSITION>& position, std::int3
     if (tile != nullptr) {
       const std::int32_t side = alignment_of(tile->control_id());
       passes = enemy ? enemy_alignment(side) : friendly_alignment(side);
-      if (!passes && include_neutral && tile->control_id() == 7) passes = true;
+      if (!passes && include_neutral && tile->control_id() == neutral_id) passes = true;
     }
     if (!passes) return false;
     return valid_adjacent_tile_at(p.x(), p.y(), nx, ny, movement_type, resource->type_id());

@@ -11,11 +11,18 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/rules/game_engine.hpp"
 #include "common/rules/hex_grid.hpp"
 
 namespace qv7 {
+
+namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+}  // namespace
 
 std::int32_t GAME_ENGINE::unit_count_around(std::int32_t x, std::int32_t y, std::int32_t movement_type,
                                             std::int32_t tile_type, bool enemy, bool fully_active_only,
@@ -29,11 +36,11 @@ std::int32_t GAME_ENGINE::unit_count_around(std::int32_t x, std::int32_t y, std:
     if (!hex::on_map(nx, ny, map_width_, map_height_)) continue;
     const UNIT* unit = unit_at(nx, ny);
     if (unit == nullptr) continue;
-    if (tile_type != 3 && unit->type_id() != tile_type) continue;
+    if (tile_type != TYPE::land_and_water_type_id && unit->type_id() != tile_type) continue;
     if (!valid_adjacent_tile_at(x, y, nx, ny, movement_type, tile_type)) continue;
     const std::int32_t side = alignment_of(unit->control_id());
     if (enemy ? !enemy_alignment(side) : !friendly_alignment(side)) continue;
-    if (fully_active_only && activation_of(unit->country_id()) != 100) continue;
+    if (fully_active_only && activation_of(unit->country_id()) != ALIGN::full_activation) continue;
     ++count;
     if (list != nullptr) list->extend(new_map_position(nx, ny));
   }

@@ -8,12 +8,17 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/rules/game_engine.hpp"
 
 namespace qv7 {
+
+namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+}  // namespace
 
 std::int32_t GAME_ENGINE::alignment_of(std::int32_t country_id) const {
   return campaign_->country(country_id).alignment();
@@ -39,13 +44,13 @@ RESOURCE* GAME_ENGINE::resource_at(std::int32_t x, std::int32_t y) const {
 }
 
 bool GAME_ENGINE::axis_country(std::int32_t country_id) try {
-  return alignment_of(country_id) == 1;
+  return alignment_of(country_id) == ALIGN::axis_alignment;
 } catch (...) {
   rescue("axis_country");
 }
 
 bool GAME_ENGINE::allied_country(std::int32_t country_id) try {
-  return alignment_of(country_id) == 2;
+  return alignment_of(country_id) == ALIGN::allied_alignment;
 } catch (...) {
   rescue("allied_country");
 }
@@ -58,13 +63,13 @@ bool GAME_ENGINE::friendly_country(std::int32_t country_id) try {
 }
 
 bool GAME_ENGINE::axis_unit(const ref<UNIT>& unit) try {
-  return alignment_of(must(unit).control_id()) == 1;
+  return alignment_of(must(unit).control_id()) == ALIGN::axis_alignment;
 } catch (...) {
   rescue("axis_unit");
 }
 
 bool GAME_ENGINE::allied_unit(const ref<UNIT>& unit) try {
-  return alignment_of(must(unit).control_id()) == 2;
+  return alignment_of(must(unit).control_id()) == ALIGN::allied_alignment;
 } catch (...) {
   rescue("allied_unit");
 }
@@ -84,13 +89,13 @@ bool GAME_ENGINE::enemy_unit(const ref<UNIT>& unit) try {
 }
 
 bool GAME_ENGINE::axis_tile(const ref<TILE>& tile) try {
-  return alignment_of(must(tile).control_id()) == 1;
+  return alignment_of(must(tile).control_id()) == ALIGN::axis_alignment;
 } catch (...) {
   rescue("axis_tile");
 }
 
 bool GAME_ENGINE::allied_tile(const ref<TILE>& tile) try {
-  return alignment_of(must(tile).control_id()) == 2;
+  return alignment_of(must(tile).control_id()) == ALIGN::allied_alignment;
 } catch (...) {
   rescue("allied_tile");
 }
@@ -145,7 +150,9 @@ bool GAME_ENGINE::occupied_tile(const ref<TILE>& tile) try {
 
 bool GAME_ENGINE::unit_tile_alignment_match(const ref<UNIT>& unit, const ref<TILE>& tile) try {
   if (alignment_of(must(unit).control_id()) != alignment_of(must(tile).control_id())) return false;
-  if (activation_of(tile->country_id()) == 100 && activation_of(unit->country_id()) == 100) return true;
+  if (activation_of(tile->country_id()) == ALIGN::full_activation &&
+      activation_of(unit->country_id()) == ALIGN::full_activation)
+    return true;
   return unit->country_id() == tile->country_id();
 } catch (...) {
   rescue("unit_tile_alignment_match");

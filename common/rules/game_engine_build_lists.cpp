@@ -18,11 +18,13 @@
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/rules/game_engine.hpp"
 
 namespace qv7 {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
 
 bool names(const HQ_STRUCT& entry, const std::string& name) {
   return entry.name().has_value() && E::decode_string(*entry.name()) == name;
@@ -55,7 +57,7 @@ std::int32_t GAME_ENGINE::build_list_hq_rating(std::int32_t country_id, const st
 bool GAME_ENGINE::build_list_has_unit_name(std::int32_t country_id, std::int32_t unit_id,
                                            const std::string& name) try {
   UNIT_BUILD_STRUCT& info = build_info(*campaign_, country_id);
-  if (unit_id == 0) {
+  if (unit_id == U::hq_id) {
     for (const auto& entry : must(info.hq_list()).items())
       if (names(must(entry), name)) return true;
     return false;
@@ -73,7 +75,7 @@ bool GAME_ENGINE::build_list_has_unit_name(std::int32_t country_id, std::int32_t
 // twice gives two entries.
 void GAME_ENGINE::add_build_list_name(std::int32_t country_id, std::int32_t unit_id, const std::string& name) try {
   UNIT_BUILD_STRUCT& info = build_info(*campaign_, country_id);
-  if (unit_id == 0) {
+  if (unit_id == U::hq_id) {
     auto entry = std::make_shared<HQ_STRUCT>();
     entry->make(encode_string(name), encode_integer(0));
     must(info.hq_list()).extend(entry);
@@ -87,7 +89,7 @@ void GAME_ENGINE::add_build_list_name(std::int32_t country_id, std::int32_t unit
 void GAME_ENGINE::remove_build_list_name(std::int32_t country_id, std::int32_t unit_id,
                                          const std::string& name) try {
   UNIT_BUILD_STRUCT& info = build_info(*campaign_, country_id);
-  if (unit_id == 0) {
+  if (unit_id == U::hq_id) {
     auto& list = must(info.hq_list());
     for (list.start(); !list.is_empty() && !list.after(); list.forth()) {
       if (names(must(list.item()), name)) {
@@ -112,7 +114,7 @@ void GAME_ENGINE::remove_build_list_name(std::int32_t country_id, std::int32_t u
 void GAME_ENGINE::replace_build_list_name(std::int32_t country_id, std::int32_t unit_id,
                                           const std::string& old_name, const std::string& new_name) try {
   UNIT_BUILD_STRUCT& info = build_info(*campaign_, country_id);
-  if (unit_id == 0) {
+  if (unit_id == U::hq_id) {
     auto& list = must(info.hq_list());
     for (list.start(); !list.is_empty() && !list.after(); list.forth()) {
       HQ_STRUCT& entry = must(list.item());

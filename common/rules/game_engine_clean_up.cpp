@@ -8,6 +8,7 @@
 #include "common/model/activation_1_event.hpp"
 #include "common/model/activation_2_event.hpp"
 #include "common/model/activation_3_event.hpp"
+#include "common/model/ai_id_constants.hpp"
 #include "common/model/annexation_event.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/convoy_event.hpp"
@@ -18,6 +19,7 @@
 #include "common/model/naval_loop_event.hpp"
 #include "common/model/options.hpp"
 #include "common/model/partisan_event.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/popup_event.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/resource_event.hpp"
@@ -25,6 +27,7 @@
 #include "common/model/surrender_event.hpp"
 #include "common/model/territory_event.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_event.hpp"
 #include "common/model/victory_event.hpp"
@@ -34,6 +37,9 @@
 namespace qv7 {
 
 namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using AI = AI_ID_CONSTANTS;
 
 // Removes at the cursor the events that the test names, so the walk goes on
 // with the event that followed; the others keep their order.
@@ -53,9 +59,9 @@ void remove_events(LIST& list, TEST&& remove) {
 void GAME_ENGINE::remove_inapplicable_ai_flagged_events() try {
   const OPTIONS& o = must(options_);
   auto inapplicable = [&](std::int32_t ai) {
-    if (!o.ai()) return ai != 0;
-    if (o.axis_ai()) return ai == 2;
-    return ai == 1;
+    if (!o.ai()) return ai != AI::every_game;
+    if (o.axis_ai()) return ai == AI::allied_ai_game;
+    return ai == AI::axis_ai_game;
   };
   const CAMPAIGN& c = *campaign_;
   remove_events(must(c.convoy_event_list()), inapplicable);
@@ -84,7 +90,8 @@ void GAME_ENGINE::remove_neutral_units_from_unit_map() try {
   auto& units = must(campaign_->unit_map());
   for (std::int32_t id = 1; id <= 45; ++id) {
     const COUNTRY& country = must(campaign_->country_array()->item(id));
-    const bool off_map = country.alignment() == 0 || (id >= 8 && country.activation() != 100);
+    const bool off_map = country.alignment() == ALIGN::neutral_alignment ||
+                         (is_minor_country_id(id) && country.activation() != ALIGN::full_activation);
     auto& entries = must(country.initial_units_list());
     for (entries.start(); !entries.is_empty() && !entries.after(); entries.forth()) {
       const DATA_MAP_ENTRY& entry = must(entries.item());
@@ -111,7 +118,7 @@ void GAME_ENGINE::set_annexed_countries_to_proper_control() try {
     const COUNTRY& country = must(campaign_->country_array()->item(id));
     if (!country.annexed()) continue;
     const std::int32_t occupier = country.occupier_id();
-    if (occupier == 0) {
+    if (occupier == sea_id) {
       try {
         log_routine_failure("set_annexed_countries_to_proper_control",
                             "Annexed country " + std::to_string(id) + " has no occupier; its tiles keep their owner");
@@ -134,7 +141,7 @@ void GAME_ENGINE::set_unsupplied_naval_units_to_partial_supply() try {
   for (std::int32_t x = 0; x < map_width_; ++x) {
     for (std::int32_t y = 0; y < map_height_; ++y) {
       UNIT* unit = unit_at(x, y);
-      if (unit != nullptr && unit->type_id() == 2 && unit->supply() == 0) unit->set_supply(5);
+      if (unit != nullptr && unit->type_id() == TYPE::water_type_id && unit->supply() == 0) unit->set_supply(5);
     }
   }
 } catch (...) {

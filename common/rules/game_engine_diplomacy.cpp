@@ -7,12 +7,18 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/diplomacy.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/rules/game_engine.hpp"
 
 namespace qv7 {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 // For each country, the sum over the major powers of the side of chits
 // placed on it times the power's influence.
@@ -70,8 +76,8 @@ bool GAME_ENGINE::has_active_minor(std::int32_t major_id) try {
   const std::int32_t alignment = alignment_of(major_id);
   for (std::int32_t m = 8; m <= 45; ++m) {
     const COUNTRY& minor = must(campaign_->country_array()->item(m));
-    if (minor.alignment() == alignment && minor.activation() == 100 && minor.parent_id() == major_id &&
-        !minor.surrendered() && !minor.annexed())
+    if (minor.alignment() == alignment && minor.activation() == ALIGN::full_activation &&
+        minor.parent_id() == major_id && !minor.surrendered() && !minor.annexed())
       return true;
   }
   return false;
@@ -91,9 +97,9 @@ void GAME_ENGINE::update_country_unit_morale_status(std::int32_t country_id, std
       UNIT* unit = unit_at(x, y);
       if (unit == nullptr || unit->country_id() != country_id) continue;
       std::int32_t p = 0;
-      if (unit->type_id() == 1)
+      if (unit->type_id() == TYPE::land_type_id)
         p = random_integer(land_minimum, land_maximum);
-      else if (unit->type_id() == 2)
+      else if (unit->type_id() == TYPE::water_type_id)
         p = random_integer(naval_minimum, naval_maximum);
       else
         continue;
@@ -111,7 +117,7 @@ void GAME_ENGINE::update_country_unit_morale_status(std::int32_t country_id, std
 bool GAME_ENGINE::submarine_dives_from_attack(const ref<UNIT>& attacker, const ref<UNIT>& submarine) try {
   std::int32_t chance = (must(submarine).level() + 2) * 10;
   const std::int32_t id = must(attacker).id();
-  if (id == 9 || id == 10 || id == 11) chance -= 10 * attacker->auxilary_level_1();
+  if (id == U::battleship_id || id == U::cruiser_id || id == U::carrier_id) chance -= 10 * attacker->auxilary_level_1();
   return random_boolean(chance);
 } catch (...) {
   rescue("submarine_dives_from_attack");

@@ -16,6 +16,7 @@
 #include "common/model/naval_loop_event.hpp"
 #include "common/model/options.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
 #include "common/rules/game_engine.hpp"
@@ -23,29 +24,35 @@
 
 namespace qv7 {
 
+namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+}  // namespace
+
 bool GAME_ENGINE::valid_adjacent_tile_at(std::int32_t x, std::int32_t y, std::int32_t ax, std::int32_t ay,
                                          std::int32_t movement_type, std::int32_t tile_type) {
-  if (movement_type != 1 && movement_type != 2) return false;
-  if (tile_type < 1 || tile_type > 3) return false;
+  if (movement_type != TYPE::land_type_id && movement_type != TYPE::water_type_id) return false;
+  if (tile_type < TYPE::land_type_id || tile_type > TYPE::land_and_water_type_id) return false;
   // A position without a tile (the last row of the odd columns) cannot be
   // entered.
   const TILE* target = tile_at(ax, ay);
   if (target == nullptr) return false;
   const std::int32_t kind = target->type_id();
-  if (tile_type == 1 && kind != 1 && kind != 3) return false;
-  if (tile_type == 2 && kind != 2 && kind != 3) return false;
-  if (tile_type == 3 && kind != 3) return false;
+  if (tile_type == TYPE::land_type_id && kind != TYPE::land_type_id && kind != TYPE::land_and_water_type_id)
+    return false;
+  if (tile_type == TYPE::water_type_id && kind != TYPE::water_type_id && kind != TYPE::land_and_water_type_id)
+    return false;
+  if (tile_type == TYPE::land_and_water_type_id && kind != TYPE::land_and_water_type_id) return false;
 
   const std::int32_t d = hex::direction_of(x, y, ax, ay);
   if (d < 0) return true;
-  if (movement_type == 1) {
-    if (tile_type == 2) return !edge_crossing::amphibious_blocked(target->edge_id(), d);
+  if (movement_type == TYPE::land_type_id) {
+    if (tile_type == TYPE::water_type_id) return !edge_crossing::amphibious_blocked(target->edge_id(), d);
     const TILE* origin = tile_at(x, y);
     return origin == nullptr || !edge_crossing::land_blocked(origin->edge_id(), d);
   }
-  if (tile_type == 1) {
+  if (tile_type == TYPE::land_type_id) {
     const TILE* origin = tile_at(x, y);
-    if (origin != nullptr && origin->country_id() != 0 && origin->edge_id() != 0)
+    if (origin != nullptr && origin->country_id() != sea_id && origin->edge_id() != 0)
       return !edge_crossing::land_blocked(target->edge_id(), hex::opposite(d));
     return true;
   }
@@ -219,7 +226,7 @@ bool GAME_ENGINE::hidden_unit_around(std::int32_t x, std::int32_t y, std::int32_
   scan_neighbours_on_map(x, y, map_width_, map_height_, [&](std::int32_t nx, std::int32_t ny) {
     const UNIT* unit = unit_at(nx, ny);
     if (unit == nullptr) return;
-    if (tile_type != 3 && unit->type_id() != tile_type) return;
+    if (tile_type != TYPE::land_and_water_type_id && unit->type_id() != tile_type) return;
     if (fog.item_at(nx, ny) != fog_value) return;
     if (!valid_adjacent_tile_at(x, y, nx, ny, movement_type, tile_type)) return;
     found = true;

@@ -11,12 +11,15 @@
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include <vector>
 #include "common/rules/game_engine.hpp"
 #include "common/store/object_store.hpp"
@@ -24,6 +27,9 @@
 namespace qv7 {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 enum VALUE { sa, ta, aa, ba, na, ca, ua, ra, sd, td, ad, bd, nd, cd, ud, ap, s, sr, opr };
 
@@ -95,18 +101,18 @@ const std::vector<SLOT>& slots_of(std::int32_t unit_type) {
   static const std::vector<SLOT> carrier = {{0, 5, {s, sr}, 0.05}, {1, 10, {ua, ud}, 0.05}, {2, 2, {aa, ad}, 0.1}};
   static const std::vector<SLOT> sub = {{0, 6, {na, ca}, 0.1}};
   switch (unit_type) {
-    case 1:
-    case 2:
-    case 3: return infantry;
-    case 4: return paratroops;
-    case 5: return rockets;
-    case 6: return tanks;
-    case 7: return air_fleet;
-    case 8: return bombers;
-    case 9:
-    case 10: return surface;
-    case 11: return carrier;
-    case 12: return sub;
+    case U::corps_id:
+    case U::army_id:
+    case U::engineers_id: return infantry;
+    case U::paratroops_id: return paratroops;
+    case U::rockets_id: return rockets;
+    case U::tank_group_id: return tanks;
+    case U::air_fleet_id: return air_fleet;
+    case U::bombers_id: return bombers;
+    case U::battleship_id:
+    case U::cruiser_id: return surface;
+    case U::carrier_id: return carrier;
+    case U::sub_id: return sub;
     default: return none;
   }
 }
@@ -130,7 +136,7 @@ std::int32_t build_penalty_term(std::int32_t b, const COUNTRY& country, const UN
 }
 
 std::int32_t production_technology_term(std::int32_t b, const COUNTRY& country) {
-  return round_half_away(b * 0.05 * research_level(country, 15));
+  return round_half_away(b * 0.05 * research_level(country, RESEARCH::production_technology));
 }
 
 // The level-dependent part of the price.
@@ -160,8 +166,8 @@ void GAME_ENGINE::set_updated_unit_research_values(const ref<UNIT>& unit) try {
     else
       u.set_cost(u.cost() + round_half_away(b * slot.k * level));
   }
-  if (u.type_id() == 1) {
-    if (u.id() == 7 || u.id() == 8) {
+  if (u.type_id() == TYPE::land_type_id) {
+    if (U::is_air_unit_id(u.id())) {
       values.set_o(round_half_away((values.aa() + values.ba()) * 0.5));
       values.set_d(round_half_away((values.ad() + values.bd()) * 0.5));
     } else {
@@ -223,7 +229,7 @@ bool GAME_ENGINE::upgradeable_unit(const ref<UNIT>& unit) try {
 
 bool GAME_ENGINE::upgradeable_resource(const ref<RESOURCE>& resource, const ref<TILE>& tile) try {
   const COUNTRY& c = campaign_->country(must(tile).control_id());
-  const std::int32_t level = research_level(c, 11);
+  const std::int32_t level = research_level(c, RESEARCH::anti_aircraft_radar);
   std::int32_t v = decode_integer(must(campaign_->resource_mpp_list()).i_th(4));
   if (v == 0) v = 1;
   const std::int32_t price = 10 * v;
@@ -244,7 +250,7 @@ ref<ARRAY<std::int32_t>> GAME_ENGINE::calculate_highest_enemy_research_levels() 
     const ARRAY<std::int32_t>& levels = must(must(c.research()).level_array());
     for (std::int32_t n = 0; n <= 16; ++n) {
       const std::int32_t v = levels.item(n);
-      if (v - levels.item(13) > result->item(n)) result->put(v, n);
+      if (v - levels.item(RESEARCH::intelligence) > result->item(n)) result->put(v, n);
     }
   }
   return result;
@@ -270,7 +276,7 @@ bool GAME_ENGINE::new_units_available() try {
   }
   for (std::int32_t id = 8; id <= 45 && !answer; ++id) {
     const COUNTRY& c = must(campaign_->country_array()->item(id));
-    if (c.alignment() == side && c.activation() == 100) walk(c);
+    if (c.alignment() == side && c.activation() == ALIGN::full_activation) walk(c);
   }
   return answer;
 } catch (...) {

@@ -11,34 +11,38 @@
 #include "common/model/resource.hpp"
 #include "common/model/resource_struct.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/rules/military_and_country_calculations.hpp"
 
 namespace qv7 {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
 
 void count_unit(MILITARY_STRENGTH_STRUCT& r, const UNIT& unit) {
-  if (unit.type_id() == 2) {
+  if (unit.type_id() == TYPE::water_type_id) {
     r.set_num_naval(r.num_naval() + 1);
     switch (unit.id()) {
-      case 9: r.set_num_battleship(r.num_battleship() + 1); break;
-      case 10: r.set_num_cruiser(r.num_cruiser() + 1); break;
-      case 11: r.set_num_carrier(r.num_carrier() + 1); break;
-      case 12: r.set_num_sub(r.num_sub() + 1); break;
-      case 14: r.set_num_transport(r.num_transport() + 1); break;
-      case 15: r.set_num_amphibious_transport(r.num_amphibious_transport() + 1); break;
+      case U::battleship_id: r.set_num_battleship(r.num_battleship() + 1); break;
+      case U::cruiser_id: r.set_num_cruiser(r.num_cruiser() + 1); break;
+      case U::carrier_id: r.set_num_carrier(r.num_carrier() + 1); break;
+      case U::sub_id: r.set_num_sub(r.num_sub() + 1); break;
+      case U::transport_id: r.set_num_transport(r.num_transport() + 1); break;
+      case U::amphibious_transport_id: r.set_num_amphibious_transport(r.num_amphibious_transport() + 1); break;
       default: break;
     }
     return;
   }
   if (dynamic_cast<const LAND_UNIT*>(&unit) == nullptr) return;
   switch (unit.id()) {
-    case 7:
+    case U::air_fleet_id:
       r.set_num_air(r.num_air() + 1);
       r.set_num_air_fleet(r.num_air_fleet() + 1);
       return;
-    case 8:
+    case U::bombers_id:
       r.set_num_air(r.num_air() + 1);
       r.set_num_bombers(r.num_bombers() + 1);
       return;
@@ -46,27 +50,27 @@ void count_unit(MILITARY_STRENGTH_STRUCT& r, const UNIT& unit) {
   }
   r.set_num_land(r.num_land() + 1);
   switch (unit.id()) {
-    case 0: r.set_num_hq(r.num_hq() + 1); break;
-    case 1: r.set_num_corps(r.num_corps() + 1); break;
-    case 2: r.set_num_army(r.num_army() + 1); break;
-    case 3: r.set_num_engineers(r.num_engineers() + 1); break;
-    case 4: r.set_num_paratroops(r.num_paratroops() + 1); break;
-    case 5: r.set_num_rockets(r.num_rockets() + 1); break;
-    case 6: r.set_num_tank_group(r.num_tank_group() + 1); break;
-    case 13: r.set_num_partisans(r.num_partisans() + 1); break;
+    case U::hq_id: r.set_num_hq(r.num_hq() + 1); break;
+    case U::corps_id: r.set_num_corps(r.num_corps() + 1); break;
+    case U::army_id: r.set_num_army(r.num_army() + 1); break;
+    case U::engineers_id: r.set_num_engineers(r.num_engineers() + 1); break;
+    case U::paratroops_id: r.set_num_paratroops(r.num_paratroops() + 1); break;
+    case U::rockets_id: r.set_num_rockets(r.num_rockets() + 1); break;
+    case U::tank_group_id: r.set_num_tank_group(r.num_tank_group() + 1); break;
+    case U::partisans_id: r.set_num_partisans(r.num_partisans() + 1); break;
     default: break;
   }
 }
 
 void count_resource(RESOURCE_STRUCT& r, const RESOURCE& resource) {
   switch (resource.id()) {
-    case 0: r.set_num_port(r.num_port() + 1); break;
-    case 1: r.set_num_oil(r.num_oil() + 1); break;
-    case 2: r.set_num_mine(r.num_mine() + 1); break;
-    case 3: r.set_num_city(r.num_city() + 1); break;
-    case 4: r.set_num_capital(r.num_capital() + 1); break;
-    case 5: r.set_num_fortification(r.num_fortification() + 1); break;
-    case 6: r.set_num_fortress(r.num_fortress() + 1); break;
+    case RESOURCE::port_id: r.set_num_port(r.num_port() + 1); break;
+    case RESOURCE::oil_id: r.set_num_oil(r.num_oil() + 1); break;
+    case RESOURCE::mine_id: r.set_num_mine(r.num_mine() + 1); break;
+    case RESOURCE::city_id: r.set_num_city(r.num_city() + 1); break;
+    case RESOURCE::capital_id: r.set_num_capital(r.num_capital() + 1); break;
+    case RESOURCE::fortification_id: r.set_num_fortification(r.num_fortification() + 1); break;
+    case RESOURCE::fortress_id: r.set_num_fortress(r.num_fortress() + 1); break;
     default: break;
   }
 }

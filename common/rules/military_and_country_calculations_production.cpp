@@ -12,6 +12,7 @@
 #include "common/model/country.hpp"
 #include "common/model/economy.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
@@ -20,10 +21,7 @@
 namespace qv7 {
 
 namespace {
-
-// Research area of industrial technology.
-constexpr std::int32_t industrial_technology = 16;
-
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 }  // namespace
 
 float MILITARY_AND_COUNTRY_CALCULATIONS::production_of_controlled_resources(std::int32_t controller_id,
@@ -45,7 +43,7 @@ float MILITARY_AND_COUNTRY_CALCULATIONS::production_of_controlled_resources(std:
       const std::int32_t v = values.i_th(resource->id() + 1);
       const std::int32_t s = resource->strength();
       const std::int32_t owner = tile.country_id();
-      if (owner < 1 || owner > 6) {
+      if (!is_major_country_id(owner)) {
         sum += resource_production_share(false, v, s, 0, 0, 0, 0);
         continue;
       }
@@ -55,7 +53,7 @@ float MILITARY_AND_COUNTRY_CALCULATIONS::production_of_controlled_resources(std:
       } else {
         const RESEARCH& research = must(country.research());
         sum += resource_production_share(true, v, s, country.activation(), country.industrial_modifier(),
-                                         must(research.level_array()).item(industrial_technology),
+                                         must(research.level_array()).item(RESEARCH::industrial_technology),
                                          research.it_increment_percentage());
       }
     }
@@ -77,7 +75,7 @@ float MILITARY_AND_COUNTRY_CALCULATIONS::calculate_military_production_points(st
   for (const auto& convoy : convoys) {
     const CONVOY_EVENT& e = must(convoy);
     if (!e.flag()) continue;
-    if (e.country_id() < 8 || e.country_id() > 45 || activation_of(e.country_id()) != 100) continue;
+    if (!is_minor_country_id(e.country_id()) || activation_of(e.country_id()) != ALIGN::full_activation) continue;
     if (e.transfer_id() != country_id && alignment_of(e.transfer_id()) != side) continue;
     if (campaign()->country(country_id).surrendered() && !has_active_minor(country_id)) continue;
     income -= calculate_military_production_points_from_country(e.country_id(), country_id);

@@ -13,10 +13,15 @@
 #include "common/model/options.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/rules/military_and_country_calculations.hpp"
 
 namespace qv7 {
+
+namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+}  // namespace
 
 // The worth is held in the country's id attribute: the countries are known
 // by their index in the country array.
@@ -39,12 +44,13 @@ void MILITARY_AND_COUNTRY_CALCULATIONS::calculate_maximum_surrender_mpp() try {
     for (std::int32_t y = 0; y < h; ++y) {
       if (const RESOURCE* resource = resource_at(x, y)) {
         const std::int32_t owner = must(campaign()->tile_map()->item_at(x, y)).country_id();
-        if (owner >= 1 && owner <= 45)
+        if (owner >= first_country_id && owner <= last_country_id)
           surrender_worth_[static_cast<std::size_t>(owner)] += resource_surrender_worth(values.i_th(resource->id() + 1));
       }
       if (const UNIT* unit = unit_at(x, y)) {
         const std::int32_t owner = unit->country_id();
-        if (owner >= 1 && owner <= 45 && (unit->type_id() == 1 || unit->type_id() == 2))
+        if (owner >= first_country_id && owner <= last_country_id &&
+            (unit->type_id() == TYPE::land_type_id || unit->type_id() == TYPE::water_type_id))
           surrender_worth_[static_cast<std::size_t>(owner)] += unit_surrender_worth(unit->cost(), unit->strength());
       }
     }
@@ -97,7 +103,7 @@ std::int32_t MILITARY_AND_COUNTRY_CALCULATIONS::calculate_number_of_land_units(s
   for (std::int32_t x = 0; x < w; ++x)
     for (std::int32_t y = 0; y < h; ++y) {
       const UNIT* unit = unit_at(x, y);
-      if (unit == nullptr || unit->country_id() != country_id || unit->type_id() != 1) continue;
+      if (unit == nullptr || unit->country_id() != country_id || unit->type_id() != TYPE::land_type_id) continue;
       if (home_only && must(campaign()->tile_map()->item_at(x, y)).country_id() != unit->country_id()) continue;
       ++count;
     }

@@ -17,8 +17,12 @@
 #include "common/model/map_edge.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/primary_seasonal_effects_constants.hpp"
+#include "common/model/secondary_seasonal_effects_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
 #include "common/rules/game.hpp"
 #include "common/rules/hex_grid.hpp"
@@ -26,16 +30,23 @@
 
 namespace qv7 {
 
+namespace {
+using U = UNIT_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using PRIMARY = PRIMARY_SEASONAL_EFFECTS_CONSTANTS;
+using SECONDARY = SECONDARY_SEASONAL_EFFECTS_CONSTANTS;
+}  // namespace
+
 std::int32_t PATH_AND_RANGE_CALCULATIONS::weather_strike_range(const UNIT& unit, std::int32_t range, std::int32_t x,
                                                                std::int32_t y) {
   if (!options()->weather()) return range;
   const std::int32_t zone = campaign()->weather_map()->item_at(x, y);
   if (zone == 0) return range;
   const WEATHER& weather = must(campaign()->weather_zone_list()->i_th(zone));
-  const bool flier = unit.id() == 7 || unit.id() == 8 || unit.id() == 11;
-  if (flier && (weather.primary() == 1 || weather.primary() == 2))
+  const bool flier = U::is_air_unit_id(unit.id()) || unit.id() == U::carrier_id;
+  if (flier && (weather.primary() == PRIMARY::mud || weather.primary() == PRIMARY::snow))
     return round_half_away(static_cast<float>(range) * 0.5f);
-  if (unit.id() == 11 && weather.secondary() == 1) return 0;
+  if (unit.id() == U::carrier_id && weather.secondary() == SECONDARY::storms) return 0;
   return range;
 }
 
@@ -123,12 +134,14 @@ bool PATH_AND_RANGE_CALCULATIONS::air_scan(const ref<MAP_POSITION>& position, st
   for (std::int32_t x = 0; x < map_width(); ++x)
     for (std::int32_t y = 0; y < map_height(); ++y) {
       const UNIT* u = unit_at(x, y);
-      if (u == nullptr || (x == target.x() && y == target.y()) || (u->id() != 7 && u->id() != 11)) continue;
+      if (u == nullptr || (x == target.x() && y == target.y()) ||
+          (u->id() != U::air_fleet_id && u->id() != U::carrier_id))
+        continue;
       if (own_country) {
         if (u->control_id() != country_id) continue;
       } else {
         if (alignment_of(u->control_id()) != alignment_of(country_id)) continue;
-        if (activation_of(u->country_id()) != 100) continue;
+        if (activation_of(u->country_id()) != ALIGN::full_activation) continue;
         if (!c.country(u->control_id()).cooperative() && u->control_id() != target_controller) continue;
         if (u->supply() <= 0 || u->strength() < 5) continue;
         if (moves_left && u->action_points() <= 0) continue;
@@ -137,8 +150,8 @@ bool PATH_AND_RANGE_CALCULATIONS::air_scan(const ref<MAP_POSITION>& position, st
         std::int32_t mode = -1;
         if (const auto* fleet = dynamic_cast<const AIR_FLEET*>(u)) mode = fleet->mode();
         if (const auto* carrier = dynamic_cast<const CARRIER*>(u)) mode = carrier->mode();
-        if (intercept && mode != 0 && mode != 1) continue;
-        if (escort && mode != 0 && mode != 2) continue;
+        if (intercept && mode != AIR_FLEET::air_auto_mode && mode != AIR_FLEET::air_intercept_mode) continue;
+        if (escort && mode != AIR_FLEET::air_auto_mode && mode != AIR_FLEET::air_escort_mode) continue;
       }
       const COMBAT_TARGET_STRUCT& info = must(u->combat_target_info());
       const std::int32_t distance = round_half_away(step_distance(x, y, target.x(), target.y()));
@@ -178,7 +191,7 @@ bool PATH_AND_RANGE_CALCULATIONS::enemy_air_fleet_within_range_of_position(const
                                                                            bool intercept, bool escort,
                                                                            bool own_country) try {
   for (std::int32_t id = 1; id <= 6; ++id)
-    if (alignment_of(id) == other_side() && activation_of(id) == 100 &&
+    if (alignment_of(id) == other_side() && activation_of(id) == ALIGN::full_activation &&
         air_fleet_within_range_of_position(position, id, s_limit, moves_left, intercept, escort, own_country))
       return true;
   return false;
@@ -191,7 +204,7 @@ bool PATH_AND_RANGE_CALCULATIONS::friendly_air_fleet_within_range_of_position(co
                                                                               bool intercept, bool escort,
                                                                               bool own_country) try {
   for (std::int32_t id = 1; id <= 6; ++id)
-    if (alignment_of(id) == side_to_move() && activation_of(id) == 100 &&
+    if (alignment_of(id) == side_to_move() && activation_of(id) == ALIGN::full_activation &&
         air_fleet_within_range_of_position(position, id, s_limit, moves_left, intercept, escort, own_country))
       return true;
   return false;
@@ -204,7 +217,7 @@ ref<POSITION_LIST> PATH_AND_RANGE_CALCULATIONS::enemy_air_fleet_position_list_wi
     bool own_country) try {
   auto result = std::make_shared<POSITION_LIST>();
   for (std::int32_t id = 1; id <= 6; ++id)
-    if (alignment_of(id) == other_side() && activation_of(id) == 100)
+    if (alignment_of(id) == other_side() && activation_of(id) == ALIGN::full_activation)
       air_scan(position, id, s_limit, moves_left, intercept, escort, own_country, result.get());
   return result;
 } catch (...) {
@@ -216,7 +229,7 @@ ref<POSITION_LIST> PATH_AND_RANGE_CALCULATIONS::friendly_air_fleet_position_list
     bool own_country) try {
   auto result = std::make_shared<POSITION_LIST>();
   for (std::int32_t id = 1; id <= 6; ++id)
-    if (alignment_of(id) == side_to_move() && activation_of(id) == 100)
+    if (alignment_of(id) == side_to_move() && activation_of(id) == ALIGN::full_activation)
       air_scan(position, id, s_limit, moves_left, intercept, escort, own_country, result.get());
   return result;
 } catch (...) {
@@ -232,7 +245,7 @@ ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::air_fleet_readiest(const ref<MAP_
   ref<MAP_POSITION> best;
   float best_readiness = 0.0f;
   for (std::int32_t id = 1; id <= 6; ++id) {
-    if (alignment_of(id) != alignment || activation_of(id) != 100) continue;
+    if (alignment_of(id) != alignment || activation_of(id) != ALIGN::full_activation) continue;
     POSITION_LIST hits;
     air_scan(position, id, s_limit, moves_left, intercept, escort, own_country, &hits);
     for (const auto& q : hits.items()) {
@@ -274,12 +287,12 @@ bool PATH_AND_RANGE_CALCULATIONS::bomber_within_range_of_position(const ref<MAP_
   for (std::int32_t x = 0; x < map_width(); ++x)
     for (std::int32_t y = 0; y < map_height(); ++y) {
       const UNIT* u = unit_at(x, y);
-      if (u == nullptr || u->id() != 8) continue;
+      if (u == nullptr || u->id() != U::bombers_id) continue;
       if (own_country) {
         if (u->control_id() != country_id) continue;
       } else {
         if (alignment_of(u->control_id()) != alignment_of(country_id)) continue;
-        if (activation_of(u->country_id()) != 100) continue;
+        if (activation_of(u->country_id()) != ALIGN::full_activation) continue;
         if (!c.country(u->control_id()).cooperative() && u->control_id() != target_controller) continue;
         if (moves_left && u->action_points() <= 0) continue;
       }
@@ -297,7 +310,7 @@ bool PATH_AND_RANGE_CALCULATIONS::enemy_bomber_within_range_of_position(const re
                                                                         bool s_limit, bool moves_left,
                                                                         bool own_country) try {
   for (std::int32_t id = 1; id <= 6; ++id)
-    if (alignment_of(id) == other_side() && activation_of(id) == 100 &&
+    if (alignment_of(id) == other_side() && activation_of(id) == ALIGN::full_activation &&
         bomber_within_range_of_position(position, id, s_limit, moves_left, own_country))
       return true;
   return false;

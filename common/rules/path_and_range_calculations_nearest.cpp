@@ -7,10 +7,17 @@
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/rules/path_and_range_calculations.hpp"
 
 namespace qv7 {
+
+namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+}  // namespace
 
 ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::calculate_nearest_land_unit_position(
     const ref<MAP_POSITION>& position, std::int32_t country_id, const ref<POSITION_LIST>& positions, bool same_region,
@@ -27,9 +34,9 @@ ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::calculate_nearest_land_unit_posit
   for (list.start(); !list.after(); list.forth()) {
     const ref<MAP_POSITION>& p = list.item();
     const UNIT& unit = must(campaign()->unit_map()->item_at(p->x(), p->y()));
-    bool qualifies = unit.type_id() == 1 && (enemies ? alignment_of(unit.country_id()) != alignment
-                                                     : alignment_of(unit.country_id()) == alignment);
-    if (qualifies && active_only) qualifies = activation_of(unit.country_id()) == 100;
+    bool qualifies = unit.type_id() == TYPE::land_type_id && (enemies ? alignment_of(unit.country_id()) != alignment
+                                                                      : alignment_of(unit.country_id()) == alignment);
+    if (qualifies && active_only) qualifies = activation_of(unit.country_id()) == ALIGN::full_activation;
     bool measured = false;
     if (qualifies && !same_region) {
       d = step_distance(from.x(), from.y(), p->x(), p->y());
@@ -75,9 +82,9 @@ ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::calculate_nearest_naval_unit_posi
     const UNIT& unit = must(campaign()->unit_map()->item_at(p->x(), p->y()));
     const std::int32_t side = alignment_of(unit.country_id());
     const bool qualifies =
-        unit.type_id() == 2 &&
+        unit.type_id() == TYPE::water_type_id &&
         (enemies ? side != alignment
-                 : side == alignment && (!active_only || activation_of(unit.country_id()) == 100));
+                 : side == alignment && (!active_only || activation_of(unit.country_id()) == ALIGN::full_activation));
     bool measured = false;
     if (qualifies && !same_region) {
       d = step_distance(from.x(), from.y(), p->x(), p->y());

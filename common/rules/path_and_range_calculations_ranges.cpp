@@ -12,8 +12,10 @@
 #include "common/core/pass_stamp.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
 #include "common/rules/hex_grid.hpp"
@@ -22,6 +24,8 @@
 namespace qv7 {
 
 namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 const TILE& tile_ref(const TILE* tile) {
   if (tile == nullptr) throw FAILURE("No tile at the position");
@@ -35,13 +39,13 @@ bool PATH_AND_RANGE_CALCULATIONS::range_step_admits(std::int32_t range, std::int
                                                     std::int32_t tx, std::int32_t ty, std::int32_t from_distance,
                                                     bool to_visited) {
   if (const TERRAIN* terrain = campaign()->terrain_map()->item_at(tx, ty).get())
-    if (terrain->movement_cost() == -1) return false;
+    if (terrain->movement_cost() == TERRAIN::impassable_movement_cost) return false;
   const TILE& to = tile_ref(tile_at(tx, ty));
-  if (to.type_id() != movement_type && to.type_id() != 3) return false;
+  if (to.type_id() != movement_type && to.type_id() != TYPE::land_and_water_type_id) return false;
   if (from_distance + step_cost > range) return false;
   if (to_visited) return false;
   const TILE& from = tile_ref(tile_at(fx, fy));
-  return !(from.type_id() != 2 && to.type_id() == 1 &&
+  return !(from.type_id() != TYPE::water_type_id && to.type_id() == TYPE::land_type_id &&
            edge_crossing::land_blocked(from.edge_id(), hex::direction_of(fx, fy, tx, ty)));
 }
 
@@ -156,7 +160,7 @@ bool PATH_AND_RANGE_CALCULATIONS::any_axis_units_within_range_of_position(std::i
                                                                           std::int32_t movement_type,
                                                                           std::int32_t range) try {
   return units_within_range(minimum_count, position, movement_type, range,
-                            [&](const UNIT& unit) { return alignment_of(unit.control_id()) == 1; });
+                            [&](const UNIT& unit) { return alignment_of(unit.control_id()) == ALIGN::axis_alignment; });
 } catch (...) {
   rescue("any_axis_units_within_range_of_position");
 }
@@ -165,8 +169,9 @@ bool PATH_AND_RANGE_CALCULATIONS::any_allied_units_within_range_of_position(std:
                                                                             const ref<MAP_POSITION>& position,
                                                                             std::int32_t movement_type,
                                                                             std::int32_t range) try {
-  return units_within_range(minimum_count, position, movement_type, range,
-                            [&](const UNIT& unit) { return alignment_of(unit.control_id()) == 2; });
+  return units_within_range(minimum_count, position, movement_type, range, [&](const UNIT& unit) {
+    return alignment_of(unit.control_id()) == ALIGN::allied_alignment;
+  });
 } catch (...) {
   rescue("any_allied_units_within_range_of_position");
 }

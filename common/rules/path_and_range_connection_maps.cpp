@@ -16,14 +16,21 @@
 #include "common/core/pass_stamp.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "common/rules/layer_cells.hpp"
 #include "common/rules/path_and_range_calculations.hpp"
 
 namespace qv7 {
+
+namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+}  // namespace
 
 bool PATH_AND_RANGE_CALCULATIONS::land_edge_crossing_blocked(std::int32_t mask, std::int32_t direction) {
   return edge_crossing::land_blocked(mask, direction);
@@ -127,13 +134,13 @@ void copy_regions(const std::vector<std::int32_t>& numbers, MAP<std::int32_t>& r
 bool PATH_AND_RANGE_CALCULATIONS::land_connection_step(const TILE* a, const TILE& b, std::int32_t direction,
                                                        bool to_visited, bool include_neutral, bool special) {
   bool answer = false;
-  if (b.type_id() == 1 || b.type_id() == 3) {
+  if (b.type_id() == TYPE::land_type_id || b.type_id() == TYPE::land_and_water_type_id) {
     if (special)
-      answer = b.control_id() != 7 && activation_of(b.country_id()) == 100 && !to_visited;
-    else if (include_neutral || b.control_id() != 7)
+      answer = b.control_id() != neutral_id && activation_of(b.country_id()) == ALIGN::full_activation && !to_visited;
+    else if (include_neutral || b.control_id() != neutral_id)
       answer = !to_visited;
   }
-  if (answer && a != nullptr && a->type_id() != 2 && b.type_id() == 1 &&
+  if (answer && a != nullptr && a->type_id() != TYPE::water_type_id && b.type_id() == TYPE::land_type_id &&
       edge_crossing::land_blocked(a->edge_id(), direction))
     answer = false;
   return answer;
@@ -175,9 +182,9 @@ void PATH_AND_RANGE_CALCULATIONS::fill_land_connection_map(bool include_neutral,
   const auto in_domain = [w, h](std::int32_t x, std::int32_t y) { return interior_tile(x, y, w, h); };
   const auto seeds = [&](std::int32_t cell) {
     const TILE* seed = tiles[cell].get();
-    if (seed == nullptr || seed->type_id() != 1) return false;
-    if (special) return seed->control_id() != 7 && activation_of(seed->country_id()) == 100;
-    return include_neutral || seed->control_id() != 7;
+    if (seed == nullptr || seed->type_id() != TYPE::land_type_id) return false;
+    if (special) return seed->control_id() != neutral_id && activation_of(seed->country_id()) == ALIGN::full_activation;
+    return include_neutral || seed->control_id() != neutral_id;
   };
   const auto step = [&](const TILE* a, std::int32_t to, std::int32_t d) {
     const TILE* b = tiles[to].get();
@@ -205,11 +212,13 @@ bool PATH_AND_RANGE_CALCULATIONS::naval_connection_step(const TILE* a, const TIL
                                                         std::int32_t direction, bool to_visited,
                                                         bool avoid_enemy_coast) {
   bool answer = false;
-  if (b.type_id() == 2 || (b.type_id() == 3 && b.control_id() != 7)) answer = !to_visited;
-  if (answer && avoid_enemy_coast && (b_has_resource || b.type_id() == 3) &&
+  if (b.type_id() == TYPE::water_type_id ||
+      (b.type_id() == TYPE::land_and_water_type_id && b.control_id() != neutral_id))
+    answer = !to_visited;
+  if (answer && avoid_enemy_coast && (b_has_resource || b.type_id() == TYPE::land_and_water_type_id) &&
       enemy_alignment(alignment_of(b.control_id())))
     answer = false;
-  if (answer && a != nullptr && a->type_id() == 2 && b.type_id() != 1 &&
+  if (answer && a != nullptr && a->type_id() == TYPE::water_type_id && b.type_id() != TYPE::land_type_id &&
       edge_crossing::naval_blocked(b.edge_id(), direction))
     answer = false;
   return answer;
@@ -240,7 +249,7 @@ void PATH_AND_RANGE_CALCULATIONS::calculate_naval_connection_map(bool avoid_enem
   const auto in_domain = [w, h](std::int32_t x, std::int32_t y) { return naval_domain(x, y, w, h); };
   const auto seeds = [&](std::int32_t cell) {
     const TILE* seed = tiles[cell].get();
-    return seed != nullptr && seed->type_id() == 2 && seed->country_id() == 0;
+    return seed != nullptr && seed->type_id() == TYPE::water_type_id && seed->country_id() == sea_id;
   };
   const auto step = [&](const TILE* a, std::int32_t to, std::int32_t d) {
     const TILE* b = tiles[to].get();

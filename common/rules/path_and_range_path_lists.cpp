@@ -16,12 +16,17 @@
 #include "common/model/country.hpp"
 #include "common/model/map_edge.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/movement_cost_constants.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/primary_seasonal_effects_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/weather.hpp"
+#include "common/model/weather_zone_constants.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "common/rules/layer_cells.hpp"
@@ -30,7 +35,10 @@
 namespace qv7 {
 
 namespace {
-
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using ZONE = WEATHER_ZONE_CONSTANTS;
+using PRIMARY = PRIMARY_SEASONAL_EFFECTS_CONSTANTS;
 
 // The convoy search may enter the frame: every neighbour inside the grid,
 // but a North step from an even column never reaches row 0.
@@ -50,11 +58,11 @@ bool PATH_AND_RANGE_CALCULATIONS::river_frozen(std::int32_t x, std::int32_t y) {
   const std::int32_t zone = campaign()->weather_map()->item_at(x, y);
   if (zone == 0) return false;
   const WEATHER& weather = must(campaign()->weather_zone_list()->i_th(zone));
-  return weather.primary() == 2 || weather.zone() == 1;
+  return weather.primary() == PRIMARY::snow || weather.zone() == ZONE::frozen;
 }
 
 bool PATH_AND_RANGE_CALCULATIONS::zone_of_control(std::int32_t nx, std::int32_t ny, const UNIT& unit) {
-  if (activation_of(unit.country_id()) != 100) return false;
+  if (activation_of(unit.country_id()) != ALIGN::full_activation) return false;
   const std::int32_t kind = unit.type_id();
   // Mostly fewer than two units of the kind stand around at all, and then
   // none of the tests below can count two.
@@ -112,16 +120,16 @@ std::int32_t PATH_AND_RANGE_CALCULATIONS::land_step_cost(const SEARCH_LAYERS& la
     const TERRAIN* river = (*layers.rivers)[n].get();
     if (river != nullptr && enemy_alignment(alignment_of(entered.control_id())) && !river_frozen(n % w, n / w) &&
         ((river->edge_id() >> hex::opposite(direction)) & 1) != 0)
-      cost += c.movement_cost_list()->i_th(5);
+      cost += c.movement_cost_list()->i_th(MOVEMENT_COST_CONSTANTS::river_crossing_cost_item);
     const TERRAIN* left_river = (*layers.rivers)[p].get();
     const TILE* left = (*layers.tiles)[p].get();
     if (left_river != nullptr && left != nullptr && enemy_alignment(alignment_of(left->control_id())) &&
         !river_frozen(p % w, p / w) && ((left_river->edge_id() >> direction) & 1) != 0)
-      cost += c.movement_cost_list()->i_th(5);
+      cost += c.movement_cost_list()->i_th(MOVEMENT_COST_CONSTANTS::river_crossing_cost_item);
   }
   if (s.count_enemy_adjacency && s.unit != nullptr &&
       around_cell(n, around_zone_known, around_zone, [&] { return zone_of_control(n % w, n / w, *s.unit); }))
-    cost += campaign()->movement_cost_list()->i_th(6);
+    cost += campaign()->movement_cost_list()->i_th(MOVEMENT_COST_CONSTANTS::zone_of_control_cost_item);
   return cost;
 }
 
@@ -131,7 +139,7 @@ std::int32_t PATH_AND_RANGE_CALCULATIONS::naval_step_cost(const SEARCH_LAYERS& l
   std::int32_t cost = (*layers.tiles)[n]->movement_cost();
   if (s.count_enemy_adjacency && s.unit != nullptr &&
       around_cell(n, around_zone_known, around_zone, [&] { return zone_of_control(n % w, n / w, *s.unit); }))
-    cost += campaign()->movement_cost_list()->i_th(6);
+    cost += campaign()->movement_cost_list()->i_th(MOVEMENT_COST_CONSTANTS::zone_of_control_cost_item);
   return cost;
 }
 
@@ -140,18 +148,20 @@ std::int32_t PATH_AND_RANGE_CALCULATIONS::naval_step_cost(const SEARCH_LAYERS& l
 bool PATH_AND_RANGE_CALCULATIONS::land_path_open(const TILE* from, const TILE& to, const TERRAIN* terrain,
                                                  const UNIT* unit, std::int32_t direction, bool blocked_by_units,
                                                  bool include_neutral) {
-  if (terrain != nullptr && terrain->movement_cost() == -1) return false;
-  if (to.type_id() != 1 && to.type_id() != 3) return false;
-  if (!include_neutral && to.control_id() == 7) return false;
-  if (from != nullptr && from->type_id() != 2 && to.type_id() == 1 &&
+  if (terrain != nullptr && terrain->movement_cost() == TERRAIN::impassable_movement_cost) return false;
+  if (to.type_id() != TYPE::land_type_id && to.type_id() != TYPE::land_and_water_type_id) return false;
+  if (!include_neutral && to.control_id() == neutral_id) return false;
+  if (from != nullptr && from->type_id() != TYPE::water_type_id && to.type_id() == TYPE::land_type_id &&
       edge_crossing::land_blocked(from->edge_id(), direction))
     return false;
   return !blocked_by_friendly_unit(unit, blocked_by_units);
 }
 
 bool PATH_AND_RANGE_CALCULATIONS::naval_path_enters(const TILE* from, const TILE& to, std::int32_t direction) {
-  if (!(to.type_id() == 2 || (to.type_id() == 3 && to.control_id() != 7))) return false;
-  return !(from != nullptr && from->type_id() == 2 && to.type_id() != 1 &&
+  if (!(to.type_id() == TYPE::water_type_id ||
+        (to.type_id() == TYPE::land_and_water_type_id && to.control_id() != neutral_id)))
+    return false;
+  return !(from != nullptr && from->type_id() == TYPE::water_type_id && to.type_id() != TYPE::land_type_id &&
            edge_crossing::naval_blocked(to.edge_id(), direction));
 }
 

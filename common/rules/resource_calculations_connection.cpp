@@ -10,14 +10,21 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/resource_event.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "common/rules/resource_calculations.hpp"
 
 namespace qv7 {
+
+namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+}  // namespace
 
 void RESOURCE_CALCULATIONS::calculate_axis_resource_strength() try {
   calculate_side_resource_strength(1);
@@ -99,26 +106,30 @@ bool RESOURCE_CALCULATIONS::resource_strength_step(std::int32_t country_id, std:
                                                    std::int32_t nx, std::int32_t ny, std::int32_t direction,
                                                    bool queued) {
   const TERRAIN* terrain = campaign()->terrain_map()->item_at(nx, ny).get();
-  if (terrain != nullptr && terrain->movement_cost() == -1) return false;
+  if (terrain != nullptr && terrain->movement_cost() == TERRAIN::impassable_movement_cost) return false;
   const TILE* from = tile_at(x, y);
   const TILE* to = tile_at(nx, ny);
   if (from == nullptr || to == nullptr) return false;
   // Land and coast are entered from land or coast, coast also from water;
   // water owned by a country only from land or coast; the sea never.
-  if (to->type_id() == 2 && to->country_id() == sea_id) return false;
-  if (from->type_id() == 2 && (to->type_id() == 2 || to->type_id() == 1)) return false;
+  if (to->type_id() == TYPE::water_type_id && to->country_id() == sea_id) return false;
+  if (from->type_id() == TYPE::water_type_id &&
+      (to->type_id() == TYPE::water_type_id || to->type_id() == TYPE::land_type_id))
+    return false;
   const COUNTRY& country = campaign()->country(country_id);
   const COUNTRY& owner = campaign()->country(to->country_id());
   const COUNTRY& controller = campaign()->country(to->control_id());
   if (controller.alignment() != country.alignment()) return false;
   const bool own = to->control_id() == country_id;
-  if (!(owner.activation() == 100 && country.activation() == 100) && !own) return false;
+  if (!(owner.activation() == ALIGN::full_activation && country.activation() == ALIGN::full_activation) && !own)
+    return false;
   const bool occupied = owner.alignment() != controller.alignment();
   if (!(owner.cooperative() && country.cooperative()) &&
       !(occupied && controller.cooperative() && country.cooperative()) && !own)
     return false;
   if (queued) return false;
-  return from->type_id() == 2 || to->type_id() != 1 || !land_passage_blocked(from->edge_id(), direction);
+  return from->type_id() == TYPE::water_type_id || to->type_id() != TYPE::land_type_id ||
+         !land_passage_blocked(from->edge_id(), direction);
 }
 
 bool RESOURCE_CALCULATIONS::queueable_resource_strength_tile(std::int32_t country_id, const ref<MAP_POSITION>& from,
@@ -210,9 +221,10 @@ void RESOURCE_CALCULATIONS::calculate_non_connected_resource_strength(std::int32
       const bool neutral = tile.control_id() == neutral_id;
       // A minor country's resource held neutral belongs to its parent on its
       // side.
-      const bool belongs = tile.control_id() == country_id ||
-                           (neutral && ((owner.alignment() == 1 && owner.axis_parent_id() == country_id) ||
-                                        (owner.alignment() == 2 && owner.allied_parent_id() == country_id)));
+      const bool belongs =
+          tile.control_id() == country_id ||
+          (neutral && ((owner.alignment() == ALIGN::axis_alignment && owner.axis_parent_id() == country_id) ||
+                       (owner.alignment() == ALIGN::allied_alignment && owner.allied_parent_id() == country_id)));
       if (!belongs || event_position(x, y)) continue;
       const std::int32_t side = alignment_of(tile.control_id());
       const std::int32_t strength = resource->strength();

@@ -14,24 +14,32 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/primary_seasonal_effects_constants.hpp"
 #include "common/model/research.hpp"
 #include "common/model/transport.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
 #include "common/rules/unit_attribute_calculations.hpp"
 
 namespace qv7 {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using PRIMARY = PRIMARY_SEASONAL_EFFECTS_CONSTANTS;
 
 bool prepared(const UNIT& unit) {
   const auto* paratroops = dynamic_cast<const PARATROOPS*>(&unit);
-  return unit.id() == 4 && paratroops != nullptr && paratroops->prepared();
+  return unit.id() == U::paratroops_id && paratroops != nullptr && paratroops->prepared();
 }
 
 bool fortifying(const UNIT& unit) {
   const auto* engineers = dynamic_cast<const ENGINEERS*>(&unit);
-  return unit.id() == 3 && engineers != nullptr && engineers->fortification_start_date() != nullptr;
+  return unit.id() == U::engineers_id && engineers != nullptr && engineers->fortification_start_date() != nullptr;
 }
 
 }  // namespace
@@ -41,8 +49,9 @@ std::int32_t UNIT_ATTRIBUTE_CALCULATIONS::supplied_action_points(const UNIT& uni
   const std::int32_t supply = unit.supply();
   std::int32_t base = ap;
   std::int32_t research = 0;
-  if (unit.id() == 15) {
-    research = must(must(campaign()->country(unit.country_id()).research()).level_array()).item(12);
+  if (unit.id() == U::amphibious_transport_id) {
+    research =
+        must(must(campaign()->country(unit.country_id()).research()).level_array()).item(RESEARCH::amphibious_warfare);
     base = ap + research;
   }
   if (supply >= 6 || ap == 1) return base;
@@ -51,9 +60,9 @@ std::int32_t UNIT_ATTRIBUTE_CALCULATIONS::supplied_action_points(const UNIT& uni
 }
 
 void UNIT_ATTRIBUTE_CALCULATIONS::apply_mud_and_minimum(UNIT& unit, std::int32_t x, std::int32_t y) {
-  if (unit.type_id() == 1 && options()->weather()) {
+  if (unit.type_id() == TYPE::land_type_id && options()->weather()) {
     const std::int32_t zone = campaign()->weather_map()->item_at(x, y);
-    if (zone != 0 && must(campaign()->weather_zone_list()->i_th(zone)).primary() == 1)
+    if (zone != 0 && must(campaign()->weather_zone_list()->i_th(zone)).primary() == PRIMARY::mud)
       unit.set_action_points(round_half_away(static_cast<float>(unit.action_points()) * 0.5f));
   }
   if (unit.action_points() < 1) unit.set_action_points(1);
@@ -94,9 +103,9 @@ void UNIT_ATTRIBUTE_CALCULATIONS::calculate_unit_action_points_after_weather_fla
       const bool held_back = (land != nullptr && land->unloaded()) || prepared(*unit) || fortifying(*unit);
       if (!held_back)
         unit->set_action_points(supplied_action_points(*unit));
-      else if (unit->id() == 4)
+      else if (unit->id() == U::paratroops_id)
         unit->set_action_points(must(unit->combat_target_info()).opr());
-      else if (unit->id() == 3)
+      else if (unit->id() == U::engineers_id)
         unit->set_action_points(1);
       apply_mud_and_minimum(*unit, x, y);
     }
@@ -106,28 +115,28 @@ void UNIT_ATTRIBUTE_CALCULATIONS::calculate_unit_action_points_after_weather_fla
 
 void UNIT_ATTRIBUTE_CALCULATIONS::calculate_axis_action_points() try {
   for (std::int32_t id = 1; id <= 6; ++id)
-    if (alignment_of(id) == 1) calculate_unit_action_points(id);
+    if (alignment_of(id) == ALIGN::axis_alignment) calculate_unit_action_points(id);
 } catch (...) {
   rescue("calculate_axis_action_points");
 }
 
 void UNIT_ATTRIBUTE_CALCULATIONS::calculate_allied_action_points() try {
   for (std::int32_t id = 1; id <= 6; ++id)
-    if (alignment_of(id) == 2) calculate_unit_action_points(id);
+    if (alignment_of(id) == ALIGN::allied_alignment) calculate_unit_action_points(id);
 } catch (...) {
   rescue("calculate_allied_action_points");
 }
 
 void UNIT_ATTRIBUTE_CALCULATIONS::calculate_axis_action_points_after_weather_flag_change() try {
   for (std::int32_t id = 1; id <= 6; ++id)
-    if (alignment_of(id) == 1) calculate_unit_action_points_after_weather_flag_change(id);
+    if (alignment_of(id) == ALIGN::axis_alignment) calculate_unit_action_points_after_weather_flag_change(id);
 } catch (...) {
   rescue("calculate_axis_action_points_after_weather_flag_change");
 }
 
 void UNIT_ATTRIBUTE_CALCULATIONS::calculate_allied_action_points_after_weather_flag_change() try {
   for (std::int32_t id = 1; id <= 6; ++id)
-    if (alignment_of(id) == 2) calculate_unit_action_points_after_weather_flag_change(id);
+    if (alignment_of(id) == ALIGN::allied_alignment) calculate_unit_action_points_after_weather_flag_change(id);
 } catch (...) {
   rescue("calculate_allied_action_points_after_weather_flag_change");
 }

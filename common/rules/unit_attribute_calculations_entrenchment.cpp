@@ -8,12 +8,17 @@
 #include "common/model/campaign.hpp"
 #include "common/model/fortification.hpp"
 #include "common/model/land_unit.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/terrain_struct.hpp"
 #include "common/rules/unit_attribute_calculations.hpp"
 
 namespace qv7 {
+
+namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+}  // namespace
 
 void UNIT_ATTRIBUTE_CALCULATIONS::calculate_unit_entrenchment(std::int32_t country_id) try {
   const CAMPAIGN& c = *campaign();
@@ -42,14 +47,14 @@ void UNIT_ATTRIBUTE_CALCULATIONS::calculate_unit_entrenchment(std::int32_t count
 
 void UNIT_ATTRIBUTE_CALCULATIONS::calculate_axis_entrenchment() try {
   for (std::int32_t id = 1; id <= 6; ++id)
-    if (alignment_of(id) == 1) calculate_unit_entrenchment(id);
+    if (alignment_of(id) == ALIGN::axis_alignment) calculate_unit_entrenchment(id);
 } catch (...) {
   rescue("calculate_axis_entrenchment");
 }
 
 void UNIT_ATTRIBUTE_CALCULATIONS::calculate_allied_entrenchment() try {
   for (std::int32_t id = 1; id <= 6; ++id)
-    if (alignment_of(id) == 2) calculate_unit_entrenchment(id);
+    if (alignment_of(id) == ALIGN::allied_alignment) calculate_unit_entrenchment(id);
 } catch (...) {
   rescue("calculate_allied_entrenchment");
 }

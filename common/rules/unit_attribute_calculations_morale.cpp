@@ -10,9 +10,14 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/rules/unit_attribute_calculations.hpp"
 
 namespace qv7 {
+
+namespace {
+using U = UNIT_ID_CONSTANTS;
+}  // namespace
 
 float UNIT_ATTRIBUTE_CALCULATIONS::calculate_individual_unit_morale(const ref<UNIT>& unit) try {
   UNIT& u = must(unit);
@@ -54,7 +59,7 @@ void UNIT_ATTRIBUTE_CALCULATIONS::calculate_initial_unit_morale() try {
 
 float UNIT_ATTRIBUTE_CALCULATIONS::calculate_unit_readiness(const ref<UNIT>& unit, const ref<MAP_POSITION>& position) try {
   const UNIT& u = must(unit);
-  if (dynamic_cast<const LAND_UNIT*>(&u) != nullptr && u.id() != 0)
+  if (dynamic_cast<const LAND_UNIT*>(&u) != nullptr && u.id() != U::hq_id)
     return readiness_with_parent_values(u, parent_hq_rating_value(position, u.country_id()),
                                         parent_hq_experience_value(position, u.country_id()));
   return readiness_with_parent_values(u, 0.0f, 0.0f);
@@ -66,12 +71,12 @@ float UNIT_ATTRIBUTE_CALCULATIONS::readiness_with_parent_values(const UNIT& u, f
                                                                 float parent_experience) {
   const float strength = static_cast<float>(u.strength());
   if (const auto* land = dynamic_cast<const LAND_UNIT*>(&u)) {
-    if (u.id() == 0)
+    if (u.id() == U::hq_id)
       return static_cast<float>(
           (static_cast<double>(land->hq_rating() + u.strength()) * 0.5 + static_cast<double>(u.morale())) / 2.0);
     return ((parent_rating + strength) / 2.0f + u.morale() + parent_experience) / 2.0f;
   }
-  if (u.id() == 14 || u.id() == 15) {
+  if (U::is_transport_id(u.id())) {
     if (u.strength() <= 10)
       return static_cast<float>((static_cast<double>(u.strength()) * 0.5 + static_cast<double>(u.morale())) / 2.0);
     return static_cast<float>((static_cast<double>(u.morale()) + 5.0) / 2.0);

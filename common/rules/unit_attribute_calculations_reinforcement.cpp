@@ -10,12 +10,21 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/rules/unit_attribute_calculations.hpp"
 
 namespace qv7 {
+
+namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+}  // namespace
 
 std::int32_t UNIT_ATTRIBUTE_CALCULATIONS::calculate_reinforcement_cost(std::int32_t points, const ref<UNIT>& unit) try {
   return static_cast<std::int32_t>(std::floor(static_cast<float>(must(unit).cost() * points) * 0.05f));
@@ -39,7 +48,7 @@ std::int32_t UNIT_ATTRIBUTE_CALCULATIONS::calculate_max_reinforcement_value(cons
 
 std::int32_t UNIT_ATTRIBUTE_CALCULATIONS::calculate_max_elite_reinforcement_value(const ref<UNIT>& unit) try {
   const UNIT& u = must(unit);
-  if (u.id() != 0 && u.strength() >= 10 && u.experience() - static_cast<float>(u.strength() - 10) >= 1.0f)
+  if (u.id() != U::hq_id && u.strength() >= 10 && u.experience() - static_cast<float>(u.strength() - 10) >= 1.0f)
     return u.strength() + 1;
   return 0;
 } catch (...) {
@@ -57,7 +66,8 @@ float UNIT_ATTRIBUTE_CALCULATIONS::calculate_experience_point_loss(const ref<UNI
 // no friendly fully active land unit beside it.
 bool UNIT_ATTRIBUTE_CALCULATIONS::encircled_in_city(const ref<MAP_POSITION>& position) {
   const RESOURCE* resource = resource_at(position->x(), position->y());
-  if (resource == nullptr || resource->id() <= 2 || resource->id() == 5) return false;
+  if (resource == nullptr || resource->id() <= RESOURCE::mine_id || resource->id() == RESOURCE::fortification_id)
+    return false;
   if (must(campaign()->tile_map()->item_at(position->x(), position->y())).edge_id() == 0) return false;
   if (adjacent_empty_tile(position, 1, 1, false)) return false;
   return !adjacent_units(1, position, 1, 1, false, true);
@@ -73,11 +83,11 @@ std::int32_t UNIT_ATTRIBUTE_CALCULATIONS::calculate_max_reinforcement_points(con
     return 0;
   };
   std::int32_t m = 0;
-  if (u.type_id() == 1)
+  if (u.type_id() == TYPE::land_type_id)
     m = reachable(u.supply());
   else if (const RESOURCE* resource = resource_at(p.x(), p.y()))
     m = reachable(resource->strength());
-  if (activation_of(u.country_id()) == 100 && m > 5 && encircled_in_city(position)) m = 5;
+  if (activation_of(u.country_id()) == ALIGN::full_activation && m > 5 && encircled_in_city(position)) m = 5;
   std::int32_t points = std::max(m - u.strength(), 0);
   const std::int32_t mpp = campaign()->country(u.control_id()).mpp();
   if (points > 0 && mpp < calculate_reinforcement_cost(points, unit)) {
@@ -100,13 +110,13 @@ std::int32_t UNIT_ATTRIBUTE_CALCULATIONS::calculate_max_elite_reinforcement_poin
   const ref<UNIT>& unit = campaign()->unit_map()->item_at(p.x(), p.y());
   const UNIT& u = must(unit);
   std::int32_t m = 0;
-  if (u.type_id() == 1) {
+  if (u.type_id() == TYPE::land_type_id) {
     m = u.supply() < 6 ? 0 : calculate_max_elite_reinforcement_value(unit);
   } else if (const RESOURCE* resource = resource_at(p.x(), p.y())) {
     m = resource->strength() < 6 ? 0 : calculate_max_elite_reinforcement_value(unit);
   }
   if (encircled_in_city(position)) m = 0;
-  if (activation_of(u.country_id()) == 100) {
+  if (activation_of(u.country_id()) == ALIGN::full_activation) {
     const bool no_edges = must(campaign()->tile_map()->item_at(p.x(), p.y())).edge_id() == 0;
     if ((no_edges && adjacent_unit_count(position, 1, 2, true, true) >= 1) ||
         adjacent_unit_count(position, 1, 1, true, true) >= 1)

@@ -13,10 +13,13 @@
 #include "common/model/country.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "common/rules/unit_movement_calculations.hpp"
@@ -24,16 +27,21 @@
 namespace qv7 {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 bool operate_target_kind(const RESOURCE& resource) {
-  return resource.id() == 3 || resource.id() == 4 || resource.id() == 6;
+  return resource.id() == RESOURCE::city_id || resource.id() == RESOURCE::capital_id ||
+         resource.id() == RESOURCE::fortress_id;
 }
 
 }  // namespace
 
 bool UNIT_MOVEMENT_CALCULATIONS::side_and_activation_condition(const UNIT& unit, const TILE& tile) const {
   if (alignment_of(tile.control_id()) != alignment_of(unit.control_id())) return false;
-  return (activation_of(tile.country_id()) == 100 && activation_of(unit.country_id()) == 100) ||
+  return (activation_of(tile.country_id()) == ALIGN::full_activation &&
+          activation_of(unit.country_id()) == ALIGN::full_activation) ||
          tile.country_id() == unit.country_id();
 }
 
@@ -49,14 +57,14 @@ bool UNIT_MOVEMENT_CALCULATIONS::cooperation_condition(const UNIT& unit, const T
 bool UNIT_MOVEMENT_CALCULATIONS::operate_step(const UNIT& unit, std::int32_t fx, std::int32_t fy, std::int32_t tx,
                                               std::int32_t ty, bool to_visited) {
   if (const TERRAIN* terrain = campaign()->terrain_map()->item_at(tx, ty).get())
-    if (terrain->movement_cost() == -1) return false;
+    if (terrain->movement_cost() == TERRAIN::impassable_movement_cost) return false;
   const TILE& to = must(campaign()->tile_map()->item_at(tx, ty));
   bool answer = false;
-  if ((to.type_id() == 1 || to.type_id() == 3) && side_and_activation_condition(unit, to) &&
-      cooperation_condition(unit, to))
+  if ((to.type_id() == TYPE::land_type_id || to.type_id() == TYPE::land_and_water_type_id) &&
+      side_and_activation_condition(unit, to) && cooperation_condition(unit, to))
     answer = !to_visited;
   const TILE& from = must(campaign()->tile_map()->item_at(fx, fy));
-  if (from.type_id() != 2 && to.type_id() == 1 &&
+  if (from.type_id() != TYPE::water_type_id && to.type_id() == TYPE::land_type_id &&
       edge_crossing::land_blocked(from.edge_id(), hex::direction_of(fx, fy, tx, ty)))
     answer = false;
   return answer;
@@ -110,8 +118,8 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::operate_list(const ref<MAP_POSITI
     }
   }
 
-  if (unit.id() == 7 || unit.id() == 8) {
-    const bool major = unit.country_id() >= 1 && unit.country_id() <= 6;
+  if (U::is_air_unit_id(unit.id())) {
+    const bool major = is_major_country_id(unit.country_id());
     for (std::int32_t x = 0; x < w; ++x)
       for (std::int32_t y = 0; y < h; ++y) {
         const RESOURCE* resource = resource_at(x, y);
@@ -139,7 +147,7 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::operate_list(const ref<MAP_POSITI
       if (!hex::interior_bound(d, odd, nx, ny, w, h) || (nx % 2 != 0 && ny == h - 1)) continue;
       if (unit_at(nx, ny) != nullptr) continue;
       const TILE& tile = must(c.tile_map()->item_at(nx, ny));
-      if (tile.type_id() != 1 && tile.type_id() != 3) continue;
+      if (tile.type_id() != TYPE::land_type_id && tile.type_id() != TYPE::land_and_water_type_id) continue;
       if (!valid_adjacent_tile_at(tx, ty, nx, ny, 1, 1)) continue;
       if (!unit_matches_tile(unit, tile) || !cooperation_condition(unit, tile)) continue;
       result->extend(new_map_position(nx, ny));
@@ -180,12 +188,14 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_unit_unload_list(const 
     if (!hex::interior_bound(d, odd, nx, ny, w, h) || (nx % 2 != 0 && ny == h - 1)) continue;
     if (require_free && unit_at(nx, ny) != nullptr) continue;
     const TILE& tile = must(c.tile_map()->item_at(nx, ny));
-    const bool reached = !resource_here ? (tile.type_id() == 1 || tile.type_id() == 3)
-                                        : valid_adjacent_tile_at(p.x(), p.y(), nx, ny, 2, 1);
+    const bool reached = !resource_here
+                             ? (tile.type_id() == TYPE::land_type_id || tile.type_id() == TYPE::land_and_water_type_id)
+                             : valid_adjacent_tile_at(p.x(), p.y(), nx, ny, 2, 1);
     if (!reached) continue;
     if (!any_owner) {
-      if (alignment_of(tile.control_id()) == 0) continue;
-      const bool both_active = activation_of(tile.country_id()) == 100 && activation_of(country_id) == 100;
+      if (alignment_of(tile.control_id()) == ALIGN::neutral_alignment) continue;
+      const bool both_active = activation_of(tile.country_id()) == ALIGN::full_activation &&
+                               activation_of(country_id) == ALIGN::full_activation;
       if (!both_active && tile.country_id() != country_id) continue;
     }
     result->extend(new_map_position(nx, ny));

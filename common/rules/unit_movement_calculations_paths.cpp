@@ -10,13 +10,17 @@
 #include "common/model/campaign.hpp"
 #include "common/model/map_edge.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/rules/unit_movement_calculations.hpp"
 
 namespace qv7 {
 
 namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 bool same_place(const ref<MAP_POSITION>& a, const ref<MAP_POSITION>& b) {
   return must(a).x() == must(b).x() && a->y() == b->y();
@@ -35,7 +39,7 @@ void cut_from(POSITION_LIST& list, std::int32_t i) {
 bool UNIT_MOVEMENT_CALCULATIONS::stops_walk(const UNIT& unit, const ref<MAP_POSITION>& position) {
   const MAP_POSITION& p = must(position);
   const std::int32_t type = unit.type_id();
-  if (type != 1 && type != 2) return false;
+  if (type != TYPE::land_type_id && type != TYPE::water_type_id) return false;
   return hidden_unit_around(p.x(), p.y(), type, type, 1, nullptr, nullptr) ||
          hidden_unit_around(p.x(), p.y(), type, 3, 1, nullptr, nullptr);
 }
@@ -151,12 +155,13 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_shortest_unit_movement_
       cut_from(*walk, i);
       break;
     }
-  if (u.type_id() == 1) {
+  if (u.type_id() == TYPE::land_type_id) {
     for (std::int32_t i = 1; i <= walk->count(); ++i) {
       const MAP_POSITION& p = *walk->i_th(i);
       const TILE& tile = must(campaign()->tile_map()->item_at(p.x(), p.y()));
-      const bool both_active = activation_of(tile.country_id()) == 100 && activation_of(u.country_id()) == 100;
-      if (tile.control_id() == 7 || (!both_active && tile.country_id() != u.country_id())) {
+      const bool both_active = activation_of(tile.country_id()) == ALIGN::full_activation &&
+                               activation_of(u.country_id()) == ALIGN::full_activation;
+      if (tile.control_id() == neutral_id || (!both_active && tile.country_id() != u.country_id())) {
         cut_from(*walk, i);
         break;
       }

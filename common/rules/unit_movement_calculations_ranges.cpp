@@ -15,15 +15,23 @@
 #include "common/core/pass_stamp.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/engineers.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/map_edge.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/movement_cost_constants.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/primary_seasonal_effects_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/season_constants.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
+#include "common/model/weather_zone_constants.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "common/rules/unit_movement_calculations.hpp"
@@ -31,17 +39,22 @@
 namespace qv7 {
 
 namespace {
-
-bool air_unit(const UNIT& unit) { return unit.id() == 7 || unit.id() == 8; }
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using ZONE = WEATHER_ZONE_CONSTANTS;
+using PRIMARY = PRIMARY_SEASONAL_EFFECTS_CONSTANTS;
+using SEASON = SEASON_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
 
 bool prepared_paratroops(const UNIT& unit) {
-  if (unit.id() != 4) return false;
+  if (unit.id() != U::paratroops_id) return false;
   const auto* paratroops = dynamic_cast<const PARATROOPS*>(&unit);
   return paratroops != nullptr && paratroops->prepared();
 }
 
 bool fortifying_engineers(const UNIT& unit) {
-  if (unit.id() != 3) return false;
+  if (unit.id() != U::engineers_id) return false;
   const auto* engineers = dynamic_cast<const ENGINEERS*>(&unit);
   return engineers != nullptr && engineers->fortification_start_date() != nullptr;
 }
@@ -61,12 +74,14 @@ bool has_tile_position(std::int32_t x, std::int32_t y, std::int32_t h) { return 
 
 bool UNIT_MOVEMENT_CALCULATIONS::unit_matches_tile(const UNIT& unit, const TILE& tile) const {
   if (alignment_of(unit.control_id()) != alignment_of(tile.control_id())) return false;
-  if (activation_of(tile.country_id()) == 100 && activation_of(unit.country_id()) == 100) return true;
+  if (activation_of(tile.country_id()) == ALIGN::full_activation &&
+      activation_of(unit.country_id()) == ALIGN::full_activation)
+    return true;
   return unit.country_id() == tile.country_id();
 }
 
 bool UNIT_MOVEMENT_CALCULATIONS::hidden_at(std::int32_t x, std::int32_t y) const {
-  return campaign()->fog_of_war_map()->item_at(x, y) == 1;
+  return campaign()->fog_of_war_map()->item_at(x, y) == FOG::fog_hidden;
 }
 
 bool UNIT_MOVEMENT_CALCULATIONS::tile_frozen(std::int32_t x, std::int32_t y) const {
@@ -74,7 +89,7 @@ bool UNIT_MOVEMENT_CALCULATIONS::tile_frozen(std::int32_t x, std::int32_t y) con
   const std::int32_t zone = campaign()->weather_map()->item_at(x, y);
   if (zone == 0) return false;
   const WEATHER& weather = must(campaign()->weather_zone_list()->i_th(zone));
-  return weather.primary() == 2 || weather.zone() == 1;
+  return weather.primary() == PRIMARY::snow || weather.zone() == ZONE::frozen;
 }
 
 // ---- Step cost -----------------------------------------------------------------------
@@ -87,27 +102,27 @@ std::int32_t UNIT_MOVEMENT_CALCULATIONS::movement_step_cost(const UNIT& unit, co
   if (rules.view == MOVEMENT_VIEW::ai_naval) {
     cost = tile_ref(tile_at(nx, ny)).movement_cost();
   } else {
-    if (air_unit(unit) || prepared_paratroops(unit)) return 1;
+    if (U::is_air_unit_id(unit.id()) || prepared_paratroops(unit)) return 1;
     const TILE& to = tile_ref(tile_at(nx, ny));
     cost = to.movement_cost();
     if (const TERRAIN* terrain = c.terrain_map()->item_at(nx, ny).get()) cost += terrain->movement_cost();
     if (const TERRAIN* river = c.river_map()->item_at(nx, ny).get()) {
       if (!unit_matches_tile(unit, to) && !tile_frozen(nx, ny) && ((river->edge_id() >> hex::opposite(d)) & 1) != 0)
-        cost += c.movement_cost_list()->i_th(5);
+        cost += c.movement_cost_list()->i_th(MOVEMENT_COST_CONSTANTS::river_crossing_cost_item);
     }
     if (const TERRAIN* river = c.river_map()->item_at(px, py).get()) {
       if (!unit_matches_tile(unit, tile_ref(tile_at(px, py))) && !tile_frozen(px, py) &&
           ((river->edge_id() >> d) & 1) != 0)
-        cost += c.movement_cost_list()->i_th(5);
+        cost += c.movement_cost_list()->i_th(MOVEMENT_COST_CONSTANTS::river_crossing_cost_item);
     }
   }
   // Zone of control: enemies of the mover, which for the computer's view of
   // the other side are the units of the side on turn.
-  if (activation_of(unit.country_id()) == 100) {
+  if (activation_of(unit.country_id()) == ALIGN::full_activation) {
     const bool enemies = rules.view != MOVEMENT_VIEW::ai_enemy;
     if (unit_count_around(nx, ny, unit.type_id(), unit.type_id(), enemies, true, nullptr) >= 2 &&
         !(options()->fog_of_war() && hidden_unit_around(nx, ny, unit.type_id(), unit.type_id(), 1, nullptr, nullptr)))
-      cost += c.movement_cost_list()->i_th(6);
+      cost += c.movement_cost_list()->i_th(MOVEMENT_COST_CONSTANTS::zone_of_control_cost_item);
   }
   // A negative cost could lower a tile's cost round a cycle for ever.
   return std::max(cost, 0);
@@ -132,38 +147,41 @@ bool UNIT_MOVEMENT_CALCULATIONS::movement_admits(const UNIT& unit, const MOVEMEN
     return own_side || (other_side && options()->fog_of_war() && hidden_at(nx, ny));
   };
 
-  if (unit.type_id() == 2 || rules.view == MOVEMENT_VIEW::ai_naval) {
-    if (!(to.type_id() == 2 || (to.type_id() == 3 && unit_matches_tile(unit, to)))) return false;
+  if (unit.type_id() == TYPE::water_type_id || rules.view == MOVEMENT_VIEW::ai_naval) {
+    if (!(to.type_id() == TYPE::water_type_id ||
+          (to.type_id() == TYPE::land_and_water_type_id && unit_matches_tile(unit, to))))
+      return false;
     if (const RESOURCE* resource = resource_at(nx, ny)) {
-      if (resource->id() != 0) return false;
+      if (resource->id() != RESOURCE::port_id) return false;
       const bool open_port = ai_enemy ? friendly_control(to.control_id()) : enemy_control(to.control_id());
       if (!(unit_matches_tile(unit, to) || (open_port && resource->strength() == 0))) return false;
     }
     if (new_cost > unit.action_points()) return false;
     if (const UNIT* occupant = unit_at(nx, ny))
       if (!occupant_passes(*occupant)) return false;
-    if (options()->weather() && c.season() == 4) {
+    if (options()->weather() && c.season() == SEASON::winter) {
       const std::int32_t zone = c.weather_map()->item_at(nx, ny);
-      if (zone != 0 && must(c.weather_zone_list()->i_th(zone)).zone() == 1) return false;
+      if (zone != 0 && must(c.weather_zone_list()->i_th(zone)).zone() == ZONE::frozen) return false;
     }
     const TILE& from = tile_ref(tile_at(px, py));
-    if (from.type_id() == 2 && to.type_id() != 1 &&
+    if (from.type_id() == TYPE::water_type_id && to.type_id() != TYPE::land_type_id &&
         edge_crossing::naval_blocked(to.edge_id(), hex::direction_of(px, py, nx, ny)))
       return false;
     if (rules.view == MOVEMENT_VIEW::ai_naval) {
       if (rules.avoid_enemy_resources && adjacent_resource(new_map_position(nx, ny), 2, true, false)) return false;
       if (rules.avoid_enemy_naval_units && unit_count_around(nx, ny, 2, 2, true, false, nullptr) >= 1 &&
-          (c.ai_fog_of_war_map()->item_at(nx, ny) == 1 || new_cost == unit.action_points()))
+          (c.ai_fog_of_war_map()->item_at(nx, ny) == FOG::fog_hidden || new_cost == unit.action_points()))
         return false;
     }
   } else {
     if (const TERRAIN* terrain = c.terrain_map()->item_at(nx, ny).get())
-      if (terrain->movement_cost() == -1) return false;
-    if (air_unit(unit) || prepared_paratroops(unit)) {
+      if (terrain->movement_cost() == TERRAIN::impassable_movement_cost) return false;
+    if (U::is_air_unit_id(unit.id()) || prepared_paratroops(unit)) {
       if (unit.action_points() < new_cost) return false;
     } else {
-      if (to.type_id() != 1 && to.type_id() != 3) return false;
-      if (!((activation_of(unit.country_id()) == 100 && activation_of(to.country_id()) == 100) ||
+      if (to.type_id() != TYPE::land_type_id && to.type_id() != TYPE::land_and_water_type_id) return false;
+      if (!((activation_of(unit.country_id()) == ALIGN::full_activation &&
+             activation_of(to.country_id()) == ALIGN::full_activation) ||
             to.country_id() == unit.country_id()))
         return false;
       if (unit.action_points() < new_cost) return false;
@@ -171,7 +189,7 @@ bool UNIT_MOVEMENT_CALCULATIONS::movement_admits(const UNIT& unit, const MOVEMEN
         if (!occupant_passes(*occupant)) return false;
     }
     const TILE& from = tile_ref(tile_at(px, py));
-    if (from.type_id() != 2 && to.type_id() == 1 &&
+    if (from.type_id() != TYPE::water_type_id && to.type_id() == TYPE::land_type_id &&
         edge_crossing::land_blocked(from.edge_id(), hex::direction_of(px, py, nx, ny)))
       return false;
   }
@@ -184,23 +202,23 @@ bool UNIT_MOVEMENT_CALCULATIONS::movement_listed(const UNIT& unit, const MOVEMEN
                                                  std::int32_t y) {
   if (rules.view == MOVEMENT_VIEW::ai_naval) return true;
   if (fortifying_engineers(unit)) return false;
-  const bool air = air_unit(unit);
+  const bool air = U::is_air_unit_id(unit.id());
   const bool paratroops = prepared_paratroops(unit);
   if (!air && !paratroops) return true;
   const TILE& tile = tile_ref(tile_at(x, y));
-  if (tile.type_id() == 2) return false;
+  if (tile.type_id() == TYPE::water_type_id) return false;
   const bool occupied = unit_at(x, y) != nullptr;
   if (air) return !occupied && unit_matches_tile(unit, tile);
   const bool fog = options()->fog_of_war() && hidden_at(x, y);
   if (rules.view == MOVEMENT_VIEW::ai_enemy) {
     const bool friendly = friendly_control(tile.control_id());
     if (occupied && !(friendly && fog)) return false;
-    return unit_matches_tile(unit, tile) || (friendly && activation_of(tile.country_id()) == 100);
+    return unit_matches_tile(unit, tile) || (friendly && activation_of(tile.country_id()) == ALIGN::full_activation);
   }
   const bool enemy = enemy_control(tile.control_id());
   if (occupied && !(enemy && fog)) return false;
-  return unit_matches_tile(unit, tile) ||
-         (activation_of(unit.country_id()) == 100 && enemy && activation_of(tile.country_id()) == 100);
+  return unit_matches_tile(unit, tile) || (activation_of(unit.country_id()) == ALIGN::full_activation && enemy &&
+                                           activation_of(tile.country_id()) == ALIGN::full_activation);
 }
 
 // ---- The fill ----------------------------------------------------------------------------

@@ -24,13 +24,24 @@
 #include "common/model/hq.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/secondary_seasonal_effects_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "common/rules/unit_supply_calculations.hpp"
 
 namespace qv7 {
+
+namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using SECONDARY = SECONDARY_SEASONAL_EFFECTS_CONSTANTS;
+}  // namespace
 
 void UNIT_SUPPLY_CALCULATIONS::read_supply_countries() {
   const ARRAY<ref<COUNTRY>>& countries = must(campaign()->country_array());
@@ -38,13 +49,13 @@ void UNIT_SUPPLY_CALCULATIONS::read_supply_countries() {
     SUPPLY_COUNTRY& facts = supply_countries_[id];
     facts = SUPPLY_COUNTRY{};
     const COUNTRY* country = nullptr;
-    if (id == 0)
-      country = &campaign()->country(0);
+    if (id == sea_id)
+      country = &campaign()->country(sea_id);
     else if (id >= countries.lower() && id <= countries.upper())
       country = countries.item(id).get();
     if (country == nullptr) continue;
     facts.alignment = country->alignment();
-    facts.fully_active = country->activation() == 100;
+    facts.fully_active = country->activation() == ALIGN::full_activation;
     facts.cooperative = country->cooperative();
     facts.present = true;
   }
@@ -120,7 +131,7 @@ void UNIT_SUPPLY_CALCULATIONS::calculate_unit_supply(bool side) try {
   const CAMPAIGN& c = *campaign();
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();
-  const std::int32_t alignment = side ? 1 : 2;
+  const std::int32_t alignment = side ? ALIGN::axis_alignment : ALIGN::allied_alignment;
   const bool side_resting = c.axis_turn() != side;
   const bool weather = must(options()).weather();
 
@@ -130,12 +141,15 @@ void UNIT_SUPPLY_CALCULATIONS::calculate_unit_supply(bool side) try {
       if (unit == nullptr || supply_country(unit->control_id()).alignment != alignment) continue;
       if (auto* hq = dynamic_cast<HQ*>(unit)) {
         POSITION_LIST& attached = must(hq->attached_unit_list());
-        if (hq->mode() == 0) {
+        if (hq->mode() == HQ::hq_auto_mode) {
           attached.wipe_out();
         } else {
           // Keep the attachments that the headquarters still reaches.
           try {
-            attachment_fill(supply_country(hq->country_id()).alignment == 1 ? 1 : 2, x, y, true);
+            attachment_fill(supply_country(hq->country_id()).alignment == ALIGN::axis_alignment
+                                ? ALIGN::axis_alignment
+                                : ALIGN::allied_alignment,
+                            x, y, true);
           } catch (...) {
             rescue("calculate_potential_hq_attachment_list_from_position");
           }
@@ -159,17 +173,18 @@ void UNIT_SUPPLY_CALCULATIONS::calculate_unit_supply(bool side) try {
       }
 
       const std::int32_t supply = unit->supply();
-      if (unit->type_id() == 2 && supply >= 1 && unit->id() != 12 && !(unit->id() == 15 && weather)) {
+      if (unit->type_id() == TYPE::water_type_id && supply >= 1 && unit->id() != U::sub_id &&
+          !(unit->id() == U::amphibious_transport_id && weather)) {
         if (side_resting) unit->set_supply(supply - 1);
-      } else if (unit->id() == 15) {
+      } else if (unit->id() == U::amphibious_transport_id) {
         if (side_resting) {
           const std::int32_t zone = weather ? must(c.weather_map()).item_at(x, y) : 0;
-          if (zone != 0 && must(must(c.weather_zone_list()).i_th(zone)).secondary() == 1)
+          if (zone != 0 && must(must(c.weather_zone_list()).i_th(zone)).secondary() == SECONDARY::storms)
             unit->set_supply(std::max(supply - 2, 0));
           else if (supply >= 1)
             unit->set_supply(supply - 1);
         }
-      } else if (unit->type_id() == 1) {
+      } else if (unit->type_id() == TYPE::land_type_id) {
         unit->set_supply(0);
       }
     }
@@ -181,14 +196,15 @@ void UNIT_SUPPLY_CALCULATIONS::calculate_unit_supply(bool side) try {
       if (resource == nullptr) continue;
       if (supply_country(must(supply_layers_.tiles[y * w + x]).control_id()).alignment != alignment) continue;
       const std::int32_t kind = resource->id();
-      if (kind == 3 || kind == 4 || kind == 6 || kind == 0) {
+      if (kind == RESOURCE::city_id || kind == RESOURCE::capital_id || kind == RESOURCE::fortress_id ||
+          kind == RESOURCE::port_id) {
         try {
           land_source_fill(alignment, x, y);
         } catch (...) {
           rescue("calculate_land_unit_supply");
         }
       }
-      if (kind == 0) {
+      if (kind == RESOURCE::port_id) {
         try {
           naval_port_fill(alignment, x, y);
         } catch (...) {

@@ -17,12 +17,16 @@
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "common/rules/unit_supply_calculations.hpp"
 
 namespace qv7 {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
 
 struct FILL_SCRATCH {
   std::vector<std::uint32_t>& queued;
@@ -109,7 +113,7 @@ void UNIT_SUPPLY_CALCULATIONS::land_source_fill(std::int32_t side_alignment, std
         if (strength - cost <= unit->supply()) return strength;
         if (!(shares && supply_country(unit->country_id()).cooperative) && unit->control_id() != control_id)
           return strength;
-        if (unit->id() == 0)
+        if (unit->id() == U::hq_id)
           unit->set_supply(strength <= 5 ? 8 : 10);
         else
           unit->set_supply(strength - cost);
@@ -152,12 +156,12 @@ void UNIT_SUPPLY_CALCULATIONS::headquarters_fill(std::int32_t side_alignment, st
             hq->control_id() != unit->control_id())
           return hq->supply();
         if (unit->supply() < hq->supply() - cost) unit->set_supply(hq->supply() - cost);
-        if (unit->country_id() != hq->country_id() || unit->id() == 0) return hq->supply();
+        if (unit->country_id() != hq->country_id() || unit->id() == U::hq_id) return hq->supply();
         const std::int32_t ux = cell % w;
         const std::int32_t uy = cell / w;
         if (attached.count() < slots && cost <= range && !attached_to_headquarters(ux, uy, unit->country_id())) {
           land->set_hq_rating(hq->hq_rating());
-          if (hq->mode() != 2) attached.extend(new_map_position(ux, uy));
+          if (hq->mode() != HQ::hq_manual_mode) attached.extend(new_map_position(ux, uy));
         }
         if (cost <= range && !lists_position(attached, ux, uy)) in_range.extend(new_map_position(ux, uy));
         return hq->supply();
@@ -194,7 +198,7 @@ void UNIT_SUPPLY_CALCULATIONS::attachment_fill(std::int32_t side_alignment, std:
         const UNIT* unit = layers.units[cell].get();
         if (dynamic_cast<const LAND_UNIT*>(unit) == nullptr || cost > range) return hq->supply();
         if (supply_country(unit->control_id()).alignment != side_alignment) return hq->supply();
-        if (unit->country_id() != hq->country_id() || unit->id() == 0) return hq->supply();
+        if (unit->country_id() != hq->country_id() || unit->id() == U::hq_id) return hq->supply();
         if (potential)
           supply_found_.push_back(cell);
         else if (!lists_position(attached, cell % w, cell / w))
@@ -223,13 +227,14 @@ void UNIT_SUPPLY_CALCULATIONS::naval_port_fill(std::int32_t side_alignment, std:
       map_width(), map_height(), source.cell, FILL_SCRATCH{supply_queued_, supply_cost_, supply_queue_, supply_stamp_},
       [&](std::int32_t cell, std::int32_t cost) {
         UNIT* unit = layers.units[cell].get();
-        if (unit == nullptr || unit->type_id() != 2 || cost > strength) return strength;
+        if (unit == nullptr || unit->type_id() != TYPE::water_type_id || cost > strength) return strength;
         if (supply_country(unit->control_id()).alignment != side_alignment) return strength;
         const SUPPLY_COUNTRY& nation = supply_country(unit->country_id());
         const bool own_port = unit->control_id() == control_id;
         const bool access = own_port || (owner.fully_active && nation.fully_active);
         const bool cooperation = own_port || (shares && nation.cooperative);
-        if (access && cooperation && unit->id() != 15 && unit->supply() < 10 - cost) unit->set_supply(10 - cost);
+        if (access && cooperation && unit->id() != U::amphibious_transport_id && unit->supply() < 10 - cost)
+          unit->set_supply(10 - cost);
         return strength;
       },
       [&](std::int32_t cell, std::int32_t* c) {

@@ -6,11 +6,16 @@
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "common/rules/unit_supply_calculations.hpp"
 
 namespace qv7 {
+
+namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+}  // namespace
 
 std::int32_t UNIT_SUPPLY_CALCULATIONS::supply_steps(std::int32_t map_width,
                                                     std::int32_t map_height, std::int32_t x,
@@ -53,14 +58,14 @@ bool UNIT_SUPPLY_CALCULATIONS::land_supply_step_open(
     bool both_fully_active, std::int32_t anchor_control_id, std::int32_t cost_from,
     std::int32_t step_cost, std::int32_t reach, std::int32_t direction, bool to_queued,
     std::int32_t cost_to) {
-  if (to_terrain && to_terrain->movement_cost() == -1) return false;
+  if (to_terrain && to_terrain->movement_cost() == TERRAIN::impassable_movement_cost) return false;
   if (!to || !from) return false;
-  if (to->type_id() != 1 && to->type_id() != 3) return false;
+  if (to->type_id() != TYPE::land_type_id && to->type_id() != TYPE::land_and_water_type_id) return false;
   if (!to_held_by_side) return false;
   if (!both_fully_active && anchor_control_id != to->control_id()) return false;
   const std::int32_t cost = cost_from + step_cost;
   if (cost > reach) return false;
-  if (from->type_id() != 2 && to->type_id() == 1 &&
+  if (from->type_id() != TYPE::water_type_id && to->type_id() == TYPE::land_type_id &&
       land_passage_blocked(from->edge_id(), direction))
     return false;
   return !to_queued || cost < cost_to;
@@ -82,7 +87,7 @@ bool UNIT_SUPPLY_CALCULATIONS::land_supply_step_admits(std::int32_t side_alignme
                                                        std::int32_t cost_to) const {
   const TILE* to = supply_layers_.tiles[to_cell].get();
   const TERRAIN* terrain = supply_layers_.terrains[to_cell].get();
-  if (to == nullptr || (terrain && terrain->movement_cost() == -1)) return false;
+  if (to == nullptr || (terrain && terrain->movement_cost() == TERRAIN::impassable_movement_cost)) return false;
   if (supply_country(to->control_id()).alignment != side_alignment) return false;
   const bool both_active = anchor_owner_active && supply_country(to->country_id()).fully_active;
   return land_supply_step_open(supply_layers_.tiles[from_cell].get(), to, terrain, true, both_active,
@@ -100,13 +105,14 @@ bool UNIT_SUPPLY_CALCULATIONS::naval_supply_step_admits(std::int32_t side_alignm
   const TILE* to = supply_layers_.tiles[to_cell].get();
   if (to == nullptr) return false;
   const bool to_held = supply_country(to->control_id()).alignment == side_alignment;
-  if (to->type_id() != 2 && !(to->type_id() == 3 && to_held)) return false;
+  if (to->type_id() != TYPE::water_type_id && !(to->type_id() == TYPE::land_and_water_type_id && to_held)) return false;
   const std::int32_t cost = cost_from + step_cost;
   if (cost > reach) return false;
   if (to_queued && cost >= cost_to) return false;
   if (const RESOURCE* resource = supply_layers_.resources[to_cell].get())
-    if (resource->id() != 0 || !to_held) return false;
-  if (must(supply_layers_.tiles[from_cell]).type_id() == 2 && naval_passage_blocked(to->edge_id(), direction))
+    if (resource->id() != RESOURCE::port_id || !to_held) return false;
+  if (must(supply_layers_.tiles[from_cell]).type_id() == TYPE::water_type_id &&
+      naval_passage_blocked(to->edge_id(), direction))
     return false;
   if (const UNIT* unit = supply_layers_.units[to_cell].get())
     if (supply_country(unit->control_id()).alignment != side_alignment) return false;
