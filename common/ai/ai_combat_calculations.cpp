@@ -7,11 +7,13 @@
 #include "common/model/map_position.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/rules/hex_grid.hpp"
 
 namespace qv7 {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
 
 // Whether the river piece on (x, y) runs along its side facing (ox, oy);
 // false without a piece or when the tiles are not neighbours.
@@ -32,9 +34,9 @@ bool AI_COMBAT_CALCULATIONS::is_attack_across_a_river(const ref<MAP_POSITION>& a
   const MAP_POSITION& a = must(attacker_position);
   const MAP_POSITION& t = must(target_position);
   const std::int32_t type = must(attacker).id();
-  const bool flier = type == 7 || type == 8 || type == 5;
+  const bool flier = U::is_air_unit_id(type) || type == U::rockets_id;
   const bool target_side =
-      !flier && type != 11 && river_side_towards(*campaign(), t.x(), t.y(), a.x(), a.y());
+      !flier && type != U::carrier_id && river_side_towards(*campaign(), t.x(), t.y(), a.x(), a.y());
   const bool attacker_side = !flier && river_side_towards(*campaign(), a.x(), a.y(), t.x(), t.y());
   return target_side || attacker_side;
 } catch (...) {

@@ -12,11 +12,20 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/transport.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/rules/hex_grid.hpp"
 
 namespace qv7 {
+
+namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+}  // namespace
 
 // parent_hq_position takes, for a unit of country c, the first headquarters
 // of c in scan order whose attached list holds the unit's position; walking
@@ -53,7 +62,7 @@ ref<MAP<float>> AI_COMBAT_CALCULATIONS::power_map(bool offensive) {
       const UNIT* unit = unit_at(x, y);
       if (unit == nullptr) continue;
       const std::int32_t side = alignment_of(unit->control_id());
-      if (activation_of(unit->country_id()) != 100 && !friendly_alignment(side)) continue;
+      if (activation_of(unit->country_id()) != ALIGN::full_activation && !friendly_alignment(side)) continue;
       float parent_rating = 0.0f;
       float parent_experience = 0.0f;
       if (const HQ* hq = parent_hq_[static_cast<std::size_t>(y * w + x)]) {
@@ -63,7 +72,7 @@ ref<MAP<float>> AI_COMBAT_CALCULATIONS::power_map(bool offensive) {
       const float readiness = readiness_with_parent_values(*unit, parent_rating, parent_experience);
       const COMBAT_TARGET_STRUCT& info = must(unit->combat_target_info());
       float rating = readiness / 10.0f * static_cast<float>(offensive ? info.o() : info.d());
-      if (unit->id() != 14 && unit->id() != 15) rating += unit->experience();
+      if (!U::is_transport_id(unit->id())) rating += unit->experience();
       if (side == computer_side) rating += bonus;
       map->put_at(rating, x, y);
     }
@@ -85,9 +94,9 @@ void AI_COMBAT_CALCULATIONS::calculate_defensive_power_map() try {
 namespace {
 
 bool land_class(const UNIT& unit) { return dynamic_cast<const LAND_UNIT*>(&unit) != nullptr; }
-bool water_unit(const UNIT& unit) { return unit.type_id() == 2; }
+bool water_unit(const UNIT& unit) { return unit.type_id() == TYPE::water_type_id; }
 bool amphibious_transport(const UNIT& unit) {
-  return dynamic_cast<const TRANSPORT*>(&unit) != nullptr && unit.id() == 15;
+  return dynamic_cast<const TRANSPORT*>(&unit) != nullptr && unit.id() == U::amphibious_transport_id;
 }
 
 }  // namespace

@@ -16,14 +16,27 @@
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 
 namespace qv7 {
+
+namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
+}  // namespace
 
 ref<MAP_POSITION> AI_COMBAT_CALCULATIONS::calculate_weakest_attackable_enemy_position(
     const ref<MAP_POSITION>& attacker_position, const ref<POSITION_LIST>& candidates, bool unit_moved) try {
@@ -38,7 +51,7 @@ ref<MAP_POSITION> AI_COMBAT_CALCULATIONS::calculate_weakest_attackable_enemy_pos
   const std::int32_t enemy_side = other_side();
   const bool fog = options()->fog_of_war();
   const MAP<std::int32_t>* fog_map = fog ? &must(campaign()->fog_of_war_map()) : nullptr;
-  const bool big_gun_ship = type == 9 || type == 10;
+  const bool big_gun_ship = type == U::battleship_id || type == U::cruiser_id;
 
   auto unit_on = [&](const MAP_POSITION& p) { return unit_at(p.x(), p.y()); };
   auto resource_on = [&](const MAP_POSITION& p) { return resource_at(p.x(), p.y()); };
@@ -48,14 +61,15 @@ ref<MAP_POSITION> AI_COMBAT_CALCULATIONS::calculate_weakest_attackable_enemy_pos
     return *tile;
   };
   auto enemy = [&](const UNIT& u) { return alignment_of(u.control_id()) == enemy_side; };
-  auto active = [&](std::int32_t country_id) { return activation_of(country_id) == 100; };
+  auto active = [&](std::int32_t country_id) { return activation_of(country_id) == ALIGN::full_activation; };
   auto fortress = [&](const MAP_POSITION& p) {
     const RESOURCE* r = resource_on(p);
-    return r != nullptr && r->id() == 6;
+    return r != nullptr && r->id() == RESOURCE::fortress_id;
   };
   auto enemy_resource = [&](const MAP_POSITION& p) {
     const RESOURCE* r = resource_on(p);
-    return r != nullptr && r->strength() > 0 && r->id() != 5 && alignment_of(tile_on(p).control_id()) == enemy_side;
+    return r != nullptr && r->strength() > 0 && r->id() != RESOURCE::fortification_id &&
+           alignment_of(tile_on(p).control_id()) == enemy_side;
   };
   // Activation in the air and naval steps: the unit's country, or for a
   // resource the country owning the tile.
@@ -64,7 +78,7 @@ ref<MAP_POSITION> AI_COMBAT_CALCULATIONS::calculate_weakest_attackable_enemy_pos
     return resource_on(p) != nullptr && active(tile_on(p).country_id());
   };
   auto visible = [&](const MAP_POSITION& p, bool exempt) {
-    return !fog || exempt || fog_map->item_at(p.x(), p.y()) != 1;
+    return !fog || exempt || fog_map->item_at(p.x(), p.y()) != FOG::fog_hidden;
   };
   // P is a goal of the attacker's country's plan of the kind.
   auto goal = [&](std::int32_t kind, const ref<MAP_POSITION>& p) {
@@ -109,26 +123,30 @@ ref<MAP_POSITION> AI_COMBAT_CALCULATIONS::calculate_weakest_attackable_enemy_pos
     }
   };
 
-  if (type == 7 || type == 8 || type == 5) {
+  if (U::is_air_unit_id(type) || type == U::rockets_id) {
     // Air fleets, bombers and rockets attack from where they stand.
     auto air_target = [&](const MAP_POSITION& p) {
       const UNIT* u = unit_on(p);
-      if (type == 7) return u != nullptr && enemy(*u);
+      if (type == U::air_fleet_id) return u != nullptr && enemy(*u);
       return enemy_resource(p) || (u != nullptr && enemy(*u));
     };
-    auto air_visible = [&](const MAP_POSITION& p) { return visible(p, type != 7 && resource_on(p) != nullptr); };
-    auto fortress_barred = [&](const MAP_POSITION& p) { return type == 7 && fortress(p); };
+    auto air_visible = [&](const MAP_POSITION& p) {
+      return visible(p, type != U::air_fleet_id && resource_on(p) != nullptr);
+    };
+    auto fortress_barred = [&](const MAP_POSITION& p) { return type == U::air_fleet_id && fortress(p); };
     auto usual = [&](const MAP_POSITION& p) { return air_target(p) && activated(p) && air_visible(p); };
 
-    if (in_force(3) || in_force(5))
-      best_rating_step(1, 1, 2, false,
-                       [&](const ref<MAP_POSITION>& p) { return (goal(3, p) || goal(5, p)) && usual(*p); });
-    if (!result && (in_force(10) || in_force(12)))
-      best_rating_step(2, 1, 2, false,
-                       [&](const ref<MAP_POSITION>& p) { return (goal(10, p) || goal(12, p)) && usual(*p); });
-    if (!result && in_force(8))
+    if (in_force(PLAN::build_up_amphibious_plan) || in_force(PLAN::build_up_amphibious_minor_plan))
+      best_rating_step(1, 1, 2, false, [&](const ref<MAP_POSITION>& p) {
+        return (goal(PLAN::build_up_amphibious_plan, p) || goal(PLAN::build_up_amphibious_minor_plan, p)) && usual(*p);
+      });
+    if (!result && (in_force(PLAN::amphibious_plan) || in_force(PLAN::amphibious_minor_plan)))
+      best_rating_step(2, 1, 2, false, [&](const ref<MAP_POSITION>& p) {
+        return (goal(PLAN::amphibious_plan, p) || goal(PLAN::amphibious_minor_plan, p)) && usual(*p);
+      });
+    if (!result && in_force(PLAN::offensive_plan))
       best_rating_step(3, 1, 2, false, [&](const ref<MAP_POSITION>& p) {
-        if (fortress_barred(*p) || !goal(8, p) || !usual(*p)) return false;
+        if (fortress_barred(*p) || !goal(PLAN::offensive_plan, p) || !usual(*p)) return false;
         const std::int32_t kind = tile_on(*p).type_id();
         return supported(2, *p, kind, kind);
       });
@@ -145,7 +163,7 @@ ref<MAP_POSITION> AI_COMBAT_CALCULATIONS::calculate_weakest_attackable_enemy_pos
       std::int32_t best = 1000;
       for (const ref<MAP_POSITION>& p : passed) {
         const RESOURCE* r = resource_on(*p);
-        const std::int32_t strength = r != nullptr && type != 7 ? r->strength() : unit_on(*p)->strength();
+        const std::int32_t strength = r != nullptr && type != U::air_fleet_id ? r->strength() : unit_on(*p)->strength();
         const std::int32_t rest = remaining(p, strength, false);
         if (rest < best || rest <= 0) {
           accept(p, 4);
@@ -160,7 +178,7 @@ ref<MAP_POSITION> AI_COMBAT_CALCULATIONS::calculate_weakest_attackable_enemy_pos
       for (const ref<MAP_POSITION>& p : list.items()) {
         if (fortress_barred(*p) || !usual(*p) || !supported(1, *p, 1, 1)) continue;
         const RESOURCE* r = resource_on(*p);
-        if (r != nullptr && type != 7 && r->id() < 3) continue;
+        if (r != nullptr && type != U::air_fleet_id && r->id() < RESOURCE::city_id) continue;
         // Without a unit the air target is an enemy resource.
         const UNIT* u = unit_on(*p);
         const std::int32_t rest = remaining(p, u != nullptr ? u->strength() : r->strength(), false);
@@ -176,9 +194,10 @@ ref<MAP_POSITION> AI_COMBAT_CALCULATIONS::calculate_weakest_attackable_enemy_pos
       }
     }
     if (!result) best_rating_step(6, 0, 1, false, [&](const ref<MAP_POSITION>& p) { return usual(*p); });
-  } else if (attacker.type_id() == 1) {
+  } else if (attacker.type_id() == TYPE::land_type_id) {
     auto land_target = [&](const UNIT& u, const MAP_POSITION& p) {
-      return enemy(u) && (u.type_id() == 1 || (u.type_id() == 2 && resource_on(p) != nullptr));
+      return enemy(u) &&
+             (u.type_id() == TYPE::land_type_id || (u.type_id() == TYPE::water_type_id && resource_on(p) != nullptr));
     };
     auto usual = [&](const UNIT& u, const MAP_POSITION& p) {
       return land_target(u, p) && active(u.country_id()) && visible(p, false);
@@ -207,13 +226,15 @@ ref<MAP_POSITION> AI_COMBAT_CALCULATIONS::calculate_weakest_attackable_enemy_pos
         }
       }
     };
-    if (in_force(8)) goal_step(7, 8, -1, true);
-    if (!result && (in_force(10) || in_force(12))) goal_step(8, 10, 12, false);
+    if (in_force(PLAN::offensive_plan)) goal_step(7, PLAN::offensive_plan, -1, true);
+    if (!result && (in_force(PLAN::amphibious_plan) || in_force(PLAN::amphibious_minor_plan)))
+      goal_step(8, PLAN::amphibious_plan, PLAN::amphibious_minor_plan, false);
     if (!result) {
       // The weakest target, with the boldness the attacker's own tile allows.
       const PLAN_EVENT* own_plan = campaign()->plan_map()->item_at(from.x(), from.y()).get();
       const RESOURCE* own_resource = resource_on(from);
-      const bool garrison = own_plan != nullptr && (own_plan->id() == 0 || own_plan->id() == 9);
+      const bool garrison =
+          own_plan != nullptr && (own_plan->id() == PLAN::garrison_plan || own_plan->id() == PLAN::defensive_plan);
       std::int32_t best = 1000;
       for (const ref<MAP_POSITION>& p : list.items()) {
         const UNIT* u = unit_on(*p);
@@ -228,7 +249,8 @@ ref<MAP_POSITION> AI_COMBAT_CALCULATIONS::calculate_weakest_attackable_enemy_pos
           pass = garrison ? (rt >= -draw && m >= 7) || (rest <= 0 && m >= 3) : (rt >= -draw || rest <= 0) && m >= 5;
         } else {
           const std::int32_t kind = own_resource->id();
-          if (kind == 0 || kind == 1 || kind == 2 || kind == 5) {
+          if (kind == RESOURCE::port_id || kind == RESOURCE::oil_id || kind == RESOURCE::mine_id ||
+              kind == RESOURCE::fortification_id) {
             const std::int32_t draw = across_river(p) ? random_integer(0, 1) : random_integer(2, 3);
             pass = (rt >= -draw && m >= 7) || (rest <= 0 && m >= 3);
           }
@@ -241,19 +263,21 @@ ref<MAP_POSITION> AI_COMBAT_CALCULATIONS::calculate_weakest_attackable_enemy_pos
         }
       }
     }
-  } else if (attacker.type_id() == 2) {
+  } else if (attacker.type_id() == TYPE::water_type_id) {
     auto naval_visible = [&](const MAP_POSITION& p) { return visible(p, big_gun_ship && resource_on(p) != nullptr); };
     auto naval_target = [&](const MAP_POSITION& p) {
       const UNIT* u = unit_on(p);
-      return (type != 12 && u != nullptr && enemy(*u)) || (big_gun_ship && enemy_resource(p));
+      return (type != U::sub_id && u != nullptr && enemy(*u)) || (big_gun_ship && enemy_resource(p));
     };
     auto usual = [&](const MAP_POSITION& p) { return naval_target(p) && activated(p) && naval_visible(p); };
-    if (in_force(3) || in_force(5))
-      best_rating_step(10, 1, 2, unit_moved,
-                       [&](const ref<MAP_POSITION>& p) { return (goal(3, p) || goal(5, p)) && usual(*p); });
-    if (!result && (in_force(10) || in_force(12)))
-      best_rating_step(11, 1, 2, unit_moved,
-                       [&](const ref<MAP_POSITION>& p) { return (goal(10, p) || goal(12, p)) && usual(*p); });
+    if (in_force(PLAN::build_up_amphibious_plan) || in_force(PLAN::build_up_amphibious_minor_plan))
+      best_rating_step(10, 1, 2, unit_moved, [&](const ref<MAP_POSITION>& p) {
+        return (goal(PLAN::build_up_amphibious_plan, p) || goal(PLAN::build_up_amphibious_minor_plan, p)) && usual(*p);
+      });
+    if (!result && (in_force(PLAN::amphibious_plan) || in_force(PLAN::amphibious_minor_plan)))
+      best_rating_step(11, 1, 2, unit_moved, [&](const ref<MAP_POSITION>& p) {
+        return (goal(PLAN::amphibious_plan, p) || goal(PLAN::amphibious_minor_plan, p)) && usual(*p);
+      });
     if (!result) {
       // The weakest ship; a land unit only while no ship has been met.
       std::int32_t best = 1000;
@@ -264,7 +288,7 @@ ref<MAP_POSITION> AI_COMBAT_CALCULATIONS::calculate_weakest_attackable_enemy_pos
         if (u == nullptr) continue;
         if (!(enemy(*u) || (big_gun_ship && enemy_resource(*p))) || !activated(*p) || !naval_visible(*p)) continue;
         const RESOURCE* r = resource_on(*p);
-        if (u->type_id() == 2 && r == nullptr && !(type == 12 && u->id() == 12)) {
+        if (u->type_id() == TYPE::water_type_id && r == nullptr && !(type == U::sub_id && u->id() == U::sub_id)) {
           ship_seen = true;
           if (land_choice) {
             best = 1000;
@@ -280,7 +304,8 @@ ref<MAP_POSITION> AI_COMBAT_CALCULATIONS::calculate_weakest_attackable_enemy_pos
             best = std::max(rest, 0);
             if (best == 0) break;
           }
-        } else if (u->type_id() == 1 && type != 12 && !ship_seen && (r == nullptr || r->id() == 5 || type == 11)) {
+        } else if (u->type_id() == TYPE::land_type_id && type != U::sub_id && !ship_seen &&
+                   (r == nullptr || r->id() == RESOURCE::fortification_id || type == U::carrier_id)) {
           const std::int32_t rest = remaining(p, u->strength(), unit_moved);
           const std::int32_t rt = rating(p, unit_moved);
           const std::int32_t m = margin(p, unit_moved);

@@ -18,19 +18,26 @@
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 
 namespace qv7 {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 bool land_class(const UNIT* unit) { return dynamic_cast<const LAND_UNIT*>(unit) != nullptr; }
-bool air_type(const UNIT& unit) { return unit.id() == 7 || unit.id() == 8; }
 // Cities in the threat picture: cities, capitals and fortresses.
-bool city(const RESOURCE* resource) { return resource != nullptr && resource->id() >= 3 && resource->id() != 5; }
-bool port(const RESOURCE* resource) { return resource != nullptr && resource->id() == 0; }
+bool city(const RESOURCE* resource) {
+  return resource != nullptr && resource->id() >= RESOURCE::city_id && resource->id() != RESOURCE::fortification_id;
+}
+bool port(const RESOURCE* resource) { return resource != nullptr && resource->id() == RESOURCE::port_id; }
 
 ref<MAP<float>> zero_map(std::int32_t w, std::int32_t h) {
   auto map = std::make_shared<MAP<float>>();
@@ -77,7 +84,7 @@ void AI_COMBAT_CALCULATIONS::calculate_tactical_land_maps() try {
     range_fill(px, py, 5, 1, true, [&](std::int32_t x, std::int32_t y) {
       if (x == px && y == py) return true;
       const UNIT* unit = unit_at(x, y);
-      if (!land_class(unit) || air_type(*unit)) return true;
+      if (!land_class(unit) || U::is_air_unit_id(unit->id())) return true;
       const std::int32_t side = alignment_of(unit->control_id());
       const std::size_t q = static_cast<std::size_t>(y * w + x);
       const std::int32_t distance = round_half_away(step_distance(px, py, x, y));
@@ -115,8 +122,8 @@ void AI_COMBAT_CALCULATIONS::calculate_tactical_air_maps() try {
   for (std::int32_t x = 0; x < w; ++x)
     for (std::int32_t y = 0; y < h; ++y) {
       const UNIT* unit = unit_at(x, y);
-      if (unit != nullptr && (unit->id() == 7 || unit->id() == 11) && unit->control_id() >= 1 &&
-          unit->control_id() <= 6)
+      if (unit != nullptr && (unit->id() == U::air_fleet_id || unit->id() == U::carrier_id) &&
+          is_major_country_id(unit->control_id()))
         air_units_[unit->control_id()].push_back({x, y, unit});
       bool evaluated = false;
       if (unit != nullptr) {
@@ -132,7 +139,7 @@ void AI_COMBAT_CALCULATIONS::calculate_tactical_air_maps() try {
   std::int32_t sides[7] = {};
   for (std::int32_t id = 1; id <= 6; ++id) {
     sides[id] = alignment_of(id);
-    counted[id] = activation_of(id) == 100;
+    counted[id] = activation_of(id) == ALIGN::full_activation;
   }
   auto threat_map = zero_map(w, h);
   auto defence_map = zero_map(w, h);
@@ -178,9 +185,10 @@ void AI_COMBAT_CALCULATIONS::calculate_tactical_naval_maps() try {
   for (std::int32_t x = 0; x < w; ++x)
     for (std::int32_t y = 0; y < h; ++y) {
       const UNIT* unit = unit_at(x, y);
-      const bool evaluated = unit != nullptr ? unit->type_id() == 2 && alignment_of(unit->control_id()) == own
-                                             : port(resource_at(x, y)) &&
-                                                   alignment_of(must(campaign()->tile_map()->item_at(x, y)).control_id()) == own;
+      const bool evaluated = unit != nullptr
+                                 ? unit->type_id() == TYPE::water_type_id && alignment_of(unit->control_id()) == own
+                                 : port(resource_at(x, y)) &&
+                                       alignment_of(must(campaign()->tile_map()->item_at(x, y)).control_id()) == own;
       if (evaluated) cells_.push_back(y * w + x);
     }
   auto threat_map = zero_map(w, h);
@@ -194,7 +202,7 @@ void AI_COMBAT_CALCULATIONS::calculate_tactical_naval_maps() try {
     range_fill(px, py, 5, 2, false, [&](std::int32_t x, std::int32_t y) {
       if (x == px && y == py) return true;
       const UNIT* unit = unit_at(x, y);
-      if (unit == nullptr || unit->type_id() != 2) return true;
+      if (unit == nullptr || unit->type_id() != TYPE::water_type_id) return true;
       const std::int32_t side = alignment_of(unit->control_id());
       const std::size_t q = static_cast<std::size_t>(y * w + x);
       const std::int32_t distance = round_half_away(step_distance(px, py, x, y));

@@ -16,12 +16,16 @@
 #include "common/model/naval_loop_struct.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 
 namespace qv7 {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
 
 bool same_plan(const PLAN_EVENT& a, const PLAN_EVENT& b) {
   if (a.country_id() != b.country_id() || a.id() != b.id()) return false;
@@ -33,17 +37,15 @@ bool same_plan(const PLAN_EVENT& a, const PLAN_EVENT& b) {
 // The active plan type that follows a build-up type, -1 for the others.
 std::int32_t active_type_after(std::int32_t build_up_id) {
   switch (build_up_id) {
-    case 2: return 8;
-    case 3: return 10;
-    case 4: return 11;
-    case 5: return 12;
-    case 6: return 13;
-    case 7: return 14;
+    case PLAN::build_up_offensive_plan: return PLAN::offensive_plan;
+    case PLAN::build_up_amphibious_plan: return PLAN::amphibious_plan;
+    case PLAN::build_up_transport_plan: return PLAN::transport_plan;
+    case PLAN::build_up_amphibious_minor_plan: return PLAN::amphibious_minor_plan;
+    case PLAN::build_up_transport_minor_plan: return PLAN::transport_minor_plan;
+    case PLAN::build_up_fleet_plan: return PLAN::fleet_plan;
     default: return -1;
   }
 }
-
-bool transport_type(std::int32_t unit_id) { return unit_id == 14 || unit_id == 15; }
 
 // Whether the carried unit of a transport has the type; an empty transport
 // carries none.
@@ -197,8 +199,8 @@ std::int32_t AI_PLANNING_CALCULATIONS::plan_map_unit_type_count(const PLAN_EVENT
       const PLAN_EVENT* cell = plan_map.item_at(x, y).get();
       const UNIT* unit = unit_map.item_at(x, y).get();
       if (cell == nullptr || unit == nullptr || !same_plan(*cell, plan)) continue;
-      const bool match = !transport_type(unit_id) && transport_type(unit->id()) ? carries_type(*unit, unit_id)
-                                                                                 : unit->id() == unit_id;
+      const bool match = !U::is_transport_id(unit_id) && U::is_transport_id(unit->id()) ? carries_type(*unit, unit_id)
+                                                                                        : unit->id() == unit_id;
       if (!match) continue;
       ++found;
       if (!count) return found;

@@ -14,13 +14,17 @@
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/tactical_condition_event_struct.hpp"
+#include "common/model/tactical_id_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/variable_condition_event_struct.hpp"
 
 namespace qv7 {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using TACTICAL = TACTICAL_ID_CONSTANTS;
 
 bool listed(const ref<POSITION_LIST>& list, const MAP_POSITION& p) {
   for (const ref<MAP_POSITION>& q : must(list))
@@ -39,7 +43,8 @@ bool AI_PLANNING_CALCULATIONS::variable_conditions_fail(const ref<GAME_LIST<ref<
     const COUNTRY& c = campaign()->country(v->country_id());
     const std::int32_t a = c.activation();
     const bool holds = c.alignment() == v->alignment() && a >= v->activation() &&
-                       ((v->activation() != 100 && a != 100) || (v->activation() == 100 && a == 100)) &&
+                       ((v->activation() != ALIGN::full_activation && a != ALIGN::full_activation) ||
+                        (v->activation() == ALIGN::full_activation && a == ALIGN::full_activation)) &&
                        c.surrendered() == v->flag();
     if (!holds) return true;
   }
@@ -52,12 +57,15 @@ bool AI_PLANNING_CALCULATIONS::tactical_conditions_fail(
     const TACTICAL_CONDITION_EVENT_STRUCT& t = must(element);
     const MAP_POSITION& p = must(t.map_position());
     const std::int32_t id = t.id();
-    const bool by_land = (id == 0 || id == 1) && (listed(sorted_threatened_city_by_land_list(), p) ||
-                                                  listed(sorted_threatened_port_by_land_list(), p));
-    const bool by_air = (id == 0 || id == 2) && (listed(sorted_threatened_city_by_air_list(), p) ||
-                                                 listed(sorted_threatened_port_by_air_list(), p));
-    const bool by_sea = (id == 0 || id == 3) && (listed(sorted_threatened_city_by_naval_list(), p) ||
-                                                 listed(sorted_threatened_port_by_naval_list(), p));
+    const bool by_land =
+        (id == TACTICAL::tactical_any || id == TACTICAL::tactical_land) &&
+        (listed(sorted_threatened_city_by_land_list(), p) || listed(sorted_threatened_port_by_land_list(), p));
+    const bool by_air =
+        (id == TACTICAL::tactical_any || id == TACTICAL::tactical_air) &&
+        (listed(sorted_threatened_city_by_air_list(), p) || listed(sorted_threatened_port_by_air_list(), p));
+    const bool by_sea =
+        (id == TACTICAL::tactical_any || id == TACTICAL::tactical_sea) &&
+        (listed(sorted_threatened_city_by_naval_list(), p) || listed(sorted_threatened_port_by_naval_list(), p));
     if (by_land || by_air || by_sea) return true;
   }
   return false;
@@ -79,14 +87,14 @@ bool AI_PLANNING_CALCULATIONS::position_condition_met(const ACTIVATION_2_CONDITI
   const ref<MAP_POSITION>& p = e.map_position();
   const std::int32_t k = must(campaign()->tile_map()->item_at(must(p).x(), p->y())).type_id();
   if (n > 0) {
-    if (e.alignment() == 1) return any_axis_units_within_range_of_position(n, p, k, r);
-    if (e.alignment() == 2) return any_allied_units_within_range_of_position(n, p, k, r);
+    if (e.alignment() == ALIGN::axis_alignment) return any_axis_units_within_range_of_position(n, p, k, r);
+    if (e.alignment() == ALIGN::allied_alignment) return any_allied_units_within_range_of_position(n, p, k, r);
     return false;
   }
   if (n == 0) {
-    if (e.alignment() == 1) return !any_axis_units_within_range_of_position(1, p, k, r);
-    if (e.alignment() == 2) return !any_allied_units_within_range_of_position(1, p, k, r);
-    return e.alignment() == 0;
+    if (e.alignment() == ALIGN::axis_alignment) return !any_axis_units_within_range_of_position(1, p, k, r);
+    if (e.alignment() == ALIGN::allied_alignment) return !any_allied_units_within_range_of_position(1, p, k, r);
+    return e.alignment() == ALIGN::neutral_alignment;
   }
   return false;
 }

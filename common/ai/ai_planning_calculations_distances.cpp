@@ -101,7 +101,8 @@ bool AI_PLANNING_CALCULATIONS::cancel_air_fleet_move(const ref<MAP_POSITION>& fr
     for (const ref<MAP_POSITION>& q : threatened)
       if (must(q).x() == x && q->y() == y) return true;
     const ref<RESOURCE>& r = campaign()->resource_map()->item_at(x, y);
-    if (!r || r->id() <= 2 || r->id() == 5 || !friendly_resource(r, p)) continue;
+    if (!r || r->id() <= RESOURCE::mine_id || r->id() == RESOURCE::fortification_id || !friendly_resource(r, p))
+      continue;
     const float threat = tactical_air_threat_map()->item_at(x, y);
     if (threat == 0.0f) continue;
     const float defence = tactical_air_defence_map()->item_at(x, y);

@@ -8,12 +8,14 @@
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 
 namespace qv7 {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 const TILE& tile_ref(const TILE* tile) {
   if (tile == nullptr) throw FAILURE("No tile at the position");
@@ -38,12 +40,14 @@ bool AI_POSITION_CALCULATIONS::place_at(std::int32_t x, std::int32_t y, PLACE pl
   const RESOURCE* resource = resource_at(x, y);
   if (resource == nullptr) return false;
   const std::int32_t kind = resource->id();
-  const bool of_kind = place == PLACE::port ? kind == 0 : (kind == 3 || kind == 4 || kind == 6);
+  const bool of_kind = place == PLACE::port ? kind == RESOURCE::port_id
+                                            : (kind == RESOURCE::city_id || kind == RESOURCE::capital_id ||
+                                               kind == RESOURCE::fortress_id);
   return of_kind && side_place(x, y, enemy);
 }
 
 bool AI_POSITION_CALCULATIONS::full_activation_at(std::int32_t x, std::int32_t y) const {
-  return activation_of(tile_ref(tile_at(x, y)).country_id()) == 100;
+  return activation_of(tile_ref(tile_at(x, y)).country_id()) == ALIGN::full_activation;
 }
 
 ref<POSITION_LIST> AI_POSITION_CALCULATIONS::place_position_list(PLACE place, bool enemy) {

@@ -14,24 +14,29 @@
 #include "common/model/map_edge.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/primary_seasonal_effects_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
+#include "common/model/weather_zone_constants.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
 #include "common/rules/hex_grid.hpp"
 
 namespace qv7 {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using ZONE = WEATHER_ZONE_CONSTANTS;
+using PRIMARY = PRIMARY_SEASONAL_EFFECTS_CONSTANTS;
 
 const TILE& tile_ref(const TILE* tile) {
   if (tile == nullptr) throw FAILURE("No tile at the position");
   return *tile;
 }
-
-bool transport_type(const UNIT& unit) { return unit.id() == 14 || unit.id() == 15; }
-bool air_type(const UNIT& unit) { return unit.id() == 7 || unit.id() == 8; }
 
 ref<MAP_EDGE> new_edge(const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to) {
   auto edge = std::make_shared<MAP_EDGE>();
@@ -46,18 +51,18 @@ ref<MAP_EDGE> new_edge(const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& t
 bool AI_POSITION_CALCULATIONS::frozen_at(std::int32_t x, std::int32_t y) const {
   if (!options()->weather()) return false;
   const std::int32_t zone = campaign()->weather_map()->item_at(x, y);
-  return zone != 0 && must(campaign()->weather_zone_list()->i_th(zone)).zone() == 1;
+  return zone != 0 && must(campaign()->weather_zone_list()->i_th(zone)).zone() == ZONE::frozen;
 }
 
 bool AI_POSITION_CALCULATIONS::snow_at(std::int32_t x, std::int32_t y) const {
   if (!options()->weather()) return false;
   const std::int32_t zone = campaign()->weather_map()->item_at(x, y);
-  return zone != 0 && must(campaign()->weather_zone_list()->i_th(zone)).primary() == 2;
+  return zone != 0 && must(campaign()->weather_zone_list()->i_th(zone)).primary() == PRIMARY::snow;
 }
 
 bool AI_POSITION_CALCULATIONS::port_landing(const ref<MAP_POSITION>& position) {
   const RESOURCE* resource = resource_at(position->x(), position->y());
-  return resource != nullptr && resource->id() == 0 && adjacent_empty_tile(position, 2, 1, false);
+  return resource != nullptr && resource->id() == RESOURCE::port_id && adjacent_empty_tile(position, 2, 1, false);
 }
 
 bool AI_POSITION_CALCULATIONS::landing_allowed(const ref<MAP_POSITION>& position, const POSITION_LIST& unload_list) {
@@ -85,7 +90,9 @@ ref<MAP_POSITION> AI_POSITION_CALCULATIONS::calculate_nearest_unit_bump_position
     if (unit_at(x, y) != nullptr) continue;
     const RESOURCE* resource = resource_at(x, y);
     // A neutral place or an enemy port is no place to step aside to.
-    if (resource == nullptr || side_place(x, y, false) || (side_place(x, y, true) && resource->id() != 0)) return p;
+    if (resource == nullptr || side_place(x, y, false) ||
+        (side_place(x, y, true) && resource->id() != RESOURCE::port_id))
+      return p;
   }
   return nullptr;
 } catch (...) {
@@ -149,7 +156,7 @@ ref<MAP_POSITION> AI_POSITION_CALCULATIONS::calculate_best_transport_unload_posi
   const UNIT& transport = must(campaign()->unit_map()->item_at(p.x(), p.y()));
   const ref<POSITION_LIST> unload = calculate_unit_unload_list(position, transport.country_id(), true, false);
   const RESOURCE* resource = resource_at(p.x(), p.y());
-  if (!unload->is_empty() && resource != nullptr && resource->id() == 0 && port_landing(position) &&
+  if (!unload->is_empty() && resource != nullptr && resource->id() == RESOURCE::port_id && port_landing(position) &&
       !frozen_at(p.x(), p.y()))
     return unload->first();
   return nullptr;
@@ -189,7 +196,7 @@ ref<MAP_POSITION> AI_POSITION_CALCULATIONS::calculate_best_transport_disembark_p
   if (p.x() == goal.x() && p.y() == goal.y()) return position;
   if (resource_at(goal.x(), goal.y()) == nullptr || !side_place(goal.x(), goal.y(), false)) return nullptr;
   if (const UNIT* occupant = unit_at(goal.x(), goal.y()))
-    if (transport_type(*occupant) || !bumpable_unit(goal_position)) return nullptr;
+    if (U::is_transport_id(occupant->id()) || !bumpable_unit(goal_position)) return nullptr;
   return edge_list_has_map_position(edge_list, goal_position) ? goal_position : nullptr;
 } catch (...) {
   rescue("calculate_best_transport_disembark_position");
@@ -207,7 +214,7 @@ void AI_POSITION_CALCULATIONS::evaluate_staging_position(const ref<MAP_POSITION>
   for (const auto& q : unload->items()) {
     if (const UNIT* occupant = unit_at(q->x(), q->y())) {
       if (dynamic_cast<const LAND_UNIT*>(occupant) == nullptr || !bumpable_unit(q)) continue;
-      if (air_type(*occupant) &&
+      if (U::is_air_unit_id(occupant->id()) &&
           !(campaign()->rebasing() && !frozen_at(q->x(), q->y()) && !snow_at(q->x(), q->y())))
         continue;
     }
@@ -241,7 +248,7 @@ ref<MAP_EDGE> AI_POSITION_CALCULATIONS::calculate_best_amphibious_disembark_posi
   for (const auto& s : staging_area->items()) {
     if (!edge_list_has_map_position(edge_list, s)) continue;
     if (const UNIT* occupant = unit_at(s->x(), s->y()))
-      if (transport_type(*occupant) || !bumpable_unit(s)) continue;
+      if (U::is_transport_id(occupant->id()) || !bumpable_unit(s)) continue;
     if (resource_at(s->x(), s->y()) != nullptr && !side_place(s->x(), s->y(), false)) continue;
     evaluate_staging_position(s, country_id, land_goal, land_goal_position, best_distance, best);
   }
@@ -256,9 +263,9 @@ bool AI_POSITION_CALCULATIONS::coastal_step_admits(std::int32_t step_limit, std:
                                                    std::int32_t tx, std::int32_t ty, std::int32_t from_steps,
                                                    bool to_reached, std::int32_t to_steps) {
   const TILE& to = tile_ref(tile_at(tx, ty));
-  if (to.type_id() != 2 && to.type_id() != 3) return false;
+  if (to.type_id() != TYPE::water_type_id && to.type_id() != TYPE::land_and_water_type_id) return false;
   if (from_steps + 1 > step_limit) return false;
-  if (tile_ref(tile_at(fx, fy)).type_id() == 2 &&
+  if (tile_ref(tile_at(fx, fy)).type_id() == TYPE::water_type_id &&
       edge_crossing::naval_blocked(to.edge_id(), hex::direction_of(fx, fy, tx, ty)))
     return false;
   return !to_reached || from_steps + 1 < to_steps;

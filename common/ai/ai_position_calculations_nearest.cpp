@@ -23,7 +23,8 @@ bool same_cell(const MAP_POSITION* p, std::int32_t x, std::int32_t y) {
 }
 
 bool city_kind(const RESOURCE* resource) {
-  return resource != nullptr && (resource->id() == 3 || resource->id() == 4 || resource->id() == 6);
+  return resource != nullptr && (resource->id() == RESOURCE::city_id || resource->id() == RESOURCE::capital_id ||
+                                 resource->id() == RESOURCE::fortress_id);
 }
 
 }  // namespace

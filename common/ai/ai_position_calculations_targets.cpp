@@ -11,6 +11,8 @@
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/raider_edge.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/sub.hpp"
@@ -19,10 +21,16 @@
 namespace qv7 {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
 
 // Plans whose goal a unit may take: the offensive and amphibious build-ups
 // and plans.
-bool capturable_plan(std::int32_t id) { return id == 2 || id == 3 || id == 5 || id == 8 || id == 10 || id == 12; }
+bool capturable_plan(std::int32_t id) {
+  return id == PLAN::build_up_offensive_plan || id == PLAN::build_up_amphibious_plan ||
+         id == PLAN::build_up_amphibious_minor_plan || id == PLAN::offensive_plan || id == PLAN::amphibious_plan ||
+         id == PLAN::amphibious_minor_plan;
+}
 
 }  // namespace
 
@@ -55,7 +63,9 @@ ref<MAP_POSITION> AI_POSITION_CALCULATIONS::calculate_capturable_city_position(c
     const ref<MAP_POSITION>& p = must(edges.item()).node2();
     const RESOURCE* resource = resource_at(must(p).x(), p->y());
     if (resource == nullptr || unit_at(p->x(), p->y()) != nullptr || !side_place(p->x(), p->y(), true)) continue;
-    if (resource->id() == 3 || resource->id() == 4 || resource->id() == 6) return p;
+    if (resource->id() == RESOURCE::city_id || resource->id() == RESOURCE::capital_id ||
+        resource->id() == RESOURCE::fortress_id)
+      return p;
   }
   return nullptr;
 } catch (...) {
@@ -144,9 +154,9 @@ ref<RAIDER_EDGE> AI_POSITION_CALCULATIONS::calculate_nearest_convoy_raider_posit
     for (std::int32_t y = 0; y < map_height(); ++y) {
       const ref<UNIT>& unit = campaign()->unit_map()->item_at(x, y);
       const auto* sub = dynamic_cast<const SUB*>(unit.get());
-      if (sub == nullptr || activation_of(sub->country_id()) != 100 || !enemy_unit(unit)) continue;
+      if (sub == nullptr || activation_of(sub->country_id()) != ALIGN::full_activation || !enemy_unit(unit)) continue;
       // A silent submarine is not seen under fog of war.
-      if (fog && sub->mode() == 1) continue;
+      if (fog && sub->mode() == SUB::sub_silent_mode) continue;
       raiders.push_back(new_map_position(x, y));
     }
 

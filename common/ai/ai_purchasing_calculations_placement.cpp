@@ -24,18 +24,19 @@
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/rules/hex_grid.hpp"
 
 namespace qv7 {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
 
 // The last row of an odd column holds no tile.
 bool tile_position(std::int32_t x, std::int32_t y, std::int32_t h) { return !(x % 2 != 0 && y == h - 1); }
-
-bool major_power(std::int32_t country_id) { return country_id >= 1 && country_id <= 6; }
-bool minor_country(std::int32_t country_id) { return country_id >= 8 && country_id <= 45; }
 
 // Scans the neighbours of (x, y) inside the placement frame that hold a
 // tile, in the rules' order, and calls visit(nx, ny, direction) for each.
@@ -55,7 +56,7 @@ void scan_placement_neighbours(std::int32_t x, std::int32_t y, std::int32_t w, s
 bool AI_PURCHASING_CALCULATIONS::purchase_control_open(std::int32_t unit_control_id,
                                                        std::int32_t control_id) const {
   if (control_id == unit_control_id) return true;
-  if (control_id == 0) return false;
+  if (control_id == sea_id) return false;
   const COUNTRY& controller = campaign()->country(control_id);
   const COUNTRY& unit_controller = campaign()->country(unit_control_id);
   return controller.cooperative() && unit_controller.cooperative() &&
@@ -69,21 +70,22 @@ bool AI_PURCHASING_CALCULATIONS::purchase_placement_step(const UNIT& unit, std::
   const TILE* from = tile_at(fx, fy);
   if (to == nullptr || from == nullptr) return false;
   if (const TERRAIN* terrain = campaign()->terrain_map()->item_at(tx, ty).get())
-    if (terrain->movement_cost() == -1) return false;
-  const bool from_water = from->type_id() == 2;
+    if (terrain->movement_cost() == TERRAIN::impassable_movement_cost) return false;
+  const bool from_water = from->type_id() == TYPE::water_type_id;
   // The flood may leave land onto the country's own water, but water leads
   // on only to coast tiles.
-  if (to->type_id() == 2 && (to->country_id() == 0 || from_water)) return false;
-  if (to->type_id() == 1 && from_water) return false;
-  if (major_power(unit.country_id())) {
+  if (to->type_id() == TYPE::water_type_id && (to->country_id() == sea_id || from_water)) return false;
+  if (to->type_id() == TYPE::land_type_id && from_water) return false;
+  if (is_major_country_id(unit.country_id())) {
     if (!purchase_control_open(unit.control_id(), to->control_id())) return false;
-  } else if (minor_country(unit.country_id())) {
+  } else if (is_minor_country_id(unit.country_id())) {
     if (to->country_id() != unit.country_id()) return false;
   } else {
     return false;
   }
   if (to_visited) return false;
-  if (!from_water && to->type_id() == 1 && d >= 0 && land_passage_blocked(from->edge_id(), d)) return false;
+  if (!from_water && to->type_id() == TYPE::land_type_id && d >= 0 && land_passage_blocked(from->edge_id(), d))
+    return false;
   return true;
 }
 
@@ -110,15 +112,17 @@ bool AI_PURCHASING_CALCULATIONS::purchase_candidate(const UNIT& unit, std::int32
   if (industrial_centre && placement_candidate_[cell] == placement_stamp_) return false;
   const RESOURCE* resource = resource_at(x, y);
   if (resource == nullptr || resource->strength() <= 4) return false;
-  const bool kind_fits = unit.type_id() == 1   ? resource->id() == 3 || resource->id() == 4
-                         : unit.type_id() == 2 ? resource->id() == 0
-                                               : false;
+  const bool kind_fits = unit.type_id() == TYPE::land_type_id
+                             ? resource->id() == RESOURCE::city_id || resource->id() == RESOURCE::capital_id
+                         : unit.type_id() == TYPE::water_type_id ? resource->id() == RESOURCE::port_id
+                                                                 : false;
   if (!kind_fits) return false;
   const ref<TILE>& tile = campaign()->tile_map()->item_at(x, y);
   if (!tile || tile->control_id() != unit.control_id()) return false;
-  if (campaign()->country(unit.country_id()).build_flag() != 0 && tile->country_id() != unit.country_id())
+  if (campaign()->country(unit.country_id()).build_flag() != COUNTRY::build_none &&
+      tile->country_id() != unit.country_id())
     return false;
-  if (industrial_centre && resource->id() == 4 && enemy_tile(tile)) return false;
+  if (industrial_centre && resource->id() == RESOURCE::capital_id && enemy_tile(tile)) return false;
   return true;
 }
 
@@ -177,22 +181,23 @@ ref<POSITION_LIST> AI_PURCHASING_CALCULATIONS::calculate_unit_purchase_placement
 
   // Air units that have two places or more may also use any other city of
   // their own (or of a cooperative country's) land.
-  if ((unit.id() == 7 || unit.id() == 8) && placement_candidates_.size() >= 2) {
+  if (U::is_air_unit_id(unit.id()) && placement_candidates_.size() >= 2) {
     const COUNTRY& unit_country = c.country(unit.country_id());
     for (std::int32_t x = 0; x < w; ++x)
       for (std::int32_t y = 0; y < h; ++y) {
         const TILE* tile = tile_at(x, y);
         if (tile == nullptr) continue;
-        if (!major_power(unit.country_id()) && tile->country_id() != unit.country_id()) continue;
+        if (!is_major_country_id(unit.country_id()) && tile->country_id() != unit.country_id()) continue;
         const RESOURCE* resource = resource_at(x, y);
-        if (resource == nullptr || (resource->id() != 3 && resource->id() != 4) || resource->strength() <= 4)
+        if (resource == nullptr || (resource->id() != RESOURCE::city_id && resource->id() != RESOURCE::capital_id) ||
+            resource->strength() <= 4)
           continue;
         if (placement_candidate_[static_cast<std::size_t>(y * w + x)] == stamp) continue;
         if (tile->control_id() != unit.control_id()) continue;
         const bool cooperative = c.country(tile->country_id()).cooperative() && unit_country.cooperative();
         if (!cooperative && tile->control_id() != unit.country_id() && tile->country_id() != unit.country_id())
           continue;
-        if (country.build_flag() != 0 && tile->country_id() != unit.country_id()) continue;
+        if (country.build_flag() != COUNTRY::build_none && tile->country_id() != unit.country_id()) continue;
         placement_candidates_.push_back(y * w + x);
       }
   }
@@ -210,9 +215,9 @@ ref<POSITION_LIST> AI_PURCHASING_CALCULATIONS::calculate_unit_purchase_placement
       if (unit_at(nx, ny) != nullptr) return;
       const TILE* neighbour = tile_at(nx, ny);
       if (neighbour == nullptr) return;
-      if (neighbour->type_id() != unit.type_id() && neighbour->type_id() != 3) return;
+      if (neighbour->type_id() != unit.type_id() && neighbour->type_id() != TYPE::land_and_water_type_id) return;
       if (!purchase_control_open(unit.control_id(), neighbour->control_id()) &&
-          !(unit.type_id() == 2 && neighbour->type_id() == 2))
+          !(unit.type_id() == TYPE::water_type_id && neighbour->type_id() == TYPE::water_type_id))
         return;
       // The unit's own step test with no cost spent and nothing visited.
       if (!movement_admits(unit, own_rules, 0, px, py, nx, ny, 0, false, 0)) return;

@@ -18,12 +18,16 @@
 #include "common/model/map_edge.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/rules/game.hpp"
 
 namespace qv7 {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
 
 bool same_cell(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
 
@@ -44,7 +48,7 @@ struct ATTACHMENT {
 
 ATTACHMENT attachment_of(GAME& game, const UNIT& unit, const ref<MAP_POSITION>& own) {
   ATTACHMENT found;
-  if (unit.type_id() != 1) return found;
+  if (unit.type_id() != TYPE::land_type_id) return found;
   const ref<MAP_POSITION> parent = game.parent_hq_position(own, unit.country_id());
   if (!parent) return found;
   auto* hq = dynamic_cast<HQ*>(game.campaign()->unit_map()->item_at(parent->x(), parent->y()).get());
@@ -106,8 +110,8 @@ ref<MAP_EDGE> GAME::calculate_best_attack_position(const ref<MAP_POSITION>& posi
   const CAMPAIGN& c = *campaign();
   const ref<UNIT> attacker = c.unit_map()->item_at(own.x(), own.y());
   const UNIT& unit = must(attacker);
-  const bool land = unit.type_id() == 1;
-  const bool naval = unit.type_id() == 2;
+  const bool land = unit.type_id() == TYPE::land_type_id;
+  const bool naval = unit.type_id() == TYPE::water_type_id;
   const std::int32_t id = unit.id();
   const std::int32_t strike_range = must(unit.combat_target_info()).sr();
   const ATTACHMENT attachment = attachment_of(*this, unit, position);
@@ -118,12 +122,14 @@ ref<MAP_EDGE> GAME::calculate_best_attack_position(const ref<MAP_POSITION>& posi
   const ref<POSITION_LIST> enemy_units = enemy_unit_position_list();
   ref<POSITION_LIST> enemy_resources;
   std::int32_t targets = enemy_units->count();
-  if (id == 5 || id == 8 || id == 9 || id == 10 || id == 11) {
+  if (id == U::rockets_id || id == U::bombers_id || id == U::battleship_id || id == U::cruiser_id ||
+      id == U::carrier_id) {
     enemy_resources = enemy_resource_position_list();
     targets += enemy_resources->count();
   }
-  const bool from_enemy_lists = ((id == 5 || (id >= 7 && id <= 11)) || strike_range > 1) &&
-                                targets < tile_strike_range_multiple(strike_range);
+  const bool from_enemy_lists =
+      ((id == U::rockets_id || (id >= U::air_fleet_id && id <= U::carrier_id)) || strike_range > 1) &&
+      targets < tile_strike_range_multiple(strike_range);
   auto strike_list = [&](const ref<MAP_POSITION>& q) {
     return from_enemy_lists ? calculate_best_attack_unit_strike_range_list(q, enemy_units, enemy_resources, false)
                             : calculate_unit_strike_range_list(q);
@@ -132,11 +138,11 @@ ref<MAP_EDGE> GAME::calculate_best_attack_position(const ref<MAP_POSITION>& posi
   auto resource_on = [&](const MAP_POSITION& p) { return c.resource_map()->item_at(p.x(), p.y()).get(); };
   auto naval_unit_on = [&](const MAP_POSITION& p) {
     const UNIT* u = unit_on(p);
-    return u != nullptr && u->type_id() == 2;
+    return u != nullptr && u->type_id() == TYPE::water_type_id;
   };
   auto land_unit_on = [&](const MAP_POSITION& p) {
     const UNIT* u = unit_on(p);
-    return u != nullptr && u->type_id() == 1;
+    return u != nullptr && u->type_id() == TYPE::land_type_id;
   };
   auto remaining_strength = [&](const ref<MAP_POSITION>& t, const ref<MAP_POSITION>& q, bool moved) {
     const UNIT* defender = unit_on(*t);
@@ -167,7 +173,7 @@ ref<MAP_EDGE> GAME::calculate_best_attack_position(const ref<MAP_POSITION>& posi
     if (resource == nullptr) return true;
     if (friendly_resource(c.resource_map()->item_at(q->x(), q->y()), q))
       return !(avoid_threatened_ports && naval && coast_threat(q));
-    return enemy_resource(c.resource_map()->item_at(q->x(), q->y()), q) && resource->id() != 0;
+    return enemy_resource(c.resource_map()->item_at(q->x(), q->y()), q) && resource->id() != RESOURCE::port_id;
   };
 
   ref<MAP_POSITION> best_target;

@@ -11,12 +11,16 @@
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/rules/game.hpp"
 
 namespace qv7 {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
 
 bool listed(const POSITION_LIST& list, const MAP_POSITION& position) {
   for (const auto& item : list.items())
@@ -34,14 +38,15 @@ ref<MAP_POSITION> GAME::calculate_placement_position_nearest_desired_purchase_po
   const std::int32_t id = unit.id();
 
   auto safe = [&](const ref<MAP_POSITION>& q) {
-    if (id == 0 || id == 7 || id == 8) {
-      for (const std::int32_t type : {1, 2, 3, 4, 6, 13})
+    if (id == U::hq_id || U::is_air_unit_id(id)) {
+      for (const std::int32_t type :
+           {U::corps_id, U::army_id, U::engineers_id, U::paratroops_id, U::tank_group_id, U::partisans_id})
         if (enemy_units_within_range_of_position(1, q, type, 1.0f, true, true)) return false;
       return !enemy_air_fleet_within_range_of_position(q, false, false, false, false, true) ||
              friendly_air_fleet_within_range_of_position(q, true, false, false, false, true);
     }
-    if (id == 5) return !adjacent_units(1, q, 1, 1, true, true) && !adjacent_units(1, q, 1, 2, true, true);
-    if (unit.type_id() == 2)
+    if (id == U::rockets_id) return !adjacent_units(1, q, 1, 1, true, true) && !adjacent_units(1, q, 1, 2, true, true);
+    if (unit.type_id() == TYPE::water_type_id)
       return !listed(*sorted_threatened_port_by_air_list(), *q) && !listed(*sorted_threatened_port_by_land_list(), *q) &&
              !listed(*sorted_threatened_port_by_naval_list(), *q);
     return true;
@@ -60,7 +65,7 @@ ref<MAP_POSITION> GAME::calculate_placement_position_nearest_desired_purchase_po
   }
 
   // Step 2: the strongest resource on or beside a candidate.
-  const bool land = unit.type_id() == 1;
+  const bool land = unit.type_id() == TYPE::land_type_id;
   const bool side = enemy_unit(unit_ref);
   std::int32_t best = 0;
   ref<MAP_POSITION> result;

@@ -13,24 +13,32 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/steal_id_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/rules/game.hpp"
 
 namespace qv7 {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
+using STEAL = STEAL_ID_CONSTANTS;
 
 // The unit types a building plan of land units never takes.
-bool plan_land_type(std::int32_t id) { return id != 0 && id != 5 && id != 7 && id != 8; }
+bool plan_land_type(std::int32_t id) {
+  return id != U::hq_id && id != U::rockets_id && id != U::air_fleet_id && id != U::bombers_id;
+}
 
 }  // namespace
 
 bool GAME::plan_size_failure(const ref<PLAN_EVENT>& plan_ref) try {
   const PLAN_EVENT& plan = must(plan_ref);
   const std::int32_t kind = plan.id();
-  if (kind < 1 || kind > 7) return false;
+  if (kind < PLAN::fortify_plan || kind > PLAN::build_up_fleet_plan) return false;
   const CAMPAIGN& c = *campaign();
   const std::int32_t size = plan.size();
   const std::int32_t country_id = plan.country_id();
@@ -44,8 +52,10 @@ bool GAME::plan_size_failure(const ref<PLAN_EVENT>& plan_ref) try {
   // steal setting allows; units serving any other plan never.
   auto may_steal = [&](const PLAN_EVENT* serving) {
     if (serving == nullptr) return true;
-    if (serving->id() == 8) return plan.steal() == 1 || plan.steal() == 3;
-    if (serving->id() == 9) return plan.steal() == 2 || plan.steal() == 3;
+    if (serving->id() == PLAN::offensive_plan)
+      return plan.steal() == STEAL::steal_offensive || plan.steal() == STEAL::steal_both;
+    if (serving->id() == PLAN::defensive_plan)
+      return plan.steal() == STEAL::steal_defensive || plan.steal() == STEAL::steal_both;
     return false;
   };
   // A unit holding a city, capital or fortification counts only when the
@@ -53,10 +63,11 @@ bool GAME::plan_size_failure(const ref<PLAN_EVENT>& plan_ref) try {
   // reach of every enemy land unit type.
   auto garrison_free = [&](const ref<MAP_POSITION>& p) {
     const RESOURCE* resource = c.resource_map()->item_at(p->x(), p->y()).get();
-    if (resource == nullptr || resource->id() <= 2) return true;
+    if (resource == nullptr || resource->id() <= RESOURCE::mine_id) return true;
     for (const auto& threatened : sorted_threatened_city_by_land_list()->items())
       if (threatened && threatened->x() == p->x() && threatened->y() == p->y()) return false;
-    for (const std::int32_t type : {0, 1, 2, 3, 4, 6, 13})
+    for (const std::int32_t type :
+         {U::hq_id, U::corps_id, U::army_id, U::engineers_id, U::paratroops_id, U::tank_group_id, U::partisans_id})
       if (enemy_units_within_range_of_position(1, p, type, 1.0f, true, false)) return false;
     return true;
   };
@@ -97,22 +108,26 @@ bool GAME::plan_size_failure(const ref<PLAN_EVENT>& plan_ref) try {
   // A plan without the positions its walks start from counts no unit.
   const auto& goals = plan.goal_position_list();
   const auto& friendlies = plan.friendly_position_list();
-  if (!goals || goals->is_empty() || (kind >= 3 && (!friendlies || friendlies->is_empty()))) return size != 0;
+  if (!goals || goals->is_empty() ||
+      (kind >= PLAN::build_up_amphibious_plan && (!friendlies || friendlies->is_empty())))
+    return size != 0;
   switch (kind) {
-    case 1: {
+    case PLAN::fortify_plan: {
       const ref<MAP_POSITION>& goal = goals->first();
       walk(goal, [&](const ref<MAP_POSITION>& p) {
         const auto* engineers = dynamic_cast<const ENGINEERS*>(land_unit_at(*p));
-        if (engineers == nullptr || engineers->id() != 3 || engineers->fortification_start_date()) return false;
+        if (engineers == nullptr || engineers->id() != U::engineers_id || engineers->fortification_start_date())
+          return false;
         const PLAN_EVENT* serving = plan_at(*p);
-        return (serving == nullptr || serving->id() != 1) && same_region(*p, *goal) && garrison_free(p);
+        return (serving == nullptr || serving->id() != PLAN::fortify_plan) && same_region(*p, *goal) &&
+               garrison_free(p);
       });
       break;
     }
-    case 2: {
+    case PLAN::build_up_offensive_plan: {
       const ref<MAP_POSITION>& goal = goals->first();
       // A goal in a neutral country joins the friendly regions bordering it.
-      const bool neutral_goal = must(c.tile_map()->item_at(must(goal).x(), goal->y())).control_id() == 7;
+      const bool neutral_goal = must(c.tile_map()->item_at(must(goal).x(), goal->y())).control_id() == neutral_id;
       if (neutral_goal) calculate_land_connection_map(true);
       walk(goal, [&](const ref<MAP_POSITION>& p) {
         const LAND_UNIT* unit = land_unit_at(*p);
@@ -122,24 +137,24 @@ bool GAME::plan_size_failure(const ref<PLAN_EVENT>& plan_ref) try {
       if (neutral_goal) calculate_land_connection_map(false);
       break;
     }
-    case 3:
-    case 5: {
+    case PLAN::build_up_amphibious_plan:
+    case PLAN::build_up_amphibious_minor_plan: {
       const ref<MAP_POSITION>& goal = goals->last();
-      walk(goal, unit_of_types_serving_no_plan(15, 15));
+      walk(goal, unit_of_types_serving_no_plan(U::amphibious_transport_id, U::amphibious_transport_id));
       const ref<MAP_POSITION>& friendly = friendlies->first();
       walk(friendly, boarding_land_unit(friendly, goal));
       break;
     }
-    case 4:
-    case 6: {
+    case PLAN::build_up_transport_plan:
+    case PLAN::build_up_transport_minor_plan: {
       const ref<MAP_POSITION>& goal = goals->first();
-      walk(goal, unit_of_types_serving_no_plan(14, 14));
+      walk(goal, unit_of_types_serving_no_plan(U::transport_id, U::transport_id));
       const ref<MAP_POSITION>& friendly = friendlies->first();
       walk(friendly, boarding_land_unit(friendly, goal));
       break;
     }
     default:
-      walk(friendlies->first(), unit_of_types_serving_no_plan(9, 12));
+      walk(friendlies->first(), unit_of_types_serving_no_plan(U::battleship_id, U::sub_id));
       break;
   }
   return count != size;

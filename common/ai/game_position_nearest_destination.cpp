@@ -26,12 +26,16 @@
 #include "common/model/paratroops.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/rules/game.hpp"
 
 namespace qv7 {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
 
 // The safety tests a position may have to pass.
 enum class SAFETY {
@@ -64,7 +68,7 @@ constexpr SAFETY ground_moving_guarded[] = {S::own_kind_contact, S::air_cover_ow
 constexpr SAFETY ground_operating_guarded[] = {S::own_kind_contact, S::air_cover, S::bomber_cover};
 
 bool ground_type(std::int32_t type) {
-  return (type >= 1 && type <= 4) || type == 6 || type == 13;
+  return (type >= U::corps_id && type <= U::paratroops_id) || type == U::tank_group_id || type == U::partisans_id;
 }
 
 using TESTS = std::span<const SAFETY>;
@@ -72,13 +76,14 @@ using TESTS = std::span<const SAFETY>;
 // The tests of a position reached by movement; the movement path's tests
 // are the same for the types that walk one.
 TESTS movement_tests(std::int32_t type, bool threat_checks) {
-  if (type == 0 || type == 7 || type == 8)
+  if (type == U::hq_id || U::is_air_unit_id(type))
     return threat_checks ? TESTS(contact_border_threat) : TESTS(contact_and_border);
-  if (type == 5) return contact_and_border;
-  if (type >= 9 && type <= 11) return threat_checks ? TESTS(warship_guarded) : TESTS(sea_contact_only);
-  if (type == 12) return threat_checks ? TESTS(submarine_guarded) : TESTS(sea_contact_only);
+  if (type == U::rockets_id) return contact_and_border;
+  if (type >= U::battleship_id && type <= U::carrier_id)
+    return threat_checks ? TESTS(warship_guarded) : TESTS(sea_contact_only);
+  if (type == U::sub_id) return threat_checks ? TESTS(submarine_guarded) : TESTS(sea_contact_only);
   if (!threat_checks) return {};
-  if (type == 14 || type == 15) return transport_guarded;
+  if (U::is_transport_id(type)) return transport_guarded;
   if (ground_type(type)) return ground_moving_guarded;
   return {};
 }
@@ -86,25 +91,24 @@ TESTS movement_tests(std::int32_t type, bool threat_checks) {
 // The tests of an operational position. Headquarters always keep out of
 // reach of enemy attackers: they operate far behind the front.
 TESTS operational_tests(std::int32_t type, bool threat_checks) {
-  if (type == 0) return contact_border_threat;
-  if (type == 5) return contact_and_border;
-  if (type == 7 || type == 8) return threat_checks ? TESTS(contact_border_threat) : TESTS(contact_and_border);
+  if (type == U::hq_id) return contact_border_threat;
+  if (type == U::rockets_id) return contact_and_border;
+  if (U::is_air_unit_id(type)) return threat_checks ? TESTS(contact_border_threat) : TESTS(contact_and_border);
   if (ground_type(type) && threat_checks) return ground_operating_guarded;
   return {};
 }
 
 // The enemy units whose reach makes a position unsafe, in the order asked.
-constexpr std::int32_t attacking_types[] = {1, 2, 3, 4, 6, 13};
-
-bool air_unit(std::int32_t type) { return type == 7 || type == 8; }
+constexpr std::int32_t attacking_types[] = {U::corps_id,      U::army_id,       U::engineers_id,
+                                            U::paratroops_id, U::tank_group_id, U::partisans_id};
 
 bool fortifying_engineers(const UNIT& unit) {
-  const auto* engineers = unit.id() == 3 ? dynamic_cast<const ENGINEERS*>(&unit) : nullptr;
+  const auto* engineers = unit.id() == U::engineers_id ? dynamic_cast<const ENGINEERS*>(&unit) : nullptr;
   return engineers != nullptr && engineers->fortification_start_date() != nullptr;
 }
 
 bool prepared_paratroops(const UNIT& unit) {
-  const auto* paratroops = unit.id() == 4 ? dynamic_cast<const PARATROOPS*>(&unit) : nullptr;
+  const auto* paratroops = unit.id() == U::paratroops_id ? dynamic_cast<const PARATROOPS*>(&unit) : nullptr;
   return paratroops != nullptr && paratroops->prepared();
 }
 
@@ -126,13 +130,13 @@ ref<MAP_POSITION> GAME::calculate_position_nearest_desired_destination_position(
   const std::int32_t type = u.id();
   const bool land_unit = dynamic_cast<const LAND_UNIT*>(&u) != nullptr;
   const TILE* destination_tile = tile_at(destination.x(), destination.y());
-  const bool neutral_destination = destination_tile != nullptr && destination_tile->control_id() == 7;
+  const bool neutral_destination = destination_tile != nullptr && destination_tile->control_id() == neutral_id;
   const MAP<std::int32_t>& land_regions = must(land_connection_map());
   const MAP<std::int32_t>& naval_regions = must(naval_connection_map());
 
   auto distance_by_kind = [&](const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to) {
     if (!land_unit) return calculate_distance_between_naval_positions(from, to);
-    if (air_unit(type)) return calculate_distance_between_positions(from, to);
+    if (U::is_air_unit_id(type)) return calculate_distance_between_positions(from, to);
     return calculate_distance_between_land_positions(from, to, true, neutral_destination);
   };
 
@@ -147,7 +151,8 @@ ref<MAP_POSITION> GAME::calculate_position_nearest_desired_destination_position(
       case S::neutral_border: {
         if (!adjacent_neutral_tile(position, 1)) return true;
         const RESOURCE* resource = resource_at(position->x(), position->y());
-        return resource != nullptr && (resource->id() == 3 || resource->id() == 4 || resource->id() == 6);
+        return resource != nullptr && (resource->id() == RESOURCE::city_id || resource->id() == RESOURCE::capital_id ||
+                                       resource->id() == RESOURCE::fortress_id);
       }
       case S::land_threat:
         for (std::int32_t attacker : attacking_types)
@@ -217,7 +222,8 @@ ref<MAP_POSITION> GAME::calculate_position_nearest_desired_destination_position(
       const std::int32_t qy = q->y();
       if (!has_tile(*q) || unit_at(qx, qy) != nullptr) continue;
       const ref<RESOURCE>& resource = campaign()->resource_map()->item_at(qx, qy);
-      if (resource && !friendly_resource(resource, q) && !(enemy_resource(resource, q) && resource->id() != 0))
+      if (resource && !friendly_resource(resource, q) &&
+          !(enemy_resource(resource, q) && resource->id() != RESOURCE::port_id))
         continue;
       const float d = distance_by_kind(q, target);
       if (d < best_distance && acceptable(q, tests)) {
@@ -229,7 +235,8 @@ ref<MAP_POSITION> GAME::calculate_position_nearest_desired_destination_position(
 
   const ref<UNIT> destination_unit = campaign()->unit_map()->item_at(destination.x(), destination.y());
   if (same_place(*best, start) && ordinary_move && !(destination_unit && friendly_unit(destination_unit)) &&
-      u.type_id() == 1 && !air_unit(type) && !prepared_paratroops(u) && !fortifying_engineers(u)) {
+      u.type_id() == TYPE::land_type_id && !U::is_air_unit_id(type) && !prepared_paratroops(u) &&
+      !fortifying_engineers(u)) {
     const ref<EDGE_LIST> paths =
         calculate_land_path_list(start_position, target, unit, true, true, true, true, neutral_destination);
     if (!paths->is_empty()) {

@@ -22,26 +22,35 @@
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
 #include "common/model/engineers.hpp"
+#include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/research.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/rules/game.hpp"
 
 namespace qv7 {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
 
 bool fortifying_engineers(const UNIT& unit) {
-  if (unit.id() != 3) return false;
+  if (unit.id() != U::engineers_id) return false;
   const auto* engineers = dynamic_cast<const ENGINEERS*>(&unit);
   return engineers != nullptr && engineers->fortification_start_date() != nullptr;
 }
 
 bool prepared_paratroops(const UNIT& unit) {
-  if (unit.id() != 4) return false;
+  if (unit.id() != U::paratroops_id) return false;
   const auto* paratroops = dynamic_cast<const PARATROOPS*>(&unit);
   return paratroops != nullptr && paratroops->prepared();
 }
@@ -115,7 +124,7 @@ bool GAME::units_reaching_position(std::int32_t count, const ref<MAP_POSITION>& 
   const MAP<std::int32_t>& land_regions = must(land_connection_map());
   const MAP<std::int32_t>& naval_regions = must(naval_connection_map());
   const bool computer_side = c.axis_turn() == o.axis_ai();
-  const std::int32_t search_kind = ((unit_type >= 0 && unit_type <= 8) || unit_type == 13) ? 1 : 2;
+  const std::int32_t search_kind = LAND_UNIT::is_land_unit_type(unit_type) ? TYPE::land_type_id : TYPE::water_type_id;
   const auto no_exclusions = std::make_shared<POSITION_LIST>();
 
   std::int32_t counter = 0;
@@ -124,9 +133,9 @@ bool GAME::units_reaching_position(std::int32_t count, const ref<MAP_POSITION>& 
   range_fill(tx, ty, range, search_kind, true, [&](std::int32_t x, std::int32_t y) {
     const ref<UNIT> unit = units.item_at(x, y);
     if (!unit || unit->id() != unit_type || unit->control_id() != country_id) return true;
-    const MAP<std::int32_t>* regions = unit->type_id() == 1   ? &land_regions
-                                       : unit->type_id() == 2 ? &naval_regions
-                                                              : nullptr;
+    const MAP<std::int32_t>* regions = unit->type_id() == TYPE::land_type_id    ? &land_regions
+                                       : unit->type_id() == TYPE::water_type_id ? &naval_regions
+                                                                                : nullptr;
     if (regions == nullptr || regions->item_at(tx, ty) != regions->item_at(x, y)) return true;
 
     bool reached = false;
@@ -185,15 +194,17 @@ std::int32_t GAME::side_query_range(std::int32_t country_id, std::int32_t unit_t
   // Motorization lengthens the moves of the land combat types, amphibious
   // warfare those of amphibious transports.
   std::int32_t bonus = 0;
-  if (unit_type >= 1 && unit_type <= 6) bonus = must(must(country.research()).level_array()).item(9);
-  if (unit_type == 15) bonus = must(must(country.research()).level_array()).item(12);
+  if (unit_type >= U::corps_id && unit_type <= U::tank_group_id)
+    bonus = must(must(country.research()).level_array()).item(RESEARCH::motorization);
+  if (unit_type == U::amphibious_transport_id)
+    bonus = must(must(country.research()).level_array()).item(RESEARCH::amphibious_warfare);
   const std::int32_t points = must(must(country.combat_target_info()).item(unit_type)).ap();
   return round_half_away(static_cast<float>(points + bonus) * range_factor);
 }
 
 bool GAME::side_query_takes_part(std::int32_t country_id, std::int32_t alignment, bool active_countries_only) {
   const COUNTRY& country = must(campaign()->country_array()->item(country_id));
-  return country.alignment() == alignment && (!active_countries_only || country.activation() == 100);
+  return country.alignment() == alignment && (!active_countries_only || country.activation() == ALIGN::full_activation);
 }
 
 bool GAME::side_units_within_range(std::int32_t alignment, std::int32_t count, const ref<MAP_POSITION>& position,
@@ -291,7 +302,7 @@ bool GAME::friendly_units_within_range_of_current_attack_position(const ref<MAP_
     }
     std::erase_if(candidates, [&](const CELL& cell) {
       const ref<PLAN_EVENT>& plan = plans.item_at(cell.first, cell.second);
-      return plan && plan->id() != 8;
+      return plan && plan->id() != PLAN::offensive_plan;
     });
     for (const CELL& cell : candidates)
       if (step_distance(cell.first, cell.second, target.x(), target.y()) != 1.0f) return true;
