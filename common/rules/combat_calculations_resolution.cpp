@@ -15,7 +15,6 @@
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "common/rules/combat_calculations.hpp"
-#include "common/rules/game.hpp"
 
 namespace qv7 {
 

@@ -21,7 +21,7 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
-#include "common/rules/game.hpp"
+#include "common/game_rules/game.hpp"
 
 namespace qv7 {
 

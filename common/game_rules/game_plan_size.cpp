@@ -19,7 +19,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
-#include "common/rules/game.hpp"
+#include "common/game_rules/game.hpp"
 
 namespace qv7 {
 
