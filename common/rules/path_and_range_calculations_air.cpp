@@ -34,7 +34,7 @@ std::int32_t PATH_AND_RANGE_CALCULATIONS::weather_strike_range(const UNIT& unit,
   const WEATHER& weather = must(campaign()->weather_zone_list()->i_th(zone));
   const bool flier = unit.id() == 7 || unit.id() == 8 || unit.id() == 11;
   if (flier && (weather.primary() == 1 || weather.primary() == 2))
-    return round_half_away(static_cast<float>(range) * 0.5f);
+    return round_half_away(static_cast<double>(range) * 0.5);
   if (unit.id() == 11 && weather.secondary() == 1) return 0;
   return range;
 }
