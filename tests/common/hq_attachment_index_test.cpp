@@ -13,12 +13,12 @@
 
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
+#include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/hq.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/unit.hpp"
-#include "common/rules/game.hpp"
 #include "common/store/object_store.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/temp_folder.hpp"
