@@ -74,9 +74,6 @@ class AI_COMBAT_CALCULATIONS : public AI_PLANNING_CALCULATIONS {
  private:
   // One power map: the offensive (o) or defensive (d) rating of every unit.
   ref<MAP<float>> power_map(bool offensive);
-  // Fills parent_hq_ with each unit's parent headquarters, as
-  // parent_hq_position finds it, in one pass over the headquarters.
-  void index_parent_headquarters();
   // The positions of the friendly units that take, highest key first.
   ref<POSITION_LIST> sorted_unit_list(bool (*takes)(const UNIT&), const MAP<float>* keys);
   // The friendly cities (or ports) whose threat beats their defence, highest
@@ -87,7 +84,6 @@ class AI_COMBAT_CALCULATIONS : public AI_PLANNING_CALCULATIONS {
   ref<POSITION_LIST> threatened_by_adjacency(bool ports, std::int32_t position_movement_type,
                                              std::int32_t unit_movement_type);
   // Working arrays, kept between calls.
-  std::vector<const HQ*> parent_hq_;
   std::vector<std::int32_t> cells_;
   std::vector<float> keys_;
   struct AIR_UNIT {

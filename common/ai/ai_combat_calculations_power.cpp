@@ -17,7 +17,6 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
-#include "common/rules/hex_grid.hpp"
 
 namespace qv7 {
 
@@ -27,34 +26,11 @@ using TYPE = TYPE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 }  // namespace
 
-// parent_hq_position takes, for a unit of country c, the first headquarters
-// of c in scan order whose attached list holds the unit's position; walking
-// the headquarters in scan order and keeping the first claim per tile gives
-// the same answer for every unit at once.
-void AI_COMBAT_CALCULATIONS::index_parent_headquarters() {
-  const std::int32_t w = map_width();
-  const std::int32_t h = map_height();
-  parent_hq_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), nullptr);
-  for (std::int32_t x = 0; x < w; ++x)
-    for (std::int32_t y = 0; y < h; ++y) {
-      const auto* hq = dynamic_cast<const HQ*>(unit_at(x, y));
-      if (hq == nullptr) continue;
-      for (const ref<MAP_POSITION>& entry : must(hq->attached_unit_list()).items()) {
-        if (!entry || !hex::on_map(entry->x(), entry->y(), w, h)) continue;
-        const std::size_t cell = static_cast<std::size_t>(entry->y() * w + entry->x());
-        if (parent_hq_[cell] != nullptr) continue;
-        const UNIT* unit = unit_at(entry->x(), entry->y());
-        if (unit != nullptr && unit->country_id() == hq->country_id()) parent_hq_[cell] = hq;
-      }
-    }
-}
-
 ref<MAP<float>> AI_COMBAT_CALCULATIONS::power_map(bool offensive) {
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();
   auto map = std::make_shared<MAP<float>>();
   map->make(w, h);
-  index_parent_headquarters();
   const std::int32_t computer_side = options()->axis_ai() ? 1 : 2;
   const float bonus = options()->computer_experience_bonus();
   for (std::int32_t x = 0; x < w; ++x)
@@ -65,7 +41,7 @@ ref<MAP<float>> AI_COMBAT_CALCULATIONS::power_map(bool offensive) {
       if (activation_of(unit->country_id()) != ALIGN::full_activation && !friendly_alignment(side)) continue;
       float parent_rating = 0.0f;
       float parent_experience = 0.0f;
-      if (const HQ* hq = parent_hq_[static_cast<std::size_t>(y * w + x)]) {
+      if (const HQ* hq = parent_hq_at(x, y, unit->country_id())) {
         parent_rating = hq_rating_value(*hq);
         parent_experience = hq_experience_value(*hq);
       }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/core/array.hpp"
+#include "common/core/write_count.hpp"
 
 namespace qv7 {
 
@@ -51,10 +52,12 @@ class LINKED_LIST : public ANY {
   void extend(const T& value) {
     const bool was_after = after();
     items_.push_back(value);
+    writes_.note();
     if (was_after) index_ = count() + 1;
   }
   void put_front(const T& value) {
     items_.insert(items_.begin(), value);
+    writes_.note();
     if (index_ > 0) ++index_;
   }
   // Inserts to the left of the cursor (at the cursor's item); the cursor
@@ -62,19 +65,31 @@ class LINKED_LIST : public ANY {
   void put_left(const T& value) {
     const std::int32_t at = index_ < 1 ? 1 : (index_ > count() ? count() + 1 : index_);
     items_.insert(items_.begin() + (at - 1), value);
+    writes_.note();
     ++index_;
   }
   // Inserts to the right of the cursor; the cursor stays.
   void put_right(const T& value) {
     const std::int32_t at = index_ < 0 ? 0 : (index_ > count() ? count() : index_);
     items_.insert(items_.begin() + at, value);
+    writes_.note();
   }
-  void replace(const T& value) { items_[checked(index_)] = value; }
-  void put_i_th(const T& value, std::int32_t i) { items_[checked(i)] = value; }
+  void replace(const T& value) {
+    items_[checked(index_)] = value;
+    writes_.note();
+  }
+  void put_i_th(const T& value, std::int32_t i) {
+    items_[checked(i)] = value;
+    writes_.note();
+  }
   // Removes the cursor's item; the cursor moves to the next item or after.
-  void remove() { items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(checked(index_))); }
+  void remove() {
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(checked(index_)));
+    writes_.note();
+  }
   void wipe_out() {
     items_.clear();
+    writes_.note();
     index_ = 0;
   }
 
@@ -97,6 +112,11 @@ class LINKED_LIST : public ANY {
   const std::vector<T>& items() const { return items_; }
   typename std::vector<T>::const_iterator begin() const { return items_.begin(); }
   typename std::vector<T>::const_iterator end() const { return items_.end(); }
+
+  // The count of writes, for derived indexes; a watched list also counts in
+  // the process-wide count of watched writes.
+  const WRITE_COUNT& writes() const { return writes_; }
+  void watch_writes() { writes_.watch(); }
 
   bool operator==(const LINKED_LIST&) const = default;
   bool is_equal(const ANY& other) const override {
@@ -123,6 +143,7 @@ class LINKED_LIST : public ANY {
   std::vector<T> items_;
   std::int32_t index_ = 0;
   bool object_comparison_ = false;
+  WRITE_COUNT writes_;
 };
 
 // The game's own list class; it adds nothing to the linked list's behaviour
@@ -146,6 +167,7 @@ class SORTED_TWO_WAY_LIST : public LINKED_LIST<ref<T>> {
     std::size_t at = 0;
     while (at < list.size() && *list[at] < *value) ++at;
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), value);
+    this->writes_.note();
     this->index_ = static_cast<std::int32_t>(at) + 1;
   }
 
@@ -163,6 +185,7 @@ class SORTED_TWO_WAY_LIST<std::string> : public LINKED_LIST<std::string> {
     std::size_t at = 0;
     while (at < items_.size() && items_[at] < value) ++at;
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), value);
+    writes_.note();
     index_ = static_cast<std::int32_t>(at) + 1;
   }
 

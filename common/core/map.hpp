@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/core/array.hpp"
+#include "common/core/write_count.hpp"
 
 namespace qv7 {
 
@@ -27,6 +28,7 @@ class MAP : public ANY {
     lower_ = 1;
     upper_ = new_width * new_height;
     area_.assign(static_cast<std::size_t>(upper_), T{});
+    writes_.note(WRITE_JOURNAL::every_cell);
   }
 
   std::int32_t width() const { return width_; }
@@ -43,17 +45,31 @@ class MAP : public ANY {
   }
 
   const T& item_at(std::int32_t x, std::int32_t y) const { return area_[cell(x, y)]; }
-  void put_at(const T& value, std::int32_t x, std::int32_t y) { area_[cell(x, y)] = value; }
+  void put_at(const T& value, std::int32_t x, std::int32_t y) {
+    const std::size_t at = cell(x, y);
+    area_[at] = value;
+    writes_.note(static_cast<std::int32_t>(at));
+  }
 
   // Linear access, 1-based.
   const T& item(std::int32_t i) const { return area_[linear(i)]; }
-  void put(const T& value, std::int32_t i) { area_[linear(i)] = value; }
+  void put(const T& value, std::int32_t i) {
+    const std::size_t at = linear(i);
+    area_[at] = value;
+    writes_.note(static_cast<std::int32_t>(at));
+  }
 
   // Sets every cell to value.
-  void fill(const T& value) { area_.assign(area_.size(), value); }
+  void fill(const T& value) {
+    area_.assign(area_.size(), value);
+    writes_.note(WRITE_JOURNAL::every_cell);
+  }
 
   // The cells in row-major order, for scans that need no coordinates.
   const std::vector<T>& cells() const { return area_; }
+
+  // The count of writes and the cells of the last few, for derived indexes.
+  const WRITE_JOURNAL& writes() const { return writes_; }
 
   bool operator==(const MAP&) const = default;
   bool is_equal(const ANY& other) const override {
@@ -88,6 +104,7 @@ class MAP : public ANY {
   std::int32_t upper_ = 0;
   std::int32_t height_ = 0;
   std::int32_t width_ = 0;
+  WRITE_JOURNAL writes_;
 };
 
 }  // namespace qv7

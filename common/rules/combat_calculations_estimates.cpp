@@ -56,17 +56,16 @@ const WEATHER* COMBAT_CALCULATIONS::weather_zone_at(std::int32_t x, std::int32_t
 }
 
 // The same readiness as calculate_unit_readiness, with the parent HQ looked
-// up once for its rating and its experience: the look-up scans the whole
-// unit map, and the computer rates many fights a turn.
+// up once for its rating and its experience: the computer rates many fights
+// a turn.
 float COMBAT_CALCULATIONS::readiness_factor(const ref<UNIT>& unit, const ref<MAP_POSITION>& position) {
   const UNIT& u = must(unit);
   if (dynamic_cast<const LAND_UNIT*>(&u) == nullptr || u.id() == U::hq_id)
     return calculate_unit_readiness(unit, position) / 10.0f;
   float rating = 0.0f;
   float experience = 0.0f;
-  if (const ref<MAP_POSITION> parent = parent_hq_position(position, u.country_id())) {
-    const auto* hq = dynamic_cast<const HQ*>(unit_at(parent->x(), parent->y()));
-    if (hq == nullptr) throw FAILURE("No headquarters at the position");
+  const MAP_POSITION& p = must(position);
+  if (const HQ* hq = parent_hq_at(p.x(), p.y(), u.country_id())) {
     rating = hq_rating_value(*hq);
     experience = hq_experience_value(*hq);
   }

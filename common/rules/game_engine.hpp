@@ -14,6 +14,7 @@
 #include "common/model/direction_constants.hpp"
 #include "common/model/e.hpp"
 #include "common/model/tile_constants.hpp"
+#include "common/rules/hq_attachment_index.hpp"
 
 namespace qv7 {
 
@@ -366,11 +367,21 @@ class GAME_ENGINE : public COUNTRY_ID_CONSTANTS, public TILE_CONSTANTS, public D
   bool hidden_unit_around(std::int32_t x, std::int32_t y, std::int32_t movement_type, std::int32_t tile_type,
                           std::int32_t fog_value, std::int32_t* found_x, std::int32_t* found_y);
   float step_distance(std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty) const;
+  // The linear cell (y * width + x) of the parent headquarters of (x, y)
+  // for the country, -1 for none: parent_hq_position without the position
+  // objects.
+  std::int32_t parent_hq_cell(std::int32_t x, std::int32_t y, std::int32_t country_id);
+  // The headquarters on that cell, for the readiness values.
+  const HQ* parent_hq_at(std::int32_t x, std::int32_t y, std::int32_t country_id);
   // What a headquarters adds to the readiness of its attached units.
   static float hq_experience_value(const HQ& hq);
   static float hq_rating_value(const HQ& hq);
 
  private:
+  // The whole-map scan that the attachment index stands in for; it answers
+  // where the index cannot.
+  std::int32_t scanned_parent_hq_cell(std::int32_t x, std::int32_t y, std::int32_t country_id);
+
   ref<CAMPAIGN> campaign_;
   ref<OPTIONS> options_;
   std::string execution_path_;
@@ -406,6 +417,7 @@ class GAME_ENGINE : public COUNTRY_ID_CONSTANTS, public TILE_CONSTANTS, public D
   ref<ARRAY<ref<OFFENSIVE_DEFENSIVE_POWER_STRUCT>>> total_offensive_power_info_array_;
   ref<ARRAY<ref<OFFENSIVE_DEFENSIVE_POWER_STRUCT>>> total_defensive_power_info_array_;
   RANDOM_SEQUENCE rnd_;
+  HQ_ATTACHMENT_INDEX hq_index_;
   std::int32_t map_width_ = 0;
   std::int32_t map_height_ = 0;
 };

@@ -1,7 +1,8 @@
 // A unit's parent headquarters: the first headquarters of the unit's country
 // met column by column (x outer, y inner) whose attached-unit list holds the
-// unit's position (by x and y). Nothing indexes headquarters; every look-up
-// scans the unit map.
+// unit's position (by x and y). The attachment index answers it; the scan
+// stays for what the index cannot answer (positions off the map, a
+// headquarters without a list, a unit map of another size).
 
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
@@ -27,30 +28,55 @@ std::int32_t entry_index(const POSITION_LIST& list, const MAP_POSITION& position
 
 }  // namespace
 
-// Readiness asks this for every unit it rates, so the scan runs along the
-// rows, the order the unit map is stored in, and keeps the match with the
-// lowest column (then row): the HQ the column-by-column scan meets first.
-// Once a match is known, later rows need only be read left of its column.
-ref<MAP_POSITION> GAME_ENGINE::parent_hq_position(const ref<MAP_POSITION>& position, std::int32_t country_id) try {
-  const MAP_POSITION& p = must(position);
+// Runs along the rows, the order the unit map is stored in, and keeps the
+// match with the lowest column (then row): the HQ the column-by-column scan
+// meets first. Once a match is known, later rows need only be read left of
+// its column.
+std::int32_t GAME_ENGINE::scanned_parent_hq_cell(std::int32_t x, std::int32_t y, std::int32_t country_id) {
   const auto& units = must(campaign_->unit_map());
   if (units.width() != map_width_ || units.height() != map_height_) throw FAILURE("Unit map of another size");
   const std::vector<ref<UNIT>>& cells = units.cells();
+  MAP_POSITION position;
+  position.make(x, y);
   std::int32_t found_x = map_width_;
   std::int32_t found_y = 0;
-  for (std::int32_t y = 0; y < map_height_; ++y) {
-    const ref<UNIT>* row = cells.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(map_width_);
-    for (std::int32_t x = 0; x < found_x; ++x) {
-      const UNIT* unit = row[x].get();
+  for (std::int32_t row_y = 0; row_y < map_height_; ++row_y) {
+    const ref<UNIT>* row = cells.data() + static_cast<std::size_t>(row_y) * static_cast<std::size_t>(map_width_);
+    for (std::int32_t column_x = 0; column_x < found_x; ++column_x) {
+      const UNIT* unit = row[column_x].get();
       if (unit == nullptr || unit->country_id() != country_id) continue;
       const auto* hq = dynamic_cast<const HQ*>(unit);
-      if (hq == nullptr || entry_index(must(hq->attached_unit_list()), p) == 0) continue;
-      found_x = x;
-      found_y = y;
+      if (hq == nullptr || entry_index(must(hq->attached_unit_list()), position) == 0) continue;
+      found_x = column_x;
+      found_y = row_y;
     }
   }
-  if (found_x == map_width_) return nullptr;
-  return new_map_position(found_x, found_y);
+  if (found_x == map_width_) return -1;
+  return found_y * map_width_ + found_x;
+}
+
+std::int32_t GAME_ENGINE::parent_hq_cell(std::int32_t x, std::int32_t y, std::int32_t country_id) {
+  const ref<MAP<ref<UNIT>>>& units = campaign_->unit_map();
+  if (units && units->width() == map_width_ && units->height() == map_height_ && units->valid_position(x, y) &&
+      hq_index_.follow(units))
+    return hq_index_.parent_cell(y * map_width_ + x, country_id);
+  return scanned_parent_hq_cell(x, y, country_id);
+}
+
+// Fails under parent_hq_position's name, as the look-up it stands for.
+const HQ* GAME_ENGINE::parent_hq_at(std::int32_t x, std::int32_t y, std::int32_t country_id) try {
+  const std::int32_t cell = parent_hq_cell(x, y, country_id);
+  if (cell < 0) return nullptr;
+  return static_cast<const HQ*>(campaign_->unit_map()->item(cell + 1).get());
+} catch (...) {
+  rescue("parent_hq_position");
+}
+
+ref<MAP_POSITION> GAME_ENGINE::parent_hq_position(const ref<MAP_POSITION>& position, std::int32_t country_id) try {
+  const MAP_POSITION& p = must(position);
+  const std::int32_t cell = parent_hq_cell(p.x(), p.y(), country_id);
+  if (cell < 0) return nullptr;
+  return new_map_position(cell % map_width_, cell / map_width_);
 } catch (...) {
   rescue("parent_hq_position");
 }
@@ -91,7 +117,11 @@ float GAME_ENGINE::hq_experience_value(const HQ& hq) {
   return static_cast<float>(hq.strength()) * hq.experience() / 10.0f;
 }
 
-float GAME_ENGINE::hq_rating_value(const HQ& hq) { return static_cast<float>(hq.strength() * hq.hq_rating()) * 0.1f; }
+// The product with 0.1 is formed in double, as every product with such a
+// factor in the rules, and only the result is held as a REAL.
+float GAME_ENGINE::hq_rating_value(const HQ& hq) {
+  return static_cast<float>(static_cast<double>(hq.strength() * hq.hq_rating()) * 0.1);
+}
 
 float GAME_ENGINE::parent_hq_experience_value(const ref<MAP_POSITION>& position, std::int32_t country_id) try {
   const ref<MAP_POSITION> parent = parent_hq_position(position, country_id);

@@ -45,7 +45,7 @@ std::int32_t PATH_AND_RANGE_CALCULATIONS::weather_strike_range(const UNIT& unit,
   const WEATHER& weather = must(campaign()->weather_zone_list()->i_th(zone));
   const bool flier = U::is_air_unit_id(unit.id()) || unit.id() == U::carrier_id;
   if (flier && (weather.primary() == PRIMARY::mud || weather.primary() == PRIMARY::snow))
-    return round_half_away(static_cast<float>(range) * 0.5f);
+    return round_half_away(static_cast<double>(range) * 0.5);
   if (unit.id() == U::carrier_id && weather.secondary() == SECONDARY::storms) return 0;
   return range;
 }
@@ -131,9 +131,16 @@ bool PATH_AND_RANGE_CALCULATIONS::air_scan(const ref<MAP_POSITION>& position, st
   const UNIT* target_unit = unit_at(target.x(), target.y());
   const std::int32_t target_controller =
       target_unit != nullptr ? target_unit->control_id() : must(c.tile_map()->item_at(target.x(), target.y())).control_id();
-  for (std::int32_t x = 0; x < map_width(); ++x)
+  // The computer asks this for every air attack it rates: the cells are
+  // read straight from the unit map when it has the map's size (else
+  // through the checked look-up, which reports the odd size).
+  const MAP<ref<UNIT>>& units = must(c.unit_map());
+  const std::int32_t w = map_width();
+  const ref<UNIT>* cells = units.width() == w && units.height() == map_height() ? units.cells().data() : nullptr;
+  for (std::int32_t x = 0; x < w; ++x)
     for (std::int32_t y = 0; y < map_height(); ++y) {
-      const UNIT* u = unit_at(x, y);
+      const UNIT* u = cells != nullptr ? cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x].get()
+                                       : unit_at(x, y);
       if (u == nullptr || (x == target.x() && y == target.y()) ||
           (u->id() != U::air_fleet_id && u->id() != U::carrier_id))
         continue;

@@ -63,7 +63,7 @@ void UNIT_ATTRIBUTE_CALCULATIONS::apply_mud_and_minimum(UNIT& unit, std::int32_t
   if (unit.type_id() == TYPE::land_type_id && options()->weather()) {
     const std::int32_t zone = campaign()->weather_map()->item_at(x, y);
     if (zone != 0 && must(campaign()->weather_zone_list()->i_th(zone)).primary() == PRIMARY::mud)
-      unit.set_action_points(round_half_away(static_cast<float>(unit.action_points()) * 0.5f));
+      unit.set_action_points(round_half_away(static_cast<double>(unit.action_points()) * 0.5));
   }
   if (unit.action_points() < 1) unit.set_action_points(1);
 }

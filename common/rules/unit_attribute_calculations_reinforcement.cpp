@@ -27,14 +27,14 @@ using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 }  // namespace
 
 std::int32_t UNIT_ATTRIBUTE_CALCULATIONS::calculate_reinforcement_cost(std::int32_t points, const ref<UNIT>& unit) try {
-  return static_cast<std::int32_t>(std::floor(static_cast<float>(must(unit).cost() * points) * 0.05f));
+  return static_cast<std::int32_t>(std::floor(static_cast<double>(must(unit).cost() * points) * 0.05));
 } catch (...) {
   rescue("calculate_reinforcement_cost");
 }
 
 std::int32_t UNIT_ATTRIBUTE_CALCULATIONS::calculate_elite_reinforcement_cost(std::int32_t points,
                                                                             const ref<UNIT>& unit) try {
-  return static_cast<std::int32_t>(std::floor(static_cast<float>(must(unit).cost() * points) * 0.1f));
+  return static_cast<std::int32_t>(std::floor(static_cast<double>(must(unit).cost() * points) * 0.1));
 } catch (...) {
   rescue("calculate_elite_reinforcement_cost");
 }

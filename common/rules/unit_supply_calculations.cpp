@@ -89,27 +89,6 @@ void UNIT_SUPPLY_CALCULATIONS::read_supply_layers() {
   supply_layers_.units = layer_cells(c.unit_map(), w, h);
 }
 
-void UNIT_SUPPLY_CALCULATIONS::read_supply_headquarters() {
-  supply_headquarters_.clear();
-  const std::int32_t w = map_width();
-  const std::int32_t h = map_height();
-  for (std::int32_t x = 0; x < w; ++x)
-    for (std::int32_t y = 0; y < h; ++y)
-      if (auto* hq = dynamic_cast<HQ*>(supply_layers_.units[y * w + x].get())) supply_headquarters_.push_back(hq);
-}
-
-// Whether some headquarters of the country has (x, y) attached: the parent
-// headquarters look-up, on the headquarters listed at the computation's start.
-bool UNIT_SUPPLY_CALCULATIONS::attached_to_headquarters(std::int32_t x, std::int32_t y,
-                                                        std::int32_t country_id) const {
-  for (const HQ* hq : supply_headquarters_) {
-    if (hq->country_id() != country_id) continue;
-    for (const ref<MAP_POSITION>& entry : must(hq->attached_unit_list()).items())
-      if (entry && entry->x() == x && entry->y() == y) return true;
-  }
-  return false;
-}
-
 void UNIT_SUPPLY_CALCULATIONS::prepare_supply_scratch() {
   const std::int32_t cells = map_width() * map_height();
   if (cells != supply_cells_) {
@@ -127,7 +106,6 @@ void UNIT_SUPPLY_CALCULATIONS::prepare_supply_scratch() {
 void UNIT_SUPPLY_CALCULATIONS::calculate_unit_supply(bool side) try {
   read_supply_countries();
   read_supply_layers();
-  read_supply_headquarters();
   const CAMPAIGN& c = *campaign();
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();

@@ -132,10 +132,6 @@ class UNIT_SUPPLY_CALCULATIONS : public UNIT_ATTRIBUTE_CALCULATIONS {
   // The source at (x, y); missing is the failure text when no resource is there.
   SUPPLY_SOURCE supply_source(std::int32_t x, std::int32_t y, const char* missing) const;
   void read_supply_layers();
-  // Every headquarters on the map, in scan order, for the look-up of a
-  // unit's parent headquarters.
-  void read_supply_headquarters();
-  bool attached_to_headquarters(std::int32_t x, std::int32_t y, std::int32_t country_id) const;
 
   // The land step test on plain values: the anchor's controller and whether
   // its owner is fully active, the reach, and the neighbour's queued mark and
@@ -167,7 +163,6 @@ class UNIT_SUPPLY_CALCULATIONS : public UNIT_ATTRIBUTE_CALCULATIONS {
 
   SUPPLY_COUNTRY supply_countries_[46];
   SUPPLY_LAYERS supply_layers_;
-  std::vector<HQ*> supply_headquarters_;
 
   // Working arrays of the fills, kept between calls: a cell counts as queued
   // when its stamp equals the current fill's.

@@ -159,7 +159,7 @@ void UNIT_SUPPLY_CALCULATIONS::headquarters_fill(std::int32_t side_alignment, st
         if (unit->country_id() != hq->country_id() || unit->id() == U::hq_id) return hq->supply();
         const std::int32_t ux = cell % w;
         const std::int32_t uy = cell / w;
-        if (attached.count() < slots && cost <= range && !attached_to_headquarters(ux, uy, unit->country_id())) {
+        if (attached.count() < slots && cost <= range && parent_hq_cell(ux, uy, unit->country_id()) < 0) {
           land->set_hq_rating(hq->hq_rating());
           if (hq->mode() != HQ::hq_manual_mode) attached.extend(new_map_position(ux, uy));
         }
@@ -264,7 +264,6 @@ void UNIT_SUPPLY_CALCULATIONS::calculate_land_unit_supply_and_rating_from_hq(boo
   const MAP_POSITION& p = must(hq_position);
   read_supply_countries();
   read_supply_layers();
-  read_supply_headquarters();
   headquarters_fill(side ? 1 : 2, p.x(), p.y());
 } catch (...) {
   rescue("calculate_land_unit_supply_and_rating_from_hq");

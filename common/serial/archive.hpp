@@ -112,6 +112,7 @@ void MAP<T>::serialize(Archive& archive, std::uint32_t) {
         static_cast<std::int64_t>(width_) * height_ != static_cast<std::int64_t>(area_.size()) ||
         upper_ != static_cast<std::int32_t>(area_.size()))
       throw FAILURE("Stored map size does not match its cells");
+    writes_.note(WRITE_JOURNAL::every_cell);
   }
 }
 
@@ -123,6 +124,7 @@ void LINKED_LIST<T>::serialize(Archive& archive, std::uint32_t) {
   archive(index_, object_comparison_);
   if constexpr (Archive::is_loading::value) {
     if (index_ < 0 || index_ > count() + 1) throw FAILURE("Stored list cursor outside the list");
+    writes_.note();
   }
 }
 

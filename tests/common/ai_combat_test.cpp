@@ -242,5 +242,24 @@ TEST(AiTargetChoice, ShipsBeforeLandUnitsAndSubmarines) {
   EXPECT_EQ(t.g().combat_mode(), 0);
 }
 
+// A land unit the attack is expected to destroy ends the scan at once: a
+// ship later in the list is never looked at, so no draw is made for it.
+TEST(AiTargetChoice, DestroyedLandUnitBeforeALaterShipDrawsNothing) {
+  TARGETS t;
+  auto a = test::at(5, 8);
+  t.unit(5, 8, 10, 5, 10, 9);
+  auto coast = test::at(5, 6), ship = test::at(7, 8);
+  t.unit(5, 6, 1, 1, 1, 1);
+  t.unit(7, 8, 10, 1, 10, 1);
+  ASSERT_LE(t.remaining(a, coast), 0);
+  ASSERT_GE(t.margin(a, coast), 7);
+  ASSERT_GE(t.margin(a, ship), 5);
+  ASSERT_GE(t.rating(a, ship), 0);
+  auto candidates = t.list({coast, ship});
+  EXPECT_EQ(t.g().calculate_weakest_attackable_enemy_position(a, candidates, false), candidates->i_th(1));
+  EXPECT_EQ(t.g().combat_mode(), 13);
+  EXPECT_EQ(t.g().random_integer(0, 100), TARGETS::fresh_draws(1)[0]);
+}
+
 }  // namespace
 }  // namespace qv7

@@ -142,6 +142,20 @@ TEST(AdjacentResources, SidesKindsAndStrength) {
   EXPECT_TRUE(g.adjacent_resource(at(1, 4), 1, true, true));
 }
 
+// Of several qualifying ports the one visited last is answered: West after
+// East after North East.
+TEST(AdjacentResources, TwoPortsTheLastVisitedWins) {
+  RULES_FIXTURE f(8, 8, true);
+  GAME& g = f.game();
+  for (const auto& [x, y] : V{{5, 3}, {2, 4}, {6, 4}}) {
+    f.put_resource(x, y, 0, 5).set_type_id(1);
+    f.set_tile(x, y, 1, 0, 1, 1);  // Allied: enemy on the Axis turn
+  }
+  EXPECT_EQ(xy(g.adjacent_resource_type_position(at(4, 4), 1, 0, 5, true)), (std::pair{2, 4}));
+  f.campaign().resource_map()->put_at(nullptr, 2, 4);
+  EXPECT_EQ(xy(g.adjacent_resource_type_position(at(4, 4), 1, 0, 5, true)), (std::pair{6, 4}));
+}
+
 TEST(NavalLoops, StartPositionsAroundAPosition) {
   RULES_FIXTURE f(8, 8);
   GAME& g = f.game();

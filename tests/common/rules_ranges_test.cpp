@@ -210,6 +210,51 @@ TEST(AirRanges, FloodWeatherAndScans) {
   EXPECT_TRUE(g.enemy_bomber_within_range_of_position(at(12, 7), false, false, false));
 }
 
+// With the s-limit flag an air fleet must also be within its s value of the
+// position; own-country mode takes sr alone, and the weather still halves
+// the range before either limit.
+TEST(AirRanges, SLimitAlsoBoundsTheDistance) {
+  RULES_FIXTURE f(16, 16);
+  GAME& g = f.game();
+  f.country(5).set_cooperative(true);
+  auto fleet = make_unit<AIR_FLEET>(f, 8, 4, 1, 7, 5);
+  fleet->combat_target_info()->set_sr(4);
+  fleet->combat_target_info()->set_s(2);
+  fleet->set_strength(10);
+  fleet->set_supply(10);
+  auto far = make_unit<AIR_FLEET>(f, 8, 12, 1, 7, 5);
+  far->combat_target_info()->set_sr(4);
+  far->combat_target_info()->set_s(4);
+  far->set_strength(10);
+  far->set_supply(10);
+  ASSERT_EQ(g.calculate_distance_between_positions(at(8, 4), at(8, 7)), 3.0f);
+  ASSERT_EQ(g.calculate_distance_between_positions(at(8, 12), at(8, 7)), 5.0f);
+  // (8, 7) is 3 from the first fleet: within sr 4, beyond s 2.
+  EXPECT_TRUE(g.air_fleet_within_range_of_position(at(8, 7), 5, false, false, false, false, false));
+  EXPECT_FALSE(g.air_fleet_within_range_of_position(at(8, 7), 5, true, false, false, false, false));
+  EXPECT_TRUE(g.air_fleet_within_range_of_position(at(8, 7), 5, true, false, false, false, true));
+  EXPECT_TRUE(g.air_fleet_within_range_of_position(at(8, 6), 5, true, false, false, false, false));
+  // (8, 9) is 5 from the first fleet and 3 from the second, within both of
+  // its limits; (8, 8) is 4 from each: only the second's s reaches it.
+  EXPECT_EQ(cells_of(g.air_fleet_position_list_within_range_of_position(at(8, 8), 5, false, false, false, false, false)),
+            (CELLS{{8, 4}, {8, 12}}));
+  EXPECT_EQ(cells_of(g.air_fleet_position_list_within_range_of_position(at(8, 8), 5, true, false, false, false, false)),
+            (CELLS{{8, 12}}));
+  EXPECT_EQ(cells_of(g.friendly_air_fleet_position_list_within_range_of_position(at(8, 9), true, false, false, false,
+                                                                                 false)),
+            (CELLS{{8, 12}, {8, 12}}));  // once for Germany, once for Italy
+  // Mud halves sr 4 to 2: s 4 no longer matters.
+  auto zones = std::make_shared<GAME_LIST<ref<WEATHER>>>();
+  auto mud = std::make_shared<WEATHER>();
+  mud->set_primary(1);
+  zones->extend(mud);
+  f.campaign().set_weather_zone_list(zones);
+  f.campaign().weather_map()->put_at(1, 8, 12);
+  f.options().set_weather(true);
+  EXPECT_FALSE(g.air_fleet_within_range_of_position(at(8, 9), 5, true, false, false, false, false));
+  EXPECT_TRUE(g.air_fleet_within_range_of_position(at(8, 10), 5, true, false, false, false, false));
+}
+
 TEST(NearestUnits, OrderTiesAndEarlyStop) {
   RULES_FIXTURE f(16, 12);
   GAME& g = f.game();

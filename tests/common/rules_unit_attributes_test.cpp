@@ -168,6 +168,24 @@ TEST(Morale, DriftInitialAndReadiness) {
   EXPECT_FLOAT_EQ(g.calculate_unit_readiness(battleship, at(1, 3)), 8.0f);
 }
 
+// The headquarters rating value 11 x 9 x 0.1 is formed in double: 9.9 held
+// as a REAL, and the readiness comes out 7.4749999, not 7.4750004.
+TEST(Morale, ReadinessTakesTheRatingValueFormedInDouble) {
+  RULES_FIXTURE f(8, 8);
+  GAME& g = f.game();
+  auto corps = make_unit(f, 2, 2, 1, 1, 5);
+  corps->set_strength(10);
+  corps->set_morale(5.0f);
+  corps->set_experience(0.0f);
+  auto hq = make_unit<HQ>(f, 4, 4, 1, 0, 5);
+  hq->set_strength(11);
+  hq->set_hq_rating(9);
+  hq->set_experience(0.0f);
+  hq->attached_unit_list()->extend(at(2, 2));
+  EXPECT_EQ(g.parent_hq_rating_value(at(2, 2), 5), static_cast<float>(99 * 0.1));
+  EXPECT_EQ(g.calculate_unit_readiness(corps, at(2, 2)), 7.4749999f);
+}
+
 TEST(Entrenchment, GroundLimitsAndFortifications) {
   RULES_FIXTURE f(10, 10);
   auto grounds = std::make_shared<GAME_LIST<ref<TERRAIN_STRUCT>>>();
@@ -212,6 +230,12 @@ TEST(Reinforcement, CostsLimitsAndMpp) {
   EXPECT_EQ(g.calculate_elite_reinforcement_cost(3, unit), 45);
   unit->set_cost(10);
   EXPECT_EQ(g.calculate_reinforcement_cost(1, unit), 0);
+  // Formed in double, the costs stay the integer quotients where a REAL
+  // could no longer hold the product.
+  unit->set_cost(16777219);
+  EXPECT_EQ(g.calculate_reinforcement_cost(1, unit), 16777219 / 20);
+  EXPECT_EQ(g.calculate_elite_reinforcement_cost(1, unit), 16777219 / 10);
+  unit->set_cost(10);
   unit->set_experience(2.0f);
   EXPECT_FLOAT_EQ(g.calculate_experience_point_loss(unit, 4), 0.8f);
 

@@ -1,0 +1,78 @@
+#pragma once
+// Write counts of the containers that indexes are derived from. An index
+// remembers the count it was built at and catches up when the count has
+// moved, so no writer has to know the index exists. The counts are no part
+// of a container's value: copies compare equal whatever their counts, and
+// nothing stores them.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+namespace qv7 {
+
+// The writes of one list. A watched list also advances one process-wide
+// count, so that an index over many lists learns with a single comparison
+// that none of them has changed.
+class WRITE_COUNT {
+ public:
+  WRITE_COUNT() = default;
+  // A copy is another container: it starts its own count and keeps the watch.
+  WRITE_COUNT(const WRITE_COUNT& other) : watched_(other.watched_) {}
+  // Assigning to the container writes it; it stays watched.
+  WRITE_COUNT& operator=(const WRITE_COUNT&) {
+    note();
+    return *this;
+  }
+  bool operator==(const WRITE_COUNT&) const { return true; }
+
+  void note() {
+    ++count_;
+    if (watched_) watched_writes_.fetch_add(1, std::memory_order_relaxed);
+  }
+  std::uint64_t count() const { return count_; }
+  void watch() { watched_ = true; }
+  // Writes of every watched list so far.
+  static std::uint64_t watched_writes() { return watched_writes_.load(std::memory_order_relaxed); }
+
+ private:
+  static inline std::atomic<std::uint64_t> watched_writes_{0};
+  std::uint64_t count_ = 0;
+  bool watched_ = false;
+};
+
+// The writes of one map, with the cells of the last few, so that an index
+// can catch up on a trial placement and its undo without reading the whole
+// map again.
+class WRITE_JOURNAL {
+ public:
+  static constexpr std::uint64_t kept = 8;
+  // The cell recorded for a write of the whole map.
+  static constexpr std::int32_t every_cell = -1;
+
+  WRITE_JOURNAL() = default;
+  WRITE_JOURNAL(const WRITE_JOURNAL&) {}
+  WRITE_JOURNAL& operator=(const WRITE_JOURNAL&) {
+    note(every_cell);
+    return *this;
+  }
+  bool operator==(const WRITE_JOURNAL&) const { return true; }
+
+  // cell is the 0-based linear cell written, or every_cell.
+  void note(std::int32_t cell) {
+    cells_[count_ % kept] = cell;
+    ++count_;
+  }
+  std::uint64_t count() const { return count_; }
+  // The cell of write number n (counted from 0) while it is one of the last
+  // kept writes; every_cell for older writes, which are forgotten.
+  std::int32_t cell_of(std::uint64_t n) const {
+    return n < count_ && count_ - n <= kept ? cells_[n % kept] : every_cell;
+  }
+
+ private:
+  std::uint64_t count_ = 0;
+  std::array<std::int32_t, kept> cells_{};
+};
+
+}  // namespace qv7
