@@ -64,7 +64,7 @@ void SCRIPT_FILE::for_each_readable_block(SCRIPT_CONTEXT& context, const SCRIPT_
       continue;
     }
     try {
-      if (!build(block)) note(block.number(), "a value cannot be read");
+      if (!build(block)) note(block.number(), "#DATE= is not a valid date");
     } catch (const std::exception& e) {
       note(block.number(), e.what());
     }

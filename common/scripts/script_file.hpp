@@ -84,7 +84,7 @@ class SCRIPT_FILE : public virtual TEXT_DIRECTORY_FILE_SUPPORT {
   static SCRIPT_CHECK::FAULT country(const SCRIPT_BLOCK& block, const std::string& key);
 
   // One event per readable block, in block order, then the list's content
-  // replaced by them. build returns Void for a block it cannot read.
+  // replaced by them. build returns Void for a block whose date is invalid.
   template <class EVENT>
   void fill(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text, GAME_LIST<ref<EVENT>>& list,
             const std::function<ref<EVENT>(const SCRIPT_BLOCK&)>& build) {

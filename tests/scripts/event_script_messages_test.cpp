@@ -50,7 +50,8 @@ TEST(SurrenderScriptCheck, FirstMessageOfEachFault) {
   const LINES v{"#NAME= Fall",    "#POPUP= p",          "#FLAG= 1",     "#TYPE= 0",           "#AI= 0",
                 "#COUNTRY_ID= 2", "#TRANSFER_ID= 2",    "#SURRENDERED_TO= 2", "#TRIGGER= 100", "#MAP_POSITION= 2,2",
                 "#MAP_POSITION= 3,3"};
-  const LINES minor = with(with(with(v, "#COUNTRY_ID=", "10"), "#TRANSFER_ID=", "3"), "#MAP_POSITION=", "6,2");
+  const LINES minor =
+      plus(without(with(with(v, "#COUNTRY_ID=", "10"), "#TRANSFER_ID=", "3"), "#MAP_POSITION="), "#MAP_POSITION= 6,2");
   expect_messages<SURRENDER_SCRIPT>(
       "surrender.txt",
       {
@@ -85,8 +86,8 @@ TEST(SurrenderScriptCheck, FirstMessageOfEachFault) {
            surrender(1, "Invalid #MAP_POSITION= 1,9;  out of map range")},
           {"owner differs", script({with(minor, "#MAP_POSITION=", "2,2")}),
            surrender(1, "Invalid #MAP_POSITION= 2,2;  does not match #COUNTRY_ID")},
-          {"sea tile of nobody", script({with(v, "#MAP_POSITION=", "9,9")}),
-           surrender(1, "Invalid #MAP_POSITION= 9,9;  Alignment does not match #COUNTRY_ID")},
+          {"sea tile of nobody", script({with(v, "#MAP_POSITION=", "8,8")}),
+           surrender(1, "Invalid #MAP_POSITION= 8,8;  Alignment does not match #COUNTRY_ID")},
           {"first on a port", script({with(v, "#MAP_POSITION=", "4,2")}),
            surrender(1, "Invalid #MAP_POSITION= 4,2;  must be a city")},
           {"first on the capital", script({with(v, "#MAP_POSITION=", "0,0")}), ""},

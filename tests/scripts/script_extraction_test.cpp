@@ -246,7 +246,10 @@ TEST(ScriptExtraction, UnreadableBlocksAreLeftOutAndTheListReplacedWhole) {
   ASSERT_EQ(list->count(), 1);
   EXPECT_EQ(list->first()->name(), " kept");
   ASSERT_EQ(notes.problems().size(), 4u);
-  EXPECT_EQ(notes.problems()[0], "x.txt: Annexation Event(1) left out: Could not find #AI=");
+  EXPECT_EQ(notes.problems()[0], "x.txt: line 33 closes no block");
+  EXPECT_EQ(notes.problems()[1], "x.txt: Annexation Event(4) left out: no } before the end of the file");
+  EXPECT_EQ(notes.problems()[2], "x.txt: Annexation Event(1) left out: Could not find #AI=");
+  EXPECT_EQ(notes.problems()[3], "x.txt: Annexation Event(2) left out: #DATE= is not a valid date");
 
   EXPECT_TRUE(compile<ANNEXATION_SCRIPT>(campaign, ""));
   EXPECT_TRUE(list->is_empty());
