@@ -10,8 +10,8 @@ namespace qv7 {
 
 class FLAGS_DATA_STRUCT : public ANY {
  public:
-  void make(std::int32_t alignment, std::int32_t parent_id, std::int32_t allied_parent_id,
-            std::int32_t axis_parent_id, std::int32_t build_flag, std::int32_t scorched_earth_flag) {
+  void make(std::int32_t alignment, std::int32_t parent_id, std::int32_t allied_parent_id, std::int32_t axis_parent_id,
+            std::int32_t build_flag, std::int32_t scorched_earth_flag) {
     alignment_ = alignment;
     parent_id_ = parent_id;
     allied_parent_id_ = allied_parent_id;

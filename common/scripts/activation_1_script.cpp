@@ -7,8 +7,8 @@
 namespace qv7 {
 
 const std::vector<std::string>& ACTIVATION_1_SCRIPT::keyword_list() const {
-  static const std::vector<std::string> keys{"#NAME=",       "#POPUP=",   "#FLAG=",       "#TYPE=",     "#AI=",
-                                             "#COUNTRY_ID=", "#TRIGGER=", "#ACTIVATION=", "#CONDITION="};
+  static const std::vector<std::string> keys{
+      "#NAME=", "#POPUP=", "#FLAG=", "#TYPE=", "#AI=", "#COUNTRY_ID=", "#TRIGGER=", "#ACTIVATION=", "#CONDITION="};
   return keys;
 }
 
@@ -32,16 +32,15 @@ bool ACTIVATION_1_SCRIPT::verify(SCRIPT_CHECK& check) {
 }
 
 void ACTIVATION_1_SCRIPT::extract(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text) {
-  fill<ACTIVATION_1_EVENT>(context, text, *context.script_campaign().activation_1_event_list(),
-                           [](const SCRIPT_BLOCK& b) {
-                             auto event = std::make_shared<ACTIVATION_1_EVENT>();
-                             event->make(std::make_shared<GAME_LIST<ref<ANY>>>(), *b.value("#NAME="),
-                                         *b.value("#POPUP="), b.integer("#TRIGGER="), b.flag("#FLAG="),
-                                         b.integer("#TYPE="), b.integer("#AI="), b.integer("#COUNTRY_ID="),
-                                         SCRIPT_CONDITIONS::activation(b.trimmed("#ACTIVATION=")),
-                                         SCRIPT_CONDITIONS::condition(b.trimmed("#CONDITION=")));
-                             return event;
-                           });
+  fill<ACTIVATION_1_EVENT>(
+      context, text, *context.script_campaign().activation_1_event_list(), [](const SCRIPT_BLOCK& b) {
+        auto event = std::make_shared<ACTIVATION_1_EVENT>();
+        event->make(std::make_shared<GAME_LIST<ref<ANY>>>(), *b.value("#NAME="), *b.value("#POPUP="),
+                    b.integer("#TRIGGER="), b.flag("#FLAG="), b.integer("#TYPE="), b.integer("#AI="),
+                    b.integer("#COUNTRY_ID="), SCRIPT_CONDITIONS::activation(b.trimmed("#ACTIVATION=")),
+                    SCRIPT_CONDITIONS::condition(b.trimmed("#CONDITION=")));
+        return event;
+      });
 }
 
 }  // namespace qv7

@@ -8,10 +8,17 @@
 namespace qv7 {
 
 const std::vector<std::string>& ACTIVATION_2_SCRIPT::keyword_list() const {
-  static const std::vector<std::string> keys{"#NAME=",      "#POPUP=",      "#FLAG=",
-                                             "#TYPE=",      "#AI=",         "#COUNTRY_ID=",
-                                             "#TRIGGER=",   "#DATE=",       "#ACTIVATION=",
-                                             "#VARIABLE_CONDITION=", "#CONDITION_POSITION="};
+  static const std::vector<std::string> keys{"#NAME=",
+                                             "#POPUP=",
+                                             "#FLAG=",
+                                             "#TYPE=",
+                                             "#AI=",
+                                             "#COUNTRY_ID=",
+                                             "#TRIGGER=",
+                                             "#DATE=",
+                                             "#ACTIVATION=",
+                                             "#VARIABLE_CONDITION=",
+                                             "#CONDITION_POSITION="};
   return keys;
 }
 
@@ -48,9 +55,9 @@ void ACTIVATION_2_SCRIPT::extract(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& te
                              for (const std::string& value : b.values("#CONDITION_POSITION="))
                                positions->extend(SCRIPT_CONDITIONS::condition_position(value));
                              auto event = std::make_shared<ACTIVATION_2_EVENT>();
-                             event->make(positions, *b.value("#NAME="), *b.value("#POPUP="),
-                                         b.integer("#TRIGGER="), b.flag("#FLAG="), b.integer("#TYPE="),
-                                         b.integer("#AI="), b.integer("#COUNTRY_ID="), date,
+                             event->make(positions, *b.value("#NAME="), *b.value("#POPUP="), b.integer("#TRIGGER="),
+                                         b.flag("#FLAG="), b.integer("#TYPE="), b.integer("#AI="),
+                                         b.integer("#COUNTRY_ID="), date,
                                          SCRIPT_CONDITIONS::activation(b.trimmed("#ACTIVATION=")),
                                          SCRIPT_CONDITIONS::variable_conditions(b));
                              return event;

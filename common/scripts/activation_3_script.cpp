@@ -7,9 +7,9 @@
 namespace qv7 {
 
 const std::vector<std::string>& ACTIVATION_3_SCRIPT::keyword_list() const {
-  static const std::vector<std::string> keys{"#NAME=",    "#POPUP=", "#FLAG=",       "#TYPE=",
-                                             "#AI=",      "#COUNTRY_ID=", "#TRIGGER=", "#DATE=",
-                                             "#ACTIVATION=", "#VARIABLE_CONDITION="};
+  static const std::vector<std::string> keys{
+      "#NAME=",       "#POPUP=",   "#FLAG=", "#TYPE=",       "#AI=",
+      "#COUNTRY_ID=", "#TRIGGER=", "#DATE=", "#ACTIVATION=", "#VARIABLE_CONDITION="};
   return keys;
 }
 

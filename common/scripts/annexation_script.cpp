@@ -6,8 +6,8 @@
 namespace qv7 {
 
 const std::vector<std::string>& ANNEXATION_SCRIPT::keyword_list() const {
-  static const std::vector<std::string> keys{"#NAME=",       "#POPUP=",        "#FLAG=",    "#TYPE=", "#AI=",
-                                             "#COUNTRY_ID=", "#TRANSFER_ID=", "#TRIGGER=", "#DATE="};
+  static const std::vector<std::string> keys{
+      "#NAME=", "#POPUP=", "#FLAG=", "#TYPE=", "#AI=", "#COUNTRY_ID=", "#TRANSFER_ID=", "#TRIGGER=", "#DATE="};
   return keys;
 }
 
@@ -30,10 +30,9 @@ void ANNEXATION_SCRIPT::extract(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text
                            const ref<DATE> date = b.date("#DATE=");
                            if (!date) return nullptr;
                            auto event = std::make_shared<ANNEXATION_EVENT>();
-                           event->make(std::make_shared<GAME_LIST<ref<ANY>>>(), *b.value("#NAME="),
-                                       *b.value("#POPUP="), b.integer("#TRIGGER="), b.flag("#FLAG="),
-                                       b.integer("#TYPE="), b.integer("#AI="), b.integer("#COUNTRY_ID="),
-                                       b.integer("#TRANSFER_ID="), date);
+                           event->make(std::make_shared<GAME_LIST<ref<ANY>>>(), *b.value("#NAME="), *b.value("#POPUP="),
+                                       b.integer("#TRIGGER="), b.flag("#FLAG="), b.integer("#TYPE="), b.integer("#AI="),
+                                       b.integer("#COUNTRY_ID="), b.integer("#TRANSFER_ID="), date);
                            return event;
                          });
 }

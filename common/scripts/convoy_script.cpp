@@ -49,7 +49,8 @@ SCRIPT_CHECK::FAULT transfer_fault(const CAMPAIGN& campaign, std::int32_t countr
   if (transfer_id == country_id) return std::string("Invalid #TRANSFER_ID; value cannot be the same as #COUNTRY_ID");
   if (country_id >= 8 && country_id <= 45) {
     const auto& countries = campaign.country_array();
-    const COUNTRY* minor = countries && countries->valid_index(country_id) ? countries->item(country_id).get() : nullptr;
+    const COUNTRY* minor =
+        countries && countries->valid_index(country_id) ? countries->item(country_id).get() : nullptr;
     if (!minor || (minor->parent_id() != transfer_id && minor->axis_parent_id() != transfer_id &&
                    minor->allied_parent_id() != transfer_id))
       return std::string("Invalid #TRANSFER_ID; value must be a parent or potential parent of #COUNTRY_ID");
@@ -60,12 +61,24 @@ SCRIPT_CHECK::FAULT transfer_fault(const CAMPAIGN& campaign, std::int32_t countr
 }  // namespace
 
 const std::vector<std::string>& CONVOY_SCRIPT::keyword_list() const {
-  static const std::vector<std::string> keys{
-      "#NAME=",           "#POPUP=",           "#FLAG=",           "#TYPE=",
-      "#AI=",             "#COUNTRY_ID=",      "#TRANSFER_ID=",    "#COUNTRY_ID_TRIGGER=",
-      "#TRANSFER_ID_TRIGGER=", "#PERCENTAGE=", "#MAX_PERCENTAGE=", "#SPRING_REDUCTION=",
-      "#SUMMER_REDUCTION=", "#FALL_REDUCTION=", "#WINTER_REDUCTION=", "#SOURCE_PORT=",
-      "#DESTINATION_PORT=", "#WAYPOINT="};
+  static const std::vector<std::string> keys{"#NAME=",
+                                             "#POPUP=",
+                                             "#FLAG=",
+                                             "#TYPE=",
+                                             "#AI=",
+                                             "#COUNTRY_ID=",
+                                             "#TRANSFER_ID=",
+                                             "#COUNTRY_ID_TRIGGER=",
+                                             "#TRANSFER_ID_TRIGGER=",
+                                             "#PERCENTAGE=",
+                                             "#MAX_PERCENTAGE=",
+                                             "#SPRING_REDUCTION=",
+                                             "#SUMMER_REDUCTION=",
+                                             "#FALL_REDUCTION=",
+                                             "#WINTER_REDUCTION=",
+                                             "#SOURCE_PORT=",
+                                             "#DESTINATION_PORT=",
+                                             "#WAYPOINT="};
   return keys;
 }
 
@@ -88,7 +101,8 @@ bool CONVOY_SCRIPT::verify(SCRIPT_CHECK& check) {
            if (auto f = range(b, "#PERCENTAGE=", 0, 100)) return f;
            const std::int32_t most = b.integer("#MAX_PERCENTAGE=");
            if (most < 0 || most < b.integer("#PERCENTAGE=")) return V::out_of_range("#MAX_PERCENTAGE=");
-           for (const char* key : {"#SPRING_REDUCTION=", "#SUMMER_REDUCTION=", "#FALL_REDUCTION=", "#WINTER_REDUCTION="})
+           for (const char* key :
+                {"#SPRING_REDUCTION=", "#SUMMER_REDUCTION=", "#FALL_REDUCTION=", "#WINTER_REDUCTION="})
              if (auto f = range(b, key, 0, 100)) return f;
            for (const char* key : {"#SOURCE_PORT=", "#DESTINATION_PORT="})
              for (const std::string& value : b.values(key))

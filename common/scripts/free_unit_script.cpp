@@ -6,9 +6,16 @@
 namespace qv7 {
 
 const std::vector<std::string>& FREE_UNIT_SCRIPT::keyword_list() const {
-  static const std::vector<std::string> keys{"#NAME=",          "#POPUP=",           "#FLAG=",        "#TYPE=",
-                                             "#AI=",            "#COUNTRY_ID=",      "#TRANSFER_ID=", "#TRIGGER=",
-                                             "#LAND_PERCENTAGE=", "#NAVAL_PERCENTAGE="};
+  static const std::vector<std::string> keys{"#NAME=",
+                                             "#POPUP=",
+                                             "#FLAG=",
+                                             "#TYPE=",
+                                             "#AI=",
+                                             "#COUNTRY_ID=",
+                                             "#TRANSFER_ID=",
+                                             "#TRIGGER=",
+                                             "#LAND_PERCENTAGE=",
+                                             "#NAVAL_PERCENTAGE="};
   return keys;
 }
 
@@ -29,16 +36,14 @@ bool FREE_UNIT_SCRIPT::verify(SCRIPT_CHECK& check) {
 }
 
 void FREE_UNIT_SCRIPT::extract(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text) {
-  fill<FREE_UNIT_EVENT>(context, text, *context.script_campaign().free_unit_event_list(),
-                        [](const SCRIPT_BLOCK& b) {
-                          auto event = std::make_shared<FREE_UNIT_EVENT>();
-                          event->make(std::make_shared<GAME_LIST<ref<ANY>>>(), *b.value("#NAME="),
-                                      *b.value("#POPUP="), b.integer("#TRIGGER="), b.flag("#FLAG="),
-                                      b.integer("#TYPE="), b.integer("#AI="), b.integer("#COUNTRY_ID="),
-                                      b.integer("#TRANSFER_ID="), b.integer("#LAND_PERCENTAGE="),
-                                      b.integer("#NAVAL_PERCENTAGE="));
-                          return event;
-                        });
+  fill<FREE_UNIT_EVENT>(context, text, *context.script_campaign().free_unit_event_list(), [](const SCRIPT_BLOCK& b) {
+    auto event = std::make_shared<FREE_UNIT_EVENT>();
+    event->make(std::make_shared<GAME_LIST<ref<ANY>>>(), *b.value("#NAME="), *b.value("#POPUP="),
+                b.integer("#TRIGGER="), b.flag("#FLAG="), b.integer("#TYPE="), b.integer("#AI="),
+                b.integer("#COUNTRY_ID="), b.integer("#TRANSFER_ID="), b.integer("#LAND_PERCENTAGE="),
+                b.integer("#NAVAL_PERCENTAGE="));
+    return event;
+  });
 }
 
 }  // namespace qv7

@@ -24,9 +24,9 @@ SCRIPT_CHECK::FAULT water_fault(const CAMPAIGN& campaign, const std::string& key
 }  // namespace
 
 const std::vector<std::string>& NAVAL_LOOP_SCRIPT::keyword_list() const {
-  static const std::vector<std::string> keys{"#NAME=",    "#POPUP=",         "#FLAG=",          "#TYPE=",
-                                             "#AI=",      "#COUNTRY_ID=",    "#TRIGGER=",       "#DELAY=",
-                                             "#FAILED_DELAY=", "#START_POSITION=", "#FINISH_POSITION="};
+  static const std::vector<std::string> keys{
+      "#NAME=",  "#POPUP=",        "#FLAG=",           "#TYPE=",           "#AI=", "#COUNTRY_ID=", "#TRIGGER=",
+      "#DELAY=", "#FAILED_DELAY=", "#START_POSITION=", "#FINISH_POSITION="};
   return keys;
 }
 
@@ -64,16 +64,13 @@ bool NAVAL_LOOP_SCRIPT::verify(SCRIPT_CHECK& check) {
 }
 
 void NAVAL_LOOP_SCRIPT::extract(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text) {
-  fill<NAVAL_LOOP_EVENT>(context, text, *context.script_campaign().naval_loop_event_list(),
-                         [](const SCRIPT_BLOCK& b) {
-                           auto event = std::make_shared<NAVAL_LOOP_EVENT>();
-                           event->make(b.position_values("#START_POSITION="), *b.value("#NAME="),
-                                       *b.value("#POPUP="), b.integer("#TRIGGER="), b.flag("#FLAG="),
-                                       b.integer("#TYPE="), b.integer("#AI="), b.integer("#COUNTRY_ID="),
-                                       b.integer("#DELAY="), b.integer("#FAILED_DELAY="),
-                                       b.positions("#FINISH_POSITION="));
-                           return event;
-                         });
+  fill<NAVAL_LOOP_EVENT>(context, text, *context.script_campaign().naval_loop_event_list(), [](const SCRIPT_BLOCK& b) {
+    auto event = std::make_shared<NAVAL_LOOP_EVENT>();
+    event->make(b.position_values("#START_POSITION="), *b.value("#NAME="), *b.value("#POPUP="), b.integer("#TRIGGER="),
+                b.flag("#FLAG="), b.integer("#TYPE="), b.integer("#AI="), b.integer("#COUNTRY_ID="),
+                b.integer("#DELAY="), b.integer("#FAILED_DELAY="), b.positions("#FINISH_POSITION="));
+    return event;
+  });
 }
 
 }  // namespace qv7

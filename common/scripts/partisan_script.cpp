@@ -30,10 +30,10 @@ SCRIPT_CHECK::FAULT position_fault(const CAMPAIGN& campaign, const std::string& 
 }  // namespace
 
 const std::vector<std::string>& PARTISAN_SCRIPT::keyword_list() const {
-  static const std::vector<std::string> keys{"#NAME=",        "#POPUP=",          "#FLAG=",
-                                             "#TYPE=",        "#AI=",             "#COUNTRY_ID=",
-                                             "#TRIGGER=",     "#PARTISAN_FLAG=",  "#ADD_UNIT=",
-                                             "#DISRUPTION_RANGE=", "#MAP_POSITION="};
+  static const std::vector<std::string> keys{
+      "#NAME=",        "#POPUP=",   "#FLAG=",          "#TYPE=",     "#AI=",
+      "#COUNTRY_ID=",  "#TRIGGER=", "#PARTISAN_FLAG=", "#ADD_UNIT=", "#DISRUPTION_RANGE=",
+      "#MAP_POSITION="};
   return keys;
 }
 
@@ -63,15 +63,13 @@ bool PARTISAN_SCRIPT::verify(SCRIPT_CHECK& check) {
 }
 
 void PARTISAN_SCRIPT::extract(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text) {
-  fill<PARTISAN_EVENT>(context, text, *context.script_campaign().partisan_event_list(),
-                       [](const SCRIPT_BLOCK& b) {
-                         auto event = std::make_shared<PARTISAN_EVENT>();
-                         event->make(b.position_values("#MAP_POSITION="), *b.value("#NAME="), *b.value("#POPUP="),
-                                     b.integer("#TRIGGER="), b.flag("#FLAG="), b.integer("#TYPE="),
-                                     b.integer("#AI="), b.integer("#COUNTRY_ID="), b.integer("#PARTISAN_FLAG="),
-                                     b.integer("#DISRUPTION_RANGE="), b.flag("#ADD_UNIT="), false);
-                         return event;
-                       });
+  fill<PARTISAN_EVENT>(context, text, *context.script_campaign().partisan_event_list(), [](const SCRIPT_BLOCK& b) {
+    auto event = std::make_shared<PARTISAN_EVENT>();
+    event->make(b.position_values("#MAP_POSITION="), *b.value("#NAME="), *b.value("#POPUP="), b.integer("#TRIGGER="),
+                b.flag("#FLAG="), b.integer("#TYPE="), b.integer("#AI="), b.integer("#COUNTRY_ID="),
+                b.integer("#PARTISAN_FLAG="), b.integer("#DISRUPTION_RANGE="), b.flag("#ADD_UNIT="), false);
+    return event;
+  });
 }
 
 }  // namespace qv7

@@ -14,8 +14,8 @@ namespace {
 
 using V = SCRIPT_VALUES;
 
-const char* const kTacticalForm = ",[]";         // x, y, tactical id, tail
-const char* const kActivateForm = ",[,][,][]";   // x, y, min r, max r, gap, min u, max u, gap, alignment, tail
+const char* const kTacticalForm = ",[]";        // x, y, tactical id, tail
+const char* const kActivateForm = ",[,][,][]";  // x, y, min r, max r, gap, min u, max u, gap, alignment, tail
 
 std::optional<std::vector<std::string>> counted(const std::string& value, const char* form, std::int32_t commas,
                                                 std::int32_t groups) {
@@ -79,7 +79,8 @@ POSITION_CONDITION_CHECKS::FAULT POSITION_CONDITION_CHECKS::values(const CAMPAIG
     const RESOURCE* resource = V::resource_at(campaign, x, y);
     if (!resource) return head + ";  map resource not found";
     const std::int32_t kind = resource->id();
-    if (kind != 0 && kind != 3 && kind != 4 && kind != 6) return head + ";  resource must be: port, city, capital, fortress";
+    if (kind != 0 && kind != 3 && kind != 4 && kind != 6)
+      return head + ";  resource must be: port, city, capital, fortress";
     return std::nullopt;
   }
   std::vector<std::string> p = V::pieces(value, kActivateForm).value_or(std::vector<std::string>());

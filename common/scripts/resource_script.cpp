@@ -26,9 +26,8 @@ SCRIPT_CHECK::FAULT position_fault(const CAMPAIGN& campaign, const std::string& 
 }  // namespace
 
 const std::vector<std::string>& RESOURCE_SCRIPT::keyword_list() const {
-  static const std::vector<std::string> keys{"#NAME=",    "#POPUP=", "#FLAG=",     "#TYPE=",
-                                             "#AI=",      "#COUNTRY_ID=", "#TRIGGER=", "#DATE=",
-                                             "#RESOURCE=", "#TRIGGER_RESOURCE="};
+  static const std::vector<std::string> keys{"#NAME=",       "#POPUP=",   "#FLAG=", "#TYPE=",     "#AI=",
+                                             "#COUNTRY_ID=", "#TRIGGER=", "#DATE=", "#RESOURCE=", "#TRIGGER_RESOURCE="};
   return keys;
 }
 
@@ -66,9 +65,8 @@ void RESOURCE_SCRIPT::extract(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text) 
                          if (!date) return nullptr;
                          auto event = std::make_shared<RESOURCE_EVENT>();
                          event->make(b.position_values("#RESOURCE="), *b.value("#NAME="), *b.value("#POPUP="),
-                                     b.integer("#TRIGGER="), b.flag("#FLAG="), b.integer("#TYPE="),
-                                     b.integer("#AI="), b.integer("#COUNTRY_ID="), date,
-                                     b.positions("#TRIGGER_RESOURCE="));
+                                     b.integer("#TRIGGER="), b.flag("#FLAG="), b.integer("#TYPE="), b.integer("#AI="),
+                                     b.integer("#COUNTRY_ID="), date, b.positions("#TRIGGER_RESOURCE="));
                          return event;
                        });
 }

@@ -13,8 +13,8 @@ SCRIPT_CHECK::SCRIPT_CHECK(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text, std
 CAMPAIGN& SCRIPT_CHECK::campaign() const { return context_.script_campaign(); }
 
 void SCRIPT_CHECK::show_progress(std::int32_t number) const {
-  context_.show_script_progress(context_.script_localized_text(progress_key_) + "  (VERIFY):  " +
-                                std::to_string(number));
+  context_.show_script_progress(context_.script_localized_text(progress_key_) +
+                                "  (VERIFY):  " + std::to_string(number));
 }
 
 bool SCRIPT_CHECK::fail_file(const std::string& place) {

@@ -42,9 +42,9 @@ std::vector<std::string> pieces_or_empty(const std::string& value, const std::st
   return *pieces;
 }
 
-const char* const kActivationForm = "[,][]";   // pre, min, max, gap, direction, tail
-const char* const kConditionForm = "[][]";     // country, event, gap, alignment, tail
-const char* const kVariableForm = "[][][]";    // country, alignment, gap, activation, gap, flag, tail
+const char* const kActivationForm = "[,][]";      // pre, min, max, gap, direction, tail
+const char* const kConditionForm = "[][]";        // country, event, gap, alignment, tail
+const char* const kVariableForm = "[][][]";       // country, alignment, gap, activation, gap, flag, tail
 const char* const kPositionForm = ",[,][,][][]";  // x, y, min r, max r, gap, min u, max u, gap, al, gap, c, tail
 
 }  // namespace
@@ -99,8 +99,7 @@ ref<ACTIVATION_1_CONDITION_EVENT_STRUCT> SCRIPT_CONDITIONS::condition(const std:
   return result;
 }
 
-SCRIPT_CONDITIONS::FAULT SCRIPT_CONDITIONS::variable_condition_format(const std::string& value,
-                                                                      bool with_format_text) {
+SCRIPT_CONDITIONS::FAULT SCRIPT_CONDITIONS::variable_condition_format(const std::string& value, bool with_format_text) {
   if (V::occurrences(value, '[') == 3 && V::occurrences(value, ']') == 3) {
     const auto p = V::pieces(value, kVariableForm);
     if (p && all_integers(*p, {0, 1, 3, 5})) return std::nullopt;
@@ -131,8 +130,7 @@ ref<VARIABLE_CONDITION_EVENT_STRUCT> SCRIPT_CONDITIONS::variable_condition(const
   return result;
 }
 
-ref<GAME_LIST<ref<VARIABLE_CONDITION_EVENT_STRUCT>>> SCRIPT_CONDITIONS::variable_conditions(
-    const SCRIPT_BLOCK& block) {
+ref<GAME_LIST<ref<VARIABLE_CONDITION_EVENT_STRUCT>>> SCRIPT_CONDITIONS::variable_conditions(const SCRIPT_BLOCK& block) {
   auto list = std::make_shared<GAME_LIST<ref<VARIABLE_CONDITION_EVENT_STRUCT>>>();
   for (const std::string& value : block.values("#VARIABLE_CONDITION=")) list->extend(variable_condition(value));
   return list;

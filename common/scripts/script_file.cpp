@@ -106,8 +106,8 @@ void SCRIPT_FILE::y_shift_positions(const std::string& file_name, std::int32_t s
   shift_positions(file_name, false, shift, first, last);
 }
 
-void SCRIPT_FILE::shift_positions(const std::string& file_name, bool x_axis, std::int32_t shift,
-                                  std::int32_t first, std::int32_t last) {
+void SCRIPT_FILE::shift_positions(const std::string& file_name, bool x_axis, std::int32_t shift, std::int32_t first,
+                                  std::int32_t last) {
   const std::vector<POSITION_KEY> keys = position_keys();
   if (keys.empty()) return;
   const SCRIPT_TEXT text = SCRIPT_TEXT::read(file_name);

@@ -52,10 +52,9 @@ class SCRIPT_FILE : public virtual TEXT_DIRECTORY_FILE_SUPPORT {
 
   // The value of the first line of first..last that holds the key, as if
   // the key began the line; Void when none holds it.
-  std::optional<std::string> block_key_value(const std::string& key, const std::string& file_name,
-                                             std::int32_t first, std::int32_t last) const;
-  bool block_has_key(const std::string& key, const std::string& file_name, std::int32_t first,
-                     std::int32_t last) const;
+  std::optional<std::string> block_key_value(const std::string& key, const std::string& file_name, std::int32_t first,
+                                             std::int32_t last) const;
+  bool block_has_key(const std::string& key, const std::string& file_name, std::int32_t first, std::int32_t last) const;
 
  protected:
   // A key that holds a position; with a tail, its value goes on with

@@ -57,10 +57,17 @@ SCRIPT_CHECK::FAULT destination_fault(const CAMPAIGN& campaign, const std::strin
 }  // namespace
 
 const std::vector<std::string>& SUPPLY_SCRIPT::keyword_list() const {
-  static const std::vector<std::string> keys{"#NAME=",         "#POPUP=",      "#FLAG=",
-                                             "#TYPE=",         "#AI=",         "#COUNTRY_ID=",
-                                             "#TRIGGER=",      "#SEASON_FLAG=", "#DATE=",
-                                             "#SOURCE_POSITION=", "#DESTINATION_RESOURCE="};
+  static const std::vector<std::string> keys{"#NAME=",
+                                             "#POPUP=",
+                                             "#FLAG=",
+                                             "#TYPE=",
+                                             "#AI=",
+                                             "#COUNTRY_ID=",
+                                             "#TRIGGER=",
+                                             "#SEASON_FLAG=",
+                                             "#DATE=",
+                                             "#SOURCE_POSITION=",
+                                             "#DESTINATION_RESOURCE="};
   return keys;
 }
 
@@ -125,8 +132,8 @@ void SUPPLY_SCRIPT::extract(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text) {
                        }
                        auto event = std::make_shared<SUPPLY_EVENT>();
                        event->make(destinations, *b.value("#NAME="), *b.value("#POPUP="), b.integer("#TRIGGER="),
-                                   b.flag("#FLAG="), b.integer("#TYPE="), b.integer("#AI="),
-                                   b.integer("#COUNTRY_ID="), b.integer("#SEASON_FLAG="), date, source, unit_id);
+                                   b.flag("#FLAG="), b.integer("#TYPE="), b.integer("#AI="), b.integer("#COUNTRY_ID="),
+                                   b.integer("#SEASON_FLAG="), date, source, unit_id);
                        return event;
                      });
 }

@@ -55,18 +55,17 @@ SCRIPT_CHECK::FAULT position_fault(const CAMPAIGN& campaign, const std::string& 
 }  // namespace
 
 const std::vector<std::string>& SURRENDER_SCRIPT::keyword_list() const {
-  static const std::vector<std::string> keys{"#NAME=",        "#POPUP=",          "#FLAG=",
-                                             "#TYPE=",        "#AI=",             "#COUNTRY_ID=",
-                                             "#TRANSFER_ID=", "#SURRENDERED_TO=", "#TRIGGER=",
-                                             "#MAP_POSITION="};
+  static const std::vector<std::string> keys{
+      "#NAME=",       "#POPUP=",       "#FLAG=",           "#TYPE=",    "#AI=",
+      "#COUNTRY_ID=", "#TRANSFER_ID=", "#SURRENDERED_TO=", "#TRIGGER=", "#MAP_POSITION="};
   return keys;
 }
 
 bool SURRENDER_SCRIPT::verify(SCRIPT_CHECK& check) {
   const CAMPAIGN& campaign = check.campaign();
   return check.structure() && check.presence(keyword_list()) &&
-         check.integers({"#FLAG=", "#TYPE=", "#AI=", "#COUNTRY_ID=", "#TRANSFER_ID=", "#SURRENDERED_TO=",
-                         "#TRIGGER="}) &&
+         check.integers(
+             {"#FLAG=", "#TYPE=", "#AI=", "#COUNTRY_ID=", "#TRANSFER_ID=", "#SURRENDERED_TO=", "#TRIGGER="}) &&
          check.each_line("#MAP_POSITION=",
                          [](const std::string& value) -> SCRIPT_CHECK::FAULT {
                            if (V::is_position(value)) return std::nullopt;
@@ -92,15 +91,13 @@ bool SURRENDER_SCRIPT::verify(SCRIPT_CHECK& check) {
 }
 
 void SURRENDER_SCRIPT::extract(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text) {
-  fill<SURRENDER_EVENT>(context, text, *context.script_campaign().surrender_event_list(),
-                        [](const SCRIPT_BLOCK& b) {
-                          auto event = std::make_shared<SURRENDER_EVENT>();
-                          event->make(b.position_values("#MAP_POSITION="), *b.value("#NAME="), *b.value("#POPUP="),
-                                      b.integer("#TRIGGER="), b.flag("#FLAG="), b.integer("#TYPE="),
-                                      b.integer("#AI="), b.integer("#COUNTRY_ID="), b.integer("#TRANSFER_ID="),
-                                      b.integer("#SURRENDERED_TO="));
-                          return event;
-                        });
+  fill<SURRENDER_EVENT>(context, text, *context.script_campaign().surrender_event_list(), [](const SCRIPT_BLOCK& b) {
+    auto event = std::make_shared<SURRENDER_EVENT>();
+    event->make(b.position_values("#MAP_POSITION="), *b.value("#NAME="), *b.value("#POPUP="), b.integer("#TRIGGER="),
+                b.flag("#FLAG="), b.integer("#TYPE="), b.integer("#AI="), b.integer("#COUNTRY_ID="),
+                b.integer("#TRANSFER_ID="), b.integer("#SURRENDERED_TO="));
+    return event;
+  });
 }
 
 }  // namespace qv7

@@ -37,9 +37,8 @@ SCRIPT_CHECK::FAULT position_fault(const CAMPAIGN& campaign, const std::string& 
 }  // namespace
 
 const std::vector<std::string>& TERRITORY_SCRIPT::keyword_list() const {
-  static const std::vector<std::string> keys{"#NAME=",        "#POPUP=",   "#FLAG=", "#TYPE=", "#AI=",
-                                             "#COUNTRY_ID=", "#TRANSFER_ID=", "#TRIGGER=", "#DATE=",
-                                             "#MAP_POSITION="};
+  static const std::vector<std::string> keys{"#NAME=",       "#POPUP=",       "#FLAG=",    "#TYPE=", "#AI=",
+                                             "#COUNTRY_ID=", "#TRANSFER_ID=", "#TRIGGER=", "#DATE=", "#MAP_POSITION="};
   return keys;
 }
 
@@ -73,9 +72,8 @@ void TERRITORY_SCRIPT::extract(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text)
                           if (!date) return nullptr;
                           auto event = std::make_shared<TERRITORY_EVENT>();
                           event->make(b.position_values("#MAP_POSITION="), *b.value("#NAME="), *b.value("#POPUP="),
-                                      b.integer("#TRIGGER="), b.flag("#FLAG="), b.integer("#TYPE="),
-                                      b.integer("#AI="), b.integer("#COUNTRY_ID="), b.integer("#TRANSFER_ID="),
-                                      date);
+                                      b.integer("#TRIGGER="), b.flag("#FLAG="), b.integer("#TYPE="), b.integer("#AI="),
+                                      b.integer("#COUNTRY_ID="), b.integer("#TRANSFER_ID="), date);
                           return event;
                         });
 }

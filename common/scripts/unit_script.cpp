@@ -40,8 +40,8 @@ SCRIPT_CHECK::FAULT destination_format(const std::string& value) {
 SCRIPT_CHECK::FAULT condition_format(const std::string& value) {
   if (V::occurrences(value, ',') == 3 && V::occurrences(value, '[') == 3 && V::occurrences(value, ']') == 3) {
     const auto p = V::pieces(value, kConditionForm);
-    if (p && V::is_integer((*p)[0]) && V::is_integer((*p)[1]) && V::is_integer((*p)[2]) &&
-        V::is_integer((*p)[3]) && V::is_integer((*p)[5]) && V::is_integer((*p)[6]) && V::is_integer((*p)[8]))
+    if (p && V::is_integer((*p)[0]) && V::is_integer((*p)[1]) && V::is_integer((*p)[2]) && V::is_integer((*p)[3]) &&
+        V::is_integer((*p)[5]) && V::is_integer((*p)[6]) && V::is_integer((*p)[8]))
       return std::nullopt;
   }
   return "Invalid #CONDITION_POSITION= " + value +
@@ -109,10 +109,12 @@ std::string UNIT_SCRIPT::type_name(std::int32_t type_id) {
 }
 
 const std::vector<std::string>& UNIT_SCRIPT::keyword_list() const {
-  static const std::vector<std::string> keys{"#NAME=",    "#POPUP=",  "#FLAG=",
-                                             "#TYPE=",    "#AI=",     "#COUNTRY_ID=",
-                                             "#TRIGGER=", "#DESTINATION_RESOURCE=", "#DATE=",
-                                             "#CONDITION_POSITION=", "#UNIT="};
+  static const std::vector<std::string> keys{"#NAME=",    "#POPUP=",
+                                             "#FLAG=",    "#TYPE=",
+                                             "#AI=",      "#COUNTRY_ID=",
+                                             "#TRIGGER=", "#DESTINATION_RESOURCE=",
+                                             "#DATE=",    "#CONDITION_POSITION=",
+                                             "#UNIT="};
   return keys;
 }
 
@@ -152,8 +154,8 @@ void UNIT_SCRIPT::extract(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text) {
                        auto position = std::make_shared<MAP_POSITION>();
                        position->make(V::integer(p[0]), V::integer(p[1]));
                        auto condition = std::make_shared<ACTIVATION_2_CONDITION_EVENT_STRUCT>();
-                       condition->make(position, V::integer(p[2]), V::integer(p[3]), V::integer(p[5]),
-                                       V::integer(p[6]), V::integer(p[8]), 0);
+                       condition->make(position, V::integer(p[2]), V::integer(p[3]), V::integer(p[5]), V::integer(p[6]),
+                                       V::integer(p[8]), 0);
                        conditions->extend(condition);
                      }
                      const std::int32_t country_id = b.integer("#COUNTRY_ID=");

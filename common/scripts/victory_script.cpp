@@ -24,8 +24,8 @@ SCRIPT_CHECK::FAULT position_fault(const CAMPAIGN& campaign, const std::string& 
 }  // namespace
 
 const std::vector<std::string>& VICTORY_SCRIPT::keyword_list() const {
-  static const std::vector<std::string> keys{"#NAME=",    "#POPUP=",     "#FLAG=", "#TYPE=",        "#AI=",
-                                             "#TRIGGER=", "#ALIGNMENT=", "#DATE=", "#MAP_POSITION="};
+  static const std::vector<std::string> keys{
+      "#NAME=", "#POPUP=", "#FLAG=", "#TYPE=", "#AI=", "#TRIGGER=", "#ALIGNMENT=", "#DATE=", "#MAP_POSITION="};
   return keys;
 }
 
@@ -57,8 +57,8 @@ void VICTORY_SCRIPT::extract(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text) {
                         if (!date) return nullptr;
                         auto event = std::make_shared<VICTORY_EVENT>();
                         event->make(b.position_values("#MAP_POSITION="), *b.value("#NAME="), *b.value("#POPUP="),
-                                    b.integer("#TRIGGER="), b.flag("#FLAG="), b.integer("#TYPE="),
-                                    b.integer("#AI="), b.integer("#ALIGNMENT="), date);
+                                    b.integer("#TRIGGER="), b.flag("#FLAG="), b.integer("#TYPE="), b.integer("#AI="),
+                                    b.integer("#ALIGNMENT="), date);
                         return event;
                       });
 }

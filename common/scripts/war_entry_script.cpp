@@ -8,9 +8,9 @@
 namespace qv7 {
 
 const std::vector<std::string>& WAR_ENTRY_SCRIPT::keyword_list() const {
-  static const std::vector<std::string> keys{"#NAME=",       "#POPUP=",   "#FLAG=",      "#TYPE=",  "#AI=",
-                                             "#COUNTRY_ID=", "#TRIGGER=", "#ALIGNMENT=", "#DATE=",
-                                             "#VARIABLE_CONDITION="};
+  static const std::vector<std::string> keys{
+      "#NAME=",       "#POPUP=",   "#FLAG=",      "#TYPE=", "#AI=",
+      "#COUNTRY_ID=", "#TRIGGER=", "#ALIGNMENT=", "#DATE=", "#VARIABLE_CONDITION="};
   return keys;
 }
 

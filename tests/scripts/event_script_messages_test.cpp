@@ -47,9 +47,9 @@ void expect_messages(const std::string& file, const std::vector<CASE>& cases) {
 std::string surrender(int n, const std::string& body) { return block_message("Surrender Event(", n, body); }
 
 TEST(SurrenderScriptCheck, FirstMessageOfEachFault) {
-  const LINES v{"#NAME= Fall",    "#POPUP= p",          "#FLAG= 1",     "#TYPE= 0",           "#AI= 0",
-                "#COUNTRY_ID= 2", "#TRANSFER_ID= 2",    "#SURRENDERED_TO= 2", "#TRIGGER= 100", "#MAP_POSITION= 2,2",
-                "#MAP_POSITION= 3,3"};
+  const LINES v{"#NAME= Fall",   "#POPUP= p",          "#FLAG= 1",          "#TYPE= 0",
+                "#AI= 0",        "#COUNTRY_ID= 2",     "#TRANSFER_ID= 2",   "#SURRENDERED_TO= 2",
+                "#TRIGGER= 100", "#MAP_POSITION= 2,2", "#MAP_POSITION= 3,3"};
   const LINES minor =
       plus(without(with(with(v, "#COUNTRY_ID=", "10"), "#TRANSFER_ID=", "3"), "#MAP_POSITION="), "#MAP_POSITION= 6,2");
   expect_messages<SURRENDER_SCRIPT>(
@@ -64,8 +64,8 @@ TEST(SurrenderScriptCheck, FirstMessageOfEachFault) {
           {"open at the end", script({v}) + "{\n#NAME= x\n",
            file_message("surrender.txt", "(End of File):  expected }")},
           {"no position", script({without(v, "#MAP_POSITION=")}), surrender(1, "Could not find #MAP_POSITION=")},
-          {"presence of block 3 before numbers of block 1",
-           script({with(v, "#FLAG=", "x"), v, without(v, "#AI=")}), surrender(3, "Could not find #AI=")},
+          {"presence of block 3 before numbers of block 1", script({with(v, "#FLAG=", "x"), v, without(v, "#AI=")}),
+           surrender(3, "Could not find #AI=")},
           {"numbers of block 2 before positions of block 1",
            script({with(v, "#MAP_POSITION=", "2;2"), with(v, "#TRIGGER=", "1 0")}),
            surrender(2, "#TRIGGER is not a valid number")},
@@ -99,12 +99,24 @@ TEST(SurrenderScriptCheck, FirstMessageOfEachFault) {
 }
 
 TEST(ConvoyScriptCheck, FirstMessageOfEachFault) {
-  const LINES v{"#NAME= Convoy",      "#POPUP= p",           "#FLAG= 1",
-                "#TYPE= 2",           "#AI= 0",              "#COUNTRY_ID= 10",
-                "#TRANSFER_ID= 2",    "#COUNTRY_ID_TRIGGER= 50", "#TRANSFER_ID_TRIGGER= 60",
-                "#PERCENTAGE= 30",    "#MAX_PERCENTAGE= 150",    "#SPRING_REDUCTION= 1",
-                "#SUMMER_REDUCTION= 2", "#FALL_REDUCTION= 3",    "#WINTER_REDUCTION= 4",
-                "#SOURCE_PORT= 6,4",  "#DESTINATION_PORT= 4,2",  "#WAYPOINT= 8,4",
+  const LINES v{"#NAME= Convoy",
+                "#POPUP= p",
+                "#FLAG= 1",
+                "#TYPE= 2",
+                "#AI= 0",
+                "#COUNTRY_ID= 10",
+                "#TRANSFER_ID= 2",
+                "#COUNTRY_ID_TRIGGER= 50",
+                "#TRANSFER_ID_TRIGGER= 60",
+                "#PERCENTAGE= 30",
+                "#MAX_PERCENTAGE= 150",
+                "#SPRING_REDUCTION= 1",
+                "#SUMMER_REDUCTION= 2",
+                "#FALL_REDUCTION= 3",
+                "#WINTER_REDUCTION= 4",
+                "#SOURCE_PORT= 6,4",
+                "#DESTINATION_PORT= 4,2",
+                "#WAYPOINT= 8,4",
                 "#WAYPOINT= 9,4"};
   auto convoy = [](int n, const std::string& body) { return block_message("Convoy Event(", n, body); };
   expect_messages<CONVOY_SCRIPT>(
@@ -144,9 +156,18 @@ TEST(ConvoyScriptCheck, FirstMessageOfEachFault) {
 }
 
 TEST(NavalLoopScriptCheck, FirstMessageOfEachFault) {
-  const LINES v{"#NAME= Loop",     "#POPUP= p",          "#FLAG= 0",          "#TYPE= 1",
-                "#AI= 2",          "#COUNTRY_ID= 6",     "#TRIGGER= 100",     "#DELAY= 2",
-                "#FAILED_DELAY= 2", "#START_POSITION= 8,1", "#START_POSITION= 8, 3", "#FINISH_POSITION= 9,2"};
+  const LINES v{"#NAME= Loop",
+                "#POPUP= p",
+                "#FLAG= 0",
+                "#TYPE= 1",
+                "#AI= 2",
+                "#COUNTRY_ID= 6",
+                "#TRIGGER= 100",
+                "#DELAY= 2",
+                "#FAILED_DELAY= 2",
+                "#START_POSITION= 8,1",
+                "#START_POSITION= 8, 3",
+                "#FINISH_POSITION= 9,2"};
   auto loop = [](int n, const std::string& body) { return block_message("Naval Loop Event(", n, body); };
   expect_messages<NAVAL_LOOP_SCRIPT>(
       "naval_loop.txt",
@@ -171,9 +192,9 @@ TEST(NavalLoopScriptCheck, FirstMessageOfEachFault) {
 }
 
 TEST(PartisanScriptCheck, FirstMessageOfEachFault) {
-  const LINES v{"#NAME= P",          "#POPUP= p",     "#FLAG= 1",          "#TYPE= 0",
-                "#AI= 0",            "#COUNTRY_ID= 2", "#TRIGGER= 50",     "#PARTISAN_FLAG= 3",
-                "#ADD_UNIT= 1",      "#DISRUPTION_RANGE= 10", "#MAP_POSITION= 1,1", "#MAP_POSITION= 2,4"};
+  const LINES v{"#NAME= P",           "#POPUP= p",         "#FLAG= 1",          "#TYPE= 0",     "#AI= 0",
+                "#COUNTRY_ID= 2",     "#TRIGGER= 50",      "#PARTISAN_FLAG= 3", "#ADD_UNIT= 1", "#DISRUPTION_RANGE= 10",
+                "#MAP_POSITION= 1,1", "#MAP_POSITION= 2,4"};
   auto partisan = [](int n, const std::string& body) { return block_message("Partisan Event(", n, body); };
   const std::string cover = ";  must be FOREST, MARSH, MOUNTAIN, MINE, OIL or CITY";
   expect_messages<PARTISAN_SCRIPT>(
@@ -182,8 +203,7 @@ TEST(PartisanScriptCheck, FirstMessageOfEachFault) {
           {"valid", script({v}), ""},
           {"partisan flag 0", script({with(v, "#PARTISAN_FLAG=", "0")}), partisan(1, "Invalid #PARTISAN_FLAG value")},
           {"add unit 2", script({with(v, "#ADD_UNIT=", "2")}), partisan(1, "Invalid #ADD_UNIT value")},
-          {"range 11", script({with(v, "#DISRUPTION_RANGE=", "11")}),
-           partisan(1, "Invalid #DISRUPTION_RANGE value")},
+          {"range 11", script({with(v, "#DISRUPTION_RANGE=", "11")}), partisan(1, "Invalid #DISRUPTION_RANGE value")},
           {"on water", script({with(v, "#MAP_POSITION=", "8,8")}),
            partisan(1, "Invalid #MAP_POSITION= 8,8;  is not of type LAND")},
           {"open land", script({with(v, "#MAP_POSITION=", "3,3")}), partisan(1, "Invalid #MAP_POSITION= 3,3" + cover)},
@@ -196,9 +216,16 @@ TEST(PartisanScriptCheck, FirstMessageOfEachFault) {
 }
 
 TEST(FreeUnitScriptCheck, FirstMessageOfEachFault) {
-  const LINES v{"#NAME= F",        "#POPUP= p",       "#FLAG= 0",  "#TYPE= 0",
-                "#AI= 1",          "#COUNTRY_ID= 2",  "#TRANSFER_ID= 2", "#TRIGGER= 5",
-                "#LAND_PERCENTAGE= 100", "#NAVAL_PERCENTAGE= 0"};
+  const LINES v{"#NAME= F",
+                "#POPUP= p",
+                "#FLAG= 0",
+                "#TYPE= 0",
+                "#AI= 1",
+                "#COUNTRY_ID= 2",
+                "#TRANSFER_ID= 2",
+                "#TRIGGER= 5",
+                "#LAND_PERCENTAGE= 100",
+                "#NAVAL_PERCENTAGE= 0"};
   auto free_unit = [](int n, const std::string& body) { return block_message("Free Unit Event(", n, body); };
   expect_messages<FREE_UNIT_SCRIPT>(
       "free_unit.txt",
@@ -215,8 +242,15 @@ TEST(FreeUnitScriptCheck, FirstMessageOfEachFault) {
 }
 
 TEST(ActivationScriptChecks, FirstMessageOfEachFault) {
-  const LINES one{"#NAME= A",  "#POPUP= p",     "#FLAG= 0",    "#TYPE= 2", "#AI= 0", "#COUNTRY_ID= 10",
-                  "#TRIGGER= 100", "#ACTIVATION= [10, 5] [2]", "#CONDITION= 2 [1] [1]"};
+  const LINES one{"#NAME= A",
+                  "#POPUP= p",
+                  "#FLAG= 0",
+                  "#TYPE= 2",
+                  "#AI= 0",
+                  "#COUNTRY_ID= 10",
+                  "#TRIGGER= 100",
+                  "#ACTIVATION= [10, 5] [2]",
+                  "#CONDITION= 2 [1] [1]"};
   auto a1 = [](int n, const std::string& body) { return block_message("Activation #1 Event(", n, body); };
   expect_messages<ACTIVATION_1_SCRIPT>(
       "activation_1.txt",
@@ -224,10 +258,12 @@ TEST(ActivationScriptChecks, FirstMessageOfEachFault) {
           {"valid, min above max", script({one}), ""},
           {"type 3", script({with(one, "#TYPE=", "3")}), a1(1, "Invalid #TYPE value")},
           {"activation form", script({with(one, "#ACTIVATION=", "[0, 50, 3] [1]")}),
-           a1(1, "Invalid #ACTIVATION=[0, 50, 3] [1]\nExpected format #ACTIVATION= [min%, max%] [political_direction]")},
+           a1(1,
+              "Invalid #ACTIVATION=[0, 50, 3] [1]\nExpected format #ACTIVATION= [min%, max%] [political_direction]")},
           {"condition form", script({with(one, "#CONDITION=", "2 [1]")}),
-           a1(1, "Invalid #CONDITION=2 [1]\nExpected format #CONDITION= country_id [political_event] "
-                 "[political_alignment]")},
+           a1(1,
+              "Invalid #CONDITION=2 [1]\nExpected format #CONDITION= country_id [political_event] "
+              "[political_alignment]")},
           {"min -1", script({with(one, "#ACTIVATION=", "[-1, 50] [1]")}),
            a1(1, "Invalid #ACTIVATION= [-1, 50] [1];  invalid min% value;  expected >= 0")},
           {"max 101", script({with(one, "#ACTIVATION=", "[0, 101] [1]")}),
@@ -242,10 +278,17 @@ TEST(ActivationScriptChecks, FirstMessageOfEachFault) {
            a1(1, "Invalid #CONDITION=2 [2] [1];  invalid political_event value")},
       });
 
-  const LINES two{"#NAME= A",      "#POPUP= p",       "#FLAG= 0",
-                  "#TYPE= 2",      "#AI= 0",          "#COUNTRY_ID= 10",
-                  "#TRIGGER= 100", "#DATE= 1940/5/10", "#ACTIVATION= [0, 100] [1]",
-                  "#VARIABLE_CONDITION= 5 [1] [50] [0]", "#CONDITION_POSITION= 2,2 [0, 3] [1, 4] [2] [0]"};
+  const LINES two{"#NAME= A",
+                  "#POPUP= p",
+                  "#FLAG= 0",
+                  "#TYPE= 2",
+                  "#AI= 0",
+                  "#COUNTRY_ID= 10",
+                  "#TRIGGER= 100",
+                  "#DATE= 1940/5/10",
+                  "#ACTIVATION= [0, 100] [1]",
+                  "#VARIABLE_CONDITION= 5 [1] [50] [0]",
+                  "#CONDITION_POSITION= 2,2 [0, 3] [1, 4] [2] [0]"};
   auto a2 = [](int n, const std::string& body) { return block_message("Activation #2 Event(", n, body); };
   const std::string position_form =
       "\nExpected format #CONDITION_POSITION= x,y [min_range, max_range] [min_units, max_units] [alignment] "
@@ -282,21 +325,30 @@ TEST(ActivationScriptChecks, FirstMessageOfEachFault) {
           {"valid", script({three}), ""},
           {"min 150 and max 50, written without blanks", script({with(three, "#ACTIVATION=", "[150,50][1]")}), ""},
           {"third group", script({with(three, "#ACTIVATION=", "[0, 50] [1] [2]")}),
-           a3(1, "Invalid #ACTIVATION=[0, 50] [1] [2]\nExpected format #ACTIVATION= [min%, max%] "
-                 "[political_direction]")},
+           a3(1,
+              "Invalid #ACTIVATION=[0, 50] [1] [2]\nExpected format #ACTIVATION= [min%, max%] "
+              "[political_direction]")},
           {"activation syntax before condition syntax",
            script({with(with(three, "#VARIABLE_CONDITION=", "5 [1, 50] [0]"), "#ACTIVATION=", "[1]")}),
            a3(1, "Invalid #ACTIVATION=[1]\nExpected format #ACTIVATION= [min%, max%] [political_direction]")},
           {"condition syntax of block 2 before flag of block 1",
            script({with(three, "#FLAG=", "2"), with(three, "#VARIABLE_CONDITION=", "5 [1, 50] [0]")}),
-           a3(2, "Invalid #VARIABLE_CONDITION= 5 [1, 50] [0]\nExpected format #VARIABLE_CONDITION= country_id "
-                 "[political_alignment, activation%] [surrendered_flag]")},
+           a3(2,
+              "Invalid #VARIABLE_CONDITION= 5 [1, 50] [0]\nExpected format #VARIABLE_CONDITION= country_id "
+              "[political_alignment, activation%] [surrendered_flag]")},
       });
 }
 
 TEST(WarEntryAndAnnexationScriptChecks, FirstMessageOfEachFault) {
-  const LINES v{"#NAME= W",       "#POPUP= p",  "#FLAG= 0", "#TYPE= 0",        "#AI= 0",
-                "#COUNTRY_ID= 10", "#TRIGGER= 100", "#ALIGNMENT= 1", "#DATE= 1941/06/22",
+  const LINES v{"#NAME= W",
+                "#POPUP= p",
+                "#FLAG= 0",
+                "#TYPE= 0",
+                "#AI= 0",
+                "#COUNTRY_ID= 10",
+                "#TRIGGER= 100",
+                "#ALIGNMENT= 1",
+                "#DATE= 1941/06/22",
                 "#VARIABLE_CONDITION= 5 [1] [75] [0] and more"};
   auto war = [](int n, const std::string& body) { return block_message("War Entry Event(", n, body); };
   expect_messages<WAR_ENTRY_SCRIPT>(
@@ -307,12 +359,14 @@ TEST(WarEntryAndAnnexationScriptChecks, FirstMessageOfEachFault) {
           {"alignment no number", script({with(v, "#ALIGNMENT=", "x")}), war(1, "Invalid #ALIGNMENT value")},
           {"second condition line", script({v, plus(v, "#VARIABLE_CONDITION= 5 [1] [75] [2]")}),
            war(2, "Invalid #VARIABLE_CONDITION= 5 [1] [75] [2];  invalid surrendered_flag;  expected range [0, 1]")},
-          {"indented condition", script({plus(without(v, "#VARIABLE_CONDITION="), "  #VARIABLE_CONDITION= 5 [1] [75] [0]")}),
-           war(1, "Invalid #VARIABLE_CONDITION= N= 5 [1] [75] [0]\nExpected format #VARIABLE_CONDITION= country_id "
-                  "[political_alignment, activation%] [surrendered_flag]")},
+          {"indented condition",
+           script({plus(without(v, "#VARIABLE_CONDITION="), "  #VARIABLE_CONDITION= 5 [1] [75] [0]")}),
+           war(1,
+               "Invalid #VARIABLE_CONDITION= N= 5 [1] [75] [0]\nExpected format #VARIABLE_CONDITION= country_id "
+               "[political_alignment, activation%] [surrendered_flag]")},
       });
 
-  const LINES a{"#NAME= A",        "#POPUP= p",        "#FLAG= 1",  "#TYPE= 0", "#AI= 0",
+  const LINES a{"#NAME= A",        "#POPUP= p",       "#FLAG= 1",    "#TYPE= 0",       "#AI= 0",
                 "#COUNTRY_ID= 10", "#TRANSFER_ID= 2", "#TRIGGER= 0", "#DATE= 1939/9/1"};
   auto annexation = [](int n, const std::string& body) { return block_message("Annexation Event(", n, body); };
   expect_messages<ANNEXATION_SCRIPT>(

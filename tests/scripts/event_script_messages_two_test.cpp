@@ -40,8 +40,8 @@ void expect_messages(const std::string& file, const std::vector<CASE>& cases) {
 }
 
 TEST(ResourceScriptCheck, FirstMessageOfEachFault) {
-  const LINES v{"#NAME= R",          "#POPUP= p",      "#FLAG= 0",    "#TYPE= 0",         "#AI= 0",
-                "#COUNTRY_ID= 2",    "#TRIGGER= 10",   "#DATE= 1939/09/01", "#RESOURCE= 2,2", "#TRIGGER_RESOURCE= 4,2"};
+  const LINES v{"#NAME= R",       "#POPUP= p",    "#FLAG= 0",          "#TYPE= 0",       "#AI= 0",
+                "#COUNTRY_ID= 2", "#TRIGGER= 10", "#DATE= 1939/09/01", "#RESOURCE= 2,2", "#TRIGGER_RESOURCE= 4,2"};
   auto m = [](int n, const std::string& body) { return block_message("Resource Event(", n, body); };
   expect_messages<RESOURCE_SCRIPT>(
       "resource.txt",
@@ -49,8 +49,7 @@ TEST(ResourceScriptCheck, FirstMessageOfEachFault) {
           {"valid", script({v}), ""},
           {"no trigger resource", script({without(v, "#TRIGGER_RESOURCE=")}),
            m(1, "Could not find #TRIGGER_RESOURCE=")},
-          {"5a over all blocks before 5b",
-           script({with(v, "#TRIGGER_RESOURCE=", "4"), with(v, "#RESOURCE=", "2")}),
+          {"5a over all blocks before 5b", script({with(v, "#TRIGGER_RESOURCE=", "4"), with(v, "#RESOURCE=", "2")}),
            m(2, "Invalid #RESOURCE= 2;  expected format #RESOURCE= x,y")},
           {"trigger resource form", script({with(v, "#TRIGGER_RESOURCE=", "4")}),
            m(1, "Invalid #TRIGGER_RESOURCE= 4\nExpected format #TRIGGER_RESOURCE= x,y")},
@@ -67,31 +66,39 @@ TEST(ResourceScriptCheck, FirstMessageOfEachFault) {
 }
 
 TEST(TerritoryScriptCheck, FirstMessageOfEachFault) {
-  const LINES v{"#NAME= T",        "#POPUP= p",        "#FLAG= 0",    "#TYPE= 0",        "#AI= 0",
-                "#COUNTRY_ID= 10", "#TRANSFER_ID= 10", "#TRIGGER= 5", "#DATE= 1940/1/1", "#MAP_POSITION= 6,2",
-                "#MAP_POSITION= 5,5"};
+  const LINES v{"#NAME= T",        "#POPUP= p",          "#FLAG= 0",          "#TYPE= 0",
+                "#AI= 0",          "#COUNTRY_ID= 10",    "#TRANSFER_ID= 10",  "#TRIGGER= 5",
+                "#DATE= 1940/1/1", "#MAP_POSITION= 6,2", "#MAP_POSITION= 5,5"};
   auto m = [](int n, const std::string& body) { return block_message("Territory Event(", n, body); };
   expect_messages<TERRITORY_SCRIPT>(
-      "territory.txt",
-      {
-          {"valid, transfer to itself", script({v}), ""},
-          {"a major power", script({with(v, "#COUNTRY_ID=", "2")}),
-           m(1, "Invalid #COUNTRY_ID value.  #COUNTRY_ID must be a minor")},
-          {"an active minor", script({with(v, "#COUNTRY_ID=", "11")}), m(1, "Invalid #COUNTRY_ID must be an inactive minor")},
-          {"transfer 0", script({with(v, "#TRANSFER_ID=", "0")}), m(1, "Invalid #TRANSFER_ID value")},
-          {"trigger 101", script({with(v, "#TRIGGER=", "101")}), m(1, "Invalid #TRIGGER value")},
-          {"another country's tile", script({with(v, "#MAP_POSITION=", "2,2")}),
-           m(1, "Invalid #MAP_POSITION= 2,2;  does not match #COUNTRY_ID")},
-          {"a capital", script({with(v, "#MAP_POSITION=", "5,8")}),
-           m(1, "Invalid #MAP_POSITION= 5,8;  cannot be a capital")},
-          {"a port", script({with(v, "#MAP_POSITION=", "6,4")}), ""},
-      });
+      "territory.txt", {
+                           {"valid, transfer to itself", script({v}), ""},
+                           {"a major power", script({with(v, "#COUNTRY_ID=", "2")}),
+                            m(1, "Invalid #COUNTRY_ID value.  #COUNTRY_ID must be a minor")},
+                           {"an active minor", script({with(v, "#COUNTRY_ID=", "11")}),
+                            m(1, "Invalid #COUNTRY_ID must be an inactive minor")},
+                           {"transfer 0", script({with(v, "#TRANSFER_ID=", "0")}), m(1, "Invalid #TRANSFER_ID value")},
+                           {"trigger 101", script({with(v, "#TRIGGER=", "101")}), m(1, "Invalid #TRIGGER value")},
+                           {"another country's tile", script({with(v, "#MAP_POSITION=", "2,2")}),
+                            m(1, "Invalid #MAP_POSITION= 2,2;  does not match #COUNTRY_ID")},
+                           {"a capital", script({with(v, "#MAP_POSITION=", "5,8")}),
+                            m(1, "Invalid #MAP_POSITION= 5,8;  cannot be a capital")},
+                           {"a port", script({with(v, "#MAP_POSITION=", "6,4")}), ""},
+                       });
 }
 
 TEST(SupplyScriptCheck, FirstMessageOfEachFault) {
-  const LINES v{"#NAME= S",      "#POPUP= p",     "#FLAG= 0",         "#TYPE= 0",
-                "#AI= 0",        "#COUNTRY_ID= 2", "#TRIGGER= 5",     "#SEASON_FLAG= 4",
-                "#DATE= 1940/1/1", "#SOURCE_POSITION= 5,5 [14]", "#DESTINATION_RESOURCE= 2,2 [0, 10]"};
+  const LINES v{"#NAME= S",
+                "#POPUP= p",
+                "#FLAG= 0",
+                "#TYPE= 0",
+                "#AI= 0",
+                "#COUNTRY_ID= 2",
+                "#TRIGGER= 5",
+                "#SEASON_FLAG= 4",
+                "#DATE= 1940/1/1",
+                "#SOURCE_POSITION= 5,5 [14]",
+                "#DESTINATION_RESOURCE= 2,2 [0, 10]"};
   auto m = [](int n, const std::string& body) { return block_message("Supply Event(", n, body); };
   const std::string source_form = ";  expected format #SOURCE_POSITION= x,y [unit_id]";
   expect_messages<SUPPLY_SCRIPT>(
@@ -134,16 +141,25 @@ TEST(VictoryScriptCheck, FirstMessageOfEachFault) {
           {"valid, land and water tile", script({plus(v, "#COUNTRY_ID= x")}), ""},
           {"alignment 0", script({with(v, "#ALIGNMENT=", "0")}), m(1, "Invalid #ALIGNMENT value")},
           {"alignment after a tab", script({with(v, "#ALIGNMENT=", "\t1")}), m(1, "#ALIGNMENT is not a valid number")},
-          {"water", script({with(v, "#MAP_POSITION=", "8,8")}), m(1, "Invalid #MAP_POSITION= 8,8;  must be a LAND tile")},
+          {"water", script({with(v, "#MAP_POSITION=", "8,8")}),
+           m(1, "Invalid #MAP_POSITION= 8,8;  must be a LAND tile")},
           {"bracket group", script({with(v, "#MAP_POSITION=", "5,7 [2]")}),
            m(1, "Invalid #MAP_POSITION= 5,7 [2];  expected format #MAP_POSITION= x,y")},
       });
 }
 
 TEST(UnitScriptCheck, FirstMessageOfEachFault) {
-  const LINES v{"#NAME= U",        "#POPUP= p",    "#FLAG= 0",     "#TYPE= 0",
-                "#AI= 0",          "#COUNTRY_ID= 2", "#TRIGGER= 5", "#DESTINATION_RESOURCE= 2,2",
-                "#DATE= 1940/1/1", "#CONDITION_POSITION= 4,3 [5, 2] [-1, -5] [1]", "#UNIT= 2 [10] [1.5] [3rd Army]"};
+  const LINES v{"#NAME= U",
+                "#POPUP= p",
+                "#FLAG= 0",
+                "#TYPE= 0",
+                "#AI= 0",
+                "#COUNTRY_ID= 2",
+                "#TRIGGER= 5",
+                "#DESTINATION_RESOURCE= 2,2",
+                "#DATE= 1940/1/1",
+                "#CONDITION_POSITION= 4,3 [5, 2] [-1, -5] [1]",
+                "#UNIT= 2 [10] [1.5] [3rd Army]"};
   auto m = [](int n, const std::string& body) { return block_message("Unit Event(", n, body); };
   auto unit = [&](const std::string& value, const std::string& reason) {
     return CASE{value, script({with(v, "#UNIT=", value)}),
@@ -156,8 +172,9 @@ TEST(UnitScriptCheck, FirstMessageOfEachFault) {
        script({with(v, "#DATE=", "1940/0/1"), v, plus(v, "#DESTINATION_RESOURCE= 2")}),
        m(3, "Invalid #DESTINATION_RESOURCE= 2;  expected format #DESTINATION_RESOURCE= x,y")},
       {"condition with four groups", script({with(v, "#CONDITION_POSITION=", "4,3 [0, 3] [1, 5] [1] [0]")}),
-       m(1, "Invalid #CONDITION_POSITION= 4,3 [0, 3] [1, 5] [1] [0]\nExpected format #CONDITION_POSITION= x,y "
-            "[min_range, max_range] [min_units, max_units] [alignment]")},
+       m(1,
+         "Invalid #CONDITION_POSITION= 4,3 [0, 3] [1, 5] [1] [0]\nExpected format #CONDITION_POSITION= x,y "
+         "[min_range, max_range] [min_units, max_units] [alignment]")},
       {"two groups", script({with(v, "#UNIT=", "1 [10] [1.5]")}),
        m(1, "Invalid #UNIT= 1 [10] [1.5];  expected format #UNIT= unit_id [strength] [experience] [name]")},
       {"experience not a number", script({with(v, "#UNIT=", "1 [10] [x] [Name]")}),
@@ -168,7 +185,8 @@ TEST(UnitScriptCheck, FirstMessageOfEachFault) {
        m(1, "Invalid #DESTINATION_RESOURCE= 3,3;  map resource not found")},
       {"condition alignment 3", script({with(v, "#CONDITION_POSITION=", "4,3 [0, 3] [1, 5] [3]")}),
        m(1, "Invalid #CONDITION_POSITION= 4,3 [0, 3] [1, 5] [3];  invalid alignment value")},
-      {"unit fault of block 1 before flag of block 2", script({with(v, "#UNIT=", "1 [11] [0] [A]"), with(v, "#FLAG=", "2")}),
+      {"unit fault of block 1 before flag of block 2",
+       script({with(v, "#UNIT=", "1 [11] [0] [A]"), with(v, "#FLAG=", "2")}),
        m(1, "Invalid #UNIT= 1 [11] [0] [A];  invalid strength value")},
       unit("10 [8] [0] [Fleet]", ";  Type (Water) does not match #DESTINATION_RESOURCE type (Land)"),
       unit("20 [8] [0] [Fleet]", ";  Type (Water) does not match #DESTINATION_RESOURCE type (Land)"),

@@ -56,13 +56,27 @@ std::pair<int, int> xy(const ref<MAP_POSITION>& p) { return {p->x(), p->y()}; }
 
 TEST(ScriptExtraction, ConvoyFieldByField) {
   const ref<CAMPAIGN> campaign = script_campaign();
-  const std::string text = "free text between blocks\n" +
-                           script({{"#NAME= Convoy", "#POPUP=Text", "#FLAG= 1", "#TYPE= 2", "#AI= 1", "#COUNTRY_ID= 10",
-                                    "#TRANSFER_ID= 2", "#COUNTRY_ID_TRIGGER= 50", "#TRANSFER_ID_TRIGGER= 60",
-                                    "#PERCENTAGE= 30", "#MAX_PERCENTAGE= 150", "#SPRING_REDUCTION= 1",
-                                    "#SUMMER_REDUCTION= 2", "#FALL_REDUCTION= 3", "#WINTER_REDUCTION= 4",
-                                    "#SOURCE_PORT= 6,4", "#DESTINATION_PORT= 4,2", "#WAYPOINT= 8,4",
-                                    "#SOURCE_PORT= 4,2", "#WAYPOINT= 9, 4", "#WAYPOINT= 8,2"}});
+  const std::string text = "free text between blocks\n" + script({{"#NAME= Convoy",
+                                                                   "#POPUP=Text",
+                                                                   "#FLAG= 1",
+                                                                   "#TYPE= 2",
+                                                                   "#AI= 1",
+                                                                   "#COUNTRY_ID= 10",
+                                                                   "#TRANSFER_ID= 2",
+                                                                   "#COUNTRY_ID_TRIGGER= 50",
+                                                                   "#TRANSFER_ID_TRIGGER= 60",
+                                                                   "#PERCENTAGE= 30",
+                                                                   "#MAX_PERCENTAGE= 150",
+                                                                   "#SPRING_REDUCTION= 1",
+                                                                   "#SUMMER_REDUCTION= 2",
+                                                                   "#FALL_REDUCTION= 3",
+                                                                   "#WINTER_REDUCTION= 4",
+                                                                   "#SOURCE_PORT= 6,4",
+                                                                   "#DESTINATION_PORT= 4,2",
+                                                                   "#WAYPOINT= 8,4",
+                                                                   "#SOURCE_PORT= 4,2",
+                                                                   "#WAYPOINT= 9, 4",
+                                                                   "#WAYPOINT= 8,2"}});
   ASSERT_TRUE(compile<CONVOY_SCRIPT>(campaign, text));
   const auto& list = *campaign->convoy_event_list();
   ASSERT_EQ(list.count(), 1);
@@ -93,11 +107,11 @@ TEST(ScriptExtraction, ConvoyFieldByField) {
 TEST(ScriptExtraction, SurrenderPartisanAndNavalLoop) {
   const ref<CAMPAIGN> campaign = script_campaign();
   ASSERT_TRUE(compile<SURRENDER_SCRIPT>(
-      campaign, script({{"#NAME= A", "#POPUP= B", "#FLAG= 0", "#TYPE= 1", "#AI= 2", "#COUNTRY_ID= 2",
-                         "#COUNTRY_ID= 3", "#TRANSFER_ID= 2", "#SURRENDERED_TO= 1", "#TRIGGER= 7",
-                         "#MAP_POSITION= 2,2", "#MAP_POSITION= 3,3"},
-                        {"#NAME= Second", "#POPUP= p", "#FLAG= 1", "#TYPE= 0", "#AI= 0", "#COUNTRY_ID= 2",
-                         "#TRANSFER_ID= 2", "#SURRENDERED_TO= 2", "#TRIGGER= 100", "#MAP_POSITION= 0,0"}})));
+      campaign,
+      script({{"#NAME= A", "#POPUP= B", "#FLAG= 0", "#TYPE= 1", "#AI= 2", "#COUNTRY_ID= 2", "#COUNTRY_ID= 3",
+               "#TRANSFER_ID= 2", "#SURRENDERED_TO= 1", "#TRIGGER= 7", "#MAP_POSITION= 2,2", "#MAP_POSITION= 3,3"},
+              {"#NAME= Second", "#POPUP= p", "#FLAG= 1", "#TYPE= 0", "#AI= 0", "#COUNTRY_ID= 2", "#TRANSFER_ID= 2",
+               "#SURRENDERED_TO= 2", "#TRIGGER= 100", "#MAP_POSITION= 0,0"}})));
   const auto& surrenders = *campaign->surrender_event_list();
   ASSERT_EQ(surrenders.count(), 2);
   const SURRENDER_EVENT& s = *surrenders.first();
@@ -125,9 +139,9 @@ TEST(ScriptExtraction, SurrenderPartisanAndNavalLoop) {
   EXPECT_EQ(p.list()->count(), 2);
 
   ASSERT_TRUE(compile<NAVAL_LOOP_SCRIPT>(
-      campaign, script({{"#NAME= L", "#POPUP= p", "#FLAG= 0", "#TYPE= 1", "#AI= 2", "#COUNTRY_ID= 6",
-                         "#TRIGGER= 100", "#DELAY= 2", "#FAILED_DELAY= 3", "#START_POSITION= 8,1",
-                         "#FINISH_POSITION= 9,2", "#START_POSITION= 8, 3", "#FINISH_POSITION= 8,6"}})));
+      campaign, script({{"#NAME= L", "#POPUP= p", "#FLAG= 0", "#TYPE= 1", "#AI= 2", "#COUNTRY_ID= 6", "#TRIGGER= 100",
+                         "#DELAY= 2", "#FAILED_DELAY= 3", "#START_POSITION= 8,1", "#FINISH_POSITION= 9,2",
+                         "#START_POSITION= 8, 3", "#FINISH_POSITION= 8,6"}})));
   const NAVAL_LOOP_EVENT& n = *campaign->naval_loop_event_list()->first();
   EXPECT_EQ(n.delay(), 2);
   EXPECT_EQ(n.failed_delay(), 3);
@@ -140,9 +154,8 @@ TEST(ScriptExtraction, SurrenderPartisanAndNavalLoop) {
 TEST(ScriptExtraction, ActivationsAndAnnexation) {
   const ref<CAMPAIGN> campaign = script_campaign();
   ASSERT_TRUE(compile<ACTIVATION_1_SCRIPT>(
-      campaign, script({{"#NAME= A", "#POPUP= p", "#FLAG= 1", "#TYPE= 2", "#AI= 0", "#COUNTRY_ID= 10",
-                         "#TRIGGER= 100", "#ACTIVATION= [10, 5] [2]", "#ACTIVATION= [0, 0] [0]",
-                         "#CONDITION= 3 [1] [2]"}})));
+      campaign, script({{"#NAME= A", "#POPUP= p", "#FLAG= 1", "#TYPE= 2", "#AI= 0", "#COUNTRY_ID= 10", "#TRIGGER= 100",
+                         "#ACTIVATION= [10, 5] [2]", "#ACTIVATION= [0, 0] [0]", "#CONDITION= 3 [1] [2]"}})));
   const ACTIVATION_1_EVENT& a1 = *campaign->activation_1_event_list()->first();
   EXPECT_EQ(a1.activation()->min(), 10);
   EXPECT_EQ(a1.activation()->max(), 5);
@@ -207,16 +220,25 @@ TEST(ScriptExtraction, UnitsAreScrambledUnitsOfTheBlocksCountry) {
   EXPECT_EQ(e.unit_list()->i_th(3)->name(), "");
   ASSERT_EQ(e.list()->count(), 1);
   const auto& c = dynamic_cast<const ACTIVATION_2_CONDITION_EVENT_STRUCT&>(*e.list()->first());
-  EXPECT_EQ(std::make_tuple(c.min_distance(), c.max_distance(), c.min_units(), c.max_units(), c.alignment(),
-                            c.country_id()),
-            std::make_tuple(0, 3, 1, 5, 1, 0));
+  EXPECT_EQ(
+      std::make_tuple(c.min_distance(), c.max_distance(), c.min_units(), c.max_units(), c.alignment(), c.country_id()),
+      std::make_tuple(0, 3, 1, 5, 1, 0));
 }
 
 TEST(ScriptExtraction, SupplyWithAndWithoutSource) {
   const ref<CAMPAIGN> campaign = script_campaign();
-  const LINES v{"#NAME= S",        "#POPUP= p",     "#FLAG= 0",  "#TYPE= 0", "#AI= 0", "#COUNTRY_ID= 2", "#TRIGGER= 5",
-                "#SEASON_FLAG= 4", "#DATE= 1940/1/1", "#SOURCE_POSITION= 5,5 [14]",
-                "#DESTINATION_RESOURCE= 2,2 [0, 10]", "#DESTINATION_RESOURCE= 4,2 [7, 2]"};
+  const LINES v{"#NAME= S",
+                "#POPUP= p",
+                "#FLAG= 0",
+                "#TYPE= 0",
+                "#AI= 0",
+                "#COUNTRY_ID= 2",
+                "#TRIGGER= 5",
+                "#SEASON_FLAG= 4",
+                "#DATE= 1940/1/1",
+                "#SOURCE_POSITION= 5,5 [14]",
+                "#DESTINATION_RESOURCE= 2,2 [0, 10]",
+                "#DESTINATION_RESOURCE= 4,2 [7, 2]"};
   ASSERT_TRUE(compile<SUPPLY_SCRIPT>(campaign, script({v, with(v, "#SOURCE_POSITION=", "")})));
   const auto& list = *campaign->supply_event_list();
   ASSERT_EQ(list.count(), 2);
@@ -232,15 +254,15 @@ TEST(ScriptExtraction, SupplyWithAndWithoutSource) {
 
 TEST(ScriptExtraction, UnreadableBlocksAreLeftOutAndTheListReplacedWhole) {
   const ref<CAMPAIGN> campaign = script_campaign();
-  const LINES v{"#NAME= A", "#POPUP= p", "#FLAG= 1", "#TYPE= 0", "#AI= 0", "#COUNTRY_ID= 10", "#TRANSFER_ID= 2",
-                "#TRIGGER= 0", "#DATE= 1939/9/1"};
+  const LINES v{"#NAME= A",        "#POPUP= p",       "#FLAG= 1",    "#TYPE= 0",       "#AI= 0",
+                "#COUNTRY_ID= 10", "#TRANSFER_ID= 2", "#TRIGGER= 0", "#DATE= 1939/9/1"};
   ASSERT_TRUE(compile<ANNEXATION_SCRIPT>(campaign, script({v, v})));
   const ref<GAME_LIST<ref<ANNEXATION_EVENT>>> list = campaign->annexation_event_list();
   ASSERT_EQ(list->count(), 2);
 
   SCRIPT_CAMPAIGN_CONTEXT notes(campaign);
-  const std::string text = script({without(v, "#AI="), with(v, "#DATE=", "1939/2/30"), with(v, "#NAME=", "kept")}) +
-                           "}\n{\n#NAME= open\n";
+  const std::string text =
+      script({without(v, "#AI="), with(v, "#DATE=", "1939/2/30"), with(v, "#NAME=", "kept")}) + "}\n{\n#NAME= open\n";
   EXPECT_FALSE(compile<ANNEXATION_SCRIPT>(campaign, text, &notes));
   EXPECT_EQ(campaign->annexation_event_list(), list);  // the same list object, refilled
   ASSERT_EQ(list->count(), 1);

@@ -61,11 +61,38 @@ std::vector<KIND> kinds() {
           kind<WAR_ENTRY_SCRIPT>(&CAMPAIGN::war_entry_event_list)};
 }
 
-const std::vector<std::string> kValues{
-    "1", "0", "2", "100", "-1", "2,2", "8,4", "6,4", "1940/1/1", "1939/2/30", "[0, 50] [1]", "[150,50][1]",
-    "5 [1] [50] [0]", "2 [1] [1]", "2,2 [0, 3] [1, 4] [2] [0]", "4,3 [0, 3] [1, 5] [1]", "5,5 [14]",
-    "2,2 [0, 10]", "2 [10] [1.5] [A]", "1 [1] [1e30] [*]", "", "x", "4294967296", "-99999999999", "1e400",
-    "[", "]", ",", "[[]]", "9,9", "-5,-5", "2147483647,2147483647"};
+const std::vector<std::string> kValues{"1",
+                                       "0",
+                                       "2",
+                                       "100",
+                                       "-1",
+                                       "2,2",
+                                       "8,4",
+                                       "6,4",
+                                       "1940/1/1",
+                                       "1939/2/30",
+                                       "[0, 50] [1]",
+                                       "[150,50][1]",
+                                       "5 [1] [50] [0]",
+                                       "2 [1] [1]",
+                                       "2,2 [0, 3] [1, 4] [2] [0]",
+                                       "4,3 [0, 3] [1, 5] [1]",
+                                       "5,5 [14]",
+                                       "2,2 [0, 10]",
+                                       "2 [10] [1.5] [A]",
+                                       "1 [1] [1e30] [*]",
+                                       "",
+                                       "x",
+                                       "4294967296",
+                                       "-99999999999",
+                                       "1e400",
+                                       "[",
+                                       "]",
+                                       ",",
+                                       "[[]]",
+                                       "9,9",
+                                       "-5,-5",
+                                       "2147483647,2147483647"};
 const std::string kNoise = "{}[],#=0123456789- \t\r\nxe.*/";
 
 std::string random_script(std::mt19937& random, const std::vector<std::string>& keys) {
@@ -77,7 +104,8 @@ std::string random_script(std::mt19937& random, const std::vector<std::string>& 
     for (const std::string& key : keys) {
       if (pick(12) == 0) continue;  // a key left out
       const std::size_t lines = pick(6) == 0 ? 2 : 1;
-      for (std::size_t l = 0; l < lines; ++l) text += (pick(15) == 0 ? "  " : "") + key + " " + kValues[pick(kValues.size())] + "\n";
+      for (std::size_t l = 0; l < lines; ++l)
+        text += (pick(15) == 0 ? "  " : "") + key + " " + kValues[pick(kValues.size())] + "\n";
     }
     text += pick(10) == 0 ? "" : "}\n";
   }
@@ -86,9 +114,15 @@ std::string random_script(std::mt19937& random, const std::vector<std::string>& 
   for (std::size_t m = 0; m < mutations && !text.empty(); ++m) {
     const std::size_t at = pick(text.size());
     switch (pick(3)) {
-      case 0: text[at] = kNoise[pick(kNoise.size())]; break;
-      case 1: text.insert(at, 1, kNoise[pick(kNoise.size())]); break;
-      default: text.erase(at, 1); break;
+      case 0:
+        text[at] = kNoise[pick(kNoise.size())];
+        break;
+      case 1:
+        text.insert(at, 1, kNoise[pick(kNoise.size())]);
+        break;
+      default:
+        text.erase(at, 1);
+        break;
     }
   }
   return text;

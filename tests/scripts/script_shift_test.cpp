@@ -1,7 +1,6 @@
 // Position shifts of the script files, and the line rewriting under them.
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include "common/scripts/activation_2_script.hpp"
@@ -52,15 +51,15 @@ TEST(ScriptShift, WorkedPairsAndTheOddColumnRule) {
                                "#WAYPOINT= 3,0\n#WAYPOINT= 3,4\n#WAYPOINT= 4,5\n  #SOURCE_PORT= 4, 7\n"
                                "#DESTINATION_PORT= 5,0\n#NAME= 4,7\n"});
   // Odd negative shifts follow the same rule; row 0 stays.
-  expect_shift<VICTORY_SCRIPT>(true, -1, 0, 20,
-                               {"{\n#MAP_POSITION= 8,0\n#MAP_POSITION=9,6\n}\n",
-                                "{\n#MAP_POSITION= 7,0\n#MAP_POSITION= 8,6\n}\n"});
+  expect_shift<VICTORY_SCRIPT>(
+      true, -1, 0, 20,
+      {"{\n#MAP_POSITION= 8,0\n#MAP_POSITION=9,6\n}\n", "{\n#MAP_POSITION= 7,0\n#MAP_POSITION= 8,6\n}\n"});
   // An even shift changes no row; outside the range a line is only normalised.
   expect_shift<VICTORY_SCRIPT>(true, 2, 4, 5,
                                {"#MAP_POSITION= 4,7\n#MAP_POSITION= 6 , 7\n#MAP_POSITION= x,7\n#MAP_POSITION=\n",
                                 "#MAP_POSITION= 6,7\n#MAP_POSITION= 6,7\n#MAP_POSITION= x,7\n#MAP_POSITION=\n"});
-  expect_shift<VICTORY_SCRIPT>(false, -3, 5, 9,
-                               {"#MAP_POSITION= 4,7\n#MAP_POSITION= 5,4\n", "#MAP_POSITION= 4,4\n#MAP_POSITION= 5,4\n"});
+  expect_shift<VICTORY_SCRIPT>(
+      false, -3, 5, 9, {"#MAP_POSITION= 4,7\n#MAP_POSITION= 5,4\n", "#MAP_POSITION= 4,4\n#MAP_POSITION= 5,4\n"});
 }
 
 TEST(ScriptShift, BracketGroupsAndTailsAreKept) {
@@ -87,11 +86,11 @@ TEST(ScriptShift, FileWithoutFinalLineEndAndUnchangedFile) {
   folder.write("victory.txt", "#MAP_POSITION= 3,3\n");
   const std::string host = folder.host() + "/victory.txt";
   ASSERT_EQ(::chmod(host.c_str(), 0444), 0);
-  struct stat before{};
+  struct stat before {};
   ASSERT_EQ(::stat(host.c_str(), &before), 0);
   VICTORY_SCRIPT script;
   script.x_shift_positions(folder.program() + "victory.txt", 1, 5, 9);
-  struct stat after{};
+  struct stat after {};
   ASSERT_EQ(::stat(host.c_str(), &after), 0);
   EXPECT_EQ(before.st_ino, after.st_ino);
   // A rewrite keeps the file's mode.

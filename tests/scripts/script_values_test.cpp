@@ -1,7 +1,8 @@
 // The value forms of the script files.
 
-#include <gtest/gtest.h>
+#include "common/scripts/script_values.hpp"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "common/core/date.hpp"
@@ -11,7 +12,6 @@
 #include "common/scripts/annexation_script.hpp"
 #include "common/scripts/script_campaign_context.hpp"
 #include "common/scripts/script_text.hpp"
-#include "common/scripts/script_values.hpp"
 #include "tests/scripts/script_test_support.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -23,8 +23,8 @@ using V = SCRIPT_VALUES;
 TEST(ScriptValues, WholeNumbers) {
   for (const char* text : {"12", " 12 ", "+5", "-5", "0", "2147483647", "-2147483648", "  007  "})
     EXPECT_TRUE(V::is_integer(text)) << text;
-  for (const char* text : {"", " ", "+", "1 2", "12\t", "\t12", "2147483648", "-2147483649",
-                           "99999999999999999999", "1e3", "1.0", "12,5", "--1"})
+  for (const char* text : {"", " ", "+", "1 2", "12\t", "\t12", "2147483648", "-2147483649", "99999999999999999999",
+                           "1e3", "1.0", "12,5", "--1"})
     EXPECT_FALSE(V::is_integer(text)) << text;
   EXPECT_EQ(V::integer("12,50"), 12);
   EXPECT_EQ(V::integer(""), 0);
@@ -36,7 +36,8 @@ TEST(ScriptValues, WholeNumbers) {
 TEST(ScriptValues, RealsAndDates) {
   for (const char* text : {"1.5", "1e0", " -0.5 ", "1e30", ".5", "1.", "2E-3", "+4"})
     EXPECT_TRUE(V::is_real(text)) << text;
-  for (const char* text : {"", "e5", "1e", "x", ".", "1.5.2", "1e+", "nan", "inf"}) EXPECT_FALSE(V::is_real(text)) << text;
+  for (const char* text : {"", "e5", "1e", "x", ".", "1.5.2", "1e+", "nan", "inf"})
+    EXPECT_FALSE(V::is_real(text)) << text;
   EXPECT_DOUBLE_EQ(V::real("2E-3"), 0.002);
 
   for (const char* text : {"1940/5/10", "1940/05/10", " 1940/5/10\t", "1940/2/29", "2000/12/31"})
@@ -67,10 +68,10 @@ TEST(ScriptText, LinesLoseOneCarriageReturnAndTheStampIsTakenBeforeReading) {
 
   // The snapshot is what is checked and compiled, whatever the file holds by then.
   TempFolder folder;
-  const LINES v{"#NAME= A", "#POPUP= p", "#FLAG= 1", "#TYPE= 0", "#AI= 0", "#COUNTRY_ID= 10", "#TRANSFER_ID= 2",
-                "#TRIGGER= 0", "#DATE= 1939/9/1"};
+  const LINES v{"#NAME= A",        "#POPUP= p",       "#FLAG= 1",    "#TYPE= 0",       "#AI= 0",
+                "#COUNTRY_ID= 10", "#TRANSFER_ID= 2", "#TRIGGER= 0", "#DATE= 1939/9/1"};
   folder.write("annexation.txt", script({v, v}));
-  struct stat info{};
+  struct stat info {};
   ASSERT_EQ(::stat((folder.host() + "/annexation.txt").c_str(), &info), 0);
   const SCRIPT_TEXT snapshot = SCRIPT_TEXT::read(folder.program() + "annexation.txt");
   EXPECT_EQ(snapshot.stamp(), static_cast<std::int32_t>(info.st_mtime));
