@@ -9,29 +9,41 @@
 #include "common/model/activation_1_event.hpp"
 #include "common/model/activation_2_condition_event_struct.hpp"
 #include "common/model/activation_2_event.hpp"
+#include "common/model/activation_3_event.hpp"
 #include "common/model/activation_event_struct.hpp"
 #include "common/model/annexation_event.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/convoy_event.hpp"
+#include "common/model/free_unit_event.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/naval_loop_event.hpp"
 #include "common/model/partisan_event.hpp"
+#include "common/model/resource_event.hpp"
 #include "common/model/supply_event.hpp"
 #include "common/model/supply_event_struct.hpp"
 #include "common/model/surrender_event.hpp"
+#include "common/model/territory_event.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_event.hpp"
 #include "common/model/variable_condition_event_struct.hpp"
+#include "common/model/victory_event.hpp"
+#include "common/model/war_entry_event.hpp"
 #include "common/scripts/activation_1_script.hpp"
 #include "common/scripts/activation_2_script.hpp"
+#include "common/scripts/activation_3_script.hpp"
 #include "common/scripts/annexation_script.hpp"
 #include "common/scripts/convoy_script.hpp"
+#include "common/scripts/free_unit_script.hpp"
 #include "common/scripts/naval_loop_script.hpp"
 #include "common/scripts/partisan_script.hpp"
+#include "common/scripts/resource_script.hpp"
 #include "common/scripts/script_campaign_context.hpp"
 #include "common/scripts/supply_script.hpp"
 #include "common/scripts/surrender_script.hpp"
+#include "common/scripts/territory_script.hpp"
 #include "common/scripts/unit_script.hpp"
+#include "common/scripts/victory_script.hpp"
+#include "common/scripts/war_entry_script.hpp"
 #include "tests/scripts/script_test_support.hpp"
 
 namespace qv7::test {
@@ -250,6 +262,60 @@ TEST(ScriptExtraction, SupplyWithAndWithoutSource) {
   const auto& d = dynamic_cast<const SUPPLY_EVENT_STRUCT&>(*list.first()->list()->last());
   EXPECT_EQ(std::make_tuple(d.map_position()->x(), d.map_position()->y(), d.min(), d.max()),
             std::make_tuple(4, 2, 7, 2));
+}
+
+TEST(ScriptExtraction, TheOtherKinds) {
+  const ref<CAMPAIGN> campaign = script_campaign();
+  ASSERT_TRUE(compile<ACTIVATION_3_SCRIPT>(
+      campaign, script({{"#NAME= A", "#POPUP= p", "#FLAG= 1", "#TYPE= 1", "#AI= 2", "#COUNTRY_ID= 10", "#TRIGGER= 9",
+                         "#DATE= 1941/6/22", "#ACTIVATION= [10,60][1]", "#VARIABLE_CONDITION= 8 [2] [100] [1]"}})));
+  const ACTIVATION_3_EVENT& a3 = *campaign->activation_3_event_list()->first();
+  EXPECT_EQ(a3.date()->text(), "1941/06/22");
+  EXPECT_EQ(std::make_tuple(a3.activation()->min(), a3.activation()->max(), a3.activation()->alignment()),
+            std::make_tuple(10, 60, 1));
+  ASSERT_EQ(a3.list()->count(), 1);
+  const auto& v = dynamic_cast<const VARIABLE_CONDITION_EVENT_STRUCT&>(*a3.list()->first());
+  EXPECT_EQ(std::make_tuple(v.country_id(), v.alignment(), v.activation(), v.flag()), std::make_tuple(8, 2, 100, true));
+
+  ASSERT_TRUE(compile<FREE_UNIT_SCRIPT>(
+      campaign, script({{"#NAME= F", "#POPUP= p", "#FLAG= 0", "#TYPE= 0", "#AI= 1", "#COUNTRY_ID= 10",
+                         "#TRANSFER_ID= 2", "#TRIGGER= 5", "#LAND_PERCENTAGE= 100", "#NAVAL_PERCENTAGE= 0"}})));
+  const FREE_UNIT_EVENT& f = *campaign->free_unit_event_list()->first();
+  EXPECT_EQ(std::make_tuple(f.country_id(), f.transfer_id(), f.trigger(), f.land_percentage(), f.naval_percentage()),
+            std::make_tuple(10, 2, 5, 100, 0));
+  EXPECT_TRUE(f.list()->is_empty());
+
+  ASSERT_TRUE(compile<RESOURCE_SCRIPT>(
+      campaign, script({{"#NAME= R", "#POPUP= p", "#FLAG= 0", "#TYPE= 0", "#AI= 0", "#COUNTRY_ID= 2", "#TRIGGER= 10",
+                         "#DATE= 1939/09/01", "#RESOURCE= 2,2", "#TRIGGER_RESOURCE= 4,2", "#RESOURCE= 0,0"}})));
+  const RESOURCE_EVENT& r = *campaign->resource_event_list()->first();
+  ASSERT_EQ(r.list()->count(), 2);
+  EXPECT_EQ(xy(r.list()->i_th(2)), std::make_pair(0, 0));
+  ASSERT_EQ(r.trigger_list()->count(), 1);
+  EXPECT_EQ(xy(r.trigger_list()->first()), std::make_pair(4, 2));
+
+  ASSERT_TRUE(compile<TERRITORY_SCRIPT>(
+      campaign, script({{"#NAME= T", "#POPUP= p", "#FLAG= 0", "#TYPE= 0", "#AI= 0", "#COUNTRY_ID= 10",
+                         "#TRANSFER_ID= 3", "#TRIGGER= 5", "#DATE= 1940/1/1", "#MAP_POSITION= 6,2"}})));
+  const TERRITORY_EVENT& t = *campaign->territory_event_list()->first();
+  EXPECT_EQ(std::make_tuple(t.country_id(), t.transfer_id()), std::make_tuple(10, 3));
+  EXPECT_EQ(xy(t.list()->first()), std::make_pair(6, 2));
+
+  ASSERT_TRUE(compile<VICTORY_SCRIPT>(
+      campaign, script({{"#NAME= V", "#POPUP= p", "#FLAG= 0", "#TYPE= 0", "#AI= 0", "#TRIGGER= 100", "#ALIGNMENT= 2",
+                         "#DATE= 1945/5/8", "#MAP_POSITION= 2,2", "#MAP_POSITION= 9,1"}})));
+  const VICTORY_EVENT& vi = *campaign->victory_event_list()->first();
+  EXPECT_EQ(vi.alignment(), 2);
+  EXPECT_EQ(vi.list()->count(), 2);
+
+  ASSERT_TRUE(compile<WAR_ENTRY_SCRIPT>(
+      campaign, script({{"#NAME= W", "#POPUP= p", "#FLAG= 0", "#TYPE= 0", "#AI= 0", "#COUNTRY_ID= 10", "#TRIGGER= 100",
+                         "#ALIGNMENT= 1", "#DATE= 1941/06/22", "#VARIABLE_CONDITION= 5 [1] [75] [0]",
+                         "#VARIABLE_CONDITION= 3 [2] [10] [1]"}})));
+  const WAR_ENTRY_EVENT& w = *campaign->war_entry_event_list()->first();
+  EXPECT_EQ(w.alignment(), 1);
+  ASSERT_EQ(w.list()->count(), 2);
+  EXPECT_TRUE(dynamic_cast<const VARIABLE_CONDITION_EVENT_STRUCT&>(*w.list()->last()).flag());
 }
 
 TEST(ScriptExtraction, UnreadableBlocksAreLeftOutAndTheListReplacedWhole) {
