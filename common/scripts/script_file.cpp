@@ -24,6 +24,14 @@ void SCRIPT_FILE::extract_events(SCRIPT_CONTEXT& context, const std::string& fil
 
 void SCRIPT_FILE::extract_events(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text) { extract(context, text); }
 
+std::optional<std::int32_t> SCRIPT_FILE::compile_if_changed(SCRIPT_CONTEXT& context, const std::string& file_name,
+                                                            std::int32_t stored_stamp) {
+  const SCRIPT_TEXT text = SCRIPT_TEXT::read(file_name);
+  if (text.stamp() != stored_stamp && !script_verified(context, text)) return std::nullopt;
+  extract_events(context, text);
+  return text.stamp();
+}
+
 void SCRIPT_FILE::for_each_readable_block(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text,
                                           const std::function<bool(const SCRIPT_BLOCK&)>& build) {
   const std::string progress = context.script_localized_text(progress_key()) + "  (EXTRACT):  ";

@@ -44,6 +44,14 @@ class SCRIPT_FILE : public virtual TEXT_DIRECTORY_FILE_SUPPORT {
   void x_shift_positions(const std::string& file_name, std::int32_t shift, std::int32_t first, std::int32_t last);
   void y_shift_positions(const std::string& file_name, std::int32_t shift, std::int32_t first, std::int32_t last);
 
+  // The callers' rule in one step, on one snapshot of the file: a file whose
+  // stamp differs from stored_stamp is checked first; a file that passes, or
+  // that has not changed, is compiled. Answers the snapshot's stamp to store,
+  // or Void when the check failed (last_error_string says why, and the
+  // campaign's list is left as it was).
+  std::optional<std::int32_t> compile_if_changed(SCRIPT_CONTEXT& context, const std::string& file_name,
+                                                 std::int32_t stored_stamp);
+
   // The message of the last failed check.
   const std::string& last_error_string() const { return last_error_string_; }
 

@@ -84,6 +84,20 @@ TEST(ScriptText, LinesLoseOneCarriageReturnAndTheStampIsTakenBeforeReading) {
   EXPECT_EQ(campaign->annexation_event_list()->count(), 2);
   EXPECT_FALSE(annexation.script_verified(context, folder.program() + "annexation.txt"));
   EXPECT_EQ(context.last_progress(), "#SCRIPT_ANNEXATION=  (VERIFY):  1");
+
+  // A changed file that fails keeps the compiled events; an unchanged one is
+  // compiled without a check.
+  const std::string path = folder.program() + "annexation.txt";
+  EXPECT_EQ(annexation.compile_if_changed(context, path, 0), std::nullopt);
+  EXPECT_EQ(annexation.last_error_string(), file_message("annexation.txt", "(End of File):  expected }"));
+  EXPECT_EQ(campaign->annexation_event_list()->count(), 2);
+  const std::int32_t stamp = SCRIPT_TEXT::read(path).stamp();
+  EXPECT_EQ(annexation.compile_if_changed(context, path, stamp), stamp);
+  EXPECT_EQ(campaign->annexation_event_list()->count(), 0);
+  folder.write("annexation.txt", script({v}));
+  ASSERT_EQ(::stat((folder.host() + "/annexation.txt").c_str(), &info), 0);
+  EXPECT_EQ(annexation.compile_if_changed(context, path, 0), static_cast<std::int32_t>(info.st_mtime));
+  EXPECT_EQ(campaign->annexation_event_list()->count(), 1);
 }
 
 }  // namespace
