@@ -1,5 +1,7 @@
 #include "common/data/text_directory_file_support.hpp"
 
+#include <algorithm>
+
 #include "common/core/str.hpp"
 #include "platform/fs/fs.hpp"
 
@@ -116,6 +118,61 @@ std::int32_t TEXT_DIRECTORY_FILE_SUPPORT::substring_index(const std::string& tex
 STRING_SEARCHER& TEXT_DIRECTORY_FILE_SUPPORT::string_searcher() const {
   static STRING_SEARCHER searcher;
   return searcher;
+}
+
+void TEXT_DIRECTORY_FILE_SUPPORT::write_text_file(const std::string& text, const std::string& file_name) const {
+  plat::write_file_atomic(file_name, text);
+}
+
+void TEXT_DIRECTORY_FILE_SUPPORT::create_text_file(const std::string& text, const std::string& file_name) const {
+  plat::append_file(file_name, text);
+}
+
+void TEXT_DIRECTORY_FILE_SUPPORT::replace_line_in_file(const std::string& old_line, const std::string& new_line,
+                                                       const std::string& file_name,
+                                                       std::int32_t line_number) const {
+  replace_lines_in_file({LINE_REPLACEMENT{line_number, old_line, new_line}}, file_name);
+}
+
+void TEXT_DIRECTORY_FILE_SUPPORT::replace_lines_in_file(const std::vector<LINE_REPLACEMENT>& replacements,
+                                                        const std::string& file_name) const {
+  if (replacements.empty()) return;
+  const std::string content = plat::read_file(file_name);
+  const std::string result = replaced_lines(content, replacements);
+  if (result != content) plat::write_file_atomic(file_name, result);
+}
+
+std::string TEXT_DIRECTORY_FILE_SUPPORT::replaced_lines(const std::string& content,
+                                                        const std::vector<LINE_REPLACEMENT>& replacements) {
+  // Cut the text into lines that keep their own line ends, as TextLines
+  // reads them: a line feed ends a line, a carriage return before it (or at
+  // the very end) belongs to the line end.
+  struct LINE {
+    std::string text;
+    std::string end;
+  };
+  std::vector<LINE> lines;
+  std::size_t at = 0;
+  while (at < content.size()) {
+    std::size_t feed = content.find('\n', at);
+    const std::size_t after = feed == std::string::npos ? content.size() : feed + 1;
+    std::size_t stop = feed == std::string::npos ? content.size() : feed;
+    if (stop > at && content[stop - 1] == '\r') --stop;
+    lines.push_back(LINE{content.substr(at, stop - at), content.substr(stop, after - stop)});
+    at = after;
+  }
+  for (const LINE_REPLACEMENT& r : replacements) {
+    if (r.line_number < 1 || static_cast<std::size_t>(r.line_number) > lines.size()) continue;
+    std::string& text = lines[static_cast<std::size_t>(r.line_number - 1)].text;
+    text.replace(0, std::min(r.old_line.size(), text.size()), r.new_line);
+  }
+  std::string result;
+  result.reserve(content.size());
+  for (const LINE& line : lines) {
+    result += line.text;
+    result += line.end;
+  }
+  return result;
 }
 
 std::string TEXT_DIRECTORY_FILE_SUPPORT::bare_file_name(const std::string& file_name) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/data/string_searcher.hpp"
 
@@ -41,6 +42,32 @@ class TEXT_DIRECTORY_FILE_SUPPORT {
                                const STRING_SEARCHER& searcher, std::int32_t start) const;
   // The searcher shared by every call, made on first use.
   STRING_SEARCHER& string_searcher() const;
+
+  // Creates the file, or empties an existing one, and writes the text.
+  void write_text_file(const std::string& text, const std::string& file_name) const;
+  // Appends the text to the file, creating it when missing.
+  void create_text_file(const std::string& text, const std::string& file_name) const;
+
+  // One line to rewrite: line number (from 1), its text as read and its new
+  // text, both without their line end.
+  struct LINE_REPLACEMENT {
+    std::int32_t line_number = 0;
+    std::string old_line;
+    std::string new_line;
+  };
+  // Replaces line line_number: the first count(old_line) characters of the
+  // line (at most the whole line, never its line end) become new_line. Every
+  // line keeps its own line end (LF, CR LF or none), so files of either kind
+  // stay intact. The file is replaced atomically, and not written at all
+  // when its text does not change; a line number past the end changes
+  // nothing.
+  void replace_line_in_file(const std::string& old_line, const std::string& new_line, const std::string& file_name,
+                            std::int32_t line_number) const;
+  // The same for several lines at once, with one atomic write: a failure
+  // leaves the file as it was, never half rewritten.
+  void replace_lines_in_file(const std::vector<LINE_REPLACEMENT>& replacements, const std::string& file_name) const;
+  // The replacements applied to a text in memory, by the same rule.
+  static std::string replaced_lines(const std::string& content, const std::vector<LINE_REPLACEMENT>& replacements);
 
  protected:
   // The part of a path after its last "\", or the whole path.

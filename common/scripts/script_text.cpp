@@ -1,0 +1,32 @@
+#include "common/scripts/script_text.hpp"
+
+#include <optional>
+
+#include "platform/fs/fs.hpp"
+
+namespace qv7 {
+
+SCRIPT_TEXT SCRIPT_TEXT::read(const std::string& file_name) {
+  // The stamp first: a change made while the file is read then shows as a
+  // newer stamp at the next look, and the file is checked again.
+  const std::optional<std::int64_t> time = plat::modification_time(file_name);
+  SCRIPT_TEXT text = from_content(file_name, plat::read_file(file_name));
+  text.stamp_ = static_cast<std::int32_t>(time.value_or(0));
+  return text;
+}
+
+SCRIPT_TEXT SCRIPT_TEXT::from_content(const std::string& file_name, const std::string& content) {
+  SCRIPT_TEXT text;
+  text.file_name_ = file_name;
+  plat::TextLines lines(content);
+  std::string line;
+  while (lines.next(line)) text.lines_.push_back(line);
+  return text;
+}
+
+std::string SCRIPT_TEXT::bare_name() const {
+  const std::size_t at = file_name_.rfind('\\');
+  return at == std::string::npos ? file_name_ : file_name_.substr(at + 1);
+}
+
+}  // namespace qv7
