@@ -6,13 +6,16 @@
 #include "common/data/application_settings_text.hpp"
 #include "common/data/application_support_file_info.hpp"
 #include "common/data/application_text.hpp"
-#include "game/strategy_game_window.hpp"
+#include "window/strategy_game_window.hpp"
 
 namespace qv7 {
 class GAME;
 }
 
 namespace qv7::game {
+
+// The root of the chain is shared with the editor.
+using window::STRATEGY_GAME_WINDOW;
 
 class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
                                    public APPLICATION_TEXT,

@@ -1,4 +1,4 @@
-#include "game/strategy_game_window.hpp"
+#include "window/strategy_game_window.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +12,7 @@
 #include "platform/fs/fs.hpp"
 #include "platform/ui/message_box.hpp"
 
-namespace qv7::game {
+namespace qv7::window {
 
 namespace {
 
@@ -223,4 +223,4 @@ void STRATEGY_GAME_WINDOW::clean_up_for(const std::string& label) {
   }
 }
 
-}  // namespace qv7::game
+}  // namespace qv7::window

@@ -1,16 +1,17 @@
 #pragma once
-// The root of the game's window chain. For now it holds what failure
+// The root of both programs' window chains. For now it holds what failure
 // reporting needs: the working folder, the message box, the object store
 // calls and the four loggers. Display, timers and cursors come later.
 //
 // Failure reporting. A routine with a rescue step catches its failure and
 // calls rescue(label) (its feature name), which logs and passes the failure
-// on. The fatal logger writes the log line, shows the "Error" box, copies the
-// latest autosave to "ERROR\ERROR.sav", runs on_destroy (unless the failing
-// routine is on_destroy) and ends the program with exit code 1. It never
-// recurses: the autosave copy is not started again while one is under way,
-// and a failure of the clean-up or of the log writing is reported once
-// (standard error) without stopping the way to the exit.
+// on. The fatal logger writes the log line, shows the "Error" box, runs the
+// error copy hook (the game copies its latest autosave to "ERROR\ERROR.sav"),
+// runs on_destroy (unless the failing routine is on_destroy) and ends the
+// program with exit code 1. It never recurses: the copy is not started again
+// while one is under way, and a failure of the clean-up or of the log
+// writing is reported once (standard error) without stopping the way to the
+// exit.
 
 #include <cstdint>
 #include <functional>
@@ -21,13 +22,13 @@
 #include "common/data/direct_draw_error_messages.hpp"
 #include "common/data/direct_sound_error_messages.hpp"
 #include "common/data/glim_delay.hpp"
-#include "game/glim_display_capabilities.hpp"
+#include "window/glim_display_capabilities.hpp"
 
 namespace plat {
 class MessageBox;
 }
 
-namespace qv7::game {
+namespace qv7::window {
 
 class STRATEGY_GAME_WINDOW : public DIRECT_SOUND_ERROR_MESSAGES,
                              public DIRECT_DRAW_ERROR_MESSAGES,
@@ -130,4 +131,4 @@ class STRATEGY_GAME_WINDOW : public DIRECT_SOUND_ERROR_MESSAGES,
   bool copying_error_saved_game_ = false;
 };
 
-}  // namespace qv7::game
+}  // namespace qv7::window
