@@ -7,6 +7,16 @@
 
 namespace qv7::game {
 
+GAME_INITIALIZATION_WINDOW::GAME_INITIALIZATION_WINDOW()
+    : chat_list_(std::make_shared<LINKED_LIST<ref<CHAT_STRUCT>>>()),
+      game_menu_button_states_(std::make_shared<ARRAY<std::int32_t>>()) {
+  // Item 14 (save) starts inactive, every other item in state 0.
+  game_menu_button_states_->make(1, 56);
+  for (std::int32_t item = 1; item <= 56; ++item) game_menu_button_states_->put(item == 14 ? 4 : 0, item);
+}
+
+GAME_INITIALIZATION_WINDOW::~GAME_INITIALIZATION_WINDOW() = default;
+
 GAME_INITIALIZATION_WINDOW::AUTOSAVE_MODE GAME_INITIALIZATION_WINDOW::autosave_mode() const {
   if (!game_ || !game_->options()) return AUTOSAVE_MODE::none;
   const OPTIONS& options = *game_->options();
