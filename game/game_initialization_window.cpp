@@ -1,5 +1,6 @@
 #include "game/game_initialization_window.hpp"
 
+#include "common/core/linked_list.hpp"
 #include "common/model/options.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/rules/game.hpp"
@@ -15,6 +16,15 @@ GAME_INITIALIZATION_WINDOW::AUTOSAVE_MODE GAME_INITIALIZATION_WINDOW::autosave_m
   if (options.email()) return AUTOSAVE_MODE::email;
   if (options.network()) return AUTOSAVE_MODE::network;
   return AUTOSAVE_MODE::none;
+}
+
+std::optional<std::string> GAME_INITIALIZATION_WINDOW::sound_file_path(const std::string& name) const {
+  if (!sound_path_list_) return std::nullopt;
+  for (const std::string& entry : *sound_path_list_) {
+    const std::size_t slash = entry.rfind('\\');
+    if (entry.compare(slash == std::string::npos ? 0 : slash + 1, std::string::npos, name) == 0) return entry;
+  }
+  return std::nullopt;
 }
 
 bool GAME_INITIALIZATION_WINDOW::is_saved_game(const ref<ANY>& object) const {

@@ -141,6 +141,13 @@ std::shared_ptr<SoundBuffer> SoundDevice::create_buffer_from_file(const std::str
   return std::make_shared<SoundBuffer>(mixer_, std::move(voice));
 }
 
+std::shared_ptr<SoundBuffer> SoundDevice::create_silent_buffer(std::uint32_t flags, const std::string& name) {
+  auto voice = std::make_unique<detail::Voice>();
+  voice->name = name;
+  voice->flags = flags;
+  return std::make_shared<SoundBuffer>(mixer_, std::move(voice));
+}
+
 void SoundDevice::mix(std::int16_t* out, int frames) {
   std::lock_guard guard(mixer_->lock);
   mixer_->mix(out, frames);
