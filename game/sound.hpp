@@ -115,7 +115,8 @@ class SOUND : public GLIM_DELAY, public RESOURCE_ID_CONSTANTS, public UNIT_ID_CO
   void release_intro_buffer() { release(intro_buffer); }
   void release_theme_buffer() { release(theme_buffer); }
 
-  // --- single buffers (waits as the catalogue gives them) ---
+  // --- single buffers; battles, attacks, storms, paratroop transports,
+  // button clicks and destroyed fortifications then wait 200 to 1400 ms ---
   void play_amphibious_transport_sound();
   void play_battle1_sound();
   void play_battle2_sound();
