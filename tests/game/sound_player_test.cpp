@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "common/core/linked_list.hpp"
 #include "common/data/application_support_file_info.hpp"
@@ -246,17 +247,25 @@ TEST_F(SoundFixture, ChoosersNeverDrawFromTheGamesRandomSequence) {
     EXPECT_EQ(with_sound.game().random_integer(0, 1000000), without_sound.game().random_integer(0, 1000000));
 }
 
-TEST_F(SoundFixture, ASoundDeviceWithoutOutputIsStillEnabledAndPlays) {
-  plat::SoundDevice silent;  // no output opened, as without an audio device
-  std::vector<std::string> log;
-  silent.set_play_log([&](const std::string& name) { log.push_back(name); });
+// Without an audio device the host's device has no output and mixes into
+// nothing; with SDL's dummy driver it has one. The player works the same.
+TEST_F(SoundFixture, ThePlayerRunsOnADeviceWithOrWithoutOutput) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   make_player();
-  sound.make(&window, silent, window.execution_path());
-  EXPECT_TRUE(sound.enabled());
-  sound.initialize_interface_buffers();
-  sound.play_intro_sound();
-  sound.play_button_click_sound();
-  EXPECT_EQ(log, (Names{"intro", "button_click"}));
+  for (bool output : {false, true}) {
+    plat::SoundDevice device;
+    if (output) device.open_output();
+    std::vector<std::string> log;
+    device.set_play_log([&](const std::string& name) { log.push_back(name); });
+    SOUND player;
+    player.make(&window, device, window.execution_path());
+    EXPECT_TRUE(player.enabled());
+    player.initialize_interface_buffers();
+    player.play_intro_sound();
+    player.play_button_click_sound();
+    EXPECT_EQ(log, (Names{"intro", "button_click"}));
+    EXPECT_EQ(device.has_output(), output);
+  }
   EXPECT_TRUE(exits.empty());
 }
 
