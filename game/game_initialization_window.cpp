@@ -1,12 +1,21 @@
 #include "game/game_initialization_window.hpp"
 
-#include "common/core/linked_list.hpp"
 #include "common/model/options.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/rules/game.hpp"
 #include "platform/fs/fs.hpp"
 
 namespace qv7::game {
+
+GAME_INITIALIZATION_WINDOW::GAME_INITIALIZATION_WINDOW()
+    : chat_list_(std::make_shared<LINKED_LIST<ref<CHAT_STRUCT>>>()),
+      game_menu_button_states_(std::make_shared<ARRAY<std::int32_t>>()) {
+  // Item 14 (save) starts inactive, every other item in state 0.
+  game_menu_button_states_->make(1, 56);
+  for (std::int32_t item = 1; item <= 56; ++item) game_menu_button_states_->put(item == 14 ? 4 : 0, item);
+}
+
+GAME_INITIALIZATION_WINDOW::~GAME_INITIALIZATION_WINDOW() = default;
 
 GAME_INITIALIZATION_WINDOW::AUTOSAVE_MODE GAME_INITIALIZATION_WINDOW::autosave_mode() const {
   if (!game_ || !game_->options()) return AUTOSAVE_MODE::none;
@@ -16,15 +25,6 @@ GAME_INITIALIZATION_WINDOW::AUTOSAVE_MODE GAME_INITIALIZATION_WINDOW::autosave_m
   if (options.email()) return AUTOSAVE_MODE::email;
   if (options.network()) return AUTOSAVE_MODE::network;
   return AUTOSAVE_MODE::none;
-}
-
-std::optional<std::string> GAME_INITIALIZATION_WINDOW::sound_file_path(const std::string& name) const {
-  if (!sound_path_list_) return std::nullopt;
-  for (const std::string& entry : *sound_path_list_) {
-    const std::size_t slash = entry.rfind('\\');
-    if (entry.compare(slash == std::string::npos ? 0 : slash + 1, std::string::npos, name) == 0) return entry;
-  }
-  return std::nullopt;
 }
 
 bool GAME_INITIALIZATION_WINDOW::is_saved_game(const ref<ANY>& object) const {

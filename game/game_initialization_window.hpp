@@ -1,40 +1,85 @@
 #pragma once
-// The second level of the game window: the program's texts, settings and
-// support files, the running game, and the copy of the latest autosave that
+// The second level of the game window, which holds nearly every attribute
+// of the chain: the program's texts, settings and support-file paths, the
+// running game, the drawing surfaces and back buffers, the window layout,
+// the chat lines, the selection and screen state shared by the handlers, the
+// cached dialogs, the window timers and the copy of the latest autosave that
 // the error reports leave in the "ERROR" folder.
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "common/core/array.hpp"
+#include "common/core/linked_list.hpp"
 #include "common/data/application_settings_text.hpp"
 #include "common/data/application_support_file_info.hpp"
 #include "common/data/application_text.hpp"
+#include "common/data/glim_timer.hpp"
+#include "game/chat_struct.hpp"
+#include "game/draw_text_routines.hpp"
+#include "game/font_colors.hpp"
+#include "game/fonts.hpp"
 #include "game/strategy_game_window.hpp"
+#include "platform/shell/tray_icon.hpp"
 
 namespace qv7 {
 class GAME;
-template <class T>
-class LINKED_LIST;
 }
 
+namespace qv7 {
+class TIME;
+}
+
+namespace plat {
+class DirectDraw;
+class Bitmap;
+class TcpSocket;
+}  // namespace plat
+
 namespace qv7::game {
+
+class SOUND;
+class PURCHASE_UNIT_DIALOG;
+class GAME_PRODUCTION_DIALOG;
+class NEW_UNITS_DIALOG;
+class MAP_DIALOG;
+class RESEARCH_DIALOG;
+class DIPLOMACY_DIALOG;
+class REPORTS_DIALOG;
+class UPGRADE_DIALOG;
+class PROPERTIES_DIALOG;
+class RENAME_DIALOG;
+class FORTIFY_DIALOG;
+class REINFORCE_UNIT_DIALOG;
+class QUESTION_MESSAGE_MAIN_DIALOG;
+class INFORMATION_MESSAGE_MAIN_DIALOG;
+class SPLASH_MESSAGE_DIALOG;
+class SPLASH_SUMMARY_DIALOG;
+class SPLASH_RAIDER_SUMMARY_DIALOG;
+class SPLASH_CONVOY_MPP_SUMMARY_DIALOG;
+class SPLASH_VICTORY_SUMMARY_DIALOG;
 
 class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
                                    public APPLICATION_TEXT,
                                    public APPLICATION_SETTINGS_TEXT,
-                                   public APPLICATION_SUPPORT_FILE_INFO {
+                                   public APPLICATION_SUPPORT_FILE_INFO,
+                                   public FONTS,
+                                   public FONT_COLORS,
+                                   public DRAW_TEXT_ROUTINES {
  public:
+  GAME_INITIALIZATION_WINDOW();
+  ~GAME_INITIALIZATION_WINDOW() override;
+
+  // --- the running game ---
   // The rules object of the running game; Void before a game is set up.
   const ref<GAME>& game() const { return game_; }
   void set_game(const ref<GAME>& g) { game_ = g; }
-
-  // The sound support files, relative to the program's folder
-  // ("Sound\war2.wav"); a campaign with its own sounds replaces entries.
-  const ref<LINKED_LIST<std::string>>& sound_path_list() const { return sound_path_list_; }
-  void set_sound_path_list(const ref<LINKED_LIST<std::string>>& list) { sound_path_list_ = list; }
-  // The first entry of sound_path_list whose part after its last "\" is
-  // the bare name, exactly; nothing when none is (or there is no list).
-  std::optional<std::string> sound_file_path(const std::string& name) const;
+  bool initialized() const { return initialized_; }
+  bool runable() const { return runable_; }
+  const std::optional<std::string>& profile_name() const { return profile_name_; }
 
   // Copies the autosave of the running game's play mode to "ERROR\ERROR.sav".
   // Anything missing on the way (no game, no mode, no folder, no file, an
@@ -44,6 +89,173 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   // The play mode whose autosave the copy takes.
   enum class AUTOSAVE_MODE { none, ai, hotseat, email, network };
 
+  // --- support-file paths ---
+  // Builds the bitmap, interface and sound path lists from the support-file
+  // list (entries that contain "Bitmaps\", "Interface\" or "Sound\" and end
+  // exactly in ".bmp", ".bmp" or ".wav"), then loads the texts again.
+  void set_support_file_paths();
+  // The first entry of the list whose part after the last "\" is the name
+  // (exact case); Void when none. Callers prefix execution_path.
+  std::optional<std::string> bitmap_file_path(const std::string& name) const;
+  std::optional<std::string> interface_file_path(const std::string& name) const;
+  std::optional<std::string> sound_file_path(const std::string& name) const;
+  const std::vector<std::string>& bitmap_path_list() const { return bitmap_path_list_; }
+  const std::vector<std::string>& interface_path_list() const { return interface_path_list_; }
+  const std::vector<std::string>& sound_path_list() const { return sound_path_list_; }
+
+  // --- layout and surfaces ---
+  // The map map size; 32 x 32 until a campaign is loaded.
+  std::int32_t map_width() const override { return map_width_; }
+  std::int32_t map_height() const override { return map_height_; }
+  // Sets width_padding, height_padding and game_rect from the window size
+  // and the visible columns (an even count, centred).
+  void calculate_window_layout();
+  // The map view inside the game rectangle, narrower when the map is.
+  void calculate_map_rect();
+  void initialize_primary_surface();
+  void initialize_buffer_surface();
+  void initialize_map_surface();
+  void initialize_map_buffer_surface();
+  void initialize_war_map_buffer_surface();
+  // The back buffer of the whole client area, main_window_width x height.
+  void initialize_client_buffer_dc();
+  // Releases every surface that exists and sets it to Void.
+  void release_surfaces();
+  const std::shared_ptr<plat::DirectDraw>& dd() const { return dd_; }
+  const std::shared_ptr<plat::Dc>& client_buffer_dc() const { return client_buffer_dc_; }
+  const std::shared_ptr<plat::Bitmap>& client_buffer_bitmap() const { return client_buffer_bitmap_; }
+  const std::shared_ptr<plat::Surface>& buffer_surface() const { return buffer_surface_; }
+  const std::shared_ptr<plat::Surface>& map_buffer_surface() const { return map_buffer_surface_; }
+  const std::shared_ptr<plat::Surface>& war_map_buffer_surface() const { return war_map_buffer_surface_; }
+  // The mini map inside the date/mini-map box below the game screen (276 x 76).
+  plat::Rect mini_map_rect();
+
+  // --- enumeration names, indexed by the raw ids ---
+  ref<ARRAY<std::string>> country_names();
+  ref<ARRAY<std::string>> terrain_names();
+  ref<ARRAY<std::string>> resource_names();
+  ref<ARRAY<std::string>> unit_names();
+  ref<ARRAY<std::string>> movement_type_names();
+  ref<ARRAY<std::string>> target_type_names();
+  ref<ARRAY<std::string>> political_alignment_names();
+  ref<ARRAY<std::string>> ground_condition_names();
+  ref<ARRAY<std::string>> sea_condition_names();
+  ref<ARRAY<std::string>> weather_zone_names();
+  ref<ARRAY<std::string>> research_names();
+  ref<ARRAY<std::string>> month_names();
+  ref<ARRAY<std::string>> season_names();
+
+  // --- cached dialogs: one object per program run, made on first use ---
+  ref<PURCHASE_UNIT_DIALOG> purchase_unit_dialog();
+  ref<GAME_PRODUCTION_DIALOG> game_production_dialog();
+  ref<NEW_UNITS_DIALOG> new_units_dialog();
+  ref<MAP_DIALOG> map_dialog();
+  ref<RESEARCH_DIALOG> research_dialog();
+  ref<DIPLOMACY_DIALOG> diplomacy_dialog();
+  ref<REPORTS_DIALOG> reports_dialog();
+  ref<UPGRADE_DIALOG> upgrade_dialog();
+  ref<PROPERTIES_DIALOG> properties_dialog();
+  ref<RENAME_DIALOG> rename_dialog();
+  ref<FORTIFY_DIALOG> fortify_dialog();
+  ref<REINFORCE_UNIT_DIALOG> reinforce_unit_dialog();
+  ref<QUESTION_MESSAGE_MAIN_DIALOG> question_message_main_dialog();
+  ref<INFORMATION_MESSAGE_MAIN_DIALOG> information_message_main_dialog();
+  ref<SPLASH_MESSAGE_DIALOG> splash_message_dialog();
+  ref<SPLASH_SUMMARY_DIALOG> splash_summary_dialog();
+  ref<SPLASH_RAIDER_SUMMARY_DIALOG> splash_raider_summary_dialog();
+  ref<SPLASH_CONVOY_MPP_SUMMARY_DIALOG> splash_convoy_mpp_summary_dialog();
+  ref<SPLASH_VICTORY_SUMMARY_DIALOG> splash_victory_summary_dialog();
+
+  // --- window timers and the unit flash tick ---
+  void start_map_animation_timer();
+  void start_network_timer();
+  void stop_network_timer();
+  void start_chat_timer();
+  void stop_chat_timer();
+  void start_tray_icon_timer();
+  void stop_tray_icon_timer();
+  // Starts the 500 ms flash tick unless it runs.
+  void start_unit_flashing();
+  // Stops a running flash tick and redraws the map without flashed counters.
+  void stop_unit_flashing();
+  GLIM_TIMER& unit_flash_timer() { return unit_flash_timer_; }
+  bool active_units_flashing() const { return active_units_flashing_; }
+
+  // Drawing of the map level, called from here and filled there.
+  virtual void draw_map_layers_on_map_surface() = 0;
+
+  // --- network control tags ---
+  const std::string& completed_tag();
+  const std::string& transfer_tag();
+  const std::string& terminate_tag();
+  const std::string& pause_request_tag();
+  const std::string& pause_rejected_tag();
+  const std::string& pause_accepted_tag();
+
+  // --- the game screen (built with the game screen) ---
+  // The no-entry cursor over places the pointer cannot act on.
+  void change_cursor_to_no();
+  // Follows the sound switch of the settings.
+  void change_sound_mode();
+  // The command of a game-menu button item (page x 8 + slot), 0 for none.
+  std::int32_t game_menu_button_command(std::int32_t item);
+  // States of the game-menu button items 1..56 (4 = inactive).
+  const ref<ARRAY<std::int32_t>>& game_menu_button_states() const { return game_menu_button_states_; }
+  void set_game_menu_tool_tips();
+  plat::Rect info_bar_left_text_rect();
+  // The size of the war map picture.
+  plat::Rect war_map_rect() const { return plat::Rect{0, 0, 1002, 584}; }
+  void initialize_info_bar_dc();
+  void initialize_unit_box_bitmap();
+  void initialize_resource_box_bitmap();
+  void initialize_date_mini_map_box_bitmap();
+  void initialize_flag_mpp_box_bitmap();
+  // The time left on the local player's network play clock.
+  ref<TIME> network_time_remaining();
+
+  // --- the network connection's sockets ---
+  void set_client_socket(const std::shared_ptr<plat::TcpSocket>& socket) { client_socket_ = socket; }
+  void set_server_in_socket(const std::shared_ptr<plat::TcpSocket>& socket) { server_in_socket_ = socket; }
+  void set_server_out_socket(const std::shared_ptr<plat::TcpSocket>& socket) { server_out_socket_ = socket; }
+  const std::shared_ptr<plat::TcpSocket>& client_socket() const { return client_socket_; }
+  const std::shared_ptr<plat::TcpSocket>& server_in_socket() const { return server_in_socket_; }
+  const std::shared_ptr<plat::TcpSocket>& server_out_socket() const { return server_out_socket_; }
+
+  // --- small services ---
+  void set_dialog_popped_up(bool b) { dialog_popped_up_ = b; }
+  bool dialog_popped_up() const { return dialog_popped_up_; }
+  const ref<LINKED_LIST<ref<CHAT_STRUCT>>>& chat_list() const { return chat_list_; }
+  bool tool_tips() const { return tool_tips_; }
+  bool sound_effects() const { return sound_effects_; }
+  const plat::TrayIcon& tray_icon() const { return tray_icon_; }
+  std::int32_t last_button_down() const { return last_button_down_; }
+  std::int32_t last_button_highlighted() const { return last_button_highlighted_; }
+  bool debug_save() const { return debug_save_; }
+  bool debug_logs() const { return debug_logs_; }
+  bool debug_animation() const { return debug_animation_; }
+
+  // --- the sound object ---
+  // Every call the window makes on the sound object goes through these
+  // features. The sound object is made by make_sound at start-up; while it
+  // is Void (no sound object) the game is silent and nothing plays.
+  const ref<SOUND>& sound() const { return sound_; }
+  void make_sound();
+  bool sound_enabled() const;
+  void sound_initialize_interface_buffers();
+  void sound_play_intro_sound();
+  void sound_release_intro_buffer();
+  bool sound_is_intro_released() const;
+  bool sound_is_intro_playing() const;
+  void sound_play_theme_sound();
+  bool sound_is_theme_playing() const;
+  bool sound_is_theme_released() const;
+  void sound_release_theme_buffer();
+  void sound_initialize_credits_buffer();
+  void sound_play_credits_sound();
+  void sound_release_credits_buffer();
+  void sound_play_button_click_sound();
+  void sound_stop_all_sounds();
+
  protected:
   // The first of the running game's option switches ai, hotseat, email and
   // network that is on; none without a game or its options.
@@ -51,9 +263,60 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   // Whether a retrieved object is a saved game (the copy takes nothing else).
   virtual bool is_saved_game(const ref<ANY>& object) const;
 
- private:
+  // The names of an enumeration from its keys, the first at index lower.
+  ref<ARRAY<std::string>> names_of(std::int32_t lower, const std::vector<const char*>& keys);
+  std::optional<std::string> file_path_in(const std::vector<std::string>& list, const std::string& name) const;
+
   ref<GAME> game_;
-  ref<LINKED_LIST<std::string>> sound_path_list_;
+  bool runable_ = false;
+  bool initialized_ = false;
+  std::optional<std::string> profile_name_;
+  std::shared_ptr<plat::DirectDraw> dd_;
+  bool tool_tips_ = false;
+  plat::TrayIcon tray_icon_;
+  ref<SOUND> sound_;
+  bool sound_effects_ = false;
+  // The layout needs a map size before any campaign is loaded.
+  std::int32_t map_width_ = 32;
+  std::int32_t map_height_ = 32;
+  ref<LINKED_LIST<ref<CHAT_STRUCT>>> chat_list_;
+  std::int32_t last_button_down_ = -1;
+  std::int32_t last_button_highlighted_ = -1;
+  bool dialog_popped_up_ = false;
+  bool debug_save_ = false;
+  bool debug_logs_ = false;
+  bool debug_animation_ = false;
+  GLIM_TIMER unit_flash_timer_;
+  ref<ARRAY<std::int32_t>> game_menu_button_states_;
+  std::shared_ptr<plat::TcpSocket> client_socket_;
+  std::shared_ptr<plat::TcpSocket> server_in_socket_;
+  std::shared_ptr<plat::TcpSocket> server_out_socket_;
+  bool active_units_flashing_ = false;
+
+  std::vector<std::string> bitmap_path_list_;
+  std::vector<std::string> interface_path_list_;
+  std::vector<std::string> sound_path_list_;
+
+  std::shared_ptr<plat::Surface> buffer_surface_;
+  std::shared_ptr<plat::Surface> map_buffer_surface_;
+  std::shared_ptr<plat::Surface> war_map_buffer_surface_;
+  std::shared_ptr<plat::Dc> client_buffer_dc_;
+  std::shared_ptr<plat::Bitmap> client_buffer_bitmap_;
+  // The sprite-sheet surfaces, loaded when a game starts.
+  std::shared_ptr<plat::Surface> explosion_surface_, selection_surface_, counter_surface_,
+      unit_silhouettes_mirrored_surface_, unit_silhouettes_surface_, resource_silhouettes_surface_,
+      activation_surface_, mode_surface_, unit_level_surface_, resource_level_surface_, strength_surface_,
+      resource_strength_surface_, military_flag_surface_, three_d_flag_mirrored_surface_, three_d_flag_surface_,
+      resource_flag_surface_, border_surface_, storm_surface_, light_weather_border_surface_,
+      weather_border_surface_, light_resource_surface_, light_terrain_surface_, light_river_surface_,
+      light_tile_surface_, resource_surface_, terrain_surface_, river_surface_, unit_mirrored_surface_,
+      unit_surface_, national_tile_surface_, tile_surface_, tile_outline_surface_;
+  // The box pictures below the game screen, made when a game starts.
+  std::shared_ptr<plat::Bitmap> unit_box_bitmap_, resource_box_bitmap_, date_mini_map_box_bitmap_;
+
+ private:
+  std::shared_ptr<plat::Surface> create_surface(const char* feature, std::uint32_t flags, std::uint32_t caps,
+                                                std::int32_t width, std::int32_t height, bool keyed);
 };
 
 }  // namespace qv7::game

@@ -1,11 +1,107 @@
 #include "game/main_window.hpp"
 
+#include "common/core/failure.hpp"
+#include "common/rules/game.hpp"
+#include "common/model/options.hpp"
+#include "platform/dd/dd_result.hpp"
+#include "platform/dd/dd_flags.hpp"
+#include "platform/dd/direct_draw.hpp"
+#include "platform/gfx/dc.hpp"
+#include "platform/win/win_constants.hpp"
+
 namespace qv7::game {
 
+std::uint32_t MAIN_WINDOW::default_style() const { return plat::WS_POPUP; }
+
+void MAIN_WINDOW::on_show(bool) {
+  dispatch("on_show", [&] { invalidate(); });
+}
+
+void MAIN_WINDOW::on_set_focus() {
+  dispatch("on_set_focus", [&] {
+    if (!initialized() || die_error_raised()) return;
+    throw FAILURE("not built: on_set_focus of a running game");
+  });
+}
+
 void MAIN_WINDOW::on_destroy() {
-  // The display, drawing resources and tray icon join here as the window
-  // gains them; the base clean-up always ends it.
-  MAIN_INITIALIZATION_WINDOW::on_destroy();
+  // The platform's destroy and the fatal report's clean-up both come here;
+  // the clean-up runs once, and its own failure is reported under its name
+  // without a second clean-up.
+  dispatch("on_destroy", [&] { destroy_once(); });
+}
+
+void MAIN_WINDOW::destroy_once() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (dd_ && dd_->test_cooperative_level() == plat::DD_OK) {
+    dd_->restore_display_mode();
+    dd_->set_cooperative_level(plat::DDSCL_NORMAL);
+  }
+  client_buffer_dc_.reset();
+  client_buffer_bitmap_.reset();
+  release_surfaces();
+  release_main_screen_resources();
+  tray_icon_.remove();
+  STRATEGY_GAME_WINDOW::on_destroy();
+}
+
+void MAIN_WINDOW::release_main_screen_resources() {
+  main_menu_buttons_dc_.reset();
+  debug_list_buffer_dc_.reset();
+  credits_buffer_dc_.reset();
+  splash_1_bitmap_.reset();
+  splash_2_bitmap_.reset();
+  main_screen_bitmap_.reset();
+  main_menu_buttons_bitmap_.reset();
+  small_popup_message_bitmap_.reset();
+  velmar_bitmap_.reset();
+  debug_list_buffer_bitmap_.reset();
+  credits_buffer_bitmap_.reset();
+}
+
+void MAIN_WINDOW::on_key_down(int virtual_key, std::uint32_t) {
+  dispatch("on_key_down", [&] {
+    if (game() && game()->options() && game()->options()->network()) {
+      if (virtual_key == plat::VK_PAUSE || virtual_key == 'P' || virtual_key == plat::VK_F1)
+        throw FAILURE("not built: the network pause request");
+      return;
+    }
+    switch (virtual_key) {
+      case plat::VK_F1:
+        flip_debug_switch(debug_save_, "DEBUGSAVE");
+        break;
+      case plat::VK_F1 + 1:
+        flip_debug_switch(debug_logs_, "DEBUGLOGS");
+        break;
+      case plat::VK_F1 + 2:
+        flip_debug_switch(debug_animation_, "DEBUGANIMATION");
+        break;
+      default:
+        break;
+    }
+  });
+}
+
+void MAIN_WINDOW::flip_debug_switch(bool& flag, const std::string& word) {
+  flag = !flag;
+  if (initialized()) throw FAILURE("not built: the debug switches of a running game");
+  if (flag) {
+    chat_list_->extend(std::make_shared<CHAT_STRUCT>(word, *pale_grey()));
+  } else {
+    chat_list_->start();
+    while (!chat_list_->after()) {
+      if (chat_list_->item()->string == word) {
+        chat_list_->remove();
+      } else {
+        chat_list_->forth();
+      }
+    }
+  }
+  if (!show_credits_) {
+    draw_debug_list_to_buffer();
+    invalidate();
+  }
 }
 
 }  // namespace qv7::game

@@ -85,7 +85,6 @@ ref<ANY> STRATEGY_GAME_WINDOW::retrieve_stored_object(const std::string& path) {
   }
 }
 
-void STRATEGY_GAME_WINDOW::on_destroy() {}
 
 void STRATEGY_GAME_WINDOW::log_routine_failure(const std::string& label, const std::string& text,
                                                std::optional<std::int32_t> code) {
@@ -138,6 +137,13 @@ void STRATEGY_GAME_WINDOW::log_directsound_failure(const std::string& label, std
 }
 
 void STRATEGY_GAME_WINDOW::rescue(const std::string& label) {
+  // A program end under way (a test's exit) passes every rescue step.
+  try {
+    throw;
+  } catch (const PROGRAM_EXIT&) {
+    throw;
+  } catch (...) {
+  }
   const std::string text = current_failure_text();
   const std::optional<std::int32_t> code = ERROR_LOG::current_failure_code();
   log_routine_failure(label, text, code);

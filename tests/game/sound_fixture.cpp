@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include "common/core/linked_list.hpp"
 #include "common/core/once.hpp"
 #include "platform/audio/sound_buffer.hpp"
 
@@ -59,13 +58,13 @@ void SoundFixture::TearDown() {
 }
 
 void SoundFixture::make_player(const std::map<std::string, std::uint32_t>& lengths) {
-  auto list = std::make_shared<LINKED_LIST<std::string>>();
+  std::vector<std::string> list;
   for (const std::string& name : sound_file_names()) {
     const auto found = lengths.find(name);
     temp.write("Sound/" + name, wave_file_bytes(found == lengths.end() ? 1000 : found->second));
-    list->extend("Sound\\" + name);
+    list.push_back("Sound\\" + name);
   }
-  window.set_sound_path_list(list);
+  window.set_sound_paths(list);
   sound.make(&window, host.sound(), window.execution_path());
 }
 

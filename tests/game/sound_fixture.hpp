@@ -25,6 +25,13 @@ std::string wave_file_bytes(std::uint32_t milliseconds);
 // The 89 bare file names the player reads.
 std::vector<std::string> sound_file_names();
 
+// The main window with its sound path list set by hand.
+class SoundWindow : public game::MAIN_WINDOW {
+ public:
+  void set_sound_paths(std::vector<std::string> list) { sound_path_list_ = std::move(list); }
+  std::vector<std::string>& sound_paths() { return sound_path_list_; }
+};
+
 class SoundFixture : public testing::Test {
  protected:
   void SetUp() override;
@@ -43,7 +50,7 @@ class SoundFixture : public testing::Test {
 
   TempFolder temp;
   plat::HeadlessHost host;
-  game::MAIN_WINDOW window;
+  SoundWindow window;
   game::SOUND sound;
   std::vector<std::int32_t> exits;
   std::size_t played_seen = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "common/core/linked_list.hpp"
+#include "common/core/array.hpp"
 #include "common/data/application_support_file_info.hpp"
 #include "common/model/resource.hpp"
 #include "game/glim_mci_wave_audio.hpp"
@@ -89,13 +89,13 @@ TEST_F(SoundFixture, BufferFlagsGiveVolumeControlAndGlobalFocusToTheirBuffers) {
 TEST_F(SoundFixture, TheGeneratedProgramFolderGivesNinetyBuffersFromItsSounds) {
   const std::string folder = QV7_PROGRAM_FOLDER;
   if (!plat::is_folder(plat::to_program_separators(folder) + "\\Sound")) GTEST_SKIP() << "no program folder";
-  auto list = std::make_shared<LINKED_LIST<std::string>>();
+  std::vector<std::string> list;
   APPLICATION_SUPPORT_FILE_INFO info;
   const ARRAY<std::string>& files = *info.support_files();
   for (std::int32_t i = files.lower(); i <= files.upper(); ++i)
-    if (files.item(i).rfind("Sound\\", 0) == 0) list->extend(files.item(i));
-  EXPECT_EQ(list->count(), 89);
-  window.set_sound_path_list(list);
+    if (files.item(i).rfind("Sound\\", 0) == 0) list.push_back(files.item(i));
+  EXPECT_EQ(list.size(), 89u);
+  window.set_sound_paths(list);
   sound.make(&window, host.sound(), plat::to_program_separators(folder) + "\\");
   sound.initialize_all_buffers();
   sound.initialize_buffer(SOUND::intro_buffer);
@@ -170,8 +170,7 @@ TEST_F(SoundFixture, AButtonClickHandsItsFailureToTheCaller) {
 
 TEST_F(SoundFixture, ASoundMissingFromThePathListIsFatalUnderTheLoadersLabel) {
   make_player();
-  window.sound_path_list()->go_i_th(1);
-  window.sound_path_list()->remove();  // "Sound\air_fleet_attack1.wav"
+  window.sound_paths().erase(window.sound_paths().begin());  // "Sound\air_fleet_attack1.wav"
   EXPECT_THROW(sound.initialize_all_buffers(), game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT);
   EXPECT_NE(error_log().find("FAILED(sound: initialize_air_fleet_attack1_buffer)"), std::string::npos);
 }

@@ -1,0 +1,10 @@
+#pragma once
+// One phase of the computer opponent's turn on the screen: purchases.
+
+#include "game/animation_engine.hpp"
+
+namespace qv7::game {
+
+class ANIMATE_PURCHASES : public virtual ANIMATION_ENGINE {};
+
+}  // namespace qv7::game

@@ -1,0 +1,10 @@
+#pragma once
+// One phase of the computer opponent's turn on the screen: restrengthening.
+
+#include "game/animation_engine.hpp"
+
+namespace qv7::game {
+
+class ANIMATE_RESTRENGTHENING : public virtual ANIMATION_ENGINE {};
+
+}  // namespace qv7::game

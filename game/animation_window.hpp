@@ -1,0 +1,32 @@
+#pragma once
+// The computer opponent's turn driver: its phases joined in one level.
+
+#include "game/animate_combat.hpp"
+#include "game/animate_fleet.hpp"
+#include "game/animate_fortification.hpp"
+#include "game/animate_opportunity_movement.hpp"
+#include "game/animate_protective_movement.hpp"
+#include "game/animate_purchases.hpp"
+#include "game/animate_reorganization.hpp"
+#include "game/animate_restrengthening.hpp"
+#include "game/animate_transport.hpp"
+#include "game/animate_upgrades.hpp"
+
+namespace qv7::game {
+
+class ANIMATION_WINDOW : public ANIMATE_PROTECTIVE_MOVEMENT,
+                         public ANIMATE_TRANSPORT,
+                         public ANIMATE_UPGRADES,
+                         public ANIMATE_REORGANIZATION,
+                         public ANIMATE_PURCHASES,
+                         public ANIMATE_COMBAT,
+                         public ANIMATE_RESTRENGTHENING,
+                         public ANIMATE_FLEET,
+                         public ANIMATE_OPPORTUNITY_MOVEMENT,
+                         public ANIMATE_FORTIFICATION {
+ public:
+  // Plays the computer opponent's whole turn on the screen.
+  void animate_and_handle_artificial_intelligence();
+};
+
+}  // namespace qv7::game

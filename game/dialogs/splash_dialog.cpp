@@ -1,0 +1,7 @@
+#include "game/dialogs/splash_dialog.hpp"
+
+namespace qv7::game {
+
+void SPLASH_DIALOG::make(plat::Window* parent) { MODAL_DIALOG::make(parent, dialog_template); }
+
+}  // namespace qv7::game

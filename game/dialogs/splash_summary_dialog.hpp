@@ -1,0 +1,15 @@
+#pragma once
+// The game's splash summary dialog.
+
+#include <cstdint>
+#include <string>
+
+#include "game/dialogs/splash_dialog.hpp"
+#include "platform/gfx/color.hpp"
+
+namespace qv7::game {
+
+class SPLASH_SUMMARY_DIALOG : public SPLASH_DIALOG {
+};
+
+}  // namespace qv7::game

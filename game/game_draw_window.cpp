@@ -1,0 +1,49 @@
+#include "game/game_draw_window.hpp"
+
+#include "common/core/failure.hpp"
+#include "common/core/numeric.hpp"
+#include "platform/dd/dd_flags.hpp"
+#include "platform/dd/dd_result.hpp"
+#include "platform/dd/direct_draw.hpp"
+
+namespace qv7::game {
+
+void GAME_DRAW_WINDOW::change_cooperative_level(bool force) {
+  try {
+    const std::string settings = execution_path() + "qv7.ini";
+    set_settings_list(settings);
+    sound_effects_ = setting_value("#SOUND_EFFECTS=") == 1 && sound_enabled();
+    const std::int32_t width = truncate_to_int(setting_value("#WINDOW_WIDTH="));
+    const std::int32_t height = truncate_to_int(setting_value("#WINDOW_HEIGHT="));
+    const bool changed = main_window_width() != width || main_window_height() != height;
+    if (!changed && !force) return;
+    set_main_window_size(width, height);
+    calculate_window_layout();
+    calculate_map_rect();
+    const std::int32_t centre_x = map_offset_x() + max_visible_horizontal_tiles() / 2;
+    const std::int32_t centre_y = map_offset_y() + max_visible_vertical_tiles() / 2;
+    if (initialized()) release_surfaces();
+    plat::DirectDraw& draw = must(dd_);
+    std::int32_t result = draw.set_cooperative_level(plat::DDSCL_NORMAL);
+    if (result != plat::DD_OK) throw FAILURE("The normal cooperative level was refused", result);
+    result = draw.set_cooperative_level(plat::DDSCL_FULLSCREEN | plat::DDSCL_EXCLUSIVE | plat::DDSCL_ALLOWREBOOT);
+    if (result != plat::DD_OK) throw FAILURE("The exclusive cooperative level was refused", result);
+    result = draw.set_display_mode(width, height, screen_bits_per_pixel(), 0, 0);
+    if (result != plat::DD_OK) throw FAILURE("The display mode was refused", result);
+    move(screen_width() / 2 - width / 2, screen_height() / 2 - height / 2, width, height, false);
+    if (initialized()) {
+      (void)centre_x;
+      (void)centre_y;
+      throw FAILURE("not built: change_cooperative_level of a running game");
+    }
+    initialize_client_buffer_dc();
+  } catch (...) {
+    rescue("change_cooperative_level");
+  }
+}
+
+void GAME_DRAW_WINDOW::draw_map_layers_on_map_surface() {}
+
+bool GAME_DRAW_WINDOW::mouse_on_tile(std::int32_t, std::int32_t) { throw FAILURE("not built: mouse_on_tile"); }
+
+}  // namespace qv7::game

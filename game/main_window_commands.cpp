@@ -1,0 +1,59 @@
+// The menu commands 8 to 60: the main-menu buttons, the game-menu buttons,
+// the keyboard shortcuts and the pop-up menus all end here.
+#include "common/core/failure.hpp"
+#include "game/dialogs/settings_dialog.hpp"
+#include "game/main_window.hpp"
+
+namespace qv7::game {
+
+void MAIN_WINDOW::on_menu_command(int id) {
+  dispatch("on_menu_command", [&] { run_command(id); });
+}
+
+void MAIN_WINDOW::run_command(int id) {
+  // Id 30 names no command; ids outside 8..60 are not commands.
+  if (id < 8 || id > 60 || id == 30) return;
+  switch (id) {
+    case 12:
+      settings_command();
+      return;
+    case 13:
+      credits_command();
+      return;
+    default:
+      throw FAILURE("not built: menu command " + std::to_string(id));
+  }
+}
+
+void MAIN_WINDOW::settings_command() {
+  change_cursot_to_wait();
+  settings_dialog()->activate_dialog(this);
+  change_cursor_to_default();
+  change_cursot_to_wait();
+  change_cooperative_level(false);
+  change_cursor_to_default();
+}
+
+void MAIN_WINDOW::credits_command() {
+  show_main_screen_ = false;
+  show_credits_ = true;
+  change_cursot_to_wait();
+  stop_main_screen_sound_timer();
+  if (sound_effects_) {
+    sound_initialize_credits_buffer();
+    sound_play_credits_sound();
+    if (!sound_is_intro_released()) sound_release_intro_buffer();
+    if (!sound_is_theme_released()) sound_release_theme_buffer();
+  }
+  invalidate();
+  on_paint();
+  validate();
+  change_cursor_to_default();
+  delay(250);
+  draw_credits_to_buffer();
+  credits_y_ = credits_bottom_line_rect().bottom;
+  last_credits_y_ = credits_y_ - 10;
+  start_credits_timer();
+}
+
+}  // namespace qv7::game

@@ -1,0 +1,78 @@
+#pragma once
+// The scenario harness: the real game window on the headless host, in a
+// copy of the generated program folder as the working folder. A scenario
+// edits the copy, makes the window (the start-up of the program), scripts
+// clicks, keys and box answers, and probes the window's state, the screen's
+// pixels and the files. A fatal report ends the scenario with PROGRAM_EXIT
+// instead of ending the test program.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/main_window.hpp"
+#include "platform/host/headless_host.hpp"
+#include "tests/support/temp_folder.hpp"
+
+namespace qv7::test {
+
+// The main window with a record of what reached it.
+class RECORDING_WINDOW : public game::MAIN_WINDOW {
+ public:
+  void on_timer(int id) override;
+  void on_menu_command(int id) override;
+  // With diamond_tiles the tile shape is the diamond inscribed in the cell.
+  bool mouse_on_tile(std::int32_t x, std::int32_t y) override;
+  // As after a game's set-up, for the handlers' game-screen branches.
+  void set_initialized() { initialized_ = true; }
+
+  std::map<int, int> ticks;        // timer id -> ticks
+  std::map<int, std::vector<std::uint64_t>> tick_times;  // timer id -> clock at each tick
+  std::vector<int> commands;       // commands in order
+  bool diamond_tiles = false;
+};
+
+class SCENARIO {
+ public:
+  explicit SCENARIO(std::int32_t screen_width = 1024, std::int32_t screen_height = 768);
+  ~SCENARIO();
+
+  plat::HeadlessHost& host() { return *host_; }
+  const TempFolder& folder() const { return folder_; }
+
+  // Replaces the line of a settings key in the copy's "qv7.ini".
+  void set_setting(const std::string& key, const std::string& value);
+  // Removes the lines that start with the text from a file of the copy.
+  void remove_lines(const std::string& relative, const std::string& start);
+
+  // The program's start-up: makes the window; when it is runable shows it
+  // with the focus and runs until it is idle. Answers the exit code of a
+  // fatal end, or -1 when the program goes on.
+  int start();
+  // Runs the scripted input; answers the exit code of a fatal end or -1.
+  int run_script();
+  // Runs the loop until the window is gone or the condition holds.
+  int run_until(const std::function<bool()>& done);
+
+  RECORDING_WINDOW& window() { return *window_; }
+  bool window_exists() const { return window_ && window_->exists(); }
+  // A pixel of the screen as 0xRRGGBB.
+  std::uint32_t pixel(std::int32_t x, std::int32_t y);
+  // A pixel of an interface picture of the program folder.
+  std::uint32_t picture_pixel(const std::string& name, std::int32_t x, std::int32_t y);
+  // Writes a screenshot into the build folder's "screenshots".
+  void screenshot(const std::string& name);
+
+  // From the real start-up to the main menu (two clicks).
+  void to_main_menu();
+
+ private:
+  TempFolder folder_;
+  std::string previous_folder_;
+  std::unique_ptr<plat::HeadlessHost> host_;
+  std::shared_ptr<RECORDING_WINDOW> window_;
+};
+
+}  // namespace qv7::test

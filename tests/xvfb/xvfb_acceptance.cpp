@@ -1,0 +1,205 @@
+// The game from outside, on a real X display (run under xvfb-run): starts
+// the program in a copy of its folder, clicks with xdotool, takes screenshots
+// with xwd and checks them against the program's pictures, and ends the
+// program through the credits. Exits 0 when every check passed.
+//
+// Arguments: the game program, the program folder, the folder for the
+// screenshots (PNG files).
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/gfx/bitmap.hpp"
+#include "platform/host/png_file.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+pid_t spawn(const std::vector<std::string>& argv, const std::string& folder = "") {
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+int run(const std::vector<std::string>& argv) {
+  const pid_t pid = spawn(argv);
+  if (pid < 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::uint32_t be32(const unsigned char* p) {
+  return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+// The whole screen through xwd (a ZPixmap of 32 bits per pixel).
+std::shared_ptr<plat::Bitmap> screen_shot(const std::string& scratch) {
+  if (run({"xwd", "-root", "-silent", "-out", scratch}) != 0) return nullptr;
+  std::ifstream in(scratch, std::ios::binary);
+  const std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (d.size() < 100) return nullptr;
+  auto field = [&](int i) { return be32(d.data() + 4 * i); };
+  const std::uint32_t header_size = field(0), width = field(4), height = field(5), byte_order = field(7),
+                      bits_per_pixel = field(11), bytes_per_line = field(12), red_mask = field(14),
+                      green_mask = field(15), blue_mask = field(16), ncolors = field(19);
+  if (bits_per_pixel != 32) return nullptr;
+  const std::size_t start = header_size + std::size_t(ncolors) * 12;
+  if (d.size() < start + std::size_t(bytes_per_line) * height) return nullptr;
+  auto shift_of = [](std::uint32_t mask) {
+    int s = 0;
+    while (mask && !(mask & 1)) mask >>= 1, ++s;
+    return s;
+  };
+  auto picture = plat::Bitmap::make(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
+  for (std::uint32_t y = 0; y < height; ++y) {
+    for (std::uint32_t x = 0; x < width; ++x) {
+      const unsigned char* p = d.data() + start + std::size_t(y) * bytes_per_line + 4 * x;
+      const std::uint32_t v = byte_order == 0 ? (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[2]) << 16) |
+                                                    (std::uint32_t(p[1]) << 8) | p[0]
+                                              : be32(p);
+      const std::uint32_t r = (v & red_mask) >> shift_of(red_mask), g = (v & green_mask) >> shift_of(green_mask),
+                          b = (v & blue_mask) >> shift_of(blue_mask);
+      picture->put_pixel(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), (r << 16) | (g << 8) | b);
+    }
+  }
+  return picture;
+}
+
+struct Check {
+  std::string scratch;
+  std::string shots;
+  std::shared_ptr<plat::Bitmap> last;
+
+  // Takes screenshots until the condition holds on one (at most 30 s).
+  bool wait_for(const std::string& what, const std::function<bool(const plat::Bitmap&)>& holds) {
+    for (int i = 0; i < 120; ++i) {
+      last = screen_shot(scratch);
+      if (last && holds(*last)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    std::fprintf(stderr, "xvfb acceptance: no screen showed %s\n", what.c_str());
+    if (last) plat::write_png(*last, shots + "/xvfb_failed.png");
+    return false;
+  }
+  void save(const std::string& name) {
+    if (last) plat::write_png(*last, shots + "/" + name + ".png");
+  }
+};
+
+std::uint32_t pixel_of(const std::shared_ptr<plat::Bitmap>& b, int x, int y) { return b->pixel(x, y) & 0xFFFFFFu; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: xvfb_acceptance <qv7> <program folder> <screenshot folder>\n");
+    return 2;
+  }
+  const std::string program = fs::absolute(argv[1]).string();
+  char pattern[] = "/tmp/qv7_xvfb_XXXXXX";
+  if (!mkdtemp(pattern)) return 2;
+  const std::string folder = std::string(pattern) + "/program";
+  fs::copy(argv[2], folder, fs::copy_options::recursive);
+  fs::create_directories(argv[3]);
+  Check check{std::string(pattern) + "/screen.xwd", argv[3], nullptr};
+
+  const std::string interface = folder + "/Interface/";
+  auto splash_1 = plat::Bitmap::load_bmp(interface + "splash_1.bmp");
+  auto splash_2 = plat::Bitmap::load_bmp(interface + "splash_2.bmp");
+  auto main_screen = plat::Bitmap::load_bmp(interface + "main_screen.bmp");
+  auto buttons = plat::Bitmap::load_bmp(interface + "menu_buttons.bmp");
+  if (!splash_1 || !splash_2 || !main_screen || !buttons) return 2;
+
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // The X libraries keep allocations until the process ends; the game's own
+  // leaks are checked by the headless scenarios.
+  ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  const pid_t game = spawn({program}, folder);
+  if (game < 0) return 2;
+  bool passed = true;
+  auto step = [&](bool ok) {
+    passed = passed && ok;
+    return passed;
+  };
+  auto click_at = [&](int x, int y) {
+    run({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    run({"xdotool", "click", "1"});
+  };
+  // Points away from the text lines, where the pictures are plain.
+  if (step(check.wait_for("splash 1", [&](const plat::Bitmap& s) {
+        return (s.pixel(512, 300) & 0xFFFFFF) == pixel_of(splash_1, 512, 300);
+      }))) {
+    check.save("xvfb_splash_1");
+    click_at(600, 500);
+  }
+  if (passed && step(check.wait_for("splash 2", [&](const plat::Bitmap& s) {
+        return (s.pixel(512, 300) & 0xFFFFFF) == pixel_of(splash_2, 512, 300);
+      }))) {
+    click_at(600, 500);
+  }
+  if (passed && step(check.wait_for("the main menu", [&](const plat::Bitmap& s) {
+        return (s.pixel(600, 100) & 0xFFFFFF) == pixel_of(main_screen, 600, 100) &&
+               (s.pixel(147, 230) & 0xFFFFFF) == pixel_of(buttons, 100, 20);
+      }))) {
+    check.save("xvfb_main_menu");
+    run({"xdotool", "mousemove", "150", "232"});
+  }
+  if (passed && step(check.wait_for("the highlight of button 1", [&](const plat::Bitmap& s) {
+        return (s.pixel(147, 230) & 0xFFFFFF) == pixel_of(buttons, 100, 40 + 20);
+      }))) {
+    check.save("xvfb_hover_button_1");
+    click_at(150, 680);
+  }
+  if (passed && step(check.wait_for("the credits", [&](const plat::Bitmap& s) {
+        return (s.pixel(100, 100) & 0xFFFFFF) == 0 && (s.pixel(147, 680) & 0xFFFFFF) == 0;
+      }))) {
+    check.save("xvfb_credits");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    click_at(500, 400);
+  }
+  int status = 0;
+  int exit_code = -1;
+  for (int i = 0; i < 200; ++i) {
+    if (waitpid(game, &status, WNOHANG) == game) {
+      exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  if (exit_code == -1) {
+    kill(game, SIGKILL);
+    waitpid(game, &status, 0);
+    std::fprintf(stderr, "xvfb acceptance: the program did not end\n");
+    passed = false;
+  } else if (exit_code != 0) {
+    std::fprintf(stderr, "xvfb acceptance: the program ended with exit code %d\n", exit_code);
+    passed = false;
+  }
+  fs::remove_all(pattern);
+  if (passed) std::printf("xvfb acceptance: passed\n");
+  return passed ? 0 : 1;
+}
