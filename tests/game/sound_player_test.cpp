@@ -87,7 +87,7 @@ TEST_F(SoundFixture, BufferFlagsGiveVolumeControlAndGlobalFocusToTheirBuffers) {
 }
 
 TEST_F(SoundFixture, TheGeneratedProgramFolderGivesNinetyBuffersFromItsSounds) {
-  const std::string folder = QV7_PROGRAM_FOLDER;
+  const std::string folder = QV7_PROGRAM_DIR;
   if (!plat::is_folder(plat::to_program_separators(folder) + "\\Sound")) GTEST_SKIP() << "no program folder";
   std::vector<std::string> list;
   APPLICATION_SUPPORT_FILE_INFO info;
