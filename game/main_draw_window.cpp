@@ -1,11 +1,13 @@
 #include "game/main_draw_window.hpp"
 
 #include "common/core/failure.hpp"
-#include "game/glim_dc_routines.hpp"
+#include "window/glim_dc_routines.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {
+
+using window::GLIM_DC_ROUTINES;
 
 namespace {
 

@@ -12,9 +12,11 @@
 #include <string>
 
 #include "game/game_window.hpp"
-#include "game/sprite_array.hpp"
+#include "window/sprite_array.hpp"
 
 namespace qv7::game {
+
+using window::SPRITE_ARRAY;
 
 class VIDEO_MODE_DIALOG;
 class SELECT_CAMPAIGN_DIALOG;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/screen_info.hpp"
 #include "platform/dd/direct_draw.hpp"
 #include "platform/win/desktop.hpp"
 
@@ -29,6 +30,9 @@ std::vector<DisplayMode> emulated_display_modes(std::int32_t monitor_width, std:
 }
 
 void connect_display(Desktop& desktop, std::int32_t monitor_width, std::int32_t monitor_height) {
+  screen_info().width = desktop.width();
+  screen_info().height = desktop.height();
+  screen_info().bits_per_pixel = 32;
   DirectDraw::configure_display(
       desktop.framebuffer(),
       emulated_display_modes(monitor_width, monitor_height, desktop.width(), desktop.height()),
@@ -37,6 +41,8 @@ void connect_display(Desktop& desktop, std::int32_t monitor_width, std::int32_t 
   DirectDraw::on_mode_change([d](const DisplayMode& mode) {
     // The screen bitmap has its new size already; the windows follow it.
     if (Desktop::current() == d) d->resize(mode.width, mode.height);
+    screen_info().width = mode.width;
+    screen_info().height = mode.height;
   });
 }
 

@@ -61,10 +61,20 @@ void SdlHost::PresentingClock::busy_wait_step(std::uint64_t deadline) {
   if (deadline > now + 1) SDL_Delay(1);
 }
 
-SdlHost::SdlHost(const SdlHostOptions& options) : options_(options) {
+SdlHost::SdlHost(const SdlHostOptions& given) : options_(given) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("Cannot start the display: ") + SDL_GetError());
   }
+  if (options_.width <= 0 || options_.height <= 0) {
+    SDL_DisplayMode monitor{};
+    if (SDL_GetDesktopDisplayMode(0, &monitor) != 0 || monitor.w <= 0) {
+      monitor.w = 1024;
+      monitor.h = 768;
+    }
+    options_.width = monitor.w;
+    options_.height = monitor.h;
+  }
+  const SdlHostOptions& options = options_;
   Uint32 flags = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                              options.height, flags);
@@ -145,7 +155,7 @@ void SdlHost::translate(const void* event, Desktop& desktop) {
       desktop.queue_input({K::quit, 0, 0, 0, false});
       break;
     case SDL_MOUSEMOTION:
-      desktop.queue_input({K::mouse_move, e.motion.x, e.motion.y, 0, false});
+      desktop.queue_input({K::mouse_move, e.motion.x + last_area_.left, e.motion.y + last_area_.top, 0, false});
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -158,7 +168,8 @@ void SdlHost::translate(const void* event, Desktop& desktop) {
       } else {
         break;
       }
-      desktop.queue_input({kind, e.button.x, e.button.y, 0, down && e.button.clicks == 2});
+      desktop.queue_input(
+          {kind, e.button.x + last_area_.left, e.button.y + last_area_.top, 0, down && e.button.clicks == 2});
       break;
     }
     case SDL_KEYDOWN:
@@ -209,16 +220,32 @@ void SdlHost::present(Desktop& desktop) {
   if (presenting_) return;
   presenting_ = true;
   desktop.compose(composed_);
-  if (!texture_ || texture_w_ != composed_.width() || texture_h_ != composed_.height()) {
+  const Bitmap* picture = &composed_;
+  if (area_) {
+    const Rect area = area_().intersect(composed_.bounds());
+    if (!area.is_empty()) {
+      if (area.width() != last_area_.width() || area.height() != last_area_.height()) {
+        SDL_SetWindowSize(window_, area.width(), area.height());
+      }
+      last_area_ = area;
+      if (shown_.width() != area.width() || shown_.height() != area.height()) shown_.resize(area.width(), area.height());
+      for (std::int32_t y = 0; y < area.height(); ++y) {
+        std::copy_n(composed_.row(area.top + y) + area.left, area.width(), shown_.row(y));
+      }
+      picture = &shown_;
+    }
+  }
+  const Bitmap& composed = *picture;
+  if (!texture_ || texture_w_ != composed.width() || texture_h_ != composed.height()) {
     if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, composed_.width(),
-                                 composed_.height());
-    texture_w_ = composed_.width();
-    texture_h_ = composed_.height();
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, composed.width(),
+                                 composed.height());
+    texture_w_ = composed.width();
+    texture_h_ = composed.height();
     SDL_RenderSetLogicalSize(renderer_, texture_w_, texture_h_);
   }
   if (texture_) {
-    SDL_UpdateTexture(texture_, nullptr, composed_.pixels(), composed_.width() * 4);
+    SDL_UpdateTexture(texture_, nullptr, composed.pixels(), composed.width() * 4);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);

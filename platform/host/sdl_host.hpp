@@ -32,7 +32,7 @@ namespace plat {
 
 struct SdlHostOptions {
   std::string title = "qv7";
-  std::int32_t width = 1024;   // the desktop (screen) size
+  std::int32_t width = 1024;   // the desktop (screen) size; 0 x 0: the monitor's
   std::int32_t height = 768;
   bool fullscreen = false;     // a full-screen-desktop window
   bool sound = true;           // open the sound output (failures leave it silent)
@@ -54,6 +54,11 @@ class SdlHost : public Host {
   // for attention) and a request for the user's attention.
   void set_icon(const Bitmap& icon);
   void flash();
+
+  // A windowed program: the SDL window shows only this part of the screen
+  // (asked at each present), at its size, and mouse positions are taken
+  // relative to it. Void shows the whole screen.
+  void show_area(std::function<Rect()> area) { area_ = std::move(area); }
 
   // What the window shows, read back from the renderer, as a PNG file.
   bool save_screenshot(const std::string& host_path);
@@ -87,6 +92,9 @@ class SdlHost : public Host {
   std::int32_t texture_w_ = 0;
   std::int32_t texture_h_ = 0;
   Bitmap composed_;
+  Bitmap shown_;
+  std::function<Rect()> area_;
+  Rect last_area_{};
   std::unique_ptr<Desktop> desktop_;
   SoundDevice sound_;
   PresentingClock clock_{*this};

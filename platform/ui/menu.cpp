@@ -145,7 +145,10 @@ std::unique_ptr<Panel> open_panel(Menu& menu, Point at, const Rect& screen) {
   for (std::int32_t i = 0; i < menu.item_count(); ++i) {
     const Menu::Item& item = menu.item_at(i);
     height += item.separator ? separator_height : item_height;
-    width = std::max(width, ui_text_extent(item.text).x + 48);
+    const std::size_t tab = item.text.find('\t');
+    std::int32_t text_width = ui_text_extent(item.text.substr(0, tab)).x;
+    if (tab != std::string::npos) text_width += 24 + ui_text_extent(item.text.substr(tab + 1)).x;
+    width = std::max(width, text_width + 48);
   }
   if (at.x + width > screen.right) at.x = std::max(screen.left, screen.right - width);
   if (at.y + height > screen.bottom) at.y = std::max(screen.top, screen.bottom - height);
@@ -201,8 +204,13 @@ void draw_panel(Panel& panel) {
         b.put_pixel(cx + 3 + k, cy + 2 - k, ink.to_pixel());
       }
     }
-    draw_ui_text(dc, item.text, Rect{row.left + 20, row.top, row.right - 16, row.bottom}, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
-                 ink);
+    // "Text\tShortcut": the shortcut stands right-aligned.
+    const std::size_t tab = item.text.find('\t');
+    const Rect text_area{row.left + 20, row.top, row.right - 16, row.bottom};
+    draw_ui_text(dc, item.text.substr(0, tab), text_area, DT_LEFT | DT_VCENTER | DT_SINGLELINE, ink);
+    if (tab != std::string::npos) {
+      draw_ui_text(dc, item.text.substr(tab + 1), text_area, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, ink);
+    }
     if (item.sub_menu) {
       const std::int32_t ax = row.right - 10, ay = row.top + item_height / 2;
       for (std::int32_t k = 0; k < 4; ++k) {

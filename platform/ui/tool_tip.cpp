@@ -36,6 +36,17 @@ void ToolTip::add_tool(Window& window, std::int32_t id, Rect client_rect, const 
   tools_.push_back({&window, id, client_rect, text});
 }
 
+void ToolTip::add_rect_tool(Window& window, Rect client_rect, const std::string& text) {
+  for (Tool& t : tools_) {
+    if (t.window == &window && t.id == 0 && t.rect == client_rect) {
+      t.text = text;
+      return;
+    }
+  }
+  hovered_index_ = -1;
+  tools_.push_back({&window, 0, client_rect, text});
+}
+
 void ToolTip::set_tool_text(Window& window, std::int32_t id, const std::string& text) {
   if (Tool* t = find(window, id)) {
     t->text = text;

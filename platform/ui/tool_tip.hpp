@@ -29,6 +29,9 @@ class ToolTip {
   // Adds or replaces the tool (window, id); rect in the window's client
   // coordinates.
   void add_tool(Window& window, std::int32_t id, Rect client_rect, const std::string& text);
+  // Adds a tool told apart by its rectangle (the shared id 0 of subclassing
+  // tips): a tool of the window over the same rectangle is replaced.
+  void add_rect_tool(Window& window, Rect client_rect, const std::string& text);
   void set_tool_text(Window& window, std::int32_t id, const std::string& text);
   void set_tool_rect(Window& window, std::int32_t id, Rect client_rect);
   void remove_tool(Window& window, std::int32_t id);

@@ -503,6 +503,7 @@ void Desktop::route_key(const InputEvent& e) {
     return;
   }
   const int vk = e.value;
+  if (target->top_level()->translate_accelerator(vk)) return;
   if ((vk == VK_RETURN || vk == VK_ESCAPE) && target->top_level()->handle_dialog_key(vk)) return;
   target->on_key_down(vk, 1);
   // The control characters a key press types, queued next as a keyboard

@@ -61,6 +61,11 @@ class Window {
   virtual void notify(Window& control, int code) { (void)control, (void)code; }
   // The dialog manager's keys: true when Enter or Escape was consumed.
   virtual bool handle_dialog_key(int virtual_key) { (void)virtual_key; return false; }
+  // Asked of the focus window's top-level window before a key press is
+  // delivered: true when the key was an accelerator (its command has run).
+  virtual bool translate_accelerator(int virtual_key) { (void)virtual_key; return false; }
+  // A vertical scroll bar child reports a scroll request (SB_* code).
+  virtual void on_vertical_scroll(Window& bar, int code) { (void)bar, (void)code; }
 
   // The colour that erases invalidated parts before a paint; none leaves the
   // old pixels in place (a null background brush).

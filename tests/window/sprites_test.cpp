@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "game/glim_bitmap.hpp"
-#include "game/glim_dc_routines.hpp"
-#include "game/glim_display_capabilities.hpp"
-#include "game/sprite_array.hpp"
+#include "window/glim_bitmap.hpp"
+#include "window/glim_dc_routines.hpp"
+#include "window/glim_display_capabilities.hpp"
+#include "window/sprite_array.hpp"
 #include "platform/core/screen_info.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 
-using qv7::game::GLIM_BITMAP;
-using qv7::game::GLIM_DC_ROUTINES;
-using qv7::game::SPRITE_ARRAY;
+using qv7::window::GLIM_BITMAP;
+using qv7::window::GLIM_DC_ROUTINES;
+using qv7::window::SPRITE_ARRAY;
 
 TEST(SpriteArray, CutsWholeCellsInReadingOrder) {
   struct Case {
@@ -111,7 +111,7 @@ TEST(GlimDcRoutines, ButtonSpritesFourStatesPerRectangle) {
 
 TEST(GlimDisplayCapabilities, ScreenValues) {
   plat::screen_info() = {1280, 1024, 16};
-  using qv7::game::GLIM_DISPLAY_CAPABILITIES;
+  using qv7::window::GLIM_DISPLAY_CAPABILITIES;
   EXPECT_EQ(GLIM_DISPLAY_CAPABILITIES::device_capability(GLIM_DISPLAY_CAPABILITIES::BITSPIXEL), 16);
   EXPECT_EQ(GLIM_DISPLAY_CAPABILITIES::device_capability(GLIM_DISPLAY_CAPABILITIES::HORZRES), 1280);
   EXPECT_EQ(GLIM_DISPLAY_CAPABILITIES::device_capability(GLIM_DISPLAY_CAPABILITIES::VERTRES), 1024);

@@ -1,9 +1,9 @@
-#include "game/glim_bitmap.hpp"
+#include "window/glim_bitmap.hpp"
 
 #include "common/core/failure.hpp"
 #include "platform/gfx/bitmap.hpp"
 
-namespace qv7::game {
+namespace qv7::window {
 
 void GLIM_BITMAP::make_direct(std::int32_t width, std::int32_t height, std::int32_t planes,
                               std::int32_t bits_per_pixel, const std::string& bits) {
@@ -34,4 +34,4 @@ void GLIM_BITMAP::make_direct(std::int32_t width, std::int32_t height, std::int3
   item_ = std::move(bitmap);
 }
 
-}  // namespace qv7::game
+}  // namespace qv7::window

@@ -1,4 +1,4 @@
-#include "game/strategy_game_window.hpp"
+#include "window/strategy_game_window.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +12,7 @@
 #include "platform/fs/fs.hpp"
 #include "platform/ui/message_box.hpp"
 
-namespace qv7::game {
+namespace qv7::window {
 
 namespace {
 
@@ -85,6 +85,7 @@ ref<ANY> STRATEGY_GAME_WINDOW::retrieve_stored_object(const std::string& path) {
   }
 }
 
+void STRATEGY_GAME_WINDOW::on_destroy() {}
 
 void STRATEGY_GAME_WINDOW::log_routine_failure(const std::string& label, const std::string& text,
                                                std::optional<std::int32_t> code) {
@@ -229,4 +230,4 @@ void STRATEGY_GAME_WINDOW::clean_up_for(const std::string& label) {
   }
 }
 
-}  // namespace qv7::game
+}  // namespace qv7::window

@@ -7,9 +7,9 @@
 
 #include "common/core/any.hpp"
 #include "common/core/array.hpp"
-#include "game/sprite.hpp"
+#include "window/sprite.hpp"
 
-namespace qv7::game {
+namespace qv7::window {
 
 class SPRITE_ARRAY {
  public:
@@ -33,4 +33,4 @@ class SPRITE_ARRAY {
   std::int32_t count_ = 0;
 };
 
-}  // namespace qv7::game
+}  // namespace qv7::window

@@ -1,6 +1,6 @@
-#include "game/sprite_array.hpp"
+#include "window/sprite_array.hpp"
 
-namespace qv7::game {
+namespace qv7::window {
 
 void SPRITE_ARRAY::make(std::int32_t sheet_width, std::int32_t sheet_height, std::int32_t cell_width,
                         std::int32_t cell_height) {
@@ -25,4 +25,4 @@ void SPRITE_ARRAY::cut_sprites(std::int32_t sheet_width, std::int32_t sheet_heig
   }
 }
 
-}  // namespace qv7::game
+}  // namespace qv7::window

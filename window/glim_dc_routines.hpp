@@ -12,7 +12,7 @@ namespace plat {
 class Dc;
 }
 
-namespace qv7::game {
+namespace qv7::window {
 
 class SPRITE;
 class SPRITE_ARRAY;
@@ -35,4 +35,4 @@ struct GLIM_DC_ROUTINES {
                                   plat::Dc& source, const SPRITE_ARRAY& sprites, std::int32_t n, bool direct);
 };
 
-}  // namespace qv7::game
+}  // namespace qv7::window

@@ -5,7 +5,7 @@
 
 #include "common/core/any.hpp"
 
-namespace qv7::game {
+namespace qv7::window {
 
 class SPRITE : public ANY {
  public:
@@ -35,4 +35,4 @@ class SPRITE : public ANY {
   std::int32_t source_y_ = 0;
 };
 
-}  // namespace qv7::game
+}  // namespace qv7::window

@@ -9,7 +9,7 @@ namespace plat {
 class Bitmap;
 }
 
-namespace qv7::game {
+namespace qv7::window {
 
 class GLIM_BITMAP {
  public:
@@ -28,4 +28,4 @@ class GLIM_BITMAP {
   std::shared_ptr<plat::Bitmap> item_;
 };
 
-}  // namespace qv7::game
+}  // namespace qv7::window

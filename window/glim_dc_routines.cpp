@@ -1,12 +1,12 @@
-#include "game/glim_dc_routines.hpp"
+#include "window/glim_dc_routines.hpp"
 
-#include "game/glim_bitmap.hpp"
-#include "game/sprite.hpp"
-#include "game/sprite_array.hpp"
+#include "window/glim_bitmap.hpp"
+#include "window/sprite.hpp"
+#include "window/sprite_array.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 
-namespace qv7::game {
+namespace qv7::window {
 
 void GLIM_DC_ROUTINES::draw_transparent_bitmap(plat::Dc& destination, std::int32_t x, std::int32_t y,
                                                std::int32_t w, std::int32_t h, plat::Dc& source,
@@ -61,4 +61,4 @@ void GLIM_DC_ROUTINES::draw_bitmap_in_rect(plat::Dc& destination, const ARRAY<pl
   draw_bitmap(destination, rectangle.left, rectangle.top, source, must(sprite), false);
 }
 
-}  // namespace qv7::game
+}  // namespace qv7::window

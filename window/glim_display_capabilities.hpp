@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace qv7::game {
+namespace qv7::window {
 
 struct GLIM_DISPLAY_CAPABILITIES {
   static constexpr std::int32_t HORZRES = 8;
@@ -15,4 +15,4 @@ struct GLIM_DISPLAY_CAPABILITIES {
   static std::int32_t device_capability(std::int32_t index);
 };
 
-}  // namespace qv7::game
+}  // namespace qv7::window

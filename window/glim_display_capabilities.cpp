@@ -1,8 +1,8 @@
-#include "game/glim_display_capabilities.hpp"
+#include "window/glim_display_capabilities.hpp"
 
 #include "platform/core/screen_info.hpp"
 
-namespace qv7::game {
+namespace qv7::window {
 
 std::int32_t GLIM_DISPLAY_CAPABILITIES::device_capability(std::int32_t index) {
   const plat::ScreenInfo& screen = plat::screen_info();
@@ -20,4 +20,4 @@ std::int32_t GLIM_DISPLAY_CAPABILITIES::device_capability(std::int32_t index) {
   }
 }
 
-}  // namespace qv7::game
+}  // namespace qv7::window

@@ -1,0 +1,25 @@
+#include "editor/application.hpp"
+
+#include "platform/win/desktop.hpp"
+#include "platform/win/win_constants.hpp"
+
+namespace qv7::editor {
+
+MAIN_WINDOW& APPLICATION::main_window() {
+  if (!main_window_) {
+    main_window_ = std::make_unique<MAIN_WINDOW>();
+    main_window_->set_accelerators({{plat::VK_F1 + 3, 50002}, {plat::VK_F1, 50003}, {plat::VK_F1 + 2, 50001}});
+    main_window_->make(desktop_);
+  }
+  return *main_window_;
+}
+
+int APPLICATION::run() {
+  MAIN_WINDOW& window = main_window();
+  if (!window.runable()) return 0;
+  window.show_frame();
+  desktop_.run();
+  return 0;
+}
+
+}  // namespace qv7::editor

@@ -1,0 +1,45 @@
+#pragma once
+// The editor's modal dialogs: a template in dialog units with a caption
+// band drawn above the controls (the layer's windows have no frame of their
+// own). A dialog whose contents are not built yet refuses to open with a
+// "not built" failure naming it.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/dialog.hpp"
+
+namespace qv7::editor {
+
+class EDITOR_DIALOG : public plat::Dialog {
+ public:
+  static constexpr std::int32_t caption_height = 18;
+
+  // Binds the dialog to its resource: number, caption and size in dialog
+  // units. `name` is the class name in lower case, for failure labels.
+  void make_dialog(plat::Window* parent, int resource, const std::string& caption, std::int32_t width_units,
+                   std::int32_t height_units, const std::string& name);
+  int resource() const { return resource_; }
+  const std::string& name() const { return name_; }
+  const std::string& caption() const { return caption_; }
+  void set_caption(const std::string& caption);
+
+  void setup_dialog() override;
+  void on_paint() override;
+  std::optional<plat::Color> background_color() const override;
+
+ protected:
+  // A control rectangle from dialog units, below the caption band.
+  plat::Rect control_rect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) const;
+  // The dialog's pixel size with its caption band.
+  plat::Point pixel_size() const;
+
+ private:
+  int resource_ = 0;
+  std::string caption_;
+  std::string name_;
+  std::int32_t width_units_ = 0;
+  std::int32_t height_units_ = 0;
+};
+
+}  // namespace qv7::editor

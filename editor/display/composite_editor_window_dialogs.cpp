@@ -1,0 +1,46 @@
+// The dialog holders: each dialog object is made on first use and kept for
+// the run, so what a dialog keeps in its fields survives between openings.
+
+#include <memory>
+
+#include "common/core/failure.hpp"
+#include "common/core/once.hpp"
+#include "editor/dialogs/editor_dialog.hpp"
+#include "editor/dialogs/video_mode_dialog.hpp"
+#include "editor/display/composite_editor_window.hpp"
+
+namespace qv7::editor {
+
+VIDEO_MODE_DIALOG& COMPOSITE_EDITOR_WINDOW::video_mode_dialog() {
+  static ONCE<std::shared_ptr<VIDEO_MODE_DIALOG>> once;
+  auto dialog = once.get([this] {
+    auto made = std::make_shared<VIDEO_MODE_DIALOG>();
+    made->make(*this);
+    return made;
+  });
+  if (!dialog) throw FAILURE("Void target");
+  return *dialog;
+}
+
+#define QV7_DIALOG(holder, resource, caption, width, height, name)                  \
+  EDITOR_DIALOG& COMPOSITE_EDITOR_WINDOW::holder() {                                \
+    static ONCE<std::shared_ptr<EDITOR_DIALOG>> once;                               \
+    auto dialog = once.get([this] {                                                 \
+      auto made = std::make_shared<EDITOR_DIALOG>();                                \
+      made->make_dialog(this, resource, caption, width, height, name);              \
+      return made;                                                                  \
+    });                                                                             \
+    if (!dialog) throw FAILURE("Void target");                                      \
+    return *dialog;                                                                 \
+  }
+
+QV7_DIALOG(about_dialog, 107, "About", 200, 120, "about_dialog")
+QV7_DIALOG(campaign_data_dialog, 113, "Campaign Data", 300, 200, "campaign_data_dialog")
+QV7_DIALOG(terrain_dialog, 115, "Terrain/Resource Defense Bonuses", 300, 200, "terrain_dialog")
+QV7_DIALOG(add_unit_dialog, 122, "Add Unit", 200, 150, "add_unit_dialog")
+QV7_DIALOG(weather_zone_dialog, 129, "Weather Zone Data", 300, 200, "weather_zone_dialog")
+QV7_DIALOG(ai_script_dialog, 131, "Scripts", 300, 200, "ai_script_dialog")
+
+#undef QV7_DIALOG
+
+}  // namespace qv7::editor

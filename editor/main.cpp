@@ -1,0 +1,31 @@
+// The campaign editor: starts in its program folder (the working folder) on
+// a window of the monitor's desktop.
+
+#include <cstdio>
+#include <exception>
+
+#include "editor/application.hpp"
+#include "platform/host/sdl_host.hpp"
+
+int main() {
+  try {
+    plat::SdlHostOptions options;
+    options.title = "QV7 Editor";
+    options.width = 0;  // the monitor's size is the desktop
+    options.height = 0;
+    options.sound = false;
+    plat::SdlHost host(options);
+    qv7::editor::APPLICATION application(host.desktop());
+    qv7::editor::MAIN_WINDOW& window = application.main_window();
+    window.set_title_listener([&host](const std::string& title) { host.set_title(title); });
+    host.set_title(window.title());
+    // A window shows its menu bar and client area; full screen the screen.
+    host.show_area([&window, &host] {
+      return window.full_screen() || !window.exists() ? host.desktop().bounds() : window.shown_rect();
+    });
+    return application.run();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "editor: %s\n", e.what());
+    return 1;
+  }
+}
