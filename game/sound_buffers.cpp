@@ -115,16 +115,21 @@ std::string SOUND::sound_path(const std::string& file_name) const {
 
 SOUND::BUFFER SOUND::create_buffer(BUFFER_ID id, const std::string& path, std::uint64_t buffer_bytes) {
   plat::SoundDevice& device = must_device();
+  // A damaged or missing sound is not worth ending the game for: the buffer
+  // stays silent and the error log says why, under the loader's label.
+  const std::string label = label_of(id);
+  const auto log_line = [folder = execution_path_, label](const std::string& text) {
+    ERROR_LOG::append_short_line(folder, label, text);
+  };
   try {
     if (buffer_bytes > max_buffer_bytes) {
       throw plat::SoundError("Buffer size out of range: " + path, plat::sound_result::bad_format);
     }
+    device.set_failure_log(log_line);
     return device.create_buffer_from_file(plat::host_path(path), buffer_flags(id),
                                           static_cast<std::uint32_t>(buffer_bytes), sound_names[id]);
   } catch (const plat::SoundError& e) {
-    // A damaged or missing sound is not worth ending the game for: the
-    // buffer stays silent and the error log says why.
-    ERROR_LOG::append_short_line(execution_path_, label_of(id), e.what());
+    log_line(e.what());
     return device.create_silent_buffer(buffer_flags(id), sound_names[id]);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/audio/mixer.hpp"
@@ -49,6 +50,16 @@ void Mixer::mix(std::int16_t* out, int frames) {
 }  // namespace detail
 
 namespace {
+
+// A sized buffer takes its size from the file's own header (two seconds at
+// its average rate), so the silence it adds beyond the sound is capped: past
+// this many frames (over a minute and a half at 44.1 kHz) a buffer holds
+// only the sound.
+constexpr std::uint32_t max_padded_frames = 1u << 22;
+
+std::uint32_t sized_frames(std::uint32_t asked, std::uint32_t sound_frames) {
+  return std::min(asked, std::max(sound_frames, max_padded_frames));
+}
 
 void audio_callback(void* user, Uint8* stream, int length) {
   auto* mixer = static_cast<detail::Mixer*>(user);
@@ -119,15 +130,27 @@ std::shared_ptr<SoundBuffer> SoundDevice::create_buffer_from_file(const std::str
                                                                   std::uint32_t flags,
                                                                   std::uint32_t buffer_bytes,
                                                                   const std::string& name) {
-  WaveSound sound = read_wave_sound(host_path);
-  const WaveFormat& f = sound.format;
   auto voice = std::make_unique<detail::Voice>();
   voice->name = name;
   voice->flags = flags;
+  WaveSound sound;
+  try {
+    sound = read_wave_sound(host_path);
+  } catch (const SoundError& e) {
+    if (e.code() != sound_result::bad_format) throw;
+    // A damaged or foreign sound (campaigns bring their own) costs only its
+    // noise: the buffer holds the asked bytes of silence.
+    log_failure(std::string(e.what()) + "; playing silence for " + name);
+    voice->rate = output_rate;
+    voice->frames = sized_frames(buffer_bytes, 0);
+    voice->samples.assign(static_cast<std::size_t>(voice->frames) * 2, 0.0f);
+    return std::make_shared<SoundBuffer>(mixer_, std::move(voice));
+  }
+  const WaveFormat& f = sound.format;
   voice->rate = f.samples_per_second;
   voice->block_align = f.block_align;
   std::uint32_t data_frames = static_cast<std::uint32_t>(sound.data.size() / f.block_align);
-  voice->frames = buffer_bytes == 0 ? data_frames : buffer_bytes / f.block_align;
+  voice->frames = buffer_bytes == 0 ? data_frames : sized_frames(buffer_bytes / f.block_align, data_frames);
   voice->samples.assign(static_cast<std::size_t>(voice->frames) * 2, 0.0f);
   const std::uint32_t bytes_per_sample = f.bits_per_sample / 8u;
   const std::uint32_t filled = std::min(voice->frames, data_frames);
@@ -146,6 +169,16 @@ std::shared_ptr<SoundBuffer> SoundDevice::create_silent_buffer(std::uint32_t fla
   voice->name = name;
   voice->flags = flags;
   return std::make_shared<SoundBuffer>(mixer_, std::move(voice));
+}
+
+void SoundDevice::set_failure_log(std::function<void(const std::string&)> log) { failure_log_ = std::move(log); }
+
+void SoundDevice::log_failure(const std::string& line) {
+  if (failure_log_) {
+    failure_log_(line);
+  } else {
+    std::fprintf(stderr, "%s\n", line.c_str());
+  }
 }
 
 void SoundDevice::mix(std::int16_t* out, int frames) {

@@ -30,6 +30,8 @@ class SoundDevice {
   // A static buffer holding the file's sound. buffer_bytes 0 sizes it to the
   // sound; another value gives a buffer of that many bytes of the file's
   // format, cut or padded with silence. `name` labels it in the play log.
+  // A file that cannot be read throws SoundError; a damaged or unsupported
+  // one gives a buffer of buffer_bytes of silence and a failure log line.
   std::shared_ptr<SoundBuffer> create_buffer_from_file(const std::string& host_path,
                                                        std::uint32_t flags,
                                                        std::uint32_t buffer_bytes,
@@ -49,9 +51,15 @@ class SoundDevice {
   void set_application_active(bool active);
   // Called with a buffer's name on every play request that is carried out.
   void set_play_log(std::function<void(const std::string&)> log);
+  // Called with one line for each sound file that gave silence; without
+  // one the line goes to standard error.
+  void set_failure_log(std::function<void(const std::string&)> log);
 
  private:
+  void log_failure(const std::string& line);
+
   std::shared_ptr<detail::Mixer> mixer_;
+  std::function<void(const std::string&)> failure_log_;
   std::uint32_t device_ = 0;
   double advance_remainder_ = 0;
 };

@@ -40,7 +40,8 @@ struct Parsed {
   std::size_t data_size = 0;
 };
 
-// Walks the RIFF chunks; every length is checked against the bytes left.
+// Walks the RIFF chunks; every length is checked against the bytes left,
+// and the walk never steps past the end.
 std::optional<Parsed> parse(const std::vector<std::uint8_t>& bytes) {
   if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
       std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
@@ -65,7 +66,11 @@ std::optional<Parsed> parse(const std::vector<std::uint8_t>& bytes) {
       if (have_format) return parsed;
     }
     if (size > left) break;
-    at += 8 + size + (size & 1);
+    // A chunk of odd size is followed by a pad byte, which the last chunk of
+    // a careless writer lacks: the walk ends where no chunk header fits.
+    const std::size_t next = at + 8 + size + (size & 1);
+    if (next > bytes.size()) break;
+    at = next;
   }
   if (have_format && parsed.data != nullptr) return parsed;
   return std::nullopt;

@@ -18,7 +18,8 @@ class Bitmap {
   Bitmap(std::int32_t width, std::int32_t height, bool monochrome = false);
 
   static std::shared_ptr<Bitmap> make(std::int32_t width, std::int32_t height, bool monochrome = false);
-  // Reads a BMP file (host path). Void when the file is missing or unreadable.
+  // Reads a BMP file (host path). Void when the file is missing or unreadable,
+  // or when its header claims more than the file holds or a picture too big.
   static std::shared_ptr<Bitmap> load_bmp(const std::string& host_path);
 
   std::int32_t width() const { return width_; }

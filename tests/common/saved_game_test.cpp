@@ -11,6 +11,7 @@
 #include "common/model/replay_struct.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
+#include "tests/support/campaign_builder.hpp"
 
 namespace qv7 {
 namespace {
@@ -64,7 +65,7 @@ TEST(ReplayStruct, DeclarationOfWarCarriesOnlyTheCountry) {
 }
 
 TEST(SavedGame, RoundTripKeepsTheWholeGame) {
-  auto game = autosave(nullptr, 3);
+  auto game = autosave(test::CampaignBuilder(3, 2).campaign(), 3);
   game->options()->set_axis_pwd("secret");
   game->losses_summary_list()->extend("#LOSSES=5");
   auto path = std::make_shared<GAME_LIST<ref<MAP_POSITION>>>();

@@ -10,13 +10,18 @@
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/plan_event.hpp"
+#include "common/model/resource.hpp"
 #include "common/model/saved_game.hpp"
+#include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
 #include "tests/support/campaign_builder.hpp"
+#include "tests/support/random_damage.hpp"
 
 namespace qv7 {
 namespace {
@@ -37,6 +42,16 @@ ref<CAMPAIGN> small_campaign() {
   b.unit(4, 1, 7, 2);
   b.unit(5, 3, 14, 2);
   return b.campaign();
+}
+
+// A saved game of the campaign with default options.
+ref<SAVED_GAME> saved_game(const ref<CAMPAIGN>& campaign) {
+  auto game = std::make_shared<SAVED_GAME>();
+  auto options = std::make_shared<OPTIONS>();
+  options->make();
+  game->set_campaign(campaign);
+  game->set_options(options);
+  return game;
 }
 
 TEST(StoredCampaign, BuiltCampaignRoundTripsWithSizesAndIds) {
@@ -78,25 +93,64 @@ TEST(StoredCampaign, CampaignsFailingTheChecksReadAsVoid) {
          std::dynamic_pointer_cast<TRANSPORT>(c.unit_map()->item_at(5, 3))->unit()->set_country_id(50);
        }},
   };
-  auto saved = [](const ref<CAMPAIGN>& campaign) {
-    auto game = std::make_shared<SAVED_GAME>();
-    auto options = std::make_shared<OPTIONS>();
-    options->make();
-    game->set_campaign(campaign);
-    game->set_options(options);
-    return game;
-  };
-  ASSERT_TRUE(retrieve_bytes(store_bytes(saved(small_campaign()))));
+  ASSERT_TRUE(retrieve_bytes(store_bytes(saved_game(small_campaign()))));
   for (const auto& c : cases) {
     auto campaign = small_campaign();
     c.damage(*campaign);
     EXPECT_FALSE(retrieve_bytes(store_bytes(campaign))) << c.what;
-    EXPECT_FALSE(retrieve_bytes(store_bytes(saved(campaign)))) << c.what << " in a saved game";
+    EXPECT_FALSE(retrieve_bytes(store_bytes(saved_game(campaign)))) << c.what << " in a saved game";
   }
   // The checks leave sea and Void tiles alone.
   auto campaign = small_campaign();
   campaign->tile_map()->put_at(nullptr, 5, 0);
   EXPECT_TRUE(retrieve_bytes(store_bytes(campaign)));
+}
+
+// Every layer of the campaign remade empty at one size.
+void resize_layers(CAMPAIGN& c, std::int32_t width, std::int32_t height) {
+  auto fresh = [&](const auto& layer) {
+    auto remade = std::make_shared<typename std::decay_t<decltype(layer)>::element_type>();
+    remade->make(width, height);
+    return remade;
+  };
+  c.set_tile_map(fresh(c.tile_map()));
+  c.set_river_map(fresh(c.river_map()));
+  c.set_terrain_map(fresh(c.terrain_map()));
+  c.set_resource_map(fresh(c.resource_map()));
+  c.set_unit_map(fresh(c.unit_map()));
+  c.set_weather_map(fresh(c.weather_map()));
+  c.set_control_map(fresh(c.control_map()));
+  c.set_fog_of_war_map(fresh(c.fog_of_war_map()));
+  c.set_ai_fog_of_war_map(fresh(c.ai_fog_of_war_map()));
+  c.set_plan_map(fresh(c.plan_map()));
+  c.set_waypoint_map(fresh(c.waypoint_map()));
+}
+
+// Layers without cells passed every check, and a rules query then walked
+// 2,147,483,647 rows. A map is 1 to 256 columns by 1 to 128 rows, the
+// largest the editor makes.
+TEST(StoredCampaign, MapSizesOutsideWhatTheEditorMakesReadAsVoid) {
+  const struct {
+    std::int32_t width, height;
+    bool loads;
+  } cases[] = {{0, 2147483647, false}, {6, 0, false}, {257, 4, false}, {6, 129, false}, {256, 128, true}, {1, 1, true}};
+  for (const auto& c : cases) {
+    auto campaign = small_campaign();
+    resize_layers(*campaign, c.width, c.height);
+    EXPECT_EQ(static_cast<bool>(retrieve_bytes(store_bytes(campaign))), c.loads) << c.width << " x " << c.height;
+  }
+}
+
+TEST(StoredCampaign, SavedGameWithoutItsCampaignReadsAsVoid) {
+  EXPECT_FALSE(retrieve_bytes(store_bytes(saved_game(nullptr))));
+}
+
+// A map within the sizes the editor makes, every layer of that size.
+void expect_sound_map(const CAMPAIGN& campaign) {
+  const auto& tiles = *campaign.tile_map();
+  EXPECT_TRUE(tiles.width() >= 1 && tiles.width() <= 256 && tiles.height() >= 1 && tiles.height() <= 128);
+  EXPECT_EQ(campaign.waypoint_map()->height(), tiles.height());
+  EXPECT_EQ(campaign.unit_map()->width(), tiles.width());
 }
 
 // Seeded random damage of a whole campaign file: Void, or a campaign that
@@ -122,6 +176,23 @@ TEST(StoredCampaign, RandomDamageReadsAsVoidOrSound) {
       ASSERT_TRUE(campaign);
       EXPECT_TRUE(deep_equal(campaign, deep_twin(campaign)));
       EXPECT_EQ(campaign->unit_map()->width(), campaign->tile_map()->width());
+      expect_sound_map(*campaign);
+    }
+  }
+}
+
+// The same for saved games, with damage that also forges sizes and counts:
+// Void, or a game that has its campaign, a sound map and copies itself.
+TEST(StoredCampaign, RandomDamageOfSavedGamesReadsAsVoidOrSound) {
+  const std::string good = store_bytes(saved_game(small_campaign()));
+  std::mt19937 random(1940);
+  for (int round = 0; round < 400; ++round) {
+    if (auto back = retrieve_bytes(test::randomly_damaged(good, random))) {
+      auto game = std::dynamic_pointer_cast<SAVED_GAME>(back);
+      ASSERT_TRUE(game);
+      ASSERT_TRUE(game->campaign());
+      expect_sound_map(*game->campaign());
+      EXPECT_TRUE(deep_equal(game, deep_twin(game)));
     }
   }
 }

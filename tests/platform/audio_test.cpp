@@ -3,12 +3,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/audio/sound_device.hpp"
 #include "platform/audio/sound_error.hpp"
 #include "platform/audio/wave_file.hpp"
+#include "tests/support/random_damage.hpp"
 
 namespace {
 
@@ -72,10 +74,68 @@ TEST_F(AudioFixture, FormatReaderGivesTheFileFormatOrZeros) {
 
   auto garbage = write("garbage.wav", "RIFF\x10\0\0\0WAVEfmt \xff\xff\xff\xff");
   auto truncated = write("short.wav", wave_bytes(8000, 10).substr(0, 30));
-  for (const auto& path : {garbage, truncated, (dir / "missing.wav").string()}) {
+  const auto missing = (dir / "missing.wav").string();
+  for (const auto& path : {garbage, truncated, missing}) {
     EXPECT_EQ(plat::read_wave_format(path), plat::WaveFormat{}) << path;
-    EXPECT_THROW(device.create_buffer_from_file(path, SoundBuffer::static_buffer, 0, "x"),
-                 plat::SoundError);
+  }
+  EXPECT_THROW(plat::read_wave_sound(garbage), plat::SoundError);
+  EXPECT_THROW(device.create_buffer_from_file(missing, SoundBuffer::static_buffer, 0, "x"), plat::SoundError);
+}
+
+// A damaged sound gives silence of the asked size and one log line.
+TEST_F(AudioFixture, DamagedSoundGivesASilentBufferAndALogLine) {
+  std::vector<std::string> failures;
+  device.set_failure_log([&](const std::string& line) { failures.push_back(line); });
+  auto path = write("short.wav", wave_bytes(8000, 10).substr(0, 30));
+  auto plain = device.create_buffer_from_file(path, SoundBuffer::static_buffer, 0, "war1");
+  auto sized = device.create_buffer_from_file(path, SoundBuffer::static_buffer, 800, "explosion1");
+  EXPECT_EQ(plain->size_bytes(), 0u);
+  EXPECT_EQ(sized->size_bytes(), 800u);
+  plain->play();
+  sized->play();
+  std::vector<std::int16_t> out(200, 1);
+  device.mix(out.data(), 100);
+  EXPECT_EQ(out, std::vector<std::int16_t>(200, 0));
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_NE(failures[0].find(path), std::string::npos);
+  EXPECT_NE(failures[1].find("explosion1"), std::string::npos);
+}
+
+// 21 bytes: a last chunk of odd size without its pad byte. The chunk walk
+// stepped past the end and read outside the file; it stops there now, and
+// the same chunk with its pad byte before a sound is stepped over.
+TEST_F(AudioFixture, OddLastChunkWithoutPadEndsTheChunkWalk) {
+  std::string odd_chunk = "LIST";
+  put32(odd_chunk, 1);
+  odd_chunk += 'x';
+  std::string unpadded = "RIFF";
+  put32(unpadded, 13);
+  unpadded += "WAVE" + odd_chunk;
+  ASSERT_EQ(unpadded.size(), 21u);
+  EXPECT_EQ(plat::read_wave_format(write("odd.wav", unpadded)), plat::WaveFormat{});
+  EXPECT_THROW(plat::read_wave_sound(write("odd.wav", unpadded)), plat::SoundError);
+
+  std::string padded = wave_bytes(8000, 10);
+  padded.insert(12, odd_chunk + '\0');
+  EXPECT_EQ(plat::read_wave_sound(write("padded.wav", padded)).data.size(), 10u);
+}
+
+// Seeded random damage of a sound with a padded odd chunk, read as the game
+// reads it: the format, then a buffer sized from that format. Every file
+// gives a buffer, silent when the sound is damaged beyond reading.
+TEST_F(AudioFixture, RandomDamageGivesASoundOrSilence) {
+  device.set_failure_log([](const std::string&) {});
+  std::string good = wave_bytes(8000, 64);
+  good.insert(12, std::string("LIST\x03\0\0\0abc\0", 12));
+  const auto path = (dir / "fuzz.wav").string();
+  std::mt19937 random(1941);
+  for (int round = 0; round < 2000; ++round) {
+    fs::remove(path);  // a new file each time: rewriting one in place waits for the disk
+    write("fuzz.wav", qv7::test::randomly_damaged(good, random));
+    const std::uint32_t average = plat::read_wave_format(path).average_bytes_per_second;
+    auto buffer = device.create_buffer_from_file(path, SoundBuffer::static_buffer, 2 * average, "explosion1");
+    buffer->play();
+    run_source_frames(16);
   }
 }
 

@@ -1,0 +1,100 @@
+// BMP files through Bitmap::load_bmp: pictures come with campaigns, so a
+// header that claims more than the file holds, or a picture far too big,
+// reads as Void before anything is allocated for it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "platform/gfx/bitmap.hpp"
+#include "tests/support/random_damage.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using plat::Bitmap;
+
+void put32(std::string& s, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+void put16(std::string& s, std::uint16_t v) {
+  s.push_back(static_cast<char>(v & 0xFF));
+  s.push_back(static_cast<char>(v >> 8));
+}
+
+// An uncoded BMP of 1 bit (black and white palette) or 24 bits per pixel
+// whose header claims width x height and whose file holds `rows` rows, the
+// bottom row's first byte 0xFF and the rest 0.
+std::string bmp_bytes(std::int32_t width, std::int32_t height, std::uint16_t depth, std::int32_t rows) {
+  const std::uint32_t palette = depth == 1 ? 8 : 0;
+  const std::uint32_t row_bytes = (static_cast<std::uint32_t>(width) * depth + 31) / 32 * 4;
+  std::string s = "BM";
+  put32(s, 54 + palette + row_bytes * rows);
+  put32(s, 0);
+  put32(s, 54 + palette);
+  put32(s, 40);
+  put32(s, static_cast<std::uint32_t>(width));
+  put32(s, static_cast<std::uint32_t>(height));
+  put16(s, 1);
+  put16(s, depth);
+  for (int field = 0; field < 6; ++field) put32(s, field == 4 && depth == 1 ? 2 : 0);
+  if (depth == 1) s += std::string("\0\0\0\0\xff\xff\xff\0", 8);
+  for (std::int32_t row = 0; row < rows; ++row) {
+    s.push_back(row == 0 ? '\xff' : '\0');
+    s.append(row_bytes - 1, '\0');
+  }
+  return s;
+}
+
+struct BitmapFile : ::testing::Test {
+  fs::path path = fs::temp_directory_path() / ("qv7_bitmap_" + std::to_string(::getpid()) + ".bmp");
+  void TearDown() override { fs::remove(path); }
+  std::shared_ptr<Bitmap> load(const std::string& bytes) {
+    fs::remove(path);  // a new file each time: rewriting one in place waits for the disk
+    std::ofstream(path, std::ios::binary) << bytes;
+    return Bitmap::load_bmp(path.string());
+  }
+};
+
+TEST_F(BitmapFile, HeaderMustFitTheFileAndTheCaps) {
+  auto good = load(bmp_bytes(16, 3, 1, 3));
+  ASSERT_TRUE(good);
+  EXPECT_EQ(good->width(), 16);
+  EXPECT_EQ(good->height(), 3);
+  EXPECT_EQ(good->pixel(7, 2), 0x00FFFFFFu);  // the bottom row comes first in the file
+  EXPECT_EQ(good->pixel(8, 2), 0u);
+
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      // The decoder allocated what the header claimed: 18 GB.
+      {"16 x 150,994,941 in 74 bytes", bmp_bytes(16, 150994941, 1, 3)},
+      {"cut after a height of 2,147,483,304", bmp_bytes(16, 2147483304, 1, 0).substr(0, 29)},
+      {"a row short", bmp_bytes(16, 4, 24, 3)},
+      {"no columns", bmp_bytes(0, 3, 24, 0)},
+  };
+  ASSERT_EQ(cases[0].bytes.size(), 74u);
+  for (const auto& c : cases) EXPECT_FALSE(load(c.bytes)) << c.what;
+}
+
+// Seeded random damage of a 1-bit and a 24-bit picture: Void or a picture
+// within the caps; the sanitizers watch the decoding.
+TEST_F(BitmapFile, RandomDamageReadsAsVoidOrAPicture) {
+  std::mt19937 random(1942);
+  for (const std::string& good : {bmp_bytes(16, 3, 1, 3), bmp_bytes(5, 4, 24, 4)}) {
+    for (int round = 0; round < 1000; ++round) {
+      if (auto picture = load(qv7::test::randomly_damaged(good, random))) {
+        EXPECT_GE(picture->width(), 1);
+        EXPECT_GE(picture->height(), 1);
+        EXPECT_LE(std::int64_t{picture->width()} * picture->height(), std::int64_t{1} << 26);
+      }
+    }
+  }
+}
+
+}  // namespace
