@@ -3,7 +3,7 @@
 // is no sound object and the game is silent: nothing plays, no buffer is
 // held, and every buffer counts as released.
 #include "game/game_initialization_window.hpp"
-#include "game/sound.hpp"
+#include "game/sound/sound.hpp"
 #include "platform/audio/sound_device.hpp"
 #include "platform/win/desktop.hpp"
 #include "platform/win/host.hpp"

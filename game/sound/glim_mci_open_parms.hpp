@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/glim_mci_generic_parms.hpp"
+#include "game/sound/glim_mci_generic_parms.hpp"
 
 namespace qv7::game {
 

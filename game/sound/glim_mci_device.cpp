@@ -1,4 +1,4 @@
-#include "game/glim_mci_device.hpp"
+#include "game/sound/glim_mci_device.hpp"
 
 #include <map>
 

@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-#include "game/glim_mci_generic_parms.hpp"
-#include "game/glim_mci_open_parms.hpp"
-#include "game/glim_mci_status_parms.hpp"
+#include "game/sound/glim_mci_generic_parms.hpp"
+#include "game/sound/glim_mci_open_parms.hpp"
+#include "game/sound/glim_mci_status_parms.hpp"
 
 namespace qv7::game {
 

@@ -1,4 +1,4 @@
-#include "game/sound.hpp"
+#include "game/sound/sound.hpp"
 
 #include "common/core/failure.hpp"
 #include "common/model/paratroops.hpp"

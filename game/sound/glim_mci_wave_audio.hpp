@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/glim_mci_device.hpp"
+#include "game/sound/glim_mci_device.hpp"
 
 namespace qv7::game {
 

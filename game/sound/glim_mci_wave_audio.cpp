@@ -1,6 +1,6 @@
-#include "game/glim_mci_wave_audio.hpp"
+#include "game/sound/glim_mci_wave_audio.hpp"
 
-#include "game/glim_mci_wave_open_parms.hpp"
+#include "game/sound/glim_mci_wave_open_parms.hpp"
 
 namespace qv7::game {
 

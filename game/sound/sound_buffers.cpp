@@ -1,10 +1,10 @@
-#include "game/sound.hpp"
+#include "game/sound/sound.hpp"
 
 #include <optional>
 
 #include "common/core/failure.hpp"
 #include "common/data/error_log.hpp"
-#include "game/glim_mci_wave_audio.hpp"
+#include "game/sound/glim_mci_wave_audio.hpp"
 #include "game/main_window.hpp"
 #include "platform/audio/sound_device.hpp"
 #include "platform/audio/sound_error.hpp"
@@ -32,8 +32,9 @@ constexpr const char* sound_names[SOUND::buffer_count] = {
     "rocket_movement", "storm1", "storm2", "sub_dives", "sub_movement", "surface_raiders", "tank_movement1",
     "tank_movement2", "theme", "timer", "torpedo_attack", "transport_movement", "war1", "war2"};
 
-// What the wave device reads of a file, as the buffer is described to the
-// sound device: always tagged PCM.
+// The format the wave device reads of a file, always tagged PCM. The sound
+// device reads the sound with its own format; the record's byte rate sizes
+// the two-second explosion buffers.
 struct WAVE_FORMAT_RECORD {
   std::uint16_t format_tag = 1;
   std::uint16_t channels = 0;
@@ -91,7 +92,9 @@ void SOUND::initialize_buffer(BUFFER_ID id) try {
   device.close();
   // The explosions get two seconds each, whatever the file's length.
   std::uint64_t buffer_bytes = 0;
-  if (id == explosion1_buffer || id == explosion2_buffer) buffer_bytes = 2 * std::uint64_t{format.average_bytes_per_second};
+  if (id == explosion1_buffer || id == explosion2_buffer) {
+    buffer_bytes = 2 * std::uint64_t{format.average_bytes_per_second};
+  }
   buffers_[id] = create_buffer(id, execution_path_ + sound_path(file), buffer_bytes);
 } catch (...) {
   report(label_of(id));
