@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/main_window.hpp"
-#include "game/sound.hpp"
+#include "game/sound/sound.hpp"
 #include "platform/host/headless_host.hpp"
 #include "platform/ui/message_box.hpp"
 #include "tests/support/temp_folder.hpp"

@@ -6,7 +6,7 @@
 #include "common/core/array.hpp"
 #include "common/data/application_support_file_info.hpp"
 #include "common/model/resource.hpp"
-#include "game/glim_mci_wave_audio.hpp"
+#include "game/sound/glim_mci_wave_audio.hpp"
 #include "platform/audio/sound_buffer.hpp"
 #include "platform/audio/sound_error.hpp"
 #include "platform/audio/wave_file.hpp"

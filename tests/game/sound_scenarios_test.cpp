@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/sound.hpp"
+#include "game/sound/sound.hpp"
 #include "tests/game/scenario.hpp"
 
 namespace qv7::test {
