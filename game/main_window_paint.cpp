@@ -7,7 +7,8 @@ namespace qv7::game {
 
 void MAIN_WINDOW::on_paint() {
   dispatch("on_paint", [&] {
-    if (!is_visible() || !has_focus()) return;
+    // While a fatal failure is being reported nothing is drawn.
+    if (die_error_raised() || !is_visible() || !has_focus()) return;
     if (show_splash_1_ || show_splash_2_) {
       draw_splash_screen(show_splash_1_ ? splash_1_bitmap_ : splash_2_bitmap_);
     } else if (show_main_screen_) {
@@ -35,7 +36,7 @@ void MAIN_WINDOW::on_timer(int id) {
     // Lost surfaces, the network, chat lines, the turn clock, scrolling,
     // flashing and the notification entry all belong to a running game.
     if (initialized() && !die_error_raised()) throw FAILURE("not built: on_timer of a running game");
-    if (id == 7) {
+    if (id == 7 && !die_error_raised()) {
       draw_credits_to_screen(credits_y_, last_credits_y_);
       credits_y_ = last_credits_y_;
       last_credits_y_ = credits_y_ - 10;

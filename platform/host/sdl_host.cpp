@@ -264,6 +264,7 @@ void SdlHost::present_if_due() {
 }
 
 void SdlHost::show_cursor(const Cursor* cursor) {
+  SDL_ShowCursor(cursor_shown() ? SDL_ENABLE : SDL_DISABLE);
   SDL_Cursor* c = nullptr;
   if (cursor && cursor->picture()) {
     const Bitmap& p = *cursor->picture();

@@ -30,7 +30,17 @@ std::shared_ptr<Cursor> Cursor::from_bitmap(std::shared_ptr<Bitmap> picture, Poi
 
 namespace {
 std::shared_ptr<Cursor> current;
+int display_counter = 0;
+}  // namespace
+
+int show_cursor(bool show) {
+  display_counter += show ? 1 : -1;
+  // The host shows or hides the pointer when it is told the cursor again.
+  if (Desktop* d = Desktop::current()) d->show_cursor(current_cursor());
+  return display_counter;
 }
+
+bool cursor_shown() { return display_counter >= 0; }
 
 std::shared_ptr<Cursor> set_cursor(std::shared_ptr<Cursor> cursor) {
   if (!cursor) cursor = Cursor::load_system(IDC_ARROW);

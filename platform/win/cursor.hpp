@@ -31,6 +31,12 @@ class Cursor {
   std::uint32_t mask_pixel_ = 0;
 };
 
+// The display counter of the cursor (ShowCursor): show adds one, hide takes
+// one away, and the cursor is shown while the counter is 0 or more. Answers
+// the new counter; nested hides need as many shows to bring it back.
+int show_cursor(bool show);
+bool cursor_shown();
+
 // Makes a cursor current (Void: the arrow); returns the one current before.
 std::shared_ptr<Cursor> set_cursor(std::shared_ptr<Cursor> cursor);
 std::shared_ptr<Cursor> current_cursor();

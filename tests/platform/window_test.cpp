@@ -493,3 +493,16 @@ TEST_F(Fixture, ScreenshotsAreThePixelsShown) {
 }
 
 }  // namespace
+
+// ShowCursor's counter: the pointer shows while it is 0 or more, and two
+// hides need two shows.
+TEST(CursorCounter, NestedHidesNeedAsManyShows) {
+  EXPECT_TRUE(plat::cursor_shown());
+  EXPECT_EQ(plat::show_cursor(false), -1);
+  EXPECT_EQ(plat::show_cursor(false), -2);
+  EXPECT_FALSE(plat::cursor_shown());
+  EXPECT_EQ(plat::show_cursor(true), -1);
+  EXPECT_FALSE(plat::cursor_shown());
+  EXPECT_EQ(plat::show_cursor(true), 0);
+  EXPECT_TRUE(plat::cursor_shown());
+}
