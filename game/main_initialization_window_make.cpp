@@ -157,9 +157,11 @@ bool MAIN_INITIALIZATION_WINDOW::make_from_step_2() {
   set_support_file_paths();
   tool_tips_ = setting_value("#TOOL_TIPS=") == 1;
   tray_icon_.add(101);
+  // The sound object is enabled whenever it exists (without an audio device
+  // it plays into a silent output), so "#SOUND_EFFECTS=" is never rewritten.
   make_sound();
   set_settings_list(settings);
-  sound_effects_ = setting_value("#SOUND_EFFECTS=") == 1;
+  sound_effects_ = setting_value("#SOUND_EFFECTS=") == 1 && sound_enabled();
   map_height_ = 32;
   map_width_ = 32;
 

@@ -164,6 +164,13 @@ std::shared_ptr<SoundBuffer> SoundDevice::create_buffer_from_file(const std::str
   return std::make_shared<SoundBuffer>(mixer_, std::move(voice));
 }
 
+std::shared_ptr<SoundBuffer> SoundDevice::create_silent_buffer(std::uint32_t flags, const std::string& name) {
+  auto voice = std::make_unique<detail::Voice>();
+  voice->name = name;
+  voice->flags = flags;
+  return std::make_shared<SoundBuffer>(mixer_, std::move(voice));
+}
+
 void SoundDevice::set_failure_log(std::function<void(const std::string&)> log) { failure_log_ = std::move(log); }
 
 void SoundDevice::log_failure(const std::string& line) {

@@ -37,6 +37,10 @@ class SoundDevice {
                                                        std::uint32_t buffer_bytes,
                                                        const std::string& name);
 
+  // A buffer without sound (status 0 after every play), for a sound that
+  // could not be loaded.
+  std::shared_ptr<SoundBuffer> create_silent_buffer(std::uint32_t flags, const std::string& name);
+
   // Mixes `frames` stereo frames of 16-bit samples into out (overwriting it)
   // and moves every playing buffer on.
   void mix(std::int16_t* out, int frames);

@@ -31,7 +31,7 @@ class HeadlessHost : public Host {
 
   Desktop& desktop() { return *desktop_; }
   VirtualClock& clock() { return clock_; }
-  SoundDevice& sound() { return sound_; }
+  SoundDevice& sound() override { return sound_; }
 
   // --- scripted input ---
   void move_mouse(std::int32_t x, std::int32_t y);

@@ -47,7 +47,7 @@ class SdlHost : public Host {
   SdlHost& operator=(const SdlHost&) = delete;
 
   Desktop& desktop() { return *desktop_; }
-  SoundDevice& sound() { return sound_; }
+  SoundDevice& sound() override { return sound_; }
   bool has_sound_output() const { return sound_.has_output(); }
   void set_title(const std::string& title);
   // The window's icon (the program's, or the second icon while it flashes

@@ -1,7 +1,7 @@
 #pragma once
 // What the desktop needs of the program's host: input, waiting, showing the
-// frame buffer, the cursor and the clipboard. SdlHost and HeadlessHost
-// implement it.
+// frame buffer, the cursor, the clipboard and the sound output. SdlHost and
+// HeadlessHost implement it.
 
 #include <cstdint>
 #include <limits>
@@ -11,6 +11,7 @@ namespace plat {
 
 class Desktop;
 class Cursor;
+class SoundDevice;
 
 class Host {
  public:
@@ -29,6 +30,8 @@ class Host {
   virtual std::string clipboard_text() = 0;
   // The program minimises itself (its window goes to the task bar).
   virtual void minimize() = 0;
+  // The sound output; silent (it mixes into nothing) when the host has none.
+  virtual SoundDevice& sound() = 0;
 };
 
 }  // namespace plat
