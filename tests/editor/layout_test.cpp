@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/model/game_object.hpp"
+#include "platform/dd/surface.hpp"
 #include "platform/ui/scroll_bar.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/ui/status_bar.hpp"
@@ -14,6 +15,34 @@
 
 namespace qv7::test {
 namespace {
+
+// A 24-bit BMP file of one colour.
+std::string solid_bmp(std::int32_t width, std::int32_t height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  const std::int32_t row = (width * 3 + 3) / 4 * 4;
+  const std::int32_t size = 54 + row * height;
+  std::string f(static_cast<std::size_t>(size), '\0');
+  auto put32 = [&](std::size_t at, std::int32_t v) {
+    for (int k = 0; k < 4; ++k) f[at + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+  };
+  f[0] = 'B';
+  f[1] = 'M';
+  put32(2, size);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, width);
+  put32(22, height);
+  f[26] = 1;
+  f[28] = 24;
+  for (std::int32_t y = 0; y < height; ++y) {
+    for (std::int32_t x = 0; x < width; ++x) {
+      const std::size_t at = 54 + static_cast<std::size_t>(y * row + x * 3);
+      f[at] = static_cast<char>(b);
+      f[at + 1] = static_cast<char>(g);
+      f[at + 2] = static_cast<char>(r);
+    }
+  }
+  return f;
+}
 
 class Layout : public EditorFixture {
  public:
@@ -108,6 +137,29 @@ TEST_F(Layout, ScrollBarAndSpriteRows) {
   EXPECT_FALSE(window.valid_sprite_selected(top + 2 + 3 * 64));  // item 6
   window.scroll_bar().set_position(4);
   EXPECT_EQ(window.sprite_selected(top + 10), list->i_th(4));
+}
+
+TEST_F(Layout, ALayerWithoutPrototypesHasNoRows) {
+  editor::MAIN_WINDOW& window = started();
+  window.set_current_sprite_data_list(nullptr);
+  window.set_scroll_bar();
+  EXPECT_EQ(window.scroll_bar().min(), 1);
+  EXPECT_EQ(window.scroll_bar().max(), 1);
+  EXPECT_FALSE(window.scroll_bar().is_enabled());
+  EXPECT_FALSE(window.valid_sprite_selected(window.sprite_array_rect().top + 10));
+  EXPECT_TRUE(exits.empty());
+}
+
+TEST_F(Layout, SheetKeyIsTheTopLeftPixelAsTheSurfaceHoldsIt) {
+  editor::MAIN_WINDOW& window = started();
+  // A key whose red and blue differ stays the sheet's own colour.
+  temp.write("Bitmaps/yellow_tile_outline.bmp", solid_bmp(128, 64, 0xFF, 0x80, 0x00));
+  window.set_support_file_paths();
+  window.initialize_yellow_tile_outline_surface();
+  ASSERT_TRUE(window.yellow_tile_outline_surface());
+  EXPECT_EQ(window.yellow_tile_outline_surface()->color_key(), (plat::ColorKey{0x00FF8000, 0x00FF8000}));
+  window.initialize_yellow_tile_outline_surface();
+  EXPECT_EQ(window.yellow_tile_outline_surface()->width(), 128);
 }
 
 TEST_F(Layout, FramesKeepTheContextsPen) {
