@@ -8,6 +8,11 @@
 #include "editor/data/application_settings_text.hpp"
 #include "editor/data/application_support_file_info.hpp"
 #include "editor/data/application_text.hpp"
+#include "editor/data/campaign_support_file_info.hpp"
+#include "editor/display/map_window.hpp"
+#include "platform/win/cursor.hpp"
+#include "platform/win/win_constants.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tests/editor/editor_fixture.hpp"
 
 namespace qv7::test {
@@ -36,6 +41,33 @@ TEST(EditorLists, MatchTheProjectsLists) {
   for (std::int32_t i = list->lower(); i <= list->upper(); ++i) entries.push_back(list->item(i));
   EXPECT_EQ(list->lower(), 1);
   EXPECT_EQ(entries, lines_of("editor_files.txt"));
+}
+
+TEST(EditorLists, ACampaignFolderNeedsItsScriptsAndSettings) {
+  editor::CAMPAIGN_SUPPORT_FILE_INFO campaign;
+  const auto& list = campaign.support_files();
+  ASSERT_EQ(list->count(), 28);
+  EXPECT_EQ(list->item(25), "Scripts\\AI\\purchase.txt");
+  EXPECT_EQ(list->item(26), "Scripts\\AI\\diplomacy.txt");
+  TempFolder temp;
+  for (std::int32_t i = 1; i <= 28; ++i) {
+    std::string path = list->item(i);
+    for (char& c : path) c = c == '\\' ? '/' : c;
+    if (path != "Scripts/AI/research.txt") temp.write("Europe/" + path, "");
+  }
+  EXPECT_FALSE(campaign.support_files_exist(temp.program() + "Europe\\"));
+  EXPECT_EQ(campaign.last_support_file_error_string(), "Could not find Europe\\Scripts\\AI\\research.txt");
+}
+
+TEST(EditorLists, MiniMapWindowStylesAndCursors) {
+  editor::MAP_WINDOW map;
+  EXPECT_EQ(map.default_style(), 0x00CF0000u);
+  EXPECT_EQ(map.default_ex_style(), 0x80u);
+  map.change_cursor_to_wait();
+  EXPECT_EQ(map.cursor()->system_identifier(), plat::IDC_WAIT);
+  EXPECT_EQ(plat::current_cursor(), map.cursor());
+  map.change_cursor_to_default();
+  EXPECT_EQ(map.cursor()->system_identifier(), plat::IDC_ARROW);
 }
 
 }  // namespace
