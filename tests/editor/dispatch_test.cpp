@@ -162,12 +162,21 @@ TEST_F(Dispatch, DialogHoldersMakeEachDialogOnce) {
       {&editor::COMPOSITE_EDITOR_WINDOW::terrain_dialog, 115},
       {&editor::COMPOSITE_EDITOR_WINDOW::add_unit_dialog, 122},
       {&editor::COMPOSITE_EDITOR_WINDOW::weather_zone_dialog, 129},
-      {&editor::COMPOSITE_EDITOR_WINDOW::ai_script_dialog, 131}};
+      {&editor::COMPOSITE_EDITOR_WINDOW::ai_script_dialog, 131},
+      {&editor::COMPOSITE_EDITOR_WINDOW::map_size_dialog, 109},
+      {&editor::COMPOSITE_EDITOR_WINDOW::event_script_dialog, 131},
+      {&editor::COMPOSITE_EDITOR_WINDOW::import_data_dialog, 132},
+      {&editor::COMPOSITE_EDITOR_WINDOW::export_data_dialog, 132},
+      {&editor::COMPOSITE_EDITOR_WINDOW::select_weather_zone_dialog, 130}};
   for (const auto& [holder, resource] : holders) {
     EXPECT_EQ(&(w.*holder)(), &(w.*holder)());
     EXPECT_EQ((w.*holder)().resource(), resource);
     EXPECT_FALSE((w.*holder)().exists());  // made, never shown
   }
+  // Import and export: two objects on one resource.
+  EXPECT_NE(&w.import_data_dialog(), &w.export_data_dialog());
+  // The command that opens the about dialog is not built yet.
+  EXPECT_TRUE(ends([&] { w.on_menu_command(40067); }));
 }
 
 }  // namespace
