@@ -22,7 +22,7 @@ class Menus : public EditorFixture {
 struct ROW {
   std::string key;
   std::int32_t command = 0;
-  std::string shortcut;
+  std::string shortcut = "";
 };
 
 void expect_menu(editor::MAIN_WINDOW& window, plat::Menu& menu, const std::vector<ROW>& rows) {

@@ -71,7 +71,9 @@ TEST_F(StartUp, EachFailedCheckShowsItsBoxAndNeverTheWindow) {
     editor::MAIN_WINDOW& window = start();
     EXPECT_FALSE(window.runable());
     ASSERT_EQ(boxes.size(), 1u);
-    if (!c.text.empty()) EXPECT_EQ(boxes[0].text, c.text);
+    if (!c.text.empty()) {
+      EXPECT_EQ(boxes[0].text, c.text);
+    }
     EXPECT_EQ(boxes[0].text.back(), '\t');
     EXPECT_EQ(boxes[0].caption, c.caption);
     EXPECT_EQ(boxes[0].style, plat::MB_OK | plat::MB_ICONERROR);
