@@ -1,5 +1,6 @@
 #include "editor/application.hpp"
 
+#include "platform/host/sdl_host.hpp"
 #include "platform/win/desktop.hpp"
 #include "platform/win/win_constants.hpp"
 
@@ -12,6 +13,15 @@ MAIN_WINDOW& APPLICATION::main_window() {
     main_window_->make(desktop_);
   }
   return *main_window_;
+}
+
+void APPLICATION::show_on(plat::SdlHost& host) {
+  MAIN_WINDOW& window = main_window();
+  window.set_title_listener([&host](const std::string& title) { host.set_title(title); });
+  host.set_title(window.title());
+  host.show_area([&window, &host] {
+    return window.full_screen() || !window.exists() ? host.desktop().bounds() : window.shown_rect();
+  });
 }
 
 int APPLICATION::run() {

@@ -8,6 +8,7 @@
 
 namespace plat {
 class Desktop;
+class SdlHost;
 }
 
 namespace qv7::editor {
@@ -18,6 +19,9 @@ class APPLICATION {
 
   // The main window, made and started on the first call.
   MAIN_WINDOW& main_window();
+  // On a screen: the host's window takes the main window's title and shows
+  // its menu bar and client area (the whole screen in full screen).
+  void show_on(plat::SdlHost& host);
   // Starts the editor: a window that may run is shown and the loop runs
   // until it is destroyed. Answers the exit code, 0.
   int run();

@@ -16,13 +16,7 @@ int main() {
     options.sound = false;
     plat::SdlHost host(options);
     qv7::editor::APPLICATION application(host.desktop());
-    qv7::editor::MAIN_WINDOW& window = application.main_window();
-    window.set_title_listener([&host](const std::string& title) { host.set_title(title); });
-    host.set_title(window.title());
-    // A window shows its menu bar and client area; full screen the screen.
-    host.show_area([&window, &host] {
-      return window.full_screen() || !window.exists() ? host.desktop().bounds() : window.shown_rect();
-    });
+    application.show_on(host);
     return application.run();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "editor: %s\n", e.what());

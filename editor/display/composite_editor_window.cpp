@@ -1,6 +1,7 @@
 #include "editor/display/composite_editor_window.hpp"
 
 #include <cmath>
+#include <cstdio>
 
 #include "common/core/failure.hpp"
 #include "common/model/combat_target_struct.hpp"
@@ -102,7 +103,9 @@ void COMPOSITE_EDITOR_WINDOW::make(plat::Desktop& desktop) {
       return show_start_up_box(localized_text("#ERROR=") + ":  " + localized_text("#DIRECTX_ERROR_MESSAGE=") + "\t",
                                localized_text("#EDITOR_TITLE="));
     }
+    // Registering the library runs nothing here; the step is only logged.
     if (!plat::graphics_library_registered()) plat::register_graphics_library();
+    std::fprintf(stderr, "editor: the graphics library is part of this system, nothing to register\n");
 
     dd_ = plat::DirectDraw::make();
     const std::int32_t bits = device_capability(window::GLIM_DISPLAY_CAPABILITIES::BITSPIXEL);

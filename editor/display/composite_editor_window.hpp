@@ -219,6 +219,20 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   EDITOR_DIALOG& add_unit_dialog();
   EDITOR_DIALOG& weather_zone_dialog();
   EDITOR_DIALOG& ai_script_dialog();
+  EDITOR_DIALOG& map_size_dialog();
+  EDITOR_DIALOG& shift_map_dialog();
+  EDITOR_DIALOG& country_data_dialog();
+  EDITOR_DIALOG& movement_cost_dialog();
+  EDITOR_DIALOG& resource_dialog();
+  EDITOR_DIALOG& economy_dialog();
+  EDITOR_DIALOG& properties_dialog();
+  EDITOR_DIALOG& rename_dialog();
+  EDITOR_DIALOG& select_map_position_dialog();
+  EDITOR_DIALOG& event_script_dialog();
+  EDITOR_DIALOG& import_data_dialog();
+  EDITOR_DIALOG& export_data_dialog();
+  EDITOR_DIALOG& set_owner_controller_dialog();
+  EDITOR_DIALOG& select_weather_zone_dialog();
 
   std::optional<plat::Color> background_color() const override;
 

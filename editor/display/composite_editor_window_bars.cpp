@@ -39,14 +39,17 @@ void COMPOSITE_EDITOR_WINDOW::set_game_rect() {
 
 void COMPOSITE_EDITOR_WINDOW::set_scroll_bar() {
   try {
-    if (!current_sprite_data_list_) throw FAILURE("Void target");
-    scroll_bar_->set_range(1, current_sprite_data_list_->count());
+    // A layer without a prototype list has no rows: the bar stands at 1 of
+    // 1 and takes no clicks.
+    const bool rows = current_sprite_data_list_ != nullptr;
+    scroll_bar_->set_range(1, rows ? current_sprite_data_list_->count() : 1);
     scroll_bar_->set_position(1);
     scroll_bar_->set_page(1);
     const std::int32_t bar_width = scroll_bar_->rect().width();
     scroll_bar_->move(client_rect().width() - bar_width, tool_bar_->rect().height() + 132, bar_width,
                       game_rect_.height() - 125, false);
     scroll_bar_->show(true);
+    if (!rows) scroll_bar_->enable(false);
   } catch (...) {
     rescue("set_scroll_bar");
   }

@@ -8,6 +8,7 @@
 
 #include "common/data/support_file_info.hpp"
 #include "editor/dialogs/video_mode_dialog.hpp"
+#include "editor/display/editor_ini.hpp"
 #include "platform/core/screen_info.hpp"
 #include "platform/dd/direct_draw.hpp"
 #include "platform/dd/surface.hpp"
@@ -70,7 +71,9 @@ TEST_F(StartUp, EachFailedCheckShowsItsBoxAndNeverTheWindow) {
     editor::MAIN_WINDOW& window = start();
     EXPECT_FALSE(window.runable());
     ASSERT_EQ(boxes.size(), 1u);
-    if (!c.text.empty()) EXPECT_EQ(boxes[0].text, c.text);
+    if (!c.text.empty()) {
+      EXPECT_EQ(boxes[0].text, c.text);
+    }
     EXPECT_EQ(boxes[0].text.back(), '\t');
     EXPECT_EQ(boxes[0].caption, c.caption);
     EXPECT_EQ(boxes[0].style, plat::MB_OK | plat::MB_ICONERROR);
@@ -213,6 +216,27 @@ TEST_F(StartUp, VideoModeDialogChoicesAreWrittenAtOnce) {
   };
   start();
   EXPECT_TRUE(done);
+}
+
+}  // namespace
+}  // namespace qv7::test
+
+namespace qv7::test {
+namespace {
+
+TEST_F(StartUp, SettingsLinesAreReplacedByTheirKey) {
+  skip_video_mode_dialog();
+  editor::MAIN_WINDOW& window = start();
+  // Whatever form the value has; other lines and line ends stay.
+  temp.write("editor.ini", "#ORIGINAL_SCREEN_WIDTH= 1280\r\n#FULL_SCREEN=0.0\r\n" +
+                               temp.read("editor.ini").substr(temp.read("editor.ini").find("#ORIGINAL_SCREEN_HEIGHT=")));
+  editor::EDITOR_INI ini(window);
+  EXPECT_TRUE(ini.replace("#FULL_SCREEN=", 1));
+  const std::string text = temp.read("editor.ini");
+  EXPECT_EQ(text.substr(0, 47), "#ORIGINAL_SCREEN_WIDTH= 1280\r\n#FULL_SCREEN= 1\r\n");
+  EXPECT_EQ(window.setting_value("#FULL_SCREEN="), 1);
+  EXPECT_FALSE(ini.replace("#NO_SUCH_KEY=", 1));
+  EXPECT_EQ(temp.read("editor.ini"), text);
 }
 
 }  // namespace

@@ -1,0 +1,183 @@
+// The command dispatcher, the accelerators and keys, failure reports, and
+// the window services: support paths, name tables, title, help, dialogs.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "editor/dialogs/video_mode_dialog.hpp"
+#include "platform/dd/surface.hpp"
+#include "platform/shell/spawn.hpp"
+#include "platform/ui/status_bar.hpp"
+#include "platform/win/cursor.hpp"
+#include "platform/win/win_constants.hpp"
+#include "tests/editor/editor_fixture.hpp"
+
+namespace qv7::test {
+namespace {
+
+class Dispatch : public EditorFixture {
+ public:
+  editor::MAIN_WINDOW& started() {
+    skip_video_mode_dialog();
+    return start();
+  }
+  std::string log() { return temp.exists("ERROR/errorlog.txt") ? temp.read("ERROR/errorlog.txt") : ""; }
+};
+
+TEST_F(Dispatch, IdsWithoutACommandDoNothing) {
+  editor::MAIN_WINDOW& w = started();
+  for (int id : {0, 39999, 40007, 40012, 40017, 40082, 45000, 50000, 50004, 60000}) {
+    EXPECT_FALSE(ends([&] { w.on_menu_command(id); })) << id;
+  }
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(log(), "");
+  // Refresh bitmaps before a campaign: the wait cursor and back.
+  EXPECT_FALSE(ends([&] { w.on_menu_command(50001); }));
+  EXPECT_EQ(w.cursor()->system_identifier(), plat::IDC_ARROW);
+}
+
+TEST_F(Dispatch, AFailingCommandIsReportedAsTheDispatchersAndEndsTheProgram) {
+  editor::MAIN_WINDOW& w = started();
+  EXPECT_TRUE(ends([&] { w.on_menu_command(40002); }));
+  EXPECT_EQ(exits, std::vector<int>{1});
+  EXPECT_TRUE(w.die_error_raised());
+  const std::string line = log();
+  EXPECT_NE(line.find("; 1024x768x32(0); v1.07]\tFAILED(on_menu_command):  not built: command 40002\n"),
+            std::string::npos);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "FAILED(on_menu_command):  not built: command 40002");
+  EXPECT_EQ(boxes[0].caption, "Error");
+  // The window's clean-up ran: the loop is asked to end.
+  EXPECT_TRUE(host->desktop().quit_requested());
+}
+
+TEST_F(Dispatch, AFailureOfTheCleanUpDoesNotCleanUpAgain) {
+  editor::MAIN_WINDOW& w = started();
+  EXPECT_TRUE(ends([&] { w.log_routine_failure("on_destroy", "Release failed"); }));
+  EXPECT_FALSE(host->desktop().quit_requested());
+  EXPECT_NE(log().find("FAILED(on_destroy):  Release failed"), std::string::npos);
+  // A later run appends to the same log.
+  w.log_error("store", "File was not writable");
+  const std::string lines = log();
+  EXPECT_NE(lines.find("FAILED(store):  File was not writable"), std::string::npos);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
+  // Destroying the window runs the clean-up once.
+  w.destroy();
+  EXPECT_TRUE(host->desktop().quit_requested());
+}
+
+TEST_F(Dispatch, AcceleratorsAndKeys) {
+  editor::MAIN_WINDOW& w = started();
+  std::vector<std::vector<std::string>> started_programs;
+  auto previous = plat::set_spawn_hook([&](const std::vector<std::string>& argv) {
+    started_programs.push_back(argv);
+    return true;
+  });
+  // F1 anytime: the help viewer with the program folder's help file.
+  host->key(plat::VK_F1);
+  host->run_script();
+  ASSERT_EQ(started_programs.size(), 1u);
+  EXPECT_EQ(started_programs[0][0], "xdg-open");
+  EXPECT_EQ(started_programs[0][1], temp.host() + "/QV7 Editor Help.chm");
+  // A help name that is not one file of the folder is not taken.
+  std::ofstream(temp.host() + "/editor.ini", std::ios::app) << "#EDITOR_HELP_FILE= ..\\secret.chm\n";
+  w.on_menu_command(50003);
+  EXPECT_EQ(started_programs.back()[1], temp.host() + "/QV7 Editor Help.chm");
+  set_ini_line("#EDITOR_HELP_FILE=", "#EDITOR_HELP_FILE=  Manual.chm ");
+  w.on_menu_command(50003);
+  EXPECT_EQ(started_programs.back()[1], temp.host() + "/Manual.chm");
+  plat::set_spawn_hook(previous);
+  // F3 is an accelerator: it refreshes (nothing before a campaign); F5 is
+  // a key the window ignores before a campaign.
+  host->key(plat::VK_F1 + 2);
+  host->key(plat::VK_F1 + 4);
+  host->run_script();
+  EXPECT_TRUE(exits.empty());
+  // F4 opens the video mode dialog; cancelled, nothing changes.
+  bool opened = false;
+  answer_video_mode_dialog = false;
+  on_idle = [&] {
+    if (w.video_mode_dialog().is_running()) {
+      opened = true;
+      w.video_mode_dialog().end_dialog(2);
+    }
+  };
+  host->key(plat::VK_F1 + 3);
+  host->run_script();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(w.frame_rect(), plat::Rect::xywh(128, 128, 1024, 768));
+  // Ctrl+Z reaches the undo command, not built yet.
+  EXPECT_TRUE(ends([&] { w.on_char(26); }));
+  EXPECT_NE(log().find("not built: command 40019"), std::string::npos);
+}
+
+TEST_F(Dispatch, VideoModeChosenWithOkAppliesTheSize) {
+  editor::MAIN_WINDOW& w = started();
+  on_idle = [&] {
+    auto& dialog = w.video_mode_dialog();
+    if (!dialog.is_running()) return;
+    for (std::int32_t row = 0; row < dialog.video_mode_list().count(); ++row) {
+      if (dialog.video_mode_list().text(row) == "1280x960") dialog.video_mode_list().set_cur_sel(row);
+    }
+    dialog.notify(dialog.video_mode_list(), plat::LBN_SELCHANGE);
+  };
+  w.on_menu_command(50002);
+  EXPECT_EQ(w.main_window_width(), 1280);
+  EXPECT_EQ(w.frame_rect(), plat::Rect::xywh(0, 32, 1280, 960));
+  EXPECT_EQ(w.buffer_surface()->width(), 1280);
+  EXPECT_EQ(w.status_bar().parts()[0], 610);
+  EXPECT_EQ(w.tool_bar().rect().width(), w.client_rect().width());
+}
+
+TEST_F(Dispatch, SupportPathsNamesAndTitle) {
+  editor::MAIN_WINDOW& w = started();
+  w.set_support_file_paths();
+  w.set_support_file_paths();
+  ASSERT_EQ(w.bitmap_path_list().size(), 36u);
+  EXPECT_EQ(w.bitmap_path_list().front(), "Bitmaps\\activation_sprites.bmp");
+  EXPECT_EQ(w.bitmap_path_list().back(), "Bitmaps\\yellow_tile_outline.bmp");
+  auto countries = w.country_names();
+  EXPECT_EQ(countries->lower(), 0);
+  EXPECT_EQ(countries->upper(), 45);
+  EXPECT_EQ(countries->item(28), w.localized_text("#LITHUANIA="));
+  EXPECT_EQ(w.movement_type_names()->lower(), 1);
+  EXPECT_EQ(w.direction_names()->item(5), w.localized_text("#SOUTH=") + " " + w.localized_text("#WEST="));
+  w.set_window_title();
+  EXPECT_EQ(w.title(), "QV7 Tarnwick Editor v1.07 - " + w.localized_text("#UNTITLED="));
+  w.set_file_name("Europe.cgn");
+  w.set_window_title();
+  EXPECT_EQ(w.title(), "QV7 Tarnwick Editor v1.07 - Europe.cgn");
+}
+
+TEST_F(Dispatch, DialogHoldersMakeEachDialogOnce) {
+  editor::MAIN_WINDOW& w = started();
+  EXPECT_EQ(&w.about_dialog(), &w.about_dialog());
+  EXPECT_EQ(w.about_dialog().resource(), 107);
+  EXPECT_EQ(&w.video_mode_dialog(), &w.video_mode_dialog());
+  EXPECT_EQ(w.video_mode_dialog().resource(), 108);
+  const std::pair<editor::EDITOR_DIALOG& (editor::COMPOSITE_EDITOR_WINDOW::*)(), int> holders[] = {
+      {&editor::COMPOSITE_EDITOR_WINDOW::campaign_data_dialog, 113},
+      {&editor::COMPOSITE_EDITOR_WINDOW::terrain_dialog, 115},
+      {&editor::COMPOSITE_EDITOR_WINDOW::add_unit_dialog, 122},
+      {&editor::COMPOSITE_EDITOR_WINDOW::weather_zone_dialog, 129},
+      {&editor::COMPOSITE_EDITOR_WINDOW::ai_script_dialog, 131},
+      {&editor::COMPOSITE_EDITOR_WINDOW::map_size_dialog, 109},
+      {&editor::COMPOSITE_EDITOR_WINDOW::event_script_dialog, 131},
+      {&editor::COMPOSITE_EDITOR_WINDOW::import_data_dialog, 132},
+      {&editor::COMPOSITE_EDITOR_WINDOW::export_data_dialog, 132},
+      {&editor::COMPOSITE_EDITOR_WINDOW::select_weather_zone_dialog, 130}};
+  for (const auto& [holder, resource] : holders) {
+    EXPECT_EQ(&(w.*holder)(), &(w.*holder)());
+    EXPECT_EQ((w.*holder)().resource(), resource);
+    EXPECT_FALSE((w.*holder)().exists());  // made, never shown
+  }
+  // Import and export: two objects on one resource.
+  EXPECT_NE(&w.import_data_dialog(), &w.export_data_dialog());
+  // The command that opens the about dialog is not built yet.
+  EXPECT_TRUE(ends([&] { w.on_menu_command(40067); }));
+}
+
+}  // namespace
+}  // namespace qv7::test
