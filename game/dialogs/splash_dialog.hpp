@@ -46,6 +46,7 @@ class SPLASH_DIALOG : public MODAL_DIALOG, public FONTS, public FONT_COLORS, pub
   std::int32_t delay() const { return delay_; }
   std::int32_t delay_ticks() const { return delay_ticks_; }
   const std::shared_ptr<plat::Bitmap>& dialog_bitmap() const { return dialog_bitmap_; }
+  const std::shared_ptr<plat::Dc>& client_dc_of_splash() const { return client_dc_; }
 
  protected:
   virtual std::string class_label() const { return "splash_dialog"; }
