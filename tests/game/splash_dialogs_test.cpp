@@ -235,5 +235,62 @@ TEST_F(SplashDialogs, TheVictorySummaryBlacksOutTheGameAreaAndLeavesTheRest) {
   EXPECT_EQ(victory->message(), "The Allies win a decisive victory");
 }
 
+// The Allied side at its production step: the United Kingdom receives two
+// convoys (one struck by raiders, one from the United States), France
+// neither receives nor sends, the United States only sends, the Soviet
+// Union has surrendered without minors.
+TEST_F(SplashDialogs, TheConvoySummaryHasOneSectionPerPowerOfTheSide) {
+  CampaignBuilder builder(6, 4);
+  for (std::int32_t id = 1; id <= 4; ++id) builder.side(id, 2);
+  builder.side(5, 1).side(6, 1);
+  builder.country(4).set_surrendered(true);
+  const ref<CAMPAIGN>& campaign = builder.campaign();
+  campaign->set_axis_turn(false);
+  for (std::int32_t id = 1; id <= 6; ++id) builder.country(id).set_mpp(100 + 10 * id);
+  auto game = std::make_shared<GAME>();
+  game->make(campaign, std::make_shared<OPTIONS>(), s.window().execution_path());
+  s.window().set_game(game);
+
+  ARRAY<std::int32_t> old_mpp(1, 6), new_mpp(1, 6);
+  for (std::int32_t id = 1; id <= 6; ++id) {
+    old_mpp.put(50, id);
+    new_mpp.put(90, id);
+  }
+  using LISTS = game::SPLASH_CONVOY_MPP_SUMMARY_DIALOG::LISTS;
+  LISTS amounts(1, 6), lost(1, 6), decrease(1, 6), sources(1, 6);
+  amounts.put({30, 20}, 1);
+  lost.put({0, 5}, 1);
+  decrease.put({10, 25}, 1);
+  sources.put({14, 3}, 1);
+  auto convoy = s.window().splash_convoy_mpp_summary_dialog();
+  for (int showing = 1; showing <= 2; ++showing) {
+    show([&] { convoy->activate_dialog(15000, old_mpp, new_mpp, amounts, lost, decrease, sources); },
+         [&] {
+           if (!convoy->is_running()) return;
+           EXPECT_EQ(convoy->major_country_list(), (std::vector<std::int32_t>{1, 2, 3}));
+           // United Kingdom 1 + 2 + 1 and a spacer, France 1 and a spacer,
+           // the United States 1 + 1 + 1.
+           EXPECT_EQ(convoy->line_count(), 10);
+           if (showing == 2) s.screenshot("splash_convoy_summary");
+           convoy->on_menu_command(40001);
+         });
+  }
+}
+
+TEST(SummaryEntries, TheStoredFormSplitsAtItsTrailingDigits) {
+  const std::vector<std::pair<std::string, game::SUMMARY_ENTRY>> table = {
+      {"Romania joins the Axis12", {"Romania joins the Axis", 12}},
+      {"Germany loses a corpsA5", {"Germany loses a corpsA", 5}},
+      {"Quiet turn0", {"Quiet turn", 0}},
+      {"No country", {"No country", 7}},
+      {"Spent 100", {"Spent 1", 0}},
+      {"Ends in a blank 4", {"Ends in a blank", 4}},
+  };
+  for (const auto& [stored, entry] : table) {
+    EXPECT_EQ(game::split_summary_entry(stored), entry) << stored;
+  }
+  EXPECT_EQ(game::joined_summary_entry({"Italy surrenders", 6}), "Italy surrenders6");
+}
+
 }  // namespace
 }  // namespace qv7::test
