@@ -233,3 +233,27 @@ TEST(StartUpScenario, AMissingPictureIsAFatalFailureWithExitCode1) {
 
 }  // namespace
 }  // namespace qv7::test
+
+namespace qv7::test {
+namespace {
+
+// Escape minimises the program on the start screens; the window paints only
+// while it has the focus, and shows the same screen when the player is back.
+TEST(StartUpScenario, EscapeMinimisesAndTheScreenComesBackWithTheFocus) {
+  SCENARIO scenario;
+  ASSERT_EQ(scenario.start(), -1);
+  RECORDING_WINDOW& window = scenario.window();
+  scenario.host().type("\x1b");
+  scenario.run_script();
+  EXPECT_TRUE(scenario.host().minimized());
+  EXPECT_TRUE(window.show_splash_1());
+  EXPECT_FALSE(window.has_focus());
+  scenario.host().come_back();
+  scenario.run_script();
+  EXPECT_TRUE(window.has_focus());
+  EXPECT_TRUE(window.show_splash_1());
+  EXPECT_EQ(scenario.pixel(512, 384), scenario.picture_pixel("splash_1.bmp", 512, 384));
+}
+
+}  // namespace
+}  // namespace qv7::test
