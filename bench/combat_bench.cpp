@@ -17,7 +17,7 @@
 #include "common/model/options.hpp"
 #include "common/model/terrain_struct.hpp"
 #include "common/model/unit.hpp"
-#include "common/rules/game.hpp"
+#include "common/game_rules/game.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/temp_folder.hpp"

@@ -13,7 +13,7 @@
 #include "common/model/options.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
-#include "common/rules/game.hpp"
+#include "common/game_rules/game.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/temp_folder.hpp"
 

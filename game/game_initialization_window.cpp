@@ -2,7 +2,7 @@
 
 #include "common/model/options.hpp"
 #include "common/model/saved_game.hpp"
-#include "common/rules/game.hpp"
+#include "common/game_rules/game.hpp"
 #include "platform/fs/fs.hpp"
 
 namespace qv7::game {

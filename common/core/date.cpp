@@ -64,7 +64,7 @@ std::string DATE::text() const {
 
 }  // namespace qv7
 
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

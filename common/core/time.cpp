@@ -4,7 +4,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

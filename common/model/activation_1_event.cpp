@@ -2,7 +2,7 @@
 
 #include "common/model/activation_1_condition_event_struct.hpp"
 #include "common/model/activation_event_struct.hpp"
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

@@ -1,7 +1,7 @@
 #include "common/model/activation_2_condition_event_struct.hpp"
 
 #include "common/model/map_position.hpp"
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

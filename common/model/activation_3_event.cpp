@@ -1,7 +1,7 @@
 #include "common/model/activation_3_event.hpp"
 
 #include "common/model/activation_event_struct.hpp"
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

@@ -32,7 +32,7 @@
 #include "common/model/victory_event.hpp"
 #include "common/model/war_entry_event.hpp"
 #include "common/model/weather.hpp"
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

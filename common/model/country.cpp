@@ -9,7 +9,7 @@
 #include "common/model/research.hpp"
 #include "common/model/stored_checks.hpp"
 #include "common/model/unit_build_struct.hpp"
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

@@ -1,7 +1,7 @@
 #include "common/model/data_map_entry.hpp"
 
 #include "common/model/game_object.hpp"
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

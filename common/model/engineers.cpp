@@ -1,6 +1,6 @@
 #include "common/model/engineers.hpp"
 
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

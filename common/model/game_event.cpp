@@ -1,6 +1,6 @@
 #include "common/model/game_event.hpp"
 
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

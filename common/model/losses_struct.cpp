@@ -1,7 +1,7 @@
 #include "common/model/losses_struct.hpp"
 
 #include "common/model/stored_checks.hpp"
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

@@ -1,6 +1,6 @@
 #include "common/model/offensive_defensive_power_struct.hpp"
 
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

@@ -3,7 +3,7 @@
 #include <sodium.h>
 
 #include "common/core/failure.hpp"
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

@@ -3,7 +3,7 @@
 #include "common/core/date.hpp"
 #include "common/core/failure.hpp"
 #include "common/model/unit.hpp"
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

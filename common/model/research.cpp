@@ -1,7 +1,7 @@
 #include "common/model/research.hpp"
 
 #include "common/model/stored_checks.hpp"
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

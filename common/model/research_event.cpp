@@ -4,7 +4,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/stored_checks.hpp"
 #include "common/model/tactical_condition_event_struct.hpp"
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

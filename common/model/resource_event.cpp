@@ -1,7 +1,7 @@
 #include "common/model/resource_event.hpp"
 
 #include "common/model/map_position.hpp"
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

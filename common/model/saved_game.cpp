@@ -6,7 +6,7 @@
 #include "common/model/options.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/unit.hpp"
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

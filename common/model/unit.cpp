@@ -2,7 +2,7 @@
 
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/kills_struct.hpp"
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

@@ -2,7 +2,7 @@
 
 #include "common/model/hq_struct.hpp"
 #include "common/model/stored_checks.hpp"
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

@@ -2,7 +2,7 @@
 
 #include "common/model/map_position.hpp"
 #include "common/model/unit.hpp"
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

@@ -1,6 +1,6 @@
 #include "common/model/war_entry_event.hpp"
 
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 

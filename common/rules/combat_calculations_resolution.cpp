@@ -13,7 +13,6 @@
 #include "common/model/resource.hpp"
 #include "common/model/unit.hpp"
 #include "common/rules/combat_calculations.hpp"
-#include "common/rules/game.hpp"
 
 namespace qv7 {
 

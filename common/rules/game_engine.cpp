@@ -4,13 +4,13 @@
 #include "common/core/numeric.hpp"
 #include "common/data/error_log.hpp"
 #include "common/store/object_store.hpp"
-#include "common/rules/game.hpp"
+#include "common/rules/combat_calculations.hpp"
 
 namespace qv7 {
 
 GAME_ENGINE::~GAME_ENGINE() = default;
 
-GAME& GAME_ENGINE::game_self() { return static_cast<GAME&>(*this); }
+COMBAT_CALCULATIONS& GAME_ENGINE::full_rules() { return static_cast<COMBAT_CALCULATIONS&>(*this); }
 
 std::int32_t GAME_ENGINE::random_seed_of(std::int32_t hour, std::int32_t minute, std::int32_t second) {
   const std::int32_t seed = hour * 65536 + minute * 256 + second;

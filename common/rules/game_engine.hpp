@@ -17,7 +17,7 @@
 
 namespace qv7 {
 
-class GAME;
+class COMBAT_CALCULATIONS;
 class CAMPAIGN;
 class OPTIONS;
 class COUNTRY;
@@ -338,9 +338,9 @@ class GAME_ENGINE : public COUNTRY_ID_CONSTANTS, public TILE_CONSTANTS, public D
   void set_unsupplied_naval_units_to_partial_supply();
 
  protected:
-  // The whole rules object, for routines that call a feature of a class
-  // further down the chain.
-  GAME& game_self();
+  // The rules object as the last class of the rules chain, for routines
+  // that call a feature of a class further down the chain.
+  COMBAT_CALCULATIONS& full_rules();
 
   // Logs the failure being handled under the routine's label and passes it
   // on; every rules routine's handler ends here.

@@ -14,7 +14,6 @@
 #include "common/model/resource_struct.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/unit.hpp"
-#include "common/rules/game.hpp"
 #include "common/store/object_store.hpp"
 #include "platform/core/clock.hpp"
 

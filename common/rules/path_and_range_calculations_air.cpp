@@ -20,7 +20,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/weather.hpp"
-#include "common/rules/game.hpp"
+#include "common/rules/combat_calculations.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "common/rules/path_and_range_calculations.hpp"
 
@@ -237,7 +237,7 @@ ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::air_fleet_readiest(const ref<MAP_
     air_scan(position, id, s_limit, moves_left, intercept, escort, own_country, &hits);
     for (const auto& q : hits.items()) {
       const float readiness =
-          game_self().calculate_unit_readiness(campaign()->unit_map()->item_at(q->x(), q->y()), q);
+          full_rules().calculate_unit_readiness(campaign()->unit_map()->item_at(q->x(), q->y()), q);
       if (readiness > best_readiness) {
         best_readiness = readiness;
         best = q;

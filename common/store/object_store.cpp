@@ -6,7 +6,8 @@
 #include <streambuf>
 #include <vector>
 
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
+#include "common/serial/stored_read_checks.hpp"
 #include "common/store/stored_checks.hpp"
 
 CEREAL_FORCE_DYNAMIC_INIT(qv7_stored_types)
@@ -21,17 +22,14 @@ constexpr char magic[4] = {'Q', 'V', '7', 'S'};
 // old layout then read as Void instead of as garbage.
 constexpr std::uint32_t format_number = 1;
 
-// Deeper nesting than any model graph has; it bounds the reader's stack.
-constexpr std::int32_t max_depth = 128;
-
 // Reads straight from the caller's bytes, and tells how many are left.
-class memory_input : public std::streambuf {
+class memory_input : public std::streambuf, public stored_input_bytes {
  public:
   explicit memory_input(std::string_view bytes) {
     char* begin = const_cast<char*>(bytes.data());
     setg(begin, begin, begin + bytes.size());
   }
-  std::uint64_t left() const { return static_cast<std::uint64_t>(egptr() - gptr()); }
+  std::uint64_t left() const override { return static_cast<std::uint64_t>(egptr() - gptr()); }
 };
 
 // Appends to a string kept between calls, so its capacity is reused.
@@ -81,39 +79,6 @@ class comparing_output : public std::streambuf {
   std::size_t position_ = 0;
 };
 
-// What the hardened loads of archive.hpp check against while one input is
-// read. One per read; reads do not nest.
-struct object_entry {
-  const std::type_info* type;
-  bool reading;
-};
-struct load_context {
-  const memory_input* input = nullptr;
-  std::vector<object_entry> objects;  // by number - 1
-  std::int32_t depth = 0;
-};
-thread_local load_context* current = nullptr;
-
-load_context& context() {
-  if (!current) throw FAILURE("Stored input read outside the store");
-  return *current;
-}
-
-// Installs a context for the duration of one read.
-class load_scope {
- public:
-  explicit load_scope(const memory_input& input) {
-    context_.input = &input;
-    current = &context_;
-  }
-  ~load_scope() { current = nullptr; }
-  load_scope(const load_scope&) = delete;
-  load_scope& operator=(const load_scope&) = delete;
-
- private:
-  load_context context_;
-};
-
 // The graph of root, written after the magic into out.
 void write_stored_form(std::streambuf& buffer, const ref<ANY>& root) {
   buffer.sputn(magic, sizeof magic);
@@ -128,7 +93,7 @@ ref<ANY> read_stored_form(std::string_view bytes) {
   if (bytes.size() < sizeof magic || std::memcmp(bytes.data(), magic, sizeof magic) != 0)
     throw FAILURE("Not a stored object");
   memory_input buffer(bytes.substr(sizeof magic));
-  load_scope scope(buffer);
+  stored_read_scope scope(buffer);
   std::istream in(&buffer);
   ref<ANY> root;
   {
@@ -146,43 +111,6 @@ thread_local std::string twin_buffer;
 thread_local std::string equal_buffer;
 }  // namespace
 
-void check_stored_count(std::uint64_t count, std::uint64_t min_item_bytes) {
-  const std::uint64_t left = context().input->left();
-  if (min_item_bytes == 0 ? count > left : count > left / min_item_bytes)
-    throw FAILURE("Stored count larger than the input");
-}
-
-namespace detail {
-
-void note_new_object(std::uint32_t id, const std::type_info& type) {
-  auto& objects = context().objects;
-  if (id != objects.size() + 1) throw FAILURE("Stored object out of sequence");
-  objects.push_back({&type, false});
-}
-
-void check_old_object(std::uint32_t id, const std::type_info& type) {
-  const auto& objects = context().objects;
-  if (id > objects.size()) throw FAILURE("Reference to an object not stored before");
-  const object_entry& entry = objects[id - 1];
-  if (*entry.type != type) throw FAILURE("Stored reference names an object of another class");
-  // The model holds no back references; reference counting could never
-  // free a cycle.
-  if (entry.reading) throw FAILURE("Stored references form a cycle");
-}
-
-void begin_object(std::uint32_t id) {
-  auto& state = context();
-  if (++state.depth > max_depth) throw FAILURE("Stored objects nested too deeply");
-  state.objects[id - 1].reading = true;
-}
-
-void end_object(std::uint32_t id) {
-  auto& state = context();
-  --state.depth;
-  state.objects[id - 1].reading = false;
-}
-
-}  // namespace detail
 
 std::string store_bytes(const ref<ANY>& root) {
   std::string bytes;

@@ -2,7 +2,7 @@
 // file that the store itself links: a registration in an object file that
 // nothing else references would be dropped from the static library.
 
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 #include "common/model/air_fleet.hpp"
 #include "common/model/carrier.hpp"

@@ -37,7 +37,7 @@
 #include "common/model/victory_event.hpp"
 #include "common/model/war_entry_event.hpp"
 #include "common/model/weather.hpp"
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 // Research, diplomacy, weather and economy records, events and plans.
 CEREAL_REGISTER_TYPE_WITH_NAME(qv7::RESEARCH, "RESEARCH")

@@ -16,7 +16,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/weather.hpp"
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 // Campaign, options, saved game and recorded moves.
 CEREAL_REGISTER_TYPE_WITH_NAME(qv7::CAMPAIGN, "CAMPAIGN")

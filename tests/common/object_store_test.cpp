@@ -12,7 +12,7 @@
 #include "common/core/date.hpp"
 #include "common/core/failure.hpp"
 #include "common/core/map.hpp"
-#include "common/store/archive.hpp"
+#include "common/serial/archive.hpp"
 
 namespace qv7 {
 namespace {

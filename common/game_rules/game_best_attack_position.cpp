@@ -19,7 +19,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/unit.hpp"
-#include "common/rules/game.hpp"
+#include "common/game_rules/game.hpp"
 
 namespace qv7 {
 

@@ -27,7 +27,7 @@
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
-#include "common/rules/game.hpp"
+#include "common/game_rules/game.hpp"
 
 namespace qv7 {
 

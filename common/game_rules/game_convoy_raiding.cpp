@@ -10,7 +10,7 @@
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
 #include "common/model/unit.hpp"
-#include "common/rules/game.hpp"
+#include "common/game_rules/game.hpp"
 
 namespace qv7 {
 

@@ -28,7 +28,7 @@
 #include "common/model/plan_event.hpp"
 #include "common/model/research.hpp"
 #include "common/model/unit.hpp"
-#include "common/rules/game.hpp"
+#include "common/game_rules/game.hpp"
 
 namespace qv7 {
 

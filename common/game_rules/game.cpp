@@ -1,0 +1,3 @@
+#include "common/game_rules/game.hpp"
+
+namespace qv7 {}  // namespace qv7

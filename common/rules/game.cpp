@@ -1,3 +1,0 @@
-#include "common/rules/game.hpp"
-
-namespace qv7 {}  // namespace qv7
