@@ -1,7 +1,7 @@
 #include "game/main_window.hpp"
 
 #include "common/core/failure.hpp"
-#include "common/rules/game.hpp"
+#include "common/game_rules/game.hpp"
 #include "common/model/options.hpp"
 #include "platform/dd/dd_result.hpp"
 #include "platform/dd/dd_flags.hpp"

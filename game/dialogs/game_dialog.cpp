@@ -3,6 +3,7 @@
 #include "common/core/failure.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/main_window.hpp"
+#include "platform/dd/direct_draw.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 #include "window/glim_dc_routines.hpp"
@@ -151,6 +152,18 @@ void GAME_DIALOG::show_face() {
 std::int32_t GAME_DIALOG::picture_left() { return client_rect().width() / 2 - must(dialog_bitmap_).width() / 2; }
 
 std::int32_t GAME_DIALOG::picture_top() { return client_rect().height() / 2 - must(dialog_bitmap_).height() / 2; }
+
+void GAME_DIALOG::restore_lost_surfaces_of_main_window() {
+  auto* main = dynamic_cast<GAME_DRAW_WINDOW*>(&main_game_window());
+  if (!main || main->die_error_raised() || !main->dd()) return;
+  if (main->dd()->test_cooperative_level() != 0 || !main->lost_surfaces()) return;
+  change_cursor_to_wait();
+  main->restore_lost_surfaces();
+  main->reset_war_map_surface();
+  main->reset_map_surface();
+  change_cursor_to_default();
+  invalidate();
+}
 
 GAME_INITIALIZATION_WINDOW& GAME_DIALOG::main_game_window() const {
   auto* main_window = dynamic_cast<GAME_INITIALIZATION_WINDOW*>(root_game_window());

@@ -91,6 +91,12 @@ class GAME_DIALOG : public MODAL_DIALOG, public FONTS, public FONT_COLORS, publi
   // The picture's top-left corner: each half truncated separately.
   std::int32_t picture_left();
   std::int32_t picture_top();
+  // The lost-surface check of the dialogs with a timer (on each tick of
+  // timer 1 and when they get the focus): while no fatal failure is being
+  // reported, the display may be drawn to and a surface of the main window
+  // has been lost, the surfaces are restored and the maps redrawn under the
+  // wait cursor, and the dialog is painted again.
+  void restore_lost_surfaces_of_main_window();
   // The main window at the root of the parents; a failure when there is none.
   GAME_INITIALIZATION_WINDOW& main_game_window() const;
 

@@ -3,7 +3,7 @@
 #include "common/core/failure.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
-#include "common/rules/game.hpp"
+#include "common/game_rules/game.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 

@@ -8,7 +8,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/options.hpp"
-#include "common/rules/game.hpp"
+#include "common/game_rules/game.hpp"
 #include "game/dialogs/splash_convoy_mpp_summary_dialog.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
 #include "game/dialogs/splash_raider_summary_dialog.hpp"
