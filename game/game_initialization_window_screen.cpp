@@ -6,7 +6,6 @@
 namespace qv7::game {
 
 void GAME_INITIALIZATION_WINDOW::change_cursor_to_no() { throw FAILURE("not built: change_cursor_to_no"); }
-void GAME_INITIALIZATION_WINDOW::change_sound_mode() { throw FAILURE("not built: change_sound_mode"); }
 std::int32_t GAME_INITIALIZATION_WINDOW::game_menu_button_command(std::int32_t) {
   throw FAILURE("not built: game_menu_button_command");
 }

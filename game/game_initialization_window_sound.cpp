@@ -2,6 +2,7 @@
 // belongs to the sound subsystem; until make_sound creates it the game is
 // silent: nothing plays, no buffer is held, and every buffer counts as
 // released.
+#include "common/core/failure.hpp"
 #include "game/game_initialization_window.hpp"
 
 namespace qv7::game {
@@ -9,6 +10,8 @@ namespace qv7::game {
 void GAME_INITIALIZATION_WINDOW::make_sound() {}
 
 bool GAME_INITIALIZATION_WINDOW::sound_enabled() const { return sound_ != nullptr; }
+
+void GAME_INITIALIZATION_WINDOW::change_sound_mode() { throw FAILURE("not built: change_sound_mode"); }
 void GAME_INITIALIZATION_WINDOW::sound_initialize_interface_buffers() {}
 void GAME_INITIALIZATION_WINDOW::sound_play_intro_sound() {}
 void GAME_INITIALIZATION_WINDOW::sound_release_intro_buffer() {}
