@@ -3,6 +3,7 @@
 #include "common/core/failure.hpp"
 #include "common/model/map_position.hpp"
 #include "game/game_draw_window.hpp"
+#include "platform/gfx/dc.hpp"
 
 namespace qv7::game {
 
@@ -10,7 +11,18 @@ void GAME_DRAW_WINDOW::reset_war_map_surface() {}
 void GAME_DRAW_WINDOW::reset_map_surface() {}
 void GAME_DRAW_WINDOW::draw_reset_buffer_dc() {}
 void GAME_DRAW_WINDOW::draw_client_buffer_to_screen() {}
-void GAME_DRAW_WINDOW::draw_client_to_buffer_dc() {}
+// The dialogs take this copy as the picture behind them: afterwards the
+// client buffer holds what the screen shows, without the message line.
+void GAME_DRAW_WINDOW::draw_client_to_buffer_dc() {
+  try {
+    draw_message_text_to_screen("");
+    if (!client_buffer_dc_ || !client_dc_) return;
+    const plat::Rect area = client_rect();
+    client_buffer_dc_->bit_blt(0, 0, area.width(), area.height(), client_dc_.get(), 0, 0, plat::Rop::SRCCOPY);
+  } catch (...) {
+    rescue("draw_client_to_buffer_dc");
+  }
+}
 void GAME_DRAW_WINDOW::draw_all_game_menu_buttons_to_screen() {}
 void GAME_DRAW_WINDOW::draw_all_game_menu_buttons_to_buffer_dc() {}
 void GAME_DRAW_WINDOW::draw_blank_game_menu_buttons_to_screen() {}

@@ -33,6 +33,10 @@ namespace qv7 {
 class TIME;
 }
 
+namespace qv7::window {
+class SPRITE_ARRAY;
+}
+
 namespace plat {
 class DirectDraw;
 class Bitmap;
@@ -129,6 +133,11 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   const std::shared_ptr<plat::Surface>& war_map_buffer_surface() const { return war_map_buffer_surface_; }
   // The mini map inside the date/mini-map box below the game screen (276 x 76).
   plat::Rect mini_map_rect();
+
+  // --- the flag sheet "flag_sprites.bmp": flag k (35 x 22) of country id k ---
+  void initialize_flag_sprite_dc();
+  const std::shared_ptr<plat::Dc>& flag_sprite_dc() const { return flag_sprite_dc_; }
+  const ref<window::SPRITE_ARRAY>& flag_sprite_array() const { return flag_sprite_array_; }
 
   // --- enumeration names, indexed by the raw ids ---
   ref<ARRAY<std::string>> country_names();
@@ -302,6 +311,9 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   std::shared_ptr<plat::Surface> war_map_buffer_surface_;
   std::shared_ptr<plat::Dc> client_buffer_dc_;
   std::shared_ptr<plat::Bitmap> client_buffer_bitmap_;
+  std::shared_ptr<plat::Dc> flag_sprite_dc_;
+  std::shared_ptr<plat::Bitmap> flag_sprite_bitmap_;
+  ref<window::SPRITE_ARRAY> flag_sprite_array_;
   // The sprite-sheet surfaces, loaded when a game starts.
   std::shared_ptr<plat::Surface> explosion_surface_, selection_surface_, counter_surface_,
       unit_silhouettes_mirrored_surface_, unit_silhouettes_surface_, resource_silhouettes_surface_,

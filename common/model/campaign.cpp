@@ -175,6 +175,8 @@ void CAMPAIGN::check_stored_campaign() const {
   check_stored_array(ai_script_stamp_array_, first_ai_script_id, last_ai_script_id, "script stamps");
   check_stored_array(event_script_stamp_array_, first_event_script_id, last_event_script_id, "script stamps");
   if (!date_) throw FAILURE("Stored campaign has no date");
+  // The season indexes the season names; the month is checked by the date.
+  if (!is_valid_season_flag(season_)) throw FAILURE("Stored campaign's season is out of range");
 }
 
 template <class Archive>

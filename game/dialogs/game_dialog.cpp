@@ -1,7 +1,174 @@
 #include "game/dialogs/game_dialog.hpp"
 
+#include "common/core/failure.hpp"
+#include "game/dialogs/dialog_pictures.hpp"
+#include "game/main_window.hpp"
+#include "platform/dd/direct_draw.hpp"
+#include "platform/gfx/bitmap.hpp"
+#include "platform/gfx/dc.hpp"
+#include "window/glim_dc_routines.hpp"
+
 namespace qv7::game {
 
 void GAME_DIALOG::make(plat::Window* parent) { MODAL_DIALOG::make(parent, dialog_template); }
+
+bool GAME_DIALOG::mouse_on_rect(const plat::Rect& r, std::int32_t x, std::int32_t y) {
+  return r.left < x && x < r.right && r.top < y && y < r.bottom;
+}
+
+ref<ARRAY<plat::Rect>> GAME_DIALOG::button_rectangle_array() { return std::make_shared<ARRAY<plat::Rect>>(0, -1); }
+
+std::int32_t GAME_DIALOG::return_button_menu_constant(std::int32_t) { return 0; }
+
+void GAME_DIALOG::draw_button(plat::Dc& target, std::int32_t button, std::int32_t picture) {
+  window::GLIM_DC_ROUTINES::draw_bitmap_in_rect(target, *button_rectangle_array(), button, must(buttons_sprite_dc_),
+                                                 must(buttons_sprite_array_), picture, true);
+}
+
+void GAME_DIALOG::draw_button_to_screen(std::int32_t button, std::int32_t picture) {
+  draw_button(must(client_dc_), button, picture);
+}
+
+void GAME_DIALOG::draw_button_to_buffer(std::int32_t button, std::int32_t picture) {
+  draw_button(must(client_buffer_dc_), button, picture);
+}
+
+void GAME_DIALOG::on_mouse_move(std::uint32_t, int x, int y) {
+  try {
+    const ref<ARRAY<plat::Rect>> rects = button_rectangle_array();
+    if (last_button_highlighted_ == -1) {
+      for (std::int32_t b = rects->lower(); b <= rects->upper(); ++b) {
+        if (mouse_on_rect(rects->item(b), x, y)) {
+          draw_button_to_screen(b, button_highlighted);
+          last_button_highlighted_ = b;
+          break;
+        }
+      }
+    }
+    if (last_button_highlighted_ != -1 && !mouse_on_rect(rects->item(last_button_highlighted_), x, y)) {
+      draw_button_to_screen(last_button_highlighted_, button_normal);
+      last_button_down_ = -1;
+      last_button_highlighted_ = -1;
+    }
+  } catch (...) {
+    rescue_feature("on_mouse_move");
+  }
+}
+
+void GAME_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
+  try {
+    const ref<ARRAY<plat::Rect>> rects = button_rectangle_array();
+    for (std::int32_t b = rects->lower(); b <= rects->upper(); ++b) {
+      if (!mouse_on_rect(rects->item(b), x, y)) continue;
+      draw_button_to_screen(b, button_pressed);
+      last_button_down_ = b;
+      GAME_INITIALIZATION_WINDOW& main_window = main_game_window();
+      if (main_window.sound_effects()) main_window.sound_play_button_click_sound();
+    }
+  } catch (...) {
+    rescue_feature("on_left_button_down");
+  }
+}
+
+void GAME_DIALOG::on_left_button_up(std::uint32_t, int x, int y) {
+  try {
+    if (last_button_down_ == -1) return;
+    const std::int32_t pressed = last_button_down_;
+    draw_button_to_screen(pressed, button_normal);
+    if (mouse_on_rect(button_rectangle_array()->item(pressed), x, y)) {
+      on_menu_command(return_button_menu_constant(pressed));
+    }
+    last_button_down_ = -1;
+    last_button_highlighted_ = -1;
+  } catch (...) {
+    rescue_feature("on_left_button_up");
+  }
+}
+
+void GAME_DIALOG::on_left_button_double_click(std::uint32_t keys, int x, int y) {
+  try {
+    on_left_button_down(keys, x, y);
+  } catch (...) {
+    rescue_feature("on_left_button_double_click");
+  }
+}
+
+void GAME_DIALOG::on_destroy() {
+  client_dc_.reset();
+  client_buffer_dc_.reset();
+  buttons_sprite_dc_.reset();
+  client_buffer_bitmap_.reset();
+  dialog_bitmap_.reset();
+  buttons_sprite_bitmap_.reset();
+}
+
+void GAME_DIALOG::cover_main_window(MAIN_WINDOW& main_window) {
+  if (main_window.show_game()) {
+    main_window.draw_map_to_screen();
+    main_window.draw_client_to_buffer_dc();
+  }
+  main_window.set_dialog_popped_up(true);
+}
+
+void GAME_DIALOG::set_up_game_dialog(plat::Window& covered, const GAME_INITIALIZATION_WINDOW& paths,
+                                     const std::string& picture, const std::string& sheet, std::int32_t cell_width,
+                                     std::int32_t cell_height) {
+  move(0, 0, 1, 1, false);
+  client_dc_ = client_dc();
+  client_buffer_dc_ = std::make_shared<plat::Dc>();
+  const plat::Rect covered_area = covered.client_rect();
+  client_buffer_bitmap_ = plat::Bitmap::make(covered_area.width(), covered_area.height());
+  client_buffer_dc_->select_bitmap(client_buffer_bitmap_);
+  dialog_bitmap_ = load_dialog_picture(execution_path_, paths, picture);
+  buttons_sprite_dc_ = std::make_shared<plat::Dc>();
+  buttons_sprite_bitmap_ = load_dialog_picture(execution_path_, paths, sheet);
+  buttons_sprite_dc_->select_bitmap(buttons_sprite_bitmap_);
+  buttons_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
+  buttons_sprite_array_->make(buttons_sprite_bitmap_->width(), buttons_sprite_bitmap_->height(), cell_width,
+                              cell_height);
+  last_button_down_ = -1;
+  last_button_highlighted_ = -1;
+}
+
+void GAME_DIALOG::compose_face(plat::Window& covered, plat::Dc& covered_buffer) {
+  const plat::Rect area = covered.client_rect();
+  move(0, 0, area.width(), area.height(), false);
+  change_cursor_to_wait();
+  plat::Dc& buffer = must(client_buffer_dc_);
+  buffer.bit_blt(0, 0, area.width(), area.height(), &covered_buffer, 0, 0, plat::Rop::SRCCOPY);
+  const plat::Bitmap& face = must(dialog_bitmap_);
+  plat::Dc picture;
+  picture.select_bitmap(dialog_bitmap_);
+  buffer.bit_blt(picture_left(), picture_top(), face.width(), face.height(), &picture, 0, 0, plat::Rop::SRCCOPY);
+  const ref<ARRAY<plat::Rect>> rects = button_rectangle_array();
+  for (std::int32_t b = rects->lower(); b <= rects->upper(); ++b) draw_button_to_buffer(b, button_normal);
+}
+
+void GAME_DIALOG::show_face() {
+  const plat::Rect area = client_rect();
+  must(client_dc_).bit_blt(0, 0, area.width(), area.height(), client_buffer_dc_.get(), 0, 0, plat::Rop::SRCCOPY);
+}
+
+std::int32_t GAME_DIALOG::picture_left() { return client_rect().width() / 2 - must(dialog_bitmap_).width() / 2; }
+
+std::int32_t GAME_DIALOG::picture_top() { return client_rect().height() / 2 - must(dialog_bitmap_).height() / 2; }
+
+void GAME_DIALOG::restore_lost_surfaces_of_main_window() {
+  auto* main = dynamic_cast<GAME_DRAW_WINDOW*>(&main_game_window());
+  if (!main || main->die_error_raised() || !main->dd()) return;
+  if (main->dd()->test_cooperative_level() != 0 || !main->lost_surfaces()) return;
+  change_cursor_to_wait();
+  main->restore_lost_surfaces();
+  main->reset_war_map_surface();
+  main->reset_map_surface();
+  change_cursor_to_default();
+  invalidate();
+}
+
+GAME_INITIALIZATION_WINDOW& GAME_DIALOG::main_game_window() const {
+  auto* main_window = dynamic_cast<GAME_INITIALIZATION_WINDOW*>(root_game_window());
+  if (!main_window) throw FAILURE("The dialog has no game window");
+  return *main_window;
+}
 
 }  // namespace qv7::game

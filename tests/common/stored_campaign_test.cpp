@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <random>
 
@@ -151,6 +152,22 @@ void expect_sound_map(const CAMPAIGN& campaign) {
   EXPECT_TRUE(tiles.width() >= 1 && tiles.width() <= 256 && tiles.height() >= 1 && tiles.height() <= 128);
   EXPECT_EQ(campaign.waypoint_map()->height(), tiles.height());
   EXPECT_EQ(campaign.unit_map()->width(), tiles.width());
+}
+
+// The season, the campaign's last stored number, indexes the season names:
+// a file with one outside 0..4 reads as Void.
+TEST(StoredCampaign, ASeasonOutOfRangeReadsAsVoid) {
+  auto campaign = small_campaign();
+  const std::string good = store_bytes(campaign);
+  ASSERT_GE(good.size(), 4u);
+  std::int32_t stored = 0;
+  std::memcpy(&stored, good.data() + good.size() - 4, 4);
+  ASSERT_EQ(stored, campaign->season());
+  for (std::int32_t season : {0, 4, 5, -1, 1000}) {
+    std::string bytes = good;
+    std::memcpy(bytes.data() + bytes.size() - 4, &season, 4);
+    EXPECT_EQ(retrieve_bytes(bytes) != nullptr, season >= 0 && season <= 4) << season;
+  }
 }
 
 // Seeded random damage of a whole campaign file: Void, or a campaign that

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -198,6 +199,41 @@ TEST_F(Fixture, DialogCoversAndClipsTheWindowBelow) {
   EXPECT_NE(std::find(log.begin(), log.end(), "main paint"), log.end());  // uncovered: repainted
   dc->fill_rect(main.client_rect(), Brush::solid(Color::rgb(0, 255, 0)));
   EXPECT_EQ(fb.pixel(150, 150), 0x00FF00u);
+}
+
+// A bitmap-drawn dialog (template 104, no background brush) leaves the
+// screen alone until it paints; its context, taken at 1 x 1, follows it as
+// it grows; reading the window below through that window's context gives
+// what the screen shows, the dialog included.
+TEST_F(Fixture, TemplateDialogTouchesNothingUntilItPaintsAndReadsShowTheScreen) {
+  auto dc = main.client_dc();
+  dc->fill_rect(main.client_rect(), Brush::solid(Color::rgb(10, 20, 30)));
+  const std::vector<std::uint32_t> before(host.desktop().framebuffer()->pixels(),
+                                          host.desktop().framebuffer()->pixels() + 640 * 480);
+  const auto unchanged = [&] {
+    const auto& fb = *host.desktop().framebuffer();
+    return std::equal(before.begin(), before.end(), fb.pixels());
+  };
+  TestDialog dialog(log);
+  dialog.make(&main, 104);
+  std::shared_ptr<Dc> dialog_dc;
+  dialog.setup = [&](TestDialog& d) { dialog_dc = d.client_dc(); };
+  bool untouched = false;
+  host.set_idle_hook([&](HeadlessHost&) {
+    untouched = unchanged();  // created, shown and painted (the test's paint draws nothing)
+    dialog.move(0, 0, 640, 480, false);
+    untouched = untouched && unchanged();
+    dialog_dc->fill_rect(Rect{600, 400, 640, 480}, Brush::solid(Color::rgb(0, 0, 255)));
+    EXPECT_EQ(dialog_dc->get_pixel(639, 479), Color::rgb(0, 0, 255));
+    auto copy = std::make_shared<Dc>(Bitmap::make(640, 480));
+    copy->bit_blt(0, 0, 640, 480, dc.get(), 0, 0, Rop::SRCCOPY);
+    EXPECT_EQ(copy->get_pixel(620, 450), Color::rgb(0, 0, 255));
+    EXPECT_EQ(copy->get_pixel(10, 10), Color::rgb(10, 20, 30));
+    dialog.end_dialog(1);
+  });
+  dialog.run_modal();
+  host.set_idle_hook(nullptr);
+  EXPECT_TRUE(untouched);
 }
 
 TEST_F(Fixture, VisibleAndFocusedAfterSwitchingAwayAndMinimising) {

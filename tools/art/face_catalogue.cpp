@@ -127,7 +127,9 @@ std::vector<FaceSpec> face_catalogue() {
   f.push_back({"splash_summary_dialog_top_alt_2.bmp", 640, 64, "Activity", {}, {}, {}});
   f.push_back({"splash_summary_dialog_top_alt_3.bmp", 640, 64, "Research", {}, {}, {}});
   f.push_back({"splash_summary_dialog_top_alt_4.bmp", 640, 64, "Convoys", {}, {}, {}});
-  f.push_back({"splash_summary_dialog_middle.bmp", 640, 26, "", {}, {{25, 0, 35, 22}, {640 - 60, 0, 35, 22}}, {}, true});
+  // Middle rows as high as a flag, so that a summary of 14 entries (27 rows)
+  // fits on a 768-pixel screen; the spacer rows between entries stay plain.
+  f.push_back({"splash_summary_dialog_middle.bmp", 640, 22, "", {}, {}, {}, true});
   f.push_back({"splash_summary_dialog_bottom.bmp", 640, 24, "", {}, {}, {}, true});
   f.push_back({"splash_summary_dialog_spacer.bmp", 640, 4, "", {}, {}, {}, true});
   f.push_back({"upgrade_dialog.bmp", 520, 360, "Upgrade Unit", {small(260 - 105, 360 - 58, "Upgrade"), small(260 + 5, 360 - 58, "Cancel")}, {}, {}});
