@@ -15,6 +15,7 @@ namespace {
 
 // The interface colours: dark olive panels with brass trim.
 constexpr Rgb panel{58, 62, 48}, panel_dark{36, 38, 30}, panel_light{96, 100, 78};
+constexpr Rgb paper{222, 212, 184};
 constexpr Rgb brass{196, 166, 92}, brass_dark{120, 96, 48};
 constexpr Rgb ink_light{236, 228, 200}, well{24, 26, 22};
 
@@ -505,11 +506,13 @@ void InterfacePainter::paint_faces(const std::string& folder) {
   for (const FaceSpec& f : face_catalogue()) {
     Image im(f.width, f.height);
     std::uint32_t seed = static_cast<std::uint32_t>(f.file.size() * 31 + f.width);
-    panel_fill(im, 0, 0, f.width, f.height, panel, seed);
     if (!f.plain) {
+      panel_fill(im, 0, 0, f.width, f.height, panel, seed);
       brass_frame(im, 0, 0, f.width, f.height);
     } else {
-      // Stacked summary pieces: side rails only, so the pieces join up.
+      // Stacked summary pieces: a light paper ground, since the summaries
+      // write black text on them, and side rails only, so the pieces join up.
+      im.fill_rect(0, 0, f.width, f.height, paper);
       im.fill_rect(0, 0, 3, f.height, brass_dark);
       im.fill_rect(f.width - 3, 0, 3, f.height, brass_dark);
       if (f.file.find("bottom") != std::string::npos) {
