@@ -18,9 +18,7 @@ bool ACTIVATION_1_SCRIPT::verify(SCRIPT_CHECK& check) {
          check.each_line("#ACTIVATION=", SCRIPT_CONDITIONS::activation_format) &&
          check.each_line("#CONDITION=", SCRIPT_CONDITIONS::condition_format) &&
          check.each_block([](const SCRIPT_BLOCK& b) -> SCRIPT_CHECK::FAULT {
-           if (auto f = range(b, "#FLAG=", 0, 1)) return f;
-           if (auto f = range(b, "#TYPE=", 0, 2)) return f;
-           if (auto f = range(b, "#AI=", 0, 2)) return f;
+           if (auto f = event_switches(b)) return f;
            if (auto f = country(b, "#COUNTRY_ID=")) return f;
            if (auto f = range(b, "#TRIGGER=", 0, 100)) return f;
            for (const std::string& value : b.values("#ACTIVATION="))

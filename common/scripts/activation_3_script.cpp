@@ -20,9 +20,7 @@ bool ACTIVATION_3_SCRIPT::verify(SCRIPT_CHECK& check) {
          check.each_line("#VARIABLE_CONDITION=",
                          [](const std::string& v) { return SCRIPT_CONDITIONS::variable_condition_format(v, true); }) &&
          check.each_block([](const SCRIPT_BLOCK& b) -> SCRIPT_CHECK::FAULT {
-           if (auto f = range(b, "#FLAG=", 0, 1)) return f;
-           if (auto f = range(b, "#TYPE=", 0, 2)) return f;
-           if (auto f = range(b, "#AI=", 0, 2)) return f;
+           if (auto f = event_switches(b)) return f;
            if (auto f = country(b, "#COUNTRY_ID=")) return f;
            if (auto f = range(b, "#TRIGGER=", 0, 100)) return f;
            for (const std::string& value : b.values("#ACTIVATION="))

@@ -15,9 +15,7 @@ bool ANNEXATION_SCRIPT::verify(SCRIPT_CHECK& check) {
   return check.structure() && check.presence(keyword_list()) &&
          check.integers({"#FLAG=", "#TYPE=", "#AI=", "#COUNTRY_ID=", "#TRANSFER_ID=", "#TRIGGER="}) &&
          check.date("#DATE=") && check.each_block([](const SCRIPT_BLOCK& b) -> SCRIPT_CHECK::FAULT {
-           if (auto f = range(b, "#FLAG=", 0, 1)) return f;
-           if (auto f = range(b, "#TYPE=", 0, 2)) return f;
-           if (auto f = range(b, "#AI=", 0, 2)) return f;
+           if (auto f = event_switches(b)) return f;
            if (auto f = country(b, "#COUNTRY_ID=")) return f;
            if (auto f = country(b, "#TRANSFER_ID=")) return f;
            return range(b, "#TRIGGER=", 0, 100);

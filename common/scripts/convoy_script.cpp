@@ -91,9 +91,7 @@ bool CONVOY_SCRIPT::verify(SCRIPT_CHECK& check) {
          check.each_line("#DESTINATION_PORT=",
                          [](const std::string& v) { return port_format("#DESTINATION_PORT=", v); }) &&
          check.each_block([&](const SCRIPT_BLOCK& b) -> SCRIPT_CHECK::FAULT {
-           if (auto f = range(b, "#FLAG=", 0, 1)) return f;
-           if (auto f = range(b, "#TYPE=", 0, 2)) return f;
-           if (auto f = range(b, "#AI=", 0, 2)) return f;
+           if (auto f = event_switches(b)) return f;
            if (auto f = country(b, "#COUNTRY_ID=")) return f;
            if (auto f = transfer_fault(campaign, b.integer("#COUNTRY_ID="), b.integer("#TRANSFER_ID="))) return f;
            if (auto f = range(b, "#COUNTRY_ID_TRIGGER=", 0, 100)) return f;

@@ -24,9 +24,7 @@ bool FREE_UNIT_SCRIPT::verify(SCRIPT_CHECK& check) {
   return check.structure() && check.presence(keys) &&
          check.integers(std::vector<std::string>(keys.begin() + 2, keys.end())) &&
          check.each_block([](const SCRIPT_BLOCK& b) -> SCRIPT_CHECK::FAULT {
-           if (auto f = range(b, "#FLAG=", 0, 1)) return f;
-           if (auto f = range(b, "#TYPE=", 0, 2)) return f;
-           if (auto f = range(b, "#AI=", 0, 2)) return f;
+           if (auto f = event_switches(b)) return f;
            if (auto f = country(b, "#COUNTRY_ID=")) return f;
            if (auto f = range(b, "#TRANSFER_ID=", 1, 6)) return f;
            if (auto f = range(b, "#TRIGGER=", 0, 100)) return f;

@@ -34,20 +34,14 @@ bool NAVAL_LOOP_SCRIPT::verify(SCRIPT_CHECK& check) {
   const CAMPAIGN& campaign = check.campaign();
   return check.structure() && check.presence(keyword_list()) &&
          check.integers({"#FLAG=", "#TYPE=", "#AI=", "#COUNTRY_ID=", "#TRIGGER=", "#DELAY=", "#FAILED_DELAY="}) &&
-         check.each_line("#START_POSITION=",
-                         [](const std::string& value) -> SCRIPT_CHECK::FAULT {
-                           if (V::is_position(value)) return std::nullopt;
-                           return "Invalid #START_POSITION= " + value + ";  expected format #START_POSITION= x,y";
-                         }) &&
+         check.position_lines("#START_POSITION=") &&
          check.each_line("#FINISH_POSITION=",
                          [](const std::string& value) -> SCRIPT_CHECK::FAULT {
                            if (V::is_position(value)) return std::nullopt;
                            return "Invalid #FINISH_POSITION= " + value + "\nExpected format #FINISH_POSITION= x,y";
                          }) &&
          check.each_block([&](const SCRIPT_BLOCK& b) -> SCRIPT_CHECK::FAULT {
-           if (auto f = range(b, "#FLAG=", 0, 1)) return f;
-           if (auto f = range(b, "#TYPE=", 0, 2)) return f;
-           if (auto f = range(b, "#AI=", 0, 2)) return f;
+           if (auto f = event_switches(b)) return f;
            if (auto f = range(b, "#COUNTRY_ID=", 1, 6)) return f;
            if (auto f = range(b, "#TRIGGER=", 0, 100)) return f;
            const std::int32_t delay = b.integer("#DELAY=");

@@ -42,15 +42,9 @@ bool PARTISAN_SCRIPT::verify(SCRIPT_CHECK& check) {
   const std::vector<std::string>& keys = keyword_list();
   return check.structure() && check.presence(keys) &&
          check.integers(std::vector<std::string>(keys.begin() + 2, keys.begin() + 10)) &&
-         check.each_line("#MAP_POSITION=",
-                         [](const std::string& value) -> SCRIPT_CHECK::FAULT {
-                           if (V::is_position(value)) return std::nullopt;
-                           return "Invalid #MAP_POSITION= " + value + ";  expected format #MAP_POSITION= x,y";
-                         }) &&
+         check.position_lines("#MAP_POSITION=") &&
          check.each_block([&](const SCRIPT_BLOCK& b) -> SCRIPT_CHECK::FAULT {
-           if (auto f = range(b, "#FLAG=", 0, 1)) return f;
-           if (auto f = range(b, "#TYPE=", 0, 2)) return f;
-           if (auto f = range(b, "#AI=", 0, 2)) return f;
+           if (auto f = event_switches(b)) return f;
            if (auto f = country(b, "#COUNTRY_ID=")) return f;
            if (auto f = range(b, "#TRIGGER=", 0, 100)) return f;
            if (auto f = range(b, "#PARTISAN_FLAG=", 1, 3)) return f;

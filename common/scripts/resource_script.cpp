@@ -35,20 +35,14 @@ bool RESOURCE_SCRIPT::verify(SCRIPT_CHECK& check) {
   const CAMPAIGN& campaign = check.campaign();
   return check.structure() && check.presence(keyword_list()) &&
          check.integers({"#FLAG=", "#TYPE=", "#AI=", "#COUNTRY_ID=", "#TRIGGER="}) && check.date("#DATE=") &&
-         check.each_line("#RESOURCE=",
-                         [](const std::string& value) -> SCRIPT_CHECK::FAULT {
-                           if (V::is_position(value)) return std::nullopt;
-                           return "Invalid #RESOURCE= " + value + ";  expected format #RESOURCE= x,y";
-                         }) &&
+         check.position_lines("#RESOURCE=") &&
          check.each_line("#TRIGGER_RESOURCE=",
                          [](const std::string& value) -> SCRIPT_CHECK::FAULT {
                            if (V::is_position(value)) return std::nullopt;
                            return "Invalid #TRIGGER_RESOURCE= " + value + "\nExpected format #TRIGGER_RESOURCE= x,y";
                          }) &&
          check.each_block([&](const SCRIPT_BLOCK& b) -> SCRIPT_CHECK::FAULT {
-           if (auto f = range(b, "#FLAG=", 0, 1)) return f;
-           if (auto f = range(b, "#TYPE=", 0, 2)) return f;
-           if (auto f = range(b, "#AI=", 0, 2)) return f;
+           if (auto f = event_switches(b)) return f;
            if (auto f = country(b, "#COUNTRY_ID=")) return f;
            if (auto f = range(b, "#TRIGGER=", 0, 100)) return f;
            for (const char* key : {"#RESOURCE=", "#TRIGGER_RESOURCE="})

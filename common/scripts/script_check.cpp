@@ -92,4 +92,11 @@ bool SCRIPT_CHECK::each_line(const std::string& key, const std::function<FAULT(c
   });
 }
 
+bool SCRIPT_CHECK::position_lines(const std::string& key) {
+  return each_line(key, [&](const std::string& value) -> FAULT {
+    if (SCRIPT_VALUES::is_position(value)) return std::nullopt;
+    return "Invalid " + key + " " + value + ";  expected format " + key + " x,y";
+  });
+}
+
 }  // namespace qv7

@@ -40,6 +40,9 @@ class SCRIPT_CHECK {
   bool date(const std::string& key);
   // Every line of every block that holds the key: its trimmed value.
   bool each_line(const std::string& key, const std::function<FAULT(const std::string& value)>& test);
+  // Every line of the key holds a position "x,y"; else "Invalid #KEY= value;
+  //  expected format #KEY= x,y".
+  bool position_lines(const std::string& key);
   // Every block in turn.
   bool each_block(const std::function<FAULT(const SCRIPT_BLOCK& block)>& test);
 

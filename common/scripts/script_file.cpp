@@ -86,6 +86,12 @@ SCRIPT_CHECK::FAULT SCRIPT_FILE::range(const SCRIPT_BLOCK& block, const std::str
   return std::nullopt;
 }
 
+SCRIPT_CHECK::FAULT SCRIPT_FILE::event_switches(const SCRIPT_BLOCK& block) {
+  if (auto fault = range(block, "#FLAG=", 0, 1)) return fault;
+  if (auto fault = range(block, "#TYPE=", 0, 2)) return fault;
+  return range(block, "#AI=", 0, 2);
+}
+
 SCRIPT_CHECK::FAULT SCRIPT_FILE::country(const SCRIPT_BLOCK& block, const std::string& key) {
   if (!SCRIPT_VALUES::is_country(block.integer(key))) return SCRIPT_VALUES::out_of_range(key);
   return std::nullopt;

@@ -86,6 +86,9 @@ class SCRIPT_FILE : public virtual TEXT_DIRECTORY_FILE_SUPPORT {
   // The first value of the key lies in low..high, else "Invalid #KEY value".
   static SCRIPT_CHECK::FAULT range(const SCRIPT_BLOCK& block, const std::string& key, std::int32_t low,
                                    std::int32_t high);
+  // The switches every event block starts with: #FLAG= 0..1, #TYPE= 0..2
+  // and #AI= 0..2, tested in that order.
+  static SCRIPT_CHECK::FAULT event_switches(const SCRIPT_BLOCK& block);
   // The first value of the key is a major power (1 to 6) or a minor country
   // (8 to 45).
   static SCRIPT_CHECK::FAULT country(const SCRIPT_BLOCK& block, const std::string& key);

@@ -89,9 +89,7 @@ bool SUPPLY_SCRIPT::verify(SCRIPT_CHECK& check) {
                                   "\nExpected format #DESTINATION_RESOURCE= x,y [min, max]";
                          }) &&
          check.each_block([&](const SCRIPT_BLOCK& b) -> SCRIPT_CHECK::FAULT {
-           if (auto f = range(b, "#FLAG=", 0, 1)) return f;
-           if (auto f = range(b, "#TYPE=", 0, 2)) return f;
-           if (auto f = range(b, "#AI=", 0, 2)) return f;
+           if (auto f = event_switches(b)) return f;
            if (auto f = country(b, "#COUNTRY_ID=")) return f;
            if (auto f = range(b, "#TRIGGER=", 0, 100)) return f;
            if (auto f = range(b, "#SEASON_FLAG=", 0, 4)) return f;

@@ -66,15 +66,9 @@ bool SURRENDER_SCRIPT::verify(SCRIPT_CHECK& check) {
   return check.structure() && check.presence(keyword_list()) &&
          check.integers(
              {"#FLAG=", "#TYPE=", "#AI=", "#COUNTRY_ID=", "#TRANSFER_ID=", "#SURRENDERED_TO=", "#TRIGGER="}) &&
-         check.each_line("#MAP_POSITION=",
-                         [](const std::string& value) -> SCRIPT_CHECK::FAULT {
-                           if (V::is_position(value)) return std::nullopt;
-                           return "Invalid #MAP_POSITION= " + value + ";  expected format #MAP_POSITION= x,y";
-                         }) &&
+         check.position_lines("#MAP_POSITION=") &&
          check.each_block([&](const SCRIPT_BLOCK& b) -> SCRIPT_CHECK::FAULT {
-           if (auto f = range(b, "#FLAG=", 0, 1)) return f;
-           if (auto f = range(b, "#TYPE=", 0, 2)) return f;
-           if (auto f = range(b, "#AI=", 0, 2)) return f;
+           if (auto f = event_switches(b)) return f;
            if (auto f = country(b, "#COUNTRY_ID=")) return f;
            if (auto f = country(b, "#TRANSFER_ID=")) return f;
            if (auto f = range(b, "#SURRENDERED_TO=", 1, 2)) return f;

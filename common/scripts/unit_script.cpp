@@ -125,9 +125,7 @@ bool UNIT_SCRIPT::verify(SCRIPT_CHECK& check) {
          check.each_line("#DESTINATION_RESOURCE=", destination_format) && check.date("#DATE=") &&
          check.each_line("#CONDITION_POSITION=", condition_format) && check.each_line("#UNIT=", unit_format) &&
          check.each_block([&](const SCRIPT_BLOCK& b) -> SCRIPT_CHECK::FAULT {
-           if (auto f = range(b, "#FLAG=", 0, 1)) return f;
-           if (auto f = range(b, "#TYPE=", 0, 2)) return f;
-           if (auto f = range(b, "#AI=", 0, 2)) return f;
+           if (auto f = event_switches(b)) return f;
            if (auto f = country(b, "#COUNTRY_ID=")) return f;
            if (auto f = range(b, "#TRIGGER=", 0, 100)) return f;
            const std::string destination = b.trimmed("#DESTINATION_RESOURCE=");
