@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "common/rules/hex_grid.hpp"
+
 namespace qv7::edge_crossing {
 namespace {
 
@@ -105,6 +107,12 @@ bool land_blocked(std::int32_t mask, std::int32_t direction) { return land_table
 bool naval_blocked(std::int32_t mask, std::int32_t direction) { return naval_table().blocked(mask, direction); }
 bool amphibious_blocked(std::int32_t mask, std::int32_t direction) {
   return amphibious_table().blocked(mask, direction);
+}
+
+bool edge_crossing_blocked(std::int32_t x, std::int32_t y, std::int32_t next_x, std::int32_t next_y,
+                           std::int32_t edge_flags) {
+  const std::int32_t direction = hex::direction_of(x, y, next_x, next_y);
+  return direction >= 0 && land_blocked(edge_flags, direction);
 }
 
 }  // namespace qv7::edge_crossing

@@ -14,5 +14,10 @@ bool land_blocked(std::int32_t mask, std::int32_t direction);
 bool naval_blocked(std::int32_t mask, std::int32_t direction);
 // A land mover onto a water or coastal tile, read on the tile entered.
 bool amphibious_blocked(std::int32_t mask, std::int32_t direction);
+// The land rule between two positions: whether a search standing on (x, y),
+// whose tile has these edge flags, may not step to (next_x, next_y). A
+// position that is not one of the eight neighbours is never blocked.
+bool edge_crossing_blocked(std::int32_t x, std::int32_t y, std::int32_t next_x, std::int32_t next_y,
+                           std::int32_t edge_flags);
 
 }  // namespace qv7::edge_crossing

@@ -36,6 +36,27 @@ class RESOURCE_CALCULATIONS : public UNIT_SUPPLY_CALCULATIONS {
   // 1 where a connection fill of the last pass handled a resource.
   const ref<MAP<std::int32_t>>& connected_resource_map() const { return connected_resource_map_; }
 
+  // ---- Initial strength, set when a campaign is saved ------------------------------
+
+  // The initial strength of the Axis (Allied) resources: each major power of
+  // the side resets the resources it controls, floods from its first
+  // unoccupied capital and its unoccupied industrial centres, giving what a
+  // flood reaches its connected strength and, after each flood, what none
+  // reached its cut-off strength. Fortifications and the positions of
+  // resource events still ahead get none of their own.
+  void calculate_initial_axis_resource_strength();
+  void calculate_initial_allied_resource_strength();
+  // One flood of major power country_id from start_position, then the pass
+  // over the power's resources no flood has reached.
+  void calculate_initial_resource_strength(const ref<MAP_POSITION>& start_position, std::int32_t country_id,
+                                           const ref<POSITION_LIST>& held_position_list);
+  // The step test of that flood from position into its neighbour
+  // next_position; as the game's own, with an annexed country's occupier
+  // also passing the alignment step.
+  bool queueable_initial_resource_strength_tile(std::int32_t country_id, const ref<MAP_POSITION>& position,
+                                                const ref<MAP_POSITION>& next_position,
+                                                const ref<MAP<std::int32_t>>& queued_map);
+
   // ---- Strength values ----------------------------------------------------------
 
   // Cap of a resource on an occupied tile whose owner has the occupational
@@ -59,6 +80,10 @@ class RESOURCE_CALCULATIONS : public UNIT_SUPPLY_CALCULATIONS {
 
  private:
   void calculate_side_resource_strength(std::int32_t alignment);
+  void calculate_initial_side_resource_strength(std::int32_t alignment);
+  // The strength a resource takes on the initial pass, connected or not.
+  std::int32_t initial_connected_strength(const RESOURCE& resource, const TILE& tile);
+  std::int32_t initial_cut_off_strength(const RESOURCE& resource, const TILE& tile);
   // The positions of the resource events in force, as a list and as marks.
   ref<POSITION_LIST> resource_event_positions();
   void mark_event_positions(const ref<POSITION_LIST>& event_position_list);

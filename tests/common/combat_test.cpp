@@ -34,6 +34,7 @@ namespace qv7 {
 namespace {
 
 using test::at;
+using test::error_log;
 using test::RULES_FIXTURE;
 
 // A unit of the class its type is made of, full supply, no experience.
@@ -105,16 +106,6 @@ ref<TERRAIN> layer_object(const ref<MAP<ref<TERRAIN>>>& layer, int x, int y, int
   t->set_edge_id(edge_id);
   layer->put_at(t, x, y);
   return t;
-}
-
-std::string error_log(RULES_FIXTURE& f) {
-  std::string path = f.game().execution_path();
-  for (char& c : path)
-    if (c == '\\') c = '/';
-  std::ifstream in(path + "ERROR/errorlog.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // The corps at (4,5) attacking the army at (4,4) straight north, Axis on

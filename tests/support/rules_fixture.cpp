@@ -1,5 +1,8 @@
 #include "tests/support/rules_fixture.hpp"
 
+#include <fstream>
+#include <sstream>
+
 #include "common/core/array.hpp"
 #include "common/core/date.hpp"
 #include "common/core/linked_list.hpp"
@@ -14,6 +17,16 @@
 namespace qv7::test {
 
 ref<MAP_POSITION> at(std::int32_t x, std::int32_t y) { return new_map_position(x, y); }
+
+std::string error_log(RULES_FIXTURE& f) {
+  std::string path = f.game().execution_path();
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  std::ifstream in(path + "ERROR/errorlog.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 CELLS cells_of(const ref<POSITION_LIST>& list) {
   CELLS out;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,9 @@ class RULES_FIXTURE {
 };
 
 ref<MAP_POSITION> at(std::int32_t x, std::int32_t y);
+
+// The text of the fixture game's error log ("" when none was written).
+std::string error_log(RULES_FIXTURE& f);
 
 // A list of positions as (x, y) pairs, in list order, for comparing lists.
 using CELLS = std::vector<std::pair<int, int>>;
