@@ -1,0 +1,271 @@
+#include "tools/campaign_builder/campaign_assembly.hpp"
+
+#include <stdexcept>
+
+#include "common/core/array.hpp"
+#include "common/core/date.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/combat_target_struct.hpp"
+#include "common/model/country.hpp"
+#include "common/model/data_map_entry.hpp"
+#include "common/model/game_object.hpp"
+#include "common/model/hq_struct.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/plan_event.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/terrain.hpp"
+#include "common/model/terrain_struct.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/transport.hpp"
+#include "common/model/unit.hpp"
+#include "common/model/unit_build_struct.hpp"
+#include "common/model/weather.hpp"
+#include "common/store/object_store.hpp"
+#include "tools/catalogue/tile_catalogue.hpp"
+
+namespace qv7::campaign_build {
+
+namespace {
+
+using ObjectList = GAME_LIST<ref<GAME_OBJECT>>;
+using IntegerList = GAME_LIST<std::int32_t>;
+
+constexpr std::int32_t unit_slots = 34;
+constexpr std::int32_t allied_minor_block = 7;
+constexpr std::int32_t axis_minor_block = 8;
+
+template <class T>
+ref<MAP<T>> layer(std::int32_t width, std::int32_t height) {
+  auto map = std::make_shared<MAP<T>>();
+  map->make(width, height);
+  return map;
+}
+
+ref<DATE> day(const std::int32_t (&ymd)[3]) {
+  auto date = std::make_shared<DATE>();
+  date->make(ymd[0], ymd[1], ymd[2]);
+  return date;
+}
+
+ref<MAP_POSITION> position(std::int32_t x, std::int32_t y) {
+  auto p = std::make_shared<MAP_POSITION>();
+  p->make(x, y);
+  return p;
+}
+
+template <class T>
+ref<T> stored(const std::filesystem::path& file) {
+  auto root = std::dynamic_pointer_cast<T>(retrieve(file.string()));
+  if (!root) throw std::runtime_error("cannot read " + file.string() + " (missing or not the expected table)");
+  return root;
+}
+
+// The prototype of a list whose index (picture) is the one asked for.
+template <class T>
+ref<T> prototype(const ObjectList& list, std::int32_t index, const std::string& what) {
+  for (std::int32_t i = 1; i <= list.count(); ++i)
+    if (list.i_th(i)->index() == index)
+      if (auto found = std::dynamic_pointer_cast<T>(list.i_th(i))) return deep_twin(found);
+  throw std::runtime_error("no " + what + " prototype of picture " + std::to_string(index));
+}
+
+// Neighbour across side s (0 NE, 1 SE, 2 SW, 3 NW) of column x, row y; odd
+// columns lie half a tile lower.
+void neighbour(std::int32_t x, std::int32_t y, int s, std::int32_t& nx, std::int32_t& ny) {
+  const bool odd = x % 2 != 0;
+  nx = x + (s < 2 ? 1 : -1);
+  ny = (s == 0 || s == 3) ? (odd ? y : y - 1) : (odd ? y + 1 : y);
+}
+
+// The picture of a land position: full land when land or the map's edge
+// lies across all four sides, else the coast with land along exactly the
+// sides that face land. Full land and open sea take one of their variants by
+// position, so the map looks the same at every build.
+std::int32_t tile_picture(const CampaignDescription& d, std::int32_t x, std::int32_t y) {
+  auto land = [&](std::int32_t nx, std::int32_t ny) {
+    if (nx < 0 || ny < 0 || nx >= d.width() || ny >= d.height()) return true;
+    return d.at("owners", nx, ny) != '.';
+  };
+  const std::int32_t variant = (x * 7 + y * 3) % 6;
+  if (!land(x, y)) return catalogue::land_tile_count + 1 + (x * 3 + y * 5) % 8;
+  std::uint32_t sides = 0;
+  for (int s = 0; s < 4; ++s) {
+    std::int32_t nx = 0, ny = 0;
+    neighbour(x, y, s, nx, ny);
+    if (land(nx, ny)) sides |= 1u << s;
+  }
+  if (sides == 0 || sides == 15) return catalogue::land_tile_count - 5 + variant;
+  return static_cast<std::int32_t>(sides);  // pictures 1-14 are the sets of whole land sides
+}
+
+// Unit sheet slot of a unit type at research level 0.
+std::int32_t unit_slot(std::int32_t unit_id) {
+  if (unit_id <= 5) return unit_id + 1;
+  if (unit_id == 6) return 7;
+  if (unit_id == 7) return 13;
+  if (unit_id == 8) return 19;
+  return unit_id + 16;
+}
+
+bool naval(std::int32_t unit_id) { return (unit_id >= 9 && unit_id <= 12) || unit_id >= 14; }
+
+ref<UNIT> unit_from_prototype(const ObjectList& units, const UnitEntry& entry, const CountryEntry& country,
+                              const std::string& name) {
+  const std::int32_t block =
+      entry.country_id <= 6 ? entry.country_id : (country.alignment == 1 ? axis_minor_block : allied_minor_block);
+  auto unit = prototype<UNIT>(units, (block - 1) * unit_slots + unit_slot(entry.unit_id), "unit");
+  unit->set_country_id(entry.country_id);
+  unit->set_control_id(entry.country_id);
+  unit->set_name(name);
+  return unit;
+}
+
+const CountryEntry& country_of(const CampaignDescription& d, std::int32_t id) {
+  for (const auto& [letter, c] : d.countries)
+    if (c.id == id) return c;
+  throw std::runtime_error("unit of country " + std::to_string(id) + ", which the campaign does not describe");
+}
+
+std::string at_text(std::int32_t x, std::int32_t y) { return " at " + std::to_string(x) + "," + std::to_string(y); }
+
+}  // namespace
+
+ref<CAMPAIGN> new_campaign(std::int32_t width, std::int32_t height, const std::string& name,
+                           const std::string& description) {
+  auto countries = std::make_shared<ARRAY<ref<COUNTRY>>>(1, 45);
+  for (std::int32_t id = 1; id <= 45; ++id) {
+    auto country = std::make_shared<COUNTRY>();
+    country->make(id, 0);
+    countries->put(country, id);
+  }
+  auto campaign = std::make_shared<CAMPAIGN>();
+  campaign->make(countries, layer<ref<TILE>>(width, height), layer<ref<TERRAIN>>(width, height),
+                 layer<ref<TERRAIN>>(width, height), layer<ref<RESOURCE>>(width, height),
+                 layer<ref<UNIT>>(width, height), layer<std::int32_t>(width, height),
+                 layer<std::int32_t>(width, height), layer<std::int32_t>(width, height),
+                 layer<std::int32_t>(width, height), layer<ref<PLAN_EVENT>>(width, height),
+                 layer<ref<GAME_LIST<ref<MAP_POSITION>>>>(width, height), day({1939, 9, 1}), day({1947, 5, 7}), name,
+                 description, position(0, 0));
+  campaign->set_axis_turn(true);
+  campaign->set_axis_started(true);
+  return campaign;
+}
+
+void set_default_tables(CAMPAIGN& campaign, const std::filesystem::path& program_folder) {
+  const auto inf = program_folder / "Inf";
+  const auto builds = stored<GAME_LIST<ref<UNIT_BUILD_STRUCT>>>(inf / "build.inf");
+  const auto combat = stored<GAME_LIST<ref<ARRAY<ref<COMBAT_TARGET_STRUCT>>>>>(inf / "combat.inf");
+  if (builds->count() != 45 || combat->count() != 45)
+    throw std::runtime_error("build.inf and combat.inf must hold one table per country");
+  for (std::int32_t id = 1; id <= 45; ++id) {
+    COUNTRY& country = *campaign.country_array()->item(id);
+    const auto defaults = deep_twin(builds->i_th(id));
+    UNIT_BUILD_STRUCT& build = *country.unit_build_info();
+    build.set_limit_array(defaults->limit_array());
+    build.set_cost_array(defaults->cost_array());
+    build.set_delay_array(defaults->delay_array());
+    build.set_name_array(defaults->name_array());
+    build.set_hq_list(defaults->hq_list());
+    country.set_combat_target_info(deep_twin(combat->i_th(id)));
+  }
+  campaign.set_terrain_defence_list(stored<GAME_LIST<ref<TERRAIN_STRUCT>>>(inf / "terrain.inf"));
+  campaign.set_resource_mpp_list(stored<IntegerList>(inf / "resource.inf"));
+  campaign.set_movement_cost_list(stored<IntegerList>(inf / "movement.inf"));
+}
+
+ref<CAMPAIGN> assemble_campaign(const CampaignDescription& d, const std::filesystem::path& program_folder) {
+  const std::int32_t w = d.width(), h = d.height();
+  auto campaign = new_campaign(w, h, d.name, d.description);
+  set_default_tables(*campaign, program_folder);
+  campaign->set_date(day(d.start));
+  campaign->set_end_date(day(d.end));
+  campaign->set_center_position(position(d.center_x, d.center_y));
+
+  const auto snf = program_folder / "Snf";
+  const auto tiles = stored<ObjectList>(snf / "tile.snf");
+  const auto rivers = stored<ObjectList>(snf / "river.snf");
+  const auto resources = stored<ObjectList>(snf / "resource.snf");
+  const auto units = stored<ObjectList>(snf / "unit.snf");
+
+  for (const auto& [letter, c] : d.countries) {
+    COUNTRY& country = *campaign->country_array()->item(c.id);
+    country.set_alignment(c.alignment);
+    country.set_activation(c.activation);
+    country.set_parent_id(c.parent_id);
+    country.set_prepared_for_war(c.alignment != 0);
+  }
+
+  if (!d.weather_name.empty()) {
+    auto zone = std::make_shared<WEATHER>();
+    zone->make();
+    zone->set_name(d.weather_name);
+    zone->set_zone(d.weather_climate);
+    campaign->weather_zone_list()->extend(zone);
+  }
+
+  std::map<char, std::int32_t> numbered;
+  for (std::int32_t y = 0; y < h; ++y)
+    for (std::int32_t x = 0; x < w; ++x) {
+      const char owner = d.at("owners", x, y);
+      auto tile = prototype<TILE>(*tiles, tile_picture(d, x, y), "tile");
+      if (owner != '.') {
+        const auto found = d.countries.find(owner);
+        if (found == d.countries.end()) throw std::runtime_error(std::string("owner letter ") + owner + at_text(x, y) + " has no legend");
+        tile->set_country_id(found->second.id);
+        tile->set_control_id(found->second.id);
+      }
+      campaign->tile_map()->put_at(tile, x, y);
+
+      if (const char river = d.at("rivers", x, y); river != '.') {
+        const std::int32_t piece = std::stoi(std::string(1, river), nullptr, 16);
+        if (owner == '.' || piece < 1 || piece > 15) throw std::runtime_error("bad river" + at_text(x, y));
+        campaign->river_map()->put_at(prototype<TERRAIN>(*rivers, piece, "river"), x, y);
+      }
+
+      if (const char weather = d.at("weather", x, y); weather != '.') {
+        const std::int32_t zone = weather - '0';
+        if (zone < 1 || zone > campaign->weather_zone_list()->count())
+          throw std::runtime_error("weather zone " + std::string(1, weather) + at_text(x, y) + " is not described");
+        campaign->weather_map()->put_at(zone, x, y);
+      }
+
+      if (const char r = d.at("resources", x, y); r != '.') {
+        const auto found = d.resources.find(r);
+        if (found == d.resources.end()) throw std::runtime_error(std::string("resource letter ") + r + at_text(x, y) + " has no legend");
+        if (owner == '.') throw std::runtime_error("resource" + at_text(x, y) + " lies in the sea");
+        auto resource = prototype<RESOURCE>(*resources, found->second.picture, "resource");
+        if (resource->id() != found->second.kind)
+          throw std::runtime_error(std::string("resource letter ") + r + ": picture " +
+                                   std::to_string(found->second.picture) + " is not of its kind");
+        if (resource->id() == RESOURCE::port_id && tile->type_id() != TYPE_ID_CONSTANTS::land_and_water_type_id)
+          throw std::runtime_error("port" + at_text(x, y) + " is not on the coast");
+        campaign->resource_map()->put_at(resource, x, y);
+        if (resource->id() == RESOURCE::capital_id)
+          campaign->country_array()->item(tile->country_id())->capitals_list()->extend(position(x, y));
+      }
+
+      if (const char u = d.at("units", x, y); u != '.') {
+        const auto found = d.units.find(u);
+        if (found == d.units.end()) throw std::runtime_error(std::string("unit letter ") + u + at_text(x, y) + " has no legend");
+        const UnitEntry& entry = found->second;
+        const bool water = tile->type_id() == TYPE_ID_CONSTANTS::water_type_id;
+        const bool land = tile->type_id() == TYPE_ID_CONSTANTS::land_type_id;
+        if ((naval(entry.unit_id) && land) || (!naval(entry.unit_id) && water))
+          throw std::runtime_error(entry.name + at_text(x, y) + " cannot stand on that tile");
+        const CountryEntry& country = country_of(d, entry.country_id);
+        auto unit = unit_from_prototype(*units, entry, country, entry.name + " " + std::to_string(++numbered[u]));
+        if (auto transport = std::dynamic_pointer_cast<TRANSPORT>(unit))
+          transport->set_unit(unit_from_prototype(*units, UnitEntry{entry.country_id, 1, ""}, country,
+                                                  entry.name + " " + std::to_string(numbered[u]) + " (troops)"));
+        campaign->unit_map()->put_at(unit, x, y);
+        auto placed = std::make_shared<DATA_MAP_ENTRY>();
+        placed->make(unit, x, y);
+        campaign->country_array()->item(entry.country_id)->initial_units_list()->extend(placed);
+      }
+    }
+  return campaign;
+}
+
+}  // namespace qv7::campaign_build

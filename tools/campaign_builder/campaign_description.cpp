@@ -1,0 +1,169 @@
+#include "tools/campaign_builder/campaign_description.hpp"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+namespace qv7::campaign_build {
+
+namespace {
+
+const std::set<std::string> layer_names = {"owners", "resources", "units", "rivers", "weather"};
+
+struct LineError {
+  std::string where;
+  [[noreturn]] void fail(const std::string& what) const { throw std::runtime_error(where + ": " + what); }
+};
+
+std::vector<std::string> lines_of(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+std::int32_t number(const LineError& e, const std::string& text, std::int32_t low, std::int32_t high) {
+  std::size_t used = 0;
+  long value = 0;
+  try {
+    value = std::stol(text, &used);
+  } catch (const std::exception&) {
+    e.fail("\"" + text + "\" is not a number");
+  }
+  if (used != text.size()) e.fail("\"" + text + "\" is not a number");
+  if (value < low || value > high)
+    e.fail(text + " is outside " + std::to_string(low) + ".." + std::to_string(high));
+  return static_cast<std::int32_t>(value);
+}
+
+void date(const LineError& e, const std::string& text, std::int32_t out[3]) {
+  if (text.size() != 10 || text[4] != '/' || text[7] != '/') e.fail("a date is written yyyy/mm/dd");
+  out[0] = number(e, text.substr(0, 4), 1900, 2100);
+  out[1] = number(e, text.substr(5, 2), 1, 12);
+  out[2] = number(e, text.substr(8, 2), 1, 31);
+}
+
+char letter(const LineError& e, const std::string& text) {
+  if (text.size() != 1 || text == ".") e.fail("a legend letter is one character other than \".\"");
+  return text[0];
+}
+
+void read_campaign_text(const std::filesystem::path& file, CampaignDescription& d) {
+  const auto lines = lines_of(file);
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const LineError e{file.filename().string() + " line " + std::to_string(n + 1)};
+    const std::string line = trimmed(lines[n]);
+    if (line.empty() || line[0] == ';') continue;
+    const auto colon = line.find(':');
+    if (colon == std::string::npos) e.fail("expected \"key: value\"");
+    const std::string key = line.substr(0, colon);
+    const std::string value = trimmed(line.substr(colon + 1));
+    std::istringstream words(value);
+    std::vector<std::string> w;
+    for (std::string word; words >> word;) w.push_back(word);
+    auto rest_after = [&](std::size_t count) {
+      std::istringstream in(value);
+      std::string skip;
+      for (std::size_t i = 0; i < count; ++i) in >> skip;
+      std::string rest;
+      std::getline(in, rest);
+      return trimmed(rest);
+    };
+    if (key == "name") {
+      d.name = value;
+    } else if (key == "description") {
+      d.description = value;
+    } else if (key == "start") {
+      date(e, value, d.start);
+    } else if (key == "end") {
+      date(e, value, d.end);
+    } else if (key == "center") {
+      const auto comma = value.find(',');
+      if (comma == std::string::npos) e.fail("the center is written x,y");
+      d.center_x = number(e, value.substr(0, comma), 0, 10000);
+      d.center_y = number(e, value.substr(comma + 1), 0, 10000);
+    } else if (key == "weather") {
+      if (w.size() != 2) e.fail("weather: name climate");
+      d.weather_name = w[0];
+      d.weather_climate = number(e, w[1], 0, 2);
+    } else if (key == "country") {
+      if (w.size() != 4 && w.size() != 5) e.fail("country: letter id side activation [parent]");
+      CountryEntry c{number(e, w[1], 1, 45), number(e, w[2], 0, 2), number(e, w[3], 0, 100),
+                     w.size() == 5 ? number(e, w[4], 1, 6) : 0};
+      if (!d.countries.emplace(letter(e, w[0]), c).second) e.fail("letter " + w[0] + " is taken");
+    } else if (key == "resource") {
+      if (w.size() != 3) e.fail("resource: letter kind picture");
+      ResourceEntry r{number(e, w[1], 0, 6), number(e, w[2], 1, 60)};
+      if (!d.resources.emplace(letter(e, w[0]), r).second) e.fail("letter " + w[0] + " is taken");
+    } else if (key == "unit") {
+      if (w.size() < 4) e.fail("unit: letter country type name");
+      UnitEntry u{number(e, w[1], 1, 45), number(e, w[2], 0, 15), rest_after(3)};
+      if (!d.units.emplace(letter(e, w[0]), u).second) e.fail("letter " + w[0] + " is taken");
+    } else {
+      e.fail("unknown key \"" + key + "\"");
+    }
+  }
+  if (d.name.empty()) throw std::runtime_error(file.filename().string() + ": the campaign has no name");
+  if (d.start[0] == 0 || d.end[0] == 0)
+    throw std::runtime_error(file.filename().string() + ": the campaign needs a start and an end date");
+}
+
+void read_map_text(const std::filesystem::path& file, CampaignDescription& d) {
+  const auto lines = lines_of(file);
+  std::vector<std::string>* layer = nullptr;
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const LineError e{file.filename().string() + " line " + std::to_string(n + 1)};
+    const std::string line = trimmed(lines[n]);
+    if (line.empty()) continue;
+    if (line.front() == '[' && line.back() == ']') {
+      const std::string name = line.substr(1, line.size() - 2);
+      if (!layer_names.count(name)) e.fail("unknown layer [" + name + "]");
+      if (d.layers.count(name)) e.fail("layer [" + name + "] given twice");
+      layer = &d.layers[name];
+      continue;
+    }
+    if (!layer) e.fail("a map row before the first [layer] line");
+    if (!layer->empty() && line.size() != layer->front().size()) e.fail("rows of a layer differ in length");
+    layer->push_back(line);
+  }
+  if (!d.layers.count("owners") || d.layers["owners"].empty())
+    throw std::runtime_error(file.filename().string() + ": the map has no [owners] layer");
+  for (const auto& [name, rows] : d.layers)
+    if (static_cast<std::int32_t>(rows.size()) != d.height() || rows.front().size() != d.layers["owners"].front().size())
+      throw std::runtime_error(file.filename().string() + ": layer [" + name + "] is not the size of [owners]");
+}
+
+}  // namespace
+
+std::int32_t CampaignDescription::width() const {
+  return static_cast<std::int32_t>(layers.at("owners").front().size());
+}
+
+std::int32_t CampaignDescription::height() const { return static_cast<std::int32_t>(layers.at("owners").size()); }
+
+char CampaignDescription::at(const std::string& layer, std::int32_t x, std::int32_t y) const {
+  const auto found = layers.find(layer);
+  if (found == layers.end()) return '.';
+  return found->second[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+}
+
+CampaignDescription read_description(const std::filesystem::path& folder) {
+  CampaignDescription d;
+  read_campaign_text(folder / "campaign.txt", d);
+  read_map_text(folder / "map.txt", d);
+  return d;
+}
+
+}  // namespace qv7::campaign_build

@@ -1,0 +1,73 @@
+#pragma once
+// A campaign as its author writes it in data/campaigns/<name>/: the text of
+// "campaign.txt" (name, dates, countries and the legends of the map letters)
+// and the layers of "map.txt", one letter per map position.
+//
+// campaign.txt, one entry a line, "key: value"; lines starting with ";" are
+// comments:
+//   name: Training 1939            description: one line of text
+//   start: 1939/09/01              end: 1941/12/31
+//   center: 20,12                  weather: Temperate 0   (name, climate 0-2)
+//   country: G 5 1 100 [parent]    letter, country id, side (0 neutral,
+//                                  1 Axis, 2 Allies), activation, parent
+//   resource: B 4 19               letter, kind (0 port .. 6 fortress),
+//                                  resource picture
+//   unit: c 5 1 Corps              letter, country id, unit type, name;
+//                                  units of one letter are numbered
+// map.txt: sections "[owners]", "[resources]", "[units]", "[rivers]" and
+// "[weather]", each followed by one line per map row. "." is empty (sea on
+// the owner layer); a river is the hex digit of its sides (1 NE, 2 SE,
+// 4 SW, 8 NW); a weather letter is the number of its zone.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qv7::campaign_build {
+
+struct CountryEntry {
+  std::int32_t id = 0;
+  std::int32_t alignment = 0;
+  std::int32_t activation = 0;
+  std::int32_t parent_id = 0;
+};
+
+struct ResourceEntry {
+  std::int32_t kind = 0;
+  std::int32_t picture = 0;
+};
+
+struct UnitEntry {
+  std::int32_t country_id = 0;
+  std::int32_t unit_id = 0;
+  std::string name;
+};
+
+struct CampaignDescription {
+  std::string name;
+  std::string description;
+  std::int32_t start[3] = {0, 0, 0};  // year, month, day
+  std::int32_t end[3] = {0, 0, 0};
+  std::int32_t center_x = 0;
+  std::int32_t center_y = 0;
+  std::string weather_name;
+  std::int32_t weather_climate = 0;
+  std::map<char, CountryEntry> countries;
+  std::map<char, ResourceEntry> resources;
+  std::map<char, UnitEntry> units;
+  // Layers by name, each a list of rows of equal length.
+  std::map<std::string, std::vector<std::string>> layers;
+
+  std::int32_t width() const;
+  std::int32_t height() const;
+  // The letter at a position of a layer; '.' for a layer the map lacks.
+  char at(const std::string& layer, std::int32_t x, std::int32_t y) const;
+};
+
+// Reads campaign.txt and map.txt of the folder. Throws std::runtime_error
+// naming the file and line of the first fault.
+CampaignDescription read_description(const std::filesystem::path& folder);
+
+}  // namespace qv7::campaign_build

@@ -1,0 +1,175 @@
+#include "tools/campaign_builder/campaign_save_glue.hpp"
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <stdexcept>
+
+#include "common/core/array.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/ai_script_id_constants.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "common/model/event_script_id_constants.hpp"
+#include "common/model/options.hpp"
+#include "common/model/tile.hpp"
+#include "common/scripts/activation_1_script.hpp"
+#include "common/scripts/activation_2_script.hpp"
+#include "common/scripts/activation_3_script.hpp"
+#include "common/scripts/annexation_script.hpp"
+#include "common/scripts/convoy_script.hpp"
+#include "common/scripts/free_unit_script.hpp"
+#include "common/scripts/naval_loop_script.hpp"
+#include "common/scripts/partisan_script.hpp"
+#include "common/scripts/resource_script.hpp"
+#include "common/scripts/script_campaign_context.hpp"
+#include "common/scripts/script_values.hpp"
+#include "common/scripts/supply_script.hpp"
+#include "common/scripts/surrender_script.hpp"
+#include "common/scripts/territory_script.hpp"
+#include "common/scripts/unit_script.hpp"
+#include "common/scripts/victory_script.hpp"
+#include "common/scripts/war_entry_script.hpp"
+#include "common/store/object_store.hpp"
+#include "platform/fs/fs.hpp"
+
+namespace qv7::campaign_build {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using EVENTS = EVENT_SCRIPT_ID_CONSTANTS;
+
+// The script class of an event file; Void for a kind whose class is not
+// built yet (the pop-ups), which may then only hold no blocks.
+std::unique_ptr<SCRIPT_FILE> event_script(std::int32_t id) {
+  switch (id) {
+    case EVENTS::convoy_script_id: return std::make_unique<CONVOY_SCRIPT>();
+    case EVENTS::resource_script_id: return std::make_unique<RESOURCE_SCRIPT>();
+    case EVENTS::supply_script_id: return std::make_unique<SUPPLY_SCRIPT>();
+    case EVENTS::unit_script_id: return std::make_unique<UNIT_SCRIPT>();
+    case EVENTS::free_unit_script_id: return std::make_unique<FREE_UNIT_SCRIPT>();
+    case EVENTS::partisan_script_id: return std::make_unique<PARTISAN_SCRIPT>();
+    case EVENTS::territory_script_id: return std::make_unique<TERRITORY_SCRIPT>();
+    case EVENTS::annexation_script_id: return std::make_unique<ANNEXATION_SCRIPT>();
+    case EVENTS::surrender_script_id: return std::make_unique<SURRENDER_SCRIPT>();
+    case EVENTS::war_entry_script_id: return std::make_unique<WAR_ENTRY_SCRIPT>();
+    case EVENTS::activation_1_script_id: return std::make_unique<ACTIVATION_1_SCRIPT>();
+    case EVENTS::activation_2_script_id: return std::make_unique<ACTIVATION_2_SCRIPT>();
+    case EVENTS::activation_3_script_id: return std::make_unique<ACTIVATION_3_SCRIPT>();
+    case EVENTS::naval_loop_script_id: return std::make_unique<NAVAL_LOOP_SCRIPT>();
+    case EVENTS::victory_script_id: return std::make_unique<VICTORY_SCRIPT>();
+    default: return nullptr;
+  }
+}
+
+std::string program_form(const fs::path& path) { return plat::to_program_separators(path.string()); }
+
+// A file of a kind the builder cannot compile yet must hold no blocks, so
+// the empty list it leaves is what the file says. Answers its stamp.
+std::int32_t stamp_of_blockless(const fs::path& file) {
+  const SCRIPT_TEXT text = SCRIPT_TEXT::read(program_form(file));
+  for (std::int32_t n = 1; n <= text.line_count(); ++n)
+    if (SCRIPT_VALUES::trimmed(text.line(n)) == "{")
+      throw std::runtime_error(file.filename().string() + ": this kind of script cannot be compiled by the builder yet");
+  return text.stamp();
+}
+
+void write_campaign_ini(const fs::path& folder) {
+  std::ofstream out(folder / "campaign.ini", std::ios::trunc);
+  out << "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n";
+  if (!out) throw std::runtime_error("cannot write " + (folder / "campaign.ini").string());
+}
+
+// Templates first, then the campaign's own files over them.
+void copy_scripts(const fs::path& templates_folder, const fs::path& scripts_folder, const fs::path& target) {
+  for (const char* kind : {"Events", "AI"}) {
+    fs::create_directories(target / kind);
+    for (const fs::path& source : {templates_folder / kind, scripts_folder / kind}) {
+      if (!fs::is_directory(source)) continue;
+      for (const auto& entry : fs::directory_iterator(source))
+        if (entry.is_regular_file())
+          fs::copy_file(entry.path(), target / kind / entry.path().filename(), fs::copy_options::overwrite_existing);
+    }
+  }
+}
+
+void compile_scripts(const ref<CAMPAIGN>& campaign, const fs::path& scripts) {
+  SCRIPT_CAMPAIGN_CONTEXT context(campaign);
+  for (std::int32_t id = EVENTS::first_event_script_id; id <= EVENTS::last_event_script_id; ++id) {
+    const fs::path file = scripts / "Events" / std::string(EVENTS::event_script_file_names[static_cast<std::size_t>(id)]);
+    if (!fs::exists(file)) throw std::runtime_error("missing script " + file.string());
+    std::int32_t stamp = 0;
+    if (auto script = event_script(id)) {
+      const auto compiled = script->compile_if_changed(context, program_form(file), 0);
+      if (!compiled) throw std::runtime_error(file.filename().string() + ": " + script->last_error_string());
+      stamp = *compiled;
+    } else {
+      stamp = stamp_of_blockless(file);
+    }
+    campaign->event_script_stamp_array()->put(stamp, id);
+  }
+  if (!context.problems().empty()) throw std::runtime_error(context.problems().front());
+  for (std::int32_t id = AI_SCRIPT_ID_CONSTANTS::first_ai_script_id; id <= AI_SCRIPT_ID_CONSTANTS::last_ai_script_id; ++id) {
+    const fs::path file =
+        scripts / "AI" / std::string(AI_SCRIPT_ID_CONSTANTS::ai_script_file_names[static_cast<std::size_t>(id)]);
+    if (!fs::exists(file)) throw std::runtime_error("missing script " + file.string());
+    campaign->ai_script_stamp_array()->put(stamp_of_blockless(file), id);
+  }
+}
+
+void write_stored(const fs::path& file, const ref<CAMPAIGN>& campaign) {
+  const std::string bytes = store_bytes(campaign);
+  const fs::path temporary = file.string() + ".new";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + temporary.string());
+  }
+  fs::rename(temporary, file);
+}
+
+}  // namespace
+
+std::int32_t country_without_capital(const CAMPAIGN& campaign) {
+  std::set<std::int32_t> owners;
+  const auto& tiles = *campaign.tile_map();
+  for (std::int32_t y = 0; y < tiles.height(); ++y)
+    for (std::int32_t x = 0; x < tiles.width(); ++x)
+      if (const auto& tile = tiles.item_at(x, y); tile && tile->country_id() != 0) owners.insert(tile->country_id());
+  for (std::int32_t id : owners) {
+    const COUNTRY& country = *campaign.country_array()->item(id);
+    if (!country.annexed() && country.capitals_list()->is_empty()) return id;
+  }
+  return 0;
+}
+
+void save_campaign_as(const ref<CAMPAIGN>& campaign, const fs::path& program_folder, const fs::path& scripts_folder) {
+  const std::string& name = campaign->name();
+  if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\:") != std::string::npos)
+    throw std::runtime_error("\"" + name + "\" cannot name a campaign file");
+  if (const std::int32_t id = country_without_capital(*campaign))
+    throw std::runtime_error("country " + std::to_string(id) + " owns land but has no capital");
+
+  const fs::path campaigns = program_folder / "Campaigns";
+  const fs::path folder = campaigns / ("_" + name);
+  fs::create_directories(folder);
+  write_campaign_ini(folder);
+  copy_scripts(program_folder / "Templates", scripts_folder, folder / "Scripts");
+  compile_scripts(campaign, folder / "Scripts");
+
+  auto options = std::make_shared<OPTIONS>();
+  GAME rules;
+  rules.make(campaign, options, program_form(program_folder) + "\\");
+  rules.calculate_initial_axis_resource_strength();
+  rules.calculate_initial_allied_resource_strength();
+
+  campaign->set_c(true);
+  write_stored(campaigns / (name + ".cgn"), campaign);
+}
+
+}  // namespace qv7::campaign_build
