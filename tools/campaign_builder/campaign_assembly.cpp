@@ -250,15 +250,16 @@ ref<CAMPAIGN> assemble_campaign(const CampaignDescription& d, const std::filesys
         const auto found = d.units.find(u);
         if (found == d.units.end()) throw std::runtime_error(std::string("unit letter ") + u + at_text(x, y) + " has no legend");
         const UnitEntry& entry = found->second;
+        const std::string name = entry.name + " " + std::to_string(++numbered[u]);
         const bool water = tile->type_id() == TYPE_ID_CONSTANTS::water_type_id;
         const bool land = tile->type_id() == TYPE_ID_CONSTANTS::land_type_id;
         if ((naval(entry.unit_id) && land) || (!naval(entry.unit_id) && water))
-          throw std::runtime_error(entry.name + at_text(x, y) + " cannot stand on that tile");
+          throw std::runtime_error(name + at_text(x, y) + " cannot stand on that tile");
         const CountryEntry& country = country_of(d, entry.country_id);
-        auto unit = unit_from_prototype(*units, entry, country, entry.name + " " + std::to_string(++numbered[u]));
+        auto unit = unit_from_prototype(*units, entry, country, name);
         if (auto transport = std::dynamic_pointer_cast<TRANSPORT>(unit))
           transport->set_unit(unit_from_prototype(*units, UnitEntry{entry.country_id, 1, ""}, country,
-                                                  entry.name + " " + std::to_string(numbered[u]) + " (troops)"));
+                                                  name + " (troops)"));
         campaign->unit_map()->put_at(unit, x, y);
         auto placed = std::make_shared<DATA_MAP_ENTRY>();
         placed->make(unit, x, y);

@@ -1,0 +1,271 @@
+// The campaign that ships in the program folder: "Training 1939" as the
+// build writes it, checked as the game needs it, stored and read back, and
+// the builder's refusals of a faulty description.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "common/core/array.hpp"
+#include "common/core/date.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/model/ai_script_id_constants.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "common/model/data_map_entry.hpp"
+#include "common/model/event_script_id_constants.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/transport.hpp"
+#include "common/model/unit.hpp"
+#include "common/model/victory_event.hpp"
+#include "common/model/war_entry_event.hpp"
+#include "common/model/weather.hpp"
+#include "common/scripts/script_campaign_context.hpp"
+#include "common/scripts/script_text.hpp"
+#include "common/scripts/victory_script.hpp"
+#include "common/store/object_store.hpp"
+#include "platform/fs/fs.hpp"
+
+namespace qv7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path program = QV7_PROGRAM_DIR;
+const fs::path campaign_file = program / "Campaigns" / "Training 1939.cgn";
+const fs::path campaign_folder = program / "Campaigns" / "_Training 1939";
+
+ref<CAMPAIGN> training() {
+  auto campaign = std::dynamic_pointer_cast<CAMPAIGN>(retrieve(campaign_file.string()));
+  if (!campaign) ADD_FAILURE() << "cannot read " << campaign_file;
+  return campaign;
+}
+
+bool naval(std::int32_t unit_id) { return (unit_id >= 9 && unit_id <= 12) || unit_id >= 14; }
+
+TEST(TrainingCampaign, HasATileEverywhereAndItsCountriesOnTheirSides) {
+  auto c = training();
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->name(), "Training 1939");
+  EXPECT_TRUE(c->c());
+  EXPECT_TRUE(c->axis_turn());
+  EXPECT_EQ(c->date()->year(), 1939);
+  EXPECT_EQ(c->end_date()->year(), 1941);
+  const auto& tiles = *c->tile_map();
+  ASSERT_EQ(tiles.width(), 40);
+  ASSERT_EQ(tiles.height(), 24);
+  ASSERT_EQ(c->weather_zone_list()->count(), 1);
+  EXPECT_EQ(c->weather_zone_list()->first()->zone(), 0);  // temperate
+  for (std::int32_t y = 0; y < 24; ++y)
+    for (std::int32_t x = 0; x < 40; ++x) {
+      const auto& tile = tiles.item_at(x, y);
+      ASSERT_TRUE(tile) << x << "," << y;
+      EXPECT_TRUE(tile->index() >= 1 && tile->index() <= 80) << x << "," << y;
+      EXPECT_EQ(tile->type_id() == 2, tile->country_id() == 0) << "sea and only sea is nobody's, " << x << "," << y;
+      EXPECT_EQ(c->weather_map()->item_at(x, y), 1);
+    }
+  struct SIDE {
+    std::int32_t id, alignment, activation;
+  };
+  for (const SIDE s : {SIDE{1, 2, 100}, SIDE{2, 2, 100}, SIDE{5, 1, 100}, SIDE{12, 0, 0}}) {
+    const COUNTRY& country = *c->country_array()->item(s.id);
+    EXPECT_EQ(country.alignment(), s.alignment) << s.id;
+    EXPECT_EQ(country.activation(), s.activation) << s.id;
+  }
+  // The defaults of a new campaign came with it.
+  EXPECT_FALSE(c->terrain_defence_list()->is_empty());
+  EXPECT_EQ(c->resource_mpp_list()->count(), 7);
+}
+
+TEST(TrainingCampaign, CapitalsAndResourcesStandOnTheirCountriesLand) {
+  auto c = training();
+  ASSERT_TRUE(c);
+  std::map<std::int32_t, int> kinds;
+  const auto& resources = *c->resource_map();
+  for (std::int32_t y = 0; y < 24; ++y)
+    for (std::int32_t x = 0; x < 40; ++x)
+      if (const auto& r = resources.item_at(x, y)) {
+        ++kinds[r->id()];
+        EXPECT_NE(c->tile_map()->item_at(x, y)->country_id(), 0) << x << "," << y;
+        if (r->id() == RESOURCE::port_id) EXPECT_EQ(c->tile_map()->item_at(x, y)->type_id(), 3) << "port on the coast";
+      }
+  EXPECT_EQ(kinds[RESOURCE::capital_id], 4);
+  EXPECT_EQ(kinds[RESOURCE::city_id], 6);
+  EXPECT_EQ(kinds[RESOURCE::port_id], 3);
+  EXPECT_EQ(kinds[RESOURCE::mine_id], 2);
+  EXPECT_EQ(kinds[RESOURCE::oil_id], 1);
+  for (std::int32_t id : {1, 2, 5, 12}) {
+    const auto& capitals = *c->country_array()->item(id)->capitals_list();
+    ASSERT_EQ(capitals.count(), 1) << id;
+    const MAP_POSITION& p = *capitals.first();
+    EXPECT_EQ(resources.item_at(p.x(), p.y())->id(), RESOURCE::capital_id) << id;
+    EXPECT_EQ(c->tile_map()->item_at(p.x(), p.y())->country_id(), id);
+    // The saved initial strength of a capital in its own connected land.
+    if (id != 12) EXPECT_GT(resources.item_at(p.x(), p.y())->strength(), 0) << id;
+  }
+}
+
+TEST(TrainingCampaign, UnitsStandOnValidTilesAndInTheirInitialLists) {
+  auto c = training();
+  ASSERT_TRUE(c);
+  std::map<std::int32_t, std::map<std::int32_t, int>> forces;  // country -> unit type -> count
+  int on_map = 0;
+  for (std::int32_t y = 0; y < 24; ++y)
+    for (std::int32_t x = 0; x < 40; ++x) {
+      const auto& unit = c->unit_map()->item_at(x, y);
+      if (!unit) continue;
+      ++on_map;
+      ++forces[unit->country_id()][unit->id()];
+      EXPECT_TRUE(unit->index() >= 1 && unit->index() <= 272) << x << "," << y;
+      const std::int32_t type = c->tile_map()->item_at(x, y)->type_id();
+      EXPECT_NE(type, naval(unit->id()) ? 1 : 2) << unit->name() << " at " << x << "," << y;
+      bool listed = false;
+      const auto& entries = *c->country_array()->item(unit->country_id())->initial_units_list();
+      for (std::int32_t i = 1; i <= entries.count(); ++i)
+        listed |= entries.i_th(i)->object() == unit && entries.i_th(i)->x() == x && entries.i_th(i)->y() == y;
+      EXPECT_TRUE(listed) << unit->name();
+      if (auto transport = std::dynamic_pointer_cast<TRANSPORT>(unit)) EXPECT_TRUE(transport->unit());
+    }
+  int listed = 0;
+  for (std::int32_t id = 1; id <= 45; ++id) listed += c->country_array()->item(id)->initial_units_list()->count();
+  EXPECT_EQ(listed, on_map);
+  const std::map<std::int32_t, int> major = {{0, 1}, {1, 3}, {2, 1}, {6, 1}, {7, 1}};
+  auto with = [&](std::map<std::int32_t, int> units, std::initializer_list<std::int32_t> extra) {
+    for (std::int32_t id : extra) units[id] = 1;
+    return units;
+  };
+  EXPECT_EQ(forces[1], with(major, {9, 10, 14}));
+  EXPECT_EQ(forces[2], major);
+  EXPECT_EQ(forces[5], with(major, {12}));
+}
+
+TEST(TrainingCampaign, ScriptsAreCompiledAndStamped) {
+  auto c = training();
+  ASSERT_TRUE(c);
+  EXPECT_TRUE(fs::exists(campaign_folder / "campaign.ini"));
+  ASSERT_EQ(c->victory_event_list()->count(), 2);
+  EXPECT_EQ(c->victory_event_list()->first()->alignment(), 1);
+  ASSERT_EQ(c->war_entry_event_list()->count(), 1);
+  EXPECT_EQ(c->war_entry_event_list()->first()->country_id(), 12);
+  auto stamp = [](const fs::path& file) {
+    return SCRIPT_TEXT::read(plat::to_program_separators(file.string())).stamp();
+  };
+  using EVENTS = EVENT_SCRIPT_ID_CONSTANTS;
+  using AI = AI_SCRIPT_ID_CONSTANTS;
+  for (std::int32_t id = 0; id <= EVENTS::last_event_script_id; ++id) {
+    const auto file = campaign_folder / "Scripts" / "Events" / std::string(EVENTS::event_script_file_names[id]);
+    EXPECT_NE(c->event_script_stamp_array()->item(id), 0) << file;
+    EXPECT_EQ(c->event_script_stamp_array()->item(id), stamp(file)) << file;
+  }
+  for (std::int32_t id = 0; id <= AI::last_ai_script_id; ++id) {
+    const auto file = campaign_folder / "Scripts" / "AI" / std::string(AI::ai_script_file_names[id]);
+    EXPECT_EQ(c->ai_script_stamp_array()->item(id), stamp(file)) << file;
+  }
+}
+
+TEST(TrainingCampaign, ReadsBackDeepEqualAfterStoring) {
+  auto c = training();
+  ASSERT_TRUE(c);
+  auto again = retrieve_bytes(store_bytes(c));
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(deep_equal(c, again));
+}
+
+// The builder run on a changed copy of the description, into a program
+// folder that holds only what the builder reads.
+class FaultyDescription : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("qv7_builder_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    fs::create_directories(root_ / "program");
+    for (const char* part : {"Snf", "Inf", "Templates"})
+      fs::copy(program / part, root_ / "program" / part, fs::copy_options::recursive);
+    fs::copy(fs::path(QV7_DATA_FOLDER) / "campaigns" / "training_1939", root_ / "source", fs::copy_options::recursive);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  void replace(const std::string& file, const std::string& from, const std::string& to) {
+    std::ifstream in(root_ / "source" / file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string s = text.str();
+    const auto at = s.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    s.replace(at, from.size(), to);
+    std::ofstream(root_ / "source" / file, std::ios::trunc) << s;
+  }
+  // The builder's exit status and what it wrote to stderr.
+  std::pair<int, std::string> build() {
+    const fs::path errors = root_ / "errors.txt";
+    const std::string command = "\"" + std::string(QV7_CAMPAIGN_BUILDER) + "\" \"" + (root_ / "source").string() +
+                                "\" \"" + (root_ / "program").string() + "\" 2> \"" + errors.string() + "\"";
+    const int status = std::system(command.c_str());
+    std::ifstream in(errors);
+    std::stringstream text;
+    text << in.rdbuf();
+    return {status, text.str()};
+  }
+  bool stored() const { return fs::exists(root_ / "program" / "Campaigns" / "Training 1939.cgn"); }
+
+  fs::path root_;
+};
+
+TEST_F(FaultyDescription, TheUnchangedCopyBuilds) {
+  const auto [status, errors] = build();
+  EXPECT_EQ(status, 0) << errors;
+  EXPECT_TRUE(stored());
+}
+
+TEST_F(FaultyDescription, AScriptErrorStopsTheBuildWithItsExactMessage) {
+  replace("Scripts/Events/victory.txt", "#ALIGNMENT= 2", "#ALIGNMENT= 3");
+  auto campaign = training();
+  ASSERT_TRUE(campaign);
+  SCRIPT_CAMPAIGN_CONTEXT context(campaign);
+  VICTORY_SCRIPT script;
+  const auto text = SCRIPT_TEXT::read(plat::to_program_separators((root_ / "source/Scripts/Events/victory.txt").string()));
+  ASSERT_FALSE(script.script_verified(context, text));
+  const auto [status, errors] = build();
+  EXPECT_NE(status, 0);
+  EXPECT_NE(errors.find("victory.txt: " + script.last_error_string()), std::string::npos) << errors;
+  EXPECT_FALSE(stored());
+}
+
+TEST_F(FaultyDescription, MapFaultsStopTheBuild) {
+  struct CASE {
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* message;
+  };
+  const CASE cases[] = {
+      {"campaign.txt", "resource: X 4 12", "resource: X 3 9", "country 12 owns land but has no capital"},
+      {"campaign.txt", "unit: b 1 9 Battleship", "unit: b 1 1 Battleship", "Battleship 1 at 13,4 cannot stand"},
+      {"campaign.txt", "unit: n 12 1 Benelux Corps", "", "unit letter n at 19,11 has no legend"},
+      {"campaign.txt", "resource: p 0 1", "resource: p 0 4", "picture 4 is not of its kind"},
+      {"map.txt", "[weather]", "[weather]\n1111111111111111111111111111111111111111", "layer [weather] is not the size of [owners]"},
+  };
+  for (const CASE& c : cases) {
+    TearDown();
+    SetUp();
+    replace(c.file, c.from, c.to);
+    const auto [status, errors] = build();
+    EXPECT_NE(status, 0) << c.message;
+    EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+    EXPECT_FALSE(stored()) << c.message;
+  }
+}
+
+}  // namespace
+}  // namespace qv7
