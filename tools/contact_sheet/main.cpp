@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tools/contact_sheet/bmp_file.hpp"
+#include "tools/contact_sheet/campaign_map.hpp"
 #include "tools/contact_sheet/map_preview.hpp"
 
 namespace {
@@ -125,6 +126,13 @@ int main(int argc, char** argv) {
     }
     flush();
     qv7::contact::write_map_preview(argv[1], std::string(argv[2]) + "/map_preview.png");
+    // The whole map of every shipped campaign.
+    const fs::path campaigns = fs::path(argv[1]) / "Campaigns";
+    if (fs::is_directory(campaigns))
+      for (const auto& entry : fs::directory_iterator(campaigns))
+        if (entry.path().extension() == ".cgn")
+          qv7::contact::write_campaign_map(argv[1], entry.path().string(),
+                                           std::string(argv[2]) + "/" + entry.path().stem().string() + "_map.png");
     TTF_CloseFont(font);
     TTF_Quit();
     std::cout << "contact_sheet: " << files.size() << " pictures on " << pages << " pages\n";
