@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -16,11 +17,9 @@
 #include "common/core/date.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
-#include "common/model/ai_script_id_constants.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/data_map_entry.hpp"
-#include "common/model/event_script_id_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
@@ -34,6 +33,8 @@
 #include "common/scripts/victory_script.hpp"
 #include "common/store/object_store.hpp"
 #include "platform/fs/fs.hpp"
+#include "tests/support/temp_folder.hpp"
+#include "tools/validate/folder_validator.hpp"
 
 namespace qv7 {
 namespace {
@@ -48,6 +49,14 @@ ref<CAMPAIGN> training() {
   auto campaign = std::dynamic_pointer_cast<CAMPAIGN>(retrieve(campaign_file.string()));
   if (!campaign) ADD_FAILURE() << "cannot read " << campaign_file;
   return campaign;
+}
+
+// A copy whose files keep their change times, as the script stamps need.
+void copy_keeping_times(const fs::path& from, const fs::path& to) {
+  fs::copy(from, to, fs::copy_options::recursive);
+  for (const auto& entry : fs::recursive_directory_iterator(from))
+    if (entry.is_regular_file())
+      fs::last_write_time(to / fs::relative(entry.path(), from), fs::last_write_time(entry.path()));
 }
 
 bool naval(std::int32_t unit_id) { return (unit_id >= 9 && unit_id <= 12) || unit_id >= 14; }
@@ -148,27 +157,50 @@ TEST(TrainingCampaign, UnitsStandOnValidTilesAndInTheirInitialLists) {
   EXPECT_EQ(forces[5], with(major, {12}));
 }
 
-TEST(TrainingCampaign, ScriptsAreCompiledAndStamped) {
+TEST(TrainingCampaign, ScriptsAreCompiledAndPassTheValidator) {
   auto c = training();
   ASSERT_TRUE(c);
-  EXPECT_TRUE(fs::exists(campaign_folder / "campaign.ini"));
   ASSERT_EQ(c->victory_event_list()->count(), 2);
   EXPECT_EQ(c->victory_event_list()->first()->alignment(), 1);
   ASSERT_EQ(c->war_entry_event_list()->count(), 1);
   EXPECT_EQ(c->war_entry_event_list()->first()->country_id(), 12);
-  auto stamp = [](const fs::path& file) {
-    return SCRIPT_TEXT::read(plat::to_program_separators(file.string())).stamp();
+  std::string problems;
+  for (const auto& p : tools::check_campaigns(program)) problems += p + "\n";
+  EXPECT_EQ(problems, "");
+}
+
+// The validator on a copy of the shipped campaigns with one fault each.
+TEST(TrainingCampaign, TheValidatorReportsDamage) {
+  struct CASE {
+    std::function<void(CAMPAIGN&, const fs::path&)> damage;
+    const char* problem;
   };
-  using EVENTS = EVENT_SCRIPT_ID_CONSTANTS;
-  using AI = AI_SCRIPT_ID_CONSTANTS;
-  for (std::int32_t id = 0; id <= EVENTS::last_event_script_id; ++id) {
-    const auto file = campaign_folder / "Scripts" / "Events" / std::string(EVENTS::event_script_file_names[id]);
-    EXPECT_NE(c->event_script_stamp_array()->item(id), 0) << file;
-    EXPECT_EQ(c->event_script_stamp_array()->item(id), stamp(file)) << file;
-  }
-  for (std::int32_t id = 0; id <= AI::last_ai_script_id; ++id) {
-    const auto file = campaign_folder / "Scripts" / "AI" / std::string(AI::ai_script_file_names[id]);
-    EXPECT_EQ(c->ai_script_stamp_array()->item(id), stamp(file)) << file;
+  const CASE cases[] = {
+      {[](CAMPAIGN& c, const fs::path&) { c.tile_map()->put_at(nullptr, 3, 4); }, "no tile at 3,4"},
+      {[](CAMPAIGN& c, const fs::path&) { c.country_array()->item(2)->capitals_list()->wipe_out(); },
+       "country 2 has no capital"},
+      {[](CAMPAIGN& c, const fs::path&) { c.country_array()->item(1)->initial_units_list()->wipe_out(); },
+       "unit at 6,4 is not in its country's initial units"},
+      {[](CAMPAIGN& c, const fs::path&) { c.unit_map()->put_at(c.unit_map()->item_at(13, 4), 14, 14); },
+       "unit at 14,14 cannot stand on its tile"},
+      {[](CAMPAIGN&, const fs::path& folder) {
+         const auto file = folder / "_Training 1939" / "Scripts" / "Events" / "victory.txt";
+         fs::last_write_time(file, fs::last_write_time(file) + std::chrono::hours(1));
+       },
+       "script victory.txt is not the one compiled"},
+  };
+  for (const CASE& k : cases) {
+    test::TempFolder folder;
+    const fs::path campaigns = fs::path(folder.host()) / "Campaigns";
+    copy_keeping_times(program / "Campaigns", campaigns);
+    auto c = training();
+    ASSERT_TRUE(c);
+    k.damage(*c, campaigns);
+    std::ofstream(campaigns / "Training 1939.cgn", std::ios::binary | std::ios::trunc) << store_bytes(c);
+    std::string problems;
+    for (const auto& p : tools::check_campaigns(folder.host())) problems += p + "\n";
+    EXPECT_NE(problems.find(k.problem), std::string::npos) << k.problem << "\n" << problems;
+    EXPECT_EQ(problems.find("war_entry.txt"), std::string::npos) << "an untouched script stays valid\n" << problems;
   }
 }
 

@@ -53,6 +53,7 @@ FolderReport validate_program_folder(const fs::path& folder, const fs::path& dat
       add(report.problems, entry, check_template(read_text(host_path(folder, entry))));
 
   for (const auto& p : check_stored_files(folder)) report.problems.push_back(p);
+  for (const auto& p : check_campaigns(folder)) report.problems.push_back(p);
   return report;
 }
 

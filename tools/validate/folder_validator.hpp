@@ -1,7 +1,8 @@
 #pragma once
 // Validation of a generated program folder: every support file of both
 // programs, every localization key of both, the settings files, the script
-// templates and the stored prototype lists and default tables.
+// templates, the stored prototype lists and default tables, and the
+// campaigns.
 
 #include <filesystem>
 
@@ -20,5 +21,11 @@ FolderReport validate_program_folder(const std::filesystem::path& folder, const 
 // Each stored file under Snf and Inf reads back as the class its reader
 // expects, with the entry counts the programs rely on.
 Problems check_stored_files(const std::filesystem::path& folder);
+
+// Each campaign under Campaigns reads back with a tile everywhere, a capital
+// for every land-owning country, its units on tiles that bear them and in
+// their countries' initial units, and the script files of its folder the
+// ones its stamps were taken from.
+Problems check_campaigns(const std::filesystem::path& folder);
 
 }  // namespace qv7::tools
