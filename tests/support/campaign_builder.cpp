@@ -25,6 +25,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
+#include "tools/campaign_builder/campaign_assembly.hpp"
 
 namespace qv7::test {
 
@@ -33,13 +34,6 @@ namespace {
 constexpr std::int32_t land_domain = 1;
 constexpr std::int32_t water_domain = 2;
 constexpr std::int32_t neutral_control = 7;
-
-template <class T>
-ref<MAP<T>> layer(std::int32_t width, std::int32_t height) {
-  auto map = std::make_shared<MAP<T>>();
-  map->make(width, height);
-  return map;
-}
 
 ref<DATE> day(std::int32_t year, std::int32_t month, std::int32_t d) {
   auto date = std::make_shared<DATE>();
@@ -69,31 +63,18 @@ ref<UNIT> new_unit(std::int32_t unit_id) {
 
 }  // namespace
 
-CampaignBuilder::CampaignBuilder(std::int32_t width, std::int32_t height) {
-  auto countries = std::make_shared<ARRAY<ref<COUNTRY>>>(1, 45);
-  for (std::int32_t id = 1; id <= 45; ++id) {
-    auto country = std::make_shared<COUNTRY>();
-    country->make(id, 0);
-    countries->put(country, id);
-  }
-  auto tiles = layer<ref<TILE>>(width, height);
+CampaignBuilder::CampaignBuilder(std::int32_t width, std::int32_t height)
+    : campaign_(campaign_build::new_campaign(width, height, "Test campaign", "Made in code")) {
   for (std::int32_t y = 0; y < height; ++y)
     for (std::int32_t x = 0; x < width; ++x) {
       auto tile = std::make_shared<TILE>();
       tile->set_type_id(water_domain);
-      tiles->put_at(tile, x, y);
+      campaign_->tile_map()->put_at(tile, x, y);
     }
   auto center = std::make_shared<MAP_POSITION>();
   center->make(width / 2, height / 2);
-  campaign_ = std::make_shared<CAMPAIGN>();
-  campaign_->make(countries, tiles, layer<ref<TERRAIN>>(width, height), layer<ref<TERRAIN>>(width, height),
-                  layer<ref<RESOURCE>>(width, height), layer<ref<UNIT>>(width, height),
-                  layer<std::int32_t>(width, height), layer<std::int32_t>(width, height),
-                  layer<std::int32_t>(width, height), layer<std::int32_t>(width, height),
-                  layer<ref<PLAN_EVENT>>(width, height), layer<ref<GAME_LIST<ref<MAP_POSITION>>>>(width, height),
-                  day(1939, 9, 1), day(1945, 5, 8), "Test campaign", "Made in code", center);
-  campaign_->set_axis_turn(true);
-  campaign_->set_axis_started(true);
+  campaign_->set_center_position(center);
+  campaign_->set_end_date(day(1945, 5, 8));
 }
 
 CampaignBuilder& CampaignBuilder::land(std::int32_t x, std::int32_t y, std::int32_t country_id) {

@@ -10,8 +10,9 @@
 //   ref<CAMPAIGN> c = b.campaign();
 //
 // Every layer has the map's size, every list and table exists (empty, or
-// with a new campaign's defaults), so the result passes the store's checks
-// and survives a store round trip.
+// with a new campaign's defaults, made as the campaign builder makes a new
+// campaign), so the result passes the store's checks and survives a store
+// round trip.
 
 #include <cstdint>
 
