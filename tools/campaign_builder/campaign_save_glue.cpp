@@ -1,7 +1,6 @@
 #include "tools/campaign_builder/campaign_save_glue.hpp"
 
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -79,10 +78,10 @@ std::int32_t stamp_of_blockless(const fs::path& file) {
   return text.stamp();
 }
 
-void write_campaign_ini(const fs::path& folder) {
-  std::ofstream out(folder / "campaign.ini", std::ios::trunc);
-  out << "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n";
-  if (!out) throw std::runtime_error("cannot write " + (folder / "campaign.ini").string());
+// The campaign.ini of a new folder: the form in the templates, every
+// customization off.
+void write_campaign_ini(const fs::path& templates, const fs::path& folder) {
+  fs::copy_file(templates / "campaign.ini", folder / "campaign.ini", fs::copy_options::overwrite_existing);
 }
 
 // Templates first, then the campaign's own files over them.
@@ -158,7 +157,7 @@ void save_campaign_as(const ref<CAMPAIGN>& campaign, const fs::path& program_fol
   const fs::path campaigns = program_folder / "Campaigns";
   const fs::path folder = campaigns / ("_" + name);
   fs::create_directories(folder);
-  write_campaign_ini(folder);
+  write_campaign_ini(program_folder / "Templates", folder);
   copy_scripts(program_folder / "Templates", scripts_folder, folder / "Scripts");
   compile_scripts(campaign, folder / "Scripts");
 
