@@ -286,6 +286,8 @@ TEST_F(FaultyDescription, MapFaultsStopTheBuild) {
       {"campaign.txt", "unit: b 1 9 Battleship", "unit: b 1 1 Battleship", "Battleship 1 at 13,4 cannot stand"},
       {"campaign.txt", "unit: n 12 1 Benelux Corps", "", "unit letter n at 19,11 has no legend"},
       {"campaign.txt", "resource: p 0 1", "resource: p 0 4", "picture 4 is not of its kind"},
+      {"map.txt", "........................c...............", "........................z...............",
+       "river at 24,9 is not a hex digit 1-f on land"},
       {"map.txt", "[weather]", "[weather]\n1111111111111111111111111111111111111111", "layer [weather] is not the size of [owners]"},
   };
   for (const CASE& c : cases) {

@@ -1,5 +1,6 @@
 #include "tools/campaign_builder/campaign_assembly.hpp"
 
+#include <cctype>
 #include <stdexcept>
 
 #include "common/core/array.hpp"
@@ -219,8 +220,10 @@ ref<CAMPAIGN> assemble_campaign(const CampaignDescription& d, const std::filesys
       campaign->tile_map()->put_at(tile, x, y);
 
       if (const char river = d.at("rivers", x, y); river != '.') {
-        const std::int32_t piece = std::stoi(std::string(1, river), nullptr, 16);
-        if (owner == '.' || piece < 1 || piece > 15) throw std::runtime_error("bad river" + at_text(x, y));
+        const std::string digits = "0123456789abcdef";
+        const auto piece = static_cast<std::int32_t>(digits.find(static_cast<char>(std::tolower(river))));
+        if (owner == '.' || piece < 1 || piece > 15)
+          throw std::runtime_error("river" + at_text(x, y) + " is not a hex digit 1-f on land");
         campaign->river_map()->put_at(prototype<TERRAIN>(*rivers, piece, "river"), x, y);
       }
 
