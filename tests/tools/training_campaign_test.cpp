@@ -282,6 +282,7 @@ TEST_F(FaultyDescription, MapFaultsStopTheBuild) {
     const char* message;
   };
   const CASE cases[] = {
+      {"campaign.txt", "name: Training 1939", "name: ../Training 1939", "\"../Training 1939\" cannot name a campaign file"},
       {"campaign.txt", "resource: X 4 12", "resource: X 3 9", "country 12 owns land but has no capital"},
       {"campaign.txt", "unit: b 1 9 Battleship", "unit: b 1 1 Battleship", "Battleship 1 at 13,4 cannot stand"},
       {"campaign.txt", "unit: n 12 1 Benelux Corps", "", "unit letter n at 19,11 has no legend"},

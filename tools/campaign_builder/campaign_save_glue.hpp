@@ -17,7 +17,7 @@ class CAMPAIGN;
 namespace qv7::campaign_build {
 
 // Throws std::runtime_error with the message of the first fault (a script's
-// own check message, prefixed by its file name); nothing is stored then.
+// own check message, prefixed by its file name); no ".cgn" is written then.
 void save_campaign_as(const ref<CAMPAIGN>& campaign, const std::filesystem::path& program_folder,
                       const std::filesystem::path& scripts_folder);
 
