@@ -131,6 +131,86 @@ const CountryEntry& country_of(const CampaignDescription& d, std::int32_t id) {
 
 std::string at_text(std::int32_t x, std::int32_t y) { return " at " + std::to_string(x) + "," + std::to_string(y); }
 
+struct Prototypes {
+  ref<ObjectList> tiles, rivers, resources, units;
+};
+
+void place_tile(CAMPAIGN& campaign, const CampaignDescription& d, const Prototypes& p, std::int32_t x, std::int32_t y) {
+  auto tile = prototype<TILE>(*p.tiles, tile_picture(d, x, y), "tile");
+  if (const char owner = d.at("owners", x, y); owner != '.') {
+    const auto found = d.countries.find(owner);
+    if (found == d.countries.end())
+      throw std::runtime_error(std::string("owner letter ") + owner + at_text(x, y) + " has no legend");
+    tile->set_country_id(found->second.id);
+    tile->set_control_id(found->second.id);
+  }
+  campaign.tile_map()->put_at(tile, x, y);
+}
+
+void place_river(CAMPAIGN& campaign, const CampaignDescription& d, const Prototypes& p, std::int32_t x,
+                 std::int32_t y) {
+  const char river = d.at("rivers", x, y);
+  if (river == '.') return;
+  const std::string digits = "0123456789abcdef";
+  const auto piece = static_cast<std::int32_t>(digits.find(static_cast<char>(std::tolower(river))));
+  if (d.at("owners", x, y) == '.' || piece < 1 || piece > 15)
+    throw std::runtime_error("river" + at_text(x, y) + " is not a hex digit 1-f on land");
+  campaign.river_map()->put_at(prototype<TERRAIN>(*p.rivers, piece, "river"), x, y);
+}
+
+void place_weather(CAMPAIGN& campaign, const CampaignDescription& d, std::int32_t x, std::int32_t y) {
+  const char weather = d.at("weather", x, y);
+  if (weather == '.') return;
+  const std::int32_t zone = weather - '0';
+  if (zone < 1 || zone > campaign.weather_zone_list()->count())
+    throw std::runtime_error("weather zone " + std::string(1, weather) + at_text(x, y) + " is not described");
+  campaign.weather_map()->put_at(zone, x, y);
+}
+
+void place_resource(CAMPAIGN& campaign, const CampaignDescription& d, const Prototypes& p, std::int32_t x,
+                    std::int32_t y) {
+  const char r = d.at("resources", x, y);
+  if (r == '.') return;
+  const auto found = d.resources.find(r);
+  if (found == d.resources.end())
+    throw std::runtime_error(std::string("resource letter ") + r + at_text(x, y) + " has no legend");
+  if (d.at("owners", x, y) == '.') throw std::runtime_error("resource" + at_text(x, y) + " lies in the sea");
+  auto resource = prototype<RESOURCE>(*p.resources, found->second.picture, "resource");
+  if (resource->id() != found->second.kind)
+    throw std::runtime_error(std::string("resource letter ") + r + ": picture " +
+                             std::to_string(found->second.picture) + " is not of its kind");
+  const TILE& tile = *campaign.tile_map()->item_at(x, y);
+  if (resource->id() == RESOURCE::port_id && tile.type_id() != TYPE_ID_CONSTANTS::land_and_water_type_id)
+    throw std::runtime_error("port" + at_text(x, y) + " is not on the coast");
+  campaign.resource_map()->put_at(resource, x, y);
+  if (resource->id() == RESOURCE::capital_id)
+    campaign.country_array()->item(tile.country_id())->capitals_list()->extend(position(x, y));
+}
+
+// Units of one letter are numbered in map order, row by row.
+void place_unit(CAMPAIGN& campaign, const CampaignDescription& d, const Prototypes& p, std::int32_t x, std::int32_t y,
+                std::map<char, std::int32_t>& numbered) {
+  const char u = d.at("units", x, y);
+  if (u == '.') return;
+  const auto found = d.units.find(u);
+  if (found == d.units.end())
+    throw std::runtime_error(std::string("unit letter ") + u + at_text(x, y) + " has no legend");
+  const UnitEntry& entry = found->second;
+  const std::string name = entry.name + " " + std::to_string(++numbered[u]);
+  const std::int32_t type = campaign.tile_map()->item_at(x, y)->type_id();
+  if (type == (naval(entry.unit_id) ? TYPE_ID_CONSTANTS::land_type_id : TYPE_ID_CONSTANTS::water_type_id))
+    throw std::runtime_error(name + at_text(x, y) + " cannot stand on that tile");
+  const CountryEntry& country = country_of(d, entry.country_id);
+  auto unit = unit_from_prototype(*p.units, entry, country, name);
+  // A transport at sea carries its troops.
+  if (auto transport = std::dynamic_pointer_cast<TRANSPORT>(unit))
+    transport->set_unit(unit_from_prototype(*p.units, UnitEntry{entry.country_id, 1, ""}, country, name + " (troops)"));
+  campaign.unit_map()->put_at(unit, x, y);
+  auto placed = std::make_shared<DATA_MAP_ENTRY>();
+  placed->make(unit, x, y);
+  campaign.country_array()->item(entry.country_id)->initial_units_list()->extend(placed);
+}
+
 }  // namespace
 
 ref<CAMPAIGN> new_campaign(std::int32_t width, std::int32_t height, const std::string& name,
@@ -185,10 +265,6 @@ ref<CAMPAIGN> assemble_campaign(const CampaignDescription& d, const std::filesys
   campaign->set_center_position(position(d.center_x, d.center_y));
 
   const auto snf = program_folder / "Snf";
-  const auto tiles = stored<ObjectList>(snf / "tile.snf");
-  const auto rivers = stored<ObjectList>(snf / "river.snf");
-  const auto resources = stored<ObjectList>(snf / "resource.snf");
-  const auto units = stored<ObjectList>(snf / "unit.snf");
 
   for (const auto& [letter, c] : d.countries) {
     COUNTRY& country = *campaign->country_array()->item(c.id);
@@ -206,68 +282,16 @@ ref<CAMPAIGN> assemble_campaign(const CampaignDescription& d, const std::filesys
     campaign->weather_zone_list()->extend(zone);
   }
 
+  const Prototypes prototypes{stored<ObjectList>(snf / "tile.snf"), stored<ObjectList>(snf / "river.snf"),
+                              stored<ObjectList>(snf / "resource.snf"), stored<ObjectList>(snf / "unit.snf")};
   std::map<char, std::int32_t> numbered;
   for (std::int32_t y = 0; y < h; ++y)
     for (std::int32_t x = 0; x < w; ++x) {
-      const char owner = d.at("owners", x, y);
-      auto tile = prototype<TILE>(*tiles, tile_picture(d, x, y), "tile");
-      if (owner != '.') {
-        const auto found = d.countries.find(owner);
-        if (found == d.countries.end()) throw std::runtime_error(std::string("owner letter ") + owner + at_text(x, y) + " has no legend");
-        tile->set_country_id(found->second.id);
-        tile->set_control_id(found->second.id);
-      }
-      campaign->tile_map()->put_at(tile, x, y);
-
-      if (const char river = d.at("rivers", x, y); river != '.') {
-        const std::string digits = "0123456789abcdef";
-        const auto piece = static_cast<std::int32_t>(digits.find(static_cast<char>(std::tolower(river))));
-        if (owner == '.' || piece < 1 || piece > 15)
-          throw std::runtime_error("river" + at_text(x, y) + " is not a hex digit 1-f on land");
-        campaign->river_map()->put_at(prototype<TERRAIN>(*rivers, piece, "river"), x, y);
-      }
-
-      if (const char weather = d.at("weather", x, y); weather != '.') {
-        const std::int32_t zone = weather - '0';
-        if (zone < 1 || zone > campaign->weather_zone_list()->count())
-          throw std::runtime_error("weather zone " + std::string(1, weather) + at_text(x, y) + " is not described");
-        campaign->weather_map()->put_at(zone, x, y);
-      }
-
-      if (const char r = d.at("resources", x, y); r != '.') {
-        const auto found = d.resources.find(r);
-        if (found == d.resources.end()) throw std::runtime_error(std::string("resource letter ") + r + at_text(x, y) + " has no legend");
-        if (owner == '.') throw std::runtime_error("resource" + at_text(x, y) + " lies in the sea");
-        auto resource = prototype<RESOURCE>(*resources, found->second.picture, "resource");
-        if (resource->id() != found->second.kind)
-          throw std::runtime_error(std::string("resource letter ") + r + ": picture " +
-                                   std::to_string(found->second.picture) + " is not of its kind");
-        if (resource->id() == RESOURCE::port_id && tile->type_id() != TYPE_ID_CONSTANTS::land_and_water_type_id)
-          throw std::runtime_error("port" + at_text(x, y) + " is not on the coast");
-        campaign->resource_map()->put_at(resource, x, y);
-        if (resource->id() == RESOURCE::capital_id)
-          campaign->country_array()->item(tile->country_id())->capitals_list()->extend(position(x, y));
-      }
-
-      if (const char u = d.at("units", x, y); u != '.') {
-        const auto found = d.units.find(u);
-        if (found == d.units.end()) throw std::runtime_error(std::string("unit letter ") + u + at_text(x, y) + " has no legend");
-        const UnitEntry& entry = found->second;
-        const std::string name = entry.name + " " + std::to_string(++numbered[u]);
-        const bool water = tile->type_id() == TYPE_ID_CONSTANTS::water_type_id;
-        const bool land = tile->type_id() == TYPE_ID_CONSTANTS::land_type_id;
-        if ((naval(entry.unit_id) && land) || (!naval(entry.unit_id) && water))
-          throw std::runtime_error(name + at_text(x, y) + " cannot stand on that tile");
-        const CountryEntry& country = country_of(d, entry.country_id);
-        auto unit = unit_from_prototype(*units, entry, country, name);
-        if (auto transport = std::dynamic_pointer_cast<TRANSPORT>(unit))
-          transport->set_unit(unit_from_prototype(*units, UnitEntry{entry.country_id, 1, ""}, country,
-                                                  name + " (troops)"));
-        campaign->unit_map()->put_at(unit, x, y);
-        auto placed = std::make_shared<DATA_MAP_ENTRY>();
-        placed->make(unit, x, y);
-        campaign->country_array()->item(entry.country_id)->initial_units_list()->extend(placed);
-      }
+      place_tile(*campaign, d, prototypes, x, y);
+      place_river(*campaign, d, prototypes, x, y);
+      place_weather(*campaign, d, x, y);
+      place_resource(*campaign, d, prototypes, x, y);
+      place_unit(*campaign, d, prototypes, x, y, numbered);
     }
   return campaign;
 }
