@@ -105,7 +105,9 @@ TEST(TrainingCampaign, CapitalsAndResourcesStandOnTheirCountriesLand) {
       if (const auto& r = resources.item_at(x, y)) {
         ++kinds[r->id()];
         EXPECT_NE(c->tile_map()->item_at(x, y)->country_id(), 0) << x << "," << y;
-        if (r->id() == RESOURCE::port_id) EXPECT_EQ(c->tile_map()->item_at(x, y)->type_id(), 3) << "port on the coast";
+        if (r->id() == RESOURCE::port_id) {
+          EXPECT_EQ(c->tile_map()->item_at(x, y)->type_id(), 3) << "port on the coast";
+        }
       }
   EXPECT_EQ(kinds[RESOURCE::capital_id], 4);
   EXPECT_EQ(kinds[RESOURCE::city_id], 6);
@@ -119,7 +121,9 @@ TEST(TrainingCampaign, CapitalsAndResourcesStandOnTheirCountriesLand) {
     EXPECT_EQ(resources.item_at(p.x(), p.y())->id(), RESOURCE::capital_id) << id;
     EXPECT_EQ(c->tile_map()->item_at(p.x(), p.y())->country_id(), id);
     // The saved initial strength of a capital in its own connected land.
-    if (id != 12) EXPECT_GT(resources.item_at(p.x(), p.y())->strength(), 0) << id;
+    if (id != 12) {
+      EXPECT_GT(resources.item_at(p.x(), p.y())->strength(), 0) << id;
+    }
   }
 }
 
@@ -142,7 +146,9 @@ TEST(TrainingCampaign, UnitsStandOnValidTilesAndInTheirInitialLists) {
       for (std::int32_t i = 1; i <= entries.count(); ++i)
         listed |= entries.i_th(i)->object() == unit && entries.i_th(i)->x() == x && entries.i_th(i)->y() == y;
       EXPECT_TRUE(listed) << unit->name();
-      if (auto transport = std::dynamic_pointer_cast<TRANSPORT>(unit)) EXPECT_TRUE(transport->unit());
+      if (auto transport = std::dynamic_pointer_cast<TRANSPORT>(unit)) {
+        EXPECT_TRUE(transport->unit());
+      }
     }
   int listed = 0;
   for (std::int32_t id = 1; id <= 45; ++id) listed += c->country_array()->item(id)->initial_units_list()->count();
@@ -266,7 +272,8 @@ TEST_F(FaultyDescription, AScriptErrorStopsTheBuildWithItsExactMessage) {
   ASSERT_TRUE(campaign);
   SCRIPT_CAMPAIGN_CONTEXT context(campaign);
   VICTORY_SCRIPT script;
-  const auto text = SCRIPT_TEXT::read(plat::to_program_separators((root_ / "source/Scripts/Events/victory.txt").string()));
+  const auto victory = root_ / "source" / "Scripts" / "Events" / "victory.txt";
+  const auto text = SCRIPT_TEXT::read(plat::to_program_separators(victory.string()));
   ASSERT_FALSE(script.script_verified(context, text));
   const auto [status, errors] = build();
   EXPECT_NE(status, 0);
@@ -282,14 +289,16 @@ TEST_F(FaultyDescription, MapFaultsStopTheBuild) {
     const char* message;
   };
   const CASE cases[] = {
-      {"campaign.txt", "name: Training 1939", "name: ../Training 1939", "\"../Training 1939\" cannot name a campaign file"},
+      {"campaign.txt", "name: Training 1939", "name: ../Training 1939",
+       "\"../Training 1939\" cannot name a campaign file"},
       {"campaign.txt", "resource: X 4 12", "resource: X 3 9", "country 12 owns land but has no capital"},
       {"campaign.txt", "unit: b 1 9 Battleship", "unit: b 1 1 Battleship", "Battleship 1 at 13,4 cannot stand"},
       {"campaign.txt", "unit: n 12 1 Benelux Corps", "", "unit letter n at 19,11 has no legend"},
       {"campaign.txt", "resource: p 0 1", "resource: p 0 4", "picture 4 is not of its kind"},
       {"map.txt", "........................c...............", "........................z...............",
        "river at 24,9 is not a hex digit 1-f on land"},
-      {"map.txt", "[weather]", "[weather]\n1111111111111111111111111111111111111111", "layer [weather] is not the size of [owners]"},
+      {"map.txt", "[weather]", "[weather]\n1111111111111111111111111111111111111111",
+       "layer [weather] is not the size of [owners]"},
   };
   for (const CASE& c : cases) {
     TearDown();

@@ -141,7 +141,8 @@ void read_map_text(const std::filesystem::path& file, CampaignDescription& d) {
   if (!d.layers.count("owners") || d.layers["owners"].empty())
     throw std::runtime_error(file.filename().string() + ": the map has no [owners] layer");
   for (const auto& [name, rows] : d.layers)
-    if (static_cast<std::int32_t>(rows.size()) != d.height() || rows.front().size() != d.layers["owners"].front().size())
+    if (static_cast<std::int32_t>(rows.size()) != d.height() ||
+        rows.front().size() != d.layers["owners"].front().size())
       throw std::runtime_error(file.filename().string() + ": layer [" + name + "] is not the size of [owners]");
 }
 

@@ -74,7 +74,8 @@ std::int32_t stamp_of_blockless(const fs::path& file) {
   const SCRIPT_TEXT text = SCRIPT_TEXT::read(program_form(file));
   for (std::int32_t n = 1; n <= text.line_count(); ++n)
     if (SCRIPT_VALUES::trimmed(text.line(n)) == "{")
-      throw std::runtime_error(file.filename().string() + ": this kind of script cannot be compiled by the builder yet");
+      throw std::runtime_error(file.filename().string() +
+                               ": this kind of script cannot be compiled by the builder yet");
   return text.stamp();
 }
 
@@ -100,7 +101,8 @@ void copy_scripts(const fs::path& templates_folder, const fs::path& scripts_fold
 void compile_scripts(const ref<CAMPAIGN>& campaign, const fs::path& scripts) {
   SCRIPT_CAMPAIGN_CONTEXT context(campaign);
   for (std::int32_t id = EVENTS::first_event_script_id; id <= EVENTS::last_event_script_id; ++id) {
-    const fs::path file = scripts / "Events" / std::string(EVENTS::event_script_file_names[static_cast<std::size_t>(id)]);
+    const fs::path file =
+        scripts / "Events" / std::string(EVENTS::event_script_file_names[static_cast<std::size_t>(id)]);
     if (!fs::exists(file)) throw std::runtime_error("missing script " + file.string());
     std::int32_t stamp = 0;
     if (auto script = event_script(id)) {
@@ -113,9 +115,9 @@ void compile_scripts(const ref<CAMPAIGN>& campaign, const fs::path& scripts) {
     campaign->event_script_stamp_array()->put(stamp, id);
   }
   if (!context.problems().empty()) throw std::runtime_error(context.problems().front());
-  for (std::int32_t id = AI_SCRIPT_ID_CONSTANTS::first_ai_script_id; id <= AI_SCRIPT_ID_CONSTANTS::last_ai_script_id; ++id) {
-    const fs::path file =
-        scripts / "AI" / std::string(AI_SCRIPT_ID_CONSTANTS::ai_script_file_names[static_cast<std::size_t>(id)]);
+  using AI = AI_SCRIPT_ID_CONSTANTS;
+  for (std::int32_t id = AI::first_ai_script_id; id <= AI::last_ai_script_id; ++id) {
+    const fs::path file = scripts / "AI" / std::string(AI::ai_script_file_names[static_cast<std::size_t>(id)]);
     if (!fs::exists(file)) throw std::runtime_error("missing script " + file.string());
     campaign->ai_script_stamp_array()->put(stamp_of_blockless(file), id);
   }

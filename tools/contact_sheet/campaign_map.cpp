@@ -41,7 +41,8 @@ void write_campaign_map(const std::string& folder, const std::string& campaign_f
       c.sprite(national, 128, 64, tile->index() + 72 * (tile->control_id() - 1), px(x), py(x, y));
   });
   each([&](int x, int y) {
-    if (const auto& river = campaign->river_map()->item_at(x, y)) c.sprite(rivers, 128, 64, river->index(), px(x), py(x, y));
+    if (const auto& river = campaign->river_map()->item_at(x, y))
+      c.sprite(rivers, 128, 64, river->index(), px(x), py(x, y));
   });
   each([&](int x, int y) {
     if (const auto& resource = campaign->resource_map()->item_at(x, y))

@@ -60,7 +60,8 @@ void check_map(const CAMPAIGN& c, const std::string& name, Problems& problems) {
     }
     const COUNTRY& country = *c.country_array()->item(id);
     if (country.annexed()) continue;
-    if (country.capitals_list()->is_empty()) problems.push_back(name + ": country " + std::to_string(id) + " has no capital");
+    if (country.capitals_list()->is_empty())
+      problems.push_back(name + ": country " + std::to_string(id) + " has no capital");
     for (const auto& p : *country.capitals_list()) {
       const bool inside = p->x() >= 0 && p->y() >= 0 && p->x() < tiles.width() && p->y() < tiles.height();
       const auto& resource = inside ? c.resource_map()->item_at(p->x(), p->y()) : nullptr;
