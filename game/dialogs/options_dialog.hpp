@@ -59,7 +59,6 @@ class OPTIONS_DIALOG : public GAME_DIALOG {
   void draw_land_counter_sprites_to_screen();
   void draw_naval_counter_sprites_to_screen();
 
-  bool run_once() const { return run_once_; }
   // Whether a rule option can be clicked now.
   bool rule_options_changeable();
   bool allow_changes_shown();
@@ -74,9 +73,8 @@ class OPTIONS_DIALOG : public GAME_DIALOG {
   bool campaign_borders();
   bool switch_clickable(std::int32_t n);
   void toggle(std::int32_t n);
-  // The chooser's step at a press; true when the point was on a control of
-  // the choosers that acts.
-  bool press_style_control(std::int32_t x, std::int32_t y);
+  // A press on the style choosers: the first control under the point acts.
+  void press_style_control(std::int32_t x, std::int32_t y);
   void step_style(std::int32_t chooser, std::int32_t step, bool upper);
   void draw_style_switches(plat::Dc& target, std::int32_t style);
   void draw_resting_arrows(plat::Dc& target);

@@ -88,7 +88,7 @@ void OPTIONS_DIALOG::step_style(std::int32_t chooser, std::int32_t step, bool up
   }
 }
 
-bool OPTIONS_DIALOG::press_style_control(std::int32_t x, std::int32_t y) {
+void OPTIONS_DIALOG::press_style_control(std::int32_t x, std::int32_t y) {
   plat::Dc& screen = must(client_dc_);
   if (campaign_borders()) {
     const std::int32_t style = setting("#BORDER_STYLE=");
@@ -101,11 +101,11 @@ bool OPTIONS_DIALOG::press_style_control(std::int32_t x, std::int32_t y) {
     };
     if (mouse_on_rect(switch_rect(9), x, y)) {
       if (style > 1) jump(-2);
-      return true;
+      return;
     }
     if (mouse_on_rect(switch_rect(10), x, y)) {
       if (style <= 1) jump(2);
-      return true;
+      return;
     }
     const auto arrow = [&](bool upper) {
       if (upper ? style <= 0 : style >= 3) return;
@@ -115,25 +115,24 @@ bool OPTIONS_DIALOG::press_style_control(std::int32_t x, std::int32_t y) {
     };
     if (mouse_on_rect(style_upper_arrow_rect(0), x, y)) {
       arrow(true);
-      return true;
+      return;
     }
     if (mouse_on_rect(style_lower_arrow_rect(0), x, y)) {
       arrow(false);
-      return true;
+      return;
     }
   }
   for (std::int32_t chooser = 1; chooser <= 2; ++chooser) {
     const std::int32_t style = setting(style_keys[chooser]);
     if (mouse_on_rect(style_upper_arrow_rect(chooser), x, y)) {
       if (style > 0) step_style(chooser, -1, true);
-      return true;
+      return;
     }
     if (mouse_on_rect(style_lower_arrow_rect(chooser), x, y)) {
       if (style < highest_style(chooser)) step_style(chooser, 1, false);
-      return true;
+      return;
     }
   }
-  return false;
 }
 
 void OPTIONS_DIALOG::draw_resting_arrows(plat::Dc& target) {
