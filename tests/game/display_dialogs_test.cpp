@@ -8,6 +8,7 @@
 #include "platform/ui/controls.hpp"
 #include "platform/ui/edit_box.hpp"
 #include "platform/ui/group_box.hpp"
+#include "platform/ui/standard_dialog_frame.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/set_up_fixture.hpp"
 
@@ -104,6 +105,25 @@ TEST(VideoModeDialog, ChoicesAreWrittenAtOnceAndTheNameKeepsToOneLine) {
   // Typed at the end of the name, cut at 20 characters.
   EXPECT_EQ(settings_line(s, "#PROFILE_NAME="), "#PROFILE_NAME=PlayerAnna of the No");
   EXPECT_EQ(s.window().main_window_width(), 1152);
+}
+
+TEST(VideoModeDialog, TheCloseBoxEndsItAsEscapeDoes) {
+  SCENARIO s;
+  s.set_setting("#ORIGINAL_SCREEN_WIDTH=", "0");
+  s.set_setting("#ORIGINAL_SCREEN_HEIGHT=", "0");
+  s.set_setting("#WINDOW_WIDTH=", "800");
+  s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+    VIDEO_MODE_DIALOG& d = *s.window().video_mode_dialog();
+    if (!d.is_running()) return;
+    const plat::Point origin = d.client_to_screen({0, 0});
+    const plat::Point box = mid(plat::StandardDialogFrame::close_box(d));
+    h.click(origin.x + box.x, origin.y + box.y);
+  });
+  ASSERT_EQ(s.start(), -1);
+  EXPECT_EQ(s.window().video_mode_dialog()->result_id(), 2);
+  // The mode made usable before it closed stays written.
+  EXPECT_EQ(settings_line(s, "#WINDOW_WIDTH="), "#WINDOW_WIDTH= 1024");
+  EXPECT_TRUE(s.window().show_splash_1());
 }
 
 class SettingsDialog : public ::testing::Test {
