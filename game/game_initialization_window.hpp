@@ -106,6 +106,12 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   const std::vector<std::string>& bitmap_path_list() const { return bitmap_path_list_; }
   const std::vector<std::string>& interface_path_list() const { return interface_path_list_; }
   const std::vector<std::string>& sound_path_list() const { return sound_path_list_; }
+  // The lists a campaign's customizations rewrite in place (entries named
+  // after a campaign's own files point into its folder until the next
+  // set_support_file_paths).
+  std::vector<std::string>& customizable_bitmap_path_list() { return bitmap_path_list_; }
+  std::vector<std::string>& customizable_interface_path_list() { return interface_path_list_; }
+  std::vector<std::string>& customizable_sound_path_list() { return sound_path_list_; }
 
   // --- layout and surfaces ---
   // The map map size; 32 x 32 until a campaign is loaded.
@@ -263,6 +269,7 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   void sound_play_credits_sound();
   void sound_release_credits_buffer();
   void sound_play_button_click_sound();
+  void sound_play_menu_selection_sound();
   void sound_stop_all_sounds();
 
  protected:

@@ -9,7 +9,6 @@ void GAME_INITIALIZATION_WINDOW::change_cursor_to_no() { throw FAILURE("not buil
 std::int32_t GAME_INITIALIZATION_WINDOW::game_menu_button_command(std::int32_t) {
   throw FAILURE("not built: game_menu_button_command");
 }
-void GAME_INITIALIZATION_WINDOW::set_game_menu_tool_tips() { throw FAILURE("not built: set_game_menu_tool_tips"); }
 plat::Rect GAME_INITIALIZATION_WINDOW::info_bar_left_text_rect() {
   throw FAILURE("not built: info_bar_left_text_rect");
 }

@@ -43,6 +43,13 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   void run_command(int id);
   void settings_command();
   void credits_command();
+  // Command 8: campaign, side and options of a new game against the
+  // computer opponent, then the game start.
+  void new_campaign_game_command();
+  // The game start sequence of a new campaign game.
+  void start_campaign_game();
+  // Invalidates the client area and paints it at once.
+  void repaint_now();
 
   bool destroyed_ = false;
 };

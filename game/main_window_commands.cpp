@@ -14,6 +14,9 @@ void MAIN_WINDOW::run_command(int id) {
   // Id 30 names no command; ids outside 8..60 are not commands.
   if (id < 8 || id > 60 || id == 30) return;
   switch (id) {
+    case 8:
+      new_campaign_game_command();
+      return;
     case 12:
       settings_command();
       return;

@@ -17,5 +17,8 @@ class GAME_INITIALIZATION_WINDOW;
 // cannot be read.
 std::shared_ptr<plat::Bitmap> load_dialog_picture(const std::string& execution_path,
                                                   const GAME_INITIALIZATION_WINDOW& window, const std::string& name);
+// The same for a map bitmap, through the bitmap path list.
+std::shared_ptr<plat::Bitmap> load_map_picture(const std::string& execution_path,
+                                               const GAME_INITIALIZATION_WINDOW& window, const std::string& name);
 
 }  // namespace qv7::game

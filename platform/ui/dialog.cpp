@@ -13,8 +13,11 @@ Rect DialogTemplate::pixel_rect() const {
 
 DialogTemplate DialogTemplate::game_dialog() { return DialogTemplate{0, 0, 122, 72, WS_POPUP}; }
 
+DialogTemplate DialogTemplate::setup_dialog() { return DialogTemplate{0, 0, 192, 197, WS_POPUP}; }
+
 DialogTemplate DialogTemplate::by_id(int template_id) {
   if (template_id == 104) return game_dialog();
+  if (template_id == 103) return setup_dialog();
   throw std::invalid_argument("Unknown dialog template " + std::to_string(template_id));
 }
 

@@ -28,7 +28,11 @@ struct DialogTemplate {
   Rect pixel_rect() const;
   // The empty pop-up of the game's bitmap-drawn dialogs (122 x 72 units).
   static DialogTemplate game_dialog();
-  // A template by its resource number; 104 is the game dialog.
+  // The game's set-up dialog of standard controls (192 x 197 units; the
+  // caption band of StandardDialogFrame comes on top).
+  static DialogTemplate setup_dialog();
+  // A template by its resource number: 103 the set-up dialog, 104 the game
+  // dialog.
   static DialogTemplate by_id(int template_id);
 };
 

@@ -41,6 +41,10 @@ SCENARIO::SCENARIO(std::int32_t screen_width, std::int32_t screen_height) {
   reset_all_onces();
   plat::screen_info() = plat::ScreenInfo{screen_width, screen_height, 32};
   host_ = std::make_unique<plat::HeadlessHost>(screen_width, screen_height);
+  // As after a first start on this screen: the video mode dialog shows only
+  // where a scenario asks for it (by storing another screen size).
+  set_setting("#ORIGINAL_SCREEN_WIDTH=", std::to_string(screen_width));
+  set_setting("#ORIGINAL_SCREEN_HEIGHT=", std::to_string(screen_height));
   game::STRATEGY_GAME_WINDOW::set_exit_function(
       [](int code) { throw game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT{code}; });
 }

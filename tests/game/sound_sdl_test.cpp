@@ -48,6 +48,14 @@ class SdlGame : public testing::Test {
     fs::current_path(folder.host());
     reset_all_onces();
     plat::screen_info() = plat::ScreenInfo{1024, 768, 32};
+    // As after a first start on this screen, so no video mode dialog waits.
+    std::string settings = folder.read("qv7.ini");
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{"#ORIGINAL_SCREEN_WIDTH= ", "1024"},
+                                     std::pair<std::string, std::string>{"#ORIGINAL_SCREEN_HEIGHT= ", "768"}}) {
+      const std::size_t at = settings.find(key);
+      if (at != std::string::npos) settings.replace(at, settings.find('\n', at) - at, key + value);
+    }
+    folder.write("qv7.ini", settings);
     game::STRATEGY_GAME_WINDOW::set_exit_function(
         [](int code) { throw game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT{code}; });
   }

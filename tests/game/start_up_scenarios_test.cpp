@@ -10,6 +10,7 @@
 #include "platform/gfx/bitmap.hpp"
 #include "platform/core/screen_info.hpp"
 #include "platform/ui/message_box.hpp"
+#include "platform/win/win_constants.hpp"
 #include "tests/game/scenario.hpp"
 
 namespace qv7::test {
@@ -212,6 +213,8 @@ TEST(StartUpScenario, TheScreenSizeLinesAreReplacedByKey) {
   // A value written in another form than the settings list would print it.
   scenario.set_setting("#ORIGINAL_SCREEN_WIDTH=", "0.0");
   scenario.set_setting("#ORIGINAL_SCREEN_HEIGHT=", "00");
+  // The video mode dialog shows: Enter keeps the stored mode.
+  scenario.host().key(plat::VK_RETURN);
   ASSERT_EQ(scenario.start(), -1);
   const std::string settings = scenario.folder().read("qv7.ini");
   EXPECT_NE(settings.find("#ORIGINAL_SCREEN_WIDTH= 1024\n"), std::string::npos);

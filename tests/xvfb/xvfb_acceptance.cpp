@@ -1,5 +1,6 @@
 // The game from outside, on a real X display (run under xvfb-run): starts
-// the program in a copy of its folder, clicks with xdotool, takes screenshots
+// the program in a copy of its folder, answers the video mode dialog of a
+// first start, clicks with xdotool, takes screenshots
 // with xwd and checks them against the program's pictures, and ends the
 // program through the credits. Exits 0 when every check passed.
 //
@@ -149,8 +150,18 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     run({"xdotool", "click", "1"});
   };
+  // A first start on this screen: the video mode dialog, centred, with its
+  // caption band; Enter keeps the mode it shows.
+  if (step(check.wait_for("the video mode dialog", [&](const plat::Bitmap& s) {
+        return (s.pixel(512, 384 - 169 + 9) & 0xFFFFFF) == 0x0A246A && (s.pixel(512, 384) & 0xFFFFFF) != 0;
+      }))) {
+    check.save("xvfb_video_mode_dialog");
+    run({"xdotool", "mousemove", "512", "300"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    run({"xdotool", "key", "Return"});
+  }
   // Points away from the text lines, where the pictures are plain.
-  if (step(check.wait_for("splash 1", [&](const plat::Bitmap& s) {
+  if (passed && step(check.wait_for("splash 1", [&](const plat::Bitmap& s) {
         return (s.pixel(512, 300) & 0xFFFFFF) == pixel_of(splash_1, 512, 300);
       }))) {
     check.save("xvfb_splash_1");

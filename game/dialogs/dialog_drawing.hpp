@@ -1,0 +1,43 @@
+#pragma once
+// Drawing steps shared by the bitmap-drawn set-up and options dialogs:
+// pictures copied at their own size, switch pictures keyed on their top-left
+// pixel, the yellow frame of a selected list row and the main screen's help
+// line.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/gfx/rect.hpp"
+
+namespace plat {
+class Bitmap;
+class Dc;
+}  // namespace plat
+
+namespace qv7::game {
+
+class MAIN_INITIALIZATION_WINDOW;
+
+// The picture at (x, y), opaque, at its own size (or w x h of it).
+void draw_picture(plat::Dc& target, const std::shared_ptr<plat::Bitmap>& picture, std::int32_t x, std::int32_t y);
+void draw_picture(plat::Dc& target, const std::shared_ptr<plat::Bitmap>& picture, std::int32_t x, std::int32_t y,
+                  std::int32_t w, std::int32_t h);
+// The picture held by the context, w x h at (x, y), leaving out the colour
+// of its pixel (0, 0).
+void draw_keyed_picture(plat::Dc& target, plat::Dc& picture, std::int32_t x, std::int32_t y, std::int32_t w,
+                        std::int32_t h);
+// Four one-pixel lines in yellow around a row box: top and bottom edges,
+// the left edge and the right edge one pixel inside.
+void draw_highlight_frame(plat::Dc& target, const plat::Rect& box);
+// Copies the rectangle from the buffer to the screen context.
+void copy_rect(plat::Dc& target, plat::Dc& source, const plat::Rect& r);
+// The text centred in the main screen's help line, white with a black
+// shadow in the Courier 16 font, over the window's buffer.
+void draw_main_menu_help_line(MAIN_INITIALIZATION_WINDOW& window, const std::string& text);
+// A settings value as a switch: on when it truncates to 1.
+bool switch_value_on(float value);
+// A memory context holding the picture.
+std::shared_ptr<plat::Dc> picture_dc(const std::shared_ptr<plat::Bitmap>& picture);
+
+}  // namespace qv7::game

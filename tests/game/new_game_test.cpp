@@ -1,0 +1,109 @@
+// Main-menu button 1 sets up a new game against the computer: campaign,
+// side, options; then the game start takes over. A cancelled selection
+// leaves the main menu as it was, without a campaign's own files.
+#include <gtest/gtest.h>
+
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/options.hpp"
+#include "common/model/plan_event.hpp"
+#include "game/dialogs/choose_side_dialog.hpp"
+#include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/options_dialog.hpp"
+#include "game/dialogs/select_campaign_dialog.hpp"
+#include "platform/win/win_constants.hpp"
+#include "tests/game/set_up_fixture.hpp"
+
+namespace qv7::test {
+namespace {
+
+class NewGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(s.start(), -1);
+    s.to_main_menu();
+  }
+  // Clicks main-menu button 1 and runs the steps while the dialogs wait.
+  int press_new_game(std::vector<STEP> steps) {
+    std::size_t next = 0;
+    s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+      if (next < steps.size()) steps[next++](h);
+    });
+    const plat::Point p = mid(s.window().main_menu_button_1_rect());
+    s.host().move_mouse(p.x, p.y);
+    s.host().click(p.x, p.y);
+    const int code = s.run_script();
+    s.host().set_idle_hook(nullptr);
+    return code;
+  }
+  game::SELECT_CAMPAIGN_DIALOG& selection() { return *s.window().select_campaign_dialog(); }
+  SCENARIO s;
+};
+
+TEST_F(NewGame, TheSetUpRunsFromCampaignToOptionsAndHandsOverToTheGameStart) {
+  ref<CAMPAIGN> campaign = small_campaign();
+  auto plan = std::make_shared<PLAN_EVENT>();
+  plan->set_name("Garrison Paris");
+  campaign->master_garrison_event_list()->extend(plan);
+  put_campaign(s, "fall.cgn", campaign);
+  put_campaign_ini(s, "fall", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
+  std::vector<std::string> seen;
+  const int code = press_new_game({
+      [&](plat::HeadlessHost& h) {
+        seen.push_back("campaigns");
+        click(h, selection().okay_button_rect());
+      },
+      [&](plat::HeadlessHost& h) {
+        game::CHOOSE_SIDE_DIALOG& side = *s.window().choose_side_dialog();
+        if (side.is_running()) seen.push_back("side");
+        const OPTIONS& options = *s.window().game()->options();
+        EXPECT_TRUE(options.ai());
+        EXPECT_EQ(options.difficulty(), 0);
+        click(h, side.second_up_arrow_rect());
+        click(h, side.allied_button_rect());
+      },
+      [&](plat::HeadlessHost& h) {
+        if (s.window().options_dialog()->is_running()) seen.push_back("options");
+        EXPECT_TRUE(s.window().show_main_screen());
+        h.key(plat::VK_RETURN);
+      },
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"campaigns", "side", "options"}));
+  // The game start itself comes with the game screen.
+  EXPECT_EQ(code, 1);
+  ASSERT_FALSE(s.host().message_boxes().empty());
+  EXPECT_NE(s.host().message_boxes().back().text.find("not built: the game start sequence"), std::string::npos);
+  const GAME& g = *s.window().game();
+  EXPECT_TRUE(g.options()->axis_ai());
+  EXPECT_EQ(g.options()->computer_experience_bonus(), 0.5f);
+  EXPECT_EQ(g.campaign(), selection().campaign());
+  // The plans of every kind are in the one list the opponent works from.
+  EXPECT_EQ(g.campaign()->master_plan_event_list()->count(), 1);
+  EXPECT_EQ(g.campaign()->master_garrison_event_list()->count(), 0);
+}
+
+TEST_F(NewGame, ACancelledSelectionUndoesTheCampaignsOwnFiles) {
+  put_campaign(s, "fall.cgn", small_campaign());
+  put_campaign_ini(s, "fall", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 1\n");
+  s.folder().write("Campaigns/_fall/localization.txt", "#WARNING= Beware\n");
+  const int code = press_new_game({
+      [&](plat::HeadlessHost& h) {
+        // Damaged after the list was read: the start is refused after the
+        // folder's texts were taken.
+        s.folder().write("Campaigns/fall.cgn", "damaged");
+        click(h, selection().okay_button_rect());
+      },
+      [&](plat::HeadlessHost& h) {
+        EXPECT_EQ(s.window().localized_text("#WARNING="), "Beware");
+        h.key(plat::VK_RETURN);
+      },
+      [&](plat::HeadlessHost& h) { click(h, selection().cancel_button_rect()); },
+  });
+  EXPECT_EQ(code, -1);
+  EXPECT_FALSE(s.window().game());
+  EXPECT_TRUE(s.window().show_main_screen());
+  EXPECT_EQ(s.window().localized_text("#WARNING="), "Warning");
+}
+
+}  // namespace
+}  // namespace qv7::test

@@ -1,0 +1,237 @@
+// The campaign selection over the main menu: the rows grouped by the stored
+// switches, their texts, paging by arrows and page arrows, the start with
+// the campaign folder's customizations and its warnings, and the cancel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/model/campaign.hpp"
+#include "common/model/options.hpp"
+#include "common/store/object_store.hpp"
+#include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/select_campaign_dialog.hpp"
+#include "platform/win/win_constants.hpp"
+#include "tests/game/set_up_fixture.hpp"
+
+namespace qv7::test {
+namespace {
+
+using game::SELECT_CAMPAIGN_DIALOG;
+
+const std::string plain_ini =
+    "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n";
+
+class SelectCampaign : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(s.start(), -1);
+    s.to_main_menu();
+  }
+  SELECT_CAMPAIGN_DIALOG& dialog() { return *s.window().select_campaign_dialog(); }
+  // Shows the selection; the steps run in turn while it waits.
+  std::int32_t show(std::vector<STEP> steps) {
+    std::int32_t result = 0;
+    run_steps(s, [&] { result = dialog().run_modal(); }, std::move(steps));
+    return result;
+  }
+  STEP cancel() {
+    return [this](plat::HeadlessHost& h) { click(h, dialog().cancel_button_rect()); };
+  }
+  SCENARIO s;
+};
+
+ref<CAMPAIGN> flagged(bool scenario, bool c, bool d) {
+  ref<CAMPAIGN> campaign = small_campaign();
+  campaign->set_scenario(scenario);
+  campaign->set_c(c);
+  campaign->set_d(d);
+  campaign->set_description("About the war");
+  return campaign;
+}
+
+TEST_F(SelectCampaign, RowsAreGroupedByScenarioAndCustomAndHiddenOnesLeftOut) {
+  // Names sorted against the groups, so the order shows the grouping.
+  put_campaign(s, "a_both.cgn", flagged(true, true, false));
+  put_campaign(s, "b_custom.cgn", flagged(false, true, false));
+  put_campaign(s, "c_scenario.cgn", flagged(true, false, false));
+  put_campaign(s, "d_plain.cgn", flagged(false, false, false));
+  put_campaign(s, "e_hidden.cgn", flagged(false, false, true));
+  put_campaign(s, "f_capitals.CGN", flagged(false, false, false));
+  put_campaign(s, "g_more.cgn.bak", flagged(false, false, false));
+  store(std::make_shared<OPTIONS>(), s.folder().program() + "Campaigns\\h_options.cgn");
+  s.folder().write("Campaigns/i_garbage.cgn", "not a stored campaign");
+  put_campaign(s, ".cgn", flagged(false, false, false));
+  s.set_setting("#INTERNATIONAL_DATE_FORMAT=", "0");
+  EXPECT_EQ(show({[&](plat::HeadlessHost& h) {
+              EXPECT_EQ(dialog().campaign_name_list(),
+                        (std::vector<std::string>{"", "d_plain", "c_scenario", "b_custom", "a_both"}));
+              EXPECT_EQ(dialog().campaign_scenario_list(), (std::vector<bool>{false, false, true, false, true}));
+              EXPECT_EQ(dialog().campaign_description_list()[1], "About the war");
+              EXPECT_EQ(dialog().campaign_description_list()[3], "[Custom] - About the war");
+              EXPECT_EQ(dialog().campaign_date_list()[1], "September 1, 1939");
+              EXPECT_EQ(dialog().campaign_info_list(4)[1], "Axis to move");
+              EXPECT_EQ(dialog().page_info_text(), "");
+              EXPECT_EQ(dialog().page_arrows_picture(), "small_arrows.bmp");
+              s.screenshot("select_campaign_dialog");
+              click(h, dialog().cancel_button_rect());
+            }}),
+            2);
+}
+
+TEST_F(SelectCampaign, TheInternationalDateFormatPutsTheDayFirst) {
+  put_campaign(s, "fall.cgn", small_campaign());
+  s.set_setting("#INTERNATIONAL_DATE_FORMAT=", "1");
+  s.window().set_settings_list(s.window().execution_path() + "qv7.ini");
+  show({[&](plat::HeadlessHost& h) {
+    EXPECT_EQ(dialog().campaign_date_list().at(0), "1. September 1939");
+    click(h, dialog().cancel_button_rect());
+  }});
+}
+
+TEST_F(SelectCampaign, ArrowsAndPageArrowsTurnFourteenRowPages) {
+  for (int i = 1; i <= 15; ++i) put_campaign(s, "c" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".cgn",
+                                             small_campaign());
+  show({
+      [&](plat::HeadlessHost& h) {
+        EXPECT_EQ(dialog().row_count(), 15);
+        EXPECT_EQ(dialog().page_info_text(), "Page 1 of 2");
+        EXPECT_EQ(dialog().page_arrows_picture(), "small_arrowsa.bmp");
+        click(h, dialog().highlight_box_rect(14));
+      },
+      [&](plat::HeadlessHost& h) {
+        EXPECT_EQ(dialog().last_item_selected(), 14);
+        click(h, dialog().down_arrow_rect());
+      },
+      [&](plat::HeadlessHost& h) {
+        EXPECT_EQ(dialog().list_offset(), 14);
+        EXPECT_EQ(dialog().last_item_selected(), 15);
+        EXPECT_EQ(dialog().page_info_text(), "Page 2 of 2");
+        EXPECT_EQ(dialog().page_arrows_picture(), "small_arrowsb.bmp");
+        // The last row: the down arrow and page down change nothing.
+        click(h, dialog().down_arrow_rect());
+        click(h, dialog().page_down_arrow_rect());
+      },
+      [&](plat::HeadlessHost& h) {
+        EXPECT_EQ(dialog().last_item_selected(), 15);
+        EXPECT_EQ(dialog().list_offset(), 14);
+        click(h, dialog().up_arrow_rect());
+      },
+      [&](plat::HeadlessHost& h) {
+        EXPECT_EQ(dialog().list_offset(), 0);
+        EXPECT_EQ(dialog().last_item_selected(), 14);
+        click(h, dialog().page_down_arrow_rect());
+      },
+      [&](plat::HeadlessHost& h) {
+        EXPECT_EQ(dialog().list_offset(), 14);
+        EXPECT_EQ(dialog().last_item_selected(), 15);
+        click(h, dialog().page_up_arrow_rect());
+      },
+      [&](plat::HeadlessHost& h) {
+        EXPECT_EQ(dialog().list_offset(), 0);
+        EXPECT_EQ(dialog().last_item_selected(), 1);
+        // A click below the last row of the list box, after the up arrow
+        // left pressed elsewhere, changes nothing.
+        click(h, dialog().up_arrow_rect());
+      },
+      [&](plat::HeadlessHost& h) {
+        EXPECT_EQ(dialog().last_item_selected(), 1);
+        click(h, dialog().cancel_button_rect());
+      },
+  });
+}
+
+TEST_F(SelectCampaign, AnEmptyListKeepsTheDialogOpenOnStart) {
+  EXPECT_EQ(show({[&](plat::HeadlessHost& h) { click(h, dialog().okay_button_rect()); },
+                  [&](plat::HeadlessHost& h) {
+                    EXPECT_TRUE(dialog().is_running());
+                    EXPECT_EQ(dialog().row_count(), 0);
+                    h.key(plat::VK_ESCAPE);
+                  }}),
+            2);
+}
+
+TEST_F(SelectCampaign, StartReadsTheCampaignAndTakesItsOwnFiles) {
+  put_campaign(s, "fall.cgn", small_campaign());
+  put_campaign_ini(s, "fall", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 1\n#CUSTOM_SOUND= 2\n#CUSTOM_LOCALIZATION= 1\n");
+  s.folder().write("Campaigns/_fall/Interface/switch_on.bmp", s.folder().read("Interface/switch_on.bmp"));
+  s.folder().write("Campaigns/_fall/Interface/Switch_off.bmp", s.folder().read("Interface/switch_off.bmp"));
+  s.folder().write("Campaigns/_fall/Sound/click.wav", "");
+  s.folder().write("Campaigns/_fall/localization.txt", "#OK= Okay then\n#CAMPAIGNS= Elsewhere\n#SAVE= Gone\n");
+  const std::vector<std::string> sounds = s.window().sound_path_list();
+  EXPECT_EQ(show({[&](plat::HeadlessHost& h) { click(h, dialog().okay_button_rect()); }}), 1);
+  ASSERT_TRUE(dialog().campaign());
+  EXPECT_EQ(s.window().interface_file_path("switch_on.bmp"), "Campaigns\\_fall\\Interface\\switch_on.bmp");
+  // Names differing in letter case replace nothing; a value of 2 is off.
+  EXPECT_EQ(s.window().interface_file_path("switch_off.bmp"), "Interface\\switch_off.bmp");
+  EXPECT_EQ(s.window().sound_path_list(), sounds);
+  EXPECT_EQ(s.window().localized_text("#OK="), "Okay then");
+  EXPECT_EQ(s.window().localized_text("#CAMPAIGNS="), "Campaigns");
+  EXPECT_EQ(s.window().localized_text("#SAVE="), "Save");
+  EXPECT_TRUE(dialog().customized());
+}
+
+struct WarningCase {
+  const char* name;
+  bool folder;
+  std::string ini;
+  std::string first_line;
+};
+
+TEST_F(SelectCampaign, AFaultyCampaignFolderIsReportedAndCustomizesNothing) {
+  const std::vector<WarningCase> cases = {
+      {"no campaign folder", false, "", "Could not find _fall\\campaign.ini"},
+      {"a missing key", true, "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 1\n#CUSTOM_LOCALIZATION= 1\n",
+       "campaign.ini:  Could not find #CUSTOM_SOUND="},
+      {"not a number", true, "#CUSTOM_BITMAPS= yes\n#CUSTOM_INTERFACE= 1\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 1\n",
+       "campaign.ini:  #CUSTOM_BITMAPS is not a valid number"},
+      {"not a whole number", true,
+       "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 1.5\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 1\n",
+       "campaign.ini:  #CUSTOM_INTERFACE is not a valid number"},
+  };
+  put_campaign(s, "fall.cgn", small_campaign());
+  s.folder().write("Campaigns/_fall/Interface/switch_on.bmp", s.folder().read("Interface/switch_on.bmp"));
+  s.folder().write("Campaigns/_fall/localization.txt", "#OK= Okay then\n");
+  for (const WarningCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(s.folder().host() + "/Campaigns/_fall/campaign.ini");
+    if (c.folder) put_campaign_ini(s, "fall", c.ini);
+    std::string shown;
+    EXPECT_EQ(show({[&](plat::HeadlessHost& h) { click(h, dialog().okay_button_rect()); },
+                    [&](plat::HeadlessHost& h) {
+                      shown = dialog().information_message_dialog()->message_1();
+                      EXPECT_EQ(dialog().information_message_dialog()->message_2(),
+                                s.window().localized_text("#NO_CUSTOMIZATION="));
+                      s.screenshot("select_campaign_warning");
+                      h.key(plat::VK_RETURN);
+                    }}),
+              1);
+    EXPECT_EQ(shown, c.first_line);
+    EXPECT_EQ(s.window().interface_file_path("switch_on.bmp"), "Interface\\switch_on.bmp");
+    EXPECT_EQ(s.window().localized_text("#OK="), "OK");
+    EXPECT_FALSE(dialog().customized());
+  }
+}
+
+TEST_F(SelectCampaign, AnUnreadableRowIsRefusedAndTheDialogStaysOpen) {
+  put_campaign(s, "fall.cgn", small_campaign());
+  put_campaign_ini(s, "fall", plain_ini);
+  std::string third_line;
+  EXPECT_EQ(show({[&](plat::HeadlessHost& h) {
+                    // The file goes bad after the list was read.
+                    s.folder().write("Campaigns/fall.cgn", "broken");
+                    click(h, dialog().okay_button_rect());
+                  },
+                  [&](plat::HeadlessHost& h) {
+                    third_line = dialog().information_message_dialog()->message_3();
+                    h.key(plat::VK_RETURN);
+                  },
+                  [&](plat::HeadlessHost& h) {
+                    EXPECT_TRUE(dialog().is_running());
+                    click(h, dialog().cancel_button_rect());
+                  }}),
+            2);
+  EXPECT_EQ(third_line, s.window().localized_text("#CAMPAIGN_COULD_NOT_BE_LOADED="));
+}
+
+}  // namespace
+}  // namespace qv7::test

@@ -1,0 +1,38 @@
+#pragma once
+// Helpers of the game set-up dialog scenarios: campaign files in the
+// scenario's campaigns folder, and dialogs driven by steps that run one by
+// one whenever the loop waits for the player.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/core/any.hpp"
+#include "platform/gfx/rect.hpp"
+#include "tests/game/scenario.hpp"
+
+namespace qv7 {
+class CAMPAIGN;
+}
+
+namespace qv7::test {
+
+// A small campaign (borders, purchases, research and diplomacy on).
+ref<CAMPAIGN> small_campaign();
+// Stores the campaign as "Campaigns/<file>" of the scenario's folder.
+void put_campaign(SCENARIO& s, const std::string& file, const ref<CAMPAIGN>& campaign);
+// The campaign's folder "_<name>" with a "campaign.ini" of these lines.
+void put_campaign_ini(SCENARIO& s, const std::string& name, const std::string& lines);
+
+using STEP = std::function<void(plat::HeadlessHost&)>;
+// Runs open (which shows a dialog) with the steps run in turn at each idle
+// moment; the steps should end every dialog they open.
+void run_steps(SCENARIO& s, const std::function<void()>& open, std::vector<STEP> steps);
+
+plat::Point mid(const plat::Rect& r);
+void click(plat::HeadlessHost& h, const plat::Rect& r);
+// Settings lines of the scenario's "qv7.ini".
+std::string settings_line(SCENARIO& s, const std::string& key);
+
+}  // namespace qv7::test
