@@ -1,6 +1,7 @@
 #include "common/scripts/script_file.hpp"
 
 #include <exception>
+#include <limits>
 
 #include "common/scripts/script_values.hpp"
 #include "platform/fs/fs.hpp"
@@ -94,6 +95,22 @@ SCRIPT_CHECK::FAULT SCRIPT_FILE::event_switches(const SCRIPT_BLOCK& block) {
 
 SCRIPT_CHECK::FAULT SCRIPT_FILE::country(const SCRIPT_BLOCK& block, const std::string& key) {
   if (!SCRIPT_VALUES::is_country(block.integer(key))) return SCRIPT_VALUES::out_of_range(key);
+  return std::nullopt;
+}
+
+SCRIPT_CHECK::FAULT SCRIPT_FILE::standard_value(const SCRIPT_BLOCK& block, const std::string& key) {
+  struct LIMIT {
+    const char* key;
+    std::int32_t low;
+    std::int32_t high;
+  };
+  static constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  static constexpr LIMIT limits[] = {{"#FLAG=", 0, 1},       {"#TYPE=", 0, 2},         {"#AI=", 0, 2},
+                                     {"#TRIGGER=", 0, 100},   {"#LEVEL=", 0, 4},        {"#SIZE=", 0, most},
+                                     {"#BUILD_LENGTH=", 0, most}, {"#LENGTH=", 0, most}, {"#STEAL=", 0, 3}};
+  if (key == "#COUNTRY_ID=") return country(block, key);
+  for (const LIMIT& limit : limits)
+    if (key == limit.key) return range(block, key, limit.low, limit.high);
   return std::nullopt;
 }
 

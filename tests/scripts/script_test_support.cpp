@@ -32,6 +32,9 @@ ref<CAMPAIGN> script_campaign() {
   auto capital = std::make_shared<MAP_POSITION>();
   capital->make(0, 0);
   b.country(2).capitals_list()->extend(capital);
+  auto minor_capital = std::make_shared<MAP_POSITION>();
+  minor_capital->make(5, 8);
+  b.country(12).capitals_list()->extend(minor_capital);
   return b.campaign();
 }
 
