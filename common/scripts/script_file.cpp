@@ -164,7 +164,10 @@ void SCRIPT_FILE::shift_positions(const std::string& file_name, bool x_axis, std
     std::int64_t y = SCRIPT_VALUES::integer(y_text);
     if (x_axis) {
       if (first <= x && x <= last) {
-        if (shift % 2 != 0 && x % 2 == 0 && y >= 1) --y;
+        // Only a positive odd column is odd here: 0 and negative columns
+        // move up with the even ones.
+        const bool odd_column = x > 0 && x % 2 == 1;
+        if (shift % 2 != 0 && !odd_column && y >= 1) --y;
         x += shift;
       }
     } else if (first <= y && y <= last) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <utime.h>
 
+#include <tuple>
+
 #include "common/core/array.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/model/campaign.hpp"
@@ -26,9 +28,25 @@ TEST(ScriptFolder, PathsBesideTheCampaignFile) {
   EXPECT_FALSE(SCRIPT_FOLDER::script_present("", SCRIPT_KIND::ai, 0));
   EXPECT_EQ(SCRIPT_FOLDER::file_name(SCRIPT_KIND::ai, 10), "research.txt");
   EXPECT_EQ(SCRIPT_FOLDER::file_name(SCRIPT_KIND::event, 15), "popup.txt");
-  for (SCRIPT_KIND kind : {SCRIPT_KIND::ai, SCRIPT_KIND::event})
-    for (std::int32_t i = 0; i < SCRIPT_FOLDER::script_count(kind); ++i)
-      EXPECT_FALSE(SCRIPT_FOLDER::script(kind, i)->keyword_list().empty());
+}
+
+TEST(ScriptFolder, EveryFileHasItsScriptAndItsKeys) {
+  // Keys counted and placed as the files have them; a class answers one
+  // list object every time.
+  const std::vector<std::tuple<int, std::size_t, std::size_t, std::string>> ai{
+      {0, 15, 7, "#LENGTH="},  {1, 15, 7, "#EDGE="},         {2, 18, 12, "#STEAL="},
+      {3, 18, 12, "#STEAL="},  {4, 18, 12, "#STEAL="},       {5, 18, 12, "#STEAL="},
+      {6, 18, 12, "#STEAL="},  {7, 17, 12, "#FRIENDLY_POSITION="}, {8, 26, 19, "#SUB="},
+      {9, 14, 7, "#DIPLOMATIC_ID="}, {10, 30, 23, "#INDUSTRIAL="}};
+  for (const auto& [index, count, at, key] : ai) {
+    const auto script = SCRIPT_FOLDER::script(SCRIPT_KIND::ai, index);
+    ASSERT_EQ(script->keyword_list().size(), count) << index;
+    EXPECT_EQ(script->keyword_list()[at], key) << index;
+    EXPECT_EQ(&script->keyword_list(), &SCRIPT_FOLDER::script(SCRIPT_KIND::ai, index)->keyword_list());
+  }
+  for (std::int32_t i = 0; i < SCRIPT_FOLDER::script_count(SCRIPT_KIND::event); ++i)
+    EXPECT_EQ(SCRIPT_FOLDER::script(SCRIPT_KIND::event, i)->keyword_list().front(), "#NAME=");
+  EXPECT_EQ(SCRIPT_FOLDER::script(SCRIPT_KIND::event, 15)->keyword_list().size(), 8u);
 }
 
 const LINES kGarrison{"#NAME= Hold",

@@ -97,6 +97,10 @@ TEST(ScriptShift, OpponentScriptsMoveTheirPositionKeys) {
       "#GOAL_POSITION= 4,7 remark\n#SIZE= 4,7\n}\n"};
   expect_shift<AMPHIBIOUS_SCRIPT>(true, 1, 0, 20, amphibious);
   expect_shift<AMPHIBIOUS_MINOR_SCRIPT>(true, 1, 0, 20, amphibious);
+  // A negative column counts as even.
+  expect_shift<AMPHIBIOUS_SCRIPT>(true, 1, -5, 5,
+                                  {"#GOAL_POSITION= -1,4\n#GOAL_POSITION= -2,4\n",
+                                   "#GOAL_POSITION= 0,3\n#GOAL_POSITION= -1,3\n"});
   expect_shift<FLEET_SCRIPT>(true, 2, 0, 20,
                              {"#GOAL_POSITION= 4,7\n#STEAL= 4,7\n", "#GOAL_POSITION= 6,7\n#STEAL= 4,7\n"});
   // Signs and leading zeros go; a position outside the range is rewritten
