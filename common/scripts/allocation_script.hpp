@@ -52,8 +52,9 @@ class ALLOCATION_SCRIPT : public SCRIPT_FILE {
       const ref<DATE> date = b.date("#DATE=");
       if (!date) return nullptr;
       auto event = std::make_shared<EVENT>();
-      event->make(SCRIPT_CONDITIONS::variable_condition_values(b), *b.value("#NAME="), *b.value("#POPUP="), b.integer("#TRIGGER="), b.flag("#FLAG="),
-                  b.integer("#TYPE="), b.integer("#COUNTRY_ID="), b.integer("#LEVEL="), shares(b), date,
+      event->make(SCRIPT_CONDITIONS::variable_condition_values(b), *b.value("#NAME="), *b.value("#POPUP="),
+                  b.integer("#TRIGGER="), b.flag("#FLAG="), b.integer("#TYPE="), b.integer("#COUNTRY_ID="),
+                  b.integer("#LEVEL="), shares(b), date,
                   b.positions("#FRIENDLY_POSITION=", true), SCRIPT_CONDITIONS::tactical_conditions(b),
                   SCRIPT_CONDITIONS::plan_positions(b, "#ACTIVATE_POSITION="),
                   SCRIPT_CONDITIONS::plan_positions(b, "#CANCEL_POSITION="));

@@ -28,7 +28,9 @@ const std::vector<std::string>& PURCHASE_SCRIPT::keyword_list() const {
   return keys;
 }
 
-SCRIPT_CHECK::FAULT PURCHASE_SCRIPT::country_fault(const SCRIPT_BLOCK& block) const { return country(block, "#COUNTRY_ID="); }
+SCRIPT_CHECK::FAULT PURCHASE_SCRIPT::country_fault(const SCRIPT_BLOCK& block) const {
+  return country(block, "#COUNTRY_ID=");
+}
 
 void PURCHASE_SCRIPT::extract(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text) {
   extract_allocations<PURCHASE_EVENT>(context, text, *context.script_campaign().master_purchase_event_list());

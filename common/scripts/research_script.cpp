@@ -32,7 +32,9 @@ const std::vector<std::string>& RESEARCH_SCRIPT::keyword_list() const {
   return keys;
 }
 
-SCRIPT_CHECK::FAULT RESEARCH_SCRIPT::country_fault(const SCRIPT_BLOCK& block) const { return range(block, "#COUNTRY_ID=", 1, 6); }
+SCRIPT_CHECK::FAULT RESEARCH_SCRIPT::country_fault(const SCRIPT_BLOCK& block) const {
+  return range(block, "#COUNTRY_ID=", 1, 6);
+}
 
 void RESEARCH_SCRIPT::extract(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text) {
   extract_allocations<RESEARCH_EVENT>(context, text, *context.script_campaign().master_research_event_list());

@@ -223,7 +223,8 @@ TEST(AllocationScriptExtraction, UnitAndResearchArrays) {
   EXPECT_EQ(entries(c->master_purchase_event_list()->last()->unit_array())[12], (std::vector<int>{0, 0, 0, 0, 0}));
   EXPECT_NE(first.unit_array(), c->master_purchase_event_list()->last()->unit_array());
   EXPECT_NE(first.unit_array()->item(1), c->master_purchase_event_list()->last()->unit_array()->item(1));
-  EXPECT_EQ(std::make_tuple(first.country_id(), first.level(), first.trigger(), first.ai()), std::make_tuple(3, 2, 9, 0));
+  EXPECT_EQ(std::make_tuple(first.country_id(), first.level(), first.trigger(), first.ai()),
+            std::make_tuple(3, 2, 9, 0));
   EXPECT_TRUE(first.friendly_position_list()->is_empty());
   EXPECT_EQ(first.tactical_condition_list()->count(), 3);
   EXPECT_EQ(first.cancel_list()->first()->map_position()->x(), 12);

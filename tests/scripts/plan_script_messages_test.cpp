@@ -98,7 +98,8 @@ TEST(PlanScriptCheck, PassesInOrderAndTheSharedRules) {
           {"level 5", script({with(v, "#LEVEL=", "5")}), offensive(1, "Invalid #LEVEL value")},
           {"length -1", script({with(v, "#LENGTH=", "-1")}), offensive(1, "Invalid #LENGTH value")},
           {"steal 4", script({with(v, "#STEAL=", "4")}), offensive(1, "Invalid #STEAL value")},
-          {"keys in list order: trigger before goal", script({with(with(v, "#TRIGGER=", "101"), "#GOAL_POSITION=", "2,4")}),
+          {"keys in list order: trigger before goal",
+           script({with(with(v, "#TRIGGER=", "101"), "#GOAL_POSITION=", "2,4")}),
            offensive(1, "Invalid #TRIGGER value")},
           {"keys in list order: goal before steal", script({with(with(v, "#STEAL=", "4"), "#GOAL_POSITION=", "2,4")}),
            offensive(1, "Invalid #GOAL_POSITION= 2,4;  resource must be: city, capital, fortress")},
@@ -191,8 +192,8 @@ TEST(PlanScriptCheck, FortificationEdgesAgainstThePrototypes) {
       },
       nullptr, program.program());
   // Without prototypes no edge set passes.
-  expect_messages<FORTIFICATION_SCRIPT>("fortification.txt",
-                                        {{"no prototypes", script({nine}), fort("Invalid #EDGE= combination of values")}});
+  expect_messages<FORTIFICATION_SCRIPT>(
+      "fortification.txt", {{"no prototypes", script({nine}), fort("Invalid #EDGE= combination of values")}});
 }
 
 TEST(PlanScriptCheck, TransportGoalsAndFriendlyPositions) {
