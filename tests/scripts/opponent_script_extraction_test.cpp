@@ -146,18 +146,6 @@ TEST(PlanScriptExtraction, CompilingTwiceEqualsOnceAndBlocksKeepTheirOrder) {
   EXPECT_NE(twice->first()->goal_position_list(), twice->last()->goal_position_list());
 }
 
-// Land of Germany in columns 0 to 8, sea in 9 to 11; cities at (4,3) and
-// (6,3). Germany's capital is (0,0); Italy (6) has none.
-ref<CAMPAIGN> coast_campaign() {
-  CampaignBuilder b(12, 8);
-  b.land(0, 0, 8, 7, 2);
-  b.resource(0, 0, 4);
-  b.resource(4, 3, 3);
-  b.resource(6, 3, 3);
-  b.country(2).capitals_list()->extend(new_map_position(0, 0));
-  return b.campaign();
-}
-
 TEST(PlanScriptExtraction, AmphibiousPlansEndWithTheirLandingPosition) {
   const ref<CAMPAIGN> c = coast_campaign();
   const LINES near = with(kPlan, "#GOAL_POSITION=", "6,3");

@@ -244,21 +244,6 @@ TEST(PlanScriptCheck, FleetGoalsAndFriendlyPositions) {
       campaign);
 }
 
-// Land of Germany in columns 0 to 8, sea in 9 to 11; cities at (2,3), (4,3)
-// and (6,3), a port at (8,5). Germany's capital is (0,0); Italy (6) has
-// none.
-ref<CAMPAIGN> coast_campaign() {
-  CampaignBuilder b(12, 8);
-  b.land(0, 0, 8, 7, 2);
-  b.side(2, 1);
-  b.side(6, 1);
-  b.resource(0, 0, 4);
-  for (int x : {2, 4, 6}) b.resource(x, 3, 3);
-  b.resource(8, 5, 0);
-  b.country(2).capitals_list()->extend(new_map_position(0, 0));
-  return b.campaign();
-}
-
 TEST(PlanScriptCheck, AmphibiousLandTargetsAndTheCoastalSearch) {
   const LINES v = plus(with(with(with(kBuildUp, "#GOAL_POSITION=", "6,3"), "#FRIENDLY_POSITION=", "2,2"),
                             "#TACTICAL_CONDITION=", "8,5 [0]"),

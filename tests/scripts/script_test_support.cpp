@@ -38,6 +38,18 @@ ref<CAMPAIGN> script_campaign() {
   return b.campaign();
 }
 
+ref<CAMPAIGN> coast_campaign() {
+  CampaignBuilder b(12, 8);
+  b.land(0, 0, 8, 7, 2);
+  b.side(2, 1);
+  b.side(6, 1);
+  b.resource(0, 0, 4);
+  for (int x : {2, 4, 6}) b.resource(x, 3, 3);
+  b.resource(8, 5, 0);
+  b.country(2).capitals_list()->extend(new_map_position(0, 0));
+  return b.campaign();
+}
+
 LINES with(LINES lines, const std::string& key, const std::string& value) {
   for (std::string& line : lines)
     if (line.find(key) != std::string::npos) {

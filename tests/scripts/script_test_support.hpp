@@ -27,6 +27,11 @@ namespace qv7::test {
 
 ref<CAMPAIGN> script_campaign();
 
+// A campaign for the amphibious plans, 12 x 8: land of Germany (2, Axis) in
+// columns 0 to 8, sea in 9 to 11; cities at (2,3), (4,3) and (6,3), a port
+// at (8,5). Germany's capital is (0,0); Italy (6, Axis) has none.
+ref<CAMPAIGN> coast_campaign();
+
 // A block as its lines, "#KEY= value".
 using LINES = std::vector<std::string>;
 
