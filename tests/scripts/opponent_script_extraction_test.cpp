@@ -10,7 +10,6 @@
 #include "common/core/linked_list.hpp"
 #include "common/model/activation_2_condition_event_struct.hpp"
 #include "common/model/campaign.hpp"
-#include "common/model/country.hpp"
 #include "common/model/diplomacy_event.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/plan_event.hpp"
@@ -31,7 +30,6 @@
 #include "common/scripts/transport_minor_script.hpp"
 #include "common/store/object_store.hpp"
 #include "tests/scripts/script_test_support.hpp"
-#include "tests/support/campaign_builder.hpp"
 
 namespace qv7::test {
 namespace {
