@@ -149,12 +149,13 @@ TEST(PlanScriptCheck, GoalRangeOnBothColumnParities) {
 }
 
 TEST(PlanScriptCheck, FortificationEdgesAgainstThePrototypes) {
-  // Prototypes, stored as the program folder holds them: fortifications
-  // with the edge sets 9 and 3, a fortress, then a fortification with the
-  // set 12 that no scan reaches.
+  // Prototypes, stored as the program folder holds them: a port, then
+  // fortifications with the edge sets 9 and 3, a fortress, and a
+  // fortification with the set 12 that no scan reaches.
   TempFolder program;
   program.write("Snf/keep", "");
   auto prototypes = std::make_shared<GAME_LIST<ref<GAME_OBJECT>>>();
+  prototypes->extend(std::make_shared<RESOURCE>());
   for (const auto& [kind, edges] : std::vector<std::pair<int, int>>{{5, 9}, {5, 3}, {6, 255}, {5, 12}}) {
     auto prototype = std::make_shared<FORTIFICATION>();
     prototype->set_id(kind);
