@@ -25,8 +25,9 @@ PLAN_SCRIPT::VERDICT FORTIFICATION_SCRIPT::goal_verdict(SCRIPT_CHECK& check, con
 
 // Every edge line but an empty one names an edge 0 to 7 (a later line that is
 // no whole number is refused too); the block's set of edges must be that of
-// a fortification prototype met, among the fortification objects of the
-// prototype list, before the first fortress.
+// a fortification prototype (kind 5) of the prototype list, wherever it
+// stands: the program folder's list holds the fortress before the
+// fortifications.
 SCRIPT_CHECK::FAULT FORTIFICATION_SCRIPT::edge_fault(SCRIPT_CHECK& check, const SCRIPT_BLOCK& block) {
   std::int32_t mask = 0;
   for (const std::string& value : block.values("#EDGE=")) {
@@ -40,9 +41,7 @@ SCRIPT_CHECK::FAULT FORTIFICATION_SCRIPT::edge_fault(SCRIPT_CHECK& check, const 
   if (prototypes)
     for (const ref<RESOURCE>& prototype : prototypes->items()) {
       const auto* fortification = dynamic_cast<const FORTIFICATION*>(prototype.get());
-      if (!fortification) continue;
-      if (prototype->id() != 5) break;
-      if (fortification->edge_id() == mask) return std::nullopt;
+      if (fortification && fortification->id() == 5 && fortification->edge_id() == mask) return std::nullopt;
     }
   return std::string("Invalid #EDGE= combination of values");
 }

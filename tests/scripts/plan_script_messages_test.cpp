@@ -149,14 +149,14 @@ TEST(PlanScriptCheck, GoalRangeOnBothColumnParities) {
 }
 
 TEST(PlanScriptCheck, FortificationEdgesAgainstThePrototypes) {
-  // Prototypes, stored as the program folder holds them: a port, then
-  // fortifications with the edge sets 9 and 3, a fortress, and a
-  // fortification with the set 12 that no scan reaches.
+  // Prototypes, stored as the program folder holds them: a port, a fortress
+  // with the set 6, fortifications with the edge sets 9 and 3, and a
+  // fortification with the set 12.
   TempFolder program;
   program.write("Snf/keep", "");
   auto prototypes = std::make_shared<GAME_LIST<ref<GAME_OBJECT>>>();
   prototypes->extend(std::make_shared<RESOURCE>());
-  for (const auto& [kind, edges] : std::vector<std::pair<int, int>>{{5, 9}, {5, 3}, {6, 255}, {5, 12}}) {
+  for (const auto& [kind, edges] : std::vector<std::pair<int, int>>{{6, 6}, {5, 9}, {5, 3}, {5, 12}}) {
     auto prototype = std::make_shared<FORTIFICATION>();
     prototype->set_id(kind);
     prototype->set_edge_id(edges);
@@ -181,7 +181,8 @@ TEST(PlanScriptCheck, FortificationEdgesAgainstThePrototypes) {
           {"a later line that is no number", script({plus(nine, "#EDGE= 2x")}),
            fort("Invalid #EDGE= 2x;  invalid value")},
           {"no prototype carries 1", script({v}), fort("Invalid #EDGE= combination of values")},
-          {"12 lies behind the fortress", script({with(plus(v, "#EDGE= 3"), "#EDGE=", "2")}),
+          {"12 after the others", script({with(plus(v, "#EDGE= 3"), "#EDGE=", "2")}), ""},
+          {"a fortress's set is no fortification's", script({with(plus(v, "#EDGE= 2"), "#EDGE=", "1")}),
            fort("Invalid #EDGE= combination of values")},
           {"goal on the fortification", script({with(nine, "#GOAL_POSITION=", "2,6")}),
            fort("Invalid #GOAL_POSITION= 2,6;  cannot be a resource position")},
