@@ -18,6 +18,7 @@
 #include "common/model/research_event.hpp"
 #include "common/model/tactical_condition_event_struct.hpp"
 #include "common/model/variable_condition_event_struct.hpp"
+#include "common/model/war_entry_event.hpp"
 #include "common/scripts/amphibious_minor_script.hpp"
 #include "common/scripts/diplomacy_script.hpp"
 #include "common/scripts/fleet_script.hpp"
@@ -28,6 +29,7 @@
 #include "common/scripts/purchase_script.hpp"
 #include "common/scripts/research_script.hpp"
 #include "common/scripts/transport_minor_script.hpp"
+#include "common/scripts/war_entry_script.hpp"
 #include "common/store/object_store.hpp"
 #include "tests/scripts/script_test_support.hpp"
 
@@ -251,6 +253,31 @@ TEST(OpponentScriptExtraction, DiplomacyAndPopupEvents) {
   EXPECT_EQ(std::make_tuple(p.flag(), p.ai(), p.country_id(), p.trigger()), std::make_tuple(true, 2, 0, 100));
   EXPECT_EQ(p.date()->text(), "1939/09/01");
   EXPECT_TRUE(p.list()->is_empty());
+}
+
+// Compiled without a check, as the editor's reload does: a flag of 2 is
+// False, trailing text after a number's digits is dropped.
+TEST(OpponentScriptExtraction, WarEntryEventsAsWritten) {
+  const ref<CAMPAIGN> c = script_campaign();
+  compile<WAR_ENTRY_SCRIPT>(c, script({{"#NAME= Entry", "#POPUP= p", "#FLAG= 2", "#TYPE= 0", "#AI= 1",
+                                        "#COUNTRY_ID= 10", "#TRIGGER= 100", "#ALIGNMENT= 1x", "#DATE= 1941/06/22",
+                                        "#VARIABLE_CONDITION= 5 [1] [75] [0]", "#VARIABLE_CONDITION= 3 [2] [10] [2]",
+                                        "#VARIABLE_CONDITION= 8 [0] [0] [1]"},
+                                       {"#NAME= Second", "#POPUP= p", "#FLAG= 1", "#TYPE= 0", "#AI= 0",
+                                        "#COUNTRY_ID= 10", "#TRIGGER= 0", "#ALIGNMENT= 2", "#DATE= 1941/12/11",
+                                        "#VARIABLE_CONDITION= 2 [1] [100] [0]"}}));
+  ASSERT_EQ(c->war_entry_event_list()->count(), 2);
+  const WAR_ENTRY_EVENT& w = *c->war_entry_event_list()->first();
+  EXPECT_EQ(w.name(), " Entry");
+  EXPECT_EQ(std::make_tuple(w.flag(), w.ai(), w.alignment()), std::make_tuple(false, 1, 1));
+  ASSERT_EQ(w.list()->count(), 3);
+  const auto& second = dynamic_cast<const VARIABLE_CONDITION_EVENT_STRUCT&>(*w.list()->i_th(2));
+  EXPECT_EQ(std::make_tuple(second.country_id(), second.alignment(), second.activation(), second.flag()),
+            std::make_tuple(3, 2, 10, false));
+  EXPECT_TRUE(dynamic_cast<const VARIABLE_CONDITION_EVENT_STRUCT&>(*w.list()->last()).flag());
+  EXPECT_EQ(c->war_entry_event_list()->last()->name(), " Second");
+  compile<WAR_ENTRY_SCRIPT>(c, "");
+  EXPECT_TRUE(c->war_entry_event_list()->is_empty());
 }
 
 }  // namespace
