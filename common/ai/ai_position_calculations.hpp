@@ -80,6 +80,26 @@ class AI_POSITION_CALCULATIONS : public COMBAT_CALCULATIONS {
                                                          const ref<MAP<std::int32_t>>& reached,
                                                          const ref<MAP<std::int32_t>>& steps);
 
+  // ---- Coastal landing position of an amphibious plan (editor) ----------------
+
+  // The water position from which a landing at start_position is made: a
+  // water or coastal tile next to land at most step_range steps from the
+  // start, the one nearest target_position (the first met among equals,
+  // nothing 1000 or more away). A first pass lands only on land without a
+  // resource; a second, run when the first finds nothing, on any land.
+  // Water positions holding a resource are never taken. Void when none.
+  ref<MAP_POSITION> calculate_nearest_coastal_position_from_land_position(const ref<MAP_POSITION>& start_position,
+                                                                          const ref<MAP_POSITION>& target_position,
+                                                                          std::int32_t step_range);
+  // The step test of that search, from position onto its neighbour
+  // next_position: land or coastal tiles within the range, over an edge the
+  // land rule leaves open, and a queued tile only by a shorter way.
+  bool queueable_coastal_position_tile_from_land_position(std::int32_t step_range,
+                                                          const ref<MAP_POSITION>& position,
+                                                          const ref<MAP_POSITION>& next_position,
+                                                          const ref<MAP<std::int32_t>>& queued_map,
+                                                          const ref<MAP<std::int32_t>>& distance_map);
+
   // ---- Targets within reach and convoy places --------------------------------
 
   // The first goal of the first offensive or amphibious plan that is empty

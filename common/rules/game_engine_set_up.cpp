@@ -19,16 +19,33 @@
 
 namespace qv7 {
 
+namespace {
+
+// A prototype file holds a list of its objects, stored as a list of game
+// objects: the prototypes are its items of the kind, in list order. Void
+// when the file is missing or holds something else.
+template <class T>
+ref<GAME_LIST<ref<T>>> prototype_list(const ref<ANY>& stored) {
+  if (auto list = std::dynamic_pointer_cast<GAME_LIST<ref<T>>>(stored)) return list;
+  const auto objects = std::dynamic_pointer_cast<GAME_LIST<ref<GAME_OBJECT>>>(stored);
+  if (!objects) return nullptr;
+  auto list = std::make_shared<GAME_LIST<ref<T>>>();
+  for (const ref<GAME_OBJECT>& object : objects->items())
+    if (auto item = std::dynamic_pointer_cast<T>(object)) list->extend(item);
+  return list;
+}
+
+}  // namespace
+
 void GAME_ENGINE::make(const ref<CAMPAIGN>& campaign, const ref<OPTIONS>& options,
                        const std::string& execution_path) {
   campaign_ = campaign;
   options_ = options;
   execution_path_ = execution_path;
 
-  unit_sprite_data_list_ =
-      std::dynamic_pointer_cast<GAME_LIST<ref<UNIT>>>(retrieve_stored_object(execution_path + "Snf\\unit.snf"));
-  resource_sprite_data_list_ = std::dynamic_pointer_cast<GAME_LIST<ref<RESOURCE>>>(
-      retrieve_stored_object(execution_path + "Snf\\resource.snf"));
+  unit_sprite_data_list_ = prototype_list<UNIT>(retrieve_stored_object(execution_path + "Snf\\unit.snf"));
+  resource_sprite_data_list_ =
+      prototype_list<RESOURCE>(retrieve_stored_object(execution_path + "Snf\\resource.snf"));
 
   const auto& tiles = must(campaign_->tile_map());
   map_width_ = tiles.width();

@@ -1,7 +1,11 @@
 #include "common/scripts/annexation_script.hpp"
 
+#include "common/core/array.hpp"
+#include "common/core/linked_list.hpp"
 #include "common/model/annexation_event.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "common/scripts/script_values.hpp"
 
 namespace qv7 {
 
@@ -12,14 +16,29 @@ const std::vector<std::string>& ANNEXATION_SCRIPT::keyword_list() const {
 }
 
 bool ANNEXATION_SCRIPT::verify(SCRIPT_CHECK& check) {
+  const CAMPAIGN& campaign = check.campaign();
   return check.structure() && check.presence(keyword_list()) &&
          check.integers({"#FLAG=", "#TYPE=", "#AI=", "#COUNTRY_ID=", "#TRANSFER_ID=", "#TRIGGER="}) &&
-         check.date("#DATE=") && check.each_block([](const SCRIPT_BLOCK& b) -> SCRIPT_CHECK::FAULT {
+         check.date("#DATE=", false) && check.each_block([&](const SCRIPT_BLOCK& b) -> SCRIPT_CHECK::FAULT {
            if (auto f = event_switches(b)) return f;
-           if (auto f = country(b, "#COUNTRY_ID=")) return f;
-           if (auto f = country(b, "#TRANSFER_ID=")) return f;
+           if (auto f = annexed_fault(campaign, b.integer("#COUNTRY_ID="))) return f;
+           if (auto f = range(b, "#TRANSFER_ID=", 1, 6)) return f;
            return range(b, "#TRIGGER=", 0, 100);
          });
+}
+
+// The annexed country is a minor country, not fully active, with a capital
+// to hand over. A minor id the campaign holds no country for names no
+// inactive minor.
+SCRIPT_CHECK::FAULT ANNEXATION_SCRIPT::annexed_fault(const CAMPAIGN& campaign, std::int32_t country_id) {
+  if (country_id < 8 || country_id > 45) return SCRIPT_VALUES::out_of_range("#COUNTRY_ID=");
+  const auto& countries = campaign.country_array();
+  const COUNTRY* minor =
+      countries && countries->valid_index(country_id) ? countries->item(country_id).get() : nullptr;
+  if (!minor || minor->activation() == 100) return std::string("Invalid #COUNTRY_ID must be an inactive minor");
+  if (!minor->capitals_list() || minor->capitals_list()->is_empty())
+    return std::string("Invalid #COUNTRY_ID must have a capital");
+  return std::nullopt;
 }
 
 void ANNEXATION_SCRIPT::extract(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text) {

@@ -1,6 +1,6 @@
 #pragma once
-// "annexation.txt": dated annexations of a country by another. No map
-// positions.
+// "annexation.txt": dated annexations of an inactive minor country, with a
+// capital, by a major power. No map positions.
 
 #include "common/scripts/script_file.hpp"
 
@@ -15,6 +15,9 @@ class ANNEXATION_SCRIPT : public SCRIPT_FILE {
   std::string progress_key() const override { return "#SCRIPT_ANNEXATION="; }
   bool verify(SCRIPT_CHECK& check) override;
   void extract(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text) override;
+
+ private:
+  static SCRIPT_CHECK::FAULT annexed_fault(const CAMPAIGN& campaign, std::int32_t country_id);
 };
 
 }  // namespace qv7

@@ -1,9 +1,12 @@
 #include "common/scripts/position_condition_checks.hpp"
 
+#include <algorithm>
+
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
+#include "common/scripts/script_block.hpp"
 #include "common/scripts/script_check.hpp"
 #include "common/scripts/script_conditions.hpp"
 #include "common/scripts/script_values.hpp"
@@ -39,12 +42,10 @@ const std::vector<std::string>& POSITION_CONDITION_CHECKS::keys() {
   return list;
 }
 
-POSITION_CONDITION_CHECKS::FAULT POSITION_CONDITION_CHECKS::syntax(const std::string& key, const std::string& value) {
-  if (key == "#FRIENDLY_POSITION=") {
-    if (value.empty() || V::is_position(value)) return std::nullopt;
-    return "Invalid #FRIENDLY_POSITION= " + value + ";  expected format #FRIENDLY_POSITION= x,y";
-  }
-  if (key == "#VARIABLE_CONDITION=") return SCRIPT_CONDITIONS::variable_condition_format(value, true);
+POSITION_CONDITION_CHECKS::FAULT POSITION_CONDITION_CHECKS::syntax(const std::string& key, const std::string& value,
+                                                                   bool variable_format_text) {
+  if (key == "#FRIENDLY_POSITION=") return SCRIPT_CHECK::position_fault(key, value, true);
+  if (key == "#VARIABLE_CONDITION=") return SCRIPT_CONDITIONS::variable_condition_format(value, variable_format_text);
   if (key == "#TACTICAL_CONDITION=") {
     const auto p = counted(value, kTacticalForm, 1, 1);
     if (p && integers(*p, {0, 1, 2})) return std::nullopt;
@@ -91,10 +92,21 @@ POSITION_CONDITION_CHECKS::FAULT POSITION_CONDITION_CHECKS::values(const CAMPAIG
   return std::nullopt;
 }
 
-bool POSITION_CONDITION_CHECKS::syntax_passes(SCRIPT_CHECK& check) {
+bool POSITION_CONDITION_CHECKS::syntax_passes(SCRIPT_CHECK& check, bool variable_format_text) {
   for (const std::string& key : keys())
-    if (!check.each_line(key, [&](const std::string& value) { return syntax(key, value); })) return false;
+    if (!check.each_line(key, [&](const std::string& value) { return syntax(key, value, variable_format_text); }))
+      return false;
   return true;
+}
+
+POSITION_CONDITION_CHECKS::FAULT POSITION_CONDITION_CHECKS::value_lines(const CAMPAIGN& campaign,
+                                                                        const SCRIPT_BLOCK& block,
+                                                                        const std::string& key) {
+  const std::vector<std::string>& five = keys();
+  if (std::find(five.begin(), five.end(), key) == five.end()) return std::nullopt;
+  for (const std::string& value : block.values(key))
+    if (FAULT fault = values(campaign, key, value)) return fault;
+  return std::nullopt;
 }
 
 }  // namespace qv7

@@ -14,6 +14,7 @@
 
 namespace qv7 {
 
+class SCRIPT_BLOCK;
 class SCRIPT_CHECK;
 
 class POSITION_CONDITION_CHECKS {
@@ -23,11 +24,17 @@ class POSITION_CONDITION_CHECKS {
   // The five keys in the order their passes run.
   static const std::vector<std::string>& keys();
 
-  static FAULT syntax(const std::string& key, const std::string& value);
+  // The purchase and research scripts add the expected form to a bad
+  // variable condition (variable_format_text); the plans and the diplomacy
+  // script name the value alone.
+  static FAULT syntax(const std::string& key, const std::string& value, bool variable_format_text = true);
   static FAULT values(const CAMPAIGN& campaign, const std::string& key, const std::string& value);
 
   // The five syntax passes, one key after the other, each over all blocks.
-  static bool syntax_passes(SCRIPT_CHECK& check);
+  static bool syntax_passes(SCRIPT_CHECK& check, bool variable_format_text = true);
+  // The value tests of every line of the block holding the key, in line
+  // order; nothing for a key that is not one of the five.
+  static FAULT value_lines(const CAMPAIGN& campaign, const SCRIPT_BLOCK& block, const std::string& key);
 };
 
 }  // namespace qv7

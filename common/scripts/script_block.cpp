@@ -8,6 +8,8 @@
 
 namespace qv7 {
 
+const std::string& SCRIPT_BLOCK::line(std::int32_t n) const { return text_->line(n); }
+
 bool SCRIPT_BLOCK::has(const std::string& key) const { return value(key).has_value(); }
 
 std::optional<std::string> SCRIPT_BLOCK::value(const std::string& key) const {
@@ -39,9 +41,10 @@ std::vector<std::string> SCRIPT_BLOCK::values(const std::string& key) const {
   return result;
 }
 
-ref<GAME_LIST<ref<MAP_POSITION>>> SCRIPT_BLOCK::positions(const std::string& key) const {
+ref<GAME_LIST<ref<MAP_POSITION>>> SCRIPT_BLOCK::positions(const std::string& key, bool skip_empty) const {
   auto list = std::make_shared<GAME_LIST<ref<MAP_POSITION>>>();
-  for (const std::string& value : values(key)) list->extend(SCRIPT_VALUES::position(value));
+  for (const std::string& value : values(key))
+    if (!skip_empty || !value.empty()) list->extend(SCRIPT_VALUES::position(value));
   return list;
 }
 

@@ -23,6 +23,8 @@ class SCRIPT_BLOCK {
   std::int32_t number() const { return number_; }
   std::int32_t first() const { return first_; }
   std::int32_t last() const { return last_; }
+  // Line n of the file, for n in first..last.
+  const std::string& line(std::int32_t n) const;
 
   bool has(const std::string& key) const;
   // The value of the first line holding the key, not trimmed; Void if none.
@@ -37,8 +39,9 @@ class SCRIPT_BLOCK {
   ref<DATE> date(const std::string& key) const;
   // The trimmed values of every line holding the key, in line order.
   std::vector<std::string> values(const std::string& key) const;
-  // A new list of the positions of every line holding the key.
-  ref<GAME_LIST<ref<MAP_POSITION>>> positions(const std::string& key) const;
+  // A new list of the positions of every line holding the key; with
+  // skip_empty, a line whose value is empty names no position and adds none.
+  ref<GAME_LIST<ref<MAP_POSITION>>> positions(const std::string& key, bool skip_empty = false) const;
   // The same, as the list of common event values.
   ref<GAME_LIST<ref<ANY>>> position_values(const std::string& key) const;
 

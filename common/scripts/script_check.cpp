@@ -12,6 +12,8 @@ SCRIPT_CHECK::SCRIPT_CHECK(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text, std
 
 CAMPAIGN& SCRIPT_CHECK::campaign() const { return context_.script_campaign(); }
 
+GAME& SCRIPT_CHECK::game() const { return context_.script_game(); }
+
 void SCRIPT_CHECK::show_progress(std::int32_t number) const {
   context_.show_script_progress(context_.script_localized_text(progress_key_) +
                                 "  (VERIFY):  " + std::to_string(number));
@@ -23,9 +25,9 @@ bool SCRIPT_CHECK::fail_file(const std::string& place) {
   return false;
 }
 
-bool SCRIPT_CHECK::fail_block(const SCRIPT_BLOCK& block, const std::string& body) {
+bool SCRIPT_CHECK::fail_block(const SCRIPT_BLOCK& block, const std::string& label, const std::string& body) {
   failed_ = true;
-  message_ = label_ + std::to_string(block.number()) + ")\t\n\n" + body + "\t";
+  message_ = (label.empty() ? label_ : label) + std::to_string(block.number()) + ")\t\n\n" + body + "\t";
   return false;
 }
 
@@ -51,10 +53,17 @@ bool SCRIPT_CHECK::structure() {
 }
 
 bool SCRIPT_CHECK::each_block(const std::function<FAULT(const SCRIPT_BLOCK& block)>& test) {
+  return each_block_labelled([&](const SCRIPT_BLOCK& block) -> LABELLED_FAULT {
+    if (FAULT fault = test(block)) return LABELLED_BODY{std::string(), *fault};
+    return std::nullopt;
+  });
+}
+
+bool SCRIPT_CHECK::each_block_labelled(const std::function<LABELLED_FAULT(const SCRIPT_BLOCK& block)>& test) {
   if (failed_) return false;
   for (const SCRIPT_BLOCK& block : blocks_) {
     show_progress(block.number());
-    if (FAULT fault = test(block)) return fail_block(block, *fault);
+    if (LABELLED_FAULT fault = test(block)) return fail_block(block, fault->label, fault->body);
   }
   return true;
 }
@@ -76,11 +85,11 @@ bool SCRIPT_CHECK::integers(const std::vector<std::string>& keys) {
   });
 }
 
-bool SCRIPT_CHECK::date(const std::string& key) {
+bool SCRIPT_CHECK::date(const std::string& key, bool blank_after_key) {
   return each_block([&](const SCRIPT_BLOCK& block) -> FAULT {
     const std::string value = block.trimmed(key);
     if (SCRIPT_VALUES::is_date(value)) return std::nullopt;
-    return "Invalid " + key + " " + value + ";  expected format " + key + "yyyy/mm/dd";
+    return "Invalid " + key + (blank_after_key ? " " : "") + value + ";  expected format " + key + "yyyy/mm/dd";
   });
 }
 
@@ -92,11 +101,14 @@ bool SCRIPT_CHECK::each_line(const std::string& key, const std::function<FAULT(c
   });
 }
 
-bool SCRIPT_CHECK::position_lines(const std::string& key) {
-  return each_line(key, [&](const std::string& value) -> FAULT {
-    if (SCRIPT_VALUES::is_position(value)) return std::nullopt;
-    return "Invalid " + key + " " + value + ";  expected format " + key + " x,y";
-  });
+bool SCRIPT_CHECK::position_lines(const std::string& key, bool empty_passes) {
+  return each_line(key, [&](const std::string& value) { return position_fault(key, value, empty_passes); });
+}
+
+SCRIPT_CHECK::FAULT SCRIPT_CHECK::position_fault(const std::string& key, const std::string& value,
+                                                 bool empty_passes) {
+  if (SCRIPT_VALUES::is_position(value) || (empty_passes && value.empty())) return std::nullopt;
+  return "Invalid " + key + " " + value + ";  expected format " + key + " x,y";
 }
 
 }  // namespace qv7

@@ -19,6 +19,7 @@
 
 namespace qv7 {
 
+class GAME;
 class SCRIPT_CONTEXT;
 class SCRIPT_TEXT;
 
@@ -26,6 +27,13 @@ class SCRIPT_CHECK {
  public:
   // A failure body, or nothing when the value passes.
   using FAULT = std::optional<std::string>;
+  // A failure body under a label of its own, for the few messages of a
+  // script that name another label than the script's (empty: the script's).
+  struct LABELLED_BODY {
+    std::string label;
+    std::string body;
+  };
+  using LABELLED_FAULT = std::optional<LABELLED_BODY>;
 
   SCRIPT_CHECK(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text, std::string label, std::string progress_key);
 
@@ -36,24 +44,31 @@ class SCRIPT_CHECK {
   bool presence(const std::vector<std::string>& keys);
   // The first value of each key is a whole number.
   bool integers(const std::vector<std::string>& keys);
-  // The first value of the key is a date "yyyy/mm/dd".
-  bool date(const std::string& key);
+  // The first value of the key is a date "yyyy/mm/dd"; else "Invalid #KEY=
+  // value;  expected ...", with the blank after the key unless told not to.
+  bool date(const std::string& key, bool blank_after_key = true);
   // Every line of every block that holds the key: its trimmed value.
   bool each_line(const std::string& key, const std::function<FAULT(const std::string& value)>& test);
-  // Every line of the key holds a position "x,y"; else "Invalid #KEY= value;
-  //  expected format #KEY= x,y".
-  bool position_lines(const std::string& key);
+  // Every line of the key holds a position "x,y" (or nothing, when empty
+  // values pass); else position_fault's body.
+  bool position_lines(const std::string& key, bool empty_passes = false);
   // Every block in turn.
   bool each_block(const std::function<FAULT(const SCRIPT_BLOCK& block)>& test);
+  bool each_block_labelled(const std::function<LABELLED_FAULT(const SCRIPT_BLOCK& block)>& test);
+
+  // "Invalid #KEY= value;  expected format #KEY= x,y" unless the value is a
+  // position "x,y" (or empty, when empty values pass).
+  static FAULT position_fault(const std::string& key, const std::string& value, bool empty_passes);
 
   bool failed() const { return failed_; }
   const std::string& message() const { return message_; }
   CAMPAIGN& campaign() const;
+  GAME& game() const;
 
  private:
   void show_progress(std::int32_t number) const;
   bool fail_file(const std::string& place);
-  bool fail_block(const SCRIPT_BLOCK& block, const std::string& body);
+  bool fail_block(const SCRIPT_BLOCK& block, const std::string& label, const std::string& body);
 
   SCRIPT_CONTEXT& context_;
   const SCRIPT_TEXT& text_;

@@ -7,6 +7,7 @@
 #include "common/model/activation_2_condition_event_struct.hpp"
 #include "common/model/activation_event_struct.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/tactical_condition_event_struct.hpp"
 #include "common/model/variable_condition_event_struct.hpp"
 #include "common/scripts/script_block.hpp"
 #include "common/scripts/script_values.hpp"
@@ -46,6 +47,8 @@ const char* const kActivationForm = "[,][]";      // pre, min, max, gap, directi
 const char* const kConditionForm = "[][]";        // country, event, gap, alignment, tail
 const char* const kVariableForm = "[][][]";       // country, alignment, gap, activation, gap, flag, tail
 const char* const kPositionForm = ",[,][,][][]";  // x, y, min r, max r, gap, min u, max u, gap, al, gap, c, tail
+const char* const kTacticalForm = ",[]";           // x, y, tactical id, tail
+const char* const kPlanPositionForm = ",[,][,][]";  // x, y, min r, max r, gap, min u, max u, gap, alignment, tail
 
 }  // namespace
 
@@ -170,6 +173,31 @@ ref<ACTIVATION_2_CONDITION_EVENT_STRUCT> SCRIPT_CONDITIONS::condition_position(c
   result->make(position, V::integer(p[2]), V::integer(p[3]), V::integer(p[5]), V::integer(p[6]), V::integer(p[8]),
                V::integer(p[10]));
   return result;
+}
+
+ref<GAME_LIST<ref<TACTICAL_CONDITION_EVENT_STRUCT>>> SCRIPT_CONDITIONS::tactical_conditions(
+    const SCRIPT_BLOCK& block) {
+  auto list = std::make_shared<GAME_LIST<ref<TACTICAL_CONDITION_EVENT_STRUCT>>>();
+  for (const std::string& value : block.values("#TACTICAL_CONDITION=")) {
+    const auto p = pieces_or_empty(value, kTacticalForm, 4);
+    auto condition = std::make_shared<TACTICAL_CONDITION_EVENT_STRUCT>();
+    condition->make(new_map_position(V::integer(p[0]), V::integer(p[1])), V::integer(p[2]));
+    list->extend(condition);
+  }
+  return list;
+}
+
+ref<GAME_LIST<ref<ACTIVATION_2_CONDITION_EVENT_STRUCT>>> SCRIPT_CONDITIONS::plan_positions(const SCRIPT_BLOCK& block,
+                                                                                         const std::string& key) {
+  auto list = std::make_shared<GAME_LIST<ref<ACTIVATION_2_CONDITION_EVENT_STRUCT>>>();
+  for (const std::string& value : block.values(key)) {
+    const auto p = pieces_or_empty(value, kPlanPositionForm, 10);
+    auto position = std::make_shared<ACTIVATION_2_CONDITION_EVENT_STRUCT>();
+    position->make(new_map_position(V::integer(p[0]), V::integer(p[1])), V::integer(p[2]), V::integer(p[3]),
+                   V::integer(p[5]), V::integer(p[6]), V::integer(p[8]), 0);
+    list->extend(position);
+  }
+  return list;
 }
 
 }  // namespace qv7

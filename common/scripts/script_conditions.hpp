@@ -6,7 +6,10 @@
 // [surrendered_flag]" and the activation #2 condition position
 // "x,y [min_range, max_range] [min_units, max_units] [alignment]
 // [aligned_country_id]". Each has its format test, its range test (both give
-// the failure body or nothing) and its conversion.
+// the failure body or nothing) and its conversion. The computer opponent's
+// scripts add the tactical condition "x,y [tactical_id]" and the activate
+// and cancel positions "x,y [min_range, max_range] [min_units, max_units]
+// [alignment]", whose tests are POSITION_CONDITION_CHECKS'.
 
 #include <optional>
 #include <string>
@@ -41,6 +44,12 @@ class SCRIPT_CONDITIONS {
   static FAULT condition_position_format(const std::string& value);
   static FAULT condition_position_range(const CAMPAIGN& campaign, const std::string& value);
   static ref<ACTIVATION_2_CONDITION_EVENT_STRUCT> condition_position(const std::string& value);
+
+  // One record per line of the block holding "#TACTICAL_CONDITION=", or the
+  // key of an activate or cancel position (country_id 0), in line order.
+  static ref<GAME_LIST<ref<TACTICAL_CONDITION_EVENT_STRUCT>>> tactical_conditions(const SCRIPT_BLOCK& block);
+  static ref<GAME_LIST<ref<ACTIVATION_2_CONDITION_EVENT_STRUCT>>> plan_positions(const SCRIPT_BLOCK& block,
+                                                                                 const std::string& key);
 };
 
 }  // namespace qv7

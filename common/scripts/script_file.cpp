@@ -1,6 +1,7 @@
 #include "common/scripts/script_file.hpp"
 
 #include <exception>
+#include <limits>
 
 #include "common/scripts/script_values.hpp"
 #include "platform/fs/fs.hpp"
@@ -97,6 +98,22 @@ SCRIPT_CHECK::FAULT SCRIPT_FILE::country(const SCRIPT_BLOCK& block, const std::s
   return std::nullopt;
 }
 
+SCRIPT_CHECK::FAULT SCRIPT_FILE::standard_value(const SCRIPT_BLOCK& block, const std::string& key) {
+  struct LIMIT {
+    const char* key;
+    std::int32_t low;
+    std::int32_t high;
+  };
+  static constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  static constexpr LIMIT limits[] = {{"#FLAG=", 0, 1},       {"#TYPE=", 0, 2},         {"#AI=", 0, 2},
+                                     {"#TRIGGER=", 0, 100},   {"#LEVEL=", 0, 4},        {"#SIZE=", 0, most},
+                                     {"#BUILD_LENGTH=", 0, most}, {"#LENGTH=", 0, most}, {"#STEAL=", 0, 3}};
+  if (key == "#COUNTRY_ID=") return country(block, key);
+  for (const LIMIT& limit : limits)
+    if (key == limit.key) return range(block, key, limit.low, limit.high);
+  return std::nullopt;
+}
+
 std::optional<std::string> SCRIPT_FILE::block_key_value(const std::string& key, const std::string& file_name,
                                                         std::int32_t first, std::int32_t last) const {
   const SCRIPT_TEXT text = SCRIPT_TEXT::read(file_name);
@@ -147,7 +164,10 @@ void SCRIPT_FILE::shift_positions(const std::string& file_name, bool x_axis, std
     std::int64_t y = SCRIPT_VALUES::integer(y_text);
     if (x_axis) {
       if (first <= x && x <= last) {
-        if (shift % 2 != 0 && x % 2 == 0 && y >= 1) --y;
+        // Only a positive odd column is odd here: 0 and negative columns
+        // move up with the even ones.
+        const bool odd_column = x > 0 && x % 2 == 1;
+        if (shift % 2 != 0 && !odd_column && y >= 1) --y;
         x += shift;
       }
     } else if (first <= y && y <= last) {

@@ -83,6 +83,15 @@ class SCRIPT_FILE : public virtual TEXT_DIRECTORY_FILE_SUPPORT {
   // The keys a shift moves, in the order a line is tried with them.
   virtual std::vector<POSITION_KEY> position_keys() const { return {}; }
 
+  // The four position and condition keys of the computer opponent's
+  // scripts that hold positions, in the order a shift tries them.
+  static std::vector<POSITION_KEY> condition_position_keys() {
+    return {{"#FRIENDLY_POSITION=", false},
+            {"#TACTICAL_CONDITION=", true},
+            {"#ACTIVATE_POSITION=", true},
+            {"#CANCEL_POSITION=", true}};
+  }
+
   // The first value of the key lies in low..high, else "Invalid #KEY value".
   static SCRIPT_CHECK::FAULT range(const SCRIPT_BLOCK& block, const std::string& key, std::int32_t low,
                                    std::int32_t high);
@@ -92,6 +101,11 @@ class SCRIPT_FILE : public virtual TEXT_DIRECTORY_FILE_SUPPORT {
   // The first value of the key is a major power (1 to 6) or a minor country
   // (8 to 45).
   static SCRIPT_CHECK::FAULT country(const SCRIPT_BLOCK& block, const std::string& key);
+  // The limits that every script gives the keys it shares: "#FLAG=" 0..1,
+  // "#TYPE=" and "#AI=" 0..2, "#COUNTRY_ID=" a major or minor country,
+  // "#TRIGGER=" 0..100, "#LEVEL=" 0..4, "#SIZE=", "#BUILD_LENGTH=" and
+  // "#LENGTH=" 0 or more, "#STEAL=" 0..3. Nothing for any other key.
+  static SCRIPT_CHECK::FAULT standard_value(const SCRIPT_BLOCK& block, const std::string& key);
 
   // One event per readable block, in block order, then the list's content
   // replaced by them. build returns Void for a block whose date is invalid.

@@ -11,7 +11,9 @@ SCRIPT_TEXT SCRIPT_TEXT::read(const std::string& file_name) {
   // newer stamp at the next look, and the file is checked again.
   const std::optional<std::int64_t> time = plat::modification_time(file_name);
   SCRIPT_TEXT text = from_content(file_name, plat::read_file(file_name));
-  text.stamp_ = static_cast<std::int32_t>(time.value_or(0));
+  // 0 stands for a file never compiled or failed: a real file never has it.
+  const auto stamp = static_cast<std::int32_t>(time.value_or(0));
+  text.stamp_ = stamp == 0 ? 1 : stamp;
   return text;
 }
 

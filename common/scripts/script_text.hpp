@@ -24,7 +24,8 @@ class SCRIPT_TEXT {
   const std::string& line(std::int32_t n) const { return lines_[static_cast<std::size_t>(n - 1)]; }
   std::int32_t line_count() const { return static_cast<std::int32_t>(lines_.size()); }
   // Seconds of the file's last change, truncated to the campaign's 32-bit
-  // stamps; 0 for a text held in memory.
+  // stamps; 0 for a text held in memory. A file read never has 0, which the
+  // campaign keeps for a script never compiled or failed: it gets 1.
   std::int32_t stamp() const { return stamp_; }
 
  private:

@@ -167,6 +167,12 @@ bool SCRIPT_VALUES::on_map(const CAMPAIGN& campaign, std::int32_t x, std::int32_
   return !(x % 2 != 0 && y == tiles.height() - 1);
 }
 
+bool SCRIPT_VALUES::inside_map(const CAMPAIGN& campaign, std::int32_t x, std::int32_t y) {
+  const MAP<ref<TILE>>& tiles = *campaign.tile_map();
+  if (x < 1 || x > tiles.width() - 2 || y < 0 || y > tiles.height() - 2) return false;
+  return !(x % 2 == 0 && y == 0);
+}
+
 namespace {
 
 template <class T>

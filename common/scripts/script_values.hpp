@@ -52,6 +52,9 @@ class SCRIPT_VALUES {
 
   // On the campaign's tile map; odd columns hold one tile fewer.
   static bool on_map(const CAMPAIGN& campaign, std::int32_t x, std::int32_t y);
+  // Off the map's frame, as the plans' goals must be: not in the first or
+  // last column, not in the last row, not in the first row of an even column.
+  static bool inside_map(const CAMPAIGN& campaign, std::int32_t x, std::int32_t y);
 
   // The objects of the campaign's layers at an on-map position; null where
   // the layer holds none.

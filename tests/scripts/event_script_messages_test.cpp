@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/core/array.hpp"
 #include "common/model/campaign.hpp"
 #include "common/scripts/activation_1_script.hpp"
 #include "common/scripts/activation_2_script.hpp"
@@ -19,30 +20,6 @@
 
 namespace qv7::test {
 namespace {
-
-struct CASE {
-  std::string what;
-  std::string text;
-  std::string message;  // empty: the file passes
-};
-
-template <class SCRIPT>
-void expect_messages(const std::string& file, const std::vector<CASE>& cases) {
-  const ref<CAMPAIGN> campaign = script_campaign();
-  for (const CASE& c : cases) {
-    SCRIPT script;
-    script.make();
-    SCRIPT_CAMPAIGN_CONTEXT context(campaign);
-    const bool passed =
-        script.script_verified(context, SCRIPT_TEXT::from_content("C:\\qv7\\_c\\Scripts\\Events\\" + file, c.text));
-    if (c.message.empty()) {
-      EXPECT_TRUE(passed) << c.what << ": " << script.last_error_string();
-    } else {
-      EXPECT_FALSE(passed) << c.what;
-      EXPECT_EQ(script.last_error_string(), c.message) << c.what;
-    }
-  }
-}
 
 std::string surrender(int n, const std::string& body) { return block_message("Surrender Event(", n, body); }
 
@@ -367,18 +344,37 @@ TEST(WarEntryAndAnnexationScriptChecks, FirstMessageOfEachFault) {
       });
 
   const LINES a{"#NAME= A",        "#POPUP= p",       "#FLAG= 1",    "#TYPE= 0",       "#AI= 0",
-                "#COUNTRY_ID= 10", "#TRANSFER_ID= 2", "#TRIGGER= 0", "#DATE= 1939/9/1"};
+                "#COUNTRY_ID= 12", "#TRANSFER_ID= 2", "#TRIGGER= 0", "#DATE= 1939/9/1"};
   auto annexation = [](int n, const std::string& body) { return block_message("Annexation Event(", n, body); };
   expect_messages<ANNEXATION_SCRIPT>(
       "annexation.txt",
       {
           {"valid", script({a}), ""},
+          {"missing transfer after a bad number", script({with(a, "#FLAG=", "x"), without(a, "#TRANSFER_ID=")}),
+           annexation(2, "Could not find #TRANSFER_ID=")},
           {"transfer not a number", script({with(a, "#TRANSFER_ID=", "two")}),
            annexation(1, "#TRANSFER_ID is not a valid number")},
-          {"bad date", script({with(a, "#DATE=", "39/9/1")}),
-           annexation(1, "Invalid #DATE= 39/9/1;  expected format #DATE=yyyy/mm/dd")},
+          {"bad date, no blank after the key", script({with(a, "#DATE=", "1941/4/31")}),
+           annexation(1, "Invalid #DATE=1941/4/31;  expected format #DATE=yyyy/mm/dd")},
+          {"ai 3", script({with(a, "#AI=", "3")}), annexation(1, "Invalid #AI value")},
+          {"ai 2", script({with(a, "#AI=", "2")}), ""},
+          {"a major annexed", script({a, with(a, "#COUNTRY_ID=", "5")}), annexation(2, "Invalid #COUNTRY_ID value")},
+          {"neutral annexed", script({with(a, "#COUNTRY_ID=", "7")}), annexation(1, "Invalid #COUNTRY_ID value")},
+          {"fully active minor", script({with(a, "#COUNTRY_ID=", "11")}),
+           annexation(1, "Invalid #COUNTRY_ID must be an inactive minor")},
+          {"minor without capital", script({with(a, "#COUNTRY_ID=", "10")}),
+           annexation(1, "Invalid #COUNTRY_ID must have a capital")},
+          {"transfer to a minor", script({with(a, "#TRANSFER_ID=", "8")}), annexation(1, "Invalid #TRANSFER_ID value")},
           {"transfer 7", script({with(a, "#TRANSFER_ID=", "7")}), annexation(1, "Invalid #TRANSFER_ID value")},
       });
+
+  // A minor id the campaign holds no country for is no inactive minor.
+  const ref<CAMPAIGN> without_countries = script_campaign();
+  without_countries->country_array()->put(nullptr, 12);
+  expect_messages<ANNEXATION_SCRIPT>(
+      "annexation.txt",
+      {{"no such country", script({a}), annexation(1, "Invalid #COUNTRY_ID must be an inactive minor")}},
+      without_countries);
 }
 
 }  // namespace

@@ -17,28 +17,6 @@
 namespace qv7::test {
 namespace {
 
-struct CASE {
-  std::string what;
-  std::string text;
-  std::string message;  // empty: the file passes
-};
-
-template <class SCRIPT>
-void expect_messages(const std::string& file, const std::vector<CASE>& cases) {
-  const ref<CAMPAIGN> campaign = script_campaign();
-  for (const CASE& c : cases) {
-    SCRIPT script;
-    SCRIPT_CAMPAIGN_CONTEXT context(campaign);
-    const bool passed = script.script_verified(context, SCRIPT_TEXT::from_content("Scripts\\Events\\" + file, c.text));
-    if (c.message.empty()) {
-      EXPECT_TRUE(passed) << c.what << ": " << script.last_error_string();
-    } else {
-      EXPECT_FALSE(passed) << c.what;
-      EXPECT_EQ(script.last_error_string(), c.message) << c.what;
-    }
-  }
-}
-
 TEST(ResourceScriptCheck, FirstMessageOfEachFault) {
   const LINES v{"#NAME= R",       "#POPUP= p",    "#FLAG= 0",          "#TYPE= 0",       "#AI= 0",
                 "#COUNTRY_ID= 2", "#TRIGGER= 10", "#DATE= 1939/09/01", "#RESOURCE= 2,2", "#TRIGGER_RESOURCE= 4,2"};
@@ -162,10 +140,10 @@ TEST(UnitScriptCheck, FirstMessageOfEachFault) {
                 "#UNIT= 2 [10] [1.5] [3rd Army]"};
   auto m = [](int n, const std::string& body) { return block_message("Unit Event(", n, body); };
   auto unit = [&](const std::string& value, const std::string& reason) {
-    return CASE{value, script({with(v, "#UNIT=", value)}),
+    return CHECK_CASE{value, script({with(v, "#UNIT=", value)}),
                 reason.empty() ? "" : m(1, "Invalid #UNIT= " + value + reason)};
   };
-  std::vector<CASE> cases{
+  std::vector<CHECK_CASE> cases{
       {"valid", script({v}), ""},
       {"no unit", script({without(v, "#UNIT=")}), m(1, "Could not find #UNIT=")},
       {"destination syntax of block 3 before the date of block 1",

@@ -49,17 +49,6 @@
 namespace qv7::test {
 namespace {
 
-template <class SCRIPT>
-bool compile(const ref<CAMPAIGN>& campaign, const std::string& text, SCRIPT_CAMPAIGN_CONTEXT* notes = nullptr) {
-  SCRIPT script;
-  SCRIPT_CAMPAIGN_CONTEXT own(campaign);
-  SCRIPT_CAMPAIGN_CONTEXT& context = notes ? *notes : own;
-  const SCRIPT_TEXT snapshot = SCRIPT_TEXT::from_content("x.txt", text);
-  const bool passed = script.script_verified(context, snapshot);
-  script.extract_events(context, snapshot);
-  return passed;
-}
-
 std::pair<int, int> xy(const ref<ANY>& item) {
   const auto& p = dynamic_cast<const MAP_POSITION&>(*item);
   return {p.x(), p.y()};
@@ -198,7 +187,7 @@ TEST(ScriptExtraction, ActivationsAndAnnexation) {
             std::make_tuple(1, 2, 3, 4, 1, 9));
 
   ASSERT_TRUE(compile<ANNEXATION_SCRIPT>(
-      campaign, script({{"#NAME= A", "#POPUP= p", "#FLAG= 1", "#TYPE= 0", "#AI= 0", "#COUNTRY_ID= 10",
+      campaign, script({{"#NAME= A", "#POPUP= p", "#FLAG= 1", "#TYPE= 0", "#AI= 0", "#COUNTRY_ID= 12",
                          "#TRANSFER_ID= 2", "#TRIGGER= 0", "#DATE= 1939/9/1"}})));
   const ANNEXATION_EVENT& an = *campaign->annexation_event_list()->first();
   EXPECT_EQ(an.date()->text(), "1939/09/01");
@@ -321,7 +310,7 @@ TEST(ScriptExtraction, TheOtherKinds) {
 TEST(ScriptExtraction, UnreadableBlocksAreLeftOutAndTheListReplacedWhole) {
   const ref<CAMPAIGN> campaign = script_campaign();
   const LINES v{"#NAME= A",        "#POPUP= p",       "#FLAG= 1",    "#TYPE= 0",       "#AI= 0",
-                "#COUNTRY_ID= 10", "#TRANSFER_ID= 2", "#TRIGGER= 0", "#DATE= 1939/9/1"};
+                "#COUNTRY_ID= 12", "#TRANSFER_ID= 2", "#TRIGGER= 0", "#DATE= 1939/9/1"};
   ASSERT_TRUE(compile<ANNEXATION_SCRIPT>(campaign, script({v, v})));
   const ref<GAME_LIST<ref<ANNEXATION_EVENT>>> list = campaign->annexation_event_list();
   ASSERT_EQ(list->count(), 2);

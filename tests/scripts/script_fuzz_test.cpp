@@ -1,6 +1,7 @@
-// Random and mutated scripts of every kind: checking and compiling never
-// crash and never raise, a passed file compiles to one event per block, and
-// every block either gives an event or is noted as left out.
+// Random and mutated scripts of every kind, the computer opponent's among
+// them: checking and compiling never crash and never raise, a passed file
+// compiles to one event per block, and every block either gives an event or
+// is noted as left out.
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,32 @@
 #include "common/scripts/activation_1_script.hpp"
 #include "common/scripts/activation_2_script.hpp"
 #include "common/scripts/activation_3_script.hpp"
+#include "common/scripts/amphibious_minor_script.hpp"
 #include "common/scripts/annexation_script.hpp"
 #include "common/scripts/convoy_script.hpp"
+#include "common/scripts/diplomacy_script.hpp"
+#include "common/scripts/fleet_script.hpp"
+#include "common/scripts/fortification_script.hpp"
 #include "common/scripts/free_unit_script.hpp"
+#include "common/scripts/garrison_script.hpp"
 #include "common/scripts/naval_loop_script.hpp"
+#include "common/scripts/offensive_script.hpp"
 #include "common/scripts/partisan_script.hpp"
+#include "common/scripts/popup_script.hpp"
+#include "common/scripts/purchase_script.hpp"
+#include "common/scripts/research_script.hpp"
 #include "common/scripts/resource_script.hpp"
 #include "common/scripts/script_campaign_context.hpp"
 #include "common/scripts/script_values.hpp"
 #include "common/scripts/supply_script.hpp"
 #include "common/scripts/surrender_script.hpp"
 #include "common/scripts/territory_script.hpp"
+#include "common/scripts/transport_minor_script.hpp"
 #include "common/scripts/unit_script.hpp"
 #include "common/scripts/victory_script.hpp"
 #include "common/scripts/war_entry_script.hpp"
 #include "tests/scripts/script_test_support.hpp"
+#include "tests/support/random_damage.hpp"
 
 namespace qv7::test {
 namespace {
@@ -58,7 +70,19 @@ std::vector<KIND> kinds() {
           kind<SUPPLY_SCRIPT>(&CAMPAIGN::supply_event_list),
           kind<VICTORY_SCRIPT>(&CAMPAIGN::victory_event_list),
           kind<UNIT_SCRIPT>(&CAMPAIGN::unit_event_list),
-          kind<WAR_ENTRY_SCRIPT>(&CAMPAIGN::war_entry_event_list)};
+          kind<WAR_ENTRY_SCRIPT>(&CAMPAIGN::war_entry_event_list),
+          kind<POPUP_SCRIPT>(&CAMPAIGN::popup_event_list),
+          kind<GARRISON_SCRIPT>(&CAMPAIGN::master_garrison_event_list),
+          kind<FORTIFICATION_SCRIPT>(&CAMPAIGN::master_fortification_event_list),
+          kind<OFFENSIVE_SCRIPT>(&CAMPAIGN::master_offensive_event_list),
+          kind<AMPHIBIOUS_SCRIPT>(&CAMPAIGN::master_amphibious_event_list),
+          kind<TRANSPORT_SCRIPT>(&CAMPAIGN::master_transport_event_list),
+          kind<AMPHIBIOUS_MINOR_SCRIPT>(&CAMPAIGN::master_amphibious_minor_event_list),
+          kind<TRANSPORT_MINOR_SCRIPT>(&CAMPAIGN::master_transport_minor_event_list),
+          kind<FLEET_SCRIPT>(&CAMPAIGN::master_fleet_event_list),
+          kind<PURCHASE_SCRIPT>(&CAMPAIGN::master_purchase_event_list),
+          kind<DIPLOMACY_SCRIPT>(&CAMPAIGN::master_diplomacy_event_list),
+          kind<RESEARCH_SCRIPT>(&CAMPAIGN::master_research_event_list)};
 }
 
 const std::vector<std::string> kValues{"1",
@@ -76,6 +100,11 @@ const std::vector<std::string> kValues{"1",
                                        "5 [1] [50] [0]",
                                        "2 [1] [1]",
                                        "2,2 [0, 3] [1, 4] [2] [0]",
+                                       "4,2 [2]",
+                                       "6,2",
+                                       "50 [3]",
+                                       "0 [0]",
+                                       "4,3 [0, 3] [1, 5] [1]",
                                        "4,3 [0, 3] [1, 5] [1]",
                                        "5,5 [14]",
                                        "2,2 [0, 10]",
@@ -109,6 +138,8 @@ std::string random_script(std::mt19937& random, const std::vector<std::string>& 
     }
     text += pick(10) == 0 ? "" : "}\n";
   }
+  // Byte damage of every kind, now and then.
+  if (pick(5) == 0) text = randomly_damaged(text, random);
   // Mutations: characters replaced, inserted or dropped.
   const std::size_t mutations = pick(4) == 0 ? 0 : pick(6);
   for (std::size_t m = 0; m < mutations && !text.empty(); ++m) {

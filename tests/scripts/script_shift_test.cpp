@@ -4,7 +4,13 @@
 #include <sys/stat.h>
 
 #include "common/scripts/activation_2_script.hpp"
+#include "common/scripts/amphibious_minor_script.hpp"
 #include "common/scripts/convoy_script.hpp"
+#include "common/scripts/diplomacy_script.hpp"
+#include "common/scripts/fleet_script.hpp"
+#include "common/scripts/garrison_script.hpp"
+#include "common/scripts/purchase_script.hpp"
+#include "common/scripts/research_script.hpp"
 #include "common/scripts/supply_script.hpp"
 #include "common/scripts/unit_script.hpp"
 #include "common/scripts/victory_script.hpp"
@@ -77,6 +83,47 @@ TEST(ScriptShift, BracketGroupsAndTailsAreKept) {
                              "#UNIT= 4 [3] [0] [4,3]\n",
                              "#CONDITION_POSITION= 5,2 [0, 3] [1, 5] [1]\n#DESTINATION_RESOURCE= 5,2\n"
                              "#UNIT= 4 [3] [0] [4,3]\n"});
+}
+
+TEST(ScriptShift, OpponentScriptsMoveTheirPositionKeys) {
+  // Plans: goals, friendly positions and the three bracketed keys; an empty
+  // goal, a remark after y and other keys stay.
+  const SHIFT_GOLDEN amphibious{
+      "{\n#GOAL_POSITION= 4,7\n#GOAL_POSITION= 3,7\n#GOAL_POSITION=\n#FRIENDLY_POSITION= 4,0\n"
+      "#TACTICAL_CONDITION= 6,9 [2]\n#ACTIVATE_POSITION=6 , 9\t[2]\n#CANCEL_POSITION= 30,5 [0, 2] [1, 10] [2] x\n"
+      "#GOAL_POSITION= 4,7 remark\n#SIZE= 4,7\n}\n",
+      "{\n#GOAL_POSITION= 5,6\n#GOAL_POSITION= 4,7\n#GOAL_POSITION=\n#FRIENDLY_POSITION= 5,0\n"
+      "#TACTICAL_CONDITION= 7,8 [2]\n#ACTIVATE_POSITION=6 , 9\t[2]\n#CANCEL_POSITION= 30,5 [0, 2] [1, 10] [2] x\n"
+      "#GOAL_POSITION= 4,7 remark\n#SIZE= 4,7\n}\n"};
+  expect_shift<AMPHIBIOUS_SCRIPT>(true, 1, 0, 20, amphibious);
+  expect_shift<AMPHIBIOUS_MINOR_SCRIPT>(true, 1, 0, 20, amphibious);
+  // A negative column counts as even.
+  expect_shift<AMPHIBIOUS_SCRIPT>(true, 1, -5, 5,
+                                  {"#GOAL_POSITION= -1,4\n#GOAL_POSITION= -2,4\n",
+                                   "#GOAL_POSITION= 0,3\n#GOAL_POSITION= -1,3\n"});
+  expect_shift<FLEET_SCRIPT>(true, 2, 0, 20,
+                             {"#GOAL_POSITION= 4,7\n#STEAL= 4,7\n", "#GOAL_POSITION= 6,7\n#STEAL= 4,7\n"});
+  // Signs and leading zeros go; a position outside the range is rewritten
+  // as it is.
+  expect_shift<GARRISON_SCRIPT>(false, -2, 3, 9,
+                                {"#GOAL_POSITION=+05, 03\n#GOAL_POSITION= 10,10\n",
+                                 "#GOAL_POSITION= 5,1\n#GOAL_POSITION= 10,10\n"});
+  // Purchase, research and diplomacy: the four keys without goals.
+  const SHIFT_GOLDEN allocation{
+      "#TACTICAL_CONDITION=  12,5   [2]\n#TACTICAL_CONDITION= 30,5 [2]\n"
+      "#CANCEL_POSITION= 12,5 [0, 2] [1, 10] [2]\n#FRIENDLY_POSITION= 12,0\n#FRIENDLY_POSITION=\n"
+      "#GOAL_POSITION= 12,5\n",
+      "#TACTICAL_CONDITION= 13,4 [2]\n#TACTICAL_CONDITION= 30,5 [2]\n"
+      "#CANCEL_POSITION= 13,4 [0, 2] [1, 10] [2]\n#FRIENDLY_POSITION= 13,0\n#FRIENDLY_POSITION=\n"
+      "#GOAL_POSITION= 12,5\n"};
+  expect_shift<PURCHASE_SCRIPT>(true, 1, 10, 20, allocation);
+  expect_shift<RESEARCH_SCRIPT>(true, 1, 10, 20, allocation);
+  expect_shift<DIPLOMACY_SCRIPT>(true, 1, 10, 20, allocation);
+  expect_shift<PURCHASE_SCRIPT>(false, -3, 5, 9,
+                                {"#ACTIVATE_POSITION= 12,6 [0, 2] [1, 10] [2]\n#FRIENDLY_POSITION= 1,4\n"
+                                 "#FRIENDLY_POSITION= 1,10\n",
+                                 "#ACTIVATE_POSITION= 12,3 [0, 2] [1, 10] [2]\n#FRIENDLY_POSITION= 1,4\n"
+                                 "#FRIENDLY_POSITION= 1,10\n"});
 }
 
 TEST(ScriptShift, FileWithoutFinalLineEndAndUnchangedFile) {

@@ -32,6 +32,21 @@ ref<CAMPAIGN> script_campaign() {
   auto capital = std::make_shared<MAP_POSITION>();
   capital->make(0, 0);
   b.country(2).capitals_list()->extend(capital);
+  auto minor_capital = std::make_shared<MAP_POSITION>();
+  minor_capital->make(5, 8);
+  b.country(12).capitals_list()->extend(minor_capital);
+  return b.campaign();
+}
+
+ref<CAMPAIGN> coast_campaign() {
+  CampaignBuilder b(12, 8);
+  b.land(0, 0, 8, 7, 2);
+  b.side(2, 1);
+  b.side(6, 1);
+  b.resource(0, 0, 4);
+  for (int x : {2, 4, 6}) b.resource(x, 3, 3);
+  b.resource(8, 5, 0);
+  b.country(2).capitals_list()->extend(new_map_position(0, 0));
   return b.campaign();
 }
 

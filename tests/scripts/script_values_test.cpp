@@ -69,7 +69,7 @@ TEST(ScriptText, LinesLoseOneCarriageReturnAndTheStampIsTakenBeforeReading) {
   // The snapshot is what is checked and compiled, whatever the file holds by then.
   TempFolder folder;
   const LINES v{"#NAME= A",        "#POPUP= p",       "#FLAG= 1",    "#TYPE= 0",       "#AI= 0",
-                "#COUNTRY_ID= 10", "#TRANSFER_ID= 2", "#TRIGGER= 0", "#DATE= 1939/9/1"};
+                "#COUNTRY_ID= 12", "#TRANSFER_ID= 2", "#TRIGGER= 0", "#DATE= 1939/9/1"};
   folder.write("annexation.txt", script({v, v}));
   struct stat info {};
   ASSERT_EQ(::stat((folder.host() + "/annexation.txt").c_str(), &info), 0);
