@@ -335,6 +335,31 @@ TEST_F(GameScreenTexts, TheInfoBarByTileAndObject) {
   w.temporarily_hiding_units = false;
 }
 
+TEST_F(GameScreenTexts, TheOwnersStateInTheRightText) {
+  screen.builder().land(0, 0, 3, 7, 3);  // French land
+  screen.start_game();
+  auto& w = screen.window();
+  auto& france = screen.builder().country(3);
+  // Occupied by Germany.
+  screen.builder().tile(1, 1).set_control_id(5);
+  EXPECT_EQ(w.info_bar_texts(1, 1).right, country_name(3) + " (" + t("#OCCUPIED=") + " -> " + country_name(5) + ")");
+  // Surrendered: the occupier's name, but only while not playing for objectives.
+  france.set_surrendered(true);
+  france.set_occupier_id(5);
+  EXPECT_EQ(w.info_bar_texts(1, 1).right,
+            country_name(3) + " (" + t("#SURRENDERED=") + " -> " + country_name(5) + ")");
+  screen.campaign().set_objectives(true);
+  EXPECT_EQ(w.info_bar_texts(1, 1).right, country_name(3) + " (" + t("#OCCUPIED=") + " -> " + country_name(5) + ")");
+  // Held by its own side again: liberated, whatever the objectives.
+  screen.builder().tile(1, 1).set_control_id(1);
+  EXPECT_EQ(w.info_bar_texts(1, 1).right,
+            country_name(3) + " (" + t("#LIBERATED=") + " -> " + country_name(1) + ")");
+  // A neutral owner shows no activation.
+  screen.builder().side(3, 0);
+  france.set_surrendered(false);
+  EXPECT_EQ(w.info_bar_texts(2, 2).right, country_name(3) + " (" + w.political_alignment_names()->item(0) + ")");
+}
+
 TEST_F(GameScreenTexts, TheMovementCostReplacesTheLeftText) {
   unit_at(2, 2, 1, 5);
   screen.start_game();
@@ -411,6 +436,26 @@ TEST_F(GameScreenTexts, EstimatesAreCappedAndHiddenUnderFog) {
   screen.campaign().fog_of_war_map()->put_at(3, 3, 2);
   EXPECT_FALSE(w.estimated_combat_losses(position(2, 2), position(3, 2)).hidden);
   w.draw_estimated_combat_losses_text_to_screen(position(2, 2), position(3, 2));
+}
+
+// Bombers against an air fleet ready to intercept expect interception even
+// with no other enemy air unit in range: the target itself intercepts.
+TEST_F(GameScreenTexts, BombersExpectTheDefendingAirFleetToIntercept) {
+  unit_at(2, 2, 8, 5).set_strength(6);
+  auto& fleet = dynamic_cast<AIR_FLEET&>(unit_at(3, 2, 7, 1));
+  fleet.set_strength(5);
+  fleet.set_mode(1);
+  screen.start_game();
+  auto& w = screen.window();
+  const game::COMBAT_ESTIMATE e = w.estimated_combat_losses(position(2, 2), position(3, 2));
+  EXPECT_TRUE(e.interception);
+  EXPECT_TRUE(e.interceptor_shown);
+  EXPECT_LE(e.attacker_losses, 6);
+  fleet.set_mode(2);  // escorting: no interception
+  EXPECT_FALSE(w.estimated_combat_losses(position(2, 2), position(3, 2)).interception);
+  fleet.set_mode(0);
+  fleet.set_strength(4);
+  EXPECT_FALSE(w.estimated_combat_losses(position(2, 2), position(3, 2)).interception);
 }
 
 // Bombers striking a city under a corps: the city's loss, then the corps'
