@@ -43,14 +43,17 @@ class DEFENDER_OFF_MAP {
   bool active_;
 };
 
-bool bombarding(std::int32_t unit_type) { return unit_type == 5 || unit_type == 8 || unit_type == 9 || unit_type == 10; }
+bool bombarding(std::int32_t unit_type) {
+  return unit_type == 5 || unit_type == 8 || unit_type == 9 || unit_type == 10;
+}
 bool air_attacker(std::int32_t unit_type) { return unit_type == 7 || unit_type == 8 || unit_type == 11; }
 constexpr std::int32_t bombers = 8;
 constexpr std::int32_t fortification = 5;
 
 }  // namespace
 
-COMBAT_ESTIMATE GAME_DRAW_WINDOW::estimated_combat_losses(const MAP_POSITION& attacker_at, const MAP_POSITION& target_at) {
+COMBAT_ESTIMATE GAME_DRAW_WINDOW::estimated_combat_losses(const MAP_POSITION& attacker_at,
+                                                          const MAP_POSITION& target_at) {
   GAME& rules = must(game_);
   const CAMPAIGN& campaign = must(rules.campaign());
   const bool fog = must(rules.options()).fog_of_war();
@@ -64,17 +67,18 @@ COMBAT_ESTIMATE GAME_DRAW_WINDOW::estimated_combat_losses(const MAP_POSITION& at
 
   COMBAT_ESTIMATE e;
   e.resource_strike = bombarding(attacker->id()) && defender && resource && resource->id() != fortification;
-  const bool enemy_air_in_range =
-      air_attacker(attacker->id()) && rules.enemy_air_fleet_within_range_of_position(target, true, true, true, false, false);
+  const bool enemy_air_in_range = air_attacker(attacker->id()) && rules.enemy_air_fleet_within_range_of_position(
+                                                                      target, true, true, true, false, false);
   const auto defending_air = std::dynamic_pointer_cast<AIR_FLEET>(defender);
-  e.interception = enemy_air_in_range ||
-                   (attacker->id() == bombers && defending_air && (defending_air->mode() == 0 || defending_air->mode() == 1) &&
-                    defending_air->supply() > 0 && defending_air->strength() >= 5 && defending_air->action_points() != 0);
-  const ref<MAP_POSITION> interceptor =
-      enemy_air_in_range ? rules.enemy_air_fleet_position_within_range_of_position(target, true, true, true, false, false)
-                         : target;
-  e.escorted =
-      attacker->id() == bombers && rules.friendly_air_fleet_within_range_of_position(target, false, true, false, true, false);
+  e.interception =
+      enemy_air_in_range ||
+      (attacker->id() == bombers && defending_air && (defending_air->mode() == 0 || defending_air->mode() == 1) &&
+       defending_air->supply() > 0 && defending_air->strength() >= 5 && defending_air->action_points() != 0);
+  const ref<MAP_POSITION> interceptor = enemy_air_in_range ? rules.enemy_air_fleet_position_within_range_of_position(
+                                                                 target, true, true, true, false, false)
+                                                           : target;
+  e.escorted = attacker->id() == bombers &&
+               rules.friendly_air_fleet_within_range_of_position(target, false, true, false, true, false);
 
   const ref<ARRAY<std::string>> type_names = target_type_names();
   {
@@ -101,8 +105,8 @@ COMBAT_ESTIMATE GAME_DRAW_WINDOW::estimated_combat_losses(const MAP_POSITION& at
     e.defender_losses = defender->strength();
   }
   if (e.resource_strike) {
-    e.unit_losses = std::min(rules.calculate_estimated_defender_losses(from, target, false, false, false),
-                             defender->strength());
+    e.unit_losses =
+        std::min(rules.calculate_estimated_defender_losses(from, target, false, false, false), defender->strength());
   }
 
   e.hidden = fog && (fog_at(*target) == 2 || (fog_at(*target) == 1 && resource));

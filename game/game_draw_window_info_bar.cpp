@@ -72,17 +72,18 @@ INFO_BAR_TEXTS GAME_DRAW_WINDOW::info_bar_texts(std::int32_t x, std::int32_t y) 
   } else if (owner_id != 0 && owner_alignment == 0) {
     t.right = owner_name + " (" + political_alignment_names()->item(0) + ")";
   } else if (owner_id == 0) {
-    if (options.weather() && weather_value != 0) t.right = must(campaign.weather_zone_list()->i_th(weather_value)).name();
+    if (options.weather() && weather_value != 0)
+      t.right = must(campaign.weather_zone_list()->i_th(weather_value)).name();
   } else {
     t.right = owner_name + " (" + political_alignment_names()->item(owner_alignment) + ":" +
               std::to_string(owner->activation()) + "%)";
-    const bool own_side = (campaign.axis_turn() && owner_alignment == 1) || (!campaign.axis_turn() && owner_alignment == 2);
+    const bool own_side =
+        (campaign.axis_turn() && owner_alignment == 1) || (!campaign.axis_turn() && owner_alignment == 2);
     if (COUNTRY_ID_CONSTANTS::is_major_country_id(owner_id) && (!options.fog_of_war() || own_side)) {
       const RESEARCH& research = must(owner->research());
       t.industry = ":" +
-                   std::to_string(owner->industrial_modifier() +
-                                  research.level_array()->item(industrial_technology) *
-                                      research.it_increment_percentage()) +
+                   std::to_string(owner->industrial_modifier() + research.level_array()->item(industrial_technology) *
+                                                                     research.it_increment_percentage()) +
                    "%";
       t.industry_shown = true;
     }
@@ -97,8 +98,8 @@ INFO_BAR_TEXTS GAME_DRAW_WINDOW::info_bar_texts(std::int32_t x, std::int32_t y) 
   if (options.weather() && weather_value != 0) {
     const WEATHER& zone = must(campaign.weather_zone_list()->i_th(weather_value));
     const bool land = owner_id != 0;
-    const bool zone_named = zone.zone() == desert_zone ||
-                            (zone.zone() == frozen_zone && (land || object || campaign.season() == winter));
+    const bool zone_named =
+        zone.zone() == desert_zone || (zone.zone() == frozen_zone && (land || object || campaign.season() == winter));
     if (zone_named) {
       condition = weather_zone_names()->item(zone.zone());
     } else {
@@ -139,8 +140,8 @@ INFO_BAR_TEXTS GAME_DRAW_WINDOW::info_bar_texts(std::int32_t x, std::int32_t y) 
     t.left = text("#MOVEMENT_COST=") + " = " + format_g(rules.return_edge_list_weight(unit_movement_list, position));
     t.movement_cost = true;
   } else if (controlled && in_range) {
-    const std::int32_t cost = round_half_away(rules.return_edge_list_weight(unit_movement_list, position)) +
-                              unit_controlled_movement_weight;
+    const std::int32_t cost =
+        round_half_away(rules.return_edge_list_weight(unit_movement_list, position)) + unit_controlled_movement_weight;
     t.left = text("#MOVEMENT_COST=") + " = " + std::to_string(cost);
     t.movement_cost = true;
   }
@@ -158,8 +159,8 @@ void GAME_DRAW_WINDOW::draw_info_bar_text_to_screen(std::int32_t x, std::int32_t
                        t.movement_cost ? *gold() : white, black, true, false, false);
     draw_outlined_text(buffer, buffer, t.middle, info_bar_middle_text_rect(), plat::DT_CENTER, arial_font(), white,
                        black, true, false, false);
-    draw_outlined_text(buffer, buffer, t.right, info_bar_right_text_rect(), plat::DT_CENTER, arial_font(), white,
-                       black, true, false, false);
+    draw_outlined_text(buffer, buffer, t.right, info_bar_right_text_rect(), plat::DT_CENTER, arial_font(), white, black,
+                       true, false, false);
     if (t.industry_shown) {
       draw_outlined_text(buffer, buffer, t.industry, industry_icon_rect(), plat::DT_LEFT, arial_font(), white, black,
                          true, false, false);
@@ -167,8 +168,9 @@ void GAME_DRAW_WINDOW::draw_info_bar_text_to_screen(std::int32_t x, std::int32_t
     }
     draw_timer_text_to_buffer_dc();
     const plat::Rect place = info_bar_place();
-    must(client_dc_).bit_blt(place.left, place.top, place.width(), place.height(), &buffer, place.left, place.top,
-                             plat::Rop::SRCCOPY);
+    must(client_dc_)
+        .bit_blt(place.left, place.top, place.width(), place.height(), &buffer, place.left, place.top,
+                 plat::Rop::SRCCOPY);
   } catch (...) {
     rescue("draw_info_bar_text_to_screen");
   }

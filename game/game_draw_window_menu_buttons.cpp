@@ -101,8 +101,7 @@ void GAME_DRAW_WINDOW::draw_blank_game_menu_button_to_buffer_dc() {
   try {
     const ref<ARRAY<plat::Rect>> places = game_menu_button_rects();
     for (std::int32_t k = 1; k <= 8; ++k) {
-      window::GLIM_DC_ROUTINES::draw_bitmap_in_rect(must(client_buffer_dc_), *places, k,
-                                                    must(game_menu_buttons_dc_),
+      window::GLIM_DC_ROUTINES::draw_bitmap_in_rect(must(client_buffer_dc_), *places, k, must(game_menu_buttons_dc_),
                                                     must(game_menu_buttons_sprite_array_), 1, true);
     }
   } catch (...) {

@@ -67,8 +67,9 @@ void GAME_DRAW_WINDOW::draw_update_mini_map_dc(const MAP_POSITION& position) {
 void GAME_DRAW_WINDOW::draw_mini_map_to_screen() {
   try {
     const plat::Rect r = mini_map_rect();
-    must(client_dc_).stretch_blt(r.left, r.top, r.width(), r.height(), mini_map_dc_.get(), 0, 0,
-                                 mini_map_pixel_width(), mini_map_pixel_height(), plat::Rop::SRCCOPY);
+    must(client_dc_)
+        .stretch_blt(r.left, r.top, r.width(), r.height(), mini_map_dc_.get(), 0, 0, mini_map_pixel_width(),
+                     mini_map_pixel_height(), plat::Rop::SRCCOPY);
   } catch (...) {
     rescue("draw_mini_map_to_screen");
   }
@@ -77,8 +78,9 @@ void GAME_DRAW_WINDOW::draw_mini_map_to_screen() {
 void GAME_DRAW_WINDOW::draw_mini_map_to_buffer_dc() {
   try {
     const plat::Rect r = mini_map_rect();
-    must(client_buffer_dc_).stretch_blt(r.left, r.top, r.width(), r.height(), mini_map_dc_.get(), 0, 0,
-                                        mini_map_pixel_width(), mini_map_pixel_height(), plat::Rop::SRCCOPY);
+    must(client_buffer_dc_)
+        .stretch_blt(r.left, r.top, r.width(), r.height(), mini_map_dc_.get(), 0, 0, mini_map_pixel_width(),
+                     mini_map_pixel_height(), plat::Rop::SRCCOPY);
   } catch (...) {
     rescue("draw_mini_map_to_buffer_dc");
   }
@@ -92,9 +94,12 @@ void GAME_DRAW_WINDOW::draw_scroll_box(plat::Dc& target, std::int32_t offset_x, 
   const std::int32_t right0 = round_half_away((4.0 * vw - (4.0 * vw - 4) * 0.5) + left0 - 3.0);
   const std::int32_t bottom0 = top0 - 1 + 2 * vh;
   const plat::Rect box = mini_map_rect();
-  const std::int32_t left = box.left + round_half_away(static_cast<double>(box.width()) * left0 / mini_map_pixel_width());
-  const std::int32_t right = box.left + round_half_away(static_cast<double>(box.width()) * right0 / mini_map_pixel_width());
-  const std::int32_t top = box.top + round_half_away(static_cast<double>(box.height()) * top0 / mini_map_pixel_height());
+  const std::int32_t left =
+      box.left + round_half_away(static_cast<double>(box.width()) * left0 / mini_map_pixel_width());
+  const std::int32_t right =
+      box.left + round_half_away(static_cast<double>(box.width()) * right0 / mini_map_pixel_width());
+  const std::int32_t top =
+      box.top + round_half_away(static_cast<double>(box.height()) * top0 / mini_map_pixel_height());
   const std::int32_t bottom =
       box.top + round_half_away(static_cast<double>(box.height()) * bottom0 / mini_map_pixel_height());
   const plat::Pen previous = target.select_pen(plat::Pen::solid(1, plat::Color::rgb(255, 255, 255)));

@@ -161,8 +161,8 @@ void GAME_DRAW_WINDOW::draw_mpp_flags(plat::Dc& target) {
   const window::SPRITE_ARRAY& cells = must(flag_sprite_array_);
   for (std::size_t p = 0; p < shown.size(); ++p) {
     const plat::Rect& place = places->item(static_cast<std::int32_t>(p) + 1);
-    window::GLIM_DC_ROUTINES::draw_bitmap(target, place.left, place.top, must(flag_sprite_dc_),
-                                          *cells.item(shown[p]), false);
+    window::GLIM_DC_ROUTINES::draw_bitmap(target, place.left, place.top, must(flag_sprite_dc_), *cells.item(shown[p]),
+                                          false);
   }
 }
 
@@ -219,8 +219,7 @@ void GAME_DRAW_WINDOW::draw_unit_experience_medals_to_screen(const plat::Rect& r
   try {
     GAME& rules = must(game_);
     const OPTIONS& options = must(rules.options());
-    const bool computer_side =
-        options.ai() && (options.axis_ai() ? rules.axis_unit(unit) : rules.allied_unit(unit));
+    const bool computer_side = options.ai() && (options.axis_ai() ? rules.axis_unit(unit) : rules.allied_unit(unit));
     const float experience = must(unit).experience();
     if (!unit_experience_medals_) {
       std::string text = " " + localized_text("#EXPERIENCE=") + experience_value_text(experience);
@@ -257,8 +256,8 @@ void GAME_DRAW_WINDOW::draw_interceptor_escort_to_screen(bool interceptors) {
     const std::int32_t middle = middle_third.left + middle_third.width() / 2;
     const window::SPRITE& icon = must(interceptor_escort_sprite_);
     const std::int32_t x = interceptors ? middle + 72 : middle - icon.width() - 72;
-    window::GLIM_DC_ROUTINES::draw_bitmap(must(client_dc_), x, middle_third.top + 1, must(interceptor_escort_dc_),
-                                          icon, true);
+    window::GLIM_DC_ROUTINES::draw_bitmap(must(client_dc_), x, middle_third.top + 1, must(interceptor_escort_dc_), icon,
+                                          true);
   } catch (...) {
     rescue("draw_interceptor_escort_to_screen");
   }
@@ -266,10 +265,9 @@ void GAME_DRAW_WINDOW::draw_interceptor_escort_to_screen(bool interceptors) {
 
 void GAME_DRAW_WINDOW::draw_industry_to_buffer_dc() {
   try {
-    window::GLIM_DC_ROUTINES::draw_bitmap(must(client_buffer_dc_),
-                                          industry_icon_rect().left - 2 - must(industry_bitmap_).width(),
-                                          info_bar_right_text_rect().top + 3, must(industry_dc_),
-                                          must(industry_sprite_), true);
+    window::GLIM_DC_ROUTINES::draw_bitmap(
+        must(client_buffer_dc_), industry_icon_rect().left - 2 - must(industry_bitmap_).width(),
+        info_bar_right_text_rect().top + 3, must(industry_dc_), must(industry_sprite_), true);
   } catch (...) {
     rescue("draw_industry_to_buffer_dc");
   }

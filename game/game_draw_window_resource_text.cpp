@@ -53,8 +53,8 @@ std::vector<SCREEN_TEXT_LINE> GAME_DRAW_WINDOW::resource_text_lines(std::int32_t
   const bool friendly = rules.friendly_resource(resource, position);
   // A minor country not yet at war is nobody's secret.
   const bool inactive_minor = COUNTRY_ID_CONSTANTS::is_minor_country_id(owner.id()) && owner.activation() != 100;
-  const bool hidden = must(rules.options()).fog_of_war() && !friendly && campaign.fog_of_war_map()->item_at(x, y) != 3 &&
-                      !inactive_minor;
+  const bool hidden = must(rules.options()).fog_of_war() && !friendly &&
+                      campaign.fog_of_war_map()->item_at(x, y) != 3 && !inactive_minor;
   std::string value = text("#VALUE=") + " -";
   std::string efficiency = text("#EFFICIENCY=") + " -";
   if (!hidden) {
@@ -72,7 +72,8 @@ std::vector<SCREEN_TEXT_LINE> GAME_DRAW_WINDOW::resource_text_lines(std::int32_t
                                       {resource_text_rect(2), " " + status, colour}};
   if (!white && owner.alignment() == 0) return lines;
   lines.push_back(SCREEN_TEXT_LINE{resource_text_rect(3), " " + value, colour});
-  if (resource->id() != fortification) lines.push_back(SCREEN_TEXT_LINE{resource_text_rect(4), " " + efficiency, colour});
+  if (resource->id() != fortification)
+    lines.push_back(SCREEN_TEXT_LINE{resource_text_rect(4), " " + efficiency, colour});
   return lines;
 }
 
@@ -91,8 +92,8 @@ void GAME_DRAW_WINDOW::draw_resource_text_to_screen(std::int32_t x, std::int32_t
       blit_sprite_to_screen("draw_resource_text_to_screen**", national_tile_surface_, national_tile_sprite_array,
                             (tile.control_id() - 1) * 72 + tile.index(), left + 3, top + 20);
     }
-    blit_sprite_to_screen("draw_resource_text_to_screen***", resource_surface_, resource_sprite_array,
-                          resource.index(), left + 3, top + 7);
+    blit_sprite_to_screen("draw_resource_text_to_screen***", resource_surface_, resource_sprite_array, resource.index(),
+                          left + 3, top + 7);
     draw_text_lines_to_screen(resource_text_lines(x, y));
   } catch (...) {
     rescue("draw_resource_text_to_screen");

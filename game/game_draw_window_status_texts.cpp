@@ -46,8 +46,8 @@ void GAME_DRAW_WINDOW::draw_date_text_to_buffer_dc() {
   try {
     draw_date_mini_map_box_to_buffer_dc();
     draw_mini_map_to_buffer_dc();
-    draw_outlined_text(must(client_buffer_dc_), must(client_buffer_dc_), date_text(), date_text_rect(),
-                       plat::DT_CENTER, arial_font(), white, black, true, true, false);
+    draw_outlined_text(must(client_buffer_dc_), must(client_buffer_dc_), date_text(), date_text_rect(), plat::DT_CENTER,
+                       arial_font(), white, black, true, true, false);
   } catch (...) {
     rescue("draw_date_text_to_buffer_dc");
   }
@@ -64,8 +64,8 @@ SCREEN_TEXT_LINE GAME_DRAW_WINDOW::mpp_text(std::int32_t country_id, const plat:
   const bool side_to_move = country.alignment() == (campaign.axis_turn() ? 1 : 2);
   const bool other_side = country.alignment() == (campaign.axis_turn() ? 2 : 1);
   std::string text = std::to_string(country.mpp());
-  if ((country.surrendered() && !rules.has_active_minor(country_id)) ||
-      (fog && !playing_replay && other_side) || (fog && playing_replay && side_to_move)) {
+  if ((country.surrendered() && !rules.has_active_minor(country_id)) || (fog && !playing_replay && other_side) ||
+      (fog && playing_replay && side_to_move)) {
     text = "-";
   }
   const bool own = playing_replay ? other_side : side_to_move;
@@ -109,8 +109,7 @@ std::optional<SCREEN_TEXT_LINE> GAME_DRAW_WINDOW::timer_text() {
   const ref<TIME> remaining = network_time_remaining();
   const std::int32_t minutes = must(remaining).minute();
   const std::int32_t seconds = remaining->second();
-  const std::string text =
-      std::to_string(minutes) + (seconds < 10 ? ":0" : ":") + std::to_string(seconds) + "  ";
+  const std::string text = std::to_string(minutes) + (seconds < 10 ? ":0" : ":") + std::to_string(seconds) + "  ";
   const plat::Rect left_third = info_bar_left_text_rect();
   return SCREEN_TEXT_LINE{plat::Rect{left_third.left, left_third.top, left_third.left + 46, left_third.bottom}, text,
                           minutes < 1 ? *salmon() : *pale_grey()};
@@ -132,8 +131,8 @@ void GAME_DRAW_WINDOW::draw_timer_text_to_buffer_dc() {
   try {
     const std::optional<SCREEN_TEXT_LINE> line = timer_text();
     if (!line) return;
-    draw_outlined_text(must(client_buffer_dc_), must(client_buffer_dc_), line->text, line->rectangle,
-                       plat::DT_RIGHT, arial_font(), line->color, black, false, false, true);
+    draw_outlined_text(must(client_buffer_dc_), must(client_buffer_dc_), line->text, line->rectangle, plat::DT_RIGHT,
+                       arial_font(), line->color, black, false, false, true);
   } catch (...) {
     rescue("draw_timer_text_to_buffer_dc");
   }
@@ -158,8 +157,9 @@ void GAME_DRAW_WINDOW::draw_info_bar_message(const std::string& text, plat::Colo
   draw_timer_text_to_buffer_dc();
   if (!to_screen) return;
   const plat::Rect place = info_bar_place();
-  must(client_dc_).bit_blt(place.left, place.top, place.width(), place.height(), &buffer, place.left, place.top,
-                           plat::Rop::SRCCOPY);
+  must(client_dc_)
+      .bit_blt(place.left, place.top, place.width(), place.height(), &buffer, place.left, place.top,
+               plat::Rop::SRCCOPY);
 }
 
 void GAME_DRAW_WINDOW::draw_message_text_to_screen(const std::string& text) {

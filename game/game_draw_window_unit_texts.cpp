@@ -62,8 +62,8 @@ struct UNIT_FIGURES {
 }  // namespace
 
 void GAME_DRAW_WINDOW::blit_sprite_to_screen(const std::string& label, const std::shared_ptr<plat::Surface>& source,
-                                             const ref<window::SPRITE_ARRAY>& cells, std::int32_t cell,
-                                             std::int32_t x, std::int32_t y) {
+                                             const ref<window::SPRITE_ARRAY>& cells, std::int32_t cell, std::int32_t x,
+                                             std::int32_t y) {
   if (!primary_surface_ || !source || !cells) return;
   if (primary_surface_->is_lost() == plat::DDERR_SURFACELOST || source->is_lost() == plat::DDERR_SURFACELOST) return;
   const window::SPRITE& sprite = must(cells->item(cell));
@@ -237,8 +237,9 @@ std::vector<SCREEN_TEXT_LINE> GAME_DRAW_WINDOW::defender_resource_text_lines(std
   std::string efficiency = text("#EFFICIENCY=") + " -";
   if (seen) {
     const std::int32_t points =
-        resource.id() <= 4 ? E::decode_integer(campaign.resource_mpp_list()->i_th(resource.id() + 1)) * resource.strength()
-                           : 0;
+        resource.id() <= 4
+            ? E::decode_integer(campaign.resource_mpp_list()->i_th(resource.id() + 1)) * resource.strength()
+            : 0;
     value = text("#VALUE=") + " " + std::to_string(points) + " " + text("#MPP=");
     efficiency = text("#EFFICIENCY=") + " " + std::to_string(resource.strength() * 10) + "%";
   }

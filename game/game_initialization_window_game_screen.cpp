@@ -83,7 +83,8 @@ void GAME_INITIALIZATION_WINDOW::initialize_mini_map_dc() {
 void GAME_INITIALIZATION_WINDOW::initialize_mini_tile_dc() {
   try {
     mini_tile_dc_.reset();
-    mini_tile_bitmap_ = load_bitmap(bitmap_file_path("mini_tile_sprites.bmp"), execution_path(), "mini_tile_sprites.bmp");
+    mini_tile_bitmap_ =
+        load_bitmap(bitmap_file_path("mini_tile_sprites.bmp"), execution_path(), "mini_tile_sprites.bmp");
     mini_tile_dc_ = dc_holding(mini_tile_bitmap_);
     mini_tile_sprite_array_ = cells_of(*mini_tile_bitmap_, 4, 2);
   } catch (...) {
@@ -148,9 +149,7 @@ void GAME_INITIALIZATION_WINDOW::initialize_background_bitmap() {
 
 namespace {
 
-std::string side_text(const ref<GAME>& game) {
-  return must(must(game).campaign()).axis_turn() ? "AXIS" : "ALLIED";
-}
+std::string side_text(const ref<GAME>& game) { return must(must(game).campaign()).axis_turn() ? "AXIS" : "ALLIED"; }
 
 std::string size_text(std::int32_t window_width) {
   if (window_width < 1280) return "1024x768";
@@ -273,7 +272,8 @@ plat::Rect GAME_INITIALIZATION_WINDOW::unit_text_rect(std::int32_t line) {
   const std::int32_t unit_w = must(unit_box_bitmap_).width();
   const std::int32_t date_w = must(date_mini_map_box_bitmap_).width();
   const std::int32_t resource_w = must(resource_box_bitmap_).width();
-  const std::int32_t b = main_window_width() / 2 - (date_w + resource_w + unit_w) / 2 - width_padding_ + game_rect_.left;
+  const std::int32_t b =
+      main_window_width() / 2 - (date_w + resource_w + unit_w) / 2 - width_padding_ + game_rect_.left;
   return moved(unit_lines[checked_line(line, 8)], b, game_rect_.bottom);
 }
 

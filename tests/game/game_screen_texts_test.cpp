@@ -92,8 +92,11 @@ class GameScreenTexts : public ::testing::Test {
   }
   LINES unit_lines(int x, int y, bool defender = false) {
     auto& w = screen.window();
-    if (defender) return read(w.unit_text_lines(x, y, true), [&](int k) { return w.defender_text_rect(k); }, 8);
-    return read(w.unit_text_lines(x, y, false), [&](int k) { return w.unit_text_rect(k); }, 8);
+    if (defender)
+      return read(
+          w.unit_text_lines(x, y, true), [&](int k) { return w.defender_text_rect(k); }, 8);
+    return read(
+        w.unit_text_lines(x, y, false), [&](int k) { return w.unit_text_rect(k); }, 8);
   }
   std::string t(const char* key) { return screen.text(key); }
   std::string unit_name(int type) { return screen.window().unit_names()->item(type); }
@@ -118,8 +121,8 @@ TEST_F(GameScreenTexts, AnOwnUnitInWhiteWithItsWeakFiguresInGrey) {
   corps.set_morale(5.0f);
   screen.start_game();
   const int r = readiness(2, 2);
-  const std::string entrenchment =
-      t("#FULL_ENTRENCHMENT=") + " 0" + (full_entrenchment() > 0 ? " (" + std::to_string(full_entrenchment()) + ")" : "");
+  const std::string entrenchment = t("#FULL_ENTRENCHMENT=") + " 0" +
+                                   (full_entrenchment() > 0 ? " (" + std::to_string(full_entrenchment()) + ")" : "");
   const LINES expected = {
       {1, " Unit 2,2 " + unit_name(1) + " (" + country_name(5) + ")", white},
       {2, " " + t("#STRENGTH=") + " 7 (10)", white},
@@ -205,11 +208,12 @@ TEST_F(GameScreenTexts, HeadquartersTransportsAndEngineers) {
 TEST(GameScreenMedals, TheMedalBoundsAndTheTextForm) {
   using W = game::GAME_DRAW_WINDOW;
   const std::vector<std::pair<float, std::array<std::int32_t, 5>>> table = {
-      {0.0f, {1, 1, 1, 1, 1}},  {0.32f, {1, 1, 1, 1, 1}}, {0.33f, {2, 1, 1, 1, 1}}, {0.66f, {3, 1, 1, 1, 1}},
-      {1.0f, {4, 1, 1, 1, 1}},  {1.33f, {4, 2, 1, 1, 1}}, {2.5f, {4, 4, 2, 1, 1}},  {4.99f, {4, 4, 4, 4, 3}},
-      {5.0f, {4, 4, 4, 4, 4}},  {7.0f, {4, 4, 4, 4, 4}},
+      {0.0f, {1, 1, 1, 1, 1}}, {0.32f, {1, 1, 1, 1, 1}}, {0.33f, {2, 1, 1, 1, 1}}, {0.66f, {3, 1, 1, 1, 1}},
+      {1.0f, {4, 1, 1, 1, 1}}, {1.33f, {4, 2, 1, 1, 1}}, {2.5f, {4, 4, 2, 1, 1}},  {4.99f, {4, 4, 4, 4, 3}},
+      {5.0f, {4, 4, 4, 4, 4}}, {7.0f, {4, 4, 4, 4, 4}},
   };
-  for (const auto& [experience, states] : table) EXPECT_EQ(W::experience_medal_states(experience), states) << experience;
+  for (const auto& [experience, states] : table)
+    EXPECT_EQ(W::experience_medal_states(experience), states) << experience;
   EXPECT_EQ(W::experience_value_text(0.0f), "=0");
   EXPECT_EQ(W::experience_value_text(1.0f), "=1.0");
   EXPECT_EQ(W::experience_value_text(0.5f), "=0.5");
@@ -224,7 +228,8 @@ TEST_F(GameScreenTexts, TheResourceBoxByOwnerControllerAndFog) {
   auto& w = screen.window();
   const int per_point = E::decode_integer(screen.campaign().resource_mpp_list()->i_th(4));
   const auto lines = [&](int x, int y) {
-    return read(w.resource_text_lines(x, y), [&](int k) { return w.resource_text_rect(k); }, 4);
+    return read(
+        w.resource_text_lines(x, y), [&](int k) { return w.resource_text_rect(k); }, 4);
   };
   const std::string kind = w.resource_names()->item(3);
   const LINES own = {
@@ -253,13 +258,13 @@ TEST_F(GameScreenTexts, TheResourceBoxByOwnerControllerAndFog) {
   EXPECT_EQ(std::get<1>(lines(4, 4)[3]), " " + t("#EFFICIENCY=") + " 80%");
   // An owner at 60 %: its alignment's name and the activation.
   screen.builder().country(5).set_activation(60);
-  EXPECT_EQ(std::get<1>(lines(4, 4)[1]),
-            " " + t("#STATUS=") + " " + w.political_alignment_names()->item(1) + " (60%)");
+  EXPECT_EQ(std::get<1>(lines(4, 4)[1]), " " + t("#STATUS=") + " " + w.political_alignment_names()->item(1) + " (60%)");
   // A neutral owner: name and status only, in gold.
   screen.builder().side(5, 0);
   const LINES neutral = lines(4, 4);
   ASSERT_EQ(neutral.size(), 2u);
-  EXPECT_EQ(neutral[1], (std::tuple<int, std::string, plat::Color>{2, " " + t("#STATUS=") + " " + t("#NEUTRAL="), gold}));
+  EXPECT_EQ(neutral[1],
+            (std::tuple<int, std::string, plat::Color>{2, " " + t("#STATUS=") + " " + t("#NEUTRAL="), gold}));
   // A minor not at war: white, never hidden.
   screen.builder().land(4, 4, 12);
   screen.builder().side(12, 2, 40, 1);
@@ -277,8 +282,8 @@ TEST_F(GameScreenTexts, TheDefenderBoxDescribesTheResourceUnderAHiddenUnit) {
   screen.start_game();
   auto& w = screen.window();
   fog(true, 4, 4, 1);
-  const LINES lines =
-      read(w.defender_resource_text_lines(4, 4), [&](int k) { return w.resource_text_rect(k); }, 4);
+  const LINES lines = read(
+      w.defender_resource_text_lines(4, 4), [&](int k) { return w.resource_text_rect(k); }, 4);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(std::get<1>(lines[2]), " " + t("#VALUE=") + " -");
   for (const auto& line : lines) EXPECT_EQ(std::get<2>(line), gold);
@@ -346,14 +351,12 @@ TEST_F(GameScreenTexts, TheOwnersStateInTheRightText) {
   // Surrendered: the occupier's name, but only while not playing for objectives.
   france.set_surrendered(true);
   france.set_occupier_id(5);
-  EXPECT_EQ(w.info_bar_texts(1, 1).right,
-            country_name(3) + " (" + t("#SURRENDERED=") + " -> " + country_name(5) + ")");
+  EXPECT_EQ(w.info_bar_texts(1, 1).right, country_name(3) + " (" + t("#SURRENDERED=") + " -> " + country_name(5) + ")");
   screen.campaign().set_objectives(true);
   EXPECT_EQ(w.info_bar_texts(1, 1).right, country_name(3) + " (" + t("#OCCUPIED=") + " -> " + country_name(5) + ")");
   // Held by its own side again: liberated, whatever the objectives.
   screen.builder().tile(1, 1).set_control_id(1);
-  EXPECT_EQ(w.info_bar_texts(1, 1).right,
-            country_name(3) + " (" + t("#LIBERATED=") + " -> " + country_name(1) + ")");
+  EXPECT_EQ(w.info_bar_texts(1, 1).right, country_name(3) + " (" + t("#LIBERATED=") + " -> " + country_name(1) + ")");
   // A neutral owner shows no activation.
   screen.builder().side(3, 0);
   france.set_surrendered(false);

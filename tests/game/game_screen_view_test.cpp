@@ -2,17 +2,17 @@
 // the game-menu column, headless on a running game.
 #include <gtest/gtest.h>
 
-#include "common/model/campaign.hpp"
 #include "common/core/linked_list.hpp"
+#include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
 #include "common/model/e.hpp"
-#include "common/model/resource.hpp"
-#include "common/model/terrain_struct.hpp"
-#include "common/model/unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/terrain_struct.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 #include "tests/game/game_screen_fixture.hpp"
@@ -36,17 +36,12 @@ TEST(GameScreenView, CentringKeepsTheViewOnTheMapAndStartsOnAnEvenColumn) {
   ASSERT_EQ(w.max_visible_horizontal_tiles(), 16);
   ASSERT_EQ(w.max_visible_vertical_tiles(), 11);
   const std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> table = {
-      {{0, 0}, {0, 0}},
-      {{7, 5}, {0, 0}},
-      {{9, 5}, {2, 0}},     // 9 - 8 = 1 is odd: the next even column
-      {{20, 15}, {12, 10}},
-      {{21, 15}, {14, 10}},
-      {{39, 29}, {24, 19}},  // the right and bottom edges: 40 - 16, 30 - 11
+      {{0, 0}, {0, 0}},     {{7, 5}, {0, 0}},     {{9, 5}, {2, 0}},      // 9 - 8 = 1 is odd: the next even column
+      {{20, 15}, {12, 10}}, {{21, 15}, {14, 10}}, {{39, 29}, {24, 19}},  // the right and bottom edges: 40 - 16, 30 - 11
       {{33, 26}, {24, 19}},
   };
   for (const auto& [at, offsets] : table) {
-    EXPECT_EQ(pair_of(w.scaled_map_offsets(position(at.first, at.second))), offsets)
-        << at.first << "," << at.second;
+    EXPECT_EQ(pair_of(w.scaled_map_offsets(position(at.first, at.second))), offsets) << at.first << "," << at.second;
   }
   // Centring with a redraw on an odd column's last row only sets the offsets.
   w.center_map_on_map_position(position(21, 29), true);
@@ -116,9 +111,9 @@ TEST(GameScreenView, MiniMapPatchesByPixel) {
   EXPECT_EQ(mini.bitmap()->width(), 14);
   EXPECT_EQ(mini.bitmap()->height(), 8);
   auto at = [&](int px, int py) { return mini.get_pixel(px, py).to_pixel(); };
-  EXPECT_EQ(at(0, 0), cell_colour(5));   // (0, 0)
-  EXPECT_EQ(at(4, 7), cell_colour(5));   // (2, 3) even column, last row
-  EXPECT_EQ(at(7, 3), water);            // (3, 1) water whatever its controller
+  EXPECT_EQ(at(0, 0), cell_colour(5));  // (0, 0)
+  EXPECT_EQ(at(4, 7), cell_colour(5));  // (2, 3) even column, last row
+  EXPECT_EQ(at(7, 3), water);           // (3, 1) water whatever its controller
   // Column 5 (odd, the last): rows 0..2 land of country 1, patches at 2y+1;
   // only it reaches pixel columns 12 and 13, and its extra copies fill the
   // picture's top and bottom rows there.
