@@ -10,11 +10,13 @@
 #include <sstream>
 #include <vector>
 
+#include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/core/once.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
+#include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "game/main_window.hpp"
 #include "platform/host/headless_host.hpp"
@@ -63,10 +65,17 @@ void BM_GameScreenAfterSelection(benchmark::State& state) {
     std::vector<std::pair<std::int32_t, std::int32_t>> units;
     for (std::int32_t y = 0; y < campaign->unit_map()->height(); ++y) {
       for (std::int32_t x = 0; x < campaign->unit_map()->width(); ++x) {
-        if (campaign->unit_map()->item_at(x, y) && campaign->resource_map()->item_at(x, y)) units.emplace_back(x, y);
+        const std::int32_t owner = campaign->tile_map()->item_at(x, y)->country_id();
+        if (campaign->unit_map()->item_at(x, y) && campaign->resource_map()->item_at(x, y) && owner >= 1 &&
+            owner <= 45) {
+          units.emplace_back(x, y);
+        }
       }
     }
     if (units.empty()) state.SkipWithError("the campaign has no unit on a resource");
+    if (campaign->terrain_defence_list()->count() < 13 || campaign->resource_mpp_list()->count() < 7) {
+      state.SkipWithError("the campaign's defence or production table is short");
+    }
     std::size_t next = 0;
     for (auto _ : state) {
       const auto [x, y] = units[next++ % units.size()];
