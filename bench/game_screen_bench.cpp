@@ -15,7 +15,9 @@
 #include "common/core/once.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/e.hpp"
 #include "common/model/options.hpp"
+#include "common/model/terrain_struct.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "game/main_window.hpp"
@@ -41,6 +43,14 @@ void BM_GameScreenAfterSelection(benchmark::State& state) {
     window->set_focus();
     host.run_script();
     const qv7::ref<qv7::CAMPAIGN> campaign = qv7::test::CampaignBuilder::large();
+    // The boxes read the defence and production tables, which the generated
+    // campaign leaves empty.
+    while (campaign->terrain_defence_list()->count() < 13) {
+      auto row = std::make_shared<qv7::TERRAIN_STRUCT>();
+      row->set_me(2);
+      campaign->terrain_defence_list()->extend(row);
+    }
+    while (campaign->resource_mpp_list()->count() < 7) campaign->resource_mpp_list()->extend(qv7::E::encode_integer(3));
     auto game = std::make_shared<qv7::GAME>();
     game->make(campaign, std::make_shared<qv7::OPTIONS>(), window->execution_path());
     window->set_game(game);
@@ -73,9 +83,6 @@ void BM_GameScreenAfterSelection(benchmark::State& state) {
       }
     }
     if (units.empty()) state.SkipWithError("the campaign has no unit on a resource");
-    if (campaign->terrain_defence_list()->count() < 13 || campaign->resource_mpp_list()->count() < 7) {
-      state.SkipWithError("the campaign's defence or production table is short");
-    }
     std::size_t next = 0;
     for (auto _ : state) {
       const auto [x, y] = units[next++ % units.size()];
