@@ -557,7 +557,8 @@ TEST_F(GameScreenTexts, TheChatListKeepsSixLinesAndSoundsOnlyInNetworkPlay) {
   } catch (...) {
     FAIL() << screen.boxes();
   }
-  EXPECT_EQ(chat_sounds(), w.sound_effects() ? 1 : 0);
+  ASSERT_TRUE(w.sound_effects());
+  EXPECT_EQ(chat_sounds(), 1);
 }
 
 }  // namespace
