@@ -34,6 +34,7 @@ class TIME;
 }
 
 namespace qv7::window {
+class SPRITE;
 class SPRITE_ARRAY;
 }
 
@@ -228,6 +229,64 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   // The time left on the local player's network play clock.
   ref<TIME> network_time_remaining();
 
+  // --- the game screen's pictures, text places and state read by its drawing ---
+  // The sheets and pictures of the game screen, made when a game starts.
+  void initialize_filled_tile_dc();
+  void initialize_mini_map_dc();
+  void initialize_mini_tile_dc();
+  void initialize_game_menu_buttons_dc();
+  void initialize_medal_sprite_dc();
+  void initialize_interceptor_escort_dc();
+  void initialize_industry_dc();
+  void initialize_background_bitmap();
+  // The map size of the campaign being played.
+  void set_map_size(std::int32_t width, std::int32_t height);
+  // The chat sound, through the sound object like every other sound.
+  void sound_play_chat_sound();
+  // The text places of the frame, recomputed from the pictures on each call.
+  plat::Rect info_bar_middle_text_rect();
+  plat::Rect info_bar_right_text_rect();
+  plat::Rect industry_icon_rect();
+  // Line 1..8 of the unit box and of the defender box, line 1..4 of the resource box.
+  plat::Rect unit_text_rect(std::int32_t line);
+  plat::Rect defender_text_rect(std::int32_t line);
+  plat::Rect resource_text_rect(std::int32_t line);
+  plat::Rect working_text_rect();
+  plat::Rect date_text_rect();
+  // Items 1..56: page p's button k at item 8p + k, every page on the same places.
+  ref<ARRAY<plat::Rect>> game_menu_button_rects();
+  plat::Rect game_menu_button_rect(std::int32_t k);
+  // Items 1..6 below the game menu.
+  ref<ARRAY<plat::Rect>> mpp_flag_rects();
+  // The place of the info bar picture: its top-left corner and size.
+  plat::Rect info_bar_place();
+
+  const std::shared_ptr<plat::Dc>& filled_tile_dc() const { return filled_tile_dc_; }
+  const std::shared_ptr<plat::Dc>& mini_map_dc() const { return mini_map_dc_; }
+  const std::shared_ptr<plat::Dc>& mini_tile_dc() const { return mini_tile_dc_; }
+  const ref<window::SPRITE_ARRAY>& mini_tile_sprite_array() const { return mini_tile_sprite_array_; }
+  const std::shared_ptr<plat::Dc>& game_menu_buttons_dc() const { return game_menu_buttons_dc_; }
+  const std::shared_ptr<plat::Bitmap>& info_bar_bitmap() const { return info_bar_bitmap_; }
+  const std::shared_ptr<plat::Bitmap>& unit_box_bitmap() const { return unit_box_bitmap_; }
+  const std::shared_ptr<plat::Bitmap>& resource_box_bitmap() const { return resource_box_bitmap_; }
+  const std::shared_ptr<plat::Bitmap>& date_mini_map_box_bitmap() const { return date_mini_map_box_bitmap_; }
+  const std::shared_ptr<plat::Bitmap>& flag_mpp_box_bitmap() const { return flag_mpp_box_bitmap_; }
+
+  // Switches and state of the game screen besides those of the map drawing.
+  bool unit_experience_medals() const { return unit_experience_medals_; }
+  void set_unit_experience_medals(bool b) { unit_experience_medals_ = b; }
+  bool debug_combat() const { return debug_combat_; }
+  void set_debug_combat(bool b) { debug_combat_ = b; }
+  std::int32_t game_menu_buttons_offset() const { return game_menu_buttons_offset_; }
+  void set_game_menu_buttons_offset(std::int32_t page) { game_menu_buttons_offset_ = page; }
+  bool network_started() const { return network_started_; }
+  void set_network_started(bool b) { network_started_ = b; }
+  // The play clock of a timed network game: both Void while none runs.
+  const ref<TIME>& master_clock() const { return master_clock_; }
+  const ref<TIME>& play_clock() const { return play_clock_; }
+  void set_master_clock(const ref<TIME>& t) { master_clock_ = t; }
+  void set_play_clock(const ref<TIME>& t) { play_clock_ = t; }
+
   // --- the network connection's sockets ---
   void set_client_socket(const std::shared_ptr<plat::TcpSocket>& socket) { client_socket_ = socket; }
   void set_server_in_socket(const std::shared_ptr<plat::TcpSocket>& socket) { server_in_socket_ = socket; }
@@ -332,6 +391,21 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
       unit_surface_, national_tile_surface_, tile_surface_, tile_outline_surface_;
   // The box pictures below the game screen, made when a game starts.
   std::shared_ptr<plat::Bitmap> unit_box_bitmap_, resource_box_bitmap_, date_mini_map_box_bitmap_;
+
+  // The game screen's pictures and state (see the public block).
+  std::shared_ptr<plat::Dc> filled_tile_dc_, mini_map_dc_, mini_tile_dc_, game_menu_buttons_dc_, medal_sprite_dc_,
+      interceptor_escort_dc_, industry_dc_;
+  std::shared_ptr<plat::Bitmap> filled_tile_bitmap_, mini_map_bitmap_, mini_tile_bitmap_, game_menu_buttons_bitmap_,
+      medal_sprite_bitmap_, interceptor_escort_bitmap_, industry_bitmap_, background_bitmap_, info_bar_bitmap_,
+      flag_mpp_box_bitmap_;
+  ref<window::SPRITE_ARRAY> mini_tile_sprite_array_, game_menu_buttons_sprite_array_, medal_sprite_array_;
+  ref<window::SPRITE> interceptor_escort_sprite_, industry_sprite_;
+  bool unit_experience_medals_ = false;
+  bool debug_combat_ = false;
+  std::int32_t game_menu_buttons_offset_ = 0;
+  bool network_started_ = false;
+  ref<TIME> master_clock_;
+  ref<TIME> play_clock_;
 
  private:
   std::shared_ptr<plat::Surface> create_surface(const char* feature, std::uint32_t flags, std::uint32_t caps,

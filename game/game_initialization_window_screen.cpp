@@ -9,20 +9,6 @@ void GAME_INITIALIZATION_WINDOW::change_cursor_to_no() { throw FAILURE("not buil
 std::int32_t GAME_INITIALIZATION_WINDOW::game_menu_button_command(std::int32_t) {
   throw FAILURE("not built: game_menu_button_command");
 }
-plat::Rect GAME_INITIALIZATION_WINDOW::info_bar_left_text_rect() {
-  throw FAILURE("not built: info_bar_left_text_rect");
-}
-void GAME_INITIALIZATION_WINDOW::initialize_info_bar_dc() { throw FAILURE("not built: initialize_info_bar_dc"); }
-void GAME_INITIALIZATION_WINDOW::initialize_unit_box_bitmap() { throw FAILURE("not built: initialize_unit_box_bitmap"); }
-void GAME_INITIALIZATION_WINDOW::initialize_resource_box_bitmap() {
-  throw FAILURE("not built: initialize_resource_box_bitmap");
-}
-void GAME_INITIALIZATION_WINDOW::initialize_date_mini_map_box_bitmap() {
-  throw FAILURE("not built: initialize_date_mini_map_box_bitmap");
-}
-void GAME_INITIALIZATION_WINDOW::initialize_flag_mpp_box_bitmap() {
-  throw FAILURE("not built: initialize_flag_mpp_box_bitmap");
-}
 ref<TIME> GAME_INITIALIZATION_WINDOW::network_time_remaining() { throw FAILURE("not built: network_time_remaining"); }
 
 }  // namespace qv7::game

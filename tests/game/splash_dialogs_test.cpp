@@ -29,6 +29,12 @@ class SplashDialogs : public ::testing::Test {
     ASSERT_EQ(s.start(), -1);
     s.to_main_menu();
     s.window().initialize_flag_sprite_dc();
+    // A splash clears the info bar's message first: the game's bar is there.
+    CampaignBuilder builder(6, 4);
+    auto game = std::make_shared<GAME>();
+    game->make(builder.campaign(), std::make_shared<OPTIONS>(), s.window().execution_path());
+    s.window().set_game(game);
+    s.window().initialize_info_bar_dc();
   }
   void show(const std::function<void()>& open, const std::function<void()>& idle) {
     s.host().set_idle_hook([&](plat::HeadlessHost&) { idle(); });
