@@ -42,8 +42,6 @@ void GAME_DRAW_WINDOW::change_cooperative_level(bool force) {
   }
 }
 
-void GAME_DRAW_WINDOW::draw_map_layers_on_map_surface() {}
-
 bool GAME_DRAW_WINDOW::mouse_on_tile(std::int32_t, std::int32_t) { throw FAILURE("not built: mouse_on_tile"); }
 
 }  // namespace qv7::game

@@ -10,7 +10,6 @@ namespace qv7::game {
 void GAME_DRAW_WINDOW::reset_war_map_surface() {}
 void GAME_DRAW_WINDOW::reset_map_surface() {}
 void GAME_DRAW_WINDOW::draw_reset_buffer_dc() {}
-void GAME_DRAW_WINDOW::draw_client_buffer_to_screen() {}
 // The dialogs take this copy as the picture behind them: afterwards the
 // client buffer holds what the screen shows, without the message line.
 void GAME_DRAW_WINDOW::draw_client_to_buffer_dc() {
@@ -28,7 +27,6 @@ void GAME_DRAW_WINDOW::draw_all_game_menu_buttons_to_buffer_dc() {}
 void GAME_DRAW_WINDOW::draw_blank_game_menu_buttons_to_screen() {}
 void GAME_DRAW_WINDOW::draw_game_menu_button_to_buffer_dc(std::int32_t, std::int32_t) {}
 void GAME_DRAW_WINDOW::draw_game_menu_button_to_screen(std::int32_t, std::int32_t) {}
-void GAME_DRAW_WINDOW::draw_map_to_buffer_dc() {}
 void GAME_DRAW_WINDOW::draw_mpp_text_to_screen() {}
 void GAME_DRAW_WINDOW::draw_mpp_text_to_buffer_dc() {}
 void GAME_DRAW_WINDOW::draw_unit_box_to_screen() {}
@@ -44,32 +42,15 @@ void GAME_DRAW_WINDOW::draw_timer_text_to_screen() {}
 void GAME_DRAW_WINDOW::draw_mini_map_to_screen() {}
 void GAME_DRAW_WINDOW::draw_map_on_mini_map_dc() {}
 void GAME_DRAW_WINDOW::draw_scroll_box_to_screen(std::int32_t, std::int32_t) {}
-void GAME_DRAW_WINDOW::draw_chat_list_on_map_surface() {}
-void GAME_DRAW_WINDOW::draw_map_entry_to_screen(const MAP_POSITION&) {}
-void GAME_DRAW_WINDOW::draw_unit_selection_highlight_on_map_surface(const MAP_POSITION&) {}
-void GAME_DRAW_WINDOW::draw_target_cursor_to_buffer(const MAP_POSITION&) {}
-void GAME_DRAW_WINDOW::draw_unit_controlled_movement_path_to_buffer() {}
-void GAME_DRAW_WINDOW::draw_weighted_unit_movement_path_to_buffer(const MAP_POSITION&) {}
-void GAME_DRAW_WINDOW::draw_weighted_unit_unload_path_to_buffer(const MAP_POSITION&) {}
 void GAME_DRAW_WINDOW::draw_info_bar_to_screen() {}
 void GAME_DRAW_WINDOW::draw_date_mini_map_box_to_screen() {}
 void GAME_DRAW_WINDOW::draw_date_text_to_screen() {}
 void GAME_DRAW_WINDOW::draw_flag_mpp_box_to_screen() {}
-void GAME_DRAW_WINDOW::draw_resource_selection_highlight_on_map_surface(const MAP_POSITION&) {}
 void GAME_DRAW_WINDOW::draw_update_mini_map_dc(const MAP_POSITION&) {}
 void GAME_DRAW_WINDOW::draw_working_text_to_screen(const std::string&) {}
 
-bool GAME_DRAW_WINDOW::lost_surfaces() {
-  throw FAILURE("not built: lost_surfaces");
-}
 
-void GAME_DRAW_WINDOW::restore_lost_surfaces() {
-  throw FAILURE("not built: restore_lost_surfaces");
-}
 
-void GAME_DRAW_WINDOW::refresh_surfaces() {
-  throw FAILURE("not built: refresh_surfaces");
-}
 
 void GAME_DRAW_WINDOW::draw_chat_text_to_screen(const std::string&, plat::Color) {
   throw FAILURE("not built: draw_chat_text_to_screen");
@@ -77,14 +58,6 @@ void GAME_DRAW_WINDOW::draw_chat_text_to_screen(const std::string&, plat::Color)
 
 void GAME_DRAW_WINDOW::center_map_on_map_position(const MAP_POSITION&, bool) {
   throw FAILURE("not built: center_map_on_map_position");
-}
-
-void GAME_DRAW_WINDOW::add_unit_and_update_fog_of_war_map(const ref<UNIT>&, const MAP_POSITION&) {
-  throw FAILURE("not built: add_unit_and_update_fog_of_war_map");
-}
-
-void GAME_DRAW_WINDOW::remove_unit_and_update_fog_of_war_map(const MAP_POSITION&) {
-  throw FAILURE("not built: remove_unit_and_update_fog_of_war_map");
 }
 
 ref<MAP_POSITION> GAME_DRAW_WINDOW::scaled_map_mouse_position(const plat::Rect&, std::int32_t, std::int32_t) {
