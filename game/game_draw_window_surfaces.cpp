@@ -12,7 +12,6 @@ namespace qv7::game {
 
 bool GAME_DRAW_WINDOW::lost_surfaces() {
   try {
-    // The mirrored twins are made with their sheets and are not asked.
     for (const std::shared_ptr<plat::Surface>* surface :
          {&primary_surface_, &map_surface_, &buffer_surface_, &map_buffer_surface_, &war_map_buffer_surface_,
           &tile_outline_surface_, &tile_surface_, &national_tile_surface_, &unit_surface_, &river_surface_,
@@ -25,6 +24,11 @@ bool GAME_DRAW_WINDOW::lost_surfaces() {
           &explosion_surface_}) {
       if (must(*surface).is_lost() == plat::DDERR_SURFACELOST) return true;
     }
+    // The mirrored twins are rebuilt with their sheets, so a lost twin must
+    // start the rebuild too; flat counters have none.
+    for (const std::shared_ptr<plat::Surface>* twin :
+         {&unit_mirrored_surface_, &three_d_flag_mirrored_surface_, &unit_silhouettes_mirrored_surface_})
+      if (*twin && (*twin)->is_lost() == plat::DDERR_SURFACELOST) return true;
     return false;
   } catch (...) {
     rescue("lost_surfaces");

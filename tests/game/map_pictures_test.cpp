@@ -4,6 +4,7 @@
 // folder's "screenshots".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "common/core/date.hpp"
@@ -166,8 +167,10 @@ void draw_sample(std::int32_t window_width, std::int32_t window_height, bool thr
     edge->make(new_map_position(31, 13), new_map_position(x, y), 1.0f);
     window.unit_movement_list->extend(edge);
   }
-  window.set_offsets(width - window.max_visible_horizontal_tiles(), 0);
-  if (window.max_visible_vertical_tiles() < height) window.set_offsets(window.map_offset_x(), 4);
+  // The view around the front: coast, Benelux, France and Germany.
+  const std::int32_t columns = window.max_visible_horizontal_tiles();
+  const std::int32_t rows = window.max_visible_vertical_tiles();
+  window.set_offsets(std::clamp(22 - columns / 2, 0, width - columns) & ~1, std::clamp(13 - rows / 2, 0, height - rows));
   window.draw_map_layers_on_map_surface();
   window.draw_unit_selection_highlight_on_map_surface(*new_map_position(29, 14));
   window.draw_map_to_screen();
