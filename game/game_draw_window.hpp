@@ -156,7 +156,15 @@ class GAME_DRAW_WINDOW : public GAME_INITIALIZATION_WINDOW, public MAP_DRAWING_S
   void draw_map_to_screen_from_buffer();
   void draw_map_entry_to_screen_from_buffer(const MAP_POSITION& position);
 
+  // The columns and rows the layer scans cover; 0 for the whole view.
+  std::int32_t scan_columns() const { return scan_columns_; }
+  std::int32_t scan_rows() const { return scan_rows_; }
+
  protected:
+  // The war map scans only the cells each band's copy shows; the tests
+  // compare that with the full scan of the view.
+  bool clip_war_map_bands_ = true;
+
   // The host path of a sheet of the bitmap folder, found by its bare file
   // name in the bitmap path list.
   virtual std::string sheet_host_path(const std::string& file);
@@ -194,6 +202,8 @@ class GAME_DRAW_WINDOW : public GAME_INITIALIZATION_WINDOW, public MAP_DRAWING_S
   ref<MAP<std::int32_t>> pass_fog_map_;
   ref<UNIT> selected_hq_;
   ref<UNIT> selected_air_unit_;
+  std::int32_t scan_columns_ = 0;
+  std::int32_t scan_rows_ = 0;
 };
 
 }  // namespace qv7::game

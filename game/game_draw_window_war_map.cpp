@@ -22,6 +22,8 @@ void GAME_DRAW_WINDOW::draw_war_map_to_buffer() {
     std::int32_t x, y;
     ~RESTORE() {
       static_cast<MAP_DRAWING_STATE&>(window) = state;
+      window.scan_columns_ = 0;
+      window.scan_rows_ = 0;
       window.set_map_offset_x(x);
       window.set_map_offset_y(y);
     }
@@ -39,6 +41,14 @@ void GAME_DRAW_WINDOW::draw_war_map_to_buffer() {
     const std::int32_t scaled_width = war.width() * band_width / (map_pixel_width() - 128);
     const std::int32_t scaled_height = war.height() * band_height / (map_pixel_height() - 64);
     plat::Rect source{64, 32, 64 + band_width, 32 + band_height};
+    if (clip_war_map_bands_) {
+      // The columns whose cells reach into the band, and the rows down to
+      // the last whose odd cells' tall pictures (13 rows above the cell)
+      // reach into it; the row after that is the block's last, whose odd
+      // cells the scans leave out.
+      scan_columns_ = (band_width + 63) / 64 + 1;
+      scan_rows_ = (band_height + 45 + 63) / 64 + 1;
+    }
     plat::Rect destination{0, 0, scaled_width, scaled_height};
     map_offset_y_ = 0;
     while (map_offset_y_ <= map_height() - 1) {

@@ -2,12 +2,13 @@
 // Small shared pieces of the map drawing: the visible block that every
 // layer scans, position comparisons by column and row, and list tests.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/model/map_position.hpp"
-#include "game/strategy_game_window.hpp"
+#include "game/game_draw_window.hpp"
 #include "platform/dd/dd_result.hpp"
 #include "platform/dd/surface.hpp"
 #include "platform/gfx/dc.hpp"
@@ -25,11 +26,16 @@ struct VISIBLE_BLOCK {
   bool holds_cell(std::int32_t x, std::int32_t y) const { return !(x % 2 != 0 && y == y1); }
 };
 
-inline VISIBLE_BLOCK visible_block(STRATEGY_GAME_WINDOW& window) {
+// Narrowed while the war map draws a band that shows fewer cells.
+inline VISIBLE_BLOCK visible_block(GAME_DRAW_WINDOW& window) {
   const std::int32_t x0 = window.map_offset_x();
   const std::int32_t y0 = window.map_offset_y();
-  return VISIBLE_BLOCK{x0, std::min(x0 + window.max_visible_horizontal_tiles() - 1, window.map_width() - 1), y0,
-                       std::min(y0 + window.max_visible_vertical_tiles() - 1, window.map_height() - 1)};
+  const std::int32_t columns = window.scan_columns() > 0 ? window.scan_columns() : window.max_visible_horizontal_tiles();
+  const std::int32_t rows = window.scan_rows() > 0 ? window.scan_rows() : window.max_visible_vertical_tiles();
+  return VISIBLE_BLOCK{x0, std::min({x0 + columns - 1, x0 + window.max_visible_horizontal_tiles() - 1,
+                                     window.map_width() - 1}),
+                       y0, std::min({y0 + rows - 1, y0 + window.max_visible_vertical_tiles() - 1,
+                                     window.map_height() - 1})};
 }
 
 inline bool same_position(const ref<MAP_POSITION>& position, std::int32_t x, std::int32_t y) {

@@ -33,7 +33,7 @@ struct SHEET_SPEC {
 constexpr SHEET_SPEC sheet_specs[] = {
     {"tile", 1, 128, 64, 400, 10},
     {"light_tile", 2, 128, 64, 400, 10},
-    {"national_tile", 3, 128, 64, 432, 12},
+    {"national_tile", 3, 128, 64, 3240, 40},
     {"tile_outline", 4, 128, 64, 1, 1},
     {"river", 5, 128, 64, 168, 8},
     {"light_river", 6, 128, 64, 168, 8},

@@ -47,6 +47,7 @@ class MAP_TEST_WINDOW : public game::MAIN_WINDOW {
   plat::Rect& map_rect_value() { return map_rect_; }
   plat::Rect& game_rect_value() { return game_rect_; }
   void add_chat_line(const std::string& text, plat::Color color);
+  void clip_war_map_bands(bool on) { clip_war_map_bands_ = on; }
 
  protected:
   std::string sheet_host_path(const std::string& file) override;

@@ -2,12 +2,15 @@
 // movement paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_edge.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "platform/dd/direct_draw.hpp"
@@ -125,6 +128,35 @@ TEST(MapFrame, WarMapsWhoseLastBandIsEmptyStillDraw) {
       EXPECT_FALSE(call.dest_rect.is_empty());
     }
   }
+}
+
+TEST(MapFrame, TheClippedBandScanGivesTheSamePictureAsTheFullOne) {
+  CampaignBuilder b = land_map(43, 23);
+  b.side(2, 2);
+  for (std::int32_t x = 0; x < 43; x += 2) b.land(x, 7, 2);
+  for (std::int32_t y = 0; y < 23; ++y)
+    for (std::int32_t x = 0; x < 43; ++x) {
+      b.tile(x, y).set_edge_id(0xFFFFF);
+      // Resources on every band edge, where tall pictures reach across.
+      if ((x % 10 == 9 || x % 10 == 0 || x % 10 == 1) && (y % 5 == 4 || y % 5 == 0)) b.resource(x, y, 3).set_index(9);
+    }
+  MAP_DRAWING drawing(b.campaign());
+  MAP_TEST_WINDOW& window = drawing.window();
+  window.national_colors = true;
+  window.borders = true;
+  auto picture = [&] {
+    window.surface("war_map_buffer")->bitmap()->fill(0);
+    window.draw_war_map_to_buffer();
+    std::vector<std::uint32_t> pixels;
+    const plat::Bitmap& bitmap = *window.surface("war_map_buffer")->bitmap();
+    for (std::int32_t y = 0; y < 584; ++y) pixels.insert(pixels.end(), bitmap.row(y), bitmap.row(y) + 1002);
+    return pixels;
+  };
+  const std::vector<std::uint32_t> clipped = picture();
+  window.clip_war_map_bands(false);
+  const std::vector<std::uint32_t> full = picture();
+  EXPECT_TRUE(clipped == full);
+  EXPECT_NE(std::count(full.begin(), full.end(), 0u), static_cast<std::ptrdiff_t>(full.size()));
 }
 
 TEST(MapFrame, TheWarMapShowsNoSelectionOrHighlight) {
