@@ -177,3 +177,67 @@ TEST(MapState, LostSurfacesAreFoundAndRebuilt) {
 
 }  // namespace
 }  // namespace qv7::test
+
+namespace qv7::test {
+namespace {
+
+TEST(MapState, MovementAndUnloadPathsEndWithTheirMarker) {
+  CampaignBuilder b = two_sides();
+  b.unit(2, 2, 1, 5).set_index(2);
+  auto fleet = std::make_shared<AIR_FLEET>();
+  fleet->make(1, 7, 5, 5, 0, 13);
+  b.campaign()->unit_map()->put_at(fleet, 2, 5);
+  MAP_DRAWING drawing(b.campaign());
+  MAP_TEST_WINDOW& window = drawing.window();
+  window.last_unit_position_selected = new_map_position(2, 2);
+  // The range as the movement fill leaves it: (2, 2) to (3, 3) to (4, 3).
+  window.unit_movement_list = edges(new_map_position(2, 2), {{3, 3, 1.0f}});
+  window.unit_movement_list->extend(edges(new_map_position(3, 3), {{4, 3, 2.5f}})->items().front());
+  plat::DrawRecorder recorder;
+  window.draw_weighted_unit_movement_path_to_buffer(*new_map_position(4, 3));
+  window.draw_weighted_unit_unload_path_to_buffer(*new_map_position(3, 2));
+  // The fleet flies straight to a position three steps away.
+  window.last_unit_position_selected = new_map_position(2, 5);
+  window.unit_movement_list = edges(new_map_position(2, 5), {{5, 4, 3.0f}});
+  window.draw_weighted_unit_movement_path_to_buffer(*new_map_position(5, 4));
+  EXPECT_EQ(drawing.copies_onto(recorder, "map_buffer"),
+            (Copies{"selection:2@256,192", "selection:2@192,160", "selection:2@320,288"}));
+  // The red lines run between the centres.
+  const plat::Bitmap& buffer = *window.surface("map_buffer")->bitmap();
+  EXPECT_EQ(buffer.pixel(288, 336), 0x00FF0000u);  // on the fleet's line from (192, 352) to (384, 320)
+}
+
+TEST(MapState, TheTargetCursorRedrawsOnlyAVisibleDefender) {
+  struct CASE {
+    const char* name;
+    std::int32_t attacker_id;
+    bool defender, city, fogged;
+    Copies expected;
+  };
+  const CASE cases[] = {
+      {"empty target", 2, false, false, false, {"selection:5@384,192"}},
+      {"bombers on a city", 8, true, true, false, {"selection:5@384,192"}},
+      {"army on a city", 2, true, true, false,
+       {"selection:4@384,192", "unit:2@408,180", "strength:1@439,223"}},
+      {"fogged, no resource", 2, true, false, true, {"selection:4@384,192"}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    CampaignBuilder b = two_sides();
+    b.unit(2, 2, c.attacker_id, 5).set_index(3);
+    if (c.defender) b.unit(6, 3, 1, 1).set_index(2);
+    if (c.city) b.resource(6, 3, 3).set_index(9);
+    if (c.fogged) b.campaign()->fog_of_war_map()->put_at(1, 6, 3);
+    MAP_DRAWING drawing(b.campaign());
+    drawing.options().set_fog_of_war(c.fogged);
+    MAP_TEST_WINDOW& window = drawing.window();
+    window.unit_strength_values = true;
+    window.last_unit_position_selected = new_map_position(2, 2);
+    plat::DrawRecorder recorder;
+    window.draw_target_cursor_to_buffer(*new_map_position(6, 3));
+    EXPECT_EQ(drawing.copies_onto(recorder, "map_buffer"), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace qv7::test
