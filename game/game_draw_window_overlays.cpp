@@ -32,7 +32,7 @@ void GAME_DRAW_WINDOW::draw_grid_on_map_surface() {
 void GAME_DRAW_WINDOW::draw_chat_list_on_map_surface() {
   try {
     if (lost_surfaces() || !chat_list_) return;
-    SURFACE_CONTEXT context(must(map_surface_));
+    DIRECTX_SURFACE_DC context(must(map_surface_));
     plat::Rect line{tile_size + 3, half_tile_size + 5, game_rect_.width() + tile_size, half_tile_size + 25};
     stop_chat_timer();
     for (const ref<CHAT_STRUCT>& chat : chat_list_->items()) {
@@ -63,7 +63,7 @@ void GAME_DRAW_WINDOW::draw_convoy_paths_on_map_surface() {
       return plat::Point{(p.x() - ox) * 64 + 64, p.x() % 2 == 0 ? (p.y() - oy) * 64 + 32 : (p.y() - oy + 1) * 64};
     };
     auto draw_path = [&](const POSITION_LIST& path, plat::Color color) {
-      SURFACE_CONTEXT context(must(map_surface_));
+      DIRECTX_SURFACE_DC context(must(map_surface_));
       plat::Dc& dc = context.dc();
       const plat::Pen previous = dc.select_pen(plat::Pen::solid(2, color));
       auto segment = [&](plat::Point from, plat::Point to) {

@@ -70,7 +70,7 @@ void GAME_DRAW_WINDOW::draw_unit_controlled_movement_path_to_buffer() {
     if (lost_surfaces() || !unit_controlled_movement_list || unit_controlled_movement_list->is_empty()) return;
     std::optional<plat::Point> end;
     {
-      SURFACE_CONTEXT context(must(map_buffer_surface_));
+      DIRECTX_SURFACE_DC context(must(map_buffer_surface_));
       const plat::Pen previous = context.dc().select_pen(plat::Pen::solid(1, plat::Color::rgb(0, 0, 0)));
       end = draw_steps(*this, context.dc(), unit_controlled_movement_list->items());
       draw_path_label(context.dc(), format_g(static_cast<double>(unit_controlled_movement_weight)), *end);
@@ -96,7 +96,7 @@ void GAME_DRAW_WINDOW::draw_weighted_unit_movement_path_to_buffer(const MAP_POSI
     const ref<MAP_POSITION>& start = must(unit_movement_list->items().front()).node1();
     const plat::Point end = centre_of(*this, target->x(), target->y());
     {
-      SURFACE_CONTEXT context(must(map_buffer_surface_));
+      DIRECTX_SURFACE_DC context(must(map_buffer_surface_));
       plat::Dc& dc = context.dc();
       const plat::Pen previous = dc.select_pen(plat::Pen::solid(1, plat::Color::rgb(255, 0, 0)));
       const auto* para = dynamic_cast<const PARATROOPS*>(unit.get());
@@ -127,7 +127,7 @@ void GAME_DRAW_WINDOW::draw_weighted_unit_unload_path_to_buffer(const MAP_POSITI
     const plat::Point from = centre_of(*this, from_position.x(), from_position.y());
     const plat::Point end = centre_of(*this, position.x(), position.y());
     {
-      SURFACE_CONTEXT context(must(map_buffer_surface_));
+      DIRECTX_SURFACE_DC context(must(map_buffer_surface_));
       plat::Dc& dc = context.dc();
       const plat::Pen previous = dc.select_pen(plat::Pen::solid(1, plat::Color::rgb(255, 0, 0)));
       dc.move_to(from.x, from.y);
@@ -156,7 +156,7 @@ void GAME_DRAW_WINDOW::draw_target_cursor_to_buffer(const MAP_POSITION& position
     const bool fogged = fog && fog_map->item_at(x, y) == 1;
     if (lost_surfaces()) return;
     if (source) {
-      SURFACE_CONTEXT context(must(map_buffer_surface_));
+      DIRECTX_SURFACE_DC context(must(map_buffer_surface_));
       plat::Dc& dc = context.dc();
       const plat::Pen previous = dc.select_pen(plat::Pen::solid(1, plat::Color::rgb(255, 0, 0)));
       const plat::Point from = centre_of(*this, source->x(), source->y());

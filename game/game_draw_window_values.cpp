@@ -38,7 +38,7 @@ plat::Point tile_origin(const STRATEGY_GAME_WINDOW& window, std::int32_t x, std:
 void GAME_DRAW_WINDOW::draw_surface_texts(const std::shared_ptr<plat::Surface>& surface, plat::Color color,
                                           const std::vector<SURFACE_TEXT>& texts) {
   if (lost_surfaces()) return;
-  SURFACE_CONTEXT context(must(surface));
+  DIRECTX_SURFACE_DC context(must(surface));
   plat::Dc& dc = context.dc();
   dc.select_font(arial_font());
   dc.set_bk_mode(plat::BkMode::TRANSPARENT);

@@ -5,13 +5,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/model/map_position.hpp"
 #include "game/game_draw_window.hpp"
-#include "platform/dd/dd_result.hpp"
-#include "platform/dd/surface.hpp"
-#include "platform/gfx/dc.hpp"
+#include "game/directx_surface_dc.hpp"
 
 namespace qv7 {
 class UNIT;
@@ -53,23 +50,6 @@ inline bool list_holds(const ref<LINKED_LIST<ref<MAP_POSITION>>>& list, std::int
 inline bool list_holds(const ref<LINKED_LIST<ref<MAP_POSITION>>>& list, const ref<MAP_POSITION>& position) {
   return position && list_holds(list, position->x(), position->y());
 }
-
-// A drawing context of a surface, given back when it goes out of scope.
-class SURFACE_CONTEXT {
- public:
-  explicit SURFACE_CONTEXT(plat::Surface& surface) : surface_(surface) {
-    const std::int32_t result = surface_.get_dc(dc_);
-    if (result != plat::DD_OK) throw FAILURE("The surface gave no drawing context", result);
-  }
-  ~SURFACE_CONTEXT() { surface_.release_dc(dc_); }
-  SURFACE_CONTEXT(const SURFACE_CONTEXT&) = delete;
-  SURFACE_CONTEXT& operator=(const SURFACE_CONTEXT&) = delete;
-  plat::Dc& dc() { return *dc_; }
-
- private:
-  plat::Surface& surface_;
-  std::shared_ptr<plat::Dc> dc_;
-};
 
 // A unit that can still act this turn: action points left, a prepared
 // paratroop unit, or engineers building a fortification.
