@@ -173,7 +173,7 @@ class GAME_DRAW_WINDOW : public GAME_INITIALIZATION_WINDOW, public MAP_DRAWING_S
   enum class SHEET;
   SHEET sheet_of(const plat::Surface* surface) const;
   bool unit_mirrored_at(std::int32_t x, std::int32_t y) const;
-  std::int32_t weather_variant(SHEET sheet, std::int32_t cell, std::int32_t x, std::int32_t y) const;
+  std::int32_t weather_variant(SHEET sheet, std::int32_t x, std::int32_t y) const;
   void draw_sprite(const std::shared_ptr<plat::Surface>& surface, const window::SPRITE& sprite, std::int32_t x,
                    std::int32_t y, bool buffer, std::int32_t dx, std::int32_t dy);
   void draw_map_entry_to_screen_from(plat::Surface& source, const MAP_POSITION& position, const char* label);

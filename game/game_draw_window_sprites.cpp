@@ -93,10 +93,12 @@ bool GAME_DRAW_WINDOW::unit_mirrored_at(std::int32_t x, std::int32_t y) const {
   return unit && (unit->edge_id() & 32) != 0;
 }
 
-std::int32_t GAME_DRAW_WINDOW::weather_variant(SHEET sheet, std::int32_t cell, std::int32_t x, std::int32_t y) const {
+// The cell of the position's weather zone that replaces the cell of the
+// sheet's own layer item, or 0 when the cell stays.
+std::int32_t GAME_DRAW_WINDOW::weather_variant(SHEET sheet, std::int32_t x, std::int32_t y) const {
   const CAMPAIGN& campaign = must(must(game_).campaign());
   const std::int32_t zone_number = campaign.weather_map()->item_at(x, y);
-  if (zone_number == 0) return cell;
+  if (zone_number == 0) return 0;
   const WEATHER& zone = must(campaign.weather_zone_list()->i_th(zone_number));
   const bool weather = must(game_->options()).weather();
   const bool winter = campaign.season() == 4;
@@ -108,48 +110,48 @@ std::int32_t GAME_DRAW_WINDOW::weather_variant(SHEET sheet, std::int32_t cell, s
     case SHEET::tile:
     case SHEET::light_tile: {
       const ref<TILE>& tile = campaign.tile_map()->item_at(x, y);
-      if (!tile) return cell;
+      if (!tile) return 0;
       const std::int32_t i = tile->index();
       if (frozen) return winter || zone.secondary() == 2 ? i + 320 : i + 80;
       if (desert) return i + 160;
       if (mud) return i + 240;
       if (snow) return i + 80;
-      return cell;
+      return 0;
     }
     case SHEET::river:
     case SHEET::light_river: {
       const ref<TERRAIN>& river = campaign.river_map()->item_at(x, y);
-      if (!river) return cell;
+      if (!river) return 0;
       if (frozen) return winter ? river->index() + 112 : river->index() + 56;
       if (snow) return river->index() + 56;
-      return cell;
+      return 0;
     }
     case SHEET::terrain:
     case SHEET::light_terrain: {
       const ref<TERRAIN>& terrain = campaign.terrain_map()->item_at(x, y);
-      if (!terrain) return cell;
+      if (!terrain) return 0;
       if (frozen || snow) return terrain->index() + 44;
-      return cell;
+      return 0;
     }
     case SHEET::resource:
     case SHEET::light_resource: {
       const ref<RESOURCE>& resource = campaign.resource_map()->item_at(x, y);
-      if (!resource) return cell;
+      if (!resource) return 0;
       if (frozen) return winter && resource->id() == 0 ? resource->index() + 120 : resource->index() + 60;
       if (snow) return resource->index() + 60;
-      return cell;
+      return 0;
     }
     case SHEET::unit: {
-      if (!three_d_units) return cell;
+      if (!three_d_units) return 0;
       const ref<UNIT>& unit = campaign.unit_map()->item_at(x, y);
-      if (!unit) return cell;
+      if (!unit) return 0;
       const std::int32_t i = (unit->edge_id() & 32) != 0 ? mirrored_unit_cell(unit->index()) : unit->index();
       if (frozen || snow) return i + 272;
       if (desert) return i + 544;
-      return cell;
+      return 0;
     }
     default:
-      return cell;
+      return 0;
   }
 }
 
@@ -204,8 +206,7 @@ void GAME_DRAW_WINDOW::draw_sprite(const std::shared_ptr<plat::Surface>& surface
     default: break;
   }
   if (variants) {
-    // 0: the cell stays.
-    const std::int32_t variant = weather_variant(sheet, 0, x, y);
+    const std::int32_t variant = weather_variant(sheet, x, y);
     if (variant != 0) cell = must(variants->item(variant));
   }
 

@@ -14,6 +14,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "platform/dd/direct_draw.hpp"
+#include "platform/gfx/dc.hpp"
 #include "tests/game/map_drawing_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
 
@@ -55,6 +56,12 @@ TEST(MapFrame, TheViewGoesToTheScreenFromHalfATileIn) {
   EXPECT_EQ(rectangles_onto(drawing, recorder, "primary"),
             (Copies{"64,32-704,416>7,21-647,405", "64,32-704,416>7,21-647,405"}));
   EXPECT_EQ(rectangles_onto(drawing, recorder, "map_buffer"), (Copies{"0,0-1088,704>0,0-1088,704"}));
+  // The same view into the client buffer at the map rectangle.
+  window.surface("map")->bitmap()->put_pixel(64, 32, 0x00123456);
+  window.surface("map")->bitmap()->put_pixel(703, 415, 0x00654321);
+  window.draw_map_to_buffer_dc();
+  EXPECT_EQ(window.client_buffer_dc()->get_pixel(7, 21), plat::Color::from_pixel(0x00123456));
+  EXPECT_EQ(window.client_buffer_dc()->get_pixel(646, 404), plat::Color::from_pixel(0x00654321));
 }
 
 TEST(MapFrame, TileAreasAreCutAtTheViewsEdges) {
