@@ -42,6 +42,4 @@ void GAME_DRAW_WINDOW::change_cooperative_level(bool force) {
   }
 }
 
-void GAME_DRAW_WINDOW::draw_map_layers_on_map_surface() {}
-
 }  // namespace qv7::game

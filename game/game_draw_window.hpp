@@ -18,6 +18,10 @@ namespace qv7 {
 class UNIT;
 }
 
+namespace qv7::window {
+class SPRITE;
+}
+
 namespace qv7::game {
 
 class GAME_DRAW_WINDOW : public GAME_INITIALIZATION_WINDOW, public MAP_DRAWING_STATE {
@@ -145,7 +149,124 @@ class GAME_DRAW_WINDOW : public GAME_INITIALIZATION_WINDOW, public MAP_DRAWING_S
   // The estimated losses of an attack, with the unit map as it was after.
   COMBAT_ESTIMATE estimated_combat_losses(const MAP_POSITION& attacker, const MAP_POSITION& target);
 
+  // --- map composition: layers, sprites, markers, overlays ---
+  // The campaign layers that draw_map_layer_on_map_surface paints.
+  enum class MAP_LAYER { tile, river, terrain, resource, unit };
+  // One layer over the visible block, cell by cell, even columns of a row
+  // before odd ones; the unit layer also carries resources and markers.
+  void draw_map_layer_on_map_surface(MAP_LAYER layer, const window::SPRITE_ARRAY& sprites,
+                                     const std::shared_ptr<plat::Surface>& surface);
+  // Whether the position lies in the highlighted range of the current command.
+  bool highlighted_position(const MAP_POSITION& position);
+  // One sheet cell at a map position, placed, clipped, replaced by its
+  // weather variant and mirrored as the sheet asks; the buffer form adds a
+  // pixel offset and draws only cells wholly inside the view.
+  void draw_sprite_on_map_surface(const std::shared_ptr<plat::Surface>& surface, const window::SPRITE& sprite,
+                                  std::int32_t x, std::int32_t y);
+  void draw_sprite_to_buffer(const std::shared_ptr<plat::Surface>& surface, const window::SPRITE& sprite,
+                             std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy);
+  // The mirrored partner of a cell of a sheet with rows of 34.
+  static std::int32_t mirrored_unit_cell(std::int32_t cell);
+  // The mirrored partner of a cell of the five-column 3-D flag sheet.
+  static std::int32_t mirrored_flag_cell(std::int32_t cell);
+
+  // Unit markers, on the map surface and on a sliding unit in the buffer.
+  void draw_counter_on_map_surface(std::int32_t x, std::int32_t y);
+  void draw_counter_to_buffer(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy);
+  void draw_unit_flag_on_map_surface(std::int32_t x, std::int32_t y);
+  void draw_unit_flag_to_buffer(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy);
+  void draw_unit_level_on_map_surface(std::int32_t x, std::int32_t y);
+  void draw_unit_level_to_buffer(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy);
+  void draw_unit_strength_on_map_surface(std::int32_t x, std::int32_t y);
+  void draw_unit_strength_to_buffer(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy);
+  void draw_unit_mode_on_map_surface(std::int32_t x, std::int32_t y);
+  void draw_unit_mode_to_buffer(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy);
+  void draw_unit_activation_on_map_surface();
+  void draw_unit_activation_to_buffer(std::int32_t x, std::int32_t y);
+  // The values written over the markers' boxes.
+  void draw_strength_value_on_map_surface(std::int32_t x, std::int32_t y);
+  void draw_strength_value_to_buffer(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy);
+  void draw_mode_value_on_map_surface(std::int32_t x, std::int32_t y);
+  void draw_mode_value_to_buffer(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy);
+  void draw_resource_strength_value_on_map_surface(std::int32_t x, std::int32_t y);
+  void draw_resource_level_value_on_map_surface(std::int32_t x, std::int32_t y);
+  // Resource markers.
+  void draw_resource_resource_flag_on_map_surface(std::int32_t x, std::int32_t y);
+  void draw_resource_strength_on_map_surface(std::int32_t x, std::int32_t y);
+  void draw_resource_level_on_map_surface(std::int32_t x, std::int32_t y);
+  // Overlays of the composition.
+  void draw_grid_on_map_surface();
+  void draw_convoy_paths_on_map_surface();
+  void draw_storms_on_map_surface();
+  void draw_border_on_map_surface();
+  void draw_weather_zone_border_on_map_surface();
+  void draw_primary_weather_border_on_map_surface();
+  void draw_frozen_sea_border_on_map_surface();
+  // The whole map, shrunk band by band into the war map picture.
+  void draw_war_map_to_buffer();
+
+  // A text and its rectangle on a surface.
+  struct SURFACE_TEXT {
+    std::string text;
+    plat::Rect rectangle;
+  };
+
+  // --- the frame pipeline ---
+  void draw_map_to_screen() override;
+  void draw_map_surface_to_buffer();
+  void draw_map_entry_to_buffer(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy);
+  void draw_map_to_screen_from_buffer();
+  void draw_map_entry_to_screen_from_buffer(const MAP_POSITION& position);
+
+  // The columns and rows the layer scans cover; 0 for the whole view.
+  std::int32_t scan_columns() const { return scan_columns_; }
+  std::int32_t scan_rows() const { return scan_rows_; }
+
+ protected:
+  // The war map scans only the cells each band's copy shows; the tests
+  // compare that with the full scan of the view.
+  bool clip_war_map_bands_ = true;
+
+  // The host path of a sheet of the bitmap folder, found by its bare file
+  // name in the bitmap path list.
+  virtual std::string sheet_host_path(const std::string& file);
+
  private:
+  enum class SHEET;
+  SHEET sheet_of(const plat::Surface* surface) const;
+  bool unit_mirrored_at(std::int32_t x, std::int32_t y) const;
+  std::int32_t weather_variant(SHEET sheet, std::int32_t x, std::int32_t y) const;
+  void draw_sprite(const std::shared_ptr<plat::Surface>& surface, const window::SPRITE& sprite, std::int32_t x,
+                   std::int32_t y, bool buffer, std::int32_t dx, std::int32_t dy);
+  void draw_map_entry_to_screen_from(plat::Surface& source, const MAP_POSITION& position, const char* label);
+  void draw_map_cell(MAP_LAYER layer, const window::SPRITE_ARRAY& sprites,
+                     const std::shared_ptr<plat::Surface>& surface, std::int32_t x, std::int32_t y);
+  bool highlighted_position_with_fog(const MAP_POSITION& position, const ref<MAP<std::int32_t>>& fog_map,
+                                     bool storms);
+  void draw_weather_border(bool primary);
+  void draw_frozen_sea_piece(std::int32_t x, std::int32_t y, std::int32_t piece);
+  void load_sheet(const std::string& file, std::int32_t cell_width, std::int32_t cell_height,
+                  std::shared_ptr<plat::Surface>& surface, ref<window::SPRITE_ARRAY>* sprites);
+  // Writes texts centred into their rectangles of a surface, with the arial
+  // font in one colour, through the surface's context; nothing while lost.
+  void draw_surface_texts(const std::shared_ptr<plat::Surface>& surface, plat::Color color,
+                          const std::vector<SURFACE_TEXT>& texts);
+  void write_unit_strength(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy, bool buffer);
+  void write_unit_mode(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy, bool buffer);
+  void draw_path_label(plat::Dc& dc, const std::string& text, plat::Point end);
+  void draw_path_end_marker(std::int32_t cell, plat::Point end, const char* label);
+  void draw_silhouette(std::int32_t kind, const UNIT& unit, std::int32_t x, std::int32_t y);
+  // The intercept (kind 2) or escort (kind 3) test of the selected air
+  // unit's range at (x, y), for a resource or a unit on ground of country.
+  bool air_range_test(std::int32_t kind, std::int32_t country_id, std::int32_t x, std::int32_t y,
+                      const RESOURCE* resource);
+  // The per-call choices of a layer pass.
+  ref<MAP<std::int32_t>> pass_fog_map_;
+  ref<UNIT> selected_hq_;
+  ref<UNIT> selected_air_unit_;
+  std::int32_t scan_columns_ = 0;
+  std::int32_t scan_rows_ = 0;
+  // Panels and texts of the frame.
   // Copies a sheet cell onto the screen surface at a client position;
   // nothing while a surface is missing or lost.
   void blit_sprite_to_screen(const std::string& label, const std::shared_ptr<plat::Surface>& source,

@@ -8,6 +8,7 @@
 #include "platform/dd/clipper.hpp"
 #include "platform/dd/dd_flags.hpp"
 #include "platform/dd/dd_result.hpp"
+#include "platform/dd/draw_recorder.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/gfx/pixel_rows.hpp"
 
@@ -50,6 +51,7 @@ void Surface::mark_lost() {
 
 std::int32_t Surface::check_copy(const Surface& src) const {
   if (lost_ || src.lost_) return DDERR_SURFACELOST;
+  if (dc_out_) return DDERR_SURFACEBUSY;
   return DD_OK;
 }
 
@@ -128,6 +130,7 @@ std::int32_t Surface::blt_fast(std::int32_t x, std::int32_t y, Surface& src, con
   const bool keyed = (flags & DDBLTFAST_SRCCOLORKEY) != 0;
   if (keyed && !src.has_key_) return DDERR_COLORKEYNOTSET;
   if (!d.is_empty()) for_each_part(d, false, [&](const Rect& part) { copy_block(part, d, src, s, keyed); });
+  DrawRecorder::note(DrawCall{this, &src, s, d, flags, true});
   return DD_OK;
 }
 
@@ -141,11 +144,13 @@ std::int32_t Surface::blt(const Rect* dest_rect, Surface& src, const Rect* src_r
   if (keyed && !src.has_key_) return DDERR_COLORKEYNOTSET;
   if (d.is_empty() || s.is_empty()) return DD_OK;
   for_each_part(d, true, [&](const Rect& part) { copy_block(part, d, src, s, keyed); });
+  DrawRecorder::note(DrawCall{this, &src, s, d, flags, false});
   return DD_OK;
 }
 
 std::int32_t Surface::blt_color_fill(const Rect* dest_rect, std::uint32_t pixel) {
   if (lost_) return DDERR_SURFACELOST;
+  if (dc_out_) return DDERR_SURFACEBUSY;
   const Rect d = dest_rect ? *dest_rect : bounds();
   if (!well_formed(d)) return DDERR_INVALIDRECT;
   if (!clipper_ && !bounds().contains(d)) return DDERR_INVALIDRECT;
@@ -170,11 +175,17 @@ std::int32_t Surface::blt_to_dc(Dc& dc, const Rect* src_rect, const Rect* dest_r
 
 std::int32_t Surface::get_dc(std::shared_ptr<Dc>& dc) {
   if (lost_) return DDERR_SURFACELOST;
+  if (dc_out_) return DDERR_DCALREADYCREATED;
   dc = std::make_shared<Dc>(bitmap_);
   if (write_region_) dc->set_clip_rects(write_region_());
+  dc_out_ = true;
   return DD_OK;
 }
 
-std::int32_t Surface::release_dc(const std::shared_ptr<Dc>&) { return DD_OK; }
+std::int32_t Surface::release_dc(const std::shared_ptr<Dc>&) {
+  if (!dc_out_) return DDERR_NODC;
+  dc_out_ = false;
+  return DD_OK;
+}
 
 }  // namespace plat

@@ -53,9 +53,12 @@ class Surface {
   std::int32_t blt_color_fill(const Rect* dest_rect, std::uint32_t pixel);
   // Copies a rectangle of this surface into a drawing context, scaled to dest.
   std::int32_t blt_to_dc(Dc& dc, const Rect* src_rect, const Rect* dest_rect);
-  // A drawing context on the surface's pixels.
+  // A drawing context on the surface's pixels. While it is out (until
+  // release_dc) copies onto the surface are refused with DDERR_SURFACEBUSY,
+  // and a second context is refused with DDERR_DCALREADYCREATED.
   std::int32_t get_dc(std::shared_ptr<Dc>& dc);
   std::int32_t release_dc(const std::shared_ptr<Dc>& dc);
+  bool dc_out() const { return dc_out_; }
 
   // Loss of the surface's memory (the display was taken away).
   void mark_lost();
@@ -77,6 +80,7 @@ class Surface {
   ColorKey key_{};
   bool has_key_ = false;
   bool lost_ = false;
+  bool dc_out_ = false;
   std::shared_ptr<Clipper> clipper_;
   Region write_region_;
   std::vector<std::uint32_t> scratch_;

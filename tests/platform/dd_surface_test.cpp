@@ -201,6 +201,7 @@ TEST(DdDisplay, ModesPrimarySurfaceAndBitmapFiles) {
   std::shared_ptr<Dc> screen_dc;
   ASSERT_EQ(primary->get_dc(screen_dc), DD_OK);
   EXPECT_EQ(screen_dc->set_pixel(2, 0, Color::rgb(0, 255, 0)), CLR_INVALID);
+  EXPECT_EQ(primary->release_dc(screen_dc), DD_OK);
   DirectDraw::set_screen_region(nullptr);
   EXPECT_EQ(primary->blt_fast(0, 0, *red, nullptr, DDBLTFAST_WAIT), DD_OK);
   EXPECT_EQ(screen->pixel(2, 0), R);
