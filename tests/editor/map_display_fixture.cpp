@@ -137,6 +137,11 @@ editor::MAIN_WINDOW& MapDisplayFixture::open(const ref<CAMPAIGN>& campaign, std:
     set_ini_line("#WINDOW_HEIGHT=", "#WINDOW_HEIGHT= " + std::to_string(screen_height));
   }
   editor::MAIN_WINDOW& w = start(screen_width, screen_height);
+  install(w, campaign);
+  return w;
+}
+
+void MapDisplayFixture::install(editor::MAIN_WINDOW& w, const ref<CAMPAIGN>& campaign) {
   window = &w;
   // Open's order: sheets, tool bar, rules object, view, convoy routes,
   // full menu bar and the tile layer.
@@ -165,7 +170,6 @@ editor::MAIN_WINDOW& MapDisplayFixture::open(const ref<CAMPAIGN>& campaign, std:
   w.reset_map_surface_data();
   w.invalidate();
   w.set_last_saved_campaign(campaign);
-  return w;
 }
 
 void MapDisplayFixture::set_check(std::int32_t item, bool checked) {

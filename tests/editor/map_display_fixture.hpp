@@ -44,6 +44,10 @@ enum SHEET_CODE : std::int32_t {
   YELLOW_OUTLINE_SHEET,
 };
 
+// A 40 x 30 campaign with every layer (the program's own sheets), for
+// screenshots.
+ref<CAMPAIGN> showcase();
+
 // Where a sheet's block lies inside each of its cells.
 plat::Rect block_of(SHEET_CODE sheet);
 
@@ -54,6 +58,8 @@ class MapDisplayFixture : public EditorFixture {
   // Starts the editor (no video mode dialog) and installs the campaign.
   editor::MAIN_WINDOW& open(const ref<CAMPAIGN>& campaign, std::int32_t screen_width = 1024,
                             std::int32_t screen_height = 768);
+  // Installs the campaign in the started editor in Open's order.
+  void install(editor::MAIN_WINDOW& w, const ref<CAMPAIGN>& campaign);
   // Checks the layer item (40026 tiles .. 40031 weather) and no other.
   void edit_layer(std::int32_t item);
   void set_check(std::int32_t item, bool checked);

@@ -206,6 +206,8 @@ TEST_F(MapView, StatusTextsTellWhatAClickWouldDo) {
   w.set_updating(false);
 }
 
+}  // namespace
+
 // A 40 x 30 campaign with every layer, for the screenshots.
 ref<CAMPAIGN> showcase() {
   CampaignBuilder b(40, 30);
@@ -248,6 +250,8 @@ ref<CAMPAIGN> showcase() {
   return b.campaign();
 }
 
+namespace {
+
 TEST_F(MapView, ScreenshotsOfTheMapDisplay) {
   editor::MAIN_WINDOW& w = open(showcase());
   set_check(40043, true);
@@ -263,6 +267,9 @@ TEST_F(MapView, ScreenshotsOfTheMapDisplay) {
   w.draw_map_layers_on_map_surface();
   w.draw_map_to_screen();
   screenshot("map_weather_layer");
+  w.show_map_window();
+  host->run_script();
+  screenshot("map_with_mini_map");
   // The mini-map bitmap, four times enlarged.
   const auto& mini = *w.mini_map_bitmap();
   auto big = plat::Bitmap::make(mini.width() * 4, mini.height() * 4);
