@@ -339,6 +339,57 @@ TEST_F(MapDisplay, WeatherLayerWritesZoneNumbersInTheirColours) {
   EXPECT_GT(count(2, 4, 0x000000), 5);
 }
 
+TEST_F(MapDisplay, ResourcesShowTheFlagOfTheSideHoldingThemAndTheirLevel) {
+  CampaignBuilder b = german_land();
+  b.side(5, 1);
+  b.side(6, 2);
+  b.side(10, 1);
+  b.tile(2, 2).set_control_id(6);  // a German capital held by Italy's enemy
+  b.tile(4, 2).set_control_id(7);  // held by the neutral country: owner's flag
+  b.land(6, 2, 10);
+  b.tile(6, 2).set_index(1);
+  for (std::int32_t x : {2, 4}) b.resource(x, 2, 4).set_index(5);
+  RESOURCE& city = b.resource(6, 2, 3);
+  city.set_index(4);
+  city.set_level(3);
+  b.resource(2, 4, 3).set_index(4);
+  b.campaign()->resource_map()->item_at(2, 2)->set_level(2);
+  open(b.campaign());
+  edit_layer(40029);
+  redraw();
+  EXPECT_EQ(block_pixel(FLAG_SHEET, 2, 2, 24, -12), code(FLAG_SHEET, 6));
+  EXPECT_EQ(block_pixel(FLAG_SHEET, 4, 2, 24, -12), code(FLAG_SHEET, 5));
+  EXPECT_NE(block_pixel(FLAG_SHEET, 2, 4, 24, -12) >> 16, static_cast<std::uint32_t>(FLAG_SHEET));
+  // Level marks: a major's tile in its controller's colour, an Axis
+  // minor's in 8.
+  EXPECT_EQ(block_pixel(RESOURCE_LEVEL_SHEET, 2, 2, 75, 47), code(RESOURCE_LEVEL_SHEET, 6));
+  EXPECT_EQ(block_pixel(RESOURCE_LEVEL_SHEET, 6, 2, 75, 47), code(RESOURCE_LEVEL_SHEET, 8));
+}
+
+TEST_F(MapDisplay, NationalColoursAndSelectionOutlines) {
+  CampaignBuilder b = german_land();
+  b.tile(2, 2).set_control_id(6);
+  b.sea(4, 2);
+  b.tile(4, 2).set_index(73);
+  editor::MAIN_WINDOW& w = open(b.campaign());
+  set_check(40044, true);
+  set_check(40024, true);
+  auto selected = std::make_shared<MAP_POSITION>();
+  selected->make(2, 4);
+  w.selection_list()->extend(selected);
+  auto off_view = std::make_shared<MAP_POSITION>();
+  off_view->make(40, 40);
+  w.selection_list()->extend(off_view);
+  redraw();
+  // The tile's shape in its controller's colours: 72 cells per country.
+  EXPECT_EQ(block_pixel(NATIONAL_SHEET, 2, 2), code(NATIONAL_SHEET, 1 + 72 * 5));
+  EXPECT_NE(block_pixel(NATIONAL_SHEET, 4, 2) >> 16, static_cast<std::uint32_t>(NATIONAL_SHEET));
+  EXPECT_EQ(block_pixel(YELLOW_OUTLINE_SHEET, 2, 4), code(YELLOW_OUTLINE_SHEET, 1));
+  w.erase_selection_list_on_map_surface();
+  EXPECT_TRUE(w.selection_list()->is_empty());
+  EXPECT_NE(block_pixel(YELLOW_OUTLINE_SHEET, 2, 4), code(YELLOW_OUTLINE_SHEET, 1));
+}
+
 TEST_F(MapDisplay, ASheetNumberBeyondItsSheetDrawsNothingAndIsLoggedOnce) {
   CampaignBuilder b = german_land();
   b.tile(2, 2).set_index(999);

@@ -195,6 +195,26 @@ TEST_F(MapView, StatusTextsTellWhatAClickWouldDo) {
                                         L("#CYCLE_THROUGH_SPRITES="));
   EXPECT_EQ(w.status_bar().text(2), L("#OWNER=") + ":  " + L("#GERMANY=") + " (" + L("#PA_AXIS=") + ":100%)");
   EXPECT_EQ(w.status_bar().text(3), L("#CONTROLLER=") + ":  " + L("#GERMANY="));
+  // The unit layer: a German corps may be drawn on German land inside the
+  // map, not on the map's edge nor at sea.
+  auto corps = std::make_shared<UNIT>();
+  corps->make(1, 1, 5, 5, 0, 2);
+  w.set_last_sprite_selected(corps);
+  w.set_current_map(w.game()->campaign()->unit_map());
+  set_check(40026, false);
+  set_check(40030, true);
+  struct CASE {
+    std::int32_t x, y;
+    bool draw;
+  };
+  for (const CASE& c : {CASE{1, 2, true}, CASE{0, 2, false}, CASE{4, 2, false}}) {
+    mouse_over(c.x, c.y);
+    w.draw_map_position_text_to_screen(c.x, c.y);
+    EXPECT_EQ(w.status_bar().text(0), c.draw ? L("#LEFT_CLICK_TO_DRAW=") : L("#FOR_HELP=")) << c.x;
+  }
+  set_check(40030, false);
+  set_check(40026, true);
+  w.set_current_map(w.game()->campaign()->tile_map());
   // Off the map the hint is the help text; while updating nothing changes.
   host->move_mouse(2, 2);
   host->run_script();
