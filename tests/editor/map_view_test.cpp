@@ -304,6 +304,8 @@ TEST_F(MapView, ScreenshotAtSixteenHundred) {
   set_check(40043, true);
   set_check(40044, true);
   set_check(40045, true);
+  // The window's own paint comes first (it clears the map area).
+  host->run_script();
   w.draw_map_layers_on_map_surface();
   w.draw_map_to_screen();
   screenshot("map_all_layers_1600x1200");
