@@ -224,6 +224,9 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   const ref<ANY>& combat_target_list() const { return combat_target_list_; }
   const ref<SPRITE_DATA_LIST>& tile_sprite_data_list() const { return tile_sprite_data_list_; }
   const ref<SPRITE_DATA_LIST>& unit_sprite_data_list() const { return unit_sprite_data_list_; }
+  const ref<SPRITE_DATA_LIST>& river_sprite_data_list() const { return river_sprite_data_list_; }
+  const ref<SPRITE_DATA_LIST>& terrain_sprite_data_list() const { return terrain_sprite_data_list_; }
+  const ref<SPRITE_DATA_LIST>& resource_sprite_data_list() const { return resource_sprite_data_list_; }
   std::int32_t border_style() const { return border_style_; }
   std::int32_t land_counter_style() const { return land_counter_style_; }
   std::int32_t naval_counter_style() const { return naval_counter_style_; }

@@ -287,6 +287,26 @@ TEST_F(MapView, ScreenshotsOfTheMapDisplay) {
   w.draw_map_layers_on_map_surface();
   w.draw_map_to_screen();
   screenshot("map_weather_layer");
+  // Each layer's palette with its first prototype as brush.
+  struct PALETTE {
+    std::int32_t layer;
+    ref<editor::COMPOSITE_EDITOR_WINDOW::SPRITE_DATA_LIST> list;
+    const char* name;
+  };
+  for (const PALETTE& p : {PALETTE{40026, w.tile_sprite_data_list(), "tiles"},
+                           PALETTE{40027, w.river_sprite_data_list(), "rivers"},
+                           PALETTE{40028, w.terrain_sprite_data_list(), "terrain"},
+                           PALETTE{40029, w.resource_sprite_data_list(), "resources"}}) {
+    edit_layer(p.layer);
+    w.refresh_surfaces();
+    w.set_current_sprite_data_list(p.list);
+    w.set_scroll_bar();
+    host->run_script();
+    w.draw_sprite_array(1);
+    w.draw_current_sprite(w.current_sprite_array()->item(1).get());
+    screenshot(std::string("palette_") + p.name);
+  }
+  edit_layer(40026);
   w.show_map_window();
   host->run_script();
   screenshot("map_with_mini_map");
