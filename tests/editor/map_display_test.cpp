@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "common/game_rules/game.hpp"
+#include "common/model/air_fleet.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/hq.hpp"
+#include "common/model/paratroops.hpp"
+#include "common/model/sub.hpp"
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
@@ -253,6 +257,31 @@ TEST_F(MapDisplay, MinorHeadquartersShowTheirFlagBeneathOrAbove) {
   use_three_d(false);
   redraw();
   EXPECT_EQ(block_pixel(MILITARY_FLAG_SHEET, 6, 2, 48, -2), code(MILITARY_FLAG_SHEET, 13));
+}
+
+TEST_F(MapDisplay, ModeMarksFollowTheUnitsClass) {
+  CampaignBuilder b = german_land();
+  // A submarine at sea, an air fleet escorting, a manual headquarters and
+  // prepared paratroops.
+  b.sea(2, 2);
+  b.tile(2, 2).set_index(73);
+  dynamic_cast<SUB&>(b.unit(2, 2, 12, 5)).set_mode(1);
+  dynamic_cast<AIR_FLEET&>(b.unit(4, 2, 7, 5)).set_mode(2);
+  dynamic_cast<HQ&>(b.unit(6, 2, 0, 5)).set_mode(2);
+  dynamic_cast<PARATROOPS&>(b.unit(2, 4, 4, 5)).set_prepared(true);
+  b.unit(4, 4, 1, 5);  // a corps: no mark
+  for (auto [x, y] : {std::pair{2, 2}, std::pair{4, 2}, std::pair{6, 2}, std::pair{2, 4}, std::pair{4, 4}}) {
+    b.campaign()->unit_map()->item_at(x, y)->set_index(1);
+  }
+  open(b.campaign());
+  use_three_d(true);
+  edit_layer(40030);
+  redraw();
+  EXPECT_EQ(block_pixel(MODE_SHEET, 2, 2, 75, 37), code(MODE_SHEET, 4));
+  EXPECT_EQ(block_pixel(MODE_SHEET, 4, 2, 75, 37), code(MODE_SHEET, 2));
+  EXPECT_EQ(block_pixel(MODE_SHEET, 6, 2, 75, 37), code(MODE_SHEET, 3));
+  EXPECT_EQ(block_pixel(MODE_SHEET, 2, 4, 75, 37), code(MODE_SHEET, 3));
+  EXPECT_NE(block_pixel(MODE_SHEET, 4, 4, 75, 37) >> 16, static_cast<std::uint32_t>(MODE_SHEET));
 }
 
 TEST_F(MapDisplay, StrengthValuesAreWrittenInGrey) {
