@@ -1,7 +1,15 @@
 #include "editor/main_window.hpp"
 
 #include "common/core/failure.hpp"
+#include "common/model/game_object.hpp"
+#include "common/model/map_position.hpp"
+#include "window/sprite_array.hpp"
 #include "editor/dialogs/video_mode_dialog.hpp"
+#include "editor/display/editor_ini.hpp"
+#include "editor/display/map_window.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/store/object_store.hpp"
 #include "platform/dd/direct_draw.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/shell/spawn.hpp"
@@ -32,7 +40,17 @@ void MAIN_WINDOW::run_command(int id) { throw FAILURE("not built: command " + st
 
 void MAIN_WINDOW::refresh_bitmaps() {
   change_cursor_to_wait();
-  if (initialized_) throw FAILURE("not built: refresh_surfaces");
+  if (initialized_) {
+    refresh_surfaces();
+    draw_map_layers_on_map_surface();
+    draw_map_to_screen();
+    if (const auto* prototype = dynamic_cast<const GAME_OBJECT*>(last_sprite_selected().get());
+        prototype && current_sprite_array() && prototype->index() >= 1 &&
+        prototype->index() <= current_sprite_array()->count()) {
+      draw_current_sprite(current_sprite_array()->item(prototype->index()).get());
+    }
+    if (!menu_checked(40030) && !menu_checked(40031)) draw_sprite_array(scroll_bar().position());
+  }
   change_cursor_to_default();
 }
 
@@ -57,31 +75,46 @@ void MAIN_WINDOW::help_topics() {
 }
 
 void MAIN_WINDOW::change_cooperative_level() {
-  set_main_window_size(static_cast<std::int32_t>(setting_value("#WINDOW_WIDTH=")),
-                       static_cast<std::int32_t>(setting_value("#WINDOW_HEIGHT=")));
-  set_full_screen(static_cast<std::int32_t>(setting_value("#FULL_SCREEN=")) == 1);
-  const std::int32_t left = plat::get_system_metrics(plat::SM_CXSCREEN) / 2 - main_window_width() / 2;
-  const std::int32_t top = plat::get_system_metrics(plat::SM_CYSCREEN) / 2 - main_window_height() / 2;
-  move_frame(plat::Rect::xywh(left, top, main_window_width(), main_window_height()), true);
-  status_bar().layout();
-  set_game_rect();
-  set_map_rect();
-  dd()->set_cooperative_level(8);
-  release_surfaces();
-  if (full_screen()) {
-    dd()->set_cooperative_level(19);
-    dd()->set_display_mode(main_window_width(), main_window_height(),
-                           device_capability(window::GLIM_DISPLAY_CAPABILITIES::BITSPIXEL), 0, 0);
-  } else {
-    dd()->restore_display_mode();
+  try {
+    // The view keeps its middle across the change.
+    MAP_POSITION middle;
+    middle.make(map_offset_x() + max_visible_horizontal_tiles() / 2,
+                map_offset_y() + max_visible_vertical_tiles() / 2);
+    set_settings_list(settings_file());
+    set_main_window_size(static_cast<std::int32_t>(setting_value("#WINDOW_WIDTH=")),
+                         static_cast<std::int32_t>(setting_value("#WINDOW_HEIGHT=")));
+    set_full_screen(static_cast<std::int32_t>(setting_value("#FULL_SCREEN=")) == 1);
+    set_game_rect();
+    set_map_rect();
     dd()->set_cooperative_level(8);
+    release_surfaces();
+    if (full_screen()) {
+      dd()->set_cooperative_level(19);
+      dd()->set_display_mode(main_window_width(), main_window_height(),
+                             device_capability(window::GLIM_DISPLAY_CAPABILITIES::BITSPIXEL), 0, 0);
+    } else {
+      dd()->restore_display_mode();
+      dd()->set_cooperative_level(8);
+    }
+    initialize_primary_surface();
+    initialize_buffer_surface();
+    initialize_map_surface();
+    if (initialized_) refresh_surfaces();
+    const std::int32_t left = plat::get_system_metrics(plat::SM_CXSCREEN) / 2 - main_window_width() / 2;
+    const std::int32_t top = plat::get_system_metrics(plat::SM_CYSCREEN) / 2 - main_window_height() / 2;
+    move_frame(plat::Rect::xywh(left, top, main_window_width(), main_window_height()), true);
+    status_bar().layout();
+    if (initialized_ && !menu_checked(40030) && !menu_checked(40031)) set_scroll_bar();
+    set_status_bar();
+    tool_bar().set_width(client_rect().width());
+    if (initialized_) {
+      reset_last_map_position();
+      center_map_on_map_position(middle, true);
+      reset_map_surface_data();
+    }
+  } catch (...) {
+    rescue("change_cooperative_level");
   }
-  initialize_primary_surface();
-  initialize_buffer_surface();
-  initialize_map_surface();
-  if (initialized_) throw FAILURE("not built: refresh_surfaces");
-  set_status_bar();
-  tool_bar().set_width(client_rect().width());
 }
 
 void MAIN_WINDOW::on_key_down(int virtual_key, std::uint32_t) {
@@ -111,14 +144,44 @@ void MAIN_WINDOW::on_char(int character) {
 void MAIN_WINDOW::on_timer(int id) {
   if (die_error_raised()) return;
   try {
-    if (id == 5 && lost_surfaces()) {
+    const bool focused = has_focus();
+    if (id == 5 && focused && dd()->test_cooperative_level() == 0 && lost_surfaces()) {
       change_cursor_to_wait();
       restore_lost_surfaces();
+      if (initialized_) reset_map_surface_data();
       change_cursor_to_default();
+      invalidate();
     }
-    if (id == 1 && initialized_) throw FAILURE("not built: on_timer");
+    if (id == 1 && initialized_ && !lost_surfaces()) {
+      const bool mini_map_shown = map_window() && map_window()->exists() && map_window()->is_visible();
+      const bool left_button_up = (plat::get_key_state(plat::VK_LBUTTON) & 0x8000) == 0;
+      if (focused || (is_visible() && mini_map_shown && left_button_up)) {
+        animate_scroll(focused || (mini_map_shown && map_window()->has_focus()));
+      }
+    }
+    if (initialized_ && focused) update_command_states();
+    if (initialized_ && map_window() && !map_window()->exists() && menu_checked(40041)) {
+      // The user closed the mini map's window.
+      main_menu().check_item(40041, plat::MF_BYCOMMAND | plat::MF_UNCHECKED);
+      tool_bar().check_button(40041, false);
+      EDITOR_INI(*this).replace("#MINI_MAP=", 0);
+    }
   } catch (...) {
     rescue("on_timer");
+  }
+}
+
+void MAIN_WINDOW::update_command_states() {
+  const bool undo = !undo_list()->is_empty() && undo_point() != 0;
+  const bool redo = !redo_list()->is_empty() && redo_list()->count() != undo_point();
+  // Save is offered while the campaign differs from its last saved or
+  // opened state.
+  const bool save = !deep_equal(game() ? std::static_pointer_cast<ANY>(game()->campaign()) : nullptr,
+                                last_saved_campaign());
+  for (auto [command, enabled] : {std::pair{40019, undo}, std::pair{40020, redo}, std::pair{40003, save}}) {
+    main_menu().enable_item(static_cast<std::uint32_t>(command),
+                            plat::MF_BYCOMMAND | (enabled ? plat::MF_ENABLED : plat::MF_GRAYED));
+    tool_bar().enable_button(command, enabled);
   }
 }
 

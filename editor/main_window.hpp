@@ -31,6 +31,9 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   void change_video_mode();
   void help_topics();
   void run_command(int id);
+  // Undo, Redo and Save enabled in the menu and on the tool bar by the
+  // state of the undo history and the last saved campaign.
+  void update_command_states();
 };
 
 }  // namespace qv7::editor

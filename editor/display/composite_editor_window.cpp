@@ -11,6 +11,8 @@
 #include "common/model/unit_build_struct.hpp"
 #include "editor/dialogs/video_mode_dialog.hpp"
 #include "editor/display/editor_ini.hpp"
+#include "editor/display/map_window.hpp"
+#include "common/game_rules/game.hpp"
 #include "platform/dd/direct_draw.hpp"
 #include "platform/shell/registration.hpp"
 #include "platform/ui/message_box.hpp"

@@ -16,6 +16,7 @@
 #include "common/core/any.hpp"
 #include "common/core/array.hpp"
 #include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
 #include "editor/data/application_settings_text.hpp"
 #include "editor/data/application_support_file_info.hpp"
 #include "editor/data/application_text.hpp"
@@ -31,6 +32,7 @@ class Clipper;
 class Cursor;
 class DirectDraw;
 class Dc;
+class Font;
 class ScrollBar;
 class StatusBar;
 class Surface;
@@ -38,9 +40,17 @@ class ToolTip;
 }  // namespace plat
 
 namespace qv7 {
+class CONVOY_EVENT;
+class GAME;
 class GAME_OBJECT;
 class MAP_POSITION;
+class UNIT;
 }  // namespace qv7
+
+namespace qv7::window {
+class SPRITE;
+class SPRITE_ARRAY;
+}  // namespace qv7::window
 
 namespace qv7::editor {
 
@@ -48,6 +58,9 @@ namespace qv7::editor {
 using window::STRATEGY_GAME_WINDOW;
 
 class ABOUT_DIALOG;
+class CAMPAIGN_DATA_DIALOG;
+class COUNTRY_DATA_DIALOG;
+class MAP_WINDOW;
 class VIDEO_MODE_DIALOG;
 class EDITOR_DIALOG;
 
@@ -185,6 +198,10 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   ref<ARRAY<std::string>> country_names();
   ref<ARRAY<std::string>> movement_type_names();
   ref<ARRAY<std::string>> direction_names();
+  ref<ARRAY<std::string>> terrain_names();
+  ref<ARRAY<std::string>> resource_names();
+  ref<ARRAY<std::string>> unit_names();
+  ref<ARRAY<std::string>> political_alignment_names();
   std::string editor_title();
   void set_window_title();
   const std::string& file_name() const { return file_name_; }
@@ -207,6 +224,9 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   const ref<ANY>& combat_target_list() const { return combat_target_list_; }
   const ref<SPRITE_DATA_LIST>& tile_sprite_data_list() const { return tile_sprite_data_list_; }
   const ref<SPRITE_DATA_LIST>& unit_sprite_data_list() const { return unit_sprite_data_list_; }
+  const ref<SPRITE_DATA_LIST>& river_sprite_data_list() const { return river_sprite_data_list_; }
+  const ref<SPRITE_DATA_LIST>& terrain_sprite_data_list() const { return terrain_sprite_data_list_; }
+  const ref<SPRITE_DATA_LIST>& resource_sprite_data_list() const { return resource_sprite_data_list_; }
   std::int32_t border_style() const { return border_style_; }
   std::int32_t land_counter_style() const { return land_counter_style_; }
   std::int32_t naval_counter_style() const { return naval_counter_style_; }
@@ -214,14 +234,14 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   // --- dialog holders: made once, shown by the caller ---
   VIDEO_MODE_DIALOG& video_mode_dialog();
   EDITOR_DIALOG& about_dialog();
-  EDITOR_DIALOG& campaign_data_dialog();
+  CAMPAIGN_DATA_DIALOG& campaign_data_dialog();
   EDITOR_DIALOG& terrain_dialog();
   EDITOR_DIALOG& add_unit_dialog();
   EDITOR_DIALOG& weather_zone_dialog();
   EDITOR_DIALOG& ai_script_dialog();
   EDITOR_DIALOG& map_size_dialog();
   EDITOR_DIALOG& shift_map_dialog();
-  EDITOR_DIALOG& country_data_dialog();
+  COUNTRY_DATA_DIALOG& country_data_dialog();
   EDITOR_DIALOG& movement_cost_dialog();
   EDITOR_DIALOG& resource_dialog();
   EDITOR_DIALOG& economy_dialog();
@@ -236,6 +256,155 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
 
   std::optional<plat::Color> background_color() const override;
 
+  // --- the campaign being edited ---
+  // The rules object holding the campaign; Void until one is created or
+  // opened.
+  const ref<GAME>& game() const { return game_; }
+  void set_game(const ref<GAME>& game) { game_ = game; }
+  void set_initialized(bool value) { initialized_ = value; }
+  std::int32_t map_offset_x() const { return map_offset_x_; }
+  std::int32_t map_offset_y() const { return map_offset_y_; }
+  void set_map_offsets(std::int32_t x, std::int32_t y) {
+    map_offset_x_ = x;
+    map_offset_y_ = y;
+  }
+  const ref<MAP_POSITION>& last_map_position() const { return last_map_position_; }
+  void reset_last_map_position();
+  void set_last_map_before_scroll(std::int32_t x, std::int32_t y) {
+    last_map_x_before_scroll_ = x;
+    last_map_y_before_scroll_ = y;
+  }
+  bool updating() const { return updating_; }
+  void set_updating(bool value) { updating_ = value; }
+  bool moving_object() const { return moving_object_; }
+  const ref<LINKED_LIST<ref<ANY>>>& selection_list() const { return selection_list_; }
+  const ref<LINKED_LIST<ref<ANY>>>& undo_list() const { return undo_list_; }
+  const ref<LINKED_LIST<ref<ANY>>>& redo_list() const { return redo_list_; }
+  std::int32_t undo_point() const { return undo_point_; }
+  // A deep copy of the campaign as last opened or saved; Void before.
+  const ref<ANY>& last_saved_campaign() const { return last_saved_campaign_; }
+  void set_last_saved_campaign(const ref<ANY>& campaign) { last_saved_campaign_ = campaign; }
+
+  // --- sprite sheets: loaded when a campaign is created or opened ---
+  // One sheet: its surface and the cells cut from it (Void for the sheets
+  // that borrow another sheet's cells).
+  struct SHEET {
+    std::shared_ptr<plat::Surface> surface;
+    ref<window::SPRITE_ARRAY> sprites;
+  };
+  void refresh_surfaces();
+  void initialize_tile_outline_surface();
+  void initialize_tile_surface();
+  void initialize_national_tile_surface();
+  void initialize_unit_surface();
+  void initialize_unit_mirrored_surface();
+  void initialize_river_surface();
+  void initialize_terrain_surface();
+  void initialize_resource_surface();
+  void initialize_weather_border_surface();
+  void initialize_border_surface();
+  void initialize_resource_flag_surface();
+  void initialize_three_d_flag_surface();
+  void initialize_three_d_flag_mirrored_surface();
+  void initialize_military_flag_surface();
+  void initialize_strength_surface();
+  void initialize_resource_level_surface();
+  void initialize_unit_level_surface();
+  void initialize_mode_surface();
+  void initialize_counter_surface();
+  void initialize_mini_tile_dc();
+  const SHEET& tile_sheet() const { return tile_; }
+  const SHEET& national_tile_sheet() const { return national_tile_; }
+  const SHEET& river_sheet() const { return river_; }
+  const SHEET& terrain_sheet() const { return terrain_; }
+  const SHEET& resource_sheet() const { return resource_; }
+  const SHEET& unit_sheet() const { return unit_; }
+  const SHEET& unit_mirrored_sheet() const { return unit_mirrored_; }
+  const SHEET& weather_border_sheet() const { return weather_border_; }
+  const SHEET& border_sheet() const { return border_; }
+  const SHEET& resource_flag_sheet() const { return resource_flag_; }
+  const SHEET& three_d_flag_sheet() const { return three_d_flag_; }
+  const SHEET& three_d_flag_mirrored_sheet() const { return three_d_flag_mirrored_; }
+  const SHEET& military_flag_sheet() const { return military_flag_; }
+  const SHEET& strength_sheet() const { return strength_; }
+  const SHEET& resource_level_sheet() const { return resource_level_; }
+  const SHEET& unit_level_sheet() const { return unit_level_; }
+  const SHEET& mode_sheet() const { return mode_; }
+  const SHEET& counter_sheet() const { return counter_; }
+  const SHEET& tile_outline_sheet() const { return tile_outline_; }
+  const std::shared_ptr<plat::Surface>& current_sprite_surface() const { return current_sprite_surface_; }
+  const ref<window::SPRITE_ARRAY>& mini_tile_sprite_array() const { return mini_tile_sprite_array_; }
+  const std::shared_ptr<plat::Dc>& mini_map_dc() const { return mini_map_dc_; }
+  const std::shared_ptr<plat::Bitmap>& mini_map_bitmap() const { return mini_map_bitmap_; }
+
+  // --- the map picture ---
+  // One sprite of the sheet at map position (x, y) of the map surface, with
+  // the sheet's offsets, edge trims, weather variants and mirror sheets.
+  void draw_sprite_on_map_surface(const std::shared_ptr<plat::Surface>& sheet, const window::SPRITE& sprite,
+                                  std::int32_t x, std::int32_t y);
+  // The top-left pixel of map position (x, y) on the map surface.
+  plat::Point map_surface_pixel(std::int32_t x, std::int32_t y) const;
+  void draw_map_layers_on_map_surface();
+  void draw_grid_on_map_surface();
+  void draw_selection_list_on_map_surface();
+  void erase_selection_list_on_map_surface();
+  void reset_map_surface_data();
+  void draw_counter_on_map_surface(std::int32_t x, std::int32_t y);
+  void draw_unit_flag_on_map_surface(std::int32_t x, std::int32_t y);
+  void draw_unit_strength_on_map_surface(std::int32_t x, std::int32_t y);
+  void draw_unit_strength_value_on_map_surface(std::int32_t x, std::int32_t y);
+  void draw_unit_level_on_map_surface(std::int32_t x, std::int32_t y);
+  void draw_unit_mode_on_map_surface(std::int32_t x, std::int32_t y);
+  void draw_mode_value_on_map_surface(std::int32_t x, std::int32_t y, const std::string& key);
+  void draw_resource_resource_flag_on_map_surface(std::int32_t x, std::int32_t y);
+  void draw_resource_level_on_map_surface(std::int32_t x, std::int32_t y);
+  void draw_resource_level_value_on_map_surface(std::int32_t x, std::int32_t y);
+  // The colour cell of a unit's marks: its controller for a major power;
+  // 8 for a fully activated Axis minor; 7 for any other.
+  std::int32_t side_color(const UNIT& unit) const;
+  void draw_weather_border_on_map_surface();
+  void draw_border_on_map_surface();
+  void draw_weather_zone_values_on_map_surface();
+  // Convoy routes: which convoy events run at the campaign's start, which
+  // are set up but idle, and their sea routes (kept by the rules object).
+  void handle_active_convoy_event_list();
+  void handle_inactive_convoy_event_list();
+  void draw_convoy_paths_on_map_surface();
+
+  // --- the mini map ---
+  void draw_map_on_mini_map_dc();
+  void draw_update_mini_map_dc(const MAP_POSITION& position);
+  void draw_sprite_on_mini_map_dc(std::int32_t x, std::int32_t y);
+  MAP_WINDOW* map_window() const { return map_window_.get(); }
+  // Switches the mini map on: a new bitmap and a new window, shown, with
+  // the keyboard focus left on this window.
+  void show_map_window();
+
+  // --- brush and palette ---
+  // The brush box with the sprite of the edited layer's sheet (Void: none).
+  void draw_current_sprite(const window::SPRITE* sprite);
+  // The palette from the sprite at index first, row by row.
+  void draw_sprite_array(std::int32_t first);
+  // The status texts of the prototype under the mouse in the palette.
+  void draw_info_text_to_screen();
+  const ref<window::SPRITE_ARRAY>& current_sprite_array() const { return current_sprite_array_; }
+
+  // --- composition and scrolling ---
+  void draw_map_to_screen();
+  void draw_map_entry_to_screen(const MAP_POSITION& position);
+  void draw_black_map_box_to_screen();
+  // One scroll step of the view (the editor's conditions around the
+  // shared step).
+  void animate_scroll(bool keys_allowed);
+  void center_map_on_map_position(const MAP_POSITION& position, bool redraw);
+  ref<MAP_POSITION> scaled_map_offsets(const MAP_POSITION& position) const;
+  // The screen's x and y of the client area's origin.
+  std::int32_t primary_to_client_x() const;
+  std::int32_t primary_to_client_y() const;
+  // The status texts of map position (x, y): its place, tile kind, owner
+  // and controller or the object there.
+  void draw_map_position_text_to_screen(std::int32_t x, std::int32_t y);
+
  protected:
   bool initialized_ = false;
   std::string file_name_;
@@ -246,6 +415,17 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   std::int32_t original_screen_height_ = 0;
   std::shared_ptr<plat::Dc> client_dc_;
   ref<MAP_POSITION> last_map_position_;
+  ref<GAME> game_;
+  std::unique_ptr<MAP_WINDOW> map_window_;
+  EDITOR_DIALOG* add_unit_dialog_ = nullptr;
+  std::int32_t map_offset_x_ = 0;
+  std::int32_t map_offset_y_ = 0;
+  std::int32_t last_map_x_before_scroll_ = 0;
+  std::int32_t last_map_y_before_scroll_ = 0;
+  bool updating_ = false;
+  bool moving_object_ = false;
+  std::int32_t undo_point_ = 0;
+  ref<ANY> last_saved_campaign_;
 
   std::shared_ptr<plat::DirectDraw> dd_;
   std::shared_ptr<plat::Surface> primary_surface_;
@@ -259,6 +439,16 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   std::shared_ptr<plat::Dc> mini_map_dc_;
   std::shared_ptr<plat::Bitmap> mini_map_bitmap_;
   ref<ANY> yellow_tile_outline_sprite_;
+  SHEET tile_, national_tile_, river_, terrain_, resource_, unit_, unit_mirrored_, weather_border_, border_,
+      resource_flag_, three_d_flag_, three_d_flag_mirrored_, military_flag_, strength_, resource_level_, unit_level_,
+      mode_, counter_, tile_outline_;
+  std::shared_ptr<plat::Surface> current_sprite_surface_;
+  ref<window::SPRITE_ARRAY> current_sprite_array_;
+  std::shared_ptr<plat::Dc> mini_tile_dc_;
+  std::shared_ptr<plat::Bitmap> mini_tile_bitmap_;
+  ref<window::SPRITE_ARRAY> mini_tile_sprite_array_;
+  // Sprite numbers beyond their sheet already logged, per sheet surface.
+  std::vector<const plat::Surface*> sheets_with_bad_index_;
 
   std::unique_ptr<plat::ScrollBar> scroll_bar_;
   std::unique_ptr<plat::StatusBar> status_bar_;
@@ -306,6 +496,58 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   // Adds a tool-bar button at the end and its tip over its rectangle.
   void append_button(const plat::TbButton& button, const std::string& tip_key);
   void replace_cursor(std::shared_ptr<plat::Cursor> cursor);
+  // Loads one sheet: its surface keyed by its top-left pixel, its cells, and
+  // the palette's surface when its layer item is checked (0: none).
+  void load_sheet(SHEET& sheet, const std::string& bitmap, std::int32_t cell_width, std::int32_t cell_height,
+                  std::int32_t layer_item);
+  // Sprite number of the sheet's cells, or Void (logged once per sheet) when
+  // the number lies beyond the sheet.
+  const window::SPRITE* sheet_sprite(const SHEET& sheet, std::int32_t index);
+  // Draws one layer over the visible window.
+  template <class Item>
+  void draw_map_layer_on_map_surface(const ref<MAP<ref<Item>>>& layer, const SHEET& sheet);
+  // Visits the visible positions that lie on the map: row by row, each row
+  // left to right, or even columns before odd ones; never an odd column in
+  // the last visible row.
+  template <class Fn>
+  void for_each_visible_position(bool even_columns_first, Fn&& fn) const {
+    // The view may reach one column beyond the map (an odd width scrolled
+    // by two): positions off the map are never visited.
+    const std::int32_t columns = max_visible_horizontal_tiles();
+    const std::int32_t rows = max_visible_vertical_tiles();
+    const std::int32_t last_row = map_offset_y_ + rows - 1;
+    for (std::int32_t y = map_offset_y_; y <= last_row && y < map_height_; ++y) {
+      auto visit = [&](std::int32_t x) {
+        if (x >= map_width_ || (x % 2 == 1 && y == last_row)) return;
+        fn(x, y);
+      };
+      if (even_columns_first) {
+        for (std::int32_t parity = 0; parity < 2; ++parity) {
+          for (std::int32_t x = map_offset_x_ + parity; x < map_offset_x_ + columns; x += 2) visit(x);
+        }
+      } else {
+        for (std::int32_t x = map_offset_x_; x < map_offset_x_ + columns; ++x) visit(x);
+      }
+    }
+  }
+  // A sprite copied to the buffer surface with its sheet's key, kept
+  // inside the buffer.
+  void blit_sprite_to_buffer(const std::shared_ptr<plat::Surface>& source, const window::SPRITE& sprite,
+                             std::int32_t x, std::int32_t y, const std::string& label);
+  // The shared scroll step: one direction, by the mouse at a screen edge or
+  // an arrow key.
+  void scroll_step(bool keys_allowed);
+  // The unit placement test of the draw tool: the prototype may be drawn at
+  // (x, y).
+  bool unit_placeable(const UNIT* prototype, std::int32_t x, std::int32_t y);
+  // Whether the add unit dialog has been made and is shown.
+  bool add_unit_dialog_shown() const;
+  ref<LINKED_LIST<ref<MAP_POSITION>>> convoy_route(const CONVOY_EVENT& event);
+  void draw_convoy_route(plat::Dc& dc, const LINKED_LIST<ref<MAP_POSITION>>& route);
+  // Writes centred text on the map surface through its drawing context;
+  // nothing while a surface is lost.
+  void write_on_map_surface(const std::string& text, const plat::Rect& rect, const std::shared_ptr<plat::Font>& font,
+                            plat::Color color);
 };
 
 }  // namespace qv7::editor

@@ -16,7 +16,7 @@ std::int32_t COMPOSITE_EDITOR_WINDOW::max_visible_horizontal_tiles() const {
 }
 
 std::int32_t COMPOSITE_EDITOR_WINDOW::max_visible_vertical_tiles() const {
-  return std::min((game_rect_.height() + 32) / 32, map_height_);
+  return std::min((game_rect_.height() + 64) / 64, map_height_);
 }
 
 void COMPOSITE_EDITOR_WINDOW::set_game_rect() {

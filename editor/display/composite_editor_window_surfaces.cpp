@@ -56,8 +56,11 @@ void COMPOSITE_EDITOR_WINDOW::initialize_buffer_surface() {
 void COMPOSITE_EDITOR_WINDOW::initialize_map_surface() {
   try {
     release(map_surface_);
+    // The view starts at (64, 32): the first column's left half and the
+    // first even row's upper half lie in the margin, and the last column and
+    // row reach one tile beyond the view.
     check(dd_->create_surface({plat::DDSD_CAPS | plat::DDSD_WIDTH | plat::DDSD_HEIGHT, any_memory,
-                               game_rect_.width(), game_rect_.height()},
+                               game_rect_.width() + 128, game_rect_.height() + 64},
                               map_surface_));
   } catch (...) {
     rescue("initialize_map_surface");
@@ -162,11 +165,15 @@ void COMPOSITE_EDITOR_WINDOW::release_surfaces() {
 }
 
 void COMPOSITE_EDITOR_WINDOW::restore_lost_surfaces() {
-  release_surfaces();
-  initialize_primary_surface();
-  initialize_buffer_surface();
-  initialize_map_surface();
-  if (initialized_) throw FAILURE("not built: refresh_surfaces");
+  try {
+    release_surfaces();
+    initialize_primary_surface();
+    initialize_buffer_surface();
+    initialize_map_surface();
+    if (initialized_) refresh_surfaces();
+  } catch (...) {
+    rescue("restore_lost_surfaces");
+  }
 }
 
 }  // namespace qv7::editor

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "editor/dialogs/campaign_data_dialog.hpp"
+#include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/video_mode_dialog.hpp"
 #include "platform/dd/surface.hpp"
 #include "platform/shell/spawn.hpp"
@@ -158,7 +160,6 @@ TEST_F(Dispatch, DialogHoldersMakeEachDialogOnce) {
   EXPECT_EQ(&w.video_mode_dialog(), &w.video_mode_dialog());
   EXPECT_EQ(w.video_mode_dialog().resource(), 108);
   const std::pair<editor::EDITOR_DIALOG& (editor::COMPOSITE_EDITOR_WINDOW::*)(), int> holders[] = {
-      {&editor::COMPOSITE_EDITOR_WINDOW::campaign_data_dialog, 113},
       {&editor::COMPOSITE_EDITOR_WINDOW::terrain_dialog, 115},
       {&editor::COMPOSITE_EDITOR_WINDOW::add_unit_dialog, 122},
       {&editor::COMPOSITE_EDITOR_WINDOW::weather_zone_dialog, 129},
@@ -175,6 +176,24 @@ TEST_F(Dispatch, DialogHoldersMakeEachDialogOnce) {
   }
   // Import and export: two objects on one resource.
   EXPECT_NE(&w.import_data_dialog(), &w.export_data_dialog());
+  // The dialogs opened from the country data and campaign data dialogs.
+  editor::COUNTRY_DATA_DIALOG& country = w.country_data_dialog();
+  EXPECT_EQ(&country, &w.country_data_dialog());
+  EXPECT_EQ(country.resource(), 117);
+  const std::pair<editor::EDITOR_DIALOG& (editor::COUNTRY_DATA_DIALOG::*)(), int> country_holders[] = {
+      {&editor::COUNTRY_DATA_DIALOG::cost_dialog, 123},
+      {&editor::COUNTRY_DATA_DIALOG::delay_dialog, 124},
+      {&editor::COUNTRY_DATA_DIALOG::diplomacy_dialog, 128},
+      {&editor::COUNTRY_DATA_DIALOG::research_dialog, 125},
+      {&editor::COUNTRY_DATA_DIALOG::combat_target_dialog, 120}};
+  for (const auto& [holder, resource] : country_holders) {
+    EXPECT_EQ(&(country.*holder)(), &(country.*holder)());
+    EXPECT_EQ((country.*holder)().resource(), resource);
+  }
+  editor::CAMPAIGN_DATA_DIALOG& campaign = w.campaign_data_dialog();
+  EXPECT_EQ(campaign.resource(), 113);
+  EXPECT_EQ(&campaign.advanced_dialog(), &campaign.advanced_dialog());
+  EXPECT_EQ(campaign.advanced_dialog().resource(), 134);
   // The command that opens the about dialog is not built yet.
   EXPECT_TRUE(ends([&] { w.on_menu_command(40067); }));
 }

@@ -9,12 +9,13 @@
 #include "editor/dialogs/video_mode_dialog.hpp"
 #include "platform/host/sdl_host.hpp"
 #include "platform/win/desktop.hpp"
-#include "tests/editor/editor_fixture.hpp"
+#include "editor/display/map_window.hpp"
+#include "tests/editor/map_display_fixture.hpp"
 
 namespace qv7::test {
 namespace {
 
-using OnScreen = EditorFixture;
+using OnScreen = MapDisplayFixture;
 
 TEST_F(OnScreen, FirstStartShowsTheVideoModeDialogThenTheStartWindow) {
   if (!std::getenv("QV7_EDITOR_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
@@ -51,6 +52,42 @@ TEST_F(OnScreen, FirstStartShowsTheVideoModeDialogThenTheStartWindow) {
   screen.desktop().remove_idle_task(task);
   window.on_close();
   EXPECT_FALSE(window.exists());
+  EXPECT_TRUE(exits.empty());
+}
+
+TEST_F(OnScreen, ACampaignWithTheMiniMap) {
+  if (!std::getenv("QV7_EDITOR_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
+  skip_video_mode_dialog();
+  plat::SdlHostOptions options;
+  options.width = 0;
+  options.height = 0;
+  options.sound = false;
+  plat::SdlHost screen(options);
+  editor::APPLICATION app(screen.desktop());
+  editor::MAIN_WINDOW& window = app.main_window();
+  app.show_on(screen);
+  ASSERT_TRUE(window.runable());
+  window.show_frame();
+  install(window, showcase());
+  set_check(40043, true);
+  set_check(40045, true);
+  window.show_map_window();
+  int idle_turns = 0;
+  const int task = screen.desktop().add_idle_task([&]() -> std::uint64_t {
+    ++idle_turns;
+    return plat::Host::no_deadline;
+  });
+  screen.desktop().run_until([&] { return idle_turns > 3; });
+  window.draw_map_layers_on_map_surface();
+  window.draw_map_to_screen();
+  window.map_window()->on_paint();
+  screen.present(screen.desktop());
+  ASSERT_TRUE(screen.save_screenshot(std::string(QV7_BUILD_FOLDER) + "/editor_on_screen_mini_map.png"));
+  EXPECT_TRUE(window.map_window()->is_visible());
+  screen.desktop().remove_idle_task(task);
+  // Closing asks to save an open campaign: leave as before any campaign.
+  window.set_initialized(false);
+  window.on_close();
   EXPECT_TRUE(exits.empty());
 }
 

@@ -134,7 +134,7 @@ TEST_F(StartUp, AStartThatPassesShowsTheStartWindow) {
   EXPECT_TRUE(window.has_timer(5));
   EXPECT_TRUE(window.primary_surface() && window.buffer_surface() && window.map_surface());
   EXPECT_EQ(window.buffer_surface()->width(), 1024);
-  EXPECT_EQ(window.map_surface()->width(), window.game_rect().width());
+  EXPECT_EQ(window.map_surface()->width(), window.game_rect().width() + 128);
   EXPECT_TRUE(window.unit_build_list() && window.combat_target_list() && window.tile_sprite_data_list());
   EXPECT_EQ(window.status_bar().parts().size(), 1u);
   EXPECT_EQ(window.tool_tip().tool_count(), 2);
