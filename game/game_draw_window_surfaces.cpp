@@ -22,7 +22,8 @@ bool GAME_DRAW_WINDOW::lost_surfaces() {
           &resource_level_surface_, &unit_level_surface_, &mode_surface_, &activation_surface_,
           &resource_silhouettes_surface_, &unit_silhouettes_surface_, &counter_surface_, &selection_surface_,
           &explosion_surface_}) {
-      if (must(*surface).is_lost() == plat::DDERR_SURFACELOST) return true;
+      // A surface not made yet (no game screen, or a sheet not loaded) is not lost.
+      if (*surface && (*surface)->is_lost() == plat::DDERR_SURFACELOST) return true;
     }
     // The mirrored twins are rebuilt with their sheets, so a lost twin must
     // start the rebuild too; flat counters have none.

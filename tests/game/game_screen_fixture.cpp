@@ -4,6 +4,9 @@
 #include <stdexcept>
 
 #include "common/model/campaign.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/tile.hpp"
+#include "common/core/map.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/host/png_file.hpp"
@@ -43,6 +46,20 @@ void GAME_SCREEN::start_game() {
   w.initialize_resource_box_bitmap();
   w.initialize_date_mini_map_box_bitmap();
   w.initialize_flag_mpp_box_bitmap();
+  // Tiles and resources made in code carry no picture: give them the first
+  // cell of their sheet, so the map can be drawn.
+  const auto& tiles = *campaign().tile_map();
+  for (std::int32_t x = 0; x < tiles.width(); ++x)
+    for (std::int32_t y = 0; y < tiles.height(); ++y) {
+      if (tiles.item_at(x, y) && tiles.item_at(x, y)->index() == 0) tiles.item_at(x, y)->set_index(1);
+      const auto& resource = campaign().resource_map()->item_at(x, y);
+      if (resource && resource->index() == 0) resource->set_index(1);
+    }
+  // The map's surfaces and sheets, as the game start makes them.
+  w.initialize_map_buffer_surface();
+  w.initialize_map_surface();
+  w.initialize_war_map_buffer_surface();
+  w.refresh_surfaces();
   w.draw_map_on_mini_map_dc();
 }
 

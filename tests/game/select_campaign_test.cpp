@@ -24,6 +24,9 @@ const std::string plain_ini =
 class SelectCampaign : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The tests list only the campaigns they write, not the shipped ones.
+    std::filesystem::remove_all(s.folder().host() + "/Campaigns");
+    std::filesystem::create_directories(s.folder().host() + "/Campaigns");
     ASSERT_EQ(s.start(), -1);
     s.to_main_menu();
   }
