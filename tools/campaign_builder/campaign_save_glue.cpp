@@ -15,23 +15,10 @@
 #include "common/model/event_script_id_constants.hpp"
 #include "common/model/options.hpp"
 #include "common/model/tile.hpp"
-#include "common/scripts/activation_1_script.hpp"
-#include "common/scripts/activation_2_script.hpp"
-#include "common/scripts/activation_3_script.hpp"
-#include "common/scripts/annexation_script.hpp"
-#include "common/scripts/convoy_script.hpp"
-#include "common/scripts/free_unit_script.hpp"
-#include "common/scripts/naval_loop_script.hpp"
-#include "common/scripts/partisan_script.hpp"
-#include "common/scripts/resource_script.hpp"
 #include "common/scripts/script_campaign_context.hpp"
+#include "common/scripts/script_folder.hpp"
+#include "common/scripts/script_file.hpp"
 #include "common/scripts/script_values.hpp"
-#include "common/scripts/supply_script.hpp"
-#include "common/scripts/surrender_script.hpp"
-#include "common/scripts/territory_script.hpp"
-#include "common/scripts/unit_script.hpp"
-#include "common/scripts/victory_script.hpp"
-#include "common/scripts/war_entry_script.hpp"
 #include "common/store/object_store.hpp"
 #include "platform/fs/fs.hpp"
 
@@ -42,29 +29,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using EVENTS = EVENT_SCRIPT_ID_CONSTANTS;
-
-// The script class of an event file; Void for a kind whose class is not
-// built yet (the pop-ups), which may then only hold no blocks.
-std::unique_ptr<SCRIPT_FILE> event_script(std::int32_t id) {
-  switch (id) {
-    case EVENTS::convoy_script_id: return std::make_unique<CONVOY_SCRIPT>();
-    case EVENTS::resource_script_id: return std::make_unique<RESOURCE_SCRIPT>();
-    case EVENTS::supply_script_id: return std::make_unique<SUPPLY_SCRIPT>();
-    case EVENTS::unit_script_id: return std::make_unique<UNIT_SCRIPT>();
-    case EVENTS::free_unit_script_id: return std::make_unique<FREE_UNIT_SCRIPT>();
-    case EVENTS::partisan_script_id: return std::make_unique<PARTISAN_SCRIPT>();
-    case EVENTS::territory_script_id: return std::make_unique<TERRITORY_SCRIPT>();
-    case EVENTS::annexation_script_id: return std::make_unique<ANNEXATION_SCRIPT>();
-    case EVENTS::surrender_script_id: return std::make_unique<SURRENDER_SCRIPT>();
-    case EVENTS::war_entry_script_id: return std::make_unique<WAR_ENTRY_SCRIPT>();
-    case EVENTS::activation_1_script_id: return std::make_unique<ACTIVATION_1_SCRIPT>();
-    case EVENTS::activation_2_script_id: return std::make_unique<ACTIVATION_2_SCRIPT>();
-    case EVENTS::activation_3_script_id: return std::make_unique<ACTIVATION_3_SCRIPT>();
-    case EVENTS::naval_loop_script_id: return std::make_unique<NAVAL_LOOP_SCRIPT>();
-    case EVENTS::victory_script_id: return std::make_unique<VICTORY_SCRIPT>();
-    default: return nullptr;
-  }
-}
 
 std::string program_form(const fs::path& path) { return plat::to_program_separators(path.string()); }
 
@@ -104,15 +68,10 @@ void compile_scripts(const ref<CAMPAIGN>& campaign, const fs::path& scripts) {
     const fs::path file =
         scripts / "Events" / std::string(EVENTS::event_script_file_names[static_cast<std::size_t>(id)]);
     if (!fs::exists(file)) throw std::runtime_error("missing script " + file.string());
-    std::int32_t stamp = 0;
-    if (auto script = event_script(id)) {
-      const auto compiled = script->compile_if_changed(context, program_form(file), 0);
-      if (!compiled) throw std::runtime_error(file.filename().string() + ": " + script->last_error_string());
-      stamp = *compiled;
-    } else {
-      stamp = stamp_of_blockless(file);
-    }
-    campaign->event_script_stamp_array()->put(stamp, id);
+    const auto script = SCRIPT_FOLDER::script(SCRIPT_KIND::event, id);
+    const auto compiled = script->compile_if_changed(context, program_form(file), 0);
+    if (!compiled) throw std::runtime_error(file.filename().string() + ": " + script->last_error_string());
+    campaign->event_script_stamp_array()->put(*compiled, id);
   }
   if (!context.problems().empty()) throw std::runtime_error(context.problems().front());
   using AI = AI_SCRIPT_ID_CONSTANTS;
