@@ -168,8 +168,8 @@ ref<LINKED_LIST<ref<MAP_POSITION>>> GAME_WINDOW::convoy_path(const CONVOY_EVENT&
       path->finish();
       path->remove();
     }
-    for (const ref<MAP_POSITION>& p : *rules.calculate_shortest_path(a, b, rules.calculate_naval_convoy_path_list(a, b)))
-      path->extend(p);
+    const ref<POSITION_LIST> leg = rules.calculate_shortest_path(a, b, rules.calculate_naval_convoy_path_list(a, b));
+    for (const ref<MAP_POSITION>& p : *leg) path->extend(p);
   }
   return path;
 }

@@ -50,7 +50,8 @@ void GAME_WINDOW::handle_naval_damages_at_sea() {
     const auto play_storm_sound = [&] {
       if (sound_effects() && sound() && !storm_sound_played) sound()->play_storm_sound();
     };
-    for (const ref<MAP_POSITION>& p : *rules.unit_position_list()) {
+    const ref<POSITION_LIST> positions = rules.unit_position_list();
+    for (const ref<MAP_POSITION>& p : *positions) {
       const ref<UNIT> unit = campaign.unit_map()->item_at(p->x(), p->y());
       if (unit->type_id() != 2 || !(campaign.axis_turn() ? rules.axis_unit(unit) : rules.allied_unit(unit))) continue;
       const std::int32_t zone = campaign.weather_map()->item_at(p->x(), p->y());

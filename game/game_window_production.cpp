@@ -58,7 +58,8 @@ void GAME_WINDOW::handle_control_update_of_empty_tiles_around_resources() {
           if (resource->id() == fortification_id || !rules.enemy_resource(resource, p) ||
               !rules.adjacent_empty_tile(p, 1, tile_type, false))
             continue;
-          for (const ref<MAP_POSITION>& q : *rules.adjacent_empty_tile_list(p, 1, tile_type, false)) {
+          const ref<POSITION_LIST> neighbours = rules.adjacent_empty_tile_list(p, 1, tile_type, false);
+          for (const ref<MAP_POSITION>& q : *neighbours) {
             const ref<TILE>& near = campaign.tile_map()->item_at(q->x(), q->y());
             const bool qualifies = tile_type == 1
                                        ? rules.friendly_tile(near) && near->country_id() == owner &&

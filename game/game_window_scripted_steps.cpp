@@ -63,8 +63,8 @@ void GAME_WINDOW::handle_naval_loop_scripts() {
 
 void GAME_WINDOW::handle_fortification_completions() {
   const CAMPAIGN& campaign = *game()->campaign();
-  for (std::int32_t x = 0; x < map_width(); ++x)
-    for (std::int32_t y = 0; y < map_height(); ++y) {
+  for (std::int32_t x = 0; x < game()->map_width(); ++x)
+    for (std::int32_t y = 0; y < game()->map_height(); ++y) {
       auto engineers = std::dynamic_pointer_cast<ENGINEERS>(campaign.unit_map()->item_at(x, y));
       if (engineers && engineers->fortification_start_date())
         throw FAILURE("not built: handle_fortification_completions");

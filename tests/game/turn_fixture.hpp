@@ -40,6 +40,12 @@ class TURN_FIXTURE {
   SCENARIO scenario_;
 };
 
+// Gives a builder's campaign the tables a campaign made by the editor has:
+// production values per resource kind (port 2, oil 5, mine 5, city 10,
+// capital 20, fortification and fortress 0) and 14 terrain defence entries
+// with the entrenchment maxima 1, 2, ... 14.
+void complete_tables(CAMPAIGN& campaign);
+
 // The fatal text of a stub that another part of the program builds: the
 // test checks what comes before it and skips the rest until it lands.
 bool stopped_at_foreign_stub(const std::string& report);
