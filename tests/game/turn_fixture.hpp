@@ -12,6 +12,7 @@
 #include "common/model/options.hpp"
 #include "tests/game/scenario.hpp"
 #include "tests/support/campaign_builder.hpp"
+#include "tests/support/campaign_tables.hpp"
 
 namespace qv7::test {
 
@@ -39,12 +40,6 @@ class TURN_FIXTURE {
  private:
   SCENARIO scenario_;
 };
-
-// Gives a builder's campaign the tables a campaign made by the editor has:
-// production values per resource kind (port 2, oil 5, mine 5, city 10,
-// capital 20, fortification and fortress 0) and 14 terrain defence entries
-// with the entrenchment maxima 1, 2, ... 14.
-void complete_tables(CAMPAIGN& campaign);
 
 // The fatal text of a stub that another part of the program builds: the
 // test checks what comes before it and skips the rest until it lands.
