@@ -79,15 +79,15 @@ void GAME_WINDOW::handle_naval_damages_at_sea() {
         rules.remove_unit(p);
         ARRAY<std::int32_t>& losses = *campaign.country_array()->item(country_id)->losses()->unit_losses_array();
         losses.put(losses.item(unit->id()) + 1, unit->id());
-        // A transport's cargo is lost with it; an empty transport counts alone.
+        // A transport's cargo is lost with it and leaves the build list; an
+        // empty transport counts alone.
         ref<UNIT> named = unit;
         if (transport) {
-          if (const ref<UNIT>& cargo = std::dynamic_pointer_cast<TRANSPORT>(unit) ? std::dynamic_pointer_cast<TRANSPORT>(unit)->unit() : nullptr) {
-            losses.put(losses.item(cargo->id()) + 1, cargo->id());
-            named = cargo;
-          }
+          const auto carrier = std::dynamic_pointer_cast<TRANSPORT>(unit);
+          named = carrier ? carrier->unit() : nullptr;
+          if (named) losses.put(losses.item(named->id()) + 1, named->id());
         }
-        if (rules.build_list_has_unit_name(country_id, named->id(), named->name()))
+        if (named && rules.build_list_has_unit_name(country_id, named->id(), named->name()))
           rules.remove_build_list_name(country_id, named->id(), named->name());
       } else {
         if (visible) {
