@@ -92,7 +92,11 @@ void GAME_WINDOW::commit_last_unit_moved() {
         auto follow_up = std::make_shared<REPLAY_STRUCT>();
         follow_up->make(nullptr, nullptr, casualties, 0, 4, 0, nullptr, nullptr);
         replay_list_->extend(follow_up);
-        if (options.network()) send_replay_list_and_autosave();
+        if (options.network()) {
+          send_replay_list_and_autosave();
+          // A failed send has released the game: nothing more is shown.
+          if (!initialized()) return;
+        }
       }
       if (casualties > 0) {
         delay(50);
