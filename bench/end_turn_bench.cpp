@@ -14,6 +14,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/economy.hpp"
 #include "common/model/options.hpp"
+#include "common/model/saved_game.hpp"
 #include "common/store/object_store.hpp"
 #include "game/main_window.hpp"
 #include "platform/fs/fs.hpp"
