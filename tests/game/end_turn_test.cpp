@@ -129,6 +129,21 @@ TEST(EndTurn, PassingTheEndDateEndsTheGameAndSavesItOpen) {
   EXPECT_EQ(saved->activity_summary_list()->i_th(1), f.text("#STALEMATE=") + "7");
 }
 
+// The campaign ends only when the new date is later than its end date.
+TEST(EndTurn, ReachingTheEndDateExactlyDoesNotEndTheCampaign) {
+  TURN_FIXTURE f;
+  ref<CAMPAIGN> campaign = small_campaign();
+  campaign->set_end_date(day(1945, 5, 15));
+  campaign->set_date(day(1945, 5, 1));
+  campaign->set_axis_turn(false);
+  f.play(campaign, TURN_FIXTURE::MODE::email);
+  f.lose_focus();
+  ASSERT_EQ(f.end_turn(), "");
+  EXPECT_EQ(*f.campaign().date(), *day(1945, 5, 15));
+  EXPECT_FALSE(f.campaign().game_over());
+  EXPECT_TRUE(f.campaign().axis_turn());
+}
+
 // Against the computer: the autosave of the finished turn and, with the
 // debug save on, a dated copy named for the player's turn.
 TEST(EndTurn, ComputerGameWritesTheAutosaveAndTheDebugSave) {
