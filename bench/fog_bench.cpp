@@ -11,6 +11,7 @@
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/e.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/game_rules/game.hpp"
@@ -83,7 +84,7 @@ BENCHMARK(BM_AlliedResourceStrength)->Unit(benchmark::kMillisecond);
 void BM_MaximumSurrenderMpp(benchmark::State& state) {
   auto& g = large_game();
   auto values = std::make_shared<GAME_LIST<std::int32_t>>();
-  for (int v : {2, 4, 3, 5, 10, 0, 0}) values->extend(v);
+  for (int v : {2, 4, 3, 5, 10, 0, 0}) values->extend(E::encode_integer(v));
   g.campaign->set_resource_mpp_list(values);
   for (auto _ : state) g.game.calculate_maximum_surrender_mpp();
 }

@@ -18,11 +18,15 @@
 #include "common/data/application_support_file_info.hpp"
 #include "common/data/application_text.hpp"
 #include "common/data/glim_timer.hpp"
+#include "common/model/map_edge.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/replay_struct.hpp"
 #include "game/chat_struct.hpp"
 #include "game/draw_text_routines.hpp"
 #include "game/font_colors.hpp"
 #include "game/fonts.hpp"
 #include "game/strategy_game_window.hpp"
+#include "game/summary_entry.hpp"
 #include "platform/shell/tray_icon.hpp"
 
 namespace qv7 {
@@ -331,6 +335,33 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   void sound_play_menu_selection_sound();
   void sound_stop_all_sounds();
 
+  // --- the turn's state: selection, summaries, replay records, hand-over ---
+  using SUMMARY_LIST = std::vector<SUMMARY_ENTRY>;
+  using REPLAY_LIST = GAME_LIST<ref<REPLAY_STRUCT>>;
+  // Per major power 1..6, the production points raiders took from each of
+  // its convoys this turn (see handle_convoy_scripts).
+  using CONVOY_LOSS_ARRAY = ARRAY<std::vector<std::int32_t>>;
+  SUMMARY_LIST& losses_summary_list() { return losses_summary_list_; }
+  SUMMARY_LIST& activity_summary_list() { return activity_summary_list_; }
+  SUMMARY_LIST& research_summary_list() { return research_summary_list_; }
+  SUMMARY_LIST& victory_summary_list() { return victory_summary_list_; }
+  const ref<REPLAY_LIST>& replay_list() const { return replay_list_; }
+  void set_replay_list(const ref<REPLAY_LIST>& list) { replay_list_ = list; }
+  const CONVOY_LOSS_ARRAY& lost_convoy_mpp_array() const { return lost_convoy_mpp_array_; }
+  bool new_units_dialog_skipped() const { return new_units_dialog_skipped_; }
+  bool hotseat_password_dialog_skipped() const { return hotseat_password_dialog_skipped_; }
+  bool email_save_game_dialog_skipped() const { return email_save_game_dialog_skipped_; }
+  std::int32_t last_game_menu_buttons_offset() const { return last_game_menu_buttons_offset_; }
+  bool last_turn_summary() const { return last_turn_summary_; }
+  void set_last_turn_summary(bool b) { last_turn_summary_ = b; }
+  bool splash_summary_dialog_popup() const { return splash_summary_dialog_popup_; }
+  std::int32_t reloads_count() const { return reloads_count_; }
+  bool reset_reloads_count() const { return reset_reloads_count_; }
+  const ref<TIME>& master_play_time() const { return master_play_time_; }
+  void set_master_play_time(const ref<TIME>& time) { master_play_time_ = time; }
+  // True while an end of turn (with the computer's turns it starts) runs.
+  bool turn_in_progress() const { return turn_in_progress_; }
+
  protected:
   // The first of the running game's option switches ai, hotseat, email and
   // network that is on; none without a game or its options.
@@ -367,6 +398,25 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   std::shared_ptr<plat::TcpSocket> server_in_socket_;
   std::shared_ptr<plat::TcpSocket> server_out_socket_;
   bool active_units_flashing_ = false;
+
+  // The turn's state (see the accessors above).
+  SUMMARY_LIST losses_summary_list_;
+  SUMMARY_LIST activity_summary_list_;
+  SUMMARY_LIST research_summary_list_;
+  SUMMARY_LIST victory_summary_list_;
+  ref<REPLAY_LIST> replay_list_ = std::make_shared<REPLAY_LIST>();
+  CONVOY_LOSS_ARRAY lost_convoy_mpp_array_{1, 6};
+  std::int32_t last_game_menu_buttons_offset_ = 0;
+  bool new_units_dialog_skipped_ = false;
+  bool hotseat_password_dialog_skipped_ = false;
+  bool email_save_game_dialog_skipped_ = false;
+  bool last_turn_summary_ = true;
+  bool splash_summary_dialog_popup_ = false;
+  std::int32_t reloads_count_ = 0;
+  bool reset_reloads_count_ = false;
+  ref<TIME> master_play_time_;
+  ref<TIME> play_time_;
+  bool turn_in_progress_ = false;
 
   std::vector<std::string> bitmap_path_list_;
   std::vector<std::string> interface_path_list_;

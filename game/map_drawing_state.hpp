@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/core/any.hpp"
+#include "common/core/linked_list.hpp"
 #include "common/fwd.hpp"
 
 namespace qv7 {
@@ -61,13 +62,14 @@ struct MAP_DRAWING_STATE {
   ref<MAP_POSITION> last_resource_position_selected;
   ref<MAP_POSITION> last_terrain_position_selected;
   ref<MAP_POSITION> unit_moved_to_position;
-  // Void counts as empty.
-  ref<POSITIONS> unit_operate_list;
-  ref<POSITIONS> unit_unload_list;
-  ref<POSITIONS> unit_purchase_placement_list;
-  ref<POSITIONS> unit_controlled_movement_list;
+  // The drawing counts a void list as empty; the handlers and the turn engine
+  // wipe the lists in place, so they start empty.
+  ref<POSITIONS> unit_operate_list = std::make_shared<POSITIONS>();
+  ref<POSITIONS> unit_unload_list = std::make_shared<POSITIONS>();
+  ref<POSITIONS> unit_purchase_placement_list = std::make_shared<POSITIONS>();
+  ref<POSITIONS> unit_controlled_movement_list = std::make_shared<POSITIONS>();
   std::int32_t unit_controlled_movement_weight = 0;
-  ref<EDGES> unit_movement_list;
+  ref<EDGES> unit_movement_list = std::make_shared<EDGES>();
   ref<EDGES> air_fleet_range_list;
 
   // --- the cells of the map sheets, cut when the sheets are loaded ---

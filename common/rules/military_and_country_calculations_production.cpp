@@ -40,7 +40,7 @@ float MILITARY_AND_COUNTRY_CALCULATIONS::production_of_controlled_resources(std:
         continue;
       const TILE& tile = must(campaign()->tile_map()->item_at(x, y));
       if (tile.control_id() != controller_id || (owner_share && tile.country_id() != owner_id)) continue;
-      const std::int32_t v = values.i_th(resource->id() + 1);
+      const std::int32_t v = decode_integer(values.i_th(resource->id() + 1));
       const std::int32_t s = resource->strength();
       const std::int32_t owner = tile.country_id();
       if (!is_major_country_id(owner)) {

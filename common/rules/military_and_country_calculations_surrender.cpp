@@ -45,7 +45,7 @@ void MILITARY_AND_COUNTRY_CALCULATIONS::calculate_maximum_surrender_mpp() try {
       if (const RESOURCE* resource = resource_at(x, y)) {
         const std::int32_t owner = must(campaign()->tile_map()->item_at(x, y)).country_id();
         if (owner >= first_country_id && owner <= last_country_id)
-          surrender_worth_[static_cast<std::size_t>(owner)] += resource_surrender_worth(values.i_th(resource->id() + 1));
+          surrender_worth_[static_cast<std::size_t>(owner)] += resource_surrender_worth(decode_integer(values.i_th(resource->id() + 1)));
       }
       if (const UNIT* unit = unit_at(x, y)) {
         const std::int32_t owner = unit->country_id();

@@ -16,6 +16,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/military_strength_struct.hpp"
 #include "common/model/research.hpp"
+#include "common/model/e.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/resource_struct.hpp"
 #include "tests/support/rules_fixture.hpp"
@@ -29,7 +30,7 @@ using test::RULES_FIXTURE;
 // Production values of the seven resource kinds: a city yields 5.
 void production_values(RULES_FIXTURE& f) {
   auto values = std::make_shared<GAME_LIST<std::int32_t>>();
-  for (int v : {2, 4, 3, 5, 10, 10, 10}) values->extend(v);
+  for (int v : {2, 4, 3, 5, 10, 10, 10}) values->extend(E::encode_integer(v));
   f.campaign().set_resource_mpp_list(values);
   for (int id = 1; id <= 6; ++id) f.country(id).set_industrial_modifier(100);
 }

@@ -15,6 +15,11 @@
 
 namespace qv7::test {
 
+// Makes the game screen's layout, pictures, map surfaces and sheets for the
+// window's game on the campaign, as a game start does. Map objects made in
+// code carry no picture: they get the first cell of their sheet.
+void make_game_screen(RECORDING_WINDOW& w, CAMPAIGN& campaign);
+
 class GAME_SCREEN {
  public:
   GAME_SCREEN(std::int32_t map_width, std::int32_t map_height, std::int32_t window_width = 1024,

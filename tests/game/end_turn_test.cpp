@@ -1,0 +1,242 @@
+// The end of a turn on the real window: the date, the order of the steps,
+// the hand-over of each play mode, the end of the campaign, the automatic
+// saves and the guard against a second end of turn inside the first.
+#include <gtest/gtest.h>
+
+#include "common/core/date.hpp"
+#include "common/model/country.hpp"
+#include "common/model/economy.hpp"
+#include "common/model/saved_game.hpp"
+#include "common/model/weather.hpp"
+#include "common/store/object_store.hpp"
+#include "platform/fs/fs.hpp"
+#include "platform/win/win_constants.hpp"
+#include "tests/game/turn_fixture.hpp"
+
+namespace qv7::test {
+namespace {
+
+ref<DATE> day(std::int32_t year, std::int32_t month, std::int32_t d) {
+  auto date = std::make_shared<DATE>();
+  date->make(year, month, d);
+  return date;
+}
+
+// Two majors on a small map: the UK in the west, Germany in the east, with
+// their capitals; no events.
+ref<CAMPAIGN> small_campaign() {
+  CampaignBuilder b(10, 6);
+  b.land(0, 0, 3, 5, 1);
+  b.land(6, 0, 9, 5, 5);
+  b.side(1, 2);
+  b.side(5, 1);
+  b.resource(1, 2, 4, 10);
+  b.resource(8, 2, 4, 10);
+  b.campaign()->economy()->set_collect(false);
+  return b.campaign();
+}
+
+std::string saved_file(TURN_FIXTURE& f, const std::string& folders) {
+  return f.host_path(folders + "\\" + f.text("#AUTOSAVE=") + ".sav");
+}
+
+TEST(EndTurn, TheTurnLengthFollowsTheSeasonTable) {
+  TURN_FIXTURE f;
+  f.play(small_campaign(), TURN_FIXTURE::MODE::hotseat);
+  const struct {
+    std::int32_t month, day, days;
+  } cases[] = {{1, 1, 28}, {3, 20, 28}, {3, 21, 14}, {6, 20, 14}, {6, 21, 7},
+               {9, 20, 7}, {9, 21, 14}, {12, 20, 14}, {12, 21, 28}, {12, 31, 28}};
+  for (const auto& c : cases) {
+    f.campaign().set_date(day(1941, c.month, c.day));
+    EXPECT_EQ(f.window().turn_length(), c.days) << c.month << "/" << c.day;
+  }
+  f.campaign().economy()->set_seasonal(false);
+  f.campaign().economy()->set_turn_length(10);
+  EXPECT_EQ(f.window().turn_length(), 10);
+}
+
+// Without alternate the date moves once per cycle, when the side that moves
+// second ends its turn; with alternate at every turn.
+TEST(EndTurn, TheDateMovesWhenTheSecondSideEndsOrAtEveryTurnWithAlternate) {
+  const struct {
+    bool alternate, axis_started, axis_turn, advances;
+  } cases[] = {{false, true, true, false}, {false, true, false, true},  {false, false, true, true},
+               {false, false, false, false}, {true, true, true, true}, {true, false, false, true}};
+  for (const auto& c : cases) {
+    TURN_FIXTURE f;
+    ref<CAMPAIGN> campaign = small_campaign();
+    campaign->economy()->set_alternate(c.alternate);
+    campaign->set_axis_started(c.axis_started);
+    campaign->set_axis_turn(c.axis_turn);
+    campaign->set_date(day(1940, 3, 20));
+    f.play(campaign, TURN_FIXTURE::MODE::email);
+    f.lose_focus();
+    EXPECT_EQ(f.end_turn(), "");
+    EXPECT_EQ(*f.campaign().date(), *day(1940, c.advances ? 4 : 3, c.advances ? 17 : 20))
+        << c.alternate << c.axis_started << c.axis_turn;
+    EXPECT_EQ(f.campaign().season(), c.advances ? 1 : 4);
+  }
+}
+
+// E-mail play: the side flips with the player at the screen, the reload
+// count resets, and without the focus the save dialog waits for the timer.
+TEST(EndTurn, EmailHandOverFlipsBothSidesAndWaitsForTheFocus) {
+  TURN_FIXTURE f;
+  f.play(small_campaign(), TURN_FIXTURE::MODE::email);
+  f.options().set_axis_ai(false);
+  f.lose_focus();
+  ASSERT_EQ(f.end_turn(), "");
+  EXPECT_FALSE(f.campaign().axis_turn());
+  EXPECT_TRUE(f.options().axis_ai());
+  EXPECT_TRUE(f.window().reset_reloads_count());
+  EXPECT_TRUE(f.window().email_save_game_dialog_skipped());
+  EXPECT_EQ(f.campaign().center_position()->x(), 5);
+  EXPECT_EQ(f.campaign().center_position()->y(), 3);
+  EXPECT_FALSE(plat::exists(f.host_path(f.text("#MULTIPLAYER="))));
+  EXPECT_FALSE(f.window().turn_in_progress());
+}
+
+// The campaign's end date passed: stalemate, the game ends without a flip,
+// passwords go and the fog lifts before the final save, which holds the game.
+TEST(EndTurn, PassingTheEndDateEndsTheGameAndSavesItOpen) {
+  TURN_FIXTURE f;
+  ref<CAMPAIGN> campaign = small_campaign();
+  campaign->set_date(day(1945, 5, 1));
+  campaign->set_axis_turn(false);
+  f.play(campaign, TURN_FIXTURE::MODE::hotseat);
+  f.options().set_fog_of_war(true);
+  f.options().set_axis_pwd("secret");
+  f.options().set_allied_pwd("other");
+  f.lose_focus();
+  ASSERT_EQ(f.end_turn(), "");
+  EXPECT_TRUE(f.campaign().game_over());
+  EXPECT_FALSE(f.campaign().axis_turn());
+  EXPECT_FALSE(f.options().fog_of_war());
+  EXPECT_EQ(f.options().axis_pwd(), std::optional<std::string>(""));
+  EXPECT_EQ(f.options().allied_pwd(), std::optional<std::string>(""));
+  ASSERT_EQ(f.window().activity_summary_list().size(), 1u);
+  EXPECT_EQ(f.window().activity_summary_list()[0].text, f.text("#STALEMATE="));
+  EXPECT_EQ(f.window().game_menu_button_states()->item(1), 4);
+  EXPECT_EQ(f.window().game_menu_button_states()->item(3), 4);
+  const auto saved =
+      std::dynamic_pointer_cast<SAVED_GAME>(retrieve(saved_file(f, f.text("#MULTIPLAYER=") + "\\" + f.text("#SAVED_GAME_TEXT_2="))));
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(deep_equal(saved->campaign(), f.window().game()->campaign()));
+  EXPECT_TRUE(deep_equal(saved->options(), f.window().game()->options()));
+  EXPECT_FALSE(saved->original_campaign());
+  EXPECT_EQ(saved->activity_summary_list()->count(), 1);
+  EXPECT_EQ(saved->activity_summary_list()->i_th(1), f.text("#STALEMATE=") + "7");
+}
+
+// The campaign ends only when the new date is later than its end date.
+TEST(EndTurn, ReachingTheEndDateExactlyDoesNotEndTheCampaign) {
+  TURN_FIXTURE f;
+  ref<CAMPAIGN> campaign = small_campaign();
+  campaign->set_end_date(day(1945, 5, 15));
+  campaign->set_date(day(1945, 5, 1));
+  campaign->set_axis_turn(false);
+  f.play(campaign, TURN_FIXTURE::MODE::email);
+  f.lose_focus();
+  ASSERT_EQ(f.end_turn(), "");
+  EXPECT_EQ(*f.campaign().date(), *day(1945, 5, 15));
+  EXPECT_FALSE(f.campaign().game_over());
+  EXPECT_TRUE(f.campaign().axis_turn());
+}
+
+// Against the computer: the autosave of the finished turn and, with the
+// debug save on, a dated copy named for the player's turn.
+TEST(EndTurn, ComputerGameWritesTheAutosaveAndTheDebugSave) {
+  TURN_FIXTURE f;
+  ref<CAMPAIGN> campaign = small_campaign();
+  campaign->set_date(day(1940, 3, 20));
+  campaign->set_axis_turn(false);
+  f.play(campaign, TURN_FIXTURE::MODE::ai);
+  f.options().set_axis_ai(true);
+  f.scenario().host().key(plat::VK_F1);
+  f.scenario().run_script();
+  ASSERT_TRUE(f.window().debug_save());
+  const std::string report = f.end_turn();
+  EXPECT_TRUE(f.campaign().axis_turn());
+  const auto saved = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(saved_file(f, f.text("#SAVE="))));
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(saved->campaign()->axis_turn());
+  EXPECT_EQ(*saved->campaign()->date(), *day(1940, 4, 17));
+  const std::string debug =
+      f.host_path(f.text("#SAVE=") + "\\DEBUG\\1940 - 04 - 17 (" + f.text("#SAVED_GAME_TEXT_1=") + ").sav");
+  const auto copy = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(debug));
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(deep_equal(copy->campaign(), saved->campaign()));
+  if (!report.empty()) {
+    ASSERT_TRUE(stopped_at_foreign_stub(report)) << report;
+    GTEST_SKIP() << "the rest of the computer's hand-over waits for: " << report;
+  }
+  EXPECT_TRUE(f.window().ai_turn);
+}
+
+// Hot seat: the side flips, the next player is the one at the screen, and
+// the autosave reads back equal to the game.
+TEST(EndTurn, HotSeatFlipsTheSideAndTheAutosaveEqualsTheGame) {
+  TURN_FIXTURE f;
+  f.play(small_campaign(), TURN_FIXTURE::MODE::hotseat);
+  f.options().set_axis_ai(false);
+  f.lose_focus();
+  const std::string report = f.end_turn();
+  EXPECT_FALSE(f.campaign().axis_turn());
+  if (!report.empty()) {
+    ASSERT_TRUE(stopped_at_foreign_stub(report)) << report;
+    GTEST_SKIP() << "the hot-seat hand-over waits for: " << report;
+  }
+  EXPECT_TRUE(f.options().axis_ai());
+  EXPECT_TRUE(f.window().hotseat_password_dialog_skipped());
+  const auto saved = std::dynamic_pointer_cast<SAVED_GAME>(
+      retrieve(saved_file(f, f.text("#MULTIPLAYER=") + "\\" + f.text("#SAVED_GAME_TEXT_2="))));
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(deep_equal(saved->campaign(), f.window().game()->campaign()));
+}
+
+// A save file that cannot be written: one "File was not writable" report,
+// and the turn goes on to its end.
+TEST(EndTurn, AnUnwritableAutosaveIsReportedAndTheTurnGoesOn) {
+  TURN_FIXTURE f;
+  ref<CAMPAIGN> campaign = small_campaign();
+  campaign->set_date(day(1945, 5, 1));
+  f.play(campaign, TURN_FIXTURE::MODE::hotseat);
+  const std::string folder = f.host_path(f.text("#MULTIPLAYER="));
+  plat::create_folders(folder);
+  plat::write_file_atomic(folder + "/" + f.text("#SAVED_GAME_TEXT_2="), "a file where the folder should be");
+  f.lose_focus();
+  ASSERT_EQ(f.end_turn(), "");
+  EXPECT_TRUE(f.campaign().game_over());
+  const auto& boxes = f.scenario().host().message_boxes();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.back().text.find("File was not writable"), std::string::npos);
+  EXPECT_FALSE(f.window().turn_in_progress());
+}
+
+// Inside the turn's splashes, loops pump messages; an end of turn asked
+// for there (a timer, the play clock) does not start a second one.
+TEST(EndTurn, NoEndOfTurnStartsInsideTheTurnsSplashes) {
+  TURN_FIXTURE f;
+  ref<CAMPAIGN> campaign = small_campaign();
+  campaign->economy()->set_collect(true);
+  campaign->economy()->set_alternate(true);
+  campaign->set_date(day(1940, 3, 20));
+  f.play(campaign, TURN_FIXTURE::MODE::email);
+  f.lose_focus();
+  int attempts = 0;
+  f.scenario().host().set_idle_hook([&](plat::HeadlessHost&) {
+    if (!f.window().turn_in_progress()) return;
+    ++attempts;
+    f.window().handle_end_turn();
+  });
+  ASSERT_EQ(f.end_turn(), "");
+  f.scenario().host().set_idle_hook(nullptr);
+  EXPECT_GT(attempts, 0);
+  EXPECT_EQ(*f.campaign().date(), *day(1940, 4, 17));
+  EXPECT_FALSE(f.campaign().axis_turn());
+  EXPECT_FALSE(f.window().turn_in_progress());
+}
+
+}  // namespace
+}  // namespace qv7::test

@@ -1,0 +1,26 @@
+#include "tests/support/campaign_tables.hpp"
+
+#include "common/model/combat_target_struct.hpp"
+#include "common/model/country.hpp"
+#include "common/model/e.hpp"
+#include "common/model/terrain_struct.hpp"
+
+namespace qv7::test {
+
+void complete_tables(CAMPAIGN& campaign) {
+  campaign.resource_mpp_list()->wipe_out();
+  for (const std::int32_t value : {2, 5, 5, 10, 20, 0, 0}) campaign.resource_mpp_list()->extend(E::encode_integer(value));
+  campaign.terrain_defence_list()->wipe_out();
+  for (std::int32_t entry = 1; entry <= 14; ++entry) {
+    auto terrain = std::make_shared<TERRAIN_STRUCT>();
+    terrain->set_me(entry);
+    campaign.terrain_defence_list()->extend(terrain);
+  }
+  for (std::int32_t id = 1; id <= 45; ++id) {
+    ARRAY<ref<COMBAT_TARGET_STRUCT>>& targets = *campaign.country_array()->item(id)->combat_target_info();
+    for (std::int32_t type = targets.lower(); type <= targets.upper(); ++type)
+      if (!targets.item(type)) targets.put(std::make_shared<COMBAT_TARGET_STRUCT>(), type);
+  }
+}
+
+}  // namespace qv7::test

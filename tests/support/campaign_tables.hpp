@@ -1,0 +1,14 @@
+#pragma once
+// The tables a campaign made by the editor has and the builder leaves empty.
+
+#include "common/model/campaign.hpp"
+
+namespace qv7::test {
+
+// Production values per resource kind, scrambled (port 2, oil 5, mine 5,
+// city 10, capital 20, fortification and fortress 0); 14 terrain defence
+// entries with the entrenchment maxima 1, 2, ... 14; a combat target record
+// for every unit type of every country that has none.
+void complete_tables(CAMPAIGN& campaign);
+
+}  // namespace qv7::test
