@@ -18,15 +18,20 @@
 #include "common/data/application_support_file_info.hpp"
 #include "common/data/application_text.hpp"
 #include "common/data/glim_timer.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/replay_struct.hpp"
 #include "game/chat_struct.hpp"
 #include "game/draw_text_routines.hpp"
 #include "game/font_colors.hpp"
 #include "game/fonts.hpp"
+#include "game/summary_entry.hpp"
 #include "game/strategy_game_window.hpp"
 #include "platform/shell/tray_icon.hpp"
 
 namespace qv7 {
 class GAME;
+class MAP_POSITION;
+class REPLAY_STRUCT;
 }
 
 namespace qv7 {
@@ -243,6 +248,34 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   bool debug_logs() const { return debug_logs_; }
   bool debug_animation() const { return debug_animation_; }
 
+  // --- turn state shared by the turn engine and the opponent's turn ---
+  // The computer opponent is playing the turn being ended.
+  bool ai_turn() const { return ai_turn_; }
+  void set_ai_turn(bool b) { ai_turn_ = b; }
+  // Recorded moves are being played back (and during the opponent's turn).
+  bool playing_replay() const { return playing_replay_; }
+  void set_playing_replay(bool b) { playing_replay_ = b; }
+  // The lines of the turn's summaries; a message the window could not show
+  // (hidden or without the focus) waits in missed_splash_list.
+  std::vector<SUMMARY_ENTRY>& activity_summary_list() { return activity_summary_list_; }
+  std::vector<SUMMARY_ENTRY>& research_summary_list() { return research_summary_list_; }
+  std::vector<SUMMARY_ENTRY>& missed_splash_list() { return missed_splash_list_; }
+  // The records of this turn's moves and actions.
+  const ref<GAME_LIST<ref<REPLAY_STRUCT>>>& replay_list() const { return replay_list_; }
+  void set_replay_list(const ref<GAME_LIST<ref<REPLAY_STRUCT>>>& list) { replay_list_ = list; }
+  // The last operate and placement lists the window computed.
+  const ref<LINKED_LIST<ref<MAP_POSITION>>>& unit_operate_list() const { return unit_operate_list_; }
+  void set_unit_operate_list(const ref<LINKED_LIST<ref<MAP_POSITION>>>& list) { unit_operate_list_ = list; }
+  const ref<LINKED_LIST<ref<MAP_POSITION>>>& unit_purchase_placement_list() const {
+    return unit_purchase_placement_list_;
+  }
+  void set_unit_purchase_placement_list(const ref<LINKED_LIST<ref<MAP_POSITION>>>& list) {
+    unit_purchase_placement_list_ = list;
+  }
+  // The map position of the unit selected last.
+  const ref<MAP_POSITION>& last_unit_position_selected() const { return last_unit_position_selected_; }
+  void set_last_unit_position_selected(const ref<MAP_POSITION>& p) { last_unit_position_selected_ = p; }
+
   // --- the sound object ---
   // Every call the window makes on the sound object goes through these
   // features. The sound object is made by make_sound at start-up; while it
@@ -301,6 +334,15 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   std::shared_ptr<plat::TcpSocket> server_in_socket_;
   std::shared_ptr<plat::TcpSocket> server_out_socket_;
   bool active_units_flashing_ = false;
+  bool ai_turn_ = false;
+  bool playing_replay_ = false;
+  std::vector<SUMMARY_ENTRY> activity_summary_list_;
+  std::vector<SUMMARY_ENTRY> research_summary_list_;
+  std::vector<SUMMARY_ENTRY> missed_splash_list_;
+  ref<GAME_LIST<ref<REPLAY_STRUCT>>> replay_list_ = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
+  ref<LINKED_LIST<ref<MAP_POSITION>>> unit_operate_list_;
+  ref<LINKED_LIST<ref<MAP_POSITION>>> unit_purchase_placement_list_;
+  ref<MAP_POSITION> last_unit_position_selected_;
 
   std::vector<std::string> bitmap_path_list_;
   std::vector<std::string> interface_path_list_;

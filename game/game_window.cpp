@@ -70,8 +70,6 @@ void GAME_WINDOW::display_artificial_intelligence_info() {
 
 void GAME_WINDOW::close_open_dialogs() { throw FAILURE("not built: close_open_dialogs"); }
 
-void GAME_WINDOW::handle_declaration_of_war(std::int32_t) { throw FAILURE("not built: handle_declaration_of_war"); }
-
 void GAME_WINDOW::handle_network_messages(plat::Window*) { throw FAILURE("not built: handle_network_messages"); }
 
 void GAME_WINDOW::send_turn_completed() { throw FAILURE("not built: send_turn_completed"); }
