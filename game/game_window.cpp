@@ -20,10 +20,6 @@ void GAME_WINDOW::handle_splash_summaries() {
   throw FAILURE("not built: handle_splash_summaries");
 }
 
-void GAME_WINDOW::handle_naval_loop_arrivals(bool) {
-  throw FAILURE("not built: handle_naval_loop_arrivals");
-}
-
 void GAME_WINDOW::handle_active_convoy_event_list() {
   throw FAILURE("not built: handle_active_convoy_event_list");
 }

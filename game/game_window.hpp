@@ -11,6 +11,7 @@ namespace qv7 {
 class ACTIVATION_2_CONDITION_EVENT_STRUCT;
 class COUNTRY;
 class DATE;
+class NAVAL_LOOP_STRUCT;
 class RESOURCE;
 class ACTIVATION_EVENT_STRUCT;
 class VARIABLE_CONDITION_EVENT_STRUCT;
@@ -159,8 +160,26 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // in the war, else the neutral id 7.
   static std::int32_t controller_for(const COUNTRY& receiver);
   // The units-in-range test of one condition position (two draws); with
-  // country_test also the units of its aligned country.
-  bool condition_position_holds(const ACTIVATION_2_CONDITION_EVENT_STRUCT& condition, bool country_test);
+  // country_test also the units of its aligned country; with date_met it
+  // holds once its draws are made.
+  bool condition_position_holds(const ACTIVATION_2_CONDITION_EVENT_STRUCT& condition, bool country_test,
+                                bool date_met = false);
+  // A candidate tile of the country held by the other side, empty and with
+  // no land unit of the other side next to it.
+  bool partisan_position_usable(const COUNTRY& country, const ref<MAP_POSITION>& position);
+  // Sabotage of the country's occupied resource at the position; whether it hit.
+  bool sabotage(const COUNTRY& country, const ref<MAP_POSITION>& position, bool explode);
+  // Puts a travelling unit back on the map with its plan, its waypoints
+  // (on arrival only) and, in e-mail and network games, a replay record.
+  void bring_back(const NAVAL_LOOP_STRUCT& traveller, const ref<MAP_POSITION>& position, bool arrival);
+  // A unit made from the prototypes for the country: a major's own group,
+  // a minor's by its side, with its country, controller and combat values.
+  ref<UNIT> new_unit_of_prototype(std::int32_t country_id, std::int32_t unit_id);
+  // Where a scripted unit lands: the destination when it is free and strong
+  // enough, else near it; Void when no place is free.
+  ref<MAP_POSITION> arrival_position(const ref<UNIT>& unit, const ref<MAP_POSITION>& destination);
+  // The name, values and cost of a scripted unit made from the listed one.
+  void complete_scripted_unit(const ref<UNIT>& unit, const UNIT& listed, std::int32_t country_id);
 };
 
 }  // namespace qv7::game

@@ -99,10 +99,12 @@ bool GAME_WINDOW::variable_condition_holds(const VARIABLE_CONDITION_EVENT_STRUCT
   return !strict || (tested.activation() == 100) == (condition.activation() == 100);
 }
 
-bool GAME_WINDOW::condition_position_holds(const ACTIVATION_2_CONDITION_EVENT_STRUCT& condition, bool country_test) {
+bool GAME_WINDOW::condition_position_holds(const ACTIVATION_2_CONDITION_EVENT_STRUCT& condition, bool country_test,
+                                           bool date_met) {
   GAME& rules = *game();
   const std::int32_t range = rules.random_integer(condition.min_distance(), condition.max_distance());
   const std::int32_t units = rules.random_integer(condition.min_units(), condition.max_units());
+  if (date_met) return true;
   const ref<MAP_POSITION>& p = condition.map_position();
   const std::int32_t tile_type = rules.campaign()->tile_map()->item_at(p->x(), p->y())->type_id();
   if (units > 0) {

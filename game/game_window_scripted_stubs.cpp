@@ -4,9 +4,6 @@
 
 namespace qv7::game {
 
-void GAME_WINDOW::handle_unit_scripts() { throw FAILURE("not built: handle_unit_scripts"); }
-void GAME_WINDOW::handle_partisan_scripts() { throw FAILURE("not built: handle_partisan_scripts"); }
-void GAME_WINDOW::handle_naval_loop_scripts() { throw FAILURE("not built: handle_naval_loop_scripts"); }
 void GAME_WINDOW::handle_plan_removals() { throw FAILURE("not built: handle_plan_removals"); }
 void GAME_WINDOW::set_planning_log_header() { throw FAILURE("not built: set_planning_log_header"); }
 void GAME_WINDOW::handle_plan_declarations_of_war() { throw FAILURE("not built: handle_plan_declarations_of_war"); }
