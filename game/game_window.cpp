@@ -56,14 +56,6 @@ void GAME_WINDOW::commit_last_unit_on_second_move() {
   throw FAILURE("not built: commit_last_unit_on_second_move");
 }
 
-void GAME_WINDOW::display_unit_plan_info() {
-  throw FAILURE("not built: display_unit_plan_info");
-}
-
-void GAME_WINDOW::display_artificial_intelligence_info() {
-  throw FAILURE("not built: display_artificial_intelligence_info");
-}
-
 void GAME_WINDOW::close_open_dialogs() { throw FAILURE("not built: close_open_dialogs"); }
 
 void GAME_WINDOW::handle_network_messages(plat::Window*) { throw FAILURE("not built: handle_network_messages"); }

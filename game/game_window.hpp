@@ -11,6 +11,7 @@ namespace qv7 {
 class ACTIVATION_2_CONDITION_EVENT_STRUCT;
 class COUNTRY;
 class DATE;
+class PLAN_EVENT;
 class NAVAL_LOOP_STRUCT;
 class RESOURCE;
 class ACTIVATION_EVENT_STRUCT;
@@ -172,6 +173,17 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // Puts a travelling unit back on the map with its plan, its waypoints
   // (on arrival only) and, in e-mail and network games, a replay record.
   void bring_back(const NAVAL_LOOP_STRUCT& traveller, const ref<MAP_POSITION>& position, bool arrival);
+  // The code under which a plan is removed, empty when it stays (a plan
+  // whose period has passed is restarted on the way).
+  std::string plan_removal_code(const ref<PLAN_EVENT>& plan);
+  // The announcement and the declaration of war on the owner of a plan's goal.
+  void declare_planned_war(const PLAN_EVENT& plan, std::int32_t owner_id);
+  // The debug texts: the plan and the computer opponent's map values at a
+  // position, and the overview of its plans and threatened places.
+  std::string unit_plan_text(const MAP_POSITION& position);
+  std::string artificial_intelligence_text();
+  // A plan's goal: its resource's name, else the goal's owner.
+  std::string goal_label(const PLAN_EVENT& plan);
   // A unit made from the prototypes for the country: a major's own group,
   // a minor's by its side, with its country, controller and combat values.
   ref<UNIT> new_unit_of_prototype(std::int32_t country_id, std::int32_t unit_id);
