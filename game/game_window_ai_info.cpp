@@ -33,7 +33,8 @@ std::string GAME_WINDOW::unit_plan_text(const MAP_POSITION& p) {
     text += goal_label(*plan) + ": " + std::to_string(goal->x()) + "," + std::to_string(goal->y()) + " (" +
             std::string(PLAN_ID_CONSTANTS::plan_names[static_cast<std::size_t>(plan->id())]) + ")";
   }
-  auto value = [&](const ref<MAP<float>>& map) { return format_g(map->item_at(p.x(), p.y())); };
+  // Maps the computer opponent has not computed yet read as 0.
+  auto value = [&](const ref<MAP<float>>& map) { return format_g(map ? map->item_at(p.x(), p.y()) : 0.0f); };
   text += "\n\n-- Offensive Power Info -- \n" + value(rules.offensive_power_map());
   text += "\n-- Defensive Power Info -- \n" + value(rules.defensive_power_map());
   text += "\n\n-- Tactical Land Threat -- \n" + value(rules.tactical_land_threat_map());

@@ -19,6 +19,7 @@
 #include "common/model/options.hpp"
 #include "tests/game/scenario.hpp"
 #include "tests/support/campaign_builder.hpp"
+#include "tests/support/rules_fixture.hpp"
 
 namespace qv7::test {
 
@@ -48,8 +49,6 @@ class TURN_STEPS : public ::testing::Test {
 };
 
 ref<DATE> day(std::int32_t year, std::int32_t month, std::int32_t d);
-// (at (x, y), a new map position, comes from the rules fixture.)
-ref<MAP_POSITION> at(std::int32_t x, std::int32_t y);
 // A list of map positions as the events hold them.
 ref<GAME_LIST<ref<ANY>>> positions(const std::vector<std::pair<int, int>>& cells);
 
