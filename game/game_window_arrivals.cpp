@@ -50,7 +50,9 @@ ref<UNIT> GAME_WINDOW::new_unit_of_prototype(std::int32_t country_id, std::int32
   const ref<UNIT> unit = deep_twin(game()->unit_sprite_data_list()->i_th((group - 1) * 34 + prototype_slot(unit_id)));
   unit->set_country_id(country_id);
   unit->set_control_id(c.parent_id());
-  const auto values = deep_twin(c.combat_target_info()->item(unit->id()));
+  // A campaign without the country's values for the type keeps the prototype's.
+  const ref<COMBAT_TARGET_STRUCT>& own = c.combat_target_info()->item(unit->id());
+  const auto values = deep_twin(own ? own : unit->combat_target_info());
   if (unit->type_id() == 1 && (unit->id() == 7 || unit->id() == 8)) {
     values->set_o(rounded((values->aa() + values->ba()) / 2.0));
     values->set_d(rounded((values->ad() + values->bd()) / 2.0));
@@ -141,7 +143,8 @@ ref<MAP_POSITION> GAME_WINDOW::arrival_position(const ref<UNIT>& unit, const ref
     }
     return unit_operate_list()->is_empty() ? nullptr : unit_operate_list()->first();
   }
-  for (const ref<MAP_POSITION>& p : rules.calculate_range_list_from_position(destination, 5, 2, true)->items())
+  const ref<POSITION_LIST> sea = rules.calculate_range_list_from_position(destination, 5, 2, true);
+  for (const ref<MAP_POSITION>& p : sea->items())
     if (!rules.has_unit(p)) return p;
   return nullptr;
 }

@@ -23,6 +23,8 @@ void GAME_WINDOW::change_major_morale(std::int32_t land_bonus_min, std::int32_t 
 void GAME_WINDOW::handle_country_liberation(const ref<LINKED_LIST<std::int32_t>>& countries) {
   try {
     CAMPAIGN& campaign = *game()->campaign();
+    // Campaigns played for objectives know no surrender, so no liberation.
+    if (campaign.objectives()) return;
     for (const std::int32_t id : countries->items()) {
       COUNTRY& c = country_of(id);
       c.set_surrendered(false);

@@ -125,7 +125,8 @@ void GAME_WINDOW::handle_naval_loop_arrivals(bool count_turn) {
       unit.set_action_points(unit.combat_target_info()->ap() - 1);
     };
     auto free_next_to = [&](const ref<MAP_POSITION>& centre) -> ref<MAP_POSITION> {
-      for (const ref<MAP_POSITION>& q : rules.calculate_range_list_from_position(centre, 1, 2, true)->items())
+      const ref<POSITION_LIST> around = rules.calculate_range_list_from_position(centre, 1, 2, true);
+      for (const ref<MAP_POSITION>& q : around->items())
         if (!rules.has_unit(q) && !(q->x() == centre->x() && q->y() == centre->y())) return q;
       return nullptr;
     };

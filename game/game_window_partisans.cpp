@@ -91,7 +91,8 @@ void GAME_WINDOW::handle_partisan_scripts() {
             if (rules.adjacent_resource_type(q, 1, 0, 1, friendly))
               sabotage(c, rules.adjacent_resource_type_position(q, 1, 0, 1, friendly), !e.add_unit());
           };
-          for (const ref<MAP_POSITION>& q : rules.calculate_range_list_from_position(chosen, e.range(), 1, false)->items())
+          const ref<POSITION_LIST> in_range = rules.calculate_range_list_from_position(chosen, e.range(), 1, false);
+          for (const ref<MAP_POSITION>& q : in_range->items())
             hit_with_port(q);
           if (!e.add_unit()) hit_with_port(chosen);
           redraw_whole_map();

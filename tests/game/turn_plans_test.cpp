@@ -40,7 +40,7 @@ TEST_F(Plans, RemovalsCarryTheirCodesIntoThePlanningLog) {
   plans.extend(plan(0, {5, 1}, 0));       // a garrison of size 0 stays
   plans.extend(plan(1, {6, 1}));          // a resource on its goal: |F|a
   plans.extend(plan(14, {5, 1}, 3, 10));  // its turns are up: |TP|
-  plans.extend(plan(9, {5, 1}, 0));       // size 0: |S|
+  plans.extend(plan(3, {5, 1}, 0));       // size 0: |S|
   options().set_ai(true);
   play();
   window().set_debug_logs(true);
@@ -52,7 +52,7 @@ TEST_F(Plans, RemovalsCarryTheirCodesIntoThePlanningLog) {
   const std::string germany = window().country_names()->item(5);
   const std::string entries = "\n09/01/1939\n|O|a " + germany + ":  Offensive -> 1,1\n|F|a " + germany +
                               ":  Fortify -> 6,1\n|TP| " + germany + ":  Fleet -> 5,1\n|S| " + germany +
-                              ":  Defensive -> 5,1\n";
+                              ":  Build Up Amphibious -> 5,1\n";
   EXPECT_EQ(log.substr(log.size() - entries.size()), entries);
   // Nothing removed: nothing written.
   window().handle_plan_removals();
@@ -95,7 +95,7 @@ TEST_F(Plans, TheUnitPlanDisplayShowsNoPlanAndTheEightValues) {
   ASSERT_EQ(s.host().message_boxes().size(), 1u);
   const std::string& text = s.host().message_boxes()[0].text;
   EXPECT_EQ(text.rfind("Plan -> (None)\n\n-- Offensive Power Info -- \n0\n-- Defensive Power Info -- \n0\n\n", 0), 0u);
-  EXPECT_EQ(text.substr(text.size() - 32), "-- Tactical Naval Defence -- \n0");
+  EXPECT_EQ(text.substr(text.size() - 31), "-- Tactical Naval Defence -- \n0");
 }
 
 }  // namespace

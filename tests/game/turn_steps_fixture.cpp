@@ -1,6 +1,7 @@
 #include "tests/game/turn_steps_fixture.hpp"
 
 #include "common/core/random_sequence.hpp"
+#include "common/model/combat_target_struct.hpp"
 #include "common/core/numeric.hpp"
 
 namespace qv7::test {
@@ -11,10 +12,23 @@ void TURN_STEPS::SetUp() {
   ASSERT_EQ(s.start(), -1);
   window().initialize_flag_sprite_dc();
   window().stand_ins = true;
+  // The game's sounds are loaded with a game; these steps run without.
+  window().set_sound_effects(false);
+}
+
+void TURN_STEPS::TearDown() {
+  for (const auto& box : s.host().message_boxes())
+    if (box.caption == "Error") ADD_FAILURE() << box.text;
 }
 
 void TURN_STEPS::play(bool axis_turn) {
   campaign().set_axis_turn(axis_turn);
+  // Every country gets combat values for every target, as a real campaign has.
+  for (std::int32_t id = 1; id <= 45; ++id) {
+    auto& targets = *country(id).combat_target_info();
+    for (std::int32_t t = targets.lower(); t <= targets.upper(); ++t)
+      if (!targets.item(t)) targets.put(std::make_shared<COMBAT_TARGET_STRUCT>(), t);
+  }
   auto game = std::make_shared<GAME>();
   game->make(b.campaign(), options_, window().execution_path());
   game->seed_random(test_seed);

@@ -29,6 +29,8 @@ class TURN_STEPS : public ::testing::Test {
  protected:
   TURN_STEPS();
   void SetUp() override;
+  // A fatal report ends the test with its text.
+  void TearDown() override;
 
   // Makes the rules object on the builder's campaign, seeded with test_seed.
   void play(bool axis_turn = true);

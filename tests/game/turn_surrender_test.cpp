@@ -67,7 +67,8 @@ TEST_F(Surrender, AMinorHoldsOutWithSeventeenUnitsAtHomeButNeverWithOne) {
     CampaignBuilder fresh(8, 6);
     b = fresh;
     fallen_minor();
-    for (std::int32_t i = 0; i < units; ++i) b.unit(i % 4, 2 + i / 4 % 2, 1, 20);
+    b.land(0, 4, 3, 5, 20);
+    for (std::int32_t i = 0; i < units; ++i) b.unit(i % 4, 1 + i / 4, 1, 20);
     play();
     window().handle_country_surrender(ids({20}));
     EXPECT_EQ(country(20).surrendered(), units == 1);

@@ -140,6 +140,7 @@ TEST_F(WarEntry, TheDriftPreparesOnceAndSkipsAnnexedAndSurrenderedCountries) {
   b.side(20, 2, 91, 1).side(21, 1, 92, 5).side(22, 2, 93, 1);
   b.country(21).set_annexed(true);
   b.country(22).set_surrendered(true);
+  b.country(20).set_prepared_for_war(false);
   play();
   window().handle_activation_scripts();
   EXPECT_GT(country(20).activation(), 91);
