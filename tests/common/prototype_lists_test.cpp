@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/linked_list.hpp"
-#include "common/model/fortification.hpp"
 #include "common/model/hq.hpp"
-#include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
 #include "tests/support/campaign_builder.hpp"
@@ -18,14 +16,16 @@ namespace {
 
 TEST(PrototypeLists, StoredMapObjectListsBecomeUnitAndResourceLists) {
   TempFolder folder;
+  auto hq = std::make_shared<HQ>();
+  hq->make(1, 0, 5, 5, 0, 0);
+  auto corps = std::make_shared<UNIT>();
+  corps->make(1, 1, 5, 5, 0, 0);
   auto units = std::make_shared<GAME_LIST<ref<GAME_OBJECT>>>();
-  units->extend(std::make_shared<HQ>());
-  units->extend(std::make_shared<UNIT>());
+  units->extend(hq);
+  units->extend(corps);
   folder.write("Snf/unit.snf", store_bytes(units));
-  auto resources = std::make_shared<GAME_LIST<ref<GAME_OBJECT>>>();
-  resources->extend(std::make_shared<FORTIFICATION>());
-  resources->extend(std::make_shared<TILE>());  // not a resource: no list
-  folder.write("Snf/resource.snf", store_bytes(resources));
+  // A unit where resources belong: no resource list.
+  folder.write("Snf/resource.snf", store_bytes(units));
   CampaignBuilder b(4, 4);
   GAME game;
   game.make(b.campaign(), std::make_shared<OPTIONS>(), folder.program());

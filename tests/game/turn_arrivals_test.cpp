@@ -8,12 +8,15 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/naval_loop.hpp"
 #include "common/model/naval_loop_event.hpp"
+#include "common/model/naval_loop_struct.hpp"
 #include "common/model/partisan_event.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
 #include "common/model/unit_event.hpp"
+#include "game/dialogs/splash_message_dialog.hpp"
 #include "tests/game/turn_steps_fixture.hpp"
 
 namespace qv7::test {
@@ -149,6 +152,36 @@ TEST_F(Arrivals, ANavalLoopTakesItsUnitsAndBringsThemOutBesideTheExit) {
   ASSERT_EQ(window().replay_list()->count(), 1);
   EXPECT_EQ(window().replay_list()->first()->type(), 13);
   EXPECT_EQ(draws(), 1);
+}
+
+// A unit whose time is up returns beside a start position,
+// announced once; a transport keeps its moved flag.
+TEST_F(Arrivals, AFailedLoopBringsItsUnitBackBesideTheStart) {
+  b.side(5, 1, 100, 5);
+  b.unit(1, 1, 14, 5);
+  auto finish = std::make_shared<GAME_LIST<ref<MAP_POSITION>>>();
+  finish->extend(at(6, 3));
+  auto e = std::make_shared<NAVAL_LOOP_EVENT>();
+  // Due after its last turn: it can only come back.
+  e->make(positions({{1, 1}}), "n", "", 100, true, 2, 0, 5, 5, 1, finish);
+  campaign().naval_loop_event_list()->extend(e);
+  play();
+  window().handle_naval_loop_scripts();
+  ASSERT_EQ(campaign().naval_loop_list()->count(), 1);
+  auto& transport = *campaign().naval_loop_list()->first()->unit_list()->first()->unit();
+  dynamic_cast<TRANSPORT&>(transport).set_moved(true);
+  window().handle_naval_loop_arrivals(true);
+  EXPECT_EQ(campaign().naval_loop_list()->count(), 1);
+  window().handle_naval_loop_arrivals(true);
+  EXPECT_TRUE(campaign().naval_loop_list()->is_empty());
+  bool beside_start = false;
+  for (std::int32_t x = 0; x <= 2; ++x)
+    for (std::int32_t y = 0; y <= 2; ++y)
+      beside_start = beside_start || (campaign().unit_map()->item_at(x, y).get() == &transport && (x != 1 || y != 1));
+  EXPECT_TRUE(beside_start);
+  EXPECT_TRUE(dynamic_cast<TRANSPORT&>(transport).moved());
+  EXPECT_EQ(window().splash_message_dialog()->message(), window().localized_text("#NAVAL_LOOP_FAILED="));
+  EXPECT_EQ(campaign().naval_loop_event_list()->count(), 1);  // repeating
 }
 
 // Three sides at a delay of 6 take 8 days; a fortification never replaces

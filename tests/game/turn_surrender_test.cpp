@@ -84,6 +84,33 @@ TEST_F(Surrender, ACountryOfTheSideThatMovedIsPassedOver) {
   EXPECT_EQ(draws(), 0);
 }
 
+// With no alternate left, a relocation event gives the country a new
+// capital in another land; its first city becomes the capital.
+TEST_F(Surrender, ARelocationEventMovesTheGovernmentIntoAnotherLand) {
+  fallen_minor();
+  b.land(4, 4, 7, 5, 23);
+  b.side(23, 2, 100, 1);
+  b.country(23).capitals_list()->extend(at(7, 5));
+  b.resource(4, 4, 3, 10).set_index(10);
+  b.resource(5, 4, 3, 10);
+  auto e = std::make_shared<SURRENDER_EVENT>();
+  e->make(positions({{4, 4}, {5, 4}, {6, 4}}), "r", "", 100, true, 1, 0, 20, 20, 1);
+  campaign().surrender_event_list()->extend(e);
+  play();
+  window().handle_country_surrender(ids({20}));
+  EXPECT_FALSE(country(20).surrendered());
+  EXPECT_EQ(cells_of(country(20).capitals_list()), (CELLS{{4, 4}, {5, 4}}));
+  EXPECT_EQ(cells_of(country(20).industrial_centers_list()), (CELLS{{4, 4}, {5, 4}}));
+  EXPECT_EQ(campaign().resource_map()->item_at(4, 4)->id(), 4);
+  EXPECT_EQ(campaign().resource_map()->item_at(4, 4)->index(), 13);
+  EXPECT_EQ(campaign().resource_map()->item_at(1, 1)->id(), 3);
+  EXPECT_TRUE(country(23).annexed());
+  EXPECT_EQ(b.tile(6, 4).country_id(), 20);
+  EXPECT_EQ(b.tile(6, 4).control_id(), 1);
+  EXPECT_TRUE(campaign().surrender_event_list()->is_empty());
+  EXPECT_EQ(draws(), 1);
+}
+
 TEST_F(Surrender, ASurrenderHandsOverUnitsPlundersOnceAndHonoursTheConquerors) {
   fallen_minor();
   b.land(0, 4, 3, 5, 21);

@@ -194,6 +194,24 @@ TEST_F(WarEntry, DiplomacyRollsFortyFiveTimesAndMovesAHitCountry) {
   EXPECT_EQ(activity_countries()[0], 5);
 }
 
+// A hit that takes a country to 100 or more makes it join: the success
+// message comes first, then the join.
+TEST_F(WarEntry, ADiplomaticHitToOneHundredMakesTheCountryJoin) {
+  b.side(5, 1, 100, 5);
+  b.land(0, 0, 3, 3, 20);
+  b.side(20, 1, 97, 5);
+  b.country(20).set_axis_parent_id(5);
+  b.country(5).diplomacy()->chit_array()->put(30, 20);
+  options().set_fog_of_war(false);
+  play();
+  window().handle_diplomacy();
+  EXPECT_EQ(country(20).activation(), 100);
+  EXPECT_EQ(country(20).alignment(), 1);
+  EXPECT_EQ(country(20).parent_id(), 5);
+  EXPECT_EQ(activity_countries(), (std::vector<std::int32_t>{5, 20}));
+  EXPECT_EQ(activity()[1], window().country_names()->item(20) + " " + window().localized_text("#JOINS_THE_AXIS="));
+}
+
 TEST_F(WarEntry, DiplomacyOfTheOtherSideOrWithoutEffectDoesNothing) {
   b.side(5, 1, 100, 5).side(1, 2, 100, 1);
   b.country(1).diplomacy()->chit_array()->put(30, 20);
