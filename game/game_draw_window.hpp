@@ -85,11 +85,11 @@ class GAME_DRAW_WINDOW : public GAME_INITIALIZATION_WINDOW, public MAP_DRAWING_S
   // Adds a chat line (at most six are kept) and shows it over the map.
   void draw_chat_text_to_screen(const std::string& text, plat::Color color);
   // Sets the map offsets so that the position is centred.
-  void center_map_on_map_position(const MAP_POSITION& position, bool redraw);
+  virtual void center_map_on_map_position(const MAP_POSITION& position, bool redraw);
   // Puts a unit on the unit map and updates the fog of war around it.
-  void add_unit_and_update_fog_of_war_map(const ref<UNIT>& unit, const MAP_POSITION& position);
+  virtual void add_unit_and_update_fog_of_war_map(const ref<UNIT>& unit, const MAP_POSITION& position);
   // Takes the unit off the unit map and updates the fog of war.
-  void remove_unit_and_update_fog_of_war_map(const MAP_POSITION& position);
+  virtual void remove_unit_and_update_fog_of_war_map(const MAP_POSITION& position);
   // The map position a point of the mini map designates.
   ref<MAP_POSITION> scaled_map_mouse_position(const plat::Rect& rectangle, std::int32_t x, std::int32_t y);
   bool mouse_on_tile(std::int32_t x, std::int32_t y) override;

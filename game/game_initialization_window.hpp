@@ -18,19 +18,20 @@
 #include "common/data/application_support_file_info.hpp"
 #include "common/data/application_text.hpp"
 #include "common/data/glim_timer.hpp"
-#include "common/model/map_edge.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/replay_struct.hpp"
 #include "game/chat_struct.hpp"
 #include "game/draw_text_routines.hpp"
 #include "game/font_colors.hpp"
 #include "game/fonts.hpp"
-#include "game/strategy_game_window.hpp"
 #include "game/summary_entry.hpp"
+#include "game/strategy_game_window.hpp"
 #include "platform/shell/tray_icon.hpp"
 
 namespace qv7 {
 class GAME;
+class MAP_POSITION;
+class REPLAY_STRUCT;
 }
 
 namespace qv7 {
@@ -345,6 +346,9 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   SUMMARY_LIST& activity_summary_list() { return activity_summary_list_; }
   SUMMARY_LIST& research_summary_list() { return research_summary_list_; }
   SUMMARY_LIST& victory_summary_list() { return victory_summary_list_; }
+  // A message the window could not show (hidden or without the focus) waits
+  // here.
+  SUMMARY_LIST& missed_splash_list() { return missed_splash_list_; }
   const ref<REPLAY_LIST>& replay_list() const { return replay_list_; }
   void set_replay_list(const ref<REPLAY_LIST>& list) { replay_list_ = list; }
   const CONVOY_LOSS_ARRAY& lost_convoy_mpp_array() const { return lost_convoy_mpp_array_; }
@@ -404,6 +408,7 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   SUMMARY_LIST activity_summary_list_;
   SUMMARY_LIST research_summary_list_;
   SUMMARY_LIST victory_summary_list_;
+  SUMMARY_LIST missed_splash_list_;
   ref<REPLAY_LIST> replay_list_ = std::make_shared<REPLAY_LIST>();
   CONVOY_LOSS_ARRAY lost_convoy_mpp_array_{1, 6};
   std::int32_t last_game_menu_buttons_offset_ = 0;

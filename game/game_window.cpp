@@ -4,10 +4,6 @@
 
 namespace qv7::game {
 
-void GAME_WINDOW::handle_naval_loop_arrivals(bool) {
-  throw FAILURE("not built: handle_naval_loop_arrivals");
-}
-
 void GAME_WINDOW::send_network_message(const ref<ANY>&, plat::Color, bool) {
   throw FAILURE("not built: send_network_message");
 }
@@ -16,17 +12,7 @@ void GAME_WINDOW::send_replay_list_and_autosave() {
   throw FAILURE("not built: send_replay_list_and_autosave");
 }
 
-void GAME_WINDOW::display_unit_plan_info() {
-  throw FAILURE("not built: display_unit_plan_info");
-}
-
-void GAME_WINDOW::display_artificial_intelligence_info() {
-  throw FAILURE("not built: display_artificial_intelligence_info");
-}
-
 void GAME_WINDOW::close_open_dialogs() { throw FAILURE("not built: close_open_dialogs"); }
-
-void GAME_WINDOW::handle_declaration_of_war(std::int32_t) { throw FAILURE("not built: handle_declaration_of_war"); }
 
 void GAME_WINDOW::handle_network_messages(plat::Window*) { throw FAILURE("not built: handle_network_messages"); }
 

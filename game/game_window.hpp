@@ -2,10 +2,22 @@
 // The turn engine level of the game window.
 
 #include <string>
+#include <vector>
 
+#include "common/core/linked_list.hpp"
 #include "game/animation_window.hpp"
 
 namespace qv7 {
+class ACTIVATION_2_CONDITION_EVENT_STRUCT;
+class COUNTRY;
+class DATE;
+class PLAN_EVENT;
+class NAVAL_LOOP_STRUCT;
+class RESOURCE;
+class ACTIVATION_EVENT_STRUCT;
+class VARIABLE_CONDITION_EVENT_STRUCT;
+class SUPPLY_EVENT_STRUCT;
+class UNIT;
 class SAVED_GAME;
 class CONVOY_EVENT;
 }  // namespace qv7
@@ -76,9 +88,17 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // The snapshot of the finished turn.
   ref<SAVED_GAME> turn_snapshot(const ref<TIME>& play_time);
 
+
   // Scripted steps of the end of turn
-  void handle_country_liberation(const ref<LINKED_LIST<std::int32_t>>& country_list);
-  void handle_country_surrender(const ref<LINKED_LIST<std::int32_t>>& country_list);
+  // The diplomacy chits of the side ending its turn move other countries.
+  void handle_diplomacy();
+  void set_diplomacy_log_header();
+  // The research chits of the side ending its turn raise its levels.
+  void handle_research_development_levels();
+  void set_research_log_header();
+  // The country enters the war on the side (1 Axis, 2 Allies).
+  void handle_country_join(std::int32_t country_id, std::int32_t alignment);
+  // The event scripts, in the order the end of turn runs them.
   void handle_activation_scripts();
   void handle_war_entry_scripts();
   void handle_annexation_scripts();
@@ -89,9 +109,123 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void handle_naval_loop_scripts();
   void handle_fortification_completions();
   void handle_supply_scripts();
-  void handle_diplomacy();
   void handle_popup_scripts();
-  void handle_research_development_levels();
+  // Countries whose capital has fallen move, hold out or surrender; those
+  // whose capital is back in their side's hands are liberated.
+  void handle_country_surrender(const ref<LINKED_LIST<std::int32_t>>& countries);
+  void handle_country_liberation(const ref<LINKED_LIST<std::int32_t>>& countries);
+  // The computer opponent's plan upkeep during its turn.
+  void handle_plan_removals();
+  void set_planning_log_header();
+  void handle_plan_declarations_of_war();
+
+ protected:
+  // A message in the splash dialog with the country's flag.
+  void splash(const std::string& text, std::int32_t country_id, std::int32_t milliseconds);
+  void add_activity(const std::string& text, std::int32_t country_id);
+  // The common form of an event's message: splash, redraw, pause and the
+  // summary line; nothing for an empty text.
+  void show_event_message(const std::string& text, std::int32_t country_id, std::int32_t milliseconds);
+  // Walks an event list once: events whose gate holds roll against their
+  // trigger; a fired event applies its effect; type 0 leaves after its
+  // first roll, type 1 when it fires, higher types stay.
+  template <class EVENT, class GATE, class EFFECT>
+  void walk_event_list(GAME_LIST<ref<EVENT>>& list, GATE&& gate, EFFECT&& effect);
+  // The announcement of a country joining a side, by its alignment.
+  std::string join_text(std::int32_t country_id);
+  // Whether the countries lean to opposite sides (1 and 2).
+  static bool opposed(std::int32_t alignment_1, std::int32_t alignment_2);
+  // Moves the country's activation by the amount towards the direction:
+  // a neutral takes the direction, a minor pushed below 0 changes sides,
+  // a major stops at 0.
+  void shift_activation(COUNTRY& country, std::int32_t direction, std::int32_t amount);
+  // The decoded text of the campaign date as mm/dd/yyyy, for the debug logs.
+  std::string log_date();
+  // Makes the folder and the file with its header when it has none.
+  void ensure_debug_log(const std::string& name, const std::string& header);
+  bool debug_logging();
+  // Appends to a debug log; a log that cannot be written only gives an
+  // error-log line.
+  void write_debug_log(const std::string& name, const std::string& text);
+  // Redraws the map, the mini map and its scroll box, then pauses 500 ms.
+  void redraw_whole_map();
+  // A supply destination whose owner is at war and whose controller is not
+  // of the alignment.
+  bool supply_destination_hit(const SUPPLY_EVENT_STRUCT& destination, std::int32_t alignment);
+  COUNTRY& country_of(std::int32_t country_id);
+  static bool has_capital(const COUNTRY& country);
+  // The campaign date is on or after the event's date.
+  bool date_reached(const ref<DATE>& event_date);
+  // Every variable condition holds; strict: one asking for less than 100
+  // fails once its country is at war.
+  bool variable_conditions_hold(const ref<GAME_LIST<ref<ANY>>>& conditions, bool strict);
+  bool variable_condition_holds(const VARIABLE_CONDITION_EVENT_STRUCT& condition, bool strict);
+  // A splash with the flag, or kept in missed_splash_list while the window
+  // is hidden or has no focus; then the summary line.
+  void announce(const std::string& text, std::int32_t country_id);
+  // An activation event's effect on the country, with the join at 100.
+  void activate_by_event(COUNTRY& country, const ACTIVATION_EVENT_STRUCT& push, const std::string& popup,
+                         std::int32_t milliseconds);
+  void show_join_message(std::int32_t country_id);
+  // Morale of every major's units: the active majors of the side ending
+  // its turn gain the first land range (naval 5 to 15), the others lose the
+  // second (naval -15 to -5).
+  void change_major_morale(std::int32_t land_bonus_min, std::int32_t land_bonus_max, std::int32_t land_penalty_min,
+                           std::int32_t land_penalty_max);
+  // The surrender decision's outcomes, tried in this order.
+  bool move_government(std::int32_t country_id);
+  bool relocate_government(std::int32_t country_id);
+  bool hold_out(std::int32_t country_id);
+  void surrender(std::int32_t country_id);
+  void carry_out_surrender(std::int32_t country_id);
+  // The campaign's surrender events that move territory, and its activation
+  // events that answer the surrender.
+  void handle_surrender_territory_events(std::int32_t country_id);
+  void handle_surrender_activation_events(std::int32_t country_id);
+  // Where a unit leaves a territory to: the first operate position, else
+  // the nearest placement position, outside the territory and off its tile.
+  ref<MAP_POSITION> way_out(const ref<UNIT>& unit, const ref<MAP_POSITION>& from,
+                            const std::vector<ref<MAP_POSITION>>& territory);
+  void surrender_unit(const ref<UNIT>& unit, const MAP_POSITION& position);
+  void play_movement_sound();
+  // The kind of a resource, with the sprite of a minor country's kind.
+  static void make_city(RESOURCE& resource, std::int32_t owner_id);
+  static void make_capital(RESOURCE& resource, std::int32_t owner_id);
+  // The controller of a receiver's new tiles: its patron once it takes part
+  // in the war, else the neutral id 7.
+  static std::int32_t controller_for(const COUNTRY& receiver);
+  // The units-in-range test of one condition position (two draws); with
+  // country_test also the units of its aligned country; with date_met it
+  // holds once its draws are made.
+  bool condition_position_holds(const ACTIVATION_2_CONDITION_EVENT_STRUCT& condition, bool country_test,
+                                bool date_met = false);
+  // A candidate tile of the country held by the other side, empty and with
+  // no land unit of the other side next to it.
+  bool partisan_position_usable(const COUNTRY& country, const ref<MAP_POSITION>& position);
+  // Sabotage of the country's occupied resource at the position; whether it hit.
+  bool sabotage(const COUNTRY& country, const ref<MAP_POSITION>& position, bool explode);
+  // Puts a travelling unit back on the map with its plan, its waypoints
+  // (on arrival only) and, in e-mail and network games, a replay record.
+  void bring_back(const NAVAL_LOOP_STRUCT& traveller, const ref<MAP_POSITION>& position, bool arrival);
+  // The code under which a plan is removed, empty when it stays (a plan
+  // whose period has passed is restarted on the way).
+  std::string plan_removal_code(const ref<PLAN_EVENT>& plan);
+  // The announcement and the declaration of war on the owner of a plan's goal.
+  void declare_planned_war(const PLAN_EVENT& plan, std::int32_t owner_id);
+  // The debug texts: the plan and the computer opponent's map values at a
+  // position, and the overview of its plans and threatened places.
+  std::string unit_plan_text(const MAP_POSITION& position);
+  std::string artificial_intelligence_text();
+  // A plan's goal: its resource's name, else the goal's owner.
+  std::string goal_label(const PLAN_EVENT& plan);
+  // A unit made from the prototypes for the country: a major's own group,
+  // a minor's by its side, with its country, controller and combat values.
+  ref<UNIT> new_unit_of_prototype(std::int32_t country_id, std::int32_t unit_id);
+  // Where a scripted unit lands: the destination when it is free and strong
+  // enough, else near it; Void when no place is free.
+  ref<MAP_POSITION> arrival_position(const ref<UNIT>& unit, const ref<MAP_POSITION>& destination);
+  // The name, values and cost of a scripted unit made from the listed one.
+  void complete_scripted_unit(const ref<UNIT>& unit, const UNIT& listed, std::int32_t country_id);
 
  protected:
   // Whether the main window is shown and holds the keyboard focus.

@@ -47,11 +47,6 @@ std::pair<std::int32_t, std::int32_t> chances(const WEATHER::SEASONAL_TABLE& tab
   return result;
 }
 
-std::string log_date(const DATE& date) {
-  const auto two = [](std::int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-  return two(date.month()) + "/" + two(date.day()) + "/" + std::to_string(date.year());
-}
-
 }  // namespace
 
 void GAME_WINDOW::set_weather_log_header() {
@@ -90,7 +85,7 @@ void GAME_WINDOW::handle_weather() {
     std::string log;
     const auto logging = [&] { return debug_logs_ && rules.options()->ai(); };
     if (logging()) {
-      log += "\n" + log_date(date) + " " + season_names()->item(season) + "\n";
+      log += "\n" + log_date() + " " + season_names()->item(season) + "\n";
       log += "LAND\n";
     }
     std::int32_t number = 0;

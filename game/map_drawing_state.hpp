@@ -9,10 +9,8 @@
 #include "common/core/any.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/fwd.hpp"
-
-namespace qv7 {
-class MAP_EDGE;
-}
+#include "common/model/map_edge.hpp"
+#include "common/model/map_position.hpp"
 
 namespace qv7::window {
 class SPRITE;

@@ -21,18 +21,20 @@ namespace qv7 {
 
 namespace {
 
-// A prototype file holds a list of its objects, stored as a list of game
-// objects: the prototypes are its items of the kind, in list order. Void
-// when the file is missing or holds something else.
+// The prototype files hold lists of map objects; the rules keep them as
+// lists of their own kind, in file order. A file that is missing, of
+// another form, or holds an object of another kind gives Void.
 template <class T>
 ref<GAME_LIST<ref<T>>> prototype_list(const ref<ANY>& stored) {
-  if (auto list = std::dynamic_pointer_cast<GAME_LIST<ref<T>>>(stored)) return list;
   const auto objects = std::dynamic_pointer_cast<GAME_LIST<ref<GAME_OBJECT>>>(stored);
-  if (!objects) return nullptr;
-  auto list = std::make_shared<GAME_LIST<ref<T>>>();
-  for (const ref<GAME_OBJECT>& object : objects->items())
-    if (auto item = std::dynamic_pointer_cast<T>(object)) list->extend(item);
-  return list;
+  if (!objects) return std::dynamic_pointer_cast<GAME_LIST<ref<T>>>(stored);
+  auto typed = std::make_shared<GAME_LIST<ref<T>>>();
+  for (const ref<GAME_OBJECT>& object : objects->items()) {
+    const auto item = std::dynamic_pointer_cast<T>(object);
+    if (!item) return nullptr;
+    typed->extend(item);
+  }
+  return typed;
 }
 
 }  // namespace

@@ -32,6 +32,31 @@ class RECORDING_WINDOW : public game::MAIN_WINDOW {
   std::map<int, std::vector<std::uint64_t>> tick_times;  // timer id -> clock at each tick
   std::vector<int> commands;       // commands in order
   bool diamond_tiles = false;
+
+  // With stand_ins, the display and animation features that are still
+  // "not built" are replaced by plain model changes, and every call of them
+  // is noted in stand_in_calls (the turn steps' tests use them).
+  bool stand_ins = false;
+  std::vector<std::string> stand_in_calls;
+  void center_map_on_map_position(const MAP_POSITION& position, bool redraw) override;
+  void add_unit_and_update_fog_of_war_map(const ref<UNIT>& unit, const MAP_POSITION& position) override;
+  void remove_unit_and_update_fog_of_war_map(const MAP_POSITION& position) override;
+  void verify_mirror_status_of_unit_map() override;
+  void animate_spotted_enemy_units(const MAP_POSITION& position) override;
+  void animate_spotted_enemy_resources(const MAP_POSITION& position) override;
+  void animate_and_update_control_id_for_a_joining_country(std::int32_t country_id) override;
+  void animate_and_update_control_id_for_a_liberated_country(std::int32_t country_id) override;
+  void animate_and_update_control_id_for_a_surrendered_country(std::int32_t country_id,
+                                                               std::int32_t new_controller_id) override;
+  void animate_and_update_auxilary_control_id_for_a_surrendered_country(std::int32_t country_id) override;
+  void animate_and_update_unit_map_for_a_country_when_adding_units(std::int32_t country_id) override;
+  void animate_and_update_unit_map_for_a_country_when_removing_their_units(
+      std::int32_t country_id, const ref<GAME_LIST<ref<MAP_POSITION>>>& kept_positions) override;
+  void set_unit_levels(const ref<UNIT>& unit) override;
+  void set_unit_level_research_combat_target_info(const ref<UNIT>& unit) override;
+  // The debug switches, as the keys flip them.
+  void set_debug_logs(bool on) { debug_logs_ = on; }
+  void set_sound_effects(bool on) { sound_effects_ = on; }
 };
 
 class SCENARIO {
