@@ -64,6 +64,24 @@ class GAME_DRAW_WINDOW : public GAME_INITIALIZATION_WINDOW {
   void draw_update_mini_map_dc(const MAP_POSITION& position);
   void draw_working_text_to_screen(const std::string& text);
 
+  // The frame pipeline and the sprites that the animations call; each only
+  // draws. The buffer holds the map surface plus what moves; a tile's
+  // rectangle is 128 x 77, displaced by (ox, oy) pixels.
+  void draw_map_surface_to_buffer();
+  void draw_map_to_screen_from_buffer();
+  void draw_map_entry_to_buffer(std::int32_t x, std::int32_t y, std::int32_t ox, std::int32_t oy);
+  void draw_map_entry_to_screen_from_buffer(const MAP_POSITION& position);
+  void draw_counter_to_buffer(std::int32_t x, std::int32_t y, std::int32_t ox, std::int32_t oy);
+  void draw_unit_flag_to_buffer(std::int32_t x, std::int32_t y, std::int32_t ox, std::int32_t oy);
+  void draw_unit_strength_to_buffer(std::int32_t x, std::int32_t y, std::int32_t ox, std::int32_t oy);
+  void draw_unit_level_to_buffer(std::int32_t x, std::int32_t y, std::int32_t ox, std::int32_t oy);
+  void draw_unit_mode_to_buffer(std::int32_t x, std::int32_t y, std::int32_t ox, std::int32_t oy);
+  // Sprite n (counted from 1) of a sheet at tile (x, y).
+  void draw_sprite_to_buffer(const std::shared_ptr<plat::Surface>& surface, std::int32_t sprite, std::int32_t x,
+                             std::int32_t y, std::int32_t ox, std::int32_t oy);
+  void draw_sprite_on_map_surface(const std::shared_ptr<plat::Surface>& surface, std::int32_t sprite,
+                                  std::int32_t x, std::int32_t y);
+
   // Whether any surface of the window has been lost.
   bool lost_surfaces();
   // Releases every surface and creates them again, then the sprite surfaces.
@@ -72,7 +90,10 @@ class GAME_DRAW_WINDOW : public GAME_INITIALIZATION_WINDOW {
   void refresh_surfaces();
   // Adds a chat line (at most six are kept) and shows it over the map.
   void draw_chat_text_to_screen(const std::string& text, plat::Color color);
-  // Sets the map offsets so that the position is centred.
+  // The view offsets that centre the position, the column made even.
+  ref<MAP_POSITION> scaled_map_offsets(const MAP_POSITION& position);
+  // Sets the map offsets so that the position is centred; with redraw the
+  // map, and with the focus the mini map and its frame, are drawn again.
   void center_map_on_map_position(const MAP_POSITION& position, bool redraw);
   // Puts a unit on the unit map and updates the fog of war around it.
   void add_unit_and_update_fog_of_war_map(const ref<UNIT>& unit, const MAP_POSITION& position);

@@ -59,6 +59,20 @@ void GAME_DRAW_WINDOW::draw_resource_selection_highlight_on_map_surface(const MA
 void GAME_DRAW_WINDOW::draw_update_mini_map_dc(const MAP_POSITION&) {}
 void GAME_DRAW_WINDOW::draw_working_text_to_screen(const std::string&) {}
 
+void GAME_DRAW_WINDOW::draw_map_surface_to_buffer() {}
+void GAME_DRAW_WINDOW::draw_map_to_screen_from_buffer() {}
+void GAME_DRAW_WINDOW::draw_map_entry_to_buffer(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
+void GAME_DRAW_WINDOW::draw_map_entry_to_screen_from_buffer(const MAP_POSITION&) {}
+void GAME_DRAW_WINDOW::draw_counter_to_buffer(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
+void GAME_DRAW_WINDOW::draw_unit_flag_to_buffer(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
+void GAME_DRAW_WINDOW::draw_unit_strength_to_buffer(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
+void GAME_DRAW_WINDOW::draw_unit_level_to_buffer(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
+void GAME_DRAW_WINDOW::draw_unit_mode_to_buffer(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
+void GAME_DRAW_WINDOW::draw_sprite_to_buffer(const std::shared_ptr<plat::Surface>&, std::int32_t, std::int32_t,
+                                             std::int32_t, std::int32_t, std::int32_t) {}
+void GAME_DRAW_WINDOW::draw_sprite_on_map_surface(const std::shared_ptr<plat::Surface>&, std::int32_t, std::int32_t,
+                                                  std::int32_t) {}
+
 bool GAME_DRAW_WINDOW::lost_surfaces() {
   throw FAILURE("not built: lost_surfaces");
 }
@@ -73,18 +87,6 @@ void GAME_DRAW_WINDOW::refresh_surfaces() {
 
 void GAME_DRAW_WINDOW::draw_chat_text_to_screen(const std::string&, plat::Color) {
   throw FAILURE("not built: draw_chat_text_to_screen");
-}
-
-void GAME_DRAW_WINDOW::center_map_on_map_position(const MAP_POSITION&, bool) {
-  throw FAILURE("not built: center_map_on_map_position");
-}
-
-void GAME_DRAW_WINDOW::add_unit_and_update_fog_of_war_map(const ref<UNIT>&, const MAP_POSITION&) {
-  throw FAILURE("not built: add_unit_and_update_fog_of_war_map");
-}
-
-void GAME_DRAW_WINDOW::remove_unit_and_update_fog_of_war_map(const MAP_POSITION&) {
-  throw FAILURE("not built: remove_unit_and_update_fog_of_war_map");
 }
 
 ref<MAP_POSITION> GAME_DRAW_WINDOW::scaled_map_mouse_position(const plat::Rect&, std::int32_t, std::int32_t) {

@@ -1,6 +1,7 @@
 #include "game/game_initialization_window.hpp"
 
 #include "common/model/options.hpp"
+#include "common/model/replay_struct.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/game_rules/game.hpp"
 #include "platform/fs/fs.hpp"
@@ -9,7 +10,8 @@ namespace qv7::game {
 
 GAME_INITIALIZATION_WINDOW::GAME_INITIALIZATION_WINDOW()
     : chat_list_(std::make_shared<LINKED_LIST<ref<CHAT_STRUCT>>>()),
-      game_menu_button_states_(std::make_shared<ARRAY<std::int32_t>>()) {
+      game_menu_button_states_(std::make_shared<ARRAY<std::int32_t>>()),
+      replay_list_(std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>()) {
   // Item 14 (save) starts inactive, every other item in state 0.
   game_menu_button_states_->make(1, 56);
   for (std::int32_t item = 1; item <= 56; ++item) game_menu_button_states_->put(item == 14 ? 4 : 0, item);

@@ -23,10 +23,13 @@
 #include "game/font_colors.hpp"
 #include "game/fonts.hpp"
 #include "game/strategy_game_window.hpp"
+#include "game/summary_entry.hpp"
 #include "platform/shell/tray_icon.hpp"
 
 namespace qv7 {
 class GAME;
+class MAP_EDGE;
+class REPLAY_STRUCT;
 }
 
 namespace qv7 {
@@ -243,6 +246,33 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   bool debug_logs() const { return debug_logs_; }
   bool debug_animation() const { return debug_animation_; }
 
+  // --- replay, animation and the turn's summaries ---
+  // The recorded moves waiting to be played back; never Void.
+  const ref<GAME_LIST<ref<REPLAY_STRUCT>>>& replay_list() const { return replay_list_; }
+  void set_replay_list(const ref<GAME_LIST<ref<REPLAY_STRUCT>>>& list) { replay_list_ = list; }
+  // The computer opponent is playing; a recorded turn is being played back;
+  // a playback runs now.
+  bool ai_turn() const { return ai_turn_; }
+  void set_ai_turn(bool b) { ai_turn_ = b; }
+  bool playing_replay() const { return playing_replay_; }
+  void set_playing_replay(bool b) { playing_replay_ = b; }
+  bool animating_replay() const { return animating_replay_; }
+  void set_debug_animation(bool b) { debug_animation_ = b; }
+  void set_sound_effects(bool b) { sound_effects_ = b; }
+  // The unit view: pictures rather than flat counters, and the value
+  // markers shown on them.
+  bool three_d_units() const { return three_d_units_; }
+  void set_three_d_units(bool b) { three_d_units_ = b; }
+  bool unit_strength_values() const { return unit_strength_values_; }
+  bool research_values() const { return research_values_; }
+  // The selection and the last move's range and landing place.
+  const ref<MAP_POSITION>& last_unit_position_selected() const { return last_unit_position_selected_; }
+  const ref<MAP_POSITION>& unit_moved_to_position() const { return unit_moved_to_position_; }
+  const ref<LINKED_LIST<ref<MAP_EDGE>>>& unit_movement_list() const { return unit_movement_list_; }
+  // The lines of the turn's losses and activity summaries.
+  std::vector<SUMMARY_ENTRY>& losses_summary_list() { return losses_summary_list_; }
+  std::vector<SUMMARY_ENTRY>& activity_summary_list() { return activity_summary_list_; }
+
   // --- the sound object ---
   // Every call the window makes on the sound object goes through these
   // features. The sound object is made by make_sound at start-up; while it
@@ -301,6 +331,18 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   std::shared_ptr<plat::TcpSocket> server_in_socket_;
   std::shared_ptr<plat::TcpSocket> server_out_socket_;
   bool active_units_flashing_ = false;
+  ref<GAME_LIST<ref<REPLAY_STRUCT>>> replay_list_;
+  bool ai_turn_ = false;
+  bool playing_replay_ = false;
+  bool animating_replay_ = false;
+  bool three_d_units_ = false;
+  bool unit_strength_values_ = false;
+  bool research_values_ = false;
+  ref<MAP_POSITION> last_unit_position_selected_;
+  ref<MAP_POSITION> unit_moved_to_position_;
+  ref<LINKED_LIST<ref<MAP_EDGE>>> unit_movement_list_;
+  std::vector<SUMMARY_ENTRY> losses_summary_list_;
+  std::vector<SUMMARY_ENTRY> activity_summary_list_;
 
   std::vector<std::string> bitmap_path_list_;
   std::vector<std::string> interface_path_list_;

@@ -19,16 +19,35 @@
 
 namespace qv7 {
 
+namespace {
+
+// The prototype files hold lists of map objects; the rules keep them as
+// lists of units and of resources. Void when the file holds anything else.
+template <class T>
+ref<GAME_LIST<ref<T>>> prototype_list(const ref<ANY>& stored) {
+  if (auto typed = std::dynamic_pointer_cast<GAME_LIST<ref<T>>>(stored)) return typed;
+  const auto objects = std::dynamic_pointer_cast<GAME_LIST<ref<GAME_OBJECT>>>(stored);
+  if (!objects) return nullptr;
+  auto list = std::make_shared<GAME_LIST<ref<T>>>();
+  for (const ref<GAME_OBJECT>& item : objects->items()) {
+    auto prototype = std::dynamic_pointer_cast<T>(item);
+    if (!prototype) return nullptr;
+    list->extend(prototype);
+  }
+  return list;
+}
+
+}  // namespace
+
 void GAME_ENGINE::make(const ref<CAMPAIGN>& campaign, const ref<OPTIONS>& options,
                        const std::string& execution_path) {
   campaign_ = campaign;
   options_ = options;
   execution_path_ = execution_path;
 
-  unit_sprite_data_list_ =
-      std::dynamic_pointer_cast<GAME_LIST<ref<UNIT>>>(retrieve_stored_object(execution_path + "Snf\\unit.snf"));
-  resource_sprite_data_list_ = std::dynamic_pointer_cast<GAME_LIST<ref<RESOURCE>>>(
-      retrieve_stored_object(execution_path + "Snf\\resource.snf"));
+  unit_sprite_data_list_ = prototype_list<UNIT>(retrieve_stored_object(execution_path + "Snf\\unit.snf"));
+  resource_sprite_data_list_ =
+      prototype_list<RESOURCE>(retrieve_stored_object(execution_path + "Snf\\resource.snf"));
 
   const auto& tiles = must(campaign_->tile_map());
   map_width_ = tiles.width();

@@ -27,6 +27,11 @@ class RECORDING_WINDOW : public game::MAIN_WINDOW {
   bool mouse_on_tile(std::int32_t x, std::int32_t y) override;
   // As after a game's set-up, for the handlers' game-screen branches.
   void set_initialized() { initialized_ = true; }
+  // The map size of a campaign put into the window by a test.
+  void set_map_size(std::int32_t width, std::int32_t height) {
+    map_width_ = width;
+    map_height_ = height;
+  }
 
   std::map<int, int> ticks;        // timer id -> ticks
   std::map<int, std::vector<std::uint64_t>> tick_times;  // timer id -> clock at each tick
