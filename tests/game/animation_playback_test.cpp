@@ -3,6 +3,9 @@
 // shown leaving the same campaign.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "common/core/array.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
@@ -252,6 +255,27 @@ TEST(PlaybackKinds, InterceptionsAndDives) {
   EXPECT_EQ(f.unit_at(6, 6)->strength(), 9);
   EXPECT_EQ(sub.strength(), 10);
   EXPECT_EQ(f.next_draw(), ANIMATION_FIXTURE::first_draw());
+}
+
+// A country joining a side goes to the turn engine, which records the join
+// when it is not played back; a record appended while the list plays waits
+// for the next playback.
+TEST(PlaybackKinds, RecordsAppendedDuringPlaybackWaitForTheNext) {
+  PLAYBACK f;
+  f.start();
+  f.hidden();
+  std::vector<std::pair<int, int>> joins;
+  f.window->country_join_hook = [&](std::int32_t country, std::int32_t alignment) {
+    joins.emplace_back(country, alignment);
+    auto appended = std::make_shared<REPLAY_STRUCT>();
+    appended->make(nullptr, nullptr, alignment, 0, 12, country, nullptr, nullptr);
+    f.window->replay_list()->extend(appended);
+  };
+  f.record(12, 0, 0, -1, 0, 2).set_country_id(10);
+  ASSERT_EQ(f.play(), -1) << f.error_log();
+  EXPECT_EQ(joins, (std::vector<std::pair<int, int>>{{10, 2}}));
+  EXPECT_EQ(f.window->replay_list()->count(), 2);
+  EXPECT_TRUE(f.window->replay_list()->after());
 }
 
 // The same list played hidden and shown leaves the same campaign (the

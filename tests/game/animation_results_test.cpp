@@ -144,6 +144,27 @@ TEST(CombatResults, BombardmentWritesAPairAndCapsTheProductionLoss) {
   EXPECT_EQ(f.window->losses_summary_list().back().country_id, 2);
 }
 
+// The unit taken off the map while the strike on the resource under it is
+// computed is back after a failure too.
+TEST(CombatResults, TheUnitUnderABombardedCityIsBackAfterAFailure) {
+  FIELD f;
+  f.builder.unit(4, 4, 8, 5, 10);
+  f.builder.resource(7, 4, 3, 10);
+  UNIT& army = f.builder.unit(7, 4, 2, 2, 10);
+  f.builder.country(2).combat_target_info()->put(nullptr, 16 + 3);  // the city's combat values are missing
+  f.start();
+  int code = -1;
+  try {
+    f.window->animate_unit_combat_and_tile_control_update(FIELD::at(4, 4), FIELD::at(7, 4), false, false, false,
+                                                          false, false);
+  } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT& end) {
+    code = end.code;
+  }
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(f.unit_at(7, 4), &army);
+  EXPECT_NE(f.error_log().find("FAILED(animate_unit_combat_and_tile_control_update)"), std::string::npos);
+}
+
 // A destroyed transport costs its own kind and its cargo's; the build list
 // entry is the cargo's. A destroyed partisan unit leaves the build lists.
 TEST(CombatResults, ADestroyedTransportCountsItsCargo) {

@@ -7,6 +7,7 @@
 // instead of ending the test program.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +33,11 @@ class RECORDING_WINDOW : public game::MAIN_WINDOW {
     map_width_ = width;
     map_height_ = height;
   }
+
+  // With a hook set, a country joining a side goes to it instead of the
+  // turn engine.
+  void handle_country_join(std::int32_t country_id, std::int32_t alignment) override;
+  std::function<void(std::int32_t, std::int32_t)> country_join_hook;
 
   std::map<int, int> ticks;        // timer id -> ticks
   std::map<int, std::vector<std::uint64_t>> tick_times;  // timer id -> clock at each tick
