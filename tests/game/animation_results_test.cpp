@@ -348,3 +348,80 @@ TEST(Slides, APathOverAFriendlyUnitLeavesItAndItsFog) {
 
 }  // namespace
 }  // namespace qv7::test
+
+namespace qv7::test {
+namespace {
+
+// ---- a whole turn -------------------------------------------------------
+
+// The computer's turn: each action is recorded, played at once and kept
+// for the other side; the other side's client then plays the whole list on
+// the campaign as the turn began (hidden, on the virtual clock) and ends
+// with the same map.
+TEST(TurnReplay, TheOtherSideReplaysTheTurnToTheSameMap) {
+  auto build = [](FIELD& f) {
+    f.builder.unit(4, 4, 1, 5, 10).set_action_points(3);
+    strike_hard(f.builder.unit(2, 2, 6, 5, 10), f.builder.unit(8, 2, 2, 2, 3));
+    f.builder.unit(1, 7, 2, 5, 6);
+    f.builder.unit(9, 6, 1, 2, 10);
+    f.builder.resource(7, 4, 3, 8);
+    f.builder.country(2).set_scorched_earth_flag(3);
+  };
+  FIELD computer;
+  build(computer);
+  computer.options->set_ai(true);
+  computer.start();
+  computer.window->set_ai_turn(true);
+  const ref<CAMPAIGN> turn_start = deep_twin(computer.builder.campaign());
+  auto turn = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
+  auto keep_and_play = [&] {
+    for (const auto& r : computer.window->replay_list()->items()) turn->extend(deep_twin(r));
+    ASSERT_EQ(computer.play(), -1) << computer.error_log();
+    computer.window->replay_list()->wipe_out();
+  };
+  computer.record(4, 4, 4, 5, 4);
+  keep_and_play();
+  computer.record(6, 2, 2, 6, 2);
+  keep_and_play();
+  computer.record(4, 6, 2, 7, 2);
+  keep_and_play();
+  computer.window->animate_unit_combat_and_tile_control_update(FIELD::at(7, 2), FIELD::at(8, 2), false, true, false,
+                                                                false, false);
+  keep_and_play();
+  computer.record(8, 1, 7, -1, 0, 2);
+  keep_and_play();
+  ASSERT_EQ(turn->count(), 5);
+
+  FIELD other;
+  build(other);
+  other.start();
+  other.hidden();
+  ASSERT_TRUE(deep_equal(turn_start, other.builder.campaign()));
+  other.window->set_replay_list(turn);
+  ASSERT_EQ(other.play(), -1) << other.error_log();
+
+  const CAMPAIGN& a = *computer.builder.campaign();
+  const CAMPAIGN& b = *other.builder.campaign();
+  clear_facing(*computer.builder.campaign());
+  clear_facing(*other.builder.campaign());
+  // The combat's morale, experience and supply changes reach the other side
+  // with the saved game; the replay places the units and sets strengths.
+  for (std::int32_t x = 0; x < 12; ++x)
+    for (std::int32_t y = 0; y < 10; ++y) {
+      const UNIT* u = computer.unit_at(x, y);
+      const UNIT* v = other.unit_at(x, y);
+      ASSERT_EQ(u == nullptr, v == nullptr) << x << "," << y;
+      if (u == nullptr) continue;
+      EXPECT_EQ(u->id(), v->id()) << x << "," << y;
+      EXPECT_EQ(u->strength(), v->strength()) << x << "," << y;
+      EXPECT_EQ(u->action_points(), v->action_points()) << x << "," << y;
+    }
+  EXPECT_TRUE(deep_equal(a.tile_map(), b.tile_map()));
+  EXPECT_TRUE(deep_equal(a.control_map(), b.control_map()));
+  EXPECT_TRUE(deep_equal(a.resource_map(), b.resource_map()));
+  EXPECT_EQ(other.unit_at(8, 2), nullptr);  // the attack destroyed the army
+  EXPECT_EQ(other.control(5, 4), 5);
+}
+
+}  // namespace
+}  // namespace qv7::test
