@@ -257,24 +257,28 @@ TEST(PlaybackKinds, InterceptionsAndDives) {
   EXPECT_EQ(f.next_draw(), ANIMATION_FIXTURE::first_draw());
 }
 
-// A country joining a side goes to the turn engine, which records the join
-// when it is not played back; a record appended while the list plays waits
-// for the next playback.
+// A declaration of war and a country joining a side go to the turn engine,
+// which records the join when it is not played back; a record appended
+// while the list plays waits for the next playback.
 TEST(PlaybackKinds, RecordsAppendedDuringPlaybackWaitForTheNext) {
   PLAYBACK f;
   f.start();
   f.hidden();
   std::vector<std::pair<int, int>> joins;
+  std::vector<int> wars;
+  f.window->declaration_of_war_hook = [&](std::int32_t country) { wars.push_back(country); };
   f.window->country_join_hook = [&](std::int32_t country, std::int32_t alignment) {
     joins.emplace_back(country, alignment);
     auto appended = std::make_shared<REPLAY_STRUCT>();
     appended->make(nullptr, nullptr, alignment, 0, 12, country, nullptr, nullptr);
     f.window->replay_list()->extend(appended);
   };
+  f.record(11, 0, 0, -1, 0).set_country_id(9);
   f.record(12, 0, 0, -1, 0, 2).set_country_id(10);
   ASSERT_EQ(f.play(), -1) << f.error_log();
+  EXPECT_EQ(wars, std::vector<int>{9});
   EXPECT_EQ(joins, (std::vector<std::pair<int, int>>{{10, 2}}));
-  EXPECT_EQ(f.window->replay_list()->count(), 2);
+  EXPECT_EQ(f.window->replay_list()->count(), 3);
   EXPECT_TRUE(f.window->replay_list()->after());
 }
 

@@ -34,10 +34,12 @@ class RECORDING_WINDOW : public game::MAIN_WINDOW {
     map_height_ = height;
   }
 
-  // With a hook set, a country joining a side goes to it instead of the
-  // turn engine.
+  // With a hook set, a country joining a side, or a declaration of war,
+  // goes to it instead of the turn engine.
   void handle_country_join(std::int32_t country_id, std::int32_t alignment) override;
+  void handle_declaration_of_war(std::int32_t country_id) override;
   std::function<void(std::int32_t, std::int32_t)> country_join_hook;
+  std::function<void(std::int32_t)> declaration_of_war_hook;
 
   std::map<int, int> ticks;        // timer id -> ticks
   std::map<int, std::vector<std::uint64_t>> tick_times;  // timer id -> clock at each tick
