@@ -6,13 +6,17 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "common/core/array.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
+#include "common/model/e.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/replay_struct.hpp"
@@ -46,10 +50,11 @@ ref<REPLAY_STRUCT> record(std::int32_t type, std::int32_t sx, std::int32_t sy, s
   return r;
 }
 
-// 200 records that fit the campaign when played in order: each land unit
-// met column by column attacks an enemy beside it, else moves to an empty
-// land tile beside it, else gains strength; every fourth mover goes by an
-// operational move two columns on. A tile is used by one record only.
+// 200 records that fit the campaign when played in order: each land unit of
+// a side, met column by column, attacks an enemy beside it, else moves to
+// an empty land tile of its side beside it, else gains strength; every
+// fourth mover goes by an operational move two columns on; other units
+// fill the list with strength gains. A tile is used by one record only.
 std::vector<ref<REPLAY_STRUCT>> recorded_turn(const CAMPAIGN& campaign) {
   const MAP<ref<UNIT>>& units = *campaign.unit_map();
   const MAP<ref<TILE>>& tiles = *campaign.tile_map();
@@ -67,9 +72,9 @@ std::vector<ref<REPLAY_STRUCT>> recorded_turn(const CAMPAIGN& campaign) {
   for (std::int32_t x = 2; x < w - 2 && list.size() < 200; ++x)
     for (std::int32_t y = 1; y < h - 2 && list.size() < 200; ++y) {
       const UNIT* u = units.item_at(x, y).get();
-      if (u == nullptr || u->type_id() != 1 || u->id() == 7 || u->id() == 8 || used[y * w + x]) continue;
+      if (u == nullptr || used[y * w + x]) continue;
       const std::int32_t side = campaign.country(u->control_id()).alignment();
-      if (side == 0) continue;
+      if (u->type_id() != 1 || u->id() == 7 || u->id() == 8 || side == 0) continue;
       bool done = false;
       for (std::int32_t d = 0; d < 8 && !done; ++d) {
         const hex::OFFSET& o = hex::offset(x, d);
@@ -100,6 +105,13 @@ std::vector<ref<REPLAY_STRUCT>> recorded_turn(const CAMPAIGN& campaign) {
         used[y * w + x] = true;
       }
     }
+  // The rest of the turn: other units gain strength.
+  for (std::int32_t x = 0; x < w && list.size() < 200; ++x)
+    for (std::int32_t y = 0; y < h && list.size() < 200; ++y)
+      if (units.item_at(x, y) && !used[y * w + x]) {
+        list.push_back(record(8, x, y, -1, 0, 1, 0));
+        used[y * w + x] = true;
+      }
   return list;
 }
 
@@ -110,6 +122,16 @@ void BM_HiddenPlaybackOf200Records(benchmark::State& state) {
   auto table = std::make_shared<GAME_LIST<ref<TERRAIN_STRUCT>>>();
   for (int i = 0; i < 13; ++i) table->extend(std::make_shared<TERRAIN_STRUCT>());
   original->set_terrain_defence_list(table);
+  for (std::int32_t kind = 0; kind <= 6; ++kind) original->resource_mpp_list()->extend(E::encode_integer(5));
+  auto costs = std::make_shared<GAME_LIST<std::int32_t>>();
+  for (int cost : {1, 1, 1, 1, 2, 2}) costs->extend(cost);
+  original->set_movement_cost_list(costs);
+  // Resources spot with their controller's combat values.
+  for (std::int32_t id = 1; id <= 45; ++id) {
+    ARRAY<ref<COMBAT_TARGET_STRUCT>>& values = *original->country_array()->item(id)->combat_target_info();
+    for (std::int32_t i = values.lower(); i <= values.upper(); ++i)
+      if (!values.item(i)) values.put(std::make_shared<COMBAT_TARGET_STRUCT>(), i);
+  }
   const MAP<ref<UNIT>>& units = *original->unit_map();
   for (std::int32_t x = 0; x < units.width(); ++x)
     for (std::int32_t y = 0; y < units.height(); ++y)
@@ -118,9 +140,10 @@ void BM_HiddenPlaybackOf200Records(benchmark::State& state) {
   options->make();
   const std::vector<ref<REPLAY_STRUCT>> turn = recorded_turn(*original);
   if (turn.size() != 200) {
-    state.SkipWithError("the campaign gives fewer than 200 records");
+    state.SkipWithError(("the campaign gives " + std::to_string(turn.size()) + " records").c_str());
     return;
   }
+  for (const auto& r : turn) state.counters["type_" + std::to_string(r->type())] += 1;
   auto window = std::make_shared<PLAYBACK_WINDOW>();
   window->set_map_size(original->tile_map()->width(), original->tile_map()->height());
   window->set_debug_animation(true);
