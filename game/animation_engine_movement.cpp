@@ -3,7 +3,6 @@
 // and leave the unit at its destination; the temporary placements of a
 // slide are undone however it ends.
 #include <cstdlib>
-#include <optional>
 #include <vector>
 
 #include "common/core/failure.hpp"
@@ -75,23 +74,28 @@ bool motorized_mover(const UNIT& unit) {
   return ((id == 1 || id == 2 || id == 3) && unit.auxilary_level_2() > 0) || (id == 5 && unit.auxilary_level_1() > 0);
 }
 
-// Takes a unit off a tile for the length of a slide and puts it back on
-// every way out, without touching the fog of war.
+// Takes a unit off a tile while the mover stands there, and puts it back
+// on every way out, without touching the fog of war.
 class SET_ASIDE {
  public:
-  SET_ASIDE(GAME& rules, const MAP_POSITION& position) : rules_(rules), at_(new_map_position(position.x(), position.y())) {
-    if (rules_.has_unit(at_)) {
-      unit_ = rules_.campaign()->unit_map()->item_at(at_->x(), at_->y());
-      rules_.remove_unit(at_);
-    }
+  explicit SET_ASIDE(GAME& rules) : rules_(rules) {}
+  ~SET_ASIDE() { put_back(); }
+  SET_ASIDE(const SET_ASIDE&) = delete;
+  SET_ASIDE& operator=(const SET_ASIDE&) = delete;
+
+  // Takes off the unit at the position, if any.
+  void take(const MAP_POSITION& position) {
+    at_ = new_map_position(position.x(), position.y());
+    if (!rules_.has_unit(at_)) return;
+    unit_ = rules_.campaign()->unit_map()->item_at(at_->x(), at_->y());
+    rules_.remove_unit(at_);
   }
-  ~SET_ASIDE() {
+  void put_back() {
     if (unit_) rules_.add_unit(unit_, at_);
+    unit_ = nullptr;
   }
   // The unit stays off its tile.
   void forget() { unit_ = nullptr; }
-  SET_ASIDE(const SET_ASIDE&) = delete;
-  SET_ASIDE& operator=(const SET_ASIDE&) = delete;
 
  private:
   GAME& rules_;
@@ -150,7 +154,8 @@ void ANIMATION_ENGINE::animate_slide(const ref<UNIT>& unit, const MAP_POSITION& 
     GAME& rules = must(game_);
     const MAP<std::int32_t>& fog_map = must(viewer_fog_of_war_map());
     const SLIDE_STEP step = slide_step(start, target);
-    const SET_ASIDE occupant(rules, start);
+    SET_ASIDE occupant(rules);
+    occupant.take(start);
     const TEMPORARY_PLACEMENT placed(rules, unit, start);
     const bool fog = must(rules.options()).fog_of_war();
     const bool visible = !((ai_turn_ || playing_replay_) && fog &&
@@ -232,18 +237,18 @@ void ANIMATION_ENGINE::animate_unit_movement(const ref<POSITION_LIST>& path) {
     draw_map_surface_to_buffer();
     {
       // A unit passed over is set aside while the mover stands on its tile.
-      std::optional<SET_ASIDE> passed;
+      SET_ASIDE passed(rules);
       for (std::int32_t k = 2; k <= positions.count(); ++k) {
         const MAP_POSITION& from = must(positions.i_th(k - 1));
         const MAP_POSITION& to = must(positions.i_th(k));
         rules.remove_unit(positions.i_th(k - 1));
-        passed.reset();
-        passed.emplace(rules, to);
+        passed.put_back();
+        passed.take(to);
         if (shown) animate_slide(unit, from, to, speed);
         rules.add_unit(unit, positions.i_th(k));
       }
       // The mover now holds the last tile.
-      if (passed) passed->forget();
+      passed.forget();
     }
     add_unit_and_update_fog_of_war_map(unit, last);
 
