@@ -33,6 +33,10 @@ void ANIMATION_FIXTURE::start() {
   if (scenario.start() != -1) throw FAILURE("The window did not start");
   window = &scenario.window();
   const CAMPAIGN& campaign = *builder.campaign();
+  const MAP<ref<UNIT>>& units = *campaign.unit_map();
+  for (std::int32_t x = 0; x < units.width(); ++x)
+    for (std::int32_t y = 0; y < units.height(); ++y)
+      if (units.item_at(x, y)) starting_units.push_back(units.item_at(x, y));
   game = std::make_shared<GAME>();
   game->make(builder.campaign(), options, window->execution_path());
   game->seed_random(1);

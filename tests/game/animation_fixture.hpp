@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "common/core/linked_list.hpp"
 #include "common/game_rules/game.hpp"
@@ -51,6 +52,9 @@ struct ANIMATION_FIXTURE {
   ref<OPTIONS> options = std::make_shared<OPTIONS>();
   ref<GAME> game;
   RECORDING_WINDOW* window = nullptr;
+  // The units on the map at the start, kept alive so that a test can look
+  // at a unit after the playback took it off the map.
+  std::vector<ref<UNIT>> starting_units;
 };
 
 // The campaign with every unit's facing bits (South East, South West)
