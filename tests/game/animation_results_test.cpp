@@ -259,6 +259,7 @@ TEST(TileControl, ScorchedEarthAndOverruns) {
     FIELD f;
     auto& fort = static_cast<FORTIFICATION&>(f.builder.resource(7, 4, 5, 6));
     fort.set_destroy_on_overrun(destroy);
+    const ref<RESOURCE> held = f.builder.campaign()->resource_map()->item_at(7, 4);  // alive once removed
     f.builder.unit(7, 4, 1, 5);
     f.start();
     f.window->animate_tile_control_update_after_land_unit_move(FIELD::path({{6, 4}, {7, 4}}));
