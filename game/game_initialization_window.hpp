@@ -24,13 +24,12 @@
 #include "game/draw_text_routines.hpp"
 #include "game/font_colors.hpp"
 #include "game/fonts.hpp"
-#include "game/summary_entry.hpp"
 #include "game/strategy_game_window.hpp"
+#include "game/summary_entry.hpp"
 #include "platform/shell/tray_icon.hpp"
 
 namespace qv7 {
 class GAME;
-class MAP_POSITION;
 class REPLAY_STRUCT;
 }
 
@@ -313,6 +312,11 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   bool debug_logs() const { return debug_logs_; }
   bool debug_animation() const { return debug_animation_; }
 
+  // A playback runs now.
+  bool animating_replay() const { return animating_replay_; }
+  void set_debug_animation(bool b) { debug_animation_ = b; }
+  void set_sound_effects(bool b) { sound_effects_ = b; }
+
   // --- the sound object ---
   // Every call the window makes on the sound object goes through these
   // features. The sound object is made by make_sound at start-up; while it
@@ -402,6 +406,7 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   std::shared_ptr<plat::TcpSocket> server_in_socket_;
   std::shared_ptr<plat::TcpSocket> server_out_socket_;
   bool active_units_flashing_ = false;
+  bool animating_replay_ = false;
 
   // The turn's state (see the accessors above).
   SUMMARY_LIST losses_summary_list_;

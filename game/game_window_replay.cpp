@@ -35,8 +35,6 @@ ref<MAP_POSITION> position_at(std::int32_t x, std::int32_t y) {
   return p;
 }
 
-ref<GAME_LIST<ref<MAP_PATH_POSITION>>> path_of(const POSITION_LIST& positions);
-
 }  // namespace
 
 void GAME_WINDOW::commit_last_unit_moved() {
@@ -145,13 +143,13 @@ void GAME_WINDOW::commit_last_unit_moved() {
           !controlled->is_empty()
               ? rules.calculate_shortest_unit_controlled_movement_path(unit, a, b, controlled, options.fog_of_war())
               : rules.calculate_shortest_unit_movement_path(unit, a, b, movement, options.fog_of_war());
-      animate_tile_control_update_after_land_unit_move(path_of(*path));
+      animate_tile_control_update_after_land_unit_move(path);
     } else if (drop) {
       paratroops->set_prepared(false);
-      POSITION_LIST landing;
-      landing.extend(b);
-      landing.extend(b);
-      animate_tile_control_update_after_land_unit_move(path_of(landing));
+      const auto landing = std::make_shared<POSITION_LIST>();
+      landing->extend(b);
+      landing->extend(b);
+      animate_tile_control_update_after_land_unit_move(landing);
     } else {
       draw_map_layers_on_map_surface();
       draw_map_to_screen();
@@ -264,19 +262,5 @@ void GAME_WINDOW::toggle_grid() {
   draw_all_game_menu_buttons_to_screen();
   change_cursor_to_default();
 }
-
-namespace {
-
-ref<GAME_LIST<ref<MAP_PATH_POSITION>>> path_of(const POSITION_LIST& positions) {
-  auto path = std::make_shared<GAME_LIST<ref<MAP_PATH_POSITION>>>();
-  for (const ref<MAP_POSITION>& p : positions) {
-    auto step = std::make_shared<MAP_PATH_POSITION>();
-    step->make(p->x(), p->y(), 0.0f);
-    path->extend(step);
-  }
-  return path;
-}
-
-}  // namespace
 
 }  // namespace qv7::game

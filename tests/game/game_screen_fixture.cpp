@@ -45,7 +45,9 @@ void make_game_screen(RECORDING_WINDOW& w, CAMPAIGN& campaign) {
   give_picture(campaign.terrain_map());
   give_picture(campaign.resource_map());
   give_picture(campaign.unit_map());
-  // The map's surfaces and sheets, as the game start makes them.
+  // The drawing surfaces and the map's sheets, as the game start makes them.
+  w.initialize_primary_surface();
+  w.initialize_buffer_surface();
   w.initialize_map_buffer_surface();
   w.initialize_map_surface();
   w.initialize_war_map_buffer_surface();

@@ -29,6 +29,16 @@ void RECORDING_WINDOW::on_menu_command(int id) {
   MAIN_WINDOW::on_menu_command(id);
 }
 
+void RECORDING_WINDOW::handle_country_join(std::int32_t country_id, std::int32_t alignment) {
+  if (country_join_hook) return country_join_hook(country_id, alignment);
+  MAIN_WINDOW::handle_country_join(country_id, alignment);
+}
+
+void RECORDING_WINDOW::handle_declaration_of_war(std::int32_t country_id) {
+  if (declaration_of_war_hook) return declaration_of_war_hook(country_id);
+  MAIN_WINDOW::handle_declaration_of_war(country_id);
+}
+
 bool RECORDING_WINDOW::mouse_on_tile(std::int32_t x, std::int32_t y) {
   if (!diamond_tiles) return MAIN_WINDOW::mouse_on_tile(x, y);
   return std::abs(x - 64) * 32 + std::abs(y - 32) * 64 < 64 * 32;

@@ -7,6 +7,7 @@
 // instead of ending the test program.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,18 @@ class RECORDING_WINDOW : public game::MAIN_WINDOW {
   bool mouse_on_tile(std::int32_t x, std::int32_t y) override;
   // As after a game's set-up, for the handlers' game-screen branches.
   void set_initialized() { initialized_ = true; }
+  // The map size of a campaign put into the window by a test.
+  void set_map_size(std::int32_t width, std::int32_t height) {
+    map_width_ = width;
+    map_height_ = height;
+  }
+
+  // With a hook set, a country joining a side, or a declaration of war,
+  // goes to it instead of the turn engine.
+  void handle_country_join(std::int32_t country_id, std::int32_t alignment) override;
+  void handle_declaration_of_war(std::int32_t country_id) override;
+  std::function<void(std::int32_t, std::int32_t)> country_join_hook;
+  std::function<void(std::int32_t)> declaration_of_war_hook;
 
   std::map<int, int> ticks;        // timer id -> ticks
   std::map<int, std::vector<std::uint64_t>> tick_times;  // timer id -> clock at each tick

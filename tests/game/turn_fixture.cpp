@@ -22,6 +22,9 @@ void TURN_FIXTURE::play(const ref<CAMPAIGN>& campaign, MODE mode, std::int32_t s
   auto game = std::make_shared<GAME>();
   game->make(campaign, options, window().execution_path());
   game->seed_random(seed);
+  // The regions of land and sea, as a game start computes them.
+  game->calculate_land_connection_map(false);
+  game->calculate_naval_connection_map(true);
   window().set_game(game);
   make_game_screen(window(), *campaign);
 }
@@ -48,11 +51,7 @@ std::string TURN_FIXTURE::host_path(const std::string& relative) {
 }
 
 bool stopped_at_foreign_stub(const std::string& report) {
-  for (const char* stub : {"not built: verify_mirror_status_of_unit_map", "not built: animate_and_handle_artificial_intelligence",
-                           "not built: handle_naval_loop_arrivals", "not built: center_map_on_map_position"}) {
-    if (report.find(stub) != std::string::npos) return true;
-  }
-  return false;
+  return report.find("not built: animate_and_handle_artificial_intelligence") != std::string::npos;
 }
 
 }  // namespace qv7::test

@@ -1,0 +1,167 @@
+// Playback of a 200-record replay list without animation on the large
+// generated campaign (128 x 64 tiles, 1,000 units): path moves, operational
+// moves, attacks and strength gains, as a recorded turn holds them. Waits
+// cost nothing on the virtual clock and a hidden playback draws nothing, so
+// this measures the changes to the campaign.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/core/array.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/combat_target_struct.hpp"
+#include "common/model/country.hpp"
+#include "common/model/e.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/options.hpp"
+#include "common/model/replay_struct.hpp"
+#include "common/model/terrain_struct.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
+#include "common/rules/hex_grid.hpp"
+#include "common/store/object_store.hpp"
+#include "game/main_window.hpp"
+#include "platform/host/headless_host.hpp"
+#include "tests/support/campaign_builder.hpp"
+#include "tests/support/temp_folder.hpp"
+
+namespace {
+
+using namespace qv7;
+
+class PLAYBACK_WINDOW : public game::MAIN_WINDOW {
+ public:
+  void set_map_size(std::int32_t width, std::int32_t height) {
+    map_width_ = width;
+    map_height_ = height;
+  }
+};
+
+ref<REPLAY_STRUCT> record(std::int32_t type, std::int32_t sx, std::int32_t sy, std::int32_t ex, std::int32_t ey,
+                          std::int32_t value_1, std::int32_t value_2) {
+  auto r = std::make_shared<REPLAY_STRUCT>();
+  r->make(new_map_position(sx, sy), ex < 0 ? nullptr : new_map_position(ex, ey), value_1, value_2, type, 0, nullptr,
+          nullptr);
+  return r;
+}
+
+// 200 records that fit the campaign when played in order: each land unit of
+// a side, met column by column, attacks an enemy beside it, else moves to
+// an empty land tile of its side beside it, else gains strength; every
+// fourth mover goes by an operational move two columns on; other units
+// fill the list with strength gains. A tile is used by one record only.
+std::vector<ref<REPLAY_STRUCT>> recorded_turn(const CAMPAIGN& campaign) {
+  const MAP<ref<UNIT>>& units = *campaign.unit_map();
+  const MAP<ref<TILE>>& tiles = *campaign.tile_map();
+  const std::int32_t w = units.width();
+  const std::int32_t h = units.height();
+  std::vector<bool> used(static_cast<std::size_t>(w * h), false);
+  // An empty land tile held by the side, so that the move is allowed.
+  auto free_land = [&](std::int32_t x, std::int32_t y, std::int32_t side) {
+    return x >= 0 && y >= 0 && x < w && y < h - 1 && !used[static_cast<std::size_t>(y * w + x)] &&
+           !units.item_at(x, y) && tiles.item_at(x, y)->type_id() == 1 &&
+           campaign.country(tiles.item_at(x, y)->control_id()).alignment() == side;
+  };
+  std::vector<ref<REPLAY_STRUCT>> list;
+  std::int32_t movers = 0;
+  for (std::int32_t x = 2; x < w - 2 && list.size() < 200; ++x)
+    for (std::int32_t y = 1; y < h - 2 && list.size() < 200; ++y) {
+      const UNIT* u = units.item_at(x, y).get();
+      if (u == nullptr || used[y * w + x]) continue;
+      const std::int32_t side = campaign.country(u->control_id()).alignment();
+      if (u->type_id() != 1 || u->id() == 7 || u->id() == 8 || side == 0) continue;
+      bool done = false;
+      for (std::int32_t d = 0; d < 8 && !done; ++d) {
+        const hex::OFFSET& o = hex::offset(x, d);
+        const std::int32_t tx = x + o.dx;
+        const std::int32_t ty = y + o.dy;
+        const UNIT* v = units.item_at(tx, ty).get();
+        if (v == nullptr || used[ty * w + tx]) continue;
+        const std::int32_t other = campaign.country(v->control_id()).alignment();
+        if (side == 0 || other == 0 || other == side) continue;
+        list.push_back(record(0, x, y, tx, ty, u->strength() - 1, v->strength() - 2));
+        used[ty * w + tx] = used[y * w + x] = true;
+        done = true;
+      }
+      if (!done && ++movers % 4 == 0 && free_land(x + 2, y, side)) {
+        list.push_back(record(6, x, y, x + 2, y, 0, 0));
+        used[y * w + x + 2] = used[y * w + x] = true;
+        done = true;
+      }
+      for (std::int32_t d = 0; d < 8 && !done; ++d) {
+        const hex::OFFSET& o = hex::offset(x, d);
+        if (!free_land(x + o.dx, y + o.dy, side)) continue;
+        list.push_back(record(4, x, y, x + o.dx, y + o.dy, 0, 0));
+        used[(y + o.dy) * w + x + o.dx] = used[y * w + x] = true;
+        done = true;
+      }
+      if (!done) {
+        list.push_back(record(8, x, y, -1, 0, 1, 0));
+        used[y * w + x] = true;
+      }
+    }
+  // The rest of the turn: other units gain strength.
+  for (std::int32_t x = 0; x < w && list.size() < 200; ++x)
+    for (std::int32_t y = 0; y < h && list.size() < 200; ++y)
+      if (units.item_at(x, y) && !used[y * w + x]) {
+        list.push_back(record(8, x, y, -1, 0, 1, 0));
+        used[y * w + x] = true;
+      }
+  return list;
+}
+
+void BM_HiddenPlaybackOf200Records(benchmark::State& state) {
+  plat::HeadlessHost host(1024, 768);
+  test::TempFolder folder;
+  const ref<CAMPAIGN> original = test::CampaignBuilder::large();
+  auto table = std::make_shared<GAME_LIST<ref<TERRAIN_STRUCT>>>();
+  for (int i = 0; i < 13; ++i) table->extend(std::make_shared<TERRAIN_STRUCT>());
+  original->set_terrain_defence_list(table);
+  for (std::int32_t kind = 0; kind <= 6; ++kind) original->resource_mpp_list()->extend(E::encode_integer(5));
+  auto costs = std::make_shared<GAME_LIST<std::int32_t>>();
+  for (int cost : {1, 1, 1, 1, 2, 2}) costs->extend(cost);
+  original->set_movement_cost_list(costs);
+  // Resources spot with their controller's combat values.
+  for (std::int32_t id = 1; id <= 45; ++id) {
+    ARRAY<ref<COMBAT_TARGET_STRUCT>>& values = *original->country_array()->item(id)->combat_target_info();
+    for (std::int32_t i = values.lower(); i <= values.upper(); ++i)
+      if (!values.item(i)) values.put(std::make_shared<COMBAT_TARGET_STRUCT>(), i);
+  }
+  const MAP<ref<UNIT>>& units = *original->unit_map();
+  for (std::int32_t x = 0; x < units.width(); ++x)
+    for (std::int32_t y = 0; y < units.height(); ++y)
+      if (UNIT* u = units.item_at(x, y).get()) u->set_action_points(3);
+  auto options = std::make_shared<OPTIONS>();
+  options->make();
+  const std::vector<ref<REPLAY_STRUCT>> turn = recorded_turn(*original);
+  if (turn.size() != 200) {
+    state.SkipWithError(("the campaign gives " + std::to_string(turn.size()) + " records").c_str());
+    return;
+  }
+  for (const auto& r : turn) state.counters["type_" + std::to_string(r->type())] += 1;
+  auto window = std::make_shared<PLAYBACK_WINDOW>();
+  window->set_map_size(original->tile_map()->width(), original->tile_map()->height());
+  window->set_debug_animation(true);
+  window->playing_replay = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = std::make_shared<GAME>();
+    game->make(deep_twin(original), options, folder.program());
+    game->calculate_land_connection_map(false);
+    game->calculate_naval_connection_map(true);
+    window->set_game(game);
+    auto list = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
+    for (const auto& r : turn) list->extend(r);
+    window->set_replay_list(list);
+    state.ResumeTiming();
+    window->animate_replay_list();
+  }
+}
+BENCHMARK(BM_HiddenPlaybackOf200Records)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
