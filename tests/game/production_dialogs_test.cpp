@@ -365,6 +365,25 @@ TEST_F(ProductionDialog, OverThePurchaseDialogItStartsOnThePowerSelectedThere) {
   EXPECT_EQ(purchase->production_dialog()->result_id(), 2);
 }
 
+TEST_F(ProductionDialog, ARightClickOnAnMppFlagOpensThatPowersQueue) {
+  g.scenario().to_main_menu();
+  g.window().set_show_game();
+  std::int32_t shown = 0;
+  g.scenario().host().set_idle_hook([&](plat::HeadlessHost&) {
+    if (!dialog().is_running()) return;
+    shown = dialog().last_major_selected();
+    dialog().close_dialog();
+  });
+  // The frame lists the Allied powers, then the Axis: place 5 is Germany.
+  const plat::Point p = middle(g.window().mpp_flag_rects()->item(5));
+  // The press alone: the game screen's pointer moves are not this test's.
+  g.scenario().host().queue({plat::InputEvent::Kind::right_down, p.x, p.y, 0, false});
+  EXPECT_EQ(g.scenario().run_script(), -1) << g.boxes();
+  g.scenario().host().set_idle_hook(nullptr);
+  EXPECT_EQ(shown, 5);
+  EXPECT_EQ(dialog().result_id(), 2);
+}
+
 TEST_F(ProductionDialog, Screenshot) {
   g.window().three_d_units = false;
   minor(8, 1);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -491,6 +492,78 @@ TEST_F(ResearchDialog, TheResearchTableListsByFogOfWarAndColoursTheMovingSide) {
       EXPECT_EQ(white_columns[k], alignment == (c.axis_turn ? 1 : 2)) << k;
     }
   }
+}
+
+// The colours found in a rectangle of the screen, and whether the first
+// pixel of the colour (top row first) has a black pixel right above it,
+// which only an outline draws.
+struct TEXT_LOOK {
+  bool has(std::uint32_t colour) const { return colours.count(colour) > 0; }
+  std::set<std::uint32_t> colours;
+  bool outlined = false;
+};
+
+TEXT_LOOK text_look(GAME_SCREEN& g, const plat::Rect& r, std::uint32_t colour) {
+  TEXT_LOOK look;
+  bool first = true;
+  for (std::int32_t y = r.top; y < r.bottom; ++y)
+    for (std::int32_t x = r.left; x < r.right; ++x) {
+      const std::uint32_t p = g.scenario().pixel(x, y);
+      look.colours.insert(p);
+      if (p == colour && first) {
+        first = false;
+        look.outlined = g.scenario().pixel(x, y - 1) == 0;
+      }
+    }
+  return look;
+}
+
+TEST_F(ResearchDialog, TextColoursFollowChitsLevelsAndFunding) {
+  constexpr std::uint32_t white = 0xFFFFFF, grey = 0xBCBCBC, salmon = 0xF57171, gold = 0xEBC300;
+  struct AreaCase {
+    std::int32_t chits, level, level_maximum;
+    std::uint32_t chit_colour, level_colour;
+    bool outlined;
+  };
+  const std::vector<AreaCase> areas = {
+      {0, 1, 5, grey, white, false},
+      {1, 5, 5, white, salmon, true},
+      {2, 6, 5, white, white, false},
+      {0, 0, 0, grey, salmon, true},
+  };
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    research(1).chit_array()->put(areas[i].chits, static_cast<std::int32_t>(i));
+    research(1).level_array()->put(areas[i].level, static_cast<std::int32_t>(i));
+    research(1).max_level_array()->put(areas[i].level_maximum, static_cast<std::int32_t>(i));
+  }
+  // Funding 300 of 300 for the United Kingdom, 300 of 1000 for France.
+  research(1).set_max_mpp(300);
+  research(2).chit_array()->put(3, 0);
+  std::vector<TEXT_LOOK> chits, levels;
+  std::vector<bool> grey_funding;
+  run({[&] {
+         for (std::size_t i = 0; i < areas.size(); ++i) {
+           const auto a = static_cast<std::int32_t>(i);
+           chits.push_back(text_look(g, dialog().research_chits_rect(a), areas[i].chit_colour));
+           levels.push_back(text_look(g, dialog().research_level_rect(a), areas[i].level_colour));
+         }
+         const TEXT_LOOK funding = text_look(g, dialog().funding_label_rect(), grey);
+         grey_funding.push_back(funding.has(grey) && !funding.has(gold));
+       },
+       click_on([&] { return dialog().flag_rect(2); }),
+       [&] {
+         const TEXT_LOOK funding = text_look(g, dialog().funding_value_rect(), grey);
+         grey_funding.push_back(funding.has(grey) && !funding.has(gold));
+       }});
+  ASSERT_EQ(chits.size(), areas.size());
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(chits[i].has(areas[i].chit_colour));
+    EXPECT_FALSE(chits[i].has(areas[i].chit_colour == white ? grey : white));
+    EXPECT_TRUE(levels[i].has(areas[i].level_colour));
+    EXPECT_EQ(levels[i].outlined, areas[i].outlined);
+  }
+  EXPECT_EQ(grey_funding, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ResearchDialog, Screenshot) {

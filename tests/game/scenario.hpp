@@ -27,6 +27,8 @@ class RECORDING_WINDOW : public game::MAIN_WINDOW {
   bool mouse_on_tile(std::int32_t x, std::int32_t y) override;
   // As after a game's set-up, for the handlers' game-screen branches.
   void set_initialized() { initialized_ = true; }
+  // As when a game is shown, for the handlers' game-screen branches.
+  void set_show_game() { show_game_ = true; }
 
   std::map<int, int> ticks;        // timer id -> ticks
   std::map<int, std::vector<std::uint64_t>> tick_times;  // timer id -> clock at each tick
