@@ -312,6 +312,34 @@ TEST_F(ProductionDialog, EveryExitReleasesTheDialogsResources) {
   }
 }
 
+TEST_F(ProductionDialog, LeavingThePressedButtonCancelsItsCommand) {
+  auto& host = g.scenario().host();
+  const auto ok = [&] { return middle(dialog().ok_button_rect()); };
+  std::vector<std::pair<std::int32_t, std::int32_t>> states;
+  bool open_after = false;
+  run(1, {[&] {
+            host.move_mouse(ok().x, ok().y);
+            host.press_left(ok().x, ok().y);
+          },
+          [&] {
+            states.emplace_back(dialog().last_button_down(), dialog().last_button_highlighted());
+            host.move_mouse(ok().x, ok().y - 60);
+          },
+          [&] {
+            states.emplace_back(dialog().last_button_down(), dialog().last_button_highlighted());
+            host.move_mouse(ok().x, ok().y);
+            host.release_left(ok().x, ok().y);
+          },
+          [&] {
+            open_after = dialog().is_running();
+            states.emplace_back(dialog().last_button_down(), dialog().last_button_highlighted());
+          }});
+  // Back over the button it is highlighted again, but the press is gone.
+  EXPECT_EQ(states, (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 0}, {-1, -1}, {-1, 0}}));
+  EXPECT_TRUE(open_after);
+  EXPECT_EQ(dialog().result_id(), 2);
+}
+
 // A purchase dialog as far as the production dialog needs it: its face over
 // the main window, the selected power, and the production command.
 class PURCHASE_STAND_IN : public game::PURCHASE_UNIT_DIALOG {

@@ -281,6 +281,54 @@ TEST_F(ResearchDialog, ClosingFromOutsideDuringAQuestionEndsBothAndChangesNothin
   EXPECT_EQ(dialog().client_dc_of_dialog(), nullptr);
 }
 
+TEST_F(ResearchDialog, NoHoverWhileTheTableIsOpenAndLeavingAButtonCancelsIt) {
+  auto& host = g.scenario().host();
+  const auto table_button = [&] { return middle(dialog().research_table_button_rect()); };
+  std::vector<std::pair<std::int32_t, std::int32_t>> states;
+  bool table_opened = false;
+  g.scenario().host().set_idle_hook([&](plat::HeadlessHost&) {
+    auto& table = *dialog().research_table_dialog();
+    if (table.is_running()) {
+      table_opened = true;
+      // Behind the table the research dialog is not painted: a move off
+      // its highlighted button changes nothing.
+      dialog().on_mouse_move(0, table_button().x, table_button().y + 80);
+      states.emplace_back(dialog().last_button_down(), dialog().last_button_highlighted());
+      table.close_dialog();
+      return;
+    }
+    if (!dialog().is_running()) return;
+    switch (states.size()) {
+      case 0:
+        host.move_mouse(table_button().x, table_button().y);
+        host.press_left(table_button().x, table_button().y);
+        states.emplace_back(-2, -2);
+        break;
+      case 1:
+        states.back() = {dialog().last_button_down(), dialog().last_button_highlighted()};
+        host.move_mouse(table_button().x, table_button().y + 80);
+        host.move_mouse(table_button().x, table_button().y);
+        host.release_left(table_button().x, table_button().y);
+        states.emplace_back(-2, -2);
+        break;
+      case 2:
+        states.back() = {dialog().last_button_down(), dialog().last_button_highlighted()};
+        host.click(table_button().x, table_button().y);
+        break;
+      default:
+        dialog().close_dialog();
+    }
+  });
+  g.window().on_menu_command(19);
+  g.scenario().host().set_idle_hook(nullptr);
+  // Pressed and highlighted; left and back, released: no command, the
+  // button highlighted again but not pressed; then a
+  // click opens the table (its release still running), behind which a move
+  // changes nothing.
+  EXPECT_EQ(states, (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 1}, {-1, 1}, {1, 1}}));
+  EXPECT_TRUE(table_opened);
+}
+
 // Which of the three pictures stands in the rectangle on the screen.
 std::string picture_on_screen(GAME_SCREEN& g, const plat::Rect& place) {
   for (const char* name : {"small_arrows.bmp", "small_arrowsa.bmp", "small_arrowsb.bmp"}) {
