@@ -30,6 +30,19 @@ using STEP = std::function<void()>;
 
 plat::Point middle(const plat::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
+// Which of the three pictures stands in the rectangle on the screen.
+std::string picture_on_screen(GAME_SCREEN& g, const plat::Rect& place) {
+  for (const char* name : {"small_arrows.bmp", "small_arrowsa.bmp", "small_arrowsb.bmp"}) {
+    auto picture = plat::Bitmap::load_bmp(g.scenario().folder().host() + "/Interface/" + name);
+    bool same = true;
+    for (std::int32_t y = 0; y < picture->height() && same; ++y)
+      for (std::int32_t x = 0; x < picture->width() && same; ++x)
+        same = g.scenario().pixel(place.left + x, place.top + y) == (picture->pixel(x, y) & 0xFFFFFFu);
+    if (same) return name;
+  }
+  return "none";
+}
+
 class ResearchDialog : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -104,7 +117,9 @@ TEST_F(ResearchDialog, ListsTheMovingSidesPowersOrBothSidesAfterTheGame) {
     g.campaign().set_game_over(c.game_over);
     g.campaign().set_axis_turn(c.axis_turn);
     std::vector<std::uint32_t> flag_pixels;
+    std::string arrows;
     run({[&] {
+      arrows = picture_on_screen(g, dialog().arrows_rect(0));
       // Empty places show the picture: the flag drawn in place p is the
       // p-th listed power's.
       const ref<ARRAY<plat::Rect>> flags = dialog().flag_rectangle_array();
@@ -115,6 +130,8 @@ TEST_F(ResearchDialog, ListsTheMovingSidesPowersOrBothSidesAfterTheGame) {
     }});
     EXPECT_EQ(dialog().major_country_list(), c.expected);
     EXPECT_EQ(dialog().last_major_selected(), c.expected.empty() ? 0 : c.expected.front());
+    // Without a power no arrow pair is drawn.
+    EXPECT_EQ(arrows == "none", c.expected.empty());
     const auto& sheet = *g.window().flag_sprite_dc();
     const auto& cells = *g.window().flag_sprite_array();
     for (std::size_t p = 0; p < c.expected.size(); ++p) {
@@ -327,19 +344,6 @@ TEST_F(ResearchDialog, NoHoverWhileTheTableIsOpenAndLeavingAButtonCancelsIt) {
   // changes nothing.
   EXPECT_EQ(states, (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 1}, {-1, 1}, {1, 1}}));
   EXPECT_TRUE(table_opened);
-}
-
-// Which of the three pictures stands in the rectangle on the screen.
-std::string picture_on_screen(GAME_SCREEN& g, const plat::Rect& place) {
-  for (const char* name : {"small_arrows.bmp", "small_arrowsa.bmp", "small_arrowsb.bmp"}) {
-    auto picture = plat::Bitmap::load_bmp(g.scenario().folder().host() + "/Interface/" + name);
-    bool same = true;
-    for (std::int32_t y = 0; y < picture->height() && same; ++y)
-      for (std::int32_t x = 0; x < picture->width() && same; ++x)
-        same = g.scenario().pixel(place.left + x, place.top + y) == (picture->pixel(x, y) & 0xFFFFFFu);
-    if (same) return name;
-  }
-  return "none";
 }
 
 TEST_F(ResearchDialog, ArrowPicturesAndPressesFollowChitsAndLevels) {
