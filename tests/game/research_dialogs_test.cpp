@@ -618,6 +618,32 @@ TEST_F(ResearchDialog, TextColoursFollowChitsLevelsAndFunding) {
   EXPECT_EQ(grey_funding, (std::vector<bool>{true, false}));
 }
 
+TEST(ResearchDialogSound, AFlagSwitchPlaysTheSelectionOnlyWithSoundEffectsOn) {
+  for (const bool effects : {true, false}) {
+    SCOPED_TRACE(effects);
+    GAME_SCREEN g{8, 6};
+    g.scenario().set_setting("#SOUND_EFFECTS=", effects ? "1" : "0");
+    g.start_game();
+    g.campaign().set_axis_turn(false);
+    auto& dialog = *g.window().research_dialog();
+    auto& host = g.scenario().host();
+    int step = 0;
+    host.set_idle_hook([&](plat::HeadlessHost&) {
+      if (!dialog.is_running()) return;
+      // The second click is on the power now shown.
+      if (step++ < 2) host.click(middle(dialog.flag_rect(2)).x, middle(dialog.flag_rect(2)).y);
+      else dialog.close_dialog();
+    });
+    const std::size_t at_start = host.sounds_played().size();
+    g.window().on_menu_command(19);
+    host.set_idle_hook(nullptr);
+    std::vector<std::string> sounds(host.sounds_played().begin() + static_cast<std::ptrdiff_t>(at_start),
+                                    host.sounds_played().end());
+    // One selection for the switch, none for a click on the power shown.
+    EXPECT_EQ(sounds, effects ? std::vector<std::string>{"menu_selection"} : std::vector<std::string>{});
+  }
+}
+
 TEST_F(ResearchDialog, Screenshot) {
   research(1).chit_array()->put(2, 1);
   research(1).level_array()->put(5, 3);
