@@ -5,6 +5,7 @@
 #include "common/core/failure.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/options.hpp"
+#include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
 #include "game/main_window.hpp"
@@ -21,12 +22,6 @@ constexpr std::int32_t unit_box_width = 701, unit_box_height = 517;
 constexpr int surface_timer = 1;
 constexpr std::uint32_t surface_check_period_ms = 75;
 
-std::shared_ptr<plat::Dc> selected_dc(const std::shared_ptr<plat::Bitmap>& bitmap) {
-  auto dc = std::make_shared<plat::Dc>();
-  dc->select_bitmap(bitmap);
-  return dc;
-}
-
 }  // namespace
 
 void PRODUCTION_QUEUE_DIALOG::setup_dialog() {
@@ -41,15 +36,15 @@ void PRODUCTION_QUEUE_DIALOG::setup_dialog() {
     small_down_arrowa_bitmap_ = load_dialog_picture(execution_path_, main, "small_down_arrowa.bmp");
     small_down_arrowb_bitmap_ = load_dialog_picture(execution_path_, main, "small_down_arrowb.bmp");
     flag_highlights_bitmap_ = load_dialog_picture(execution_path_, main, "flag_highlight_sprites.bmp");
-    flag_highlights_sprite_dc_ = selected_dc(flag_highlights_bitmap_);
+    flag_highlights_sprite_dc_ = picture_dc(flag_highlights_bitmap_);
     flag_highlights_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
     flag_highlights_sprite_array_->make(flag_highlights_bitmap_->width(), flag_highlights_bitmap_->height(),
                                         flag_highlight_width, flag_highlight_height);
     highlight_buffer_bitmap_ = plat::Bitmap::make(flag_highlight_width, flag_highlight_height);
-    highlight_buffer_dc_ = selected_dc(highlight_buffer_bitmap_);
+    highlight_buffer_dc_ = picture_dc(highlight_buffer_bitmap_);
     const plat::Rect box = unit_box_rect();
     unit_box_buffer_bitmap_ = plat::Bitmap::make(box.width(), box.height());
-    unit_box_buffer_dc_ = selected_dc(unit_box_buffer_bitmap_);
+    unit_box_buffer_dc_ = picture_dc(unit_box_buffer_bitmap_);
     major_country_list_.clear();
     for (PRODUCTION_LIST& list : production_lists_) list.clear();
     initialize_major_country_list();

@@ -6,6 +6,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
@@ -20,31 +21,14 @@ namespace qv7::game {
 
 namespace {
 
-// Sizes of the button and flag highlight cells.
+// The size of a cell of the button sheet.
 constexpr std::int32_t button_cell_width = 219, button_cell_height = 40;
 
 // Column offsets and row of an area: ids 0 to 7 on the left, 8 to 16 on the right.
 bool left_column(std::int32_t area) { return area < 8; }
 std::int32_t area_row(std::int32_t area) { return left_column(area) ? area : area - 8; }
 
-std::shared_ptr<plat::Dc> selected_dc(const std::shared_ptr<plat::Bitmap>& bitmap) {
-  auto dc = std::make_shared<plat::Dc>();
-  dc->select_bitmap(bitmap);
-  return dc;
-}
-
 }  // namespace
-
-const std::array<const char*, RESEARCH_DIALOG::area_count>& RESEARCH_DIALOG::research_area_keys() {
-  static const std::array<const char*, area_count> keys = {
-      "#INFANTRY_WEAPONS=",    "#HEAVY_TANKS=",           "#JETS=",
-      "#HEAVY_BOMBERS=",       "#GUN_LAYING_RADAR=",      "#LONG_RANGE_AIRCRAFT=",
-      "#ADVANCED_SUBS=",       "#ROCKETS=",               "#ANTI_TANK_WEAPONS=",
-      "#MOTORIZATION=",        "#ANTI_SUBMARINE_WARFARE=", "#ANTI_AIRCRAFT_RADAR=",
-      "#AMPHIBIOUS_WARFARE=",  "#INTELLIGENCE=",          "#INFRASTRUCTURE=",
-      "#PRODUCTION_TECHNOLOGY=", "#INDUSTRIAL_TECHNOLOGY="};
-  return keys;
-}
 
 void RESEARCH_DIALOG::setup_dialog() {
   try {
@@ -60,15 +44,15 @@ void RESEARCH_DIALOG::setup_dialog() {
     small_down_arrowa_bitmap_ = load_dialog_picture(execution_path_, main, "small_down_arrowa.bmp");
     small_down_arrowb_bitmap_ = load_dialog_picture(execution_path_, main, "small_down_arrowb.bmp");
     flag_highlights_bitmap_ = load_dialog_picture(execution_path_, main, "flag_highlight_sprites.bmp");
-    flag_highlights_sprite_dc_ = selected_dc(flag_highlights_bitmap_);
+    flag_highlights_sprite_dc_ = picture_dc(flag_highlights_bitmap_);
     flag_highlights_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
     flag_highlights_sprite_array_->make(flag_highlights_bitmap_->width(), flag_highlights_bitmap_->height(),
                                         flag_highlight_width, flag_highlight_height);
     highlight_buffer_bitmap_ = plat::Bitmap::make(flag_highlight_width, flag_highlight_height);
-    highlight_buffer_dc_ = selected_dc(highlight_buffer_bitmap_);
+    highlight_buffer_dc_ = picture_dc(highlight_buffer_bitmap_);
     const plat::Rect box = research_box_rect();
     research_box_buffer_bitmap_ = plat::Bitmap::make(box.width(), box.height());
-    research_box_buffer_dc_ = selected_dc(research_box_buffer_bitmap_);
+    research_box_buffer_dc_ = picture_dc(research_box_buffer_bitmap_);
     initialize_major_country_list();
     last_major_selected_ = major_country_list_.empty() ? 0 : major_country_list_.front();
     last_button_down_ = -1;

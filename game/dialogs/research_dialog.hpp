@@ -29,8 +29,6 @@ class QUESTION_MESSAGE_DIALOG;
 class RESEARCH_DIALOG : public GAME_DIALOG {
  public:
   static constexpr std::int32_t area_count = 17;
-  // The text keys of the research areas, by area id.
-  static const std::array<const char*, area_count>& research_area_keys();
 
   // --- set-up, flag row and release ---
   void setup_dialog() override;
