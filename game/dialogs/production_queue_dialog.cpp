@@ -101,6 +101,13 @@ void PRODUCTION_QUEUE_DIALOG::release_production_resources() {
   unit_box_buffer_bitmap_.reset();
 }
 
+bool PRODUCTION_QUEUE_DIALOG::holds_drawing_resources() const {
+  return client_dc_ || client_buffer_dc_ || buttons_sprite_dc_ || client_buffer_bitmap_ || dialog_bitmap_ ||
+         buttons_sprite_bitmap_ || flag_highlights_sprite_dc_ || highlight_buffer_dc_ || unit_box_buffer_dc_ ||
+         small_arrows_bitmap_ || small_arrowsa_bitmap_ || small_arrowsb_bitmap_ || small_down_arrowa_bitmap_ ||
+         small_down_arrowb_bitmap_ || flag_highlights_bitmap_ || highlight_buffer_bitmap_ || unit_box_buffer_bitmap_;
+}
+
 void PRODUCTION_QUEUE_DIALOG::on_destroy() {
   release_production_resources();
   GAME_DIALOG::on_destroy();

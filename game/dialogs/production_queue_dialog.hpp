@@ -44,6 +44,8 @@ class PRODUCTION_QUEUE_DIALOG : public GAME_DIALOG {
   void on_set_focus() override;
   void on_destroy() override;
   void release_production_resources();
+  // Whether any context or bitmap of an opening is still held.
+  bool holds_drawing_resources() const;
 
   // --- layout, computed from the client and picture sizes at each call ---
   plat::Rect flag_rect(std::int32_t position);

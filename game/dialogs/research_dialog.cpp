@@ -121,6 +121,13 @@ void RESEARCH_DIALOG::release_research_resources() {
   research_box_buffer_bitmap_.reset();
 }
 
+bool RESEARCH_DIALOG::holds_drawing_resources() const {
+  return client_dc_ || client_buffer_dc_ || buttons_sprite_dc_ || client_buffer_bitmap_ || dialog_bitmap_ ||
+         buttons_sprite_bitmap_ || flag_highlights_sprite_dc_ || highlight_buffer_dc_ || research_box_buffer_dc_ ||
+         small_arrows_bitmap_ || small_arrowsa_bitmap_ || small_arrowsb_bitmap_ || small_down_arrowa_bitmap_ ||
+         small_down_arrowb_bitmap_ || flag_highlights_bitmap_ || highlight_buffer_bitmap_ || research_box_buffer_bitmap_;
+}
+
 void RESEARCH_DIALOG::on_destroy() {
   release_research_resources();
   GAME_DIALOG::on_destroy();

@@ -100,6 +100,8 @@ class RESEARCH_DIALOG : public GAME_DIALOG {
   // Arrows react to presses: the game runs, a power is shown and the side
   // is not waiting for its network opponent.
   bool arrows_enabled();
+  // Whether any context or bitmap of an opening is still held.
+  bool holds_drawing_resources() const;
 
  protected:
   std::string class_label() const override { return "research_dialog"; }

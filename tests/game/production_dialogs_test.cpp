@@ -301,6 +301,7 @@ TEST_F(ProductionDialog, EveryExitReleasesTheDialogsResources) {
       SCOPED_TRACE(std::string(exit.name) + " " + std::to_string(round));
       std::vector<std::weak_ptr<void>> held;
       run(1, {[&] {
+                EXPECT_TRUE(dialog().holds_drawing_resources());
                 held = {dialog().client_dc_of_dialog(), dialog().client_buffer_dc(), dialog().dialog_bitmap()};
                 exit.act();
               },
@@ -308,6 +309,7 @@ TEST_F(ProductionDialog, EveryExitReleasesTheDialogsResources) {
       EXPECT_EQ(dialog().result_id(), exit.result);
       EXPECT_FALSE(dialog().exists());
       for (const auto& resource : held) EXPECT_TRUE(resource.expired());
+      EXPECT_FALSE(dialog().holds_drawing_resources());
     }
   }
 }

@@ -295,7 +295,7 @@ TEST_F(ResearchDialog, ClosingFromOutsideDuringAQuestionEndsBothAndChangesNothin
   EXPECT_EQ(dialog().result_id(), 2);
   EXPECT_EQ(research(1).chit_array()->item(0), 0);
   EXPECT_EQ(g.builder().country(1).mpp(), 500);
-  EXPECT_EQ(dialog().client_dc_of_dialog(), nullptr);
+  EXPECT_FALSE(dialog().holds_drawing_resources());
 }
 
 TEST_F(ResearchDialog, NoHoverWhileTheTableIsOpenAndLeavingAButtonCancelsIt) {
@@ -468,6 +468,7 @@ TEST_F(ResearchDialog, EveryExitReleasesTheDialogsResources) {
       SCOPED_TRACE(std::string(exit.name) + " " + std::to_string(round));
       std::vector<std::weak_ptr<void>> held;
       run({[&] {
+             EXPECT_TRUE(dialog().holds_drawing_resources());
              held = {dialog().client_dc_of_dialog(), dialog().client_buffer_dc(), dialog().dialog_bitmap()};
              exit.act();
            },
@@ -475,6 +476,7 @@ TEST_F(ResearchDialog, EveryExitReleasesTheDialogsResources) {
       EXPECT_EQ(dialog().result_id(), exit.result);
       EXPECT_FALSE(dialog().exists());
       for (const auto& resource : held) EXPECT_TRUE(resource.expired());
+      EXPECT_FALSE(dialog().holds_drawing_resources());
       EXPECT_TRUE(g.window().dialog_popped_up());
     }
   }
