@@ -150,6 +150,13 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   const std::shared_ptr<plat::Dc>& flag_sprite_dc() const { return flag_sprite_dc_; }
   const ref<window::SPRITE_ARRAY>& flag_sprite_array() const { return flag_sprite_array_; }
 
+  // --- the sheets the production dialogs copy unit cells from ---
+  const std::shared_ptr<plat::Surface>& unit_surface() const { return unit_surface_; }
+  const std::shared_ptr<plat::Surface>& three_d_flag_surface() const { return three_d_flag_surface_; }
+  const std::shared_ptr<plat::Surface>& military_flag_surface() const { return military_flag_surface_; }
+  const std::shared_ptr<plat::Surface>& unit_level_surface() const { return unit_level_surface_; }
+  const std::shared_ptr<plat::Surface>& counter_surface() const { return counter_surface_; }
+
   // --- enumeration names, indexed by the raw ids ---
   ref<ARRAY<std::string>> country_names();
   ref<ARRAY<std::string>> terrain_names();

@@ -50,6 +50,11 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   void start_campaign_game();
   // Invalidates the client area and paints it at once.
   void repaint_now();
+  // Command 19: the research dialog, then the frame redrawn.
+  void research_command();
+  // A right click on a listed major power's MPP flag opens its production
+  // queue; false when the click is on no such flag.
+  bool open_production_of_clicked_flag(int x, int y);
 
   bool destroyed_ = false;
 };

@@ -23,6 +23,9 @@ void MAIN_WINDOW::run_command(int id) {
     case 13:
       credits_command();
       return;
+    case 19:
+      research_command();
+      return;
     default:
       throw FAILURE("not built: menu command " + std::to_string(id));
   }

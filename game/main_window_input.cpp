@@ -73,9 +73,10 @@ void MAIN_WINDOW::on_left_button_double_click(std::uint32_t keys, int x, int y) 
   dispatch("on_left_button_double_click", [&] { on_left_button_down(keys, x, y); });
 }
 
-void MAIN_WINDOW::on_right_button_down(std::uint32_t, int, int) {
+void MAIN_WINDOW::on_right_button_down(std::uint32_t, int x, int y) {
   dispatch("on_right_button_down", [&] {
     if (leave_start_screen()) return;
+    if (show_game_ && open_production_of_clicked_flag(x, y)) return;
     if (show_game_) throw FAILURE("not built: on_right_button_down on the game screen");
   });
 }

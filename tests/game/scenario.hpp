@@ -28,12 +28,8 @@ class RECORDING_WINDOW : public game::MAIN_WINDOW {
   bool mouse_on_tile(std::int32_t x, std::int32_t y) override;
   // As after a game's set-up, for the handlers' game-screen branches.
   void set_initialized() { initialized_ = true; }
-  // The map size of a campaign put into the window by a test.
-  void set_map_size(std::int32_t width, std::int32_t height) {
-    map_width_ = width;
-    map_height_ = height;
-  }
-
+  // As when a game is shown, for the handlers' game-screen branches.
+  void set_show_game() { show_game_ = true; }
   // With a hook set, a country joining a side, or a declaration of war,
   // goes to it instead of the turn engine.
   void handle_country_join(std::int32_t country_id, std::int32_t alignment) override;

@@ -107,7 +107,8 @@ std::vector<FaceSpec> face_catalogue() {
                joined(flag_row(22, 97, 54), {{16, 125, 315, 323}, {370, 127, 412, 327}}), {}});
   f.push_back({"research_dialog.bmp", 760, 570, "Research", two_big(760, 570 - 76, "OK", "Research Table"),
                joined(flag_row(26, 72, 54), {{40, 134, 326, 8 * 32 + 4}, {413, 134, 326, 9 * 32 + 4}}), {}});
-  f.push_back({"research_table_dialog.bmp", 640, 480, "Research Table", {small(320 - 50, 480 - 66, "OK")}, flag_row(257, 79, 65), {}});
+  // 17 rows of 28 pixels from 115, then the button 66 above the bottom edge.
+  f.push_back({"research_table_dialog.bmp", 660, 700, "Research Table", {small(330 - 50, 700 - 66, "OK")}, flag_row(257, 79, 65), {}});
   f.push_back({"saved_game_dialog_1.bmp", 900, 500, "Save Turn for E-mail", two_big(900, 500 - 88, "Save", "Delete"),
                {{28, 73, 813, 281}, {148, 372, 693, 19}}, {}});
   f.push_back({"saved_game_dialog_2.bmp", 900, 500, "Load Game", three_big(900, 500 - 88, "Load", "Delete", "Cancel"),

@@ -435,6 +435,8 @@ void InterfacePainter::paint_icons(const std::string& folder) {
     hl.image().frame_rect(hl.x(f), 0, 47, 34, c, 3);
     hl.image().frame_rect(hl.x(f) + 3, 3, 41, 28, darker(c, 0.4f), 1);
   }
+  // The dialogs take the sheet's top-left pixel as the transparent colour.
+  hl.image().put_raw(0, 0, key_colour);
   hl.image().write_bmp(folder + "/flag_highlight_sprites.bmp");
 
   // Resource icons: 1 port, 2 oil, 3 mine, 4 city, 5 capital, 6 fortification, 7 fortress.
