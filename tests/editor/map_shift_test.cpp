@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "common/core/array.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
@@ -192,6 +194,82 @@ TEST_F(MapShift, CountryPositionsFollowTheirCells) {
     EXPECT_EQ(std::pair(entry->x(), entry->y()), std::pair(15, 4));
   EXPECT_EQ(at(capitals.i_th(1)), std::pair(13, 3));
   EXPECT_EQ(at(capitals.i_th(2)), std::pair(14, 5));
+}
+
+// The plain form of the lists' shift: the cells visited in the layer
+// shift's order, and at each cell the first equal capital (every equal
+// initial unit) of each country moved.
+using SPOTS = std::vector<std::pair<int, int>>;
+void visit_in_layer_order(SPOTS& spots, bool every, bool x_axis, int amount, int first, int last, int width,
+                          int height) {
+  std::vector<bool> moved(spots.size(), false);
+  auto visit = [&](int x, int y) {
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+      if (moved[i] || spots[i] != std::pair(x, y)) continue;
+      const bool lift = x_axis && amount % 2 != 0 && x % 2 == 0;
+      spots[i] = x_axis ? std::pair(x + amount, lift ? y - 1 : y) : std::pair(x, y + amount);
+      moved[i] = true;
+      if (!every) break;
+    }
+  };
+  const int step = amount > 0 ? -1 : 1;
+  const int from = amount > 0 ? last : first;
+  const int to = amount > 0 ? first : last;
+  if (x_axis) {
+    for (int y = 0; y < height; ++y)
+      for (int x = from;; x += step) {
+        if (!(amount % 2 != 0 && x % 2 == 0 && y == 0)) visit(x, y);
+        if (x == to) break;
+      }
+  } else {
+    for (int y = from;; y += step) {
+      for (int x = 0; x < width; ++x) visit(x, y);
+      if (y == to) break;
+    }
+  }
+}
+
+TEST_F(MapShift, CountryListsMatchThePlainVisitOnRandomShifts) {
+  campaign = numbered(12, 8).campaign();
+  open(campaign);
+  std::mt19937 random(7);
+  auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  for (int trial = 0; trial < 300; ++trial) {
+    const bool x_axis = draw(0, 1) == 1;
+    const int size = x_axis ? 12 : 8;
+    const int first = draw(0, size - 1);
+    const int last = draw(first, size - 1);
+    const int amount = draw(-first, size - 1 - last);
+    // Few cells, so that positions often share one.
+    SPOTS capitals, units;
+    for (int i = draw(0, 8); i > 0; --i) capitals.emplace_back(draw(0, 11) / 3 * 3, draw(0, 7) / 2 * 2);
+    for (int i = draw(0, 8); i > 0; --i) units.emplace_back(draw(0, 11) / 3 * 3, draw(0, 7) / 2 * 2);
+    COUNTRY& country = *campaign->country_array()->item(draw(1, 45));
+    auto capital_list = std::make_shared<LINKED_LIST<ref<MAP_POSITION>>>();
+    for (auto [x, y] : capitals) capital_list->extend(position(x, y));
+    country.set_capitals_list(capital_list);
+    auto unit_list = std::make_shared<LINKED_LIST<ref<DATA_MAP_ENTRY>>>();
+    for (auto [x, y] : units) {
+      auto entry = std::make_shared<DATA_MAP_ENTRY>();
+      entry->make(nullptr, x, y);
+      unit_list->extend(entry);
+    }
+    country.set_initial_units_list(unit_list);
+    if (x_axis) {
+      window->x_shift_capitals_list(amount, first, last);
+      window->x_shift_initial_units_list(amount, first, last);
+    } else {
+      window->y_shift_capitals_list(amount, first, last);
+      window->y_shift_initial_units_list(amount, first, last);
+    }
+    visit_in_layer_order(capitals, false, x_axis, amount, first, last, 12, 8);
+    visit_in_layer_order(units, true, x_axis, amount, first, last, 12, 8);
+    SPOTS got_capitals, got_units;
+    for (const auto& p : *capital_list) got_capitals.emplace_back(p->x(), p->y());
+    for (const auto& e : *unit_list) got_units.emplace_back(e->x(), e->y());
+    ASSERT_EQ(got_capitals, capitals) << trial;
+    ASSERT_EQ(got_units, units) << trial;
+  }
 }
 
 TEST_F(MapShift, ScriptFilesFollowAndAMissingOneOnlyShowsItsBox) {
