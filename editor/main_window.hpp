@@ -103,7 +103,7 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   // Campaign folders and scripts: one routine per family.
   void show_folder_name_error(const std::string& name);
   std::optional<std::string> campaign_folder_named(const std::string& name);
-  // The script folder of the kind ending in "\\"; empty (after the error
+  // The script folder of the kind, ending in "\"; empty (after the error
   // box) when the campaign's names cannot make one.
   std::string script_folder(const std::string& campaign_file_name, SCRIPT_KIND kind);
   bool script_integrity_verified(SCRIPT_KIND kind);
