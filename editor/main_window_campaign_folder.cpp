@@ -28,6 +28,7 @@ std::string without_extension(const std::string& name) {
 
 // The script indexes in the order a new folder receives its copies.
 constexpr std::array<std::int32_t, 11> ai_copy_order{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9};
+constexpr std::array<std::int32_t, 16> event_copy_order{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
 }  // namespace
 
@@ -118,9 +119,7 @@ void MAIN_WINDOW::set_campaign_file_directory_structure(const std::string& file_
     plat::create_folders(*folder);
     set_campaign_ini_file(*folder + "\\");
     copy_family(SCRIPT_KIND::ai, "AI", ai_copy_order);
-    std::array<std::int32_t, 16> event_order{};
-    for (std::int32_t i = 0; i < 16; ++i) event_order[static_cast<std::size_t>(i)] = i;
-    copy_family(SCRIPT_KIND::event, "Events", event_order);
+    copy_family(SCRIPT_KIND::event, "Events", event_copy_order);
   } catch (...) {
     rescue("set_campaign_file_directory_structure");
   }
