@@ -144,6 +144,8 @@ TEST_F(MapShift, AResizeKeepsTheOverlapAndAShrinkClearsTheShiftedScriptsStamps) 
   }
   EXPECT_EQ(campaign->fog_of_war_map()->width(), 12);
   EXPECT_EQ(campaign->ai_fog_of_war_map()->height(), 9);
+  // Every layer of one size: the stored campaign reads back.
+  EXPECT_TRUE(retrieve_bytes(store_bytes(campaign)));
   EXPECT_EQ(window->game()->map_width(), 12);
   EXPECT_EQ(window->map_height(), 9);
   EXPECT_EQ(campaign->event_script_stamp_array()->item(0), 7);
