@@ -296,5 +296,17 @@ TEST_F(MapShift, ScriptFilesFollowAndAMissingOneOnlyShowsItsBox) {
   EXPECT_EQ(temp.read(event_script("victory.txt")), "#MAP_POSITION= 5,4\r\n");
 }
 
+TEST_F(MapShift, AFailedScriptShiftLeavesEveryFileAsItWas) {
+  campaign = numbered(10, 10).campaign();
+  open_saved(campaign);
+  temp.write(ai_script("garrison.txt"), "#GOAL_POSITION= 4,7\n");
+  // A folder in the place of the last file: it cannot be read.
+  std::remove((temp.host() + "/" + ai_script("research.txt")).c_str());
+  temp.write(ai_script("research.txt") + "/x", "");
+  EXPECT_TRUE(ends([&] { window->x_shift_ai_script_data(1, 0, 8); }));
+  EXPECT_EQ(temp.read(ai_script("garrison.txt")), "#GOAL_POSITION= 4,7\n");
+  EXPECT_EQ(listing().find(".shift"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qv7::test
