@@ -4,6 +4,7 @@
 // so the stamp a caller stores always belongs to the text that passed.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ class SCRIPT_TEXT {
   static SCRIPT_TEXT read(const std::string& file_name);
   // A text held in memory, named file_name in messages.
   static SCRIPT_TEXT from_content(const std::string& file_name, const std::string& content);
+  // The stamp a read of the file now would give, without reading it; Void
+  // when the file is missing.
+  static std::optional<std::int32_t> file_stamp(const std::string& file_name);
 
   const std::string& file_name() const { return file_name_; }
   // The part of the file name after its last "\", for the messages.

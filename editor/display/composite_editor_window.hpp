@@ -180,6 +180,7 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   // --- services ---
   void set_support_file_paths();
   const std::vector<std::string>& bitmap_path_list() const { return bitmap_path_list_; }
+  void set_bitmap_path_list(const std::vector<std::string>& list) { bitmap_path_list_ = list; }
   // The path below the program folder of a bitmap named by its bare file
   // name; a failure when the list has none.
   std::string bitmap_file_path(const std::string& name) const;
