@@ -24,6 +24,12 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   // The switch between full screen and window after the settings changed.
   void change_cooperative_level();
 
+  // The campaign's terrain defence, resource production and movement cost
+  // tables replaced by copies of the editor's default tables.
+  void set_default_terrain_defence_info();
+  void set_default_resource_mpp_info();
+  void set_default_movement_cost_info();
+
  private:
   bool destroyed_ = false;
 

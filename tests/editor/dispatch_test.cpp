@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "editor/dialogs/advanced_dialog.hpp"
 #include "editor/dialogs/campaign_data_dialog.hpp"
+#include "editor/dialogs/terrain_dialog.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/video_mode_dialog.hpp"
 #include "platform/dd/surface.hpp"
@@ -160,7 +162,6 @@ TEST_F(Dispatch, DialogHoldersMakeEachDialogOnce) {
   EXPECT_EQ(&w.video_mode_dialog(), &w.video_mode_dialog());
   EXPECT_EQ(w.video_mode_dialog().resource(), 108);
   const std::pair<editor::EDITOR_DIALOG& (editor::COMPOSITE_EDITOR_WINDOW::*)(), int> holders[] = {
-      {&editor::COMPOSITE_EDITOR_WINDOW::terrain_dialog, 115},
       {&editor::COMPOSITE_EDITOR_WINDOW::add_unit_dialog, 122},
       {&editor::COMPOSITE_EDITOR_WINDOW::weather_zone_dialog, 129},
       {&editor::COMPOSITE_EDITOR_WINDOW::ai_script_dialog, 131},
@@ -193,6 +194,8 @@ TEST_F(Dispatch, DialogHoldersMakeEachDialogOnce) {
   editor::CAMPAIGN_DATA_DIALOG& campaign = w.campaign_data_dialog();
   EXPECT_EQ(campaign.resource(), 113);
   EXPECT_EQ(&campaign.advanced_dialog(), &campaign.advanced_dialog());
+  EXPECT_EQ(&w.terrain_dialog(), &w.terrain_dialog());
+  EXPECT_EQ(w.terrain_dialog().resource(), 115);
   EXPECT_EQ(campaign.advanced_dialog().resource(), 134);
   // The command that opens the about dialog is not built yet.
   EXPECT_TRUE(ends([&] { w.on_menu_command(40067); }));
