@@ -29,6 +29,8 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   void set_default_terrain_defence_info();
   void set_default_resource_mpp_info();
   void set_default_movement_cost_info();
+  // Makes every resized map layer exactly width x height.
+  void resize_maps(std::int32_t width, std::int32_t height);
 
  private:
   bool destroyed_ = false;

@@ -60,6 +60,8 @@ using window::STRATEGY_GAME_WINDOW;
 class ABOUT_DIALOG;
 class CAMPAIGN_DATA_DIALOG;
 class ECONOMY_DIALOG;
+class MAP_SIZE_DIALOG;
+class SELECT_MAP_POSITION_DIALOG;
 class MOVEMENT_COST_DIALOG;
 class RESOURCE_DIALOG;
 class TERRAIN_DIALOG;
@@ -243,7 +245,7 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   EDITOR_DIALOG& add_unit_dialog();
   EDITOR_DIALOG& weather_zone_dialog();
   EDITOR_DIALOG& ai_script_dialog();
-  EDITOR_DIALOG& map_size_dialog();
+  MAP_SIZE_DIALOG& map_size_dialog();
   EDITOR_DIALOG& shift_map_dialog();
   COUNTRY_DATA_DIALOG& country_data_dialog();
   MOVEMENT_COST_DIALOG& movement_cost_dialog();
@@ -251,7 +253,7 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   ECONOMY_DIALOG& economy_dialog();
   EDITOR_DIALOG& properties_dialog();
   EDITOR_DIALOG& rename_dialog();
-  EDITOR_DIALOG& select_map_position_dialog();
+  SELECT_MAP_POSITION_DIALOG& select_map_position_dialog();
   EDITOR_DIALOG& event_script_dialog();
   EDITOR_DIALOG& import_data_dialog();
   EDITOR_DIALOG& export_data_dialog();

@@ -7,8 +7,10 @@
 #include "common/core/once.hpp"
 #include "editor/dialogs/campaign_data_dialog.hpp"
 #include "editor/dialogs/economy_dialog.hpp"
+#include "editor/dialogs/map_size_dialog.hpp"
 #include "editor/dialogs/movement_cost_dialog.hpp"
 #include "editor/dialogs/resource_dialog.hpp"
+#include "editor/dialogs/select_map_position_dialog.hpp"
 #include "editor/dialogs/terrain_dialog.hpp"
 #include "editor/display/composite_editor_window.hpp"
 
@@ -35,6 +37,8 @@ QV7_DATA_DIALOG(economy_dialog, ECONOMY_DIALOG, 127, "Turn/Economic Data", 328, 
 QV7_DATA_DIALOG(terrain_dialog, TERRAIN_DIALOG, 115, "Terrain/Resource Defense Bonuses", 310, 234)
 QV7_DATA_DIALOG(movement_cost_dialog, MOVEMENT_COST_DIALOG, 136, "Movement Costs", 245, 215)
 QV7_DATA_DIALOG(resource_dialog, RESOURCE_DIALOG, 116, "Resource MPP Values", 238, 188)
+QV7_DATA_DIALOG(map_size_dialog, MAP_SIZE_DIALOG, 109, "Map Size", 196, 29)
+QV7_DATA_DIALOG(select_map_position_dialog, SELECT_MAP_POSITION_DIALOG, 135, "Select Map Position", 190, 41)
 
 #undef QV7_DATA_DIALOG
 

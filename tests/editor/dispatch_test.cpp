@@ -165,7 +165,6 @@ TEST_F(Dispatch, DialogHoldersMakeEachDialogOnce) {
       {&editor::COMPOSITE_EDITOR_WINDOW::add_unit_dialog, 122},
       {&editor::COMPOSITE_EDITOR_WINDOW::weather_zone_dialog, 129},
       {&editor::COMPOSITE_EDITOR_WINDOW::ai_script_dialog, 131},
-      {&editor::COMPOSITE_EDITOR_WINDOW::map_size_dialog, 109},
       {&editor::COMPOSITE_EDITOR_WINDOW::event_script_dialog, 131},
       {&editor::COMPOSITE_EDITOR_WINDOW::import_data_dialog, 132},
       {&editor::COMPOSITE_EDITOR_WINDOW::export_data_dialog, 132},
