@@ -29,6 +29,9 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   void set_default_terrain_defence_info();
   void set_default_resource_mpp_info();
   void set_default_movement_cost_info();
+  // Writes the zone number into the weather layer at every selected
+  // position, between an undo and a redo point.
+  void set_weather_map_data(std::int32_t zone);
   // Makes every resized map layer exactly width x height.
   void resize_maps(std::int32_t width, std::int32_t height);
 

@@ -127,7 +127,6 @@ void CAMPAIGN_DATA_DIALOG::setup_dialog() {
       bars_[n]->set_page(1);
       bars_[n]->set_position(positions[n]);
     }
-    edit7_->set_limit_text(90);
     show_previously_entered_info();
   } catch (...) {
     fail("setup_dialog");
@@ -159,6 +158,8 @@ void CAMPAIGN_DATA_DIALOG::show_previously_entered_info() {
     edits_[5]->set_box_text(std::to_string(centre->y()));
     combo1_->set_cur_sel(start.month() - 1);
     combo2_->set_cur_sel(end.month() - 1);
+    // Typing stops at 90 characters; a longer stored text is shown whole.
+    edit7_->set_limit_text(std::max<std::int32_t>(90, static_cast<std::int32_t>(campaign_->description().size())));
     edit7_->set_box_text(campaign_->description());
     radio1_->set_check(campaign_->axis_turn());
     radio2_->set_check(!campaign_->axis_turn());

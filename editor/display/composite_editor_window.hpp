@@ -62,6 +62,8 @@ class CAMPAIGN_DATA_DIALOG;
 class ECONOMY_DIALOG;
 class MAP_SIZE_DIALOG;
 class SELECT_MAP_POSITION_DIALOG;
+class SELECT_WEATHER_ZONE_DIALOG;
+class WEATHER_ZONE_DIALOG;
 class MOVEMENT_COST_DIALOG;
 class RESOURCE_DIALOG;
 class TERRAIN_DIALOG;
@@ -243,7 +245,7 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   CAMPAIGN_DATA_DIALOG& campaign_data_dialog();
   TERRAIN_DIALOG& terrain_dialog();
   EDITOR_DIALOG& add_unit_dialog();
-  EDITOR_DIALOG& weather_zone_dialog();
+  WEATHER_ZONE_DIALOG& weather_zone_dialog();
   EDITOR_DIALOG& ai_script_dialog();
   MAP_SIZE_DIALOG& map_size_dialog();
   EDITOR_DIALOG& shift_map_dialog();
@@ -258,7 +260,7 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   EDITOR_DIALOG& import_data_dialog();
   EDITOR_DIALOG& export_data_dialog();
   EDITOR_DIALOG& set_owner_controller_dialog();
-  EDITOR_DIALOG& select_weather_zone_dialog();
+  SELECT_WEATHER_ZONE_DIALOG& select_weather_zone_dialog();
 
   std::optional<plat::Color> background_color() const override;
 

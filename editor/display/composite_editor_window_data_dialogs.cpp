@@ -11,7 +11,9 @@
 #include "editor/dialogs/movement_cost_dialog.hpp"
 #include "editor/dialogs/resource_dialog.hpp"
 #include "editor/dialogs/select_map_position_dialog.hpp"
+#include "editor/dialogs/select_weather_zone_dialog.hpp"
 #include "editor/dialogs/terrain_dialog.hpp"
+#include "editor/dialogs/weather_zone_dialog.hpp"
 #include "editor/display/composite_editor_window.hpp"
 
 namespace qv7::editor {
@@ -39,6 +41,8 @@ QV7_DATA_DIALOG(movement_cost_dialog, MOVEMENT_COST_DIALOG, 136, "Movement Costs
 QV7_DATA_DIALOG(resource_dialog, RESOURCE_DIALOG, 116, "Resource MPP Values", 238, 188)
 QV7_DATA_DIALOG(map_size_dialog, MAP_SIZE_DIALOG, 109, "Map Size", 196, 29)
 QV7_DATA_DIALOG(select_map_position_dialog, SELECT_MAP_POSITION_DIALOG, 135, "Select Map Position", 190, 41)
+QV7_DATA_DIALOG(weather_zone_dialog, WEATHER_ZONE_DIALOG, 129, "Weather Zone Data", 376, 322)
+QV7_DATA_DIALOG(select_weather_zone_dialog, SELECT_WEATHER_ZONE_DIALOG, 130, "Select Weather Zone", 160, 143)
 
 #undef QV7_DATA_DIALOG
 

@@ -40,7 +40,6 @@ VIDEO_MODE_DIALOG& COMPOSITE_EDITOR_WINDOW::video_mode_dialog() {
 
 QV7_TYPED_DIALOG(country_data_dialog, COUNTRY_DATA_DIALOG, 117, "Country Data", 400, 300, "country_data_dialog")
 QV7_DIALOG(about_dialog, 107, "About", 200, 120, "about_dialog")
-QV7_DIALOG(weather_zone_dialog, 129, "Weather Zone Data", 300, 200, "weather_zone_dialog")
 QV7_DIALOG(ai_script_dialog, 131, "Scripts", 300, 200, "ai_script_dialog")
 QV7_DIALOG(shift_map_dialog, 110, "Shift Map Contents", 250, 160, "shift_map_dialog")
 QV7_DIALOG(properties_dialog, 118, "Properties", 300, 250, "properties_dialog")
@@ -49,7 +48,6 @@ QV7_DIALOG(event_script_dialog, 131, "Scripts", 300, 200, "event_script_dialog")
 QV7_DIALOG(import_data_dialog, 132, "Import/Export Data", 300, 250, "import_data_dialog")
 QV7_DIALOG(export_data_dialog, 132, "Import/Export Data", 300, 250, "export_data_dialog")
 QV7_DIALOG(set_owner_controller_dialog, 111, "Set Owner/Occupier", 250, 160, "set_owner_controller_dialog")
-QV7_DIALOG(select_weather_zone_dialog, 130, "Select Weather Zone", 200, 120, "select_weather_zone_dialog")
 
 #undef QV7_DIALOG
 #undef QV7_TYPED_DIALOG

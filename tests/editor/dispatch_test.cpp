@@ -163,12 +163,10 @@ TEST_F(Dispatch, DialogHoldersMakeEachDialogOnce) {
   EXPECT_EQ(w.video_mode_dialog().resource(), 108);
   const std::pair<editor::EDITOR_DIALOG& (editor::COMPOSITE_EDITOR_WINDOW::*)(), int> holders[] = {
       {&editor::COMPOSITE_EDITOR_WINDOW::add_unit_dialog, 122},
-      {&editor::COMPOSITE_EDITOR_WINDOW::weather_zone_dialog, 129},
       {&editor::COMPOSITE_EDITOR_WINDOW::ai_script_dialog, 131},
       {&editor::COMPOSITE_EDITOR_WINDOW::event_script_dialog, 131},
       {&editor::COMPOSITE_EDITOR_WINDOW::import_data_dialog, 132},
-      {&editor::COMPOSITE_EDITOR_WINDOW::export_data_dialog, 132},
-      {&editor::COMPOSITE_EDITOR_WINDOW::select_weather_zone_dialog, 130}};
+      {&editor::COMPOSITE_EDITOR_WINDOW::export_data_dialog, 132}};
   for (const auto& [holder, resource] : holders) {
     EXPECT_EQ(&(w.*holder)(), &(w.*holder)());
     EXPECT_EQ((w.*holder)().resource(), resource);
