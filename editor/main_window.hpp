@@ -34,6 +34,26 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   void set_weather_map_data(std::int32_t zone);
   // Makes every resized map layer exactly width x height.
   void resize_maps(std::int32_t width, std::int32_t height);
+  // The map shift: columns (x) or rows (y) first .. last of the layers, the
+  // country position lists and the scripts' positions moved by amount.
+  void x_shift_map_data(std::int32_t amount, std::int32_t first, std::int32_t last);
+  void x_shift_capitals_list(std::int32_t amount, std::int32_t first, std::int32_t last);
+  void x_shift_industrial_centers_list(std::int32_t amount, std::int32_t first, std::int32_t last);
+  void x_shift_initial_units_list(std::int32_t amount, std::int32_t first, std::int32_t last);
+  void x_shift_ai_script_data(std::int32_t amount, std::int32_t first, std::int32_t last);
+  void x_shift_event_script_data(std::int32_t amount, std::int32_t first, std::int32_t last);
+  void y_shift_map_data(std::int32_t amount, std::int32_t first, std::int32_t last);
+  void y_shift_capitals_list(std::int32_t amount, std::int32_t first, std::int32_t last);
+  void y_shift_industrial_centers_list(std::int32_t amount, std::int32_t first, std::int32_t last);
+  void y_shift_initial_units_list(std::int32_t amount, std::int32_t first, std::int32_t last);
+  void y_shift_ai_script_data(std::int32_t amount, std::int32_t first, std::int32_t last);
+  void y_shift_event_script_data(std::int32_t amount, std::int32_t first, std::int32_t last);
+  // Checks and compiles the campaign's AI (event) scripts; true when every
+  // file of the family is present and valid.
+  bool ai_script_integrity_verified();
+  bool event_script_integrity_verified();
+  // Writes the campaign's map data text.
+  void export_map_data();
 
  private:
   bool destroyed_ = false;

@@ -63,6 +63,7 @@ class ECONOMY_DIALOG;
 class MAP_SIZE_DIALOG;
 class SELECT_MAP_POSITION_DIALOG;
 class SELECT_WEATHER_ZONE_DIALOG;
+class SHIFT_MAP_DIALOG;
 class WEATHER_ZONE_DIALOG;
 class MOVEMENT_COST_DIALOG;
 class RESOURCE_DIALOG;
@@ -248,7 +249,7 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   WEATHER_ZONE_DIALOG& weather_zone_dialog();
   EDITOR_DIALOG& ai_script_dialog();
   MAP_SIZE_DIALOG& map_size_dialog();
-  EDITOR_DIALOG& shift_map_dialog();
+  SHIFT_MAP_DIALOG& shift_map_dialog();
   COUNTRY_DATA_DIALOG& country_data_dialog();
   MOVEMENT_COST_DIALOG& movement_cost_dialog();
   RESOURCE_DIALOG& resource_dialog();

@@ -12,6 +12,7 @@
 #include "editor/dialogs/resource_dialog.hpp"
 #include "editor/dialogs/select_map_position_dialog.hpp"
 #include "editor/dialogs/select_weather_zone_dialog.hpp"
+#include "editor/dialogs/shift_map_dialog.hpp"
 #include "editor/dialogs/terrain_dialog.hpp"
 #include "editor/dialogs/weather_zone_dialog.hpp"
 #include "editor/display/composite_editor_window.hpp"
@@ -43,6 +44,7 @@ QV7_DATA_DIALOG(map_size_dialog, MAP_SIZE_DIALOG, 109, "Map Size", 196, 29)
 QV7_DATA_DIALOG(select_map_position_dialog, SELECT_MAP_POSITION_DIALOG, 135, "Select Map Position", 190, 41)
 QV7_DATA_DIALOG(weather_zone_dialog, WEATHER_ZONE_DIALOG, 129, "Weather Zone Data", 376, 322)
 QV7_DATA_DIALOG(select_weather_zone_dialog, SELECT_WEATHER_ZONE_DIALOG, 130, "Select Weather Zone", 160, 143)
+QV7_DATA_DIALOG(shift_map_dialog, SHIFT_MAP_DIALOG, 110, "Shift Map Contents", 238, 197)
 
 #undef QV7_DATA_DIALOG
 

@@ -41,7 +41,6 @@ VIDEO_MODE_DIALOG& COMPOSITE_EDITOR_WINDOW::video_mode_dialog() {
 QV7_TYPED_DIALOG(country_data_dialog, COUNTRY_DATA_DIALOG, 117, "Country Data", 400, 300, "country_data_dialog")
 QV7_DIALOG(about_dialog, 107, "About", 200, 120, "about_dialog")
 QV7_DIALOG(ai_script_dialog, 131, "Scripts", 300, 200, "ai_script_dialog")
-QV7_DIALOG(shift_map_dialog, 110, "Shift Map Contents", 250, 160, "shift_map_dialog")
 QV7_DIALOG(properties_dialog, 118, "Properties", 300, 250, "properties_dialog")
 QV7_DIALOG(rename_dialog, 119, "Rename", 200, 80, "rename_dialog")
 QV7_DIALOG(event_script_dialog, 131, "Scripts", 300, 200, "event_script_dialog")
