@@ -205,5 +205,23 @@ TEST_F(TableDialogs, ResourceValuesAreStoredScrambled) {
           [&] { shot("resource_dialog"); }});
 }
 
+TEST_F(TableDialogs, ClicksOnASpinBarsHalvesStepUpAndDown) {
+  editor::MAIN_WINDOW& w = open_campaign();
+  auto& mpp = *campaign().resource_mpp_list();
+  mpp.put_i_th(E::encode_integer(3), 2);
+  editor::RESOURCE_DIALOG& d = w.resource_dialog();
+  auto click_half = [&](bool upper) {
+    const plat::Rect r = d.scroll_bar(2).screen_rect();
+    host->click(r.left + r.width() / 2, upper ? r.top + 2 : r.bottom - 3);
+  };
+  run(d, {[&] { click_half(false); },
+          [&] {
+            EXPECT_EQ(E::decode_integer(mpp.i_th(2)), 2);
+            click_half(true);
+          },
+          [&] { click_half(true); },
+          [&] { EXPECT_EQ(E::decode_integer(mpp.i_th(2)), 4); }});
+}
+
 }  // namespace
 }  // namespace qv7::test
