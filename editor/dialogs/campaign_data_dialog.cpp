@@ -64,10 +64,6 @@ void CAMPAIGN_DATA_DIALOG::create_controls() {
     bars_[n] = std::make_unique<plat::ScrollBar>();
     bars_[n]->create_bar(*this, bar_ids[n], at(edit_x[n] + 24, y, 12, 12));
   }
-  combo1_ = std::make_unique<plat::ComboBox>();
-  combo1_->create_control(*this, 1109, at(66, 30, 72, 120));
-  combo2_ = std::make_unique<plat::ComboBox>();
-  combo2_->create_control(*this, 1110, at(258, 30, 72, 120));
   radio1_ = std::make_unique<plat::RadioButton>();
   radio1_->create_control(*this, 1111, at(36, 84, 60, 8), "Axis");
   radio2_ = std::make_unique<plat::RadioButton>();
@@ -88,6 +84,11 @@ void CAMPAIGN_DATA_DIALOG::create_controls() {
   id_ok_->create_control(*this, 1, at(336, 198, 50, 14), "OK");
   button1_ = std::make_unique<plat::PushButton>();
   button1_->create_control(*this, 1844, at(276, 198, 55, 14), "Advanced");
+  // The month combos last, so that their open lists lie above the rest.
+  combo1_ = std::make_unique<plat::ComboBox>();
+  combo1_->create_control(*this, 1109, at(66, 30, 72, 120));
+  combo2_ = std::make_unique<plat::ComboBox>();
+  combo2_->create_control(*this, 1110, at(258, 30, 72, 120));
 }
 
 void CAMPAIGN_DATA_DIALOG::setup_dialog() {

@@ -52,7 +52,13 @@ void ComboBox::drop(bool open) {
   if (dropped_ == open) return;
   dropped_ = open;
   const Rect r = rect();
-  move(r.left, r.top, r.width(), open ? full_.height() : field_height, true);
+  move(r.left, r.top, r.width(), open ? full_.height() : field_height, false);
+  invalidate();
+  // Closed, the list uncovers the parent and its controls: all repaint.
+  if (!open && parent()) {
+    parent()->invalidate();
+    for (Window* sibling : parent()->children()) sibling->invalidate();
+  }
 }
 
 void ComboBox::choose(std::int32_t row) {

@@ -57,6 +57,23 @@ TEST_F(CampaignDataDialog, OpensWithTheCampaignsValues) {
         EXPECT_EQ(d.description().text(), "Poland, 1939");
         EXPECT_EQ(d.caption(), window->localized_text("#CAMPAIGN_DATA="));
         shot("campaign_data_dialog");
+        // A click opens the month list below the field.
+        const plat::Rect field = d.start_month().screen_rect();
+        host->click(field.left + 5, field.top + 5);
+      },
+      [&] {
+        CAMPAIGN_DATA_DIALOG& d = dialog();
+        EXPECT_TRUE(d.start_month().dropped());
+        shot("campaign_data_dialog_months");
+        // The third row is March: chosen, the list closes, the date follows.
+        const plat::Rect field = d.start_month().screen_rect();
+        host->click(field.left + 5, field.top + plat::ComboBox::field_height + 1 + 2 * plat::ComboBox::row_height + 4);
+      },
+      [&] {
+        EXPECT_FALSE(dialog().start_month().dropped());
+        shot("campaign_data_dialog_march");
+        EXPECT_EQ(campaign().date()->month(), 3);
+        EXPECT_EQ(dialog().scroll_bar(1).max(), 31);
       }});
 }
 
