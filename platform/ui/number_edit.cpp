@@ -1,5 +1,8 @@
 #include "platform/ui/number_edit.hpp"
 
+#include "platform/gfx/brush.hpp"
+#include "platform/gfx/dc.hpp"
+#include "platform/ui/ui_text.hpp"
 #include "platform/win/win_constants.hpp"
 
 namespace plat {
@@ -8,6 +11,20 @@ void NumberEdit::create_number_edit(Window& parent, Rect rect, int control_id, b
   digits_only_ = digits_only;
   read_only_ = read_only;
   create_control(parent, rect, control_id, true);
+}
+
+void NumberEdit::on_paint() {
+  if (accepts_input()) {
+    EditBox::on_paint();
+    return;
+  }
+  auto dc = client_dc();
+  const Rect c = client_rect();
+  dc->fill_rect(c, Brush::solid(Color::from_pixel(0xD4D0C8)));
+  dc->fill_rect(Rect{0, 0, c.right, 1}, Brush::solid(Color::from_pixel(0x808080)));
+  dc->fill_rect(Rect{0, 0, 1, c.bottom}, Brush::solid(Color::from_pixel(0x808080)));
+  draw_ui_text(*dc, text(), Rect{4, 0, c.right - 2, c.bottom}, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+               Color::from_pixel(0x808080));
 }
 
 void NumberEdit::on_char(int character) {
