@@ -89,6 +89,15 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   // its "campaign.ini" says.
   void set_customizations(const std::string& folder);
 
+  // The campaign's terrain defence, resource production and movement cost
+  // tables replaced by copies of the editor's default tables.
+  void set_default_terrain_defence_info();
+  void set_default_resource_mpp_info();
+  void set_default_movement_cost_info();
+  // Writes the zone number into the weather layer at every selected
+  // position, between an undo and a redo point.
+  void set_weather_map_data(std::int32_t zone);
+
  private:
   bool destroyed_ = false;
 

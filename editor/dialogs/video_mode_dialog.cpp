@@ -23,13 +23,21 @@ std::int32_t VIDEO_MODE_DIALOG::setting(const std::string& key) const {
   return static_cast<std::int32_t>(std::trunc(parent_window_->setting_value(key)));
 }
 
+std::int32_t VIDEO_MODE_DIALOG::setting_row() const {
+  const std::int32_t width = setting("#WINDOW_WIDTH=");
+  const std::int32_t height = setting("#WINDOW_HEIGHT=");
+  for (std::size_t row = 0; row < video_mode_width_list_.size(); ++row) {
+    if (video_mode_width_list_[row] == width && video_mode_height_list_[row] == height) {
+      return static_cast<std::int32_t>(row);
+    }
+  }
+  return -1;
+}
+
 bool VIDEO_MODE_DIALOG::valid_video_setting() {
   try {
-    // The width and the height need not belong to the same mode.
-    const auto& widths = video_mode_width_list_;
-    const auto& heights = video_mode_height_list_;
-    return std::find(widths.begin(), widths.end(), setting("#WINDOW_WIDTH=")) != widths.end() &&
-           std::find(heights.begin(), heights.end(), setting("#WINDOW_HEIGHT=")) != heights.end();
+    // Valid only as a size the screen offers: one row with both values.
+    return setting_row() >= 0;
   } catch (...) {
     parent_window_->rescue("video_mode_dialog: valid_video_setting");
   }
@@ -65,32 +73,19 @@ void VIDEO_MODE_DIALOG::setup_dialog() {
                                                                         std::to_string(video_mode_height_list_[k]));
     }
 
+    // With no mode to offer the list stays empty and the settings as they
+    // are.
+    if (video_mode_width_list_.empty()) return;
     EDITOR_INI ini(parent);
     if (!valid_video_setting()) {
       ini.replace("#WINDOW_WIDTH=", parent.original_screen_width());
       ini.replace("#WINDOW_HEIGHT=", parent.original_screen_height());
-      if (!valid_video_setting() && !video_mode_width_list_.empty()) {
+      if (!valid_video_setting()) {
         ini.replace("#WINDOW_WIDTH=", video_mode_width_list_.front());
         ini.replace("#WINDOW_HEIGHT=", video_mode_height_list_.front());
       }
     }
-
-    // The row of the setting: the first width equal to it, and the first
-    // height equal to its height, the later of the two positions.
-    const std::int32_t width = setting("#WINDOW_WIDTH=");
-    const std::int32_t height = setting("#WINDOW_HEIGHT=");
-    std::size_t iw = 0, ih = 0;
-    for (std::size_t w = 0; w < video_mode_width_list_.size() && !ih; ++w) {
-      if (video_mode_width_list_[w] != width) continue;
-      for (std::size_t h = 0; h < video_mode_height_list_.size(); ++h) {
-        if (video_mode_height_list_[h] == height) {
-          iw = w + 1;
-          ih = h + 1;
-          break;
-        }
-      }
-    }
-    const std::int32_t row = static_cast<std::int32_t>(std::max(iw, ih)) - 1;
+    const std::int32_t row = setting_row();
     video_mode_list_->set_cur_sel(row);
     if (setting("#FULL_SCREEN=") == 1) video_mode_check1_->set_check(true);
     if (row >= 0 && parent.original_screen_width() >= video_mode_width_list_[static_cast<std::size_t>(row)] &&
@@ -134,7 +129,12 @@ void VIDEO_MODE_DIALOG::mode_chosen() {
 }
 
 void VIDEO_MODE_DIALOG::full_screen_toggled() {
-  EDITOR_INI(*parent_window_).replace("#FULL_SCREEN=", video_mode_check1_->is_checked() ? 1 : 0);
+  // Only a line that reads exactly "#FULL_SCREEN= 0" or "... 1" is turned.
+  const bool checked = video_mode_check1_->is_checked();
+  const std::string path = parent_window_->settings_file();
+  if (parent_window_->file_has_line(checked ? "#FULL_SCREEN= 0" : "#FULL_SCREEN= 1", path)) {
+    EDITOR_INI(*parent_window_).replace("#FULL_SCREEN=", checked ? 1 : 0);
+  }
 }
 
 void VIDEO_MODE_DIALOG::on_menu_command(int id) {

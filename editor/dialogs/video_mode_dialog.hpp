@@ -40,6 +40,8 @@ class VIDEO_MODE_DIALOG : public EDITOR_DIALOG, public window::GLIM_DISPLAY_CAPA
   std::vector<std::int32_t> video_mode_height_list_;
 
   std::int32_t setting(const std::string& key) const;
+  // The row offering the width and the height of the settings; -1: none.
+  std::int32_t setting_row() const;
   void mode_chosen();
   void full_screen_toggled();
 };

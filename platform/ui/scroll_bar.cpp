@@ -94,10 +94,12 @@ void ScrollBar::on_left_button_down(std::uint32_t, int, int y) {
   if (!parent()) return;
   const Rect c = client_rect();
   const Rect thumb = thumb_rect();
+  // A bar no taller than two squares is a pair of arrows, one half each.
+  const std::int32_t arrow = std::min(c.width(), c.height() / 2);
   int code;
-  if (y < c.width()) {
+  if (y < arrow) {
     code = SB_LINEUP;
-  } else if (y >= c.height() - c.width()) {
+  } else if (y >= c.height() - arrow) {
     code = SB_LINEDOWN;
   } else if (!thumb.is_empty() && y < thumb.top) {
     code = SB_PAGEUP;

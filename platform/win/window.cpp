@@ -146,6 +146,8 @@ void Window::enable(bool enabled) {
   if (!exists() || enabled_ == enabled) return;
   enabled_ = enabled;
   if (!enabled) desktop_->focus_leaves(this);
+  // A control draws its disabled look: it repaints as EnableWindow makes it.
+  if (parent_) invalidate();
 }
 
 bool Window::accepts_input() const {

@@ -6,9 +6,19 @@
 #include <fstream>
 #include <sstream>
 
+#include "editor/dialogs/advanced_dialog.hpp"
 #include "editor/dialogs/campaign_data_dialog.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
+#include "editor/dialogs/economy_dialog.hpp"
+#include "editor/dialogs/map_size_dialog.hpp"
+#include "editor/dialogs/movement_cost_dialog.hpp"
+#include "editor/dialogs/resource_dialog.hpp"
+#include "editor/dialogs/select_map_position_dialog.hpp"
+#include "editor/dialogs/select_weather_zone_dialog.hpp"
+#include "editor/dialogs/shift_map_dialog.hpp"
+#include "editor/dialogs/terrain_dialog.hpp"
 #include "editor/dialogs/video_mode_dialog.hpp"
+#include "editor/dialogs/weather_zone_dialog.hpp"
 #include "platform/dd/surface.hpp"
 #include "platform/shell/spawn.hpp"
 #include "platform/ui/status_bar.hpp"
@@ -160,15 +170,11 @@ TEST_F(Dispatch, DialogHoldersMakeEachDialogOnce) {
   EXPECT_EQ(&w.video_mode_dialog(), &w.video_mode_dialog());
   EXPECT_EQ(w.video_mode_dialog().resource(), 108);
   const std::pair<editor::EDITOR_DIALOG& (editor::COMPOSITE_EDITOR_WINDOW::*)(), int> holders[] = {
-      {&editor::COMPOSITE_EDITOR_WINDOW::terrain_dialog, 115},
       {&editor::COMPOSITE_EDITOR_WINDOW::add_unit_dialog, 122},
-      {&editor::COMPOSITE_EDITOR_WINDOW::weather_zone_dialog, 129},
       {&editor::COMPOSITE_EDITOR_WINDOW::ai_script_dialog, 131},
-      {&editor::COMPOSITE_EDITOR_WINDOW::map_size_dialog, 109},
       {&editor::COMPOSITE_EDITOR_WINDOW::event_script_dialog, 131},
       {&editor::COMPOSITE_EDITOR_WINDOW::import_data_dialog, 132},
-      {&editor::COMPOSITE_EDITOR_WINDOW::export_data_dialog, 132},
-      {&editor::COMPOSITE_EDITOR_WINDOW::select_weather_zone_dialog, 130}};
+      {&editor::COMPOSITE_EDITOR_WINDOW::export_data_dialog, 132}};
   for (const auto& [holder, resource] : holders) {
     EXPECT_EQ(&(w.*holder)(), &(w.*holder)());
     EXPECT_EQ((w.*holder)().resource(), resource);
@@ -193,6 +199,14 @@ TEST_F(Dispatch, DialogHoldersMakeEachDialogOnce) {
   editor::CAMPAIGN_DATA_DIALOG& campaign = w.campaign_data_dialog();
   EXPECT_EQ(campaign.resource(), 113);
   EXPECT_EQ(&campaign.advanced_dialog(), &campaign.advanced_dialog());
+  const std::pair<editor::EDITOR_DIALOG*, int> data_dialogs[] = {
+      {&w.terrain_dialog(), 115},      {&w.economy_dialog(), 127},
+      {&w.movement_cost_dialog(), 136}, {&w.resource_dialog(), 116},
+      {&w.map_size_dialog(), 109},     {&w.shift_map_dialog(), 110},
+      {&w.select_map_position_dialog(), 135}, {&w.weather_zone_dialog(), 129},
+      {&w.select_weather_zone_dialog(), 130}};
+  for (const auto& [dialog, resource] : data_dialogs) EXPECT_EQ(dialog->resource(), resource);
+  EXPECT_EQ(&w.terrain_dialog(), &w.terrain_dialog());
   EXPECT_EQ(campaign.advanced_dialog().resource(), 134);
   // The command that opens the about dialog is not built yet.
   EXPECT_TRUE(ends([&] { w.on_menu_command(40067); }));
