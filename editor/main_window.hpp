@@ -24,6 +24,12 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   // The switch between full screen and window after the settings changed.
   void change_cooperative_level();
 
+  // --- default tables copied into every country (Restore Defaults) ---
+  void set_default_unit_build_info();
+  void set_default_unit_cost_info();
+  void set_default_unit_delay_info();
+  void set_default_combat_target_info();
+
  private:
   bool destroyed_ = false;
 

@@ -8,6 +8,7 @@
 #include "common/model/country.hpp"
 #include "common/game_rules/game.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
+#include "editor/dialogs/dialog_support.hpp"
 #include "editor/display/composite_editor_window.hpp"
 #include "platform/dd/direct_draw.hpp"
 #include "platform/ui/menu.hpp"
@@ -270,16 +271,9 @@ void COUNTRY_DATA_DIALOG::set_activation_label() {
 
 void COUNTRY_DATA_DIALOG::update_mark(std::int32_t row) {
   static constexpr std::int32_t defaults[] = {0, 0, 80, 10, 30, 5, 5};
-  plat::StaticText& l = label_of_row(row);
-  std::string label = l.text();
-  const std::string& typed = edit(row).text();
-  bool differs = false;
-  if (!typed.empty() && typed.size() <= 9 && typed.find_first_not_of("0123456789") == std::string::npos) {
-    differs = std::stoi(typed) != defaults[row];
-  }
-  const bool marked = !label.empty() && label.back() == '*';
-  if (differs && !marked) l.set_text(label + "*");
-  if (!differs && marked) l.set_text(label.substr(0, label.size() - 1));
+  // An empty or other text counts as no difference.
+  const auto typed = integer_text(edit(row).text());
+  set_custom_mark(label_of_row(row), typed && *typed != defaults[row]);
 }
 
 plat::StaticText& COUNTRY_DATA_DIALOG::label_of_row(std::int32_t row) {

@@ -9,21 +9,10 @@
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
+#include "editor/dialogs/dialog_support.hpp"
 #include "editor/display/composite_editor_window.hpp"
 
 namespace qv7::editor {
-
-namespace {
-
-// The integer of an edit's text, or nothing for an empty or other text.
-std::optional<std::int32_t> integer_of(const std::string& text) {
-  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
-    return std::nullopt;
-  }
-  return std::stoi(text);
-}
-
-}  // namespace
 
 std::int32_t COUNTRY_DATA_DIALOG::value_row_of(const plat::Window& control) const {
   for (std::size_t k = 0; k < edits_.size(); ++k) {
@@ -37,7 +26,7 @@ void COUNTRY_DATA_DIALOG::handle_values(plat::Window& control) {
   const std::int32_t row = value_row_of(control);
   std::int32_t old = c.activation();
   if (row != 0) {
-    const auto value = integer_of(edit(row).text());
+    const auto value = integer_text(edit(row).text());
     plat::ScrollBar& bar = scrollbar(row);
     const std::int32_t step = row == 2 || row == 3 ? 10 : row == 8 ? 5 : 1;
     if (value && *value >= bar.min() && *value <= bar.max() && *value % step == 0) {

@@ -8,6 +8,7 @@
 #include "platform/win/host.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "platform/win/desktop.hpp"
+#include "platform/win/win_constants.hpp"
 
 namespace plat {
 
@@ -213,11 +214,18 @@ void StaticText::on_paint() {
   draw_ui_text(*dc, text_, c, DT_LEFT, ink(*this));
 }
 
-void NumberEdit::create_number_edit(Window& parent, int control_id, Rect client_rect) {
+void NumberEdit::create_number_edit(Window& parent, int control_id, Rect client_rect, bool read_only) {
+  read_only_ = read_only;
   create_control(parent, client_rect, control_id);
 }
 
+void NumberEdit::on_key_down(int virtual_key, std::uint32_t key_data) {
+  if (read_only_ && virtual_key == VK_DELETE) return;
+  EditBox::on_key_down(virtual_key, key_data);
+}
+
 void NumberEdit::on_char(int character) {
+  if (read_only_ && (character >= 32 || character == VK_BACK || character == 22)) return;
   if (character == 22) {  // Ctrl+V
     const std::string clip = desktop() ? desktop()->host().clipboard_text() : std::string();
     const std::string line = clip.substr(0, clip.find_first_of("\r\n"));

@@ -96,11 +96,16 @@ class StaticText : public Window {
 };
 
 // ES_NUMBER: typed characters other than digits are refused, and so is a
-// paste that holds any.
+// paste that holds any. ES_READONLY refuses every typed change.
 class NumberEdit : public EditBox {
  public:
-  void create_number_edit(Window& parent, int control_id, Rect client_rect);
+  void create_number_edit(Window& parent, int control_id, Rect client_rect, bool read_only = false);
+  bool read_only() const { return read_only_; }
   void on_char(int character) override;
+  void on_key_down(int virtual_key, std::uint32_t key_data) override;
+
+ private:
+  bool read_only_ = false;
 };
 
 // A spin bar: a 12 x 12 scroll bar used as a pair of arrows; the upper half

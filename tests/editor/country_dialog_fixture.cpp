@@ -60,6 +60,12 @@ std::int32_t CountryDialogFixture::with_country_data(const std::function<void(ed
   editor::COUNTRY_DATA_DIALOG& d = window->country_data_dialog();
   bool done = false;
   on_idle = [&] {
+    if (sub_idle) {
+      const auto run = sub_idle;
+      sub_idle = nullptr;
+      run();
+      return;
+    }
     if (done || !d.is_running()) return;
     done = true;
     body(d);
@@ -68,6 +74,19 @@ std::int32_t CountryDialogFixture::with_country_data(const std::function<void(ed
   const std::int32_t result = d.run_modal();
   on_idle = nullptr;
   return result;
+}
+
+void CountryDialogFixture::with_sub_dialog(editor::COUNTRY_DATA_DIALOG& d, int button, editor::EDITOR_DIALOG& sub,
+                                           const std::function<void()>& body) {
+  bool shown = false;
+  sub_idle = [&] {
+    shown = true;
+    body();
+    if (sub.is_running()) sub.end_dialog(1);
+  };
+  d.on_menu_command(button);
+  sub_idle = nullptr;
+  EXPECT_TRUE(shown);
 }
 
 void CountryDialogFixture::select_country(editor::COUNTRY_DATA_DIALOG& d, std::int32_t id) {

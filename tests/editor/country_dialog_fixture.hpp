@@ -18,6 +18,7 @@ class COUNTRY;
 
 namespace qv7::editor {
 class COUNTRY_DATA_DIALOG;
+class EDITOR_DIALOG;
 }
 
 namespace qv7::test {
@@ -34,6 +35,10 @@ class CountryDialogFixture : public MapDisplayFixture {
   // it with the command given (1 OK, 2 Escape); answers the result.
   std::int32_t with_country_data(const std::function<void(editor::COUNTRY_DATA_DIALOG&)>& body,
                                  int closing_command = 1);
+  // While the country data dialog is open: presses its button, runs body
+  // once the sub-dialog it opens is shown, then closes that with OK.
+  void with_sub_dialog(editor::COUNTRY_DATA_DIALOG& d, int button, editor::EDITOR_DIALOG& sub,
+                       const std::function<void()>& body);
   // Selects the country's row in the open dialog's country list, as a click.
   static void select_country(editor::COUNTRY_DATA_DIALOG& d, std::int32_t id);
   COUNTRY& country(std::int32_t id) const;
@@ -41,6 +46,7 @@ class CountryDialogFixture : public MapDisplayFixture {
 
   ref<CAMPAIGN> campaign;
   std::deque<std::int32_t> answers;
+  std::function<void()> sub_idle;
 };
 
 }  // namespace qv7::test

@@ -1,0 +1,119 @@
+// The per-country table dialogs opened from the country data dialog: unit
+// costs and production delays, marked against the editor's default tables.
+
+#include <gtest/gtest.h>
+
+#include "common/core/array.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "common/model/e.hpp"
+#include "common/model/unit_build_struct.hpp"
+#include "common/store/object_store.hpp"
+#include "editor/dialogs/cost_dialog.hpp"
+#include "editor/dialogs/country_data_dialog.hpp"
+#include "editor/dialogs/delay_dialog.hpp"
+#include "editor/dialogs/dialog_support.hpp"
+#include "tests/editor/country_dialog_fixture.hpp"
+
+namespace qv7::test {
+namespace {
+
+using editor::COUNTRY_DATA_DIALOG;
+
+class CountryTables : public CountryDialogFixture {
+ public:
+  // Gives every country the default table's costs and delays.
+  void use_default_tables() {
+    for (std::int32_t id = 1; id <= 45; ++id) {
+      const UNIT_BUILD_STRUCT& defaults = editor::default_unit_build(*window, id);
+      country(id).unit_build_info()->set_cost_array(deep_twin(defaults.cost_array()));
+      country(id).unit_build_info()->set_delay_array(deep_twin(defaults.delay_array()));
+    }
+  }
+  std::int32_t cost(std::int32_t id, std::int32_t type) const {
+    return E::decode_integer(country(id).unit_build_info()->cost_array()->item(type));
+  }
+  std::int32_t delay(std::int32_t id, std::int32_t type) const {
+    return E::decode_integer(country(id).unit_build_info()->delay_array()->item(type));
+  }
+  static bool marked(const plat::StaticText& label) { return !label.text().empty() && label.text().back() == '*'; }
+};
+
+TEST_F(CountryTables, CostDialogShowsTheChosenCountryAndStoresTypedCosts) {
+  open_campaign(europe().campaign());
+  use_default_tables();
+  const std::int32_t default_corps = cost(33, 1);
+  with_country_data([&](COUNTRY_DATA_DIALOG& d) {
+    select_country(d, 33);
+    auto& cost_dialog = d.cost_dialog();
+    with_sub_dialog(d, 1222, cost_dialog, [&] {
+      EXPECT_EQ(cost_dialog.cost_list1().count(), 44);
+      EXPECT_EQ(cost_dialog.cost_list1().text(6), text("#ALBANIA="));
+      EXPECT_EQ(cost_dialog.current_country(), 33);
+      EXPECT_EQ(cost_dialog.cost_list1().cur_sel(), 31);
+      EXPECT_EQ(cost_dialog.edit(2).text(), std::to_string(default_corps));
+      EXPECT_EQ(cost_dialog.label(2).text(), text("#CORPS="));
+      // Typed: stored scrambled at once, marked once; back to the default,
+      // unmarked; an empty field stores nothing.
+      cost_dialog.edit(2).set_text(std::to_string(default_corps + 5));
+      cost_dialog.edit(2).set_text(std::to_string(default_corps + 6));
+      EXPECT_EQ(cost(33, 1), default_corps + 6);
+      EXPECT_EQ(cost_dialog.label(2).text(), text("#CORPS=") + "*");
+      cost_dialog.edit(2).set_text("");
+      EXPECT_EQ(cost(33, 1), default_corps + 6);
+      cost_dialog.edit(2).set_text(std::to_string(default_corps));
+      EXPECT_FALSE(marked(cost_dialog.label(2)));
+      cost_dialog.edit(14).set_text("12345");  // typed fields hold 4 characters
+      EXPECT_EQ(cost(33, 13), 1234);
+    });
+    // A stored value beyond four digits still shows in full.
+    country(5).unit_build_info()->cost_array()->put(E::encode_integer(123456), 0);
+    select_country(d, 5);
+    with_sub_dialog(d, 1222, cost_dialog, [&] {
+      EXPECT_EQ(cost_dialog.current_country(), 5);
+      EXPECT_EQ(cost_dialog.edit(1).text(), "123456");
+      EXPECT_TRUE(marked(cost_dialog.label(1)));
+    });
+  });
+}
+
+TEST_F(CountryTables, DelayArrowsStepByOneWithinZeroToSixty) {
+  open_campaign(europe().campaign());
+  use_default_tables();
+  with_country_data([&](COUNTRY_DATA_DIALOG& d) {
+    select_country(d, 5);
+    auto& delay_dialog = d.delay_dialog();
+    struct CASE {
+      std::int32_t stored;
+      int code;
+      std::int32_t shown;
+    };
+    const CASE cases[] = {{60, plat::SB_LINEUP, 60},   {0, plat::SB_LINEDOWN, 0},  {7, plat::SB_LINEUP, 8},
+                          {7, plat::SB_LINEDOWN, 6},   {75, plat::SB_LINEDOWN, 59}, {7, plat::SB_PAGEUP, 7}};
+    for (const CASE& c : cases) {
+      SCOPED_TRACE(c.stored);
+      country(5).unit_build_info()->delay_array()->put(E::encode_integer(c.stored), 2);
+      with_sub_dialog(d, 1223, delay_dialog, [&] {
+        EXPECT_EQ(delay_dialog.current_country(), 5);
+        EXPECT_EQ(delay_dialog.edit(3).text(), std::to_string(c.stored));
+        delay_dialog.on_vertical_scroll(delay_dialog.scrollbar(3), c.code);
+        EXPECT_EQ(delay_dialog.edit(3).text(), std::to_string(c.shown));
+      });
+      EXPECT_EQ(country(5).unit_build_info()->delay_array()->item(2), E::encode_integer(c.shown));
+    }
+    // One click away from the default marks the name; one back unmarks it.
+    country(5).unit_build_info()->delay_array()->put(
+        editor::default_unit_build(*window, 5).delay_array()->item(0), 0);
+    with_sub_dialog(d, 1223, delay_dialog, [&] {
+      EXPECT_FALSE(marked(delay_dialog.label(1)));
+      delay_dialog.on_vertical_scroll(delay_dialog.scrollbar(1), plat::SB_LINEUP);
+      EXPECT_EQ(delay_dialog.label(1).text(), text("#HQ=") + "*");
+      delay_dialog.on_vertical_scroll(delay_dialog.scrollbar(1), plat::SB_LINEDOWN);
+      EXPECT_EQ(delay_dialog.label(1).text(), text("#HQ="));
+    });
+  });
+}
+
+}  // namespace
+}  // namespace qv7::test
