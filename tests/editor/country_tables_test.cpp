@@ -7,12 +7,14 @@
 #include "common/core/linked_list.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/diplomacy.hpp"
 #include "common/model/e.hpp"
 #include "common/model/unit_build_struct.hpp"
 #include "common/store/object_store.hpp"
 #include "editor/dialogs/cost_dialog.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/delay_dialog.hpp"
+#include "editor/dialogs/diplomacy_dialog.hpp"
 #include "editor/dialogs/dialog_support.hpp"
 #include "tests/editor/country_dialog_fixture.hpp"
 
@@ -111,6 +113,95 @@ TEST_F(CountryTables, DelayArrowsStepByOneWithinZeroToSixty) {
       EXPECT_EQ(delay_dialog.label(1).text(), text("#HQ=") + "*");
       delay_dialog.on_vertical_scroll(delay_dialog.scrollbar(1), plat::SB_LINEDOWN);
       EXPECT_EQ(delay_dialog.label(1).text(), text("#HQ="));
+    });
+  });
+}
+
+}  // namespace
+}  // namespace qv7::test
+
+namespace qv7::test {
+namespace {
+
+class Diplomacy : public CountryTables {
+ public:
+  DIPLOMACY& uk() const { return *country(1).diplomacy(); }
+};
+
+TEST_F(Diplomacy, ArrowsKeepCostsChitsAndRangesInStep) {
+  open_campaign(europe().campaign());
+  uk().set_max_chits(3);
+  uk().chit_array()->put(2, 5);  // two in Germany
+  uk().set_minor_friendly_cost(990);
+  uk().set_minor_enemy_cost(10);
+  uk().set_major_friendly_cost(1500);
+  uk().set_influence(7);
+  uk().set_effect_min(40);
+  uk().set_effect_max(40);
+  with_country_data([&](COUNTRY_DATA_DIALOG& d) {
+    select_country(d, 33);  // a minor: the first major is chosen
+    auto& dip = d.diplomacy_dialog();
+    with_sub_dialog(d, 1226, dip, [&] {
+      EXPECT_EQ(dip.diplomacy_list1().cur_sel(), 0);
+      EXPECT_EQ(dip.diplomacy_list2().count(), 44);
+      EXPECT_EQ(dip.current_minor(), 1);
+      EXPECT_EQ(uk().major_friendly_cost(), 1000);  // shown clamped, stored so
+      dip.on_vertical_scroll(dip.scrollbar(3), plat::SB_LINEUP);
+      dip.on_vertical_scroll(dip.scrollbar(4), plat::SB_LINEDOWN);
+      dip.on_vertical_scroll(dip.scrollbar(5), plat::SB_LINEUP);
+      EXPECT_EQ(uk().minor_friendly_cost(), 1000);
+      EXPECT_EQ(uk().minor_enemy_cost(), 0);
+      EXPECT_EQ(uk().major_friendly_cost(), 1000);
+      dip.on_vertical_scroll(dip.scrollbar(4), plat::SB_LINEUP);
+      EXPECT_EQ(uk().minor_enemy_cost(), 25);
+      // The effect range cannot cross itself.
+      dip.on_vertical_scroll(dip.scrollbar(8), plat::SB_LINEUP);
+      dip.on_vertical_scroll(dip.scrollbar(9), plat::SB_LINEDOWN);
+      EXPECT_EQ(uk().effect_min(), 40);
+      EXPECT_EQ(uk().effect_max(), 40);
+      // Germany: two chits placed; one more fills the limit, then no more.
+      dip.diplomacy_list2().set_cur_sel(4);
+      dip.notify(dip.diplomacy_list2(), plat::LBN_SELCHANGE);
+      EXPECT_EQ(dip.static_text(3), text("#DIPLOMACY_TEXT_3=") + " (" + text("#GERMANY=") + ")");
+      EXPECT_EQ(dip.static_text(4), text("#DIPLOMACY_TEXT_4=") + ":  " + text("#PA_AXIS="));
+      EXPECT_EQ(dip.static_text(5), text("#DIPLOMACY_TEXT_5=") + ":  100%");
+      EXPECT_EQ(dip.static_text(6), text("#DIPLOMACY_TEXT_6=") + " (14" + text("#DIPLOMACY_TEXT_7=") + ")");
+      dip.on_vertical_scroll(dip.scrollbar(1), plat::SB_LINEUP);
+      dip.on_vertical_scroll(dip.scrollbar(1), plat::SB_LINEUP);
+      EXPECT_EQ(uk().chit_array()->item(5), 3);
+      EXPECT_EQ(dip.static_text(18), "0 " + text("#DIPLOMACY_TEXT_17="));
+      // The limit cannot go below the chits placed.
+      boxes.clear();
+      dip.on_vertical_scroll(dip.scrollbar(2), plat::SB_LINEDOWN);
+      EXPECT_EQ(uk().max_chits(), 3);
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].text, text("#WARNING=") + ":  " + text("#DIPLOMACY_WARNING="));
+      // Any notification of the major list goes back to the first country.
+      dip.notify(dip.diplomacy_list1(), plat::LBN_SETFOCUS);
+      EXPECT_EQ(dip.current_minor(), 1);
+    });
+  });
+}
+
+TEST_F(Diplomacy, AlignmentLineNamesTheSideParentOfAMinorOnly) {
+  CampaignBuilder b = europe();
+  b.side(36, 1, 50, 7);
+  b.country(36).set_axis_parent_id(5);
+  b.side(13, 2, 50, 7);  // an Allied minor whose allied parent is 0: no one
+  open_campaign(b.campaign());
+  with_country_data([&](COUNTRY_DATA_DIALOG& d) {
+    select_country(d, 5);
+    auto& dip = d.diplomacy_dialog();
+    with_sub_dialog(d, 1226, dip, [&] {
+      EXPECT_EQ(dip.diplomacy_list1().cur_sel(), 4);
+      const std::pair<std::int32_t, std::string> cases[] = {
+          {36, text("#PA_AXIS=") + " -> " + text("#GERMANY=")}, {13, text("#PA_ALLIED=")}, {5, text("#PA_AXIS=")},
+          {33, text("#PA_NEUTRAL=")}};
+      for (const auto& [id, line] : cases) {
+        dip.diplomacy_list2().set_cur_sel(editor::row_of_country(id));
+        dip.notify(dip.diplomacy_list2(), plat::LBN_SELCHANGE);
+        EXPECT_EQ(dip.static_text(4), text("#DIPLOMACY_TEXT_4=") + ":  " + line) << id;
+      }
     });
   });
 }
