@@ -47,13 +47,13 @@ const UNIT_BUILD_STRUCT& default_unit_build(const COMPOSITE_EDITOR_WINDOW& windo
   return *list->i_th(country_id);
 }
 
-const ARRAY<ref<COMBAT_TARGET_STRUCT>>& default_combat_targets(const COMPOSITE_EDITOR_WINDOW& window,
-                                                              std::int32_t country_id) {
+ref<ARRAY<ref<COMBAT_TARGET_STRUCT>>> default_combat_targets(const COMPOSITE_EDITOR_WINDOW& window,
+                                                             std::int32_t country_id) {
   auto list = std::dynamic_pointer_cast<GAME_LIST<ref<ARRAY<ref<COMBAT_TARGET_STRUCT>>>>>(window.combat_target_list());
   if (!list || country_id < 1 || country_id > list->count() || !list->i_th(country_id)) {
     throw FAILURE("No default combat table of country " + std::to_string(country_id));
   }
-  return *list->i_th(country_id);
+  return list->i_th(country_id);
 }
 
 MAIN_WINDOW& main_window_of(COMPOSITE_EDITOR_WINDOW& window) {

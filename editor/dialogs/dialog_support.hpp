@@ -38,8 +38,8 @@ void set_custom_mark(plat::StaticText& label, bool differs);
 // The default build table and combat table of a country, as read from the
 // "Inf" files at start-up.
 const UNIT_BUILD_STRUCT& default_unit_build(const COMPOSITE_EDITOR_WINDOW& window, std::int32_t country_id);
-const ARRAY<std::shared_ptr<COMBAT_TARGET_STRUCT>>& default_combat_targets(const COMPOSITE_EDITOR_WINDOW& window,
-                                                                          std::int32_t country_id);
+std::shared_ptr<ARRAY<std::shared_ptr<COMBAT_TARGET_STRUCT>>> default_combat_targets(
+    const COMPOSITE_EDITOR_WINDOW& window, std::int32_t country_id);
 
 // The editor's main window behind the editor window.
 MAIN_WINDOW& main_window_of(COMPOSITE_EDITOR_WINDOW& window);

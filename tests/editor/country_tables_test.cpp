@@ -6,11 +6,13 @@
 #include "common/core/array.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
 #include "common/model/diplomacy.hpp"
 #include "common/model/e.hpp"
 #include "common/model/unit_build_struct.hpp"
 #include "common/store/object_store.hpp"
+#include "editor/dialogs/combat_target_dialog.hpp"
 #include "editor/dialogs/cost_dialog.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/delay_dialog.hpp"
@@ -204,6 +206,90 @@ TEST_F(Diplomacy, AlignmentLineNamesTheSideParentOfAMinorOnly) {
       }
     });
   });
+}
+
+}  // namespace
+}  // namespace qv7::test
+
+namespace qv7::test {
+namespace {
+
+class CombatTarget : public CountryTables {
+ public:
+  void use_default_combat_tables() {
+    for (std::int32_t id = 1; id <= 45; ++id) {
+      country(id).set_combat_target_info(deep_twin(editor::default_combat_targets(*window, id)));
+    }
+  }
+};
+
+TEST_F(CombatTarget, RowsApplyByTarget) {
+  open_campaign(europe().campaign());
+  use_default_combat_tables();
+  // The editable rows of each target, as a string of 19 flags.
+  const std::pair<std::int32_t, const char*> cases[] = {
+      {0, "0000000011111101100"},  {1, "1111111011111101110"},  {4, "1111111011111101111"},
+      {5, "1111111111111101110"},  {7, "1111111111111101110"},  {9, "1111111111111111110"},
+      {12, "0000110011111101110"}, {13, "1111111011111111110"}, {14, "0000000000111111100"},
+      {16, "0000000000111101000"}, {22, "0000000000111101000"},
+  };
+  with_country_data([&](COUNTRY_DATA_DIALOG& d) {
+    select_country(d, 6);
+    auto& dialog = d.combat_target_dialog();
+    with_sub_dialog(d, 1224, dialog, [&] {
+      EXPECT_EQ(dialog.current_country(), 6);
+      EXPECT_EQ(dialog.combat_target_list2().cur_sel(), 5);
+      EXPECT_EQ(dialog.combat_target_list1().count(), 23);
+      EXPECT_EQ(dialog.combat_target_list1().text(16), text("#PORT="));
+      EXPECT_EQ(dialog.combat_target_list1().cur_sel(), 0);
+      for (const auto& [t, flags] : cases) {
+        dialog.combat_target_list1().set_cur_sel(t);
+        dialog.notify(dialog.combat_target_list1(), plat::LBN_SELCHANGE);
+        std::string shown;
+        for (std::int32_t n = 1; n <= 19; ++n) {
+          EXPECT_EQ(dialog.edit(n).is_enabled(), dialog.scrollbar(n).is_enabled());
+          shown += dialog.edit(n).is_enabled() ? '1' : '0';
+        }
+        EXPECT_EQ(shown, flags) << "target " << t;
+      }
+      // Choosing a country goes back to the headquarters target.
+      dialog.combat_target_list2().set_cur_sel(0);
+      dialog.notify(dialog.combat_target_list2(), plat::LBN_SELCHANGE);
+      EXPECT_EQ(dialog.current_country(), 1);
+      EXPECT_EQ(dialog.combat_target_list1().cur_sel(), 0);
+    });
+  });
+}
+
+TEST_F(CombatTarget, ArrowsStoreWithinRangeAndMarkCustomValues) {
+  open_campaign(europe().campaign());
+  use_default_combat_tables();
+  COMBAT_TARGET_STRUCT& corps = *country(5).combat_target_info()->item(1);
+  const std::int32_t default_ta = corps.ta();
+  corps.set_sa(12);
+  corps.set_s(25);
+  with_country_data([&](COUNTRY_DATA_DIALOG& d) {
+    select_country(d, 5);
+    auto& dialog = d.combat_target_dialog();
+    with_sub_dialog(d, 1224, dialog, [&] {
+      dialog.combat_target_list1().set_cur_sel(1);
+      dialog.notify(dialog.combat_target_list1(), plat::LBN_SELCHANGE);
+      EXPECT_EQ(dialog.edit(1).text(), "12");
+      EXPECT_TRUE(marked(dialog.label(1)));
+      EXPECT_FALSE(marked(dialog.label(2)));
+      dialog.on_vertical_scroll(dialog.scrollbar(1), plat::SB_LINEUP);
+      EXPECT_EQ(corps.sa(), 10);
+      dialog.on_vertical_scroll(dialog.scrollbar(16), plat::SB_LINEUP);
+      EXPECT_EQ(corps.s(), 25);
+      dialog.on_vertical_scroll(dialog.scrollbar(2), plat::SB_LINEDOWN);
+      EXPECT_EQ(corps.ta(), std::max(default_ta - 1, 0));
+      EXPECT_EQ(dialog.label(2).text(), text("#COMBAT_TARGET_TEXT_5=") + (default_ta > 0 ? "*" : ""));
+      dialog.on_vertical_scroll(dialog.scrollbar(2), plat::SB_LINEUP);
+      if (default_ta > 0) EXPECT_EQ(dialog.label(2).text(), text("#COMBAT_TARGET_TEXT_5="));
+    });
+  });
+  const ref<ANY> stored = retrieve_bytes(store_bytes(campaign));
+  EXPECT_TRUE(deep_equal(stored, campaign));
 }
 
 }  // namespace
