@@ -29,6 +29,8 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   void set_default_unit_cost_info();
   void set_default_unit_delay_info();
   void set_default_combat_target_info();
+  // Limits raised to the units present, names of named units added.
+  void verify_integrity_of_unit_build_info();
 
  private:
   bool destroyed_ = false;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/core/array.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/model/campaign.hpp"
@@ -10,6 +12,8 @@
 #include "common/model/country.hpp"
 #include "common/model/diplomacy.hpp"
 #include "common/model/e.hpp"
+#include "common/model/hq_struct.hpp"
+#include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
 #include "common/store/object_store.hpp"
 #include "editor/dialogs/combat_target_dialog.hpp"
@@ -18,6 +22,7 @@
 #include "editor/dialogs/delay_dialog.hpp"
 #include "editor/dialogs/diplomacy_dialog.hpp"
 #include "editor/dialogs/dialog_support.hpp"
+#include "editor/dialogs/unit_build_dialog.hpp"
 #include "tests/editor/country_dialog_fixture.hpp"
 
 namespace qv7::test {
@@ -290,6 +295,127 @@ TEST_F(CombatTarget, ArrowsStoreWithinRangeAndMarkCustomValues) {
   });
   const ref<ANY> stored = retrieve_bytes(store_bytes(campaign));
   EXPECT_TRUE(deep_equal(stored, campaign));
+}
+
+}  // namespace
+}  // namespace qv7::test
+
+namespace qv7::test {
+namespace {
+
+class UnitBuild : public CountryTables {
+ public:
+  UNIT_BUILD_STRUCT& germany() const { return *country(5).unit_build_info(); }
+  std::int32_t limit(std::int32_t type) const { return E::decode_integer(germany().limit_array()->item(type)); }
+  std::vector<std::string> names(std::int32_t type) const {
+    std::vector<std::string> list;
+    for (const std::string& n : *germany().name_array()->item(type)) list.push_back(E::decode_string(n));
+    return list;
+  }
+  static void click(editor::UNIT_BUILD_DIALOG& u, plat::PushButton& button) { u.on_menu_command(button.control_id()); }
+};
+
+TEST_F(UnitBuild, LimitsNeverGoBelowTheUnitsPresent) {
+  CampaignBuilder b = europe();
+  for (std::int32_t x : {0, 2, 4}) b.unit(x, 2, 2, 5);  // three German armies
+  open_campaign(b.campaign());
+  germany().limit_array()->put(E::encode_integer(4), 2);
+  germany().limit_array()->put(E::encode_integer(1), 1);
+  germany().limit_array()->put(E::encode_integer(254), 3);
+  with_country_data([&](COUNTRY_DATA_DIALOG& d) {
+    select_country(d, 5);
+    auto& u = d.unit_build_dialog();
+    with_sub_dialog(d, 1221, u, [&] {
+      EXPECT_EQ(u.country_list().count(), 44);
+      EXPECT_EQ(u.unit_list().count(), 13);
+      EXPECT_EQ(u.current_country(), 5);
+      EXPECT_EQ(u.rating_edit().text(), "10");
+      boxes.clear();
+      u.on_vertical_scroll(u.scrollbar(3), plat::SB_LINEDOWN);
+      EXPECT_EQ(limit(2), 3);
+      u.on_vertical_scroll(u.scrollbar(3), plat::SB_LINEDOWN);
+      EXPECT_EQ(limit(2), 3);
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].text, text("#WARNING=") + ":  " + text("#UNIT_BUILD_WARNING_2=") + "\t");
+      for (int k = 0; k < 3; ++k) u.on_vertical_scroll(u.scrollbar(2), plat::SB_LINEDOWN);
+      EXPECT_EQ(limit(1), 0);
+      for (int k = 0; k < 3; ++k) u.on_vertical_scroll(u.scrollbar(4), plat::SB_LINEUP);
+      EXPECT_EQ(limit(3), 255);
+      // Ratings move within 1 to 10, and only for headquarters.
+      for (int k = 0; k < 3; ++k) u.on_vertical_scroll(u.rating_scrollbar(), plat::SB_LINEUP);
+      EXPECT_EQ(u.rating_edit().text(), "10");
+      u.on_vertical_scroll(u.rating_scrollbar(), plat::SB_LINEDOWN);
+      EXPECT_EQ(u.rating_edit().text(), "9");
+      u.unit_list().set_cur_sel(1);
+      u.notify(u.unit_list(), plat::LBN_SELCHANGE);
+      u.on_vertical_scroll(u.rating_scrollbar(), plat::SB_LINEDOWN);
+      EXPECT_EQ(u.rating_edit().text(), "10");
+    });
+  });
+}
+
+TEST_F(UnitBuild, NameListsAddReplaceAndRemove) {
+  CampaignBuilder b = europe();
+  b.unit(1, 2, 1, 5).set_name("Afrika");
+  b.unit(3, 3, 1, 5).set_name("Afrika");
+  b.unit(2, 0, 0, 5).set_name("OKW");
+  open_campaign(b.campaign());
+  germany().name_array()->item(1)->wipe_out();
+  germany().name_array()->item(1)->extend(E::encode_string("Afrika"));
+  germany().hq_list()->wipe_out();
+  with_country_data([&](COUNTRY_DATA_DIALOG& d) {
+    select_country(d, 5);
+    auto& u = d.unit_build_dialog();
+    with_sub_dialog(d, 1221, u, [&] {
+      // Headquarters: added once, whatever the rating.
+      u.name_edit().set_text("  *OKW* ");
+      u.on_vertical_scroll(u.rating_scrollbar(), plat::SB_LINEDOWN);
+      click(u, u.add_button());
+      u.name_edit().set_text("OKW");
+      click(u, u.add_button());
+      ASSERT_EQ(germany().hq_list()->count(), 1);
+      EXPECT_EQ(E::decode_integer(germany().hq_list()->i_th(1)->rating()), 9);
+      EXPECT_EQ(u.name_list().text(0), "OKW (9)*");
+      // Empty and starred-only names do nothing.
+      u.name_edit().set_text(" ** ");
+      click(u, u.add_button());
+      EXPECT_EQ(germany().hq_list()->count(), 1);
+      // Corps: add two, replace the one units bear, remove two.
+      u.unit_list().set_cur_sel(1);
+      u.notify(u.unit_list(), plat::LBN_SELCHANGE);
+      for (const char* name : {"Zeta", " Brandenburg*"}) {
+        u.name_edit().set_text(name);
+        click(u, u.add_button());
+      }
+      // Kept in the order of their scrambled forms.
+      std::vector<std::string> added = names(1);
+      ASSERT_EQ(added.size(), 3u);
+      EXPECT_TRUE(std::is_permutation(added.begin(), added.end(),
+                                      std::vector<std::string>{"Afrika", "Brandenburg", "Zeta"}.begin()));
+      const auto afrika = std::find(added.begin(), added.end(), "Afrika") - added.begin();
+      u.name_list().set_sel(static_cast<std::int32_t>(afrika), true);
+      u.name_edit().set_text("Panzer");
+      click(u, u.add_button());
+      added[static_cast<std::size_t>(afrika)] = "Panzer";
+      EXPECT_EQ(names(1), added);
+      EXPECT_EQ(campaign->unit_map()->item_at(1, 2)->name(), "Panzer");  // the first in row order
+      EXPECT_EQ(campaign->unit_map()->item_at(3, 3)->name(), "Afrika");
+      // Two selected names empty the name field.
+      u.name_edit().set_text("x");
+      u.name_list().set_focus();
+      u.name_list().set_sel(0, true);
+      u.name_list().set_sel(2, true);
+      u.notify(u.name_list(), plat::LBN_SELCHANGE);
+      EXPECT_EQ(u.name_edit().text(), "");
+      // Removing two names removes exactly those, and the name of a unit
+      // bearing one.
+      const std::string middle = added[1];
+      const std::string first = added[0];
+      click(u, u.remove_button());
+      EXPECT_EQ(names(1), std::vector<std::string>{middle});
+      if (first == "Panzer" || added[2] == "Panzer") EXPECT_EQ(campaign->unit_map()->item_at(1, 2)->name(), "");
+    });
+  });
 }
 
 }  // namespace
