@@ -219,6 +219,19 @@ void NumberEdit::create_number_edit(Window& parent, int control_id, Rect client_
   create_control(parent, client_rect, control_id);
 }
 
+void NumberEdit::on_paint() {
+  if (accepts_input()) {
+    EditBox::on_paint();
+    return;
+  }
+  auto dc = client_dc();
+  const Rect c = client_rect();
+  dc->fill_rect(c, Brush::solid(Color::from_pixel(face)));
+  edge(*dc, c, shadow, light);
+  draw_ui_text(*dc, text(), Rect{4, 0, c.right, c.bottom}, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+               Color::from_pixel(shadow));
+}
+
 void NumberEdit::on_key_down(int virtual_key, std::uint32_t key_data) {
   if (read_only_ && virtual_key == VK_DELETE) return;
   EditBox::on_key_down(virtual_key, key_data);

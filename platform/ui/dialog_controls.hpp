@@ -103,6 +103,8 @@ class NumberEdit : public EditBox {
   bool read_only() const { return read_only_; }
   void on_char(int character) override;
   void on_key_down(int virtual_key, std::uint32_t key_data) override;
+  // Greyed, with grey text, while disabled.
+  void on_paint() override;
 
  private:
   bool read_only_ = false;

@@ -146,6 +146,8 @@ void Window::enable(bool enabled) {
   if (!exists() || enabled_ == enabled) return;
   enabled_ = enabled;
   if (!enabled) desktop_->focus_leaves(this);
+  // Controls draw themselves greyed while disabled.
+  invalidate();
 }
 
 bool Window::accepts_input() const {
