@@ -155,6 +155,9 @@ TEST_F(CountryData, DisplayEnablesTheControlsOfTheCountryShown) {
 TEST_F(CountryData, CityListsAndCapitalButtons) {
   CampaignBuilder b = europe();
   b.resource(0, 3, 3).set_name("Cologne");
+  auto bare = std::make_shared<MAP_POSITION>();
+  bare->make(4, 5);  // a capital position without a resource
+  b.country(33).capitals_list()->extend(bare);
   open_campaign(b.campaign());
   auto capitals = [&] {
     std::vector<std::pair<std::int32_t, std::int32_t>> list;
@@ -191,6 +194,11 @@ TEST_F(CountryData, CityListsAndCapitalButtons) {
     d.on_menu_command(1216);
     EXPECT_EQ(capitals(), (P{{1, 1}}));
     EXPECT_EQ(d.city_list(2).count(), 3);
+  });
+  with_country_data([&](COUNTRY_DATA_DIALOG& d) {
+    select_country(d, 33);
+    ASSERT_EQ(d.city_list(3).count(), 2);
+    EXPECT_EQ(d.city_list(3).text(1), "(4,5)");
   });
   // Add while the country has no industrial centre: warning 5, no change.
   country(5).industrial_centers_list()->wipe_out();

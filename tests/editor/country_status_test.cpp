@@ -280,6 +280,28 @@ TEST_F(CountryStatus, AnnexationAsksForACountryWithCapitalsAndClearsStamps) {
   }
 }
 
+TEST_F(CountryStatus, AnnexedCountryWithoutOccupiersShowsAnEmptyDisabledOccupierBox) {
+  CampaignBuilder b = europe();
+  b.side(5, 0, 0, 7);  // no major power on any side
+  b.side(1, 0, 0, 7);
+  b.country(33).set_annexed(true);
+  open_campaign(b.campaign());
+  with_country_data([&](COUNTRY_DATA_DIALOG& d) {
+    select_country(d, 33);
+    EXPECT_EQ(d.combo(6).count(), 0);
+    EXPECT_FALSE(d.combo(6).is_enabled());
+    d.check(3).set_check(false);
+    d.notify(d.check(3), plat::BN_CLICKED);
+    answers = {plat::IDYES};
+    d.check(3).set_check(true);
+    d.notify(d.check(3), plat::BN_CLICKED);
+    EXPECT_EQ(d.combo(6).count(), 0);
+    EXPECT_FALSE(d.combo(6).is_enabled());
+  });
+  EXPECT_TRUE(country(33).annexed());
+  EXPECT_EQ(country(33).occupier_id(), 0);
+}
+
 TEST_F(CountryStatus, EditsSurviveAStoreRoundTrip) {
   open_campaign(europe().campaign());
   with_country_data([&](COUNTRY_DATA_DIALOG& d) {

@@ -190,6 +190,23 @@ TEST_F(Diplomacy, ArrowsKeepCostsChitsAndRangesInStep) {
   });
 }
 
+TEST_F(Diplomacy, ChitSumsDoNotOverflow) {
+  open_campaign(europe().campaign());
+  uk().set_max_chits(100);
+  uk().chit_array()->put(2147483647, 8);
+  uk().chit_array()->put(2147483647, 9);
+  with_country_data([&](COUNTRY_DATA_DIALOG& d) {
+    auto& dip = d.diplomacy_dialog();
+    with_sub_dialog(d, 1226, dip, [&] {
+      dip.on_vertical_scroll(dip.scrollbar(1), plat::SB_LINEUP);
+      EXPECT_EQ(uk().chit_array()->item(1), 0);
+      dip.on_vertical_scroll(dip.scrollbar(2), plat::SB_LINEDOWN);
+      EXPECT_EQ(uk().max_chits(), 100);
+      EXPECT_EQ(dip.static_text(18), "-4294967194 " + text("#DIPLOMACY_TEXT_17="));
+    });
+  });
+}
+
 TEST_F(Diplomacy, AlignmentLineNamesTheSideParentOfAMinorOnly) {
   CampaignBuilder b = europe();
   b.side(36, 1, 50, 7);
