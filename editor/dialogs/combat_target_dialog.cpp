@@ -23,24 +23,15 @@ struct ROW {
 };
 
 constexpr ROW row_table[COMBAT_TARGET_DIALOG::rows] = {
-    {1255, 1273, 1293, 276, 30, 102, 0, 10},
-    {1256, 1274, 1294, 276, 48, 102, 0, 10},
-    {1257, 1275, 1295, 276, 66, 102, 0, 10},
-    {1258, 1276, 1296, 276, 84, 102, 0, 10},
-    {1259, 1277, 1297, 276, 102, 102, 0, 10},
-    {1260, 1278, 1298, 276, 120, 102, 0, 10},
-    {1261, 1279, 1299, 276, 138, 102, 0, 10},
-    {1262, 1280, 1300, 276, 156, 102, 0, 10},
-    {1263, 1281, 1301, 432, 30, 102, 0, 10},
-    {1264, 1282, 1302, 432, 48, 102, 0, 10},
-    {1265, 1283, 1303, 432, 66, 102, 0, 10},
-    {1266, 1284, 1304, 432, 84, 102, 0, 10},
-    {1267, 1285, 1305, 432, 102, 102, 0, 10},
-    {1268, 1286, 1306, 432, 120, 102, 0, 10},
-    {1269, 1287, 1307, 432, 138, 102, 0, 10},
-    {1270, 1288, 1308, 276, 204, 78, 1, 25},
-    {1271, 1289, 1309, 276, 223, 78, 1, 25},
-    {1272, 1290, 1310, 276, 241, 78, 1, 25},
+    {1255, 1273, 1293, 276, 30, 102, 0, 10},  {1256, 1274, 1294, 276, 48, 102, 0, 10},
+    {1257, 1275, 1295, 276, 66, 102, 0, 10},  {1258, 1276, 1296, 276, 84, 102, 0, 10},
+    {1259, 1277, 1297, 276, 102, 102, 0, 10}, {1260, 1278, 1298, 276, 120, 102, 0, 10},
+    {1261, 1279, 1299, 276, 138, 102, 0, 10}, {1262, 1280, 1300, 276, 156, 102, 0, 10},
+    {1263, 1281, 1301, 432, 30, 102, 0, 10},  {1264, 1282, 1302, 432, 48, 102, 0, 10},
+    {1265, 1283, 1303, 432, 66, 102, 0, 10},  {1266, 1284, 1304, 432, 84, 102, 0, 10},
+    {1267, 1285, 1305, 432, 102, 102, 0, 10}, {1268, 1286, 1306, 432, 120, 102, 0, 10},
+    {1269, 1287, 1307, 432, 138, 102, 0, 10}, {1270, 1288, 1308, 276, 204, 78, 1, 25},
+    {1271, 1289, 1309, 276, 223, 78, 1, 25},  {1272, 1290, 1310, 276, 241, 78, 1, 25},
     {1657, 1658, 1659, 432, 204, 102, 1, 25},
 };
 
@@ -48,49 +39,106 @@ constexpr ROW row_table[COMBAT_TARGET_DIALOG::rows] = {
 // points, strike range, operational range.
 std::int32_t field(const COMBAT_TARGET_STRUCT& c, std::int32_t n) {
   switch (n) {
-    case 1: return c.sa();
-    case 2: return c.ta();
-    case 3: return c.aa();
-    case 4: return c.ba();
-    case 5: return c.na();
-    case 6: return c.ca();
-    case 7: return c.ua();
-    case 8: return c.ra();
-    case 9: return c.sd();
-    case 10: return c.td();
-    case 11: return c.ad();
-    case 12: return c.bd();
-    case 13: return c.nd();
-    case 14: return c.cd();
-    case 15: return c.ud();
-    case 16: return c.s();
-    case 17: return c.ap();
-    case 18: return c.sr();
-    default: return c.opr();
+    case 1:
+      return c.sa();
+    case 2:
+      return c.ta();
+    case 3:
+      return c.aa();
+    case 4:
+      return c.ba();
+    case 5:
+      return c.na();
+    case 6:
+      return c.ca();
+    case 7:
+      return c.ua();
+    case 8:
+      return c.ra();
+    case 9:
+      return c.sd();
+    case 10:
+      return c.td();
+    case 11:
+      return c.ad();
+    case 12:
+      return c.bd();
+    case 13:
+      return c.nd();
+    case 14:
+      return c.cd();
+    case 15:
+      return c.ud();
+    case 16:
+      return c.s();
+    case 17:
+      return c.ap();
+    case 18:
+      return c.sr();
+    default:
+      return c.opr();
   }
 }
 
 void set_field(COMBAT_TARGET_STRUCT& c, std::int32_t n, std::int32_t value) {
   switch (n) {
-    case 1: c.set_sa(value); break;
-    case 2: c.set_ta(value); break;
-    case 3: c.set_aa(value); break;
-    case 4: c.set_ba(value); break;
-    case 5: c.set_na(value); break;
-    case 6: c.set_ca(value); break;
-    case 7: c.set_ua(value); break;
-    case 8: c.set_ra(value); break;
-    case 9: c.set_sd(value); break;
-    case 10: c.set_td(value); break;
-    case 11: c.set_ad(value); break;
-    case 12: c.set_bd(value); break;
-    case 13: c.set_nd(value); break;
-    case 14: c.set_cd(value); break;
-    case 15: c.set_ud(value); break;
-    case 16: c.set_s(value); break;
-    case 17: c.set_ap(value); break;
-    case 18: c.set_sr(value); break;
-    default: c.set_opr(value); break;
+    case 1:
+      c.set_sa(value);
+      break;
+    case 2:
+      c.set_ta(value);
+      break;
+    case 3:
+      c.set_aa(value);
+      break;
+    case 4:
+      c.set_ba(value);
+      break;
+    case 5:
+      c.set_na(value);
+      break;
+    case 6:
+      c.set_ca(value);
+      break;
+    case 7:
+      c.set_ua(value);
+      break;
+    case 8:
+      c.set_ra(value);
+      break;
+    case 9:
+      c.set_sd(value);
+      break;
+    case 10:
+      c.set_td(value);
+      break;
+    case 11:
+      c.set_ad(value);
+      break;
+    case 12:
+      c.set_bd(value);
+      break;
+    case 13:
+      c.set_nd(value);
+      break;
+    case 14:
+      c.set_cd(value);
+      break;
+    case 15:
+      c.set_ud(value);
+      break;
+    case 16:
+      c.set_s(value);
+      break;
+    case 17:
+      c.set_ap(value);
+      break;
+    case 18:
+      c.set_sr(value);
+      break;
+    default:
+      c.set_opr(value);
+      break;
   }
 }
 

@@ -116,8 +116,11 @@ void COST_DIALOG::notify(plat::Window& control, int) {
         if (&control != edits_[n - 1].get()) continue;
         const auto value = integer_text(edit(n).text());
         if (!value) return;
-        campaign_->country_array()->item(current_country_)->unit_build_info()->cost_array()->put(
-            E::encode_integer(*value), n - 1);
+        campaign_->country_array()
+            ->item(current_country_)
+            ->unit_build_info()
+            ->cost_array()
+            ->put(E::encode_integer(*value), n - 1);
         update_mark(n);
       }
     }

@@ -31,16 +31,16 @@ COUNTRY& COUNTRY_DATA_DIALOG::country() const {
   return *c;
 }
 
-#define QV7_SUB_DIALOG(holder, type)                 \
-  type& COUNTRY_DATA_DIALOG::holder() {              \
-    static ONCE<std::shared_ptr<type>> once;         \
-    auto dialog = once.get([this] {                  \
-      auto made = std::make_shared<type>();          \
-      made->make(*this);                             \
-      return made;                                   \
-    });                                              \
-    if (!dialog) throw FAILURE("Void target");       \
-    return *dialog;                                  \
+#define QV7_SUB_DIALOG(holder, type)           \
+  type& COUNTRY_DATA_DIALOG::holder() {        \
+    static ONCE<std::shared_ptr<type>> once;   \
+    auto dialog = once.get([this] {            \
+      auto made = std::make_shared<type>();    \
+      made->make(*this);                       \
+      return made;                             \
+    });                                        \
+    if (!dialog) throw FAILURE("Void target"); \
+    return *dialog;                            \
   }
 
 QV7_SUB_DIALOG(unit_build_dialog, UNIT_BUILD_DIALOG)
@@ -52,16 +52,16 @@ QV7_SUB_DIALOG(diplomacy_dialog, DIPLOMACY_DIALOG)
 #undef QV7_SUB_DIALOG
 
 // The research and production queue dialogs come with the unit dialogs.
-#define QV7_PLAIN_SUB_DIALOG(holder, resource, caption, width, height)     \
-  EDITOR_DIALOG& COUNTRY_DATA_DIALOG::holder() {                           \
-    static ONCE<std::shared_ptr<EDITOR_DIALOG>> once;                      \
-    auto dialog = once.get([this] {                                        \
-      auto made = std::make_shared<EDITOR_DIALOG>();                       \
-      made->make_dialog(this, resource, caption, width, height, #holder);  \
-      return made;                                                         \
-    });                                                                    \
-    if (!dialog) throw FAILURE("Void target");                             \
-    return *dialog;                                                        \
+#define QV7_PLAIN_SUB_DIALOG(holder, resource, caption, width, height)    \
+  EDITOR_DIALOG& COUNTRY_DATA_DIALOG::holder() {                          \
+    static ONCE<std::shared_ptr<EDITOR_DIALOG>> once;                     \
+    auto dialog = once.get([this] {                                       \
+      auto made = std::make_shared<EDITOR_DIALOG>();                      \
+      made->make_dialog(this, resource, caption, width, height, #holder); \
+      return made;                                                        \
+    });                                                                   \
+    if (!dialog) throw FAILURE("Void target");                            \
+    return *dialog;                                                       \
   }
 
 QV7_PLAIN_SUB_DIALOG(research_dialog, 125, "Research", 300, 200)
@@ -100,8 +100,7 @@ bool COUNTRY_DATA_DIALOG::ask(const std::string& key, const std::vector<std::int
   const auto names = country_names();
   for (std::int32_t id : countries) body += "- " + names->item(id) + "\n";
   body += "\n" + text("#COUNTRY_DATA_PROCEED=");
-  return message_box().show(body, text("#EDITOR_TITLE="), plat::MB_YESNO | plat::MB_ICONWARNING, this) ==
-         plat::IDYES;
+  return message_box().show(body, text("#EDITOR_TITLE="), plat::MB_YESNO | plat::MB_ICONWARNING, this) == plat::IDYES;
 }
 
 }  // namespace qv7::editor

@@ -287,8 +287,8 @@ namespace {
 
 // Copies one sprite of a sheet onto the context through a memory bitmap,
 // the colour of the sprite's pixel (key_x, 0) transparent.
-void draw_sprite(plat::Surface& sheet, const window::SPRITE& sprite, plat::Dc& target, std::int32_t x,
-                 std::int32_t y, std::int32_t key_x) {
+void draw_sprite(plat::Surface& sheet, const window::SPRITE& sprite, plat::Dc& target, std::int32_t x, std::int32_t y,
+                 std::int32_t key_x) {
   if (sheet.is_lost()) return;
   plat::Dc memory;
   memory.select_bitmap(plat::Bitmap::make(sprite.width(), sprite.height()));
@@ -311,7 +311,8 @@ void COUNTRY_DATA_DIALOG::draw_unit_orientation() {
     const bool mirrored = c.mirrored_units();
     const std::int32_t n = current_country_;
     if (n >= 8 && n <= 45) {
-      const auto& sheet = mirrored ? parent_window_->three_d_flag_mirrored_sheet() : parent_window_->three_d_flag_sheet();
+      const auto& sheet =
+          mirrored ? parent_window_->three_d_flag_mirrored_sheet() : parent_window_->three_d_flag_sheet();
       const auto& cells = parent_window_->three_d_flag_sheet().sprites;
       const std::int32_t p = (n - 1) % 5 + 1;
       const std::int32_t m = mirrored ? n - p + 6 - p : n;

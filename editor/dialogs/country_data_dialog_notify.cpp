@@ -252,10 +252,9 @@ void COUNTRY_DATA_DIALOG::surrendered_clicked() {
     check(2).set_check(false);
     notify(check(2), plat::BN_CLICKED);
   } else if (!checked) {
+    combo(6).enable(false);
     combo(6).set_cur_sel(0);
     notify(combo(6), plat::CBN_SELCHANGE);
-    // An annexed country no major power can occupy keeps an empty box.
-    combo(6).enable(c.annexed() && !occupier_data_list_.empty());
     if (c.alignment() != 0 && (!is_major(current_country_) || shared_major(c))) {
       combo(1).enable(true);
       set_activation_controls_enabled(true);

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/core/failure.hpp"
+#include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
-#include "common/game_rules/game.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/dialog_support.hpp"
 #include "editor/display/composite_editor_window.hpp"
@@ -32,8 +32,8 @@ struct VALUE_ROW {
 // fortification delay, HQ attachments, HQ range, activation, industrial
 // modifier.
 constexpr VALUE_ROW value_table[COUNTRY_DATA_DIALOG::value_rows] = {
-    {1195, 1208, 462, 24, 9999, 16}, {1196, 1209, 462, 60, 100, 17}, {1197, 1210, 462, 79, 100, 18},
-    {1198, 1211, 462, 97, 365, 19},  {1199, 1212, 462, 114, 25, 20}, {1200, 1213, 462, 132, 25, 21},
+    {1195, 1208, 462, 24, 9999, 16}, {1196, 1209, 462, 60, 100, 17},  {1197, 1210, 462, 79, 100, 18},
+    {1198, 1211, 462, 97, 365, 19},  {1199, 1212, 462, 114, 25, 20},  {1200, 1213, 462, 132, 25, 21},
     {1201, 1214, 264, 24, 100, 13},  {1824, 1825, 462, 42, 1000, 26},
 };
 
@@ -45,15 +45,15 @@ struct LABEL {
 
 // country_data_static8 .. country_data_static26.
 constexpr LABEL label_table[19] = {
-    {1172, 156, 21, 72, 10, "#COUNTRY_DATA_TEXT_8="},  {1173, 156, 50, 72, 10, "#COUNTRY_DATA_TEXT_9="},
-    {1174, 156, 80, 72, 10, "#COUNTRY_DATA_TEXT_10="}, {1175, 156, 110, 80, 10, "#COUNTRY_DATA_TEXT_11="},
-    {1176, 156, 140, 80, 10, "#COUNTRY_DATA_TEXT_12="}, {1177, 304, 26, 130, 10, "#COUNTRY_DATA_TEXT_13="},
-    {1178, 360, 56, 66, 10, "#COUNTRY_DATA_TEXT_14="}, {1179, 264, 90, 170, 10, "#COUNTRY_DATA_TEXT_15="},
-    {1180, 504, 24, 150, 18, "#COUNTRY_DATA_TEXT_16="}, {1181, 504, 60, 150, 18, "#COUNTRY_DATA_TEXT_18="},
-    {1182, 504, 79, 150, 18, "#COUNTRY_DATA_TEXT_19="}, {1183, 504, 97, 150, 18, "#COUNTRY_DATA_TEXT_20="},
+    {1172, 156, 21, 72, 10, "#COUNTRY_DATA_TEXT_8="},    {1173, 156, 50, 72, 10, "#COUNTRY_DATA_TEXT_9="},
+    {1174, 156, 80, 72, 10, "#COUNTRY_DATA_TEXT_10="},   {1175, 156, 110, 80, 10, "#COUNTRY_DATA_TEXT_11="},
+    {1176, 156, 140, 80, 10, "#COUNTRY_DATA_TEXT_12="},  {1177, 304, 26, 130, 10, "#COUNTRY_DATA_TEXT_13="},
+    {1178, 360, 56, 66, 10, "#COUNTRY_DATA_TEXT_14="},   {1179, 264, 90, 170, 10, "#COUNTRY_DATA_TEXT_15="},
+    {1180, 504, 24, 150, 18, "#COUNTRY_DATA_TEXT_16="},  {1181, 504, 60, 150, 18, "#COUNTRY_DATA_TEXT_18="},
+    {1182, 504, 79, 150, 18, "#COUNTRY_DATA_TEXT_19="},  {1183, 504, 97, 150, 18, "#COUNTRY_DATA_TEXT_20="},
     {1184, 504, 114, 150, 18, "#COUNTRY_DATA_TEXT_21="}, {1185, 504, 132, 150, 18, "#COUNTRY_DATA_TEXT_22="},
-    {1186, 24, 194, 90, 10, "#COUNTRY_DATA_TEXT_23="},  {1187, 174, 194, 120, 10, "#COUNTRY_DATA_TEXT_24="},
-    {1188, 378, 194, 90, 10, "#COUNTRY_DATA_TEXT_23="}, {1189, 528, 194, 120, 10, "#COUNTRY_DATA_TEXT_25="},
+    {1186, 24, 194, 90, 10, "#COUNTRY_DATA_TEXT_23="},   {1187, 174, 194, 120, 10, "#COUNTRY_DATA_TEXT_24="},
+    {1188, 378, 194, 90, 10, "#COUNTRY_DATA_TEXT_23="},  {1189, 528, 194, 120, 10, "#COUNTRY_DATA_TEXT_25="},
     {1826, 504, 42, 150, 18, "#COUNTRY_DATA_TEXT_17="},
 };
 
@@ -64,35 +64,37 @@ struct BOX {
 };
 
 constexpr BOX group_table[7] = {
-    {1165, 12, 6, 120, 168, "#COUNTRY_DATA_TEXT_1="},  {1166, 144, 6, 96, 168, "#COUNTRY_DATA_TEXT_2="},
-    {1167, 252, 6, 186, 96, "#COUNTRY_DATA_TEXT_3="},  {1168, 252, 108, 186, 66, "#COUNTRY_DATA_TEXT_4="},
-    {1169, 450, 6, 210, 168, "#COUNTRY_DATA_TEXT_5="}, {1170, 366, 180, 294, 120, "#COUNTRY_DATA_TEXT_6="},
+    {1165, 12, 6, 120, 168, "#COUNTRY_DATA_TEXT_1="},   {1166, 144, 6, 96, 168, "#COUNTRY_DATA_TEXT_2="},
+    {1167, 252, 6, 186, 96, "#COUNTRY_DATA_TEXT_3="},   {1168, 252, 108, 186, 66, "#COUNTRY_DATA_TEXT_4="},
+    {1169, 450, 6, 210, 168, "#COUNTRY_DATA_TEXT_5="},  {1170, 366, 180, 294, 120, "#COUNTRY_DATA_TEXT_6="},
     {1171, 12, 180, 342, 120, "#COUNTRY_DATA_TEXT_7="},
 };
 
 constexpr BOX check_table[5] = {
-    {1228, 264, 42, 84, 12, "#COUNTRY_DATA_TEXT_26="}, {1229, 264, 54, 84, 12, "#COUNTRY_DATA_TEXT_27="},
-    {1230, 264, 66, 84, 12, "#COUNTRY_DATA_TEXT_28="}, {1231, 264, 78, 84, 12, "#COUNTRY_DATA_TEXT_29="},
+    {1228, 264, 42, 84, 12, "#COUNTRY_DATA_TEXT_26="},  {1229, 264, 54, 84, 12, "#COUNTRY_DATA_TEXT_27="},
+    {1230, 264, 66, 84, 12, "#COUNTRY_DATA_TEXT_28="},  {1231, 264, 78, 84, 12, "#COUNTRY_DATA_TEXT_29="},
     {1232, 264, 126, 72, 12, "#COUNTRY_DATA_TEXT_30="},
 };
 
 constexpr BOX button_table[13] = {
-    {1215, 120, 222, 48, 18, "#COUNTRY_DATA_TEXT_31="}, {1216, 120, 246, 48, 18, "#COUNTRY_DATA_TEXT_32="},
-    {1217, 474, 222, 48, 18, "#COUNTRY_DATA_TEXT_31="}, {1218, 474, 246, 48, 18, "#COUNTRY_DATA_TEXT_32="},
-    {1219, 301, 222, 36, 18, "#COUNTRY_DATA_TEXT_33="}, {1220, 301, 246, 36, 18, "#COUNTRY_DATA_TEXT_34="},
-    {1221, 12, 312, 198, 18, "#COUNTRY_DATA_TEXT_35="}, {1222, 12, 336, 198, 18, "#COUNTRY_DATA_TEXT_36="},
-    {1223, 12, 360, 198, 18, "#COUNTRY_DATA_TEXT_37="}, {1224, 237, 312, 198, 18, "#COUNTRY_DATA_TEXT_38="},
+    {1215, 120, 222, 48, 18, "#COUNTRY_DATA_TEXT_31="},  {1216, 120, 246, 48, 18, "#COUNTRY_DATA_TEXT_32="},
+    {1217, 474, 222, 48, 18, "#COUNTRY_DATA_TEXT_31="},  {1218, 474, 246, 48, 18, "#COUNTRY_DATA_TEXT_32="},
+    {1219, 301, 222, 36, 18, "#COUNTRY_DATA_TEXT_33="},  {1220, 301, 246, 36, 18, "#COUNTRY_DATA_TEXT_34="},
+    {1221, 12, 312, 198, 18, "#COUNTRY_DATA_TEXT_35="},  {1222, 12, 336, 198, 18, "#COUNTRY_DATA_TEXT_36="},
+    {1223, 12, 360, 198, 18, "#COUNTRY_DATA_TEXT_37="},  {1224, 237, 312, 198, 18, "#COUNTRY_DATA_TEXT_38="},
     {1225, 237, 336, 198, 18, "#COUNTRY_DATA_TEXT_39="}, {1226, 237, 360, 198, 18, "#COUNTRY_DATA_TEXT_40="},
     {1227, 462, 312, 198, 18, "#COUNTRY_DATA_TEXT_41="},
 };
 
 constexpr BOX list_table[4] = {
-    {1191, 24, 204, 90, 84, ""}, {1192, 174, 204, 120, 84, ""}, {1193, 378, 204, 90, 84, ""},
+    {1191, 24, 204, 90, 84, ""},
+    {1192, 174, 204, 120, 84, ""},
+    {1193, 378, 204, 90, 84, ""},
     {1194, 528, 204, 120, 84, ""},
 };
 
 constexpr BOX combo_table[6] = {
-    {1202, 156, 31, 72, 72, ""}, {1203, 156, 60, 72, 72, ""}, {1204, 156, 90, 72, 72, ""},
+    {1202, 156, 31, 72, 72, ""},  {1203, 156, 60, 72, 72, ""},  {1204, 156, 90, 72, 72, ""},
     {1205, 156, 120, 72, 72, ""}, {1206, 156, 150, 72, 72, ""}, {1207, 360, 66, 66, 72, ""},
 };
 

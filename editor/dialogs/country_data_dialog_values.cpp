@@ -31,14 +31,29 @@ void COUNTRY_DATA_DIALOG::handle_values(plat::Window& control) {
     const std::int32_t step = row == 2 || row == 3 ? 10 : row == 8 ? 5 : 1;
     if (value && *value >= bar.min() && *value <= bar.max() && *value % step == 0) {
       switch (row) {
-        case 1: c.set_mpp(*value); break;
-        case 2: c.set_max_occupational_efficiency(*value); break;
-        case 3: c.set_build_penalty(*value); break;
-        case 4: c.set_fortification_delay(*value); break;
-        case 5: c.set_max_hq_attachments(*value); break;
-        case 6: c.set_max_hq_attachment_range(*value); break;
-        case 8: c.set_industrial_modifier(*value); break;
-        default: break;
+        case 1:
+          c.set_mpp(*value);
+          break;
+        case 2:
+          c.set_max_occupational_efficiency(*value);
+          break;
+        case 3:
+          c.set_build_penalty(*value);
+          break;
+        case 4:
+          c.set_fortification_delay(*value);
+          break;
+        case 5:
+          c.set_max_hq_attachments(*value);
+          break;
+        case 6:
+          c.set_max_hq_attachment_range(*value);
+          break;
+        case 8:
+          c.set_industrial_modifier(*value);
+          break;
+        default:
+          break;
       }
       if (row == activation_row) {
         activation_edited(*value, old);

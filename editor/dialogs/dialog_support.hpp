@@ -15,7 +15,8 @@ class StaticText;
 namespace qv7 {
 class COMBAT_TARGET_STRUCT;
 class UNIT_BUILD_STRUCT;
-template <class T> class ARRAY;
+template <class T>
+class ARRAY;
 }  // namespace qv7
 
 namespace qv7::editor {

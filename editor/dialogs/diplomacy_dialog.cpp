@@ -40,20 +40,13 @@ struct LABEL {
 };
 
 constexpr LABEL label_table[14] = {
-    {4, 1674, 144, 198, 246, 12, "#DIPLOMACY_TEXT_4=", ""},
-    {5, 1675, 144, 209, 246, 12, "#DIPLOMACY_TEXT_5=", ""},
-    {6, 1676, 186, 233, 204, 8, "#DIPLOMACY_TEXT_6=", ""},
-    {8, 1678, 186, 24, 246, 18, "#DIPLOMACY_TEXT_9=", ""},
-    {9, 1679, 186, 43, 246, 18, "#DIPLOMACY_TEXT_10=", ""},
-    {10, 1680, 186, 60, 246, 18, "#DIPLOMACY_TEXT_11=", ""},
-    {11, 1681, 186, 78, 246, 18, "#DIPLOMACY_TEXT_12=", ""},
-    {12, 1682, 186, 96, 246, 17, "#DIPLOMACY_TEXT_13=", ""},
-    {13, 1683, 186, 132, 150, 18, "#DIPLOMACY_TEXT_14=", ""},
-    {14, 1684, 378, 132, 12, 12, nullptr, " ->"},
-    {15, 1685, 186, 151, 150, 17, "#DIPLOMACY_TEXT_15=", ""},
-    {16, 1686, 378, 150, 12, 12, nullptr, " ->"},
-    {17, 1755, 342, 120, 90, 8, "#DIPLOMACY_TEXT_16=", ""},
-    {18, 1756, 144, 252, 246, 8, nullptr, ""},
+    {4, 1674, 144, 198, 246, 12, "#DIPLOMACY_TEXT_4=", ""},   {5, 1675, 144, 209, 246, 12, "#DIPLOMACY_TEXT_5=", ""},
+    {6, 1676, 186, 233, 204, 8, "#DIPLOMACY_TEXT_6=", ""},    {8, 1678, 186, 24, 246, 18, "#DIPLOMACY_TEXT_9=", ""},
+    {9, 1679, 186, 43, 246, 18, "#DIPLOMACY_TEXT_10=", ""},   {10, 1680, 186, 60, 246, 18, "#DIPLOMACY_TEXT_11=", ""},
+    {11, 1681, 186, 78, 246, 18, "#DIPLOMACY_TEXT_12=", ""},  {12, 1682, 186, 96, 246, 17, "#DIPLOMACY_TEXT_13=", ""},
+    {13, 1683, 186, 132, 150, 18, "#DIPLOMACY_TEXT_14=", ""}, {14, 1684, 378, 132, 12, 12, nullptr, " ->"},
+    {15, 1685, 186, 151, 150, 17, "#DIPLOMACY_TEXT_15=", ""}, {16, 1686, 378, 150, 12, 12, nullptr, " ->"},
+    {17, 1755, 342, 120, 90, 8, "#DIPLOMACY_TEXT_16=", ""},   {18, 1756, 144, 252, 246, 8, nullptr, ""},
 };
 
 // The chits placed in all countries, summed without overflow.
@@ -254,7 +247,9 @@ void DIPLOMACY_DIALOG::notify(plat::Window& control, int) {
       std::string alignment = text("#DIPLOMACY_TEXT_4=") + ":  " + political_alignment_names()->item(c.alignment());
       if (current_minor_ >= 8) {
         // A parent id outside the major powers (0 among them) names nobody.
-        const std::int32_t parent = c.alignment() == 1 ? c.axis_parent_id() : c.alignment() == 2 ? c.allied_parent_id() : 0;
+        const std::int32_t parent = c.alignment() == 1   ? c.axis_parent_id()
+                                    : c.alignment() == 2 ? c.allied_parent_id()
+                                                         : 0;
         if (parent >= 1 && parent <= 45) alignment += " -> " + names->item(parent);
       }
       set_static_text(4, alignment);
@@ -282,20 +277,39 @@ void DIPLOMACY_DIALOG::notify(plat::Window& control, int) {
         scrollbar(1).set_position(integer_text(edit(1).text()).value_or(0));
         show_free_chits();
         break;
-      case 3: d.set_minor_friendly_cost(*value); break;
-      case 4: d.set_minor_enemy_cost(*value); break;
-      case 5: d.set_major_friendly_cost(*value); break;
-      case 6: d.set_major_enemy_cost(*value); break;
+      case 3:
+        d.set_minor_friendly_cost(*value);
+        break;
+      case 4:
+        d.set_minor_enemy_cost(*value);
+        break;
+      case 5:
+        d.set_major_friendly_cost(*value);
+        break;
+      case 6:
+        d.set_major_enemy_cost(*value);
+        break;
       case 7:
         d.set_influence(*value);
         show_net_effect();
         break;
-      case 8: d.set_effect_min(*value); break;
-      case 9: d.set_effect_max(*value); break;
-      case 10: d.set_bonus(*value); break;
-      case 11: d.set_bonus_min(*value); break;
-      case 12: d.set_bonus_max(*value); break;
-      default: break;
+      case 8:
+        d.set_effect_min(*value);
+        break;
+      case 9:
+        d.set_effect_max(*value);
+        break;
+      case 10:
+        d.set_bonus(*value);
+        break;
+      case 11:
+        d.set_bonus_min(*value);
+        break;
+      case 12:
+        d.set_bonus_max(*value);
+        break;
+      default:
+        break;
     }
   } catch (...) {
     parent_window_->parent_window()->rescue("diplomacy_dialog: notify");

@@ -62,7 +62,7 @@ class DIPLOMACY_DIALOG : public EDITOR_DIALOG {
   std::unique_ptr<plat::FocusListBox> majors_, countries_;
   std::array<std::unique_ptr<plat::NumberEdit>, rows> edits_;
   std::array<std::unique_ptr<plat::SpinBar>, rows> bars_;
-  std::array<std::unique_ptr<plat::GroupBox>, 4> groups_;  // statics 1, 2, 3, 7
+  std::array<std::unique_ptr<plat::GroupBox>, 4> groups_;     // statics 1, 2, 3, 7
   std::array<std::unique_ptr<plat::StaticText>, 14> labels_;  // statics 4-6, 8-18
   std::unique_ptr<plat::PushButton> id_ok_;
 

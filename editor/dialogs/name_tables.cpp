@@ -15,18 +15,18 @@ struct TABLE {
 };
 
 const TABLE& table(NAME_TABLE kind) {
-  static const TABLE countries{
-      0,
-      {"#SEA=",           "#UK=",           "#FRANCE=",        "#USA=",          "#USSR=",
-       "#GERMANY=",       "#ITALY=",        "#NEUTRAL=",       "#ALBANIA=",      "#ALGERIA=",
-       "#AUSTRIA=",       "#BALTIC_STATES=", "#BENELUX=",      "#BULGARIA=",     "#CANADA=",
-       "#CZECHOSLOVAKIA=", "#DENMARK=",     "#EGYPT=",         "#ESTONIA=",      "#FINLAND=",
-       "#GREECE=",        "#HUNGARY=",      "#ICELAND=",       "#IRAN=",         "#IRAQ=",
-       "#IRELAND=",       "#JORDAN=",       "#LIBYA=",         "#LITHUANIA=",    "#LUXEMBOURG=",
-       "#MOROCCO=",       "#NETHERLANDS=",  "#NORWAY=",        "#POLAND=",       "#PORTUGAL=",
-       "#REPUBLICAN_SPAIN=", "#ROMANIA=",   "#SAUDI_ARABIA=",  "#SPAIN=",        "#SWEDEN=",
-       "#SWITZERLAND=",   "#SYRIA=",        "#TUNISIA=",       "#TURKEY=",       "#VICHY_FRANCE=",
-       "#YUGOSLAVIA="}};
+  static const TABLE countries{0, {"#SEA=",          "#UK=",           "#FRANCE=",   "#USA=",
+                                   "#USSR=",         "#GERMANY=",      "#ITALY=",    "#NEUTRAL=",
+                                   "#ALBANIA=",      "#ALGERIA=",      "#AUSTRIA=",  "#BALTIC_STATES=",
+                                   "#BENELUX=",      "#BULGARIA=",     "#CANADA=",   "#CZECHOSLOVAKIA=",
+                                   "#DENMARK=",      "#EGYPT=",        "#ESTONIA=",  "#FINLAND=",
+                                   "#GREECE=",       "#HUNGARY=",      "#ICELAND=",  "#IRAN=",
+                                   "#IRAQ=",         "#IRELAND=",      "#JORDAN=",   "#LIBYA=",
+                                   "#LITHUANIA=",    "#LUXEMBOURG=",   "#MOROCCO=",  "#NETHERLANDS=",
+                                   "#NORWAY=",       "#POLAND=",       "#PORTUGAL=", "#REPUBLICAN_SPAIN=",
+                                   "#ROMANIA=",      "#SAUDI_ARABIA=", "#SPAIN=",    "#SWEDEN=",
+                                   "#SWITZERLAND=",  "#SYRIA=",        "#TUNISIA=",  "#TURKEY=",
+                                   "#VICHY_FRANCE=", "#YUGOSLAVIA="}};
   static const TABLE units{0,
                            {"#HQ=", "#CORPS=", "#ARMY=", "#ENGINEERS=", "#PARATROOPS=", "#ROCKETS=", "#TANK_GROUP=",
                             "#AIR_FLEET=", "#BOMBERS=", "#BATTLESHIP=", "#CRUISER=", "#CARRIER=", "#SUB=",
@@ -34,15 +34,15 @@ const TABLE& table(NAME_TABLE kind) {
   static const TABLE alignments{0, {"#PA_NEUTRAL=", "#PA_AXIS=", "#PA_ALLIED="}};
   static const TABLE ai_scripts{
       0,
-      {"#SCRIPT_GARRISON=", "#SCRIPT_FORTIFICATION=", "#SCRIPT_OFFENSIVE=", "#SCRIPT_AMPHIBIOUS=",
-       "#SCRIPT_TRANSPORT=", "#SCRIPT_AMPHIBIOUS_MINOR=", "#SCRIPT_TRANSPORT_MINOR=", "#SCRIPT_FLEET=",
-       "#SCRIPT_PURCHASE=", "#SCRIPT_DIPLOMACY=", "#SCRIPT_RESEARCH="}};
+      {"#SCRIPT_GARRISON=", "#SCRIPT_FORTIFICATION=", "#SCRIPT_OFFENSIVE=", "#SCRIPT_AMPHIBIOUS=", "#SCRIPT_TRANSPORT=",
+       "#SCRIPT_AMPHIBIOUS_MINOR=", "#SCRIPT_TRANSPORT_MINOR=", "#SCRIPT_FLEET=", "#SCRIPT_PURCHASE=",
+       "#SCRIPT_DIPLOMACY=", "#SCRIPT_RESEARCH="}};
   static const TABLE months{1,
-                            {"#JANUARY=", "#FEBRUARY=", "#MARCH=", "#APRIL=", "#MAY=", "#JUNE=", "#JULY=",
-                             "#AUGUST=", "#SEPTEMBER=", "#OCTOBER=", "#NOVEMBER=", "#DECEMBER="}};
+                            {"#JANUARY=", "#FEBRUARY=", "#MARCH=", "#APRIL=", "#MAY=", "#JUNE=", "#JULY=", "#AUGUST=",
+                             "#SEPTEMBER=", "#OCTOBER=", "#NOVEMBER=", "#DECEMBER="}};
   static const TABLE terrains{0, {"#RIVER=", "#FOREST=", "#MOUNTAIN=", "#MARSH=", "#DEPRESSION="}};
-  static const TABLE resources{
-      0, {"#PORT=", "#OIL=", "#MINE=", "#CITY=", "#CAPITAL=", "#FORTIFICATION=", "#FORTRESS="}};
+  static const TABLE resources{0,
+                               {"#PORT=", "#OIL=", "#MINE=", "#CITY=", "#CAPITAL=", "#FORTIFICATION=", "#FORTRESS="}};
   static const TABLE research{
       0,
       {"#INFANTRY_WEAPONS=", "#HEAVY_TANKS=", "#JETS=", "#HEAVY_BOMBERS=", "#GUN_LAYING_RADAR=",
@@ -59,23 +59,36 @@ const TABLE& table(NAME_TABLE kind) {
   static const TABLE event_scripts{
       0,
       {"#SCRIPT_CONVOY=", "#SCRIPT_RESOURCE=", "#SCRIPT_SUPPLY=", "#SCRIPT_UNIT=", "#SCRIPT_FREE_UNIT=",
-       "#SCRIPT_PARTISAN=", "#SCRIPT_TERRITORY=", "#SCRIPT_ANNEXATION=", "#SCRIPT_SURRENDER=",
-       "#SCRIPT_WAR_ENTRY=", "#SCRIPT_ACTIVATION_#1=", "#SCRIPT_ACTIVATION_#2=", "#SCRIPT_ACTIVATION_#3=",
-       "#SCRIPT_NAVAL_LOOP=", "#SCRIPT_VICTORY=", "#SCRIPT_POPUP="}};
+       "#SCRIPT_PARTISAN=", "#SCRIPT_TERRITORY=", "#SCRIPT_ANNEXATION=", "#SCRIPT_SURRENDER=", "#SCRIPT_WAR_ENTRY=",
+       "#SCRIPT_ACTIVATION_#1=", "#SCRIPT_ACTIVATION_#2=", "#SCRIPT_ACTIVATION_#3=", "#SCRIPT_NAVAL_LOOP=",
+       "#SCRIPT_VICTORY=", "#SCRIPT_POPUP="}};
   switch (kind) {
-    case NAME_TABLE::countries: return countries;
-    case NAME_TABLE::units: return units;
-    case NAME_TABLE::political_alignments: return alignments;
-    case NAME_TABLE::ai_scripts: return ai_scripts;
-    case NAME_TABLE::months: return months;
-    case NAME_TABLE::terrains: return terrains;
-    case NAME_TABLE::resources: return resources;
-    case NAME_TABLE::research: return research;
-    case NAME_TABLE::weather_zones: return weather_zones;
-    case NAME_TABLE::seasons: return seasons;
-    case NAME_TABLE::build_flags: return build_flags;
-    case NAME_TABLE::scorched_earth_flags: return scorched_earth_flags;
-    case NAME_TABLE::event_scripts: return event_scripts;
+    case NAME_TABLE::countries:
+      return countries;
+    case NAME_TABLE::units:
+      return units;
+    case NAME_TABLE::political_alignments:
+      return alignments;
+    case NAME_TABLE::ai_scripts:
+      return ai_scripts;
+    case NAME_TABLE::months:
+      return months;
+    case NAME_TABLE::terrains:
+      return terrains;
+    case NAME_TABLE::resources:
+      return resources;
+    case NAME_TABLE::research:
+      return research;
+    case NAME_TABLE::weather_zones:
+      return weather_zones;
+    case NAME_TABLE::seasons:
+      return seasons;
+    case NAME_TABLE::build_flags:
+      return build_flags;
+    case NAME_TABLE::scorched_earth_flags:
+      return scorched_earth_flags;
+    case NAME_TABLE::event_scripts:
+      return event_scripts;
   }
   return countries;
 }

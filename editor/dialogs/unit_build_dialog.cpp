@@ -30,11 +30,11 @@ struct ROW {
 };
 
 constexpr ROW row_table[UNIT_BUILD_DIALOG::limit_rows] = {
-    {1058, 1072, 1037, 144, 30}, {1059, 1073, 1038, 144, 48}, {1060, 1074, 1039, 144, 66},
-    {1061, 1075, 1040, 144, 84}, {1062, 1076, 1041, 144, 102}, {1063, 1077, 1042, 264, 30},
-    {1064, 1078, 1043, 264, 48}, {1065, 1079, 1044, 264, 66}, {1066, 1080, 1045, 264, 84},
-    {1067, 1081, 1046, 264, 102}, {1068, 1082, 1047, 384, 30}, {1069, 1083, 1048, 384, 48},
-    {1070, 1084, 1049, 384, 66}, {1714, 1713, 1715, 384, 84},
+    {1058, 1072, 1037, 144, 30},  {1059, 1073, 1038, 144, 48},  {1060, 1074, 1039, 144, 66},
+    {1061, 1075, 1040, 144, 84},  {1062, 1076, 1041, 144, 102}, {1063, 1077, 1042, 264, 30},
+    {1064, 1078, 1043, 264, 48},  {1065, 1079, 1044, 264, 66},  {1066, 1080, 1045, 264, 84},
+    {1067, 1081, 1046, 264, 102}, {1068, 1082, 1047, 384, 30},  {1069, 1083, 1048, 384, 48},
+    {1070, 1084, 1049, 384, 66},  {1714, 1713, 1715, 384, 84},
 };
 
 constexpr std::int32_t highest_limit = 255;
@@ -186,8 +186,8 @@ void UNIT_BUILD_DIALOG::show_previously_entered_info() {
       for (const auto& hq : *current_hq_list_) {
         const std::string name = hq->name() ? E::decode_string(*hq->name()) : std::string();
         const bool default_name = hq->name() && has_hq(*defaults.hq_list(), *hq->name());
-        name_list_->insert_string(-1, name + " (" + std::to_string(E::decode_integer(hq->rating())) +
-                                          (default_name ? ")" : ")*"));
+        name_list_->insert_string(
+            -1, name + " (" + std::to_string(E::decode_integer(hq->rating())) + (default_name ? ")" : ")*"));
       }
     } else if (p > 0 && current_name_list_) {
       const auto& default_names = *defaults.name_array()->item(p);
@@ -234,7 +234,7 @@ void UNIT_BUILD_DIALOG::lists_changed() {
 }
 
 ref<UNIT> UNIT_BUILD_DIALOG::matching_unit_name_on_map(std::int32_t country_id, std::int32_t unit_id,
-                                                        const std::string& name) {
+                                                       const std::string& name) {
   try {
     const COMPOSITE_EDITOR_WINDOW& window = *parent_window_->parent_window();
     const std::string plain = E::decode_string(name);
@@ -377,8 +377,11 @@ void UNIT_BUILD_DIALOG::notify(plat::Window& control, int) {
         if (&control != edits_[n - 1].get()) continue;
         const auto value = integer_text(edit(n).text());
         if (!value) return;
-        campaign_->country_array()->item(current_country_)->unit_build_info()->limit_array()->put(
-            E::encode_integer(*value), n - 1);
+        campaign_->country_array()
+            ->item(current_country_)
+            ->unit_build_info()
+            ->limit_array()
+            ->put(E::encode_integer(*value), n - 1);
         const auto& defaults = *default_unit_build(*parent_window_->parent_window(), current_country_).limit_array();
         set_custom_mark(label(n), *value != E::decode_integer(defaults.item(n - 1)));
       }

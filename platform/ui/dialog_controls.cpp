@@ -5,9 +5,9 @@
 
 #include "platform/gfx/brush.hpp"
 #include "platform/gfx/dc.hpp"
-#include "platform/win/host.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "platform/win/desktop.hpp"
+#include "platform/win/host.hpp"
 #include "platform/win/win_constants.hpp"
 
 namespace plat {

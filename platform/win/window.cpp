@@ -146,8 +146,9 @@ void Window::enable(bool enabled) {
   if (!exists() || enabled_ == enabled) return;
   enabled_ = enabled;
   if (!enabled) desktop_->focus_leaves(this);
-  // Controls draw themselves greyed while disabled.
-  invalidate();
+  // Controls draw themselves greyed while disabled; a top-level window
+  // looks the same either way.
+  if (parent_) invalidate();
 }
 
 bool Window::accepts_input() const {

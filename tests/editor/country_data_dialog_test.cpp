@@ -2,6 +2,8 @@
 // the political status with its warnings, the city lists and the
 // dependency rules between countries.
 
+#include "editor/dialogs/country_data_dialog.hpp"
+
 #include <gtest/gtest.h>
 
 #include "common/core/array.hpp"
@@ -11,7 +13,6 @@
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
 #include "common/store/object_store.hpp"
-#include "editor/dialogs/country_data_dialog.hpp"
 #include "platform/ui/message_box.hpp"
 #include "tests/editor/country_dialog_fixture.hpp"
 
@@ -58,9 +59,9 @@ TEST_F(CountryData, ValueRowsStoreTypedTextOnlyInRangeAndOnStepAndMarkCustomValu
     bool marked;
   };
   const CASE cases[] = {
-      {2, "85", 80, true},   {2, "90", 90, true},    {2, "80", 80, false}, {3, "90", 90, true},
-      {3, "", 10, false},    {4, "366", 30, true},  {4, "31", 31, true},  {5, "26", 5, true},
-      {6, "0", 0, true},     {8, "1002", 100, false}, {8, "995", 995, false}, {8, "997", 100, false},
+      {2, "85", 80, true},      {2, "90", 90, true},     {2, "80", 80, false},   {3, "90", 90, true},
+      {3, "", 10, false},       {4, "366", 30, true},    {4, "31", 31, true},    {5, "26", 5, true},
+      {6, "0", 0, true},        {8, "1002", 100, false}, {8, "995", 995, false}, {8, "997", 100, false},
       {1, "1234", 1234, false},
   };
   with_country_data([&](COUNTRY_DATA_DIALOG& d) {
@@ -68,12 +69,19 @@ TEST_F(CountryData, ValueRowsStoreTypedTextOnlyInRangeAndOnStepAndMarkCustomValu
     for (const CASE& c : cases) {
       SCOPED_TRACE(std::to_string(c.row) + " " + c.typed);
       d.edit(8).set_text("100");
-      for (std::int32_t row = 2; row <= 6; ++row) d.edit(row).set_text(row == 2 ? "80" : row == 3 ? "10" : row == 4 ? "30" : "5");
+      for (std::int32_t row = 2; row <= 6; ++row)
+        d.edit(row).set_text(row == 2 ? "80" : row == 3 ? "10" : row == 4 ? "30" : "5");
       d.edit(c.row).set_text(c.typed);
       const COUNTRY& g = country(5);
-      const std::int32_t values[] = {0, g.mpp(), g.max_occupational_efficiency(), g.build_penalty(),
-                                     g.fortification_delay(), g.max_hq_attachments(), g.max_hq_attachment_range(),
-                                     g.activation(), g.industrial_modifier()};
+      const std::int32_t values[] = {0,
+                                     g.mpp(),
+                                     g.max_occupational_efficiency(),
+                                     g.build_penalty(),
+                                     g.fortification_delay(),
+                                     g.max_hq_attachments(),
+                                     g.max_hq_attachment_range(),
+                                     g.activation(),
+                                     g.industrial_modifier()};
       EXPECT_EQ(values[c.row], c.stored);
       if (c.row >= 2 && c.row <= 6) {
         const std::string& label = d.label(15 + c.row).text();
@@ -93,10 +101,10 @@ TEST_F(CountryData, ArrowsStepTheRowsAndKeepThemInRange) {
     std::int32_t to;
   };
   const CASE cases[] = {
-      {2, 100, plat::SB_LINEDOWN, 90}, {2, 90, plat::SB_LINEUP, 100}, {2, 95, plat::SB_LINEDOWN, 85},
-      {2, 0, plat::SB_LINEDOWN, 0},    {2, 100, plat::SB_LINEUP, 100}, {3, 10, plat::SB_LINEUP, 20},
+      {2, 100, plat::SB_LINEDOWN, 90}, {2, 90, plat::SB_LINEUP, 100},    {2, 95, plat::SB_LINEDOWN, 85},
+      {2, 0, plat::SB_LINEDOWN, 0},    {2, 100, plat::SB_LINEUP, 100},   {3, 10, plat::SB_LINEUP, 20},
       {8, 100, plat::SB_LINEUP, 105},  {8, 1000, plat::SB_LINEUP, 1000}, {8, 5, plat::SB_LINEDOWN, 0},
-      {4, 365, plat::SB_LINEUP, 365},  {5, 5, plat::SB_LINEDOWN, 4},    {1, 0, plat::SB_LINEDOWN, 0},
+      {4, 365, plat::SB_LINEUP, 365},  {5, 5, plat::SB_LINEDOWN, 4},     {1, 0, plat::SB_LINEDOWN, 0},
   };
   with_country_data([&](COUNTRY_DATA_DIALOG& d) {
     select_country(d, 5);

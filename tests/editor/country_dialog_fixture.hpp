@@ -19,7 +19,7 @@ class COUNTRY;
 namespace qv7::editor {
 class COUNTRY_DATA_DIALOG;
 class EDITOR_DIALOG;
-}
+}  // namespace qv7::editor
 
 namespace qv7::test {
 

@@ -55,7 +55,7 @@ class CountryStatus : public CountryDialogFixture {
 
 TEST_F(CountryStatus, DependencyListsAndTheirResets) {
   CampaignBuilder b = occupied();
-  b.side(6, 1);  // Italy, the next Axis major
+  b.side(6, 1);                         // Italy, the next Axis major
   b.country(34).set_axis_parent_id(5);  // Portugal, neutral
   open_campaign(b.campaign());
   with_country_data([&](COUNTRY_DATA_DIALOG& d) {
@@ -138,7 +138,9 @@ TEST_F(CountryStatus, AlignmentChangeOfAnOccupyingMajorAsksAndMayBeRefused) {
     EXPECT_EQ(boxes[0].text, warning("#COUNTRY_DATA_WARNING_1=", {33}));
     EXPECT_EQ(boxes[0].caption, text("#EDITOR_TITLE="));
     EXPECT_EQ(boxes[0].buttons(), plat::MB_YESNO);
-    if (c.answers.size() > 1) EXPECT_EQ(boxes[1].text, warning("#COUNTRY_DATA_WARNING_2=", {33, 36}));
+    if (c.answers.size() > 1) {
+      EXPECT_EQ(boxes[1].text, warning("#COUNTRY_DATA_WARNING_2=", {33, 36}));
+    }
     EXPECT_EQ(country(5).alignment(), c.changed ? 2 : 1);
     EXPECT_EQ(country(33).occupier_id(), c.changed ? 0 : 5);
     EXPECT_EQ(country(36).axis_parent_id(), c.changed ? 6 : 5);

@@ -20,8 +20,8 @@
 #include "editor/dialogs/cost_dialog.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/delay_dialog.hpp"
-#include "editor/dialogs/diplomacy_dialog.hpp"
 #include "editor/dialogs/dialog_support.hpp"
+#include "editor/dialogs/diplomacy_dialog.hpp"
 #include "editor/dialogs/unit_build_dialog.hpp"
 #include "tests/editor/country_dialog_fixture.hpp"
 
@@ -98,8 +98,8 @@ TEST_F(CountryTables, DelayArrowsStepByOneWithinZeroToSixty) {
       int code;
       std::int32_t shown;
     };
-    const CASE cases[] = {{60, plat::SB_LINEUP, 60},   {0, plat::SB_LINEDOWN, 0},  {7, plat::SB_LINEUP, 8},
-                          {7, plat::SB_LINEDOWN, 6},   {75, plat::SB_LINEDOWN, 59}, {7, plat::SB_PAGEUP, 7}};
+    const CASE cases[] = {{60, plat::SB_LINEUP, 60}, {0, plat::SB_LINEDOWN, 0},   {7, plat::SB_LINEUP, 8},
+                          {7, plat::SB_LINEDOWN, 6}, {75, plat::SB_LINEDOWN, 59}, {7, plat::SB_PAGEUP, 7}};
     for (const CASE& c : cases) {
       SCOPED_TRACE(c.stored);
       country(5).unit_build_info()->delay_array()->put(E::encode_integer(c.stored), 2);
@@ -112,8 +112,7 @@ TEST_F(CountryTables, DelayArrowsStepByOneWithinZeroToSixty) {
       EXPECT_EQ(country(5).unit_build_info()->delay_array()->item(2), E::encode_integer(c.shown));
     }
     // One click away from the default marks the name; one back unmarks it.
-    country(5).unit_build_info()->delay_array()->put(
-        editor::default_unit_build(*window, 5).delay_array()->item(0), 0);
+    country(5).unit_build_info()->delay_array()->put(editor::default_unit_build(*window, 5).delay_array()->item(0), 0);
     with_sub_dialog(d, 1223, delay_dialog, [&] {
       EXPECT_FALSE(marked(delay_dialog.label(1)));
       delay_dialog.on_vertical_scroll(delay_dialog.scrollbar(1), plat::SB_LINEUP);
@@ -218,9 +217,10 @@ TEST_F(Diplomacy, AlignmentLineNamesTheSideParentOfAMinorOnly) {
     auto& dip = d.diplomacy_dialog();
     with_sub_dialog(d, 1226, dip, [&] {
       EXPECT_EQ(dip.diplomacy_list1().cur_sel(), 4);
-      const std::pair<std::int32_t, std::string> cases[] = {
-          {36, text("#PA_AXIS=") + " -> " + text("#GERMANY=")}, {13, text("#PA_ALLIED=")}, {5, text("#PA_AXIS=")},
-          {33, text("#PA_NEUTRAL=")}};
+      const std::pair<std::int32_t, std::string> cases[] = {{36, text("#PA_AXIS=") + " -> " + text("#GERMANY=")},
+                                                            {13, text("#PA_ALLIED=")},
+                                                            {5, text("#PA_AXIS=")},
+                                                            {33, text("#PA_NEUTRAL=")}};
       for (const auto& [id, line] : cases) {
         dip.diplomacy_list2().set_cur_sel(editor::row_of_country(id));
         dip.notify(dip.diplomacy_list2(), plat::LBN_SELCHANGE);
@@ -307,7 +307,9 @@ TEST_F(CombatTarget, ArrowsStoreWithinRangeAndMarkCustomValues) {
       EXPECT_EQ(corps.ta(), std::max(default_ta - 1, 0));
       EXPECT_EQ(dialog.label(2).text(), text("#COMBAT_TARGET_TEXT_5=") + (default_ta > 0 ? "*" : ""));
       dialog.on_vertical_scroll(dialog.scrollbar(2), plat::SB_LINEUP);
-      if (default_ta > 0) EXPECT_EQ(dialog.label(2).text(), text("#COMBAT_TARGET_TEXT_5="));
+      if (default_ta > 0) {
+        EXPECT_EQ(dialog.label(2).text(), text("#COMBAT_TARGET_TEXT_5="));
+      }
     });
   });
   const ref<ANY> stored = retrieve_bytes(store_bytes(campaign));
@@ -430,7 +432,9 @@ TEST_F(UnitBuild, NameListsAddReplaceAndRemove) {
       const std::string first = added[0];
       click(u, u.remove_button());
       EXPECT_EQ(names(1), std::vector<std::string>{middle});
-      if (first == "Panzer" || added[2] == "Panzer") EXPECT_EQ(campaign->unit_map()->item_at(1, 2)->name(), "");
+      if (first == "Panzer" || added[2] == "Panzer") {
+        EXPECT_EQ(campaign->unit_map()->item_at(1, 2)->name(), "");
+      }
     });
   });
 }

@@ -27,13 +27,20 @@ TEST_F(DialogServices, NameTablesFollowTheLoadedLocalization) {
     const char* key;
   };
   const CASE cases[] = {
-      {NAME_TABLE::countries, 0, 45, 7, "#NEUTRAL="},        {NAME_TABLE::countries, 0, 45, 45, "#YUGOSLAVIA="},
-      {NAME_TABLE::units, 0, 15, 5, "#ROCKETS="},            {NAME_TABLE::research, 0, 16, 7, "#ROCKETS="},
-      {NAME_TABLE::months, 1, 12, 1, "#JANUARY="},           {NAME_TABLE::months, 1, 12, 12, "#DECEMBER="},
-      {NAME_TABLE::political_alignments, 0, 2, 2, "#PA_ALLIED="}, {NAME_TABLE::scorched_earth_flags, 0, 3, 3, "#SCORCHED_FULL="},
-      {NAME_TABLE::build_flags, 0, 1, 1, "#BUILD_HOME="},    {NAME_TABLE::event_scripts, 0, 15, 11, "#SCRIPT_ACTIVATION_#2="},
-      {NAME_TABLE::seasons, 0, 8, 8, "#LATE_WINTER="},       {NAME_TABLE::terrains, 0, 4, 0, "#RIVER="},
-      {NAME_TABLE::resources, 0, 6, 4, "#CAPITAL="},         {NAME_TABLE::ai_scripts, 0, 10, 10, "#SCRIPT_RESEARCH="},
+      {NAME_TABLE::countries, 0, 45, 7, "#NEUTRAL="},
+      {NAME_TABLE::countries, 0, 45, 45, "#YUGOSLAVIA="},
+      {NAME_TABLE::units, 0, 15, 5, "#ROCKETS="},
+      {NAME_TABLE::research, 0, 16, 7, "#ROCKETS="},
+      {NAME_TABLE::months, 1, 12, 1, "#JANUARY="},
+      {NAME_TABLE::months, 1, 12, 12, "#DECEMBER="},
+      {NAME_TABLE::political_alignments, 0, 2, 2, "#PA_ALLIED="},
+      {NAME_TABLE::scorched_earth_flags, 0, 3, 3, "#SCORCHED_FULL="},
+      {NAME_TABLE::build_flags, 0, 1, 1, "#BUILD_HOME="},
+      {NAME_TABLE::event_scripts, 0, 15, 11, "#SCRIPT_ACTIVATION_#2="},
+      {NAME_TABLE::seasons, 0, 8, 8, "#LATE_WINTER="},
+      {NAME_TABLE::terrains, 0, 4, 0, "#RIVER="},
+      {NAME_TABLE::resources, 0, 6, 4, "#CAPITAL="},
+      {NAME_TABLE::ai_scripts, 0, 10, 10, "#SCRIPT_RESEARCH="},
       {NAME_TABLE::weather_zones, 0, 2, 1, "#FROZEN="},
   };
   for (const CASE& c : cases) {
@@ -66,8 +73,16 @@ TEST_F(DialogServices, OneMessageBoxForEveryDialogAndCursorsWithoutOrder) {
 
 TEST(DialogNumbers, IntegerTextsAndCountryRows) {
   const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
-      {"42", 42}, {"  -7 ", -7}, {"+3", 3}, {"", std::nullopt}, {" ", std::nullopt}, {"4 2", std::nullopt},
-      {"12a", std::nullopt}, {"2147483647", 2147483647}, {"2147483648", std::nullopt}, {"-", std::nullopt},
+      {"42", 42},
+      {"  -7 ", -7},
+      {"+3", 3},
+      {"", std::nullopt},
+      {" ", std::nullopt},
+      {"4 2", std::nullopt},
+      {"12a", std::nullopt},
+      {"2147483647", 2147483647},
+      {"2147483648", std::nullopt},
+      {"-", std::nullopt},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(editor::integer_text(text), value) << text;
   EXPECT_EQ(editor::country_of_row(0), 1);
