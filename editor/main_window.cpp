@@ -38,6 +38,14 @@ void MAIN_WINDOW::on_menu_command(int id) {
 
 void MAIN_WINDOW::run_command(int id) { throw FAILURE("not built: command " + std::to_string(id)); }
 
+void MAIN_WINDOW::set_default_unit_build_info() { throw FAILURE("not built: set_default_unit_build_info"); }
+void MAIN_WINDOW::set_default_unit_cost_info() { throw FAILURE("not built: set_default_unit_cost_info"); }
+void MAIN_WINDOW::set_default_unit_delay_info() { throw FAILURE("not built: set_default_unit_delay_info"); }
+void MAIN_WINDOW::set_default_combat_target_info() { throw FAILURE("not built: set_default_combat_target_info"); }
+void MAIN_WINDOW::verify_integrity_of_unit_build_info() {
+  throw FAILURE("not built: verify_integrity_of_unit_build_info");
+}
+
 void MAIN_WINDOW::refresh_bitmaps() {
   change_cursor_to_wait();
   if (initialized_) {

@@ -98,6 +98,14 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   // position, between an undo and a redo point.
   void set_weather_map_data(std::int32_t zone);
 
+  // --- default tables copied into every country (Restore Defaults) ---
+  void set_default_unit_build_info();
+  void set_default_unit_cost_info();
+  void set_default_unit_delay_info();
+  void set_default_combat_target_info();
+  // Limits raised to the units present, names of named units added.
+  void verify_integrity_of_unit_build_info();
+
  private:
   bool destroyed_ = false;
 

@@ -4,10 +4,55 @@
 
 #include "common/core/failure.hpp"
 #include "common/core/once.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "editor/dialogs/combat_target_dialog.hpp"
+#include "editor/dialogs/cost_dialog.hpp"
+#include "editor/dialogs/delay_dialog.hpp"
+#include "editor/dialogs/diplomacy_dialog.hpp"
+#include "editor/dialogs/unit_build_dialog.hpp"
+#include "editor/display/composite_editor_window.hpp"
+#include "platform/ui/message_box.hpp"
 
 namespace qv7::editor {
 
-#define QV7_COUNTRY_DIALOG(holder, resource, caption, width, height)       \
+void COUNTRY_DATA_DIALOG::make(COMPOSITE_EDITOR_WINDOW& parent) {
+  try {
+    make_dialog(&parent, 117, "Country Data", 670, 402, "country_data_dialog");
+    parent_window_ = &parent;
+  } catch (...) {
+    parent.rescue("country_data_dialog: make");
+  }
+}
+
+COUNTRY& COUNTRY_DATA_DIALOG::country() const {
+  const auto& c = campaign_->country_array()->item(current_country_);
+  if (!c) throw FAILURE("Void target");
+  return *c;
+}
+
+#define QV7_SUB_DIALOG(holder, type)           \
+  type& COUNTRY_DATA_DIALOG::holder() {        \
+    static ONCE<std::shared_ptr<type>> once;   \
+    auto dialog = once.get([this] {            \
+      auto made = std::make_shared<type>();    \
+      made->make(*this);                       \
+      return made;                             \
+    });                                        \
+    if (!dialog) throw FAILURE("Void target"); \
+    return *dialog;                            \
+  }
+
+QV7_SUB_DIALOG(unit_build_dialog, UNIT_BUILD_DIALOG)
+QV7_SUB_DIALOG(cost_dialog, COST_DIALOG)
+QV7_SUB_DIALOG(delay_dialog, DELAY_DIALOG)
+QV7_SUB_DIALOG(combat_target_dialog, COMBAT_TARGET_DIALOG)
+QV7_SUB_DIALOG(diplomacy_dialog, DIPLOMACY_DIALOG)
+
+#undef QV7_SUB_DIALOG
+
+// The research and production queue dialogs come with the unit dialogs.
+#define QV7_PLAIN_SUB_DIALOG(holder, resource, caption, width, height)    \
   EDITOR_DIALOG& COUNTRY_DATA_DIALOG::holder() {                          \
     static ONCE<std::shared_ptr<EDITOR_DIALOG>> once;                     \
     auto dialog = once.get([this] {                                       \
@@ -19,12 +64,43 @@ namespace qv7::editor {
     return *dialog;                                                       \
   }
 
-QV7_COUNTRY_DIALOG(cost_dialog, 123, "Unit Cost Data", 300, 200)
-QV7_COUNTRY_DIALOG(delay_dialog, 124, "Production Delay Data", 300, 200)
-QV7_COUNTRY_DIALOG(diplomacy_dialog, 128, "Diplomacy", 300, 200)
-QV7_COUNTRY_DIALOG(research_dialog, 125, "Research", 300, 200)
-QV7_COUNTRY_DIALOG(combat_target_dialog, 120, "Combat Target Data", 300, 200)
+QV7_PLAIN_SUB_DIALOG(research_dialog, 125, "Research", 300, 200)
+QV7_PLAIN_SUB_DIALOG(production_queue_dialog, 133, "Production Queue", 550, 338)
 
-#undef QV7_COUNTRY_DIALOG
+#undef QV7_PLAIN_SUB_DIALOG
+
+ref<ARRAY<std::string>> COUNTRY_DATA_DIALOG::country_names() {
+  return name_table(*parent_window_, NAME_TABLE::countries);
+}
+ref<ARRAY<std::string>> COUNTRY_DATA_DIALOG::resource_names() {
+  return name_table(*parent_window_, NAME_TABLE::resources);
+}
+ref<ARRAY<std::string>> COUNTRY_DATA_DIALOG::political_alignment_names() {
+  return name_table(*parent_window_, NAME_TABLE::political_alignments);
+}
+ref<ARRAY<std::string>> COUNTRY_DATA_DIALOG::build_flag_names() {
+  return name_table(*parent_window_, NAME_TABLE::build_flags);
+}
+ref<ARRAY<std::string>> COUNTRY_DATA_DIALOG::scorched_earth_flag_names() {
+  return name_table(*parent_window_, NAME_TABLE::scorched_earth_flags);
+}
+
+std::string COUNTRY_DATA_DIALOG::text(const std::string& key) const { return parent_window_->localized_text(key); }
+
+std::string COUNTRY_DATA_DIALOG::warning_text(const std::string& key) const {
+  return text("#WARNING=") + ":  " + text(key);
+}
+
+void COUNTRY_DATA_DIALOG::warn(const std::string& key) {
+  message_box().show(warning_text(key) + "\t", text("#EDITOR_TITLE="), plat::MB_OK | plat::MB_ICONWARNING, this);
+}
+
+bool COUNTRY_DATA_DIALOG::ask(const std::string& key, const std::vector<std::int32_t>& countries) {
+  std::string body = warning_text(key) + "\t\n\n";
+  const auto names = country_names();
+  for (std::int32_t id : countries) body += "- " + names->item(id) + "\n";
+  body += "\n" + text("#COUNTRY_DATA_PROCEED=");
+  return message_box().show(body, text("#EDITOR_TITLE="), plat::MB_YESNO | plat::MB_ICONWARNING, this) == plat::IDYES;
+}
 
 }  // namespace qv7::editor

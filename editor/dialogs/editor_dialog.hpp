@@ -5,9 +5,15 @@
 // "not built" failure naming it.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/ui/dialog.hpp"
+
+namespace plat {
+class Cursor;
+class MessageBox;
+}  // namespace plat
 
 namespace qv7::editor {
 
@@ -26,6 +32,18 @@ class EDITOR_DIALOG : public plat::Dialog {
 
   void setup_dialog() override;
   void on_paint() override;
+
+  // --- services shared by the data dialogs ---
+  // The standard wait cursor and arrow cursor, each replacing the cursor
+  // the dialog installed last.
+  void change_cursor_to_wait();
+  void change_cursor_to_default();
+  // The one message box of all dialogs, made on first use.
+  static plat::MessageBox& message_box();
+  // A control of the open dialog by its id; nullptr when there is none.
+  plat::Window* control(int id) const;
+  // Centres the dialog on the screen, each half an integer division.
+  void center_on_screen();
   std::optional<plat::Color> background_color() const override;
 
  protected:
@@ -40,6 +58,7 @@ class EDITOR_DIALOG : public plat::Dialog {
   std::string name_;
   std::int32_t width_units_ = 0;
   std::int32_t height_units_ = 0;
+  std::shared_ptr<plat::Cursor> cursor_;
 };
 
 }  // namespace qv7::editor

@@ -24,6 +24,17 @@ VIDEO_MODE_DIALOG& COMPOSITE_EDITOR_WINDOW::video_mode_dialog() {
   return *dialog;
 }
 
+COUNTRY_DATA_DIALOG& COMPOSITE_EDITOR_WINDOW::country_data_dialog() {
+  static ONCE<std::shared_ptr<COUNTRY_DATA_DIALOG>> once;
+  auto dialog = once.get([this] {
+    auto made = std::make_shared<COUNTRY_DATA_DIALOG>();
+    made->make(*this);
+    return made;
+  });
+  if (!dialog) throw FAILURE("Void target");
+  return *dialog;
+}
+
 #define QV7_TYPED_DIALOG(holder, type, resource, caption, width, height, name)       \
   type& COMPOSITE_EDITOR_WINDOW::holder() {                                         \
     static ONCE<std::shared_ptr<type>> once;                                        \
@@ -38,7 +49,6 @@ VIDEO_MODE_DIALOG& COMPOSITE_EDITOR_WINDOW::video_mode_dialog() {
 #define QV7_DIALOG(holder, resource, caption, width, height, name) \
   QV7_TYPED_DIALOG(holder, EDITOR_DIALOG, resource, caption, width, height, name)
 
-QV7_TYPED_DIALOG(country_data_dialog, COUNTRY_DATA_DIALOG, 117, "Country Data", 400, 300, "country_data_dialog")
 QV7_DIALOG(about_dialog, 107, "About", 200, 120, "about_dialog")
 QV7_DIALOG(ai_script_dialog, 131, "Scripts", 300, 200, "ai_script_dialog")
 QV7_DIALOG(properties_dialog, 118, "Properties", 300, 250, "properties_dialog")

@@ -146,7 +146,8 @@ void Window::enable(bool enabled) {
   if (!exists() || enabled_ == enabled) return;
   enabled_ = enabled;
   if (!enabled) desktop_->focus_leaves(this);
-  // A control draws its disabled look: it repaints as EnableWindow makes it.
+  // Controls draw themselves greyed while disabled; a top-level window
+  // looks the same either way.
   if (parent_) invalidate();
 }
 

@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "editor/dialogs/advanced_dialog.hpp"
 #include "editor/dialogs/campaign_data_dialog.hpp"
+#include "editor/dialogs/combat_target_dialog.hpp"
+#include "editor/dialogs/cost_dialog.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
+#include "editor/dialogs/delay_dialog.hpp"
+#include "editor/dialogs/diplomacy_dialog.hpp"
 #include "editor/dialogs/economy_dialog.hpp"
 #include "editor/dialogs/map_size_dialog.hpp"
 #include "editor/dialogs/movement_cost_dialog.hpp"
@@ -17,6 +22,7 @@
 #include "editor/dialogs/select_weather_zone_dialog.hpp"
 #include "editor/dialogs/shift_map_dialog.hpp"
 #include "editor/dialogs/terrain_dialog.hpp"
+#include "editor/dialogs/unit_build_dialog.hpp"
 #include "editor/dialogs/video_mode_dialog.hpp"
 #include "editor/dialogs/weather_zone_dialog.hpp"
 #include "platform/dd/surface.hpp"
@@ -186,15 +192,18 @@ TEST_F(Dispatch, DialogHoldersMakeEachDialogOnce) {
   editor::COUNTRY_DATA_DIALOG& country = w.country_data_dialog();
   EXPECT_EQ(&country, &w.country_data_dialog());
   EXPECT_EQ(country.resource(), 117);
-  const std::pair<editor::EDITOR_DIALOG& (editor::COUNTRY_DATA_DIALOG::*)(), int> country_holders[] = {
-      {&editor::COUNTRY_DATA_DIALOG::cost_dialog, 123},
-      {&editor::COUNTRY_DATA_DIALOG::delay_dialog, 124},
-      {&editor::COUNTRY_DATA_DIALOG::diplomacy_dialog, 128},
-      {&editor::COUNTRY_DATA_DIALOG::research_dialog, 125},
-      {&editor::COUNTRY_DATA_DIALOG::combat_target_dialog, 120}};
+  using HOLDER = std::function<editor::EDITOR_DIALOG&()>;
+  const std::pair<HOLDER, int> country_holders[] = {
+      {[&]() -> editor::EDITOR_DIALOG& { return country.cost_dialog(); }, 123},
+      {[&]() -> editor::EDITOR_DIALOG& { return country.delay_dialog(); }, 124},
+      {[&]() -> editor::EDITOR_DIALOG& { return country.diplomacy_dialog(); }, 128},
+      {[&]() -> editor::EDITOR_DIALOG& { return country.research_dialog(); }, 125},
+      {[&]() -> editor::EDITOR_DIALOG& { return country.combat_target_dialog(); }, 120},
+      {[&]() -> editor::EDITOR_DIALOG& { return country.unit_build_dialog(); }, 112},
+      {[&]() -> editor::EDITOR_DIALOG& { return country.production_queue_dialog(); }, 133}};
   for (const auto& [holder, resource] : country_holders) {
-    EXPECT_EQ(&(country.*holder)(), &(country.*holder)());
-    EXPECT_EQ((country.*holder)().resource(), resource);
+    EXPECT_EQ(&holder(), &holder());
+    EXPECT_EQ(holder().resource(), resource);
   }
   editor::CAMPAIGN_DATA_DIALOG& campaign = w.campaign_data_dialog();
   EXPECT_EQ(campaign.resource(), 113);

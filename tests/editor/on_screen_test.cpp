@@ -6,10 +6,18 @@
 
 #include <cstdlib>
 
+#include "common/core/linked_list.hpp"
+#include "common/model/country.hpp"
+#include "common/model/map_position.hpp"
+#include "editor/dialogs/cost_dialog.hpp"
+#include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/video_mode_dialog.hpp"
+#include "platform/win/input_event.hpp"
+#include "platform/win/win_constants.hpp"
 #include "platform/host/sdl_host.hpp"
 #include "platform/win/desktop.hpp"
 #include "editor/display/map_window.hpp"
+#include "tests/editor/country_dialog_fixture.hpp"
 #include "tests/editor/map_display_fixture.hpp"
 
 namespace qv7::test {
@@ -86,6 +94,80 @@ TEST_F(OnScreen, ACampaignWithTheMiniMap) {
   EXPECT_TRUE(window.map_window()->is_visible());
   screen.desktop().remove_idle_task(task);
   // Closing asks to save an open campaign: leave as before any campaign.
+  window.set_initialized(false);
+  window.on_close();
+  EXPECT_TRUE(exits.empty());
+}
+
+TEST_F(OnScreen, CountryDataSteppedByClicksAndCostDialogLeftWithEscape) {
+  if (!std::getenv("QV7_EDITOR_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
+  skip_video_mode_dialog();
+  plat::SdlHostOptions options;
+  options.width = 0;
+  options.height = 0;
+  options.sound = false;
+  plat::SdlHost screen(options);
+  editor::APPLICATION app(screen.desktop());
+  editor::MAIN_WINDOW& window = app.main_window();
+  app.show_on(screen);
+  ASSERT_TRUE(window.runable());
+  window.show_frame();
+  CampaignBuilder b = CountryDialogFixture::europe();
+  b.side(36, 1, 50, 7);
+  b.country(36).set_axis_parent_id(5);
+  auto capital = std::make_shared<MAP_POSITION>();
+  capital->make(3, 1);
+  b.country(36).capitals_list()->extend(capital);
+  install(window, b.campaign());
+  auto& d = window.country_data_dialog();
+  auto& cost = d.cost_dialog();
+  const auto queue = [&](plat::InputEvent::Kind kind, plat::Point p, std::int32_t value = 0) {
+    plat::InputEvent e;
+    e.kind = kind;
+    e.x = p.x;
+    e.y = p.y;
+    e.value = value;
+    screen.desktop().queue_input(e);
+  };
+  const auto click = [&](plat::Window& control, std::int32_t dy) {
+    const plat::Rect r = control.screen_rect();
+    const plat::Point p{r.left + r.width() / 2, r.top + dy};
+    queue(plat::InputEvent::Kind::mouse_move, p);
+    queue(plat::InputEvent::Kind::left_down, p);
+    queue(plat::InputEvent::Kind::left_up, p);
+  };
+  int step = 0;
+  std::int32_t shown_after_clicks = 0;
+  bool cost_shown = false;
+  const int task = screen.desktop().add_idle_task([&]() -> std::uint64_t {
+    if (cost.is_running()) {
+      cost_shown = true;
+      screen.present(screen.desktop());
+      queue(plat::InputEvent::Kind::key_down, {0, 0}, plat::VK_ESCAPE);
+      queue(plat::InputEvent::Kind::key_up, {0, 0}, plat::VK_ESCAPE);
+    } else if (d.is_running()) {
+      ++step;
+      if (step == 1) {
+        CountryDialogFixture::select_country(d, 36);
+        // Two clicks on the upper arrow, one on the lower.
+        for (std::int32_t dy : {2, 2, d.scrollbar(7).rect().height() - 3}) click(d.scrollbar(7), dy);
+      } else if (step == 2) {
+        shown_after_clicks = std::atoi(d.edit(7).text().c_str());
+        screen.present(screen.desktop());
+        screen.save_screenshot(std::string(QV7_BUILD_FOLDER) + "/editor_on_screen_country_data.png");
+        click(d.button(8), 5);
+      } else if (step > 2 && cost_shown) {
+        d.end_dialog(1);
+      }
+    }
+    return plat::Host::no_deadline;
+  });
+  EXPECT_EQ(d.run_modal(), 1);
+  screen.desktop().remove_idle_task(task);
+  EXPECT_EQ(shown_after_clicks, 51);
+  EXPECT_EQ(d.country().activation(), 51);
+  EXPECT_TRUE(cost_shown);
+  EXPECT_EQ(cost.result_id(), 2);
   window.set_initialized(false);
   window.on_close();
   EXPECT_TRUE(exits.empty());
