@@ -204,15 +204,15 @@ void COMBAT_TARGET_DIALOG::setup_dialog() {
       const ROW& r = row_table[n - 1];
       // Keys 4 to 18 for the attack and defence rows, 20 to 23 for the others.
       const std::int32_t key = n <= 15 ? n + 3 : n + 4;
-      edits_[n - 1] = std::make_unique<plat::NumberEdit>();
+      edits_[n - 1] = std::make_unique<plat::DigitEdit>();
       edits_[n - 1]->create_number_edit(*this, r.edit_id, control_rect(r.x, r.y, 24, 12), true);
       bars_[n - 1] = std::make_unique<plat::SpinBar>();
       bars_[n - 1]->create_bar(*this, r.bar_id, control_rect(r.x + 24, r.y, 12, 12));
-      labels_[n - 1] = std::make_unique<plat::StaticText>();
+      labels_[n - 1] = std::make_unique<plat::WrappedLabel>();
       labels_[n - 1]->create_control(*this, r.label_id, control_rect(r.x + 42, r.y, r.label_width, 18),
                                      text("#COMBAT_TARGET_TEXT_" + std::to_string(key) + "="));
     }
-    legend_ = std::make_unique<plat::StaticText>();
+    legend_ = std::make_unique<plat::WrappedLabel>();
     legend_->create_control(*this, 1312, control_rect(12, 300, 342, 12), text("#COMBAT_TARGET_TEXT_24="));
     restore_ = std::make_unique<plat::PushButton>();
     restore_->create_control(*this, 1314, control_rect(12, 270, 114, 16), text("#COMBAT_TARGET_TEXT_25="));

@@ -52,20 +52,20 @@ class COMBAT_TARGET_DIALOG : public EDITOR_DIALOG {
 
   plat::FocusListBox& combat_target_list1() { return *targets_; }
   plat::FocusListBox& combat_target_list2() { return *countries_; }
-  plat::NumberEdit& edit(std::int32_t n) { return *edits_.at(static_cast<std::size_t>(n - 1)); }
+  plat::DigitEdit& edit(std::int32_t n) { return *edits_.at(static_cast<std::size_t>(n - 1)); }
   plat::SpinBar& scrollbar(std::int32_t n) { return *bars_.at(static_cast<std::size_t>(n - 1)); }
-  plat::StaticText& label(std::int32_t n) { return *labels_.at(static_cast<std::size_t>(n - 1)); }
+  plat::WrappedLabel& label(std::int32_t n) { return *labels_.at(static_cast<std::size_t>(n - 1)); }
 
  private:
   COUNTRY_DATA_DIALOG* parent_window_ = nullptr;
   ref<CAMPAIGN> campaign_;
   std::int32_t current_country_ = 1;
   std::unique_ptr<plat::FocusListBox> targets_, countries_;
-  std::array<std::unique_ptr<plat::NumberEdit>, rows> edits_;
+  std::array<std::unique_ptr<plat::DigitEdit>, rows> edits_;
   std::array<std::unique_ptr<plat::SpinBar>, rows> bars_;
-  std::array<std::unique_ptr<plat::StaticText>, rows> labels_;
+  std::array<std::unique_ptr<plat::WrappedLabel>, rows> labels_;
   std::array<std::unique_ptr<plat::GroupBox>, 4> groups_;
-  std::unique_ptr<plat::StaticText> legend_;
+  std::unique_ptr<plat::WrappedLabel> legend_;
   std::unique_ptr<plat::PushButton> restore_, id_ok_;
 
   std::string text(const std::string& key) const;

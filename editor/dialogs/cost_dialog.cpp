@@ -45,12 +45,12 @@ void COST_DIALOG::setup_dialog() {
     const auto names = unit_names();
     for (std::int32_t n = 1; n <= rows; ++n) {
       const std::int32_t y = 30 + 18 * (n - 1);
-      edits_[n - 1] = std::make_unique<plat::NumberEdit>();
+      edits_[n - 1] = std::make_unique<plat::DigitEdit>();
       edits_[n - 1]->create_number_edit(*this, n <= 13 ? 1326 + n : 1823, control_rect(150, y, 24, 12));
-      labels_[n - 1] = std::make_unique<plat::StaticText>();
+      labels_[n - 1] = std::make_unique<plat::WrappedLabel>();
       labels_[n - 1]->create_control(*this, 1339 + n, control_rect(180, y, 96, 18), names->item(n - 1));
     }
-    legend_ = std::make_unique<plat::StaticText>();
+    legend_ = std::make_unique<plat::WrappedLabel>();
     legend_->create_control(*this, 1822, control_rect(12, 330, 216, 8), text("#UNIT_COST_TEXT_3="));
     restore_ = std::make_unique<plat::PushButton>();
     restore_->create_control(*this, 1326, control_rect(12, 300, 114, 16), text("#UNIT_COST_TEXT_4="));

@@ -42,18 +42,18 @@ class COST_DIALOG : public EDITOR_DIALOG {
   void on_menu_command(int id) override;
 
   plat::FocusListBox& cost_list1() { return *list_; }
-  plat::NumberEdit& edit(std::int32_t n) { return *edits_.at(static_cast<std::size_t>(n - 1)); }
-  plat::StaticText& label(std::int32_t n) { return *labels_.at(static_cast<std::size_t>(n - 1)); }
+  plat::DigitEdit& edit(std::int32_t n) { return *edits_.at(static_cast<std::size_t>(n - 1)); }
+  plat::WrappedLabel& label(std::int32_t n) { return *labels_.at(static_cast<std::size_t>(n - 1)); }
 
  private:
   COUNTRY_DATA_DIALOG* parent_window_ = nullptr;
   ref<CAMPAIGN> campaign_;
   std::int32_t current_country_ = 1;
   std::unique_ptr<plat::FocusListBox> list_;
-  std::array<std::unique_ptr<plat::NumberEdit>, rows> edits_;
-  std::array<std::unique_ptr<plat::StaticText>, rows> labels_;
+  std::array<std::unique_ptr<plat::DigitEdit>, rows> edits_;
+  std::array<std::unique_ptr<plat::WrappedLabel>, rows> labels_;
   std::unique_ptr<plat::GroupBox> group1_, group2_;
-  std::unique_ptr<plat::StaticText> legend_;
+  std::unique_ptr<plat::WrappedLabel> legend_;
   std::unique_ptr<plat::PushButton> restore_, id_ok_;
 
   std::string text(const std::string& key) const;

@@ -115,11 +115,11 @@ class COUNTRY_DATA_DIALOG : public EDITOR_DIALOG {
   // --- controls of the open dialog ---
   plat::FocusListBox& country_data_list1() { return *list1_; }
   plat::MultiListBox& city_list(std::int32_t n) { return *lists_.at(static_cast<std::size_t>(n - 2)); }
-  plat::ComboBox& combo(std::int32_t n) { return *combos_.at(static_cast<std::size_t>(n - 1)); }
+  plat::DropDownList& combo(std::int32_t n) { return *combos_.at(static_cast<std::size_t>(n - 1)); }
   plat::CheckBox& check(std::int32_t n) { return *checks_.at(static_cast<std::size_t>(n - 1)); }
-  plat::NumberEdit& edit(std::int32_t row) { return *edits_.at(static_cast<std::size_t>(row - 1)); }
+  plat::DigitEdit& edit(std::int32_t row) { return *edits_.at(static_cast<std::size_t>(row - 1)); }
   plat::SpinBar& scrollbar(std::int32_t row) { return *bars_.at(static_cast<std::size_t>(row - 1)); }
-  plat::StaticText& label(std::int32_t n) { return *labels_.at(static_cast<std::size_t>(n - 8)); }
+  plat::WrappedLabel& label(std::int32_t n) { return *labels_.at(static_cast<std::size_t>(n - 8)); }
   plat::GroupBox& group(std::int32_t n) { return *groups_.at(static_cast<std::size_t>(n - 1)); }
   plat::PushButton& button(std::int32_t n) { return *buttons_.at(static_cast<std::size_t>(n - 1)); }
   const std::vector<std::int32_t>& occupier_data_list() const { return occupier_data_list_; }
@@ -145,12 +145,12 @@ class COUNTRY_DATA_DIALOG : public EDITOR_DIALOG {
 
   std::unique_ptr<plat::FocusListBox> list1_;
   std::array<std::unique_ptr<plat::MultiListBox>, 4> lists_;
-  std::array<std::unique_ptr<plat::ComboBox>, 6> combos_;
+  std::array<std::unique_ptr<plat::DropDownList>, 6> combos_;
   std::array<std::unique_ptr<plat::CheckBox>, 5> checks_;
-  std::array<std::unique_ptr<plat::NumberEdit>, value_rows> edits_;
+  std::array<std::unique_ptr<plat::DigitEdit>, value_rows> edits_;
   std::array<std::unique_ptr<plat::SpinBar>, value_rows> bars_;
   std::array<std::unique_ptr<plat::GroupBox>, 7> groups_;
-  std::array<std::unique_ptr<plat::StaticText>, 19> labels_;
+  std::array<std::unique_ptr<plat::WrappedLabel>, 19> labels_;
   std::array<std::unique_ptr<plat::PushButton>, 13> buttons_;
   std::unique_ptr<plat::PushButton> id_ok_;
 
@@ -182,9 +182,9 @@ class COUNTRY_DATA_DIALOG : public EDITOR_DIALOG {
   void add_cities(bool capitals);
   void remove_cities(bool capitals);
   void move_capital(bool up);
-  void select_combo_entry_of(plat::ComboBox& box, const std::vector<std::int32_t>& ids, std::int32_t id);
+  void select_combo_entry_of(plat::DropDownList& box, const std::vector<std::int32_t>& ids, std::int32_t id);
   void update_mark(std::int32_t row);
-  plat::StaticText& label_of_row(std::int32_t row);
+  plat::WrappedLabel& label_of_row(std::int32_t row);
   bool confirm(const std::string& key);
   std::int32_t value_row_of(const plat::Window& control) const;
   std::int32_t row_of_bar(const plat::Window& bar) const;

@@ -71,7 +71,7 @@ void COUNTRY_DATA_DIALOG::set_scorched_earth_combo() {
 
 void COUNTRY_DATA_DIALOG::set_occupier_combo() {
   try {
-    plat::ComboBox& box = combo(6);
+    plat::DropDownList& box = combo(6);
     box.reset_content();
     occupier_data_list_.clear();
     const COUNTRY& c = country();
@@ -97,7 +97,7 @@ void COUNTRY_DATA_DIALOG::set_occupier_combo() {
 
 void COUNTRY_DATA_DIALOG::set_allied_parent_combo() {
   try {
-    plat::ComboBox& box = combo(2);
+    plat::DropDownList& box = combo(2);
     box.reset_content();
     allied_parent_data_list_.clear();
     if (is_major(current_country_)) {
@@ -119,7 +119,7 @@ void COUNTRY_DATA_DIALOG::set_allied_parent_combo() {
 
 void COUNTRY_DATA_DIALOG::set_axis_parent_combo() {
   try {
-    plat::ComboBox& box = combo(3);
+    plat::DropDownList& box = combo(3);
     box.reset_content();
     axis_parent_data_list_.clear();
     if (is_major(current_country_)) {

@@ -110,7 +110,7 @@ void COUNTRY_DATA_DIALOG::create_controls() {
   }
   for (std::size_t k = 0; k < labels_.size(); ++k) {
     const LABEL& l = label_table[k];
-    labels_[k] = std::make_unique<plat::StaticText>();
+    labels_[k] = std::make_unique<plat::WrappedLabel>();
     labels_[k]->create_control(*this, l.id, control_rect(l.x, l.y, l.w, l.h), text(l.key));
   }
   list1_ = std::make_unique<plat::FocusListBox>();
@@ -127,7 +127,7 @@ void COUNTRY_DATA_DIALOG::create_controls() {
   }
   for (std::size_t k = 0; k < edits_.size(); ++k) {
     const VALUE_ROW& v = value_table[k];
-    edits_[k] = std::make_unique<plat::NumberEdit>();
+    edits_[k] = std::make_unique<plat::DigitEdit>();
     edits_[k]->create_number_edit(*this, v.edit_id, control_rect(v.x, v.y, 24, 12));
     bars_[k] = std::make_unique<plat::SpinBar>();
     bars_[k]->create_bar(*this, v.bar_id, control_rect(v.x + 24, v.y, 12, 12));
@@ -143,7 +143,7 @@ void COUNTRY_DATA_DIALOG::create_controls() {
   for (std::size_t k = 0; k < combos_.size(); ++k) {
     const BOX& b = combo_table[k];
     const plat::Rect box = control_rect(b.x, b.y, b.w, combo_box_height);
-    combos_[k] = std::make_unique<plat::ComboBox>();
+    combos_[k] = std::make_unique<plat::DropDownList>();
     combos_[k]->create_control(*this, b.id, box, control_rect(0, 0, 0, b.h - combo_box_height).height());
   }
 }
@@ -245,7 +245,7 @@ void COUNTRY_DATA_DIALOG::show_previously_entered_info() {
   }
 }
 
-void COUNTRY_DATA_DIALOG::select_combo_entry_of(plat::ComboBox& box, const std::vector<std::int32_t>& ids,
+void COUNTRY_DATA_DIALOG::select_combo_entry_of(plat::DropDownList& box, const std::vector<std::int32_t>& ids,
                                                 std::int32_t id) {
   std::int32_t entry = -1;
   for (std::size_t k = 0; k < ids.size(); ++k) {
@@ -278,7 +278,7 @@ void COUNTRY_DATA_DIALOG::update_mark(std::int32_t row) {
   set_custom_mark(label_of_row(row), typed && *typed != defaults[row]);
 }
 
-plat::StaticText& COUNTRY_DATA_DIALOG::label_of_row(std::int32_t row) {
+plat::WrappedLabel& COUNTRY_DATA_DIALOG::label_of_row(std::int32_t row) {
   return label(value_table[row - 1].label_index);
 }
 

@@ -60,14 +60,14 @@ void DELAY_DIALOG::setup_dialog() {
     const auto names = unit_names();
     for (std::int32_t n = 1; n <= rows; ++n) {
       const std::int32_t y = 30 + 18 * (n - 1);
-      edits_[n - 1] = std::make_unique<plat::NumberEdit>();
+      edits_[n - 1] = std::make_unique<plat::DigitEdit>();
       edits_[n - 1]->create_number_edit(*this, row_ids[n - 1][0], control_rect(150, y, 24, 12), true);
       bars_[n - 1] = std::make_unique<plat::SpinBar>();
       bars_[n - 1]->create_bar(*this, row_ids[n - 1][1], control_rect(174, y, 12, 12));
-      labels_[n - 1] = std::make_unique<plat::StaticText>();
+      labels_[n - 1] = std::make_unique<plat::WrappedLabel>();
       labels_[n - 1]->create_control(*this, row_ids[n - 1][2], control_rect(192, y, 96, 18), names->item(n - 1));
     }
-    legend_ = std::make_unique<plat::StaticText>();
+    legend_ = std::make_unique<plat::WrappedLabel>();
     legend_->create_control(*this, 1396, control_rect(12, 306, 228, 8), text("#UNIT_DELAY_TEXT_3="));
     restore_ = std::make_unique<plat::PushButton>();
     restore_->create_control(*this, 1356, control_rect(12, 276, 114, 16), text("#UNIT_DELAY_TEXT_4="));

@@ -32,7 +32,7 @@ std::optional<std::int32_t> integer_text(const std::string& text) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-void set_custom_mark(plat::StaticText& label, bool differs) {
+void set_custom_mark(plat::WrappedLabel& label, bool differs) {
   const std::string& text = label.text();
   const bool marked = !text.empty() && text.back() == '*';
   if (differs && !marked) label.set_text(text + "*");

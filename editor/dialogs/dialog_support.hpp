@@ -9,7 +9,7 @@
 #include <string>
 
 namespace plat {
-class StaticText;
+class WrappedLabel;
 }
 
 namespace qv7 {
@@ -34,7 +34,7 @@ inline std::int32_t row_of_country(std::int32_t id) { return id <= 6 ? id - 1 : 
 
 // Appends "*" when the value differs from its default, removes it when
 // they are equal; at most one mark.
-void set_custom_mark(plat::StaticText& label, bool differs);
+void set_custom_mark(plat::WrappedLabel& label, bool differs);
 
 // The default build table and combat table of a country, as read from the
 // "Inf" files at start-up.

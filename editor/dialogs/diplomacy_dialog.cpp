@@ -93,7 +93,7 @@ plat::Window& DIPLOMACY_DIALOG::static_control(std::int32_t n) {
 std::string DIPLOMACY_DIALOG::static_text(std::int32_t n) {
   plat::Window& w = static_control(n);
   if (auto* g = dynamic_cast<plat::GroupBox*>(&w)) return g->text();
-  return dynamic_cast<plat::StaticText&>(w).text();
+  return dynamic_cast<plat::WrappedLabel&>(w).text();
 }
 
 void DIPLOMACY_DIALOG::set_static_text(std::int32_t n, const std::string& value) {
@@ -101,7 +101,7 @@ void DIPLOMACY_DIALOG::set_static_text(std::int32_t n, const std::string& value)
   if (auto* g = dynamic_cast<plat::GroupBox*>(&w)) {
     g->set_text(value);
   } else {
-    dynamic_cast<plat::StaticText&>(w).set_text(value);
+    dynamic_cast<plat::WrappedLabel&>(w).set_text(value);
   }
 }
 
@@ -132,7 +132,7 @@ void DIPLOMACY_DIALOG::setup_dialog() {
       const LABEL& l = label_table[k];
       std::string value = l.key ? text(l.key) : l.template_text;
       if (l.number == 6) value += " (" + text("#DIPLOMACY_TEXT_7=") + ")";
-      labels_[k] = std::make_unique<plat::StaticText>();
+      labels_[k] = std::make_unique<plat::WrappedLabel>();
       labels_[k]->create_control(*this, l.id, control_rect(l.x, l.y, l.w, l.h), value);
     }
     majors_ = std::make_unique<plat::FocusListBox>();
@@ -141,7 +141,7 @@ void DIPLOMACY_DIALOG::setup_dialog() {
     countries_->create_control(*this, 1712, control_rect(24, 198, 90, 162));
     for (std::size_t k = 0; k < edits_.size(); ++k) {
       const ROW& r = row_table[k];
-      edits_[k] = std::make_unique<plat::NumberEdit>();
+      edits_[k] = std::make_unique<plat::DigitEdit>();
       edits_[k]->create_number_edit(*this, r.edit_id, control_rect(r.x, r.y, r.width, 12), true);
       bars_[k] = std::make_unique<plat::SpinBar>();
       bars_[k]->create_bar(*this, r.bar_id, control_rect(r.x + r.width, r.y, 12, 12));

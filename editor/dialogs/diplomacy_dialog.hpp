@@ -49,7 +49,7 @@ class DIPLOMACY_DIALOG : public EDITOR_DIALOG {
 
   plat::FocusListBox& diplomacy_list1() { return *majors_; }
   plat::FocusListBox& diplomacy_list2() { return *countries_; }
-  plat::NumberEdit& edit(std::int32_t n) { return *edits_.at(static_cast<std::size_t>(n - 1)); }
+  plat::DigitEdit& edit(std::int32_t n) { return *edits_.at(static_cast<std::size_t>(n - 1)); }
   plat::SpinBar& scrollbar(std::int32_t n) { return *bars_.at(static_cast<std::size_t>(n - 1)); }
   // diplomacy_static1 .. diplomacy_static18.
   plat::Window& static_control(std::int32_t n);
@@ -60,10 +60,10 @@ class DIPLOMACY_DIALOG : public EDITOR_DIALOG {
   ref<CAMPAIGN> campaign_;
   std::int32_t current_minor_ = 1;
   std::unique_ptr<plat::FocusListBox> majors_, countries_;
-  std::array<std::unique_ptr<plat::NumberEdit>, rows> edits_;
+  std::array<std::unique_ptr<plat::DigitEdit>, rows> edits_;
   std::array<std::unique_ptr<plat::SpinBar>, rows> bars_;
   std::array<std::unique_ptr<plat::GroupBox>, 4> groups_;     // statics 1, 2, 3, 7
-  std::array<std::unique_ptr<plat::StaticText>, 14> labels_;  // statics 4-6, 8-18
+  std::array<std::unique_ptr<plat::WrappedLabel>, 14> labels_;  // statics 4-6, 8-18
   std::unique_ptr<plat::PushButton> id_ok_;
 
   std::string text(const std::string& key) const;

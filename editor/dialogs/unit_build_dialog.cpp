@@ -99,7 +99,7 @@ void UNIT_BUILD_DIALOG::setup_dialog() {
                                  text(groups[k].key));
     }
     for (std::size_t k = 0; k < captions_.size(); ++k) {
-      captions_[k] = std::make_unique<plat::StaticText>();
+      captions_[k] = std::make_unique<plat::WrappedLabel>();
       captions_[k]->create_control(*this, captions[k].id,
                                    control_rect(captions[k].x, captions[k].y, captions[k].w, captions[k].h),
                                    text(captions[k].key));
@@ -107,11 +107,11 @@ void UNIT_BUILD_DIALOG::setup_dialog() {
     const auto names = unit_names();
     for (std::int32_t n = 1; n <= limit_rows; ++n) {
       const ROW& r = row_table[n - 1];
-      edits_[n - 1] = std::make_unique<plat::NumberEdit>();
+      edits_[n - 1] = std::make_unique<plat::DigitEdit>();
       edits_[n - 1]->create_number_edit(*this, r.edit_id, control_rect(r.x, r.y, 23, 12), true);
       bars_[n - 1] = std::make_unique<plat::SpinBar>();
       bars_[n - 1]->create_bar(*this, r.bar_id, control_rect(r.x + 24, r.y, 12, 12));
-      labels_[n - 1] = std::make_unique<plat::StaticText>();
+      labels_[n - 1] = std::make_unique<plat::WrappedLabel>();
       labels_[n - 1]->create_control(*this, r.label_id, control_rect(r.x + 42, r.y, 66, 16), names->item(n - 1));
     }
     country_list_ = std::make_unique<plat::FocusListBox>();
@@ -122,7 +122,7 @@ void UNIT_BUILD_DIALOG::setup_dialog() {
     name_list_->create_control(*this, 1057, control_rect(342, 162, 77, 81));
     name_edit_ = std::make_unique<plat::EditBox>();
     name_edit_->create_control(*this, control_rect(132, 162, 120, 13), 1071);
-    rating_edit_ = std::make_unique<plat::NumberEdit>();
+    rating_edit_ = std::make_unique<plat::DigitEdit>();
     rating_edit_->create_number_edit(*this, 1086, control_rect(265, 162, 23, 12), true);
     rating_bar_ = std::make_unique<plat::SpinBar>();
     rating_bar_->create_bar(*this, 1085, control_rect(289, 162, 12, 12));

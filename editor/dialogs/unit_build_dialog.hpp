@@ -61,11 +61,11 @@ class UNIT_BUILD_DIALOG : public EDITOR_DIALOG {
   plat::FocusListBox& unit_list() { return *unit_list_; }
   plat::MultiListBox& name_list() { return *name_list_; }
   plat::EditBox& name_edit() { return *name_edit_; }
-  plat::NumberEdit& rating_edit() { return *rating_edit_; }
+  plat::DigitEdit& rating_edit() { return *rating_edit_; }
   plat::SpinBar& rating_scrollbar() { return *rating_bar_; }
-  plat::NumberEdit& edit(std::int32_t n) { return *edits_.at(static_cast<std::size_t>(n - 1)); }
+  plat::DigitEdit& edit(std::int32_t n) { return *edits_.at(static_cast<std::size_t>(n - 1)); }
   plat::SpinBar& scrollbar(std::int32_t n) { return *bars_.at(static_cast<std::size_t>(n - 1)); }
-  plat::StaticText& label(std::int32_t n) { return *labels_.at(static_cast<std::size_t>(n - 1)); }
+  plat::WrappedLabel& label(std::int32_t n) { return *labels_.at(static_cast<std::size_t>(n - 1)); }
   plat::PushButton& add_button() { return *add_; }
   plat::PushButton& remove_button() { return *remove_; }
 
@@ -77,14 +77,14 @@ class UNIT_BUILD_DIALOG : public EDITOR_DIALOG {
   ref<HQ_LIST> current_hq_list_;
   std::unique_ptr<plat::FocusListBox> country_list_, unit_list_;
   std::unique_ptr<plat::MultiListBox> name_list_;
-  std::array<std::unique_ptr<plat::NumberEdit>, limit_rows> edits_;
+  std::array<std::unique_ptr<plat::DigitEdit>, limit_rows> edits_;
   std::array<std::unique_ptr<plat::SpinBar>, limit_rows> bars_;
-  std::array<std::unique_ptr<plat::StaticText>, limit_rows> labels_;
+  std::array<std::unique_ptr<plat::WrappedLabel>, limit_rows> labels_;
   std::unique_ptr<plat::EditBox> name_edit_;
-  std::unique_ptr<plat::NumberEdit> rating_edit_;
+  std::unique_ptr<plat::DigitEdit> rating_edit_;
   std::unique_ptr<plat::SpinBar> rating_bar_;
   std::array<std::unique_ptr<plat::GroupBox>, 3> groups_;
-  std::array<std::unique_ptr<plat::StaticText>, 4> captions_;
+  std::array<std::unique_ptr<plat::WrappedLabel>, 4> captions_;
   std::unique_ptr<plat::PushButton> add_, remove_, reset_, id_ok_;
 
   std::string text(const std::string& key) const;

@@ -110,14 +110,14 @@ void MultiListBox::on_left_button_down(std::uint32_t, int, int y) {
 
 void MultiListBox::on_set_focus() { notify_parent(*this, LBN_SETFOCUS); }
 
-void ComboBox::create_control(Window& parent, int control_id, Rect client_rect, std::int32_t drop_height) {
+void DropDownList::create_control(Window& parent, int control_id, Rect client_rect, std::int32_t drop_height) {
   box_height_ = client_rect.height();
   drop_height_ = std::max(drop_height, box_height_);
   create(*parent.desktop(), &parent, nullptr, client_rect, 0x50210003u, control_id);
   show(true);
 }
 
-std::int32_t ComboBox::insert_string(std::int32_t row, const std::string& text) {
+std::int32_t DropDownList::insert_string(std::int32_t row, const std::string& text) {
   if (row < 0 || row > count()) row = count();
   rows_.insert(rows_.begin() + row, text);
   if (selected_ >= row) ++selected_;
@@ -125,25 +125,25 @@ std::int32_t ComboBox::insert_string(std::int32_t row, const std::string& text) 
   return row;
 }
 
-void ComboBox::reset_content() {
+void DropDownList::reset_content() {
   rows_.clear();
   selected_ = -1;
   invalidate();
 }
 
-void ComboBox::set_cur_sel(std::int32_t row) {
+void DropDownList::set_cur_sel(std::int32_t row) {
   selected_ = row >= 0 && row < count() ? row : -1;
   invalidate();
 }
 
-void ComboBox::drop(bool open) {
+void DropDownList::drop(bool open) {
   if (open == dropped_) return;
   dropped_ = open;
   const Rect r = rect();
   move(r.left, r.top, r.width(), open ? box_height_ + drop_height_ : box_height_, true);
 }
 
-void ComboBox::on_paint() {
+void DropDownList::on_paint() {
   auto dc = client_dc();
   const Rect box{0, 0, client_rect().right, box_height_};
   sunken(*dc, box, accepts_input());
@@ -175,7 +175,7 @@ void ComboBox::on_paint() {
   }
 }
 
-void ComboBox::on_left_button_down(std::uint32_t, int, int y) {
+void DropDownList::on_left_button_down(std::uint32_t, int, int y) {
   set_focus();
   if (!exists()) return;
   if (!dropped_) {
@@ -190,36 +190,36 @@ void ComboBox::on_left_button_down(std::uint32_t, int, int y) {
   }
 }
 
-void ComboBox::on_set_focus() { notify_parent(*this, CBN_SETFOCUS); }
+void DropDownList::on_set_focus() { notify_parent(*this, CBN_SETFOCUS); }
 
-void ComboBox::on_kill_focus() {
+void DropDownList::on_kill_focus() {
   if (exists()) drop(false);
 }
 
-void StaticText::create_control(Window& parent, int control_id, Rect client_rect, const std::string& text) {
+void WrappedLabel::create_control(Window& parent, int control_id, Rect client_rect, const std::string& text) {
   text_ = text;
   create(*parent.desktop(), &parent, nullptr, client_rect, 0x50000000u, control_id);
   show(true);
 }
 
-void StaticText::set_text(const std::string& text) {
+void WrappedLabel::set_text(const std::string& text) {
   text_ = text;
   invalidate();
 }
 
-void StaticText::on_paint() {
+void WrappedLabel::on_paint() {
   auto dc = client_dc();
   const Rect c = client_rect();
   dc->fill_rect(c, Brush::solid(Color::from_pixel(face)));
   draw_ui_text(*dc, text_, c, DT_LEFT, ink(*this));
 }
 
-void NumberEdit::create_number_edit(Window& parent, int control_id, Rect client_rect, bool read_only) {
+void DigitEdit::create_number_edit(Window& parent, int control_id, Rect client_rect, bool read_only) {
   read_only_ = read_only;
   create_control(parent, client_rect, control_id);
 }
 
-void NumberEdit::on_paint() {
+void DigitEdit::on_paint() {
   if (accepts_input()) {
     EditBox::on_paint();
     return;
@@ -232,12 +232,12 @@ void NumberEdit::on_paint() {
                Color::from_pixel(shadow));
 }
 
-void NumberEdit::on_key_down(int virtual_key, std::uint32_t key_data) {
+void DigitEdit::on_key_down(int virtual_key, std::uint32_t key_data) {
   if (read_only_ && virtual_key == VK_DELETE) return;
   EditBox::on_key_down(virtual_key, key_data);
 }
 
-void NumberEdit::on_char(int character) {
+void DigitEdit::on_char(int character) {
   if (read_only_ && (character >= 32 || character == VK_BACK || character == 22)) return;
   if (character == 22) {  // Ctrl+V
     const std::string clip = desktop() ? desktop()->host().clipboard_text() : std::string();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/combo_box.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/edit_box.hpp"
 #include "platform/ui/scroll_bar.hpp"
@@ -17,7 +18,6 @@
 namespace plat {
 
 inline constexpr int LBN_SETFOCUS = 4;
-inline constexpr int CBN_SELCHANGE = 1;
 inline constexpr int CBN_SETFOCUS = 3;
 
 // A single-selection list box that also reports taking the focus.
@@ -55,7 +55,7 @@ class MultiListBox : public Window {
 
 // CBS_DROPDOWNLIST: a box showing the selected entry; a click drops the
 // list below it, a click on an entry selects it and closes the list.
-class ComboBox : public Window {
+class DropDownList : public Window {
  public:
   // The rectangle is the box's height; the dropped list takes drop_height.
   void create_control(Window& parent, int control_id, Rect client_rect, std::int32_t drop_height);
@@ -84,7 +84,7 @@ class ComboBox : public Window {
 };
 
 // A static text, left-aligned and wrapped.
-class StaticText : public Window {
+class WrappedLabel : public Window {
  public:
   void create_control(Window& parent, int control_id, Rect client_rect, const std::string& text);
   void set_text(const std::string& text);
@@ -97,7 +97,7 @@ class StaticText : public Window {
 
 // ES_NUMBER: typed characters other than digits are refused, and so is a
 // paste that holds any. ES_READONLY refuses every typed change.
-class NumberEdit : public EditBox {
+class DigitEdit : public EditBox {
  public:
   void create_number_edit(Window& parent, int control_id, Rect client_rect, bool read_only = false);
   bool read_only() const { return read_only_; }

@@ -46,7 +46,7 @@ class CountryTables : public CountryDialogFixture {
   std::int32_t delay(std::int32_t id, std::int32_t type) const {
     return E::decode_integer(country(id).unit_build_info()->delay_array()->item(type));
   }
-  static bool marked(const plat::StaticText& label) { return !label.text().empty() && label.text().back() == '*'; }
+  static bool marked(const plat::WrappedLabel& label) { return !label.text().empty() && label.text().back() == '*'; }
 };
 
 TEST_F(CountryTables, CostDialogShowsTheChosenCountryAndStoresTypedCosts) {

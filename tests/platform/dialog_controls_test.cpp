@@ -23,9 +23,9 @@ struct ControlsDialog : Dialog {
   std::vector<std::string> log;
   FocusListBox list;
   MultiListBox multi;
-  ComboBox combo;
-  NumberEdit number;
-  NumberEdit read_only;
+  DropDownList combo;
+  DigitEdit number;
+  DigitEdit read_only;
   SpinBar spin;
   std::function<void(ControlsDialog&)> after_setup;
 
