@@ -8,6 +8,8 @@
 
 #include "editor/dialogs/campaign_data_dialog.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
+#include "editor/dialogs/production_queue_dialog.hpp"
+#include "editor/dialogs/research_dialog.hpp"
 #include "editor/dialogs/video_mode_dialog.hpp"
 #include "platform/dd/surface.hpp"
 #include "platform/shell/spawn.hpp"
@@ -184,12 +186,15 @@ TEST_F(Dispatch, DialogHoldersMakeEachDialogOnce) {
       {&editor::COUNTRY_DATA_DIALOG::cost_dialog, 123},
       {&editor::COUNTRY_DATA_DIALOG::delay_dialog, 124},
       {&editor::COUNTRY_DATA_DIALOG::diplomacy_dialog, 128},
-      {&editor::COUNTRY_DATA_DIALOG::research_dialog, 125},
       {&editor::COUNTRY_DATA_DIALOG::combat_target_dialog, 120}};
   for (const auto& [holder, resource] : country_holders) {
     EXPECT_EQ(&(country.*holder)(), &(country.*holder)());
     EXPECT_EQ((country.*holder)().resource(), resource);
   }
+  EXPECT_EQ(&country.research_dialog(), &country.research_dialog());
+  EXPECT_EQ(country.research_dialog().resource(), 125);
+  EXPECT_EQ(&country.production_queue_dialog(), &country.production_queue_dialog());
+  EXPECT_EQ(country.production_queue_dialog().resource(), 133);
   editor::CAMPAIGN_DATA_DIALOG& campaign = w.campaign_data_dialog();
   EXPECT_EQ(campaign.resource(), 113);
   EXPECT_EQ(&campaign.advanced_dialog(), &campaign.advanced_dialog());
