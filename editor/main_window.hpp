@@ -24,6 +24,11 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   // The switch between full screen and window after the settings changed.
   void change_cooperative_level();
 
+  // --- map edits that the unit and map object dialogs hand over ---
+  // Gives the selected tiles the owner and the occupier, as one undoable
+  // edit, and redraws the map.
+  void set_owner_controller(std::int32_t owner_id, std::int32_t controller_id);
+
  private:
   bool destroyed_ = false;
 

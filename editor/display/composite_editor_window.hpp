@@ -58,6 +58,8 @@ namespace qv7::editor {
 using window::STRATEGY_GAME_WINDOW;
 
 class ABOUT_DIALOG;
+class RENAME_DIALOG;
+class SET_OWNER_CONTROLLER_DIALOG;
 class CAMPAIGN_DATA_DIALOG;
 class COUNTRY_DATA_DIALOG;
 class MAP_WINDOW;
@@ -233,7 +235,7 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
 
   // --- dialog holders: made once, shown by the caller ---
   VIDEO_MODE_DIALOG& video_mode_dialog();
-  EDITOR_DIALOG& about_dialog();
+  ABOUT_DIALOG& about_dialog();
   CAMPAIGN_DATA_DIALOG& campaign_data_dialog();
   EDITOR_DIALOG& terrain_dialog();
   EDITOR_DIALOG& add_unit_dialog();
@@ -246,12 +248,12 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   EDITOR_DIALOG& resource_dialog();
   EDITOR_DIALOG& economy_dialog();
   EDITOR_DIALOG& properties_dialog();
-  EDITOR_DIALOG& rename_dialog();
+  RENAME_DIALOG& rename_dialog();
   EDITOR_DIALOG& select_map_position_dialog();
   EDITOR_DIALOG& event_script_dialog();
   EDITOR_DIALOG& import_data_dialog();
   EDITOR_DIALOG& export_data_dialog();
-  EDITOR_DIALOG& set_owner_controller_dialog();
+  SET_OWNER_CONTROLLER_DIALOG& set_owner_controller_dialog();
   EDITOR_DIALOG& select_weather_zone_dialog();
 
   std::optional<plat::Color> background_color() const override;

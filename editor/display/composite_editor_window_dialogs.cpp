@@ -5,9 +5,12 @@
 
 #include "common/core/failure.hpp"
 #include "common/core/once.hpp"
+#include "editor/dialogs/about_dialog.hpp"
 #include "editor/dialogs/campaign_data_dialog.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/editor_dialog.hpp"
+#include "editor/dialogs/rename_dialog.hpp"
+#include "editor/dialogs/set_owner_controller_dialog.hpp"
 #include "editor/dialogs/video_mode_dialog.hpp"
 #include "editor/display/composite_editor_window.hpp"
 
@@ -40,7 +43,6 @@ VIDEO_MODE_DIALOG& COMPOSITE_EDITOR_WINDOW::video_mode_dialog() {
 
 QV7_TYPED_DIALOG(campaign_data_dialog, CAMPAIGN_DATA_DIALOG, 113, "Campaign Data", 300, 200, "campaign_data_dialog")
 QV7_TYPED_DIALOG(country_data_dialog, COUNTRY_DATA_DIALOG, 117, "Country Data", 400, 300, "country_data_dialog")
-QV7_DIALOG(about_dialog, 107, "About", 200, 120, "about_dialog")
 QV7_DIALOG(terrain_dialog, 115, "Terrain/Resource Defense Bonuses", 300, 200, "terrain_dialog")
 QV7_DIALOG(weather_zone_dialog, 129, "Weather Zone Data", 300, 200, "weather_zone_dialog")
 QV7_DIALOG(ai_script_dialog, 131, "Scripts", 300, 200, "ai_script_dialog")
@@ -50,16 +52,33 @@ QV7_DIALOG(movement_cost_dialog, 136, "Movement Costs", 300, 200, "movement_cost
 QV7_DIALOG(resource_dialog, 116, "Resource MPP Values", 250, 160, "resource_dialog")
 QV7_DIALOG(economy_dialog, 127, "Turn/Economic Data", 300, 200, "economy_dialog")
 QV7_DIALOG(properties_dialog, 118, "Properties", 300, 250, "properties_dialog")
-QV7_DIALOG(rename_dialog, 119, "Rename", 200, 80, "rename_dialog")
 QV7_DIALOG(select_map_position_dialog, 135, "Select Map Position", 250, 160, "select_map_position_dialog")
 QV7_DIALOG(event_script_dialog, 131, "Scripts", 300, 200, "event_script_dialog")
 QV7_DIALOG(import_data_dialog, 132, "Import/Export Data", 300, 250, "import_data_dialog")
 QV7_DIALOG(export_data_dialog, 132, "Import/Export Data", 300, 250, "export_data_dialog")
-QV7_DIALOG(set_owner_controller_dialog, 111, "Set Owner/Occupier", 250, 160, "set_owner_controller_dialog")
 QV7_DIALOG(select_weather_zone_dialog, 130, "Select Weather Zone", 200, 120, "select_weather_zone_dialog")
 
 #undef QV7_DIALOG
 #undef QV7_TYPED_DIALOG
+
+// The dialogs that bind their own template and controls.
+#define QV7_OWN_DIALOG(holder, type)           \
+  type& COMPOSITE_EDITOR_WINDOW::holder() {    \
+    static ONCE<std::shared_ptr<type>> once;   \
+    auto dialog = once.get([this] {            \
+      auto made = std::make_shared<type>();    \
+      made->make(*this);                       \
+      return made;                             \
+    });                                        \
+    if (!dialog) throw FAILURE("Void target"); \
+    return *dialog;                            \
+  }
+
+QV7_OWN_DIALOG(about_dialog, ABOUT_DIALOG)
+QV7_OWN_DIALOG(rename_dialog, RENAME_DIALOG)
+QV7_OWN_DIALOG(set_owner_controller_dialog, SET_OWNER_CONTROLLER_DIALOG)
+
+#undef QV7_OWN_DIALOG
 
 EDITOR_DIALOG& COMPOSITE_EDITOR_WINDOW::add_unit_dialog() {
   static ONCE<std::shared_ptr<EDITOR_DIALOG>> once;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "editor/dialogs/about_dialog.hpp"
 #include "editor/dialogs/campaign_data_dialog.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/production_queue_dialog.hpp"
