@@ -6,6 +6,7 @@
 #include "common/model/country.hpp"
 #include "common/model/e.hpp"
 #include "common/model/hq_struct.hpp"
+#include "common/model/map_position.hpp"
 #include "common/model/research.hpp"
 #include "common/model/unit_build_struct.hpp"
 #include "editor/main_window.hpp"
@@ -76,11 +77,21 @@ void UnitDialogsFixture::run(plat::Dialog& dialog, const std::function<void()>& 
     if (done || !dialog.is_running()) return;
     done = true;
     body();
-    if (dialog.is_running()) dialog.end_dialog(1);
+    if (dialog.is_running() && dialog.result_id() == 0) dialog.end_dialog(1);
   };
   dialog.run_modal();
   on_idle = nullptr;
   EXPECT_TRUE(done);
+}
+
+void UnitDialogsFixture::select(std::initializer_list<std::pair<std::int32_t, std::int32_t>> positions) {
+  auto& selection = *window->selection_list();
+  selection.wipe_out();
+  for (const auto& [x, y] : positions) {
+    auto position = std::make_shared<MAP_POSITION>();
+    position->make(x, y);
+    selection.extend(position);
+  }
 }
 
 void UnitDialogsFixture::shoot(const std::string& name) {

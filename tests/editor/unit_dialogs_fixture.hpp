@@ -6,6 +6,8 @@
 // that acts on it while it waits and then closes it.
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "tests/editor/map_display_fixture.hpp"
@@ -30,8 +32,10 @@ class UnitDialogsFixture : public MapDisplayFixture {
   // The country data dialog holding the campaign, with a country list row.
   editor::COUNTRY_DATA_DIALOG& country_data(std::int32_t row);
   // Shows the dialog modally, runs the body once while it waits, closes it
-  // with OK unless the body closed it.
+  // with OK unless the body ended it.
   void run(plat::Dialog& dialog, const std::function<void()>& body);
+  // Replaces the main window's selection by these map positions.
+  void select(std::initializer_list<std::pair<std::int32_t, std::int32_t>> positions);
   // A PNG of the screen while a dialog waits.
   void shoot(const std::string& name);
 
