@@ -1,22 +1,15 @@
 #include "editor/dialogs/rename_dialog.hpp"
 
-#include <algorithm>
-
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
-#include "common/core/str.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
-#include "common/model/country.hpp"
-#include "common/model/e.hpp"
-#include "common/model/hq_struct.hpp"
-#include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/unit.hpp"
-#include "common/model/unit_build_struct.hpp"
 #include "editor/dialogs/dialog_warning.hpp"
 #include "editor/dialogs/edited_layer.hpp"
+#include "editor/dialogs/unit_names.hpp"
 #include "editor/display/composite_editor_window.hpp"
 #include "platform/win/system_metrics.hpp"
 
@@ -25,14 +18,6 @@ namespace qv7::editor {
 namespace {
 
 bool transport(const UNIT& unit) { return unit.id() == 14 || unit.id() == 15; }
-
-// The text without any "*" and without blanks at either end.
-std::string cleaned(std::string text) {
-  text.erase(std::remove(text.begin(), text.end(), '*'), text.end());
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -93,7 +78,7 @@ void RENAME_DIALOG::on_menu_command(int id) {
 void RENAME_DIALOG::on_ok() {
   try {
     COMPOSITE_EDITOR_WINDOW& w = *parent_window_;
-    const std::string text = cleaned(rename_edit1_->text());
+    const std::string text = UNIT_NAMES::cleaned(rename_edit1_->text());
     rename_edit1_->set_box_text(text);
     bool refused = false;
     for (std::int32_t i = 1; i <= w.selection_list()->count(); ++i) {
@@ -114,49 +99,16 @@ void RENAME_DIALOG::on_ok() {
 
 bool RENAME_DIALOG::rename_unit(UNIT& unit, const std::string& text) {
   COMPOSITE_EDITOR_WINDOW& w = *parent_window_;
-  GAME& game = *w.game();
-  const bool free = text.empty() || text == unit.name() ||
-                    (!game.build_list_has_unit_name(unit.country_id(), unit.id(), text) &&
-                     !game.has_unit_name(unit.country_id(), unit.id(), text));
-  if (!free) {
+  if (!UNIT_NAMES::free(*w.game(), unit, text)) {
     show_dialog_warning(*this, w, "#PROPERTIES_WARNING=");
     rename_edit1_->set_box_text(unit.name());
     if (!rename_edit1_->text().empty()) rename_edit1_->select_all();
     rename_edit1_->set_focus();
     return false;
   }
-  update_build_list(unit, text);
+  UNIT_NAMES::rename_in_build_list(*campaign_, *w.game(), unit, text);
   unit.set_name(text);
   return true;
-}
-
-void RENAME_DIALOG::update_build_list(UNIT& unit, const std::string& text) {
-  UNIT_BUILD_STRUCT& build = *campaign_->country_array()->item(unit.country_id())->unit_build_info();
-  auto* hq = dynamic_cast<LAND_UNIT*>(&unit);
-  if (hq && unit.id() == 0) {
-    for (const ref<HQ_STRUCT>& entry : *build.hq_list()) {
-      if (E::decode_string(entry->name().value_or("")) == unit.name() &&
-          E::decode_integer(entry->rating()) == hq->hq_rating()) {
-        entry->set_name(E::encode_string(text));
-      }
-    }
-    if (!text.empty() && !parent_window_->game()->build_list_has_unit_name(unit.country_id(), 0, text)) {
-      auto entry = std::make_shared<HQ_STRUCT>();
-      entry->make(E::encode_string(text), E::encode_integer(hq->hq_rating()));
-      build.hq_list()->extend(entry);
-    }
-    return;
-  }
-  auto& names = *build.name_array()->item(unit.id());
-  const std::string old_name = E::encode_string(unit.name());
-  for (std::int32_t i = 1; i <= names.count(); ++i) {
-    if (names.i_th(i) == old_name) {
-      names.go_i_th(i);
-      names.replace(E::encode_string(text));
-      return;
-    }
-  }
-  if (!text.empty()) names.extend(E::encode_string(text));
 }
 
 }  // namespace qv7::editor

@@ -40,7 +40,6 @@ class RENAME_DIALOG : public EDITOR_DIALOG {
 
   // Names the unit when the name is free; false when it is refused.
   bool rename_unit(UNIT& unit, const std::string& text);
-  void update_build_list(UNIT& unit, const std::string& text);
 };
 
 }  // namespace qv7::editor

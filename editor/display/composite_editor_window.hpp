@@ -58,6 +58,7 @@ namespace qv7::editor {
 using window::STRATEGY_GAME_WINDOW;
 
 class ABOUT_DIALOG;
+class PROPERTIES_DIALOG;
 class RENAME_DIALOG;
 class SET_OWNER_CONTROLLER_DIALOG;
 class CAMPAIGN_DATA_DIALOG;
@@ -247,7 +248,7 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   EDITOR_DIALOG& movement_cost_dialog();
   EDITOR_DIALOG& resource_dialog();
   EDITOR_DIALOG& economy_dialog();
-  EDITOR_DIALOG& properties_dialog();
+  PROPERTIES_DIALOG& properties_dialog();
   RENAME_DIALOG& rename_dialog();
   EDITOR_DIALOG& select_map_position_dialog();
   EDITOR_DIALOG& event_script_dialog();

@@ -9,6 +9,7 @@
 #include "editor/dialogs/campaign_data_dialog.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/editor_dialog.hpp"
+#include "editor/dialogs/properties_dialog.hpp"
 #include "editor/dialogs/rename_dialog.hpp"
 #include "editor/dialogs/set_owner_controller_dialog.hpp"
 #include "editor/dialogs/video_mode_dialog.hpp"
@@ -51,7 +52,6 @@ QV7_DIALOG(shift_map_dialog, 110, "Shift Map Contents", 250, 160, "shift_map_dia
 QV7_DIALOG(movement_cost_dialog, 136, "Movement Costs", 300, 200, "movement_cost_dialog")
 QV7_DIALOG(resource_dialog, 116, "Resource MPP Values", 250, 160, "resource_dialog")
 QV7_DIALOG(economy_dialog, 127, "Turn/Economic Data", 300, 200, "economy_dialog")
-QV7_DIALOG(properties_dialog, 118, "Properties", 300, 250, "properties_dialog")
 QV7_DIALOG(select_map_position_dialog, 135, "Select Map Position", 250, 160, "select_map_position_dialog")
 QV7_DIALOG(event_script_dialog, 131, "Scripts", 300, 200, "event_script_dialog")
 QV7_DIALOG(import_data_dialog, 132, "Import/Export Data", 300, 250, "import_data_dialog")
@@ -75,6 +75,7 @@ QV7_DIALOG(select_weather_zone_dialog, 130, "Select Weather Zone", 200, 120, "se
   }
 
 QV7_OWN_DIALOG(about_dialog, ABOUT_DIALOG)
+QV7_OWN_DIALOG(properties_dialog, PROPERTIES_DIALOG)
 QV7_OWN_DIALOG(rename_dialog, RENAME_DIALOG)
 QV7_OWN_DIALOG(set_owner_controller_dialog, SET_OWNER_CONTROLLER_DIALOG)
 
