@@ -107,23 +107,26 @@ void PROPERTIES_DIALOG::make_controls() {
   id_ok_ = std::make_unique<plat::PushButton>();
   id_ok_->create_control(*this, 1, control_rect(233, 180, 50, 14), w.localized_text("#OK="));
   // The details pane: attack labels and values, defence labels and values,
-  // spotting, action points, strike range, cost and operational range.
+  // spotting, action points, strike range, cost and operational range. It
+  // starts a little right of the template's column so that none of it shows
+  // at the compact width (half the width plus 34 pixels).
+  constexpr std::int32_t pane = 4;
   for (std::int32_t k = 0; k < 8; ++k) {
-    label(12 + k, 1609 + k, 288, 12 + 12 * k, 84, "#PROPERTIES_TEXT_" + std::to_string(12 + k) + "=");
-    label(30 + k, 1627 + k, 372, 12 + 12 * k, 34, "");
+    label(12 + k, 1609 + k, pane + 288, 12 + 12 * k, 84, "#PROPERTIES_TEXT_" + std::to_string(12 + k) + "=");
+    label(30 + k, 1627 + k, pane + 372, 12 + 12 * k, 34, "");
   }
   for (std::int32_t k = 0; k < 7; ++k) {
-    label(20 + k, 1617 + k, 408, 12 + 12 * k, 84, "#PROPERTIES_TEXT_" + std::to_string(20 + k) + "=");
-    label(41 + k, 1638 + k, 492, 12 + 12 * k, 40, "");
+    label(20 + k, 1617 + k, pane + 408, 12 + 12 * k, 84, "#PROPERTIES_TEXT_" + std::to_string(20 + k) + "=");
+    label(41 + k, 1638 + k, pane + 492, 12 + 12 * k, 40, "");
   }
   for (std::int32_t k = 0; k < 3; ++k) {
-    label(27 + k, 1624 + k, 288, 126 + 12 * k, 84, "#PROPERTIES_TEXT_" + std::to_string(27 + k) + "=");
-    label(38 + k, 1635 + k, 372, 126 + 12 * k, 34, "");
+    label(27 + k, 1624 + k, pane + 288, 126 + 12 * k, 84, "#PROPERTIES_TEXT_" + std::to_string(27 + k) + "=");
+    label(38 + k, 1635 + k, pane + 372, 126 + 12 * k, 34, "");
   }
-  label(48, 1645, 432, 126, 58, "#PROPERTIES_TEXT_30=");
-  label(49, 1646, 492, 126, 40, "");
-  label(50, 1647, 408, 138, 84, "#PROPERTIES_TEXT_31=");
-  label(51, 1648, 492, 138, 40, "");
+  label(48, 1645, pane + 432, 126, 58, "#PROPERTIES_TEXT_30=");
+  label(49, 1646, pane + 492, 126, 40, "");
+  label(50, 1647, pane + 408, 138, 84, "#PROPERTIES_TEXT_31=");
+  label(51, 1648, pane + 492, 138, 40, "");
 }
 
 void PROPERTIES_DIALOG::show_row(std::int32_t row, bool shown) {

@@ -82,6 +82,8 @@ void PROPERTIES_DIALOG::notify(plat::Window& control, int) {
       // The two widths undo each other.
       if (details_) {
         move(r.left, r.top, 2 * r.width() - 68, r.height(), true);
+        // The pane's controls come into view.
+        for (plat::Window* child : children()) child->invalidate();
         properties_button1_->set_text(w.localized_text("#PROPERTIES_TEXT_34="));
       } else {
         move(r.left, r.top, r.width() / 2 + 34, r.height(), true);

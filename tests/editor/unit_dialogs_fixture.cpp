@@ -8,7 +8,9 @@
 #include "common/model/hq_struct.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/research.hpp"
+#include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/store/object_store.hpp"
 #include "editor/main_window.hpp"
 
 namespace qv7::test {
@@ -59,6 +61,12 @@ void UnitDialogsFixture::build_table(std::int32_t country_id, std::int32_t limit
 
 void UnitDialogsFixture::research(std::int32_t country_id, std::int32_t area, std::int32_t level) {
   builder.country(country_id).research()->level_array()->put(level, area);
+}
+
+UNIT& UnitDialogsFixture::placed_unit(std::int32_t x, std::int32_t y, std::int32_t type, std::int32_t country_id) {
+  UNIT& unit = builder.unit(x, y, type, country_id);
+  unit.set_combat_target_info(deep_twin(builder.country(country_id).combat_target_info()->item(type)));
+  return unit;
 }
 
 editor::MAIN_WINDOW& UnitDialogsFixture::open_campaign() { return open(builder.campaign()); }

@@ -15,6 +15,7 @@
 
 namespace qv7 {
 class COUNTRY;
+class UNIT;
 }
 
 namespace qv7::test {
@@ -27,6 +28,8 @@ class UnitDialogsFixture : public MapDisplayFixture {
   // "<type>-1" .. "<type>-3" for the types 1 to 12 and three headquarters.
   void build_table(std::int32_t country_id, std::int32_t limit, std::int32_t cost);
   void research(std::int32_t country_id, std::int32_t area, std::int32_t level);
+  // A unit on the map with its own copy of its country's combat values.
+  UNIT& placed_unit(std::int32_t x, std::int32_t y, std::int32_t type, std::int32_t country_id);
   // Starts the editor on the built campaign.
   editor::MAIN_WINDOW& open_campaign();
   // The country data dialog holding the campaign, with a country list row.
