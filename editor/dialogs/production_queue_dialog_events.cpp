@@ -176,22 +176,7 @@ void PRODUCTION_QUEUE_DIALOG::prepare_unit() {
   unit_ = UNIT_PROTOTYPES::copy(*main_window().unit_sprite_data_list(), block, type);
   if (!unit_) return;
   UNIT& u = *unit_;
-  u.set_strength(10);
-  u.set_name(name_);
-  u.set_country_id(current_country_);
-  u.set_control_id(c.parent_id());
-  COUNTRY& owner = country(u.country_id());
-  u.set_combat_target_info(deep_twin(owner.combat_target_info()->item(u.id())));
-  UNIT_LEVEL_RULES::set_summary_values(u.type_id(), u.id(), *u.combat_target_info());
-  const std::int32_t base = E::decode_integer(owner.unit_build_info()->cost_array()->item(u.id()));
-  std::int32_t cost = base;
-  if (type == 0) {
-    if (auto* hq = dynamic_cast<LAND_UNIT*>(&u)) hq->set_hq_rating(rating_);
-    cost += round_half_away(static_cast<double>(cost) * rating_ * 0.05);
-  }
-  const std::int32_t technology = owner.research()->level_array()->item(UNIT_LEVEL_RULES::production_technology);
-  cost -= round_half_away(static_cast<double>(base) * 0.05 * technology);
-  u.set_cost(cost);
+  UNIT_PROTOTYPES::configure(u, c, name_, rating_);
   hide_value_controls(false);
   show_strength_and_experience();
   plat::ScrollBar& strength = production_queue_scrollbar(6);

@@ -58,6 +58,7 @@ namespace qv7::editor {
 using window::STRATEGY_GAME_WINDOW;
 
 class ABOUT_DIALOG;
+class ADD_UNIT_DIALOG;
 class PROPERTIES_DIALOG;
 class RENAME_DIALOG;
 class SET_OWNER_CONTROLLER_DIALOG;
@@ -239,7 +240,7 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   ABOUT_DIALOG& about_dialog();
   CAMPAIGN_DATA_DIALOG& campaign_data_dialog();
   EDITOR_DIALOG& terrain_dialog();
-  EDITOR_DIALOG& add_unit_dialog();
+  ADD_UNIT_DIALOG& add_unit_dialog();
   EDITOR_DIALOG& weather_zone_dialog();
   EDITOR_DIALOG& ai_script_dialog();
   EDITOR_DIALOG& map_size_dialog();

@@ -6,6 +6,7 @@
 #include "common/core/failure.hpp"
 #include "common/core/once.hpp"
 #include "editor/dialogs/about_dialog.hpp"
+#include "editor/dialogs/add_unit_dialog.hpp"
 #include "editor/dialogs/campaign_data_dialog.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/editor_dialog.hpp"
@@ -81,11 +82,11 @@ QV7_OWN_DIALOG(set_owner_controller_dialog, SET_OWNER_CONTROLLER_DIALOG)
 
 #undef QV7_OWN_DIALOG
 
-EDITOR_DIALOG& COMPOSITE_EDITOR_WINDOW::add_unit_dialog() {
-  static ONCE<std::shared_ptr<EDITOR_DIALOG>> once;
+ADD_UNIT_DIALOG& COMPOSITE_EDITOR_WINDOW::add_unit_dialog() {
+  static ONCE<std::shared_ptr<ADD_UNIT_DIALOG>> once;
   auto dialog = once.get([this] {
-    auto made = std::make_shared<EDITOR_DIALOG>();
-    made->make_dialog(this, 122, "Add Unit", 200, 150, "add_unit_dialog");
+    auto made = std::make_shared<ADD_UNIT_DIALOG>();
+    made->make(*this);
     return made;
   });
   if (!dialog) throw FAILURE("Void target");

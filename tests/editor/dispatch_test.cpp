@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "editor/dialogs/about_dialog.hpp"
+#include "editor/dialogs/add_unit_dialog.hpp"
 #include "editor/dialogs/campaign_data_dialog.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/production_queue_dialog.hpp"
@@ -162,9 +163,11 @@ TEST_F(Dispatch, DialogHoldersMakeEachDialogOnce) {
   EXPECT_EQ(w.about_dialog().resource(), 107);
   EXPECT_EQ(&w.video_mode_dialog(), &w.video_mode_dialog());
   EXPECT_EQ(w.video_mode_dialog().resource(), 108);
+  EXPECT_EQ(&w.add_unit_dialog(), &w.add_unit_dialog());
+  EXPECT_EQ(w.add_unit_dialog().resource(), 122);
+  EXPECT_FALSE(w.add_unit_dialog().exists());
   const std::pair<editor::EDITOR_DIALOG& (editor::COMPOSITE_EDITOR_WINDOW::*)(), int> holders[] = {
       {&editor::COMPOSITE_EDITOR_WINDOW::terrain_dialog, 115},
-      {&editor::COMPOSITE_EDITOR_WINDOW::add_unit_dialog, 122},
       {&editor::COMPOSITE_EDITOR_WINDOW::weather_zone_dialog, 129},
       {&editor::COMPOSITE_EDITOR_WINDOW::ai_script_dialog, 131},
       {&editor::COMPOSITE_EDITOR_WINDOW::map_size_dialog, 109},
