@@ -77,6 +77,16 @@ TEST_F(ProductionQueue, LevelsRecomputeValuesAndAddKeepsInsertionOrder) {
   open_campaign();
   auto& d = dialog(4);
   run(d, [&] {
+    // A tank group without heavy tanks: its level row is hidden and counts
+    // 0, whatever position the corps shown before left on it.
+    choose_type(d, 1);
+    click(d, 1, plat::SB_LINEUP, 2);
+    choose_type(d, 6);
+    ASSERT_NE(d.unit(), nullptr);
+    EXPECT_FALSE(d.production_queue_scrollbar(1).is_shown());
+    click(d, 2, plat::SB_LINEUP);
+    EXPECT_EQ(d.unit()->cost(), 95);  // 100, + 5 for motorization 1, - 10
+
     choose_type(d, 1);
     ASSERT_NE(d.unit(), nullptr);
     EXPECT_EQ(d.unit()->cost(), 90);

@@ -53,6 +53,9 @@ TEST_F(SetOwnerController, PreselectionFromTheFirstSelectedTile) {
   }
   select({});
   EXPECT_EQ(d.run_modal(), 2);
+  // OK hands owner and occupier to the main window's map edit.
+  select({{1, 1}});
+  run(d, [&] { EXPECT_TRUE(ends([&] { d.on_menu_command(1); })); });
 }
 
 TEST_F(SetOwnerController, OccupiersOfSurrenderedAndAnnexedCountries) {
