@@ -23,9 +23,15 @@ void MODELESS_DIALOG::hide_dialog() {
 }
 
 void MODELESS_DIALOG::move_client_to(std::int32_t x, std::int32_t y) {
-  const plat::Rect r = rect();
-  move(x - client_offset_x, y - client_offset_y, r.width(), r.height(), true);
+  move_window(x - client_offset_x, y - client_offset_y);
   on_move(x, y);
+}
+
+void MODELESS_DIALOG::move_window(std::int32_t left, std::int32_t top) {
+  const plat::Rect r = rect();
+  move(left, top, r.width(), r.height(), true);
+  // The controls are painted anew at the new place.
+  for (plat::Window* child : children()) child->invalidate();
 }
 
 void MODELESS_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
@@ -38,7 +44,7 @@ void MODELESS_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
 void MODELESS_DIALOG::on_mouse_move(std::uint32_t, int x, int y) {
   if (!dragging_) return;
   const plat::Rect r = rect();
-  move(r.left + x - grip_.x, r.top + y - grip_.y, r.width(), r.height(), true);
+  move_window(r.left + x - grip_.x, r.top + y - grip_.y);
 }
 
 void MODELESS_DIALOG::on_left_button_up(std::uint32_t, int, int) {

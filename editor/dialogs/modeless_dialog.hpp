@@ -33,6 +33,7 @@ class MODELESS_DIALOG : public EDITOR_DIALOG {
 
  private:
   bool dragging_ = false;
+  void move_window(std::int32_t left, std::int32_t top);
   plat::Point grip_{};
 };
 
