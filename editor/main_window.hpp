@@ -106,6 +106,11 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   // Limits raised to the units present, names of named units added.
   void verify_integrity_of_unit_build_info();
 
+  // --- map edits that the unit and map object dialogs hand over ---
+  // Gives the selected tiles the owner and the occupier, as one undoable
+  // edit, and redraws the map.
+  void set_owner_controller(std::int32_t owner_id, std::int32_t controller_id);
+
  private:
   bool destroyed_ = false;
 

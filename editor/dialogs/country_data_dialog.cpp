@@ -10,6 +10,8 @@
 #include "editor/dialogs/cost_dialog.hpp"
 #include "editor/dialogs/delay_dialog.hpp"
 #include "editor/dialogs/diplomacy_dialog.hpp"
+#include "editor/dialogs/production_queue_dialog.hpp"
+#include "editor/dialogs/research_dialog.hpp"
 #include "editor/dialogs/unit_build_dialog.hpp"
 #include "editor/display/composite_editor_window.hpp"
 #include "platform/ui/message_box.hpp"
@@ -48,26 +50,10 @@ QV7_SUB_DIALOG(cost_dialog, COST_DIALOG)
 QV7_SUB_DIALOG(delay_dialog, DELAY_DIALOG)
 QV7_SUB_DIALOG(combat_target_dialog, COMBAT_TARGET_DIALOG)
 QV7_SUB_DIALOG(diplomacy_dialog, DIPLOMACY_DIALOG)
+QV7_SUB_DIALOG(research_dialog, RESEARCH_DIALOG)
+QV7_SUB_DIALOG(production_queue_dialog, PRODUCTION_QUEUE_DIALOG)
 
 #undef QV7_SUB_DIALOG
-
-// The research and production queue dialogs come with the unit dialogs.
-#define QV7_PLAIN_SUB_DIALOG(holder, resource, caption, width, height)    \
-  EDITOR_DIALOG& COUNTRY_DATA_DIALOG::holder() {                          \
-    static ONCE<std::shared_ptr<EDITOR_DIALOG>> once;                     \
-    auto dialog = once.get([this] {                                       \
-      auto made = std::make_shared<EDITOR_DIALOG>();                      \
-      made->make_dialog(this, resource, caption, width, height, #holder); \
-      return made;                                                        \
-    });                                                                   \
-    if (!dialog) throw FAILURE("Void target");                            \
-    return *dialog;                                                       \
-  }
-
-QV7_PLAIN_SUB_DIALOG(research_dialog, 125, "Research", 300, 200)
-QV7_PLAIN_SUB_DIALOG(production_queue_dialog, 133, "Production Queue", 550, 338)
-
-#undef QV7_PLAIN_SUB_DIALOG
 
 ref<ARRAY<std::string>> COUNTRY_DATA_DIALOG::country_names() {
   return name_table(*parent_window_, NAME_TABLE::countries);

@@ -39,6 +39,8 @@ class COMBAT_TARGET_DIALOG;
 class DELAY_DIALOG;
 class DIPLOMACY_DIALOG;
 class UNIT_BUILD_DIALOG;
+class PRODUCTION_QUEUE_DIALOG;
+class RESEARCH_DIALOG;
 
 class COUNTRY_DATA_DIALOG : public EDITOR_DIALOG {
  public:
@@ -50,6 +52,14 @@ class COUNTRY_DATA_DIALOG : public EDITOR_DIALOG {
   COMPOSITE_EDITOR_WINDOW* parent_window() const { return parent_window_; }
   const ref<CAMPAIGN>& campaign() const { return campaign_; }
   std::int32_t current_country() const { return current_country_; }
+  // The row of the country list selected last; the production queue opens
+  // on it.
+  std::int32_t country_list_selection() const { return country_list_selection_; }
+  // What the sub-dialogs read, set directly when they are used without the
+  // country list.
+  void set_campaign(const ref<CAMPAIGN>& campaign) { campaign_ = campaign; }
+  void set_current_country(std::int32_t id) { current_country_ = id; }
+  void set_country_list_selection(std::int32_t row) { country_list_selection_ = row; }
   // The shown country (item current_country of the campaign).
   COUNTRY& country() const;
 
@@ -58,9 +68,9 @@ class COUNTRY_DATA_DIALOG : public EDITOR_DIALOG {
   COST_DIALOG& cost_dialog();
   DELAY_DIALOG& delay_dialog();
   COMBAT_TARGET_DIALOG& combat_target_dialog();
-  EDITOR_DIALOG& research_dialog();
+  RESEARCH_DIALOG& research_dialog();
   DIPLOMACY_DIALOG& diplomacy_dialog();
-  EDITOR_DIALOG& production_queue_dialog();
+  PRODUCTION_QUEUE_DIALOG& production_queue_dialog();
 
   // --- name tables ---
   ref<ARRAY<std::string>> country_names();
@@ -132,6 +142,7 @@ class COUNTRY_DATA_DIALOG : public EDITOR_DIALOG {
   COMPOSITE_EDITOR_WINDOW* parent_window_ = nullptr;
   ref<CAMPAIGN> campaign_;
   std::int32_t current_country_ = 1;
+  std::int32_t country_list_selection_ = 0;
   bool is_three_d_units_ = false;
   ref<ARRAY<ref<COUNTRY>>> original_country_array_;
   std::vector<std::int32_t> update_list_;

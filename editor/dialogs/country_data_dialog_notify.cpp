@@ -15,6 +15,8 @@
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/delay_dialog.hpp"
 #include "editor/dialogs/diplomacy_dialog.hpp"
+#include "editor/dialogs/production_queue_dialog.hpp"
+#include "editor/dialogs/research_dialog.hpp"
 #include "editor/dialogs/unit_build_dialog.hpp"
 #include "editor/display/composite_editor_window.hpp"
 #include "platform/ui/message_box.hpp"
@@ -110,6 +112,7 @@ void COUNTRY_DATA_DIALOG::notify(plat::Window& control, int) {
 void COUNTRY_DATA_DIALOG::country_selected() {
   const std::int32_t row = list1_->cur_sel();
   if (row < 0) return;
+  country_list_selection_ = row;
   current_country_ = row + 1 <= 6 ? row + 1 : row + 2;
   set_occupier_combo();
   set_allied_parent_combo();

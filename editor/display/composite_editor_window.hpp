@@ -58,6 +58,10 @@ namespace qv7::editor {
 using window::STRATEGY_GAME_WINDOW;
 
 class ABOUT_DIALOG;
+class ADD_UNIT_DIALOG;
+class PROPERTIES_DIALOG;
+class RENAME_DIALOG;
+class SET_OWNER_CONTROLLER_DIALOG;
 class CAMPAIGN_DATA_DIALOG;
 class ECONOMY_DIALOG;
 class MAP_SIZE_DIALOG;
@@ -243,10 +247,10 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
 
   // --- dialog holders: made once, shown by the caller ---
   VIDEO_MODE_DIALOG& video_mode_dialog();
-  EDITOR_DIALOG& about_dialog();
+  ABOUT_DIALOG& about_dialog();
   CAMPAIGN_DATA_DIALOG& campaign_data_dialog();
   TERRAIN_DIALOG& terrain_dialog();
-  EDITOR_DIALOG& add_unit_dialog();
+  ADD_UNIT_DIALOG& add_unit_dialog();
   WEATHER_ZONE_DIALOG& weather_zone_dialog();
   EDITOR_DIALOG& ai_script_dialog();
   MAP_SIZE_DIALOG& map_size_dialog();
@@ -255,13 +259,13 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   MOVEMENT_COST_DIALOG& movement_cost_dialog();
   RESOURCE_DIALOG& resource_dialog();
   ECONOMY_DIALOG& economy_dialog();
-  EDITOR_DIALOG& properties_dialog();
-  EDITOR_DIALOG& rename_dialog();
+  PROPERTIES_DIALOG& properties_dialog();
+  RENAME_DIALOG& rename_dialog();
   SELECT_MAP_POSITION_DIALOG& select_map_position_dialog();
   EDITOR_DIALOG& event_script_dialog();
   EDITOR_DIALOG& import_data_dialog();
   EDITOR_DIALOG& export_data_dialog();
-  EDITOR_DIALOG& set_owner_controller_dialog();
+  SET_OWNER_CONTROLLER_DIALOG& set_owner_controller_dialog();
   SELECT_WEATHER_ZONE_DIALOG& select_weather_zone_dialog();
 
   std::optional<plat::Color> background_color() const override;

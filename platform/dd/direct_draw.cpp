@@ -125,9 +125,13 @@ std::int32_t DirectDraw::create_surface(const SurfaceDesc& desc, std::shared_ptr
       return d.region ? d.region() : std::vector<Rect>{d.screen->bounds()};
     });
   }
+  track(surface);
+  return DD_OK;
+}
+
+void DirectDraw::track(const std::shared_ptr<Surface>& surface) {
   std::erase_if(surfaces_, [](const std::weak_ptr<Surface>& w) { return w.expired(); });
   surfaces_.push_back(surface);
-  return DD_OK;
 }
 
 std::int32_t DirectDraw::create_surface_from_file(const std::string& host_path, const SurfaceDesc& desc,
@@ -140,6 +144,13 @@ std::int32_t DirectDraw::create_surface_from_file(const std::string& host_path, 
   if (!(desc.flags & DDSD_WIDTH) || desc.width <= 0) full.width = picture->width();
   if (!(desc.flags & DDSD_HEIGHT) || desc.height <= 0) full.height = picture->height();
   full.caps &= ~DDSCAPS_PRIMARYSURFACE;
+  if (full.width == picture->width() && full.height == picture->height()) {
+    // At its own size the picture becomes the surface's pixels: the sheets
+    // are large, and a second copy would double their memory and load time.
+    surface = std::make_shared<Surface>(full, picture);
+    track(surface);
+    return DD_OK;
+  }
   if (const std::int32_t r = create_surface(full, surface); r != DD_OK) return r;
   Dc target(surface->bitmap());
   const Dc source(picture);

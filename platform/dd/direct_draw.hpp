@@ -60,6 +60,9 @@ class DirectDraw {
   void set_cooperative_level_result(std::int32_t code) { cooperative_result_ = code; }
 
  private:
+  // Keeps the surface in the list that lose_surfaces marks.
+  void track(const std::shared_ptr<Surface>& surface);
+
   std::vector<std::weak_ptr<Surface>> surfaces_;
   std::uint32_t cooperative_level_ = 0;
   std::int32_t cooperative_result_ = 0;

@@ -6,6 +6,7 @@
 #include "platform/gfx/dc.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "platform/win/desktop.hpp"
+#include "platform/win/win_constants.hpp"
 
 namespace plat {
 
@@ -76,6 +77,25 @@ void ListBox::on_left_button_down(std::uint32_t, int, int y) {
   set_focus();
   const std::int32_t row = top_row_ + (y - 2) / row_height;
   if (y < 2 || row >= count()) return;
+  set_cur_sel(row);
+  if (parent()) parent()->notify(*this, LBN_SELCHANGE);
+}
+
+void ListBox::on_key_down(int virtual_key, std::uint32_t) {
+  if (count() == 0) return;
+  std::int32_t row = selected_;
+  if (virtual_key == VK_UP) {
+    row = std::max(0, selected_ - 1);
+  } else if (virtual_key == VK_DOWN) {
+    row = std::min(count() - 1, selected_ + 1);
+  } else if (virtual_key == VK_HOME) {
+    row = 0;
+  } else if (virtual_key == VK_END) {
+    row = count() - 1;
+  } else {
+    return;
+  }
+  if (row == selected_) return;
   set_cur_sel(row);
   if (parent()) parent()->notify(*this, LBN_SELCHANGE);
 }

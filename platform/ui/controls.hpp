@@ -32,6 +32,9 @@ class ListBox : public Window {
 
   void on_paint() override;
   void on_left_button_down(std::uint32_t keys, int x, int y) override;
+  // Up and Down move the selection by a row, Home and End to the first and
+  // last row, each telling the parent as a click does.
+  void on_key_down(int virtual_key, std::uint32_t key_data) override;
 
  private:
   std::vector<std::string> rows_;

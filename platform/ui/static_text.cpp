@@ -18,11 +18,16 @@ void StaticText::set_text(const std::string& text) {
   invalidate();
 }
 
+void StaticText::set_alignment(std::uint32_t alignment) {
+  alignment_ = alignment;
+  invalidate();
+}
+
 void StaticText::on_paint() {
   auto dc = client_dc();
   const Rect c = client_rect();
   dc->fill_rect(c, Brush::solid(Color::from_pixel(0xD4D0C8)));
-  draw_ui_text(*dc, text_, c, DT_LEFT | DT_SINGLELINE, Color::from_pixel(accepts_input() ? 0 : 0x808080));
+  draw_ui_text(*dc, text_, c, alignment_ | DT_SINGLELINE, Color::from_pixel(accepts_input() ? 0 : 0x808080));
 }
 
 }  // namespace plat

@@ -7,6 +7,8 @@
 #include <functional>
 #include <sstream>
 
+#include "editor/dialogs/about_dialog.hpp"
+#include "editor/dialogs/add_unit_dialog.hpp"
 #include "editor/dialogs/advanced_dialog.hpp"
 #include "editor/dialogs/campaign_data_dialog.hpp"
 #include "editor/dialogs/combat_target_dialog.hpp"
@@ -17,6 +19,8 @@
 #include "editor/dialogs/economy_dialog.hpp"
 #include "editor/dialogs/map_size_dialog.hpp"
 #include "editor/dialogs/movement_cost_dialog.hpp"
+#include "editor/dialogs/production_queue_dialog.hpp"
+#include "editor/dialogs/research_dialog.hpp"
 #include "editor/dialogs/resource_dialog.hpp"
 #include "editor/dialogs/select_map_position_dialog.hpp"
 #include "editor/dialogs/select_weather_zone_dialog.hpp"
@@ -175,8 +179,10 @@ TEST_F(Dispatch, DialogHoldersMakeEachDialogOnce) {
   EXPECT_EQ(w.about_dialog().resource(), 107);
   EXPECT_EQ(&w.video_mode_dialog(), &w.video_mode_dialog());
   EXPECT_EQ(w.video_mode_dialog().resource(), 108);
+  EXPECT_EQ(&w.add_unit_dialog(), &w.add_unit_dialog());
+  EXPECT_EQ(w.add_unit_dialog().resource(), 122);
+  EXPECT_FALSE(w.add_unit_dialog().exists());
   const std::pair<editor::EDITOR_DIALOG& (editor::COMPOSITE_EDITOR_WINDOW::*)(), int> holders[] = {
-      {&editor::COMPOSITE_EDITOR_WINDOW::add_unit_dialog, 122},
       {&editor::COMPOSITE_EDITOR_WINDOW::ai_script_dialog, 131},
       {&editor::COMPOSITE_EDITOR_WINDOW::event_script_dialog, 131},
       {&editor::COMPOSITE_EDITOR_WINDOW::import_data_dialog, 132},

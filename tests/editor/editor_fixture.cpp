@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 std::string EditorFixture::data_folder() { return QV7_DATA_FOLDER; }
 
 void EditorFixture::SetUp() {
-  fs::copy(QV7_PROGRAM_FOLDER, temp.host(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  temp.fill_with_program_folder(QV7_PROGRAM_FOLDER);
   ASSERT_EQ(::chdir(temp.host().c_str()), 0);
   reset_all_onces();
   window::STRATEGY_GAME_WINDOW::set_exit_function([this](int code) {

@@ -46,6 +46,8 @@ void write_bmp(const std::string& path, std::int32_t w, std::int32_t h,
       row[3 * x + 2] = static_cast<unsigned char>(p >> 16);
     }
   }
+  // The program folder links its sheets: replace the link, not what it points to.
+  std::filesystem::remove(path);
   std::FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr) << path;
   std::fwrite(out.data(), 1, out.size(), f);

@@ -45,7 +45,7 @@ bool RECORDING_WINDOW::mouse_on_tile(std::int32_t x, std::int32_t y) {
 }
 
 SCENARIO::SCENARIO(std::int32_t screen_width, std::int32_t screen_height) {
-  fs::copy(QV7_PROGRAM_DIR, folder_.host(), fs::copy_options::recursive);
+  folder_.fill_with_program_folder(QV7_PROGRAM_DIR);
   previous_folder_ = fs::current_path().string();
   fs::current_path(folder_.host());
   reset_all_onces();

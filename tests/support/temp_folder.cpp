@@ -36,8 +36,26 @@ std::string TempFolder::program() const {
 void TempFolder::write(const std::string& relative, const std::string& content) const {
   const std::filesystem::path path = std::filesystem::path(host_) / relative;
   std::filesystem::create_directories(path.parent_path());
+  std::filesystem::remove(path);
   std::ofstream out(path, std::ios::binary);
   out << content;
+}
+
+void TempFolder::fill_with_program_folder(const std::string& program_folder) const {
+  namespace fs = std::filesystem;
+  const fs::path source = fs::absolute(program_folder);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
+    const fs::path relative = fs::relative(entry.path(), source);
+    const fs::path target = fs::path(host_) / relative;
+    if (entry.is_directory()) {
+      fs::create_directories(target);
+      continue;
+    }
+    const std::string top = relative.begin()->string();
+    fs::remove(target);
+    if (top == "Bitmaps" || top == "Interface" || top == "Sound") fs::create_symlink(entry.path(), target);
+    else fs::copy_file(entry.path(), target);
+  }
 }
 
 std::string TempFolder::read(const std::string& relative) const {

@@ -1,0 +1,218 @@
+// The production queue dialog on a small campaign: lists, the prepared
+// unit's values and cost, Add and Remove, the date controls.
+
+#include <gtest/gtest.h>
+
+#include "common/core/date.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/combat_target_struct.hpp"
+#include "common/model/country.hpp"
+#include "common/model/land_unit.hpp"
+#include "common/model/production_struct.hpp"
+#include "common/model/unit.hpp"
+#include "common/store/object_store.hpp"
+#include "editor/dialogs/production_queue_dialog.hpp"
+#include "editor/main_window.hpp"
+#include "tests/editor/unit_dialogs_fixture.hpp"
+
+namespace qv7::test {
+namespace {
+
+class ProductionQueue : public UnitDialogsFixture {
+ public:
+  editor::PRODUCTION_QUEUE_DIALOG& dialog(std::int32_t row) { return country_data(row).production_queue_dialog(); }
+  static void choose_type(editor::PRODUCTION_QUEUE_DIALOG& d, std::int32_t type) {
+    d.production_queue_combo1().set_cur_sel(type);
+    d.notify(d.production_queue_combo1(), plat::CBN_SELCHANGE);
+  }
+  static void click(editor::PRODUCTION_QUEUE_DIALOG& d, std::int32_t bar, int code, int times = 1) {
+    for (int k = 0; k < times; ++k) d.on_vertical_scroll_control(code, d.production_queue_scrollbar(bar));
+  }
+  COUNTRY& germany() { return *window->game()->campaign()->country_array()->item(5); }
+};
+
+TEST_F(ProductionQueue, ListsAndThePreparedHeadquarters) {
+  build_table(5, 2, 200);
+  research(5, 15, 2);
+  open_campaign();
+  builder.unit(1, 1, 1, 5).set_name("1-1");  // a corps on the map takes its name
+  auto& d = dialog(4);
+  run(d, [&] {
+    ASSERT_EQ(d.production_queue_list1().count(), 44);
+    EXPECT_EQ(d.production_queue_list1().text(6), window->localized_text("#ALBANIA="));
+    EXPECT_EQ(d.current_country(), 5);
+    ASSERT_EQ(d.production_queue_combo1().count(), 13);
+    EXPECT_EQ(d.production_queue_combo1().text(1), window->localized_text("#CORPS=") + " (1)");
+    EXPECT_EQ(d.production_queue_combo1().text(0), window->localized_text("#HQ=") + " (2)");
+    // The set-up starts with the headquarters: names with their ratings,
+    // the first one prepared. Cost 200 + 5 % per rating point (5: 50),
+    // less 5 % per production technology level (2: 20).
+    ASSERT_EQ(d.production_queue_list2().count(), 3);
+    EXPECT_EQ(d.production_queue_list2().text(0), "General 3(5)");
+    ASSERT_NE(d.unit(), nullptr);
+    EXPECT_EQ(d.unit()->name(), "General 3");
+    EXPECT_EQ(std::dynamic_pointer_cast<LAND_UNIT>(d.unit())->hq_rating(), 5);
+    EXPECT_EQ(d.unit()->cost(), 230);
+    EXPECT_EQ(d.unit()->country_id(), 5);
+    EXPECT_EQ(d.unit()->index(), 137);  // the German block's first prototype
+    EXPECT_TRUE(d.production_queue_button1().is_enabled());
+    // Corps: the used name is not offered.
+    choose_type(d, 1);
+    ASSERT_EQ(d.production_queue_list2().count(), 2);
+    EXPECT_EQ(d.production_queue_list2().text(0), "1-2");
+    EXPECT_EQ(d.unit()->cost(), 180);
+    shoot("production_queue");
+  });
+}
+
+TEST_F(ProductionQueue, LevelsRecomputeValuesAndAddKeepsInsertionOrder) {
+  build_table(5, 3, 100);
+  research(5, 0, 2);
+  research(5, 8, 1);
+  research(5, 9, 1);
+  research(5, 15, 2);
+  set_ini_line("#INTERNATIONAL_DATE_FORMAT=", "");
+  temp.write("editor.ini", temp.read("editor.ini") + "#INTERNATIONAL_DATE_FORMAT= 1\n");
+  open_campaign();
+  auto& d = dialog(4);
+  run(d, [&] {
+    // A tank group without heavy tanks: its level row is hidden and counts
+    // 0, whatever position the corps shown before left on it.
+    choose_type(d, 1);
+    click(d, 1, plat::SB_LINEUP, 2);
+    choose_type(d, 6);
+    ASSERT_NE(d.unit(), nullptr);
+    EXPECT_FALSE(d.production_queue_scrollbar(1).is_shown());
+    click(d, 2, plat::SB_LINEUP);
+    EXPECT_EQ(d.unit()->cost(), 95);  // 100, + 5 for motorization 1, - 10
+
+    choose_type(d, 1);
+    ASSERT_NE(d.unit(), nullptr);
+    EXPECT_EQ(d.unit()->cost(), 90);
+    EXPECT_TRUE(d.production_queue_edit(1).is_shown());
+    EXPECT_EQ(d.level_label(0).text(), window->localized_text("#INFANTRY_WEAPONS=") + " (2)");
+    click(d, 1, plat::SB_LINEUP, 3);  // stops at the research level 2
+    click(d, 2, plat::SB_LINEUP);
+    click(d, 3, plat::SB_LINEUP);
+    EXPECT_EQ(d.unit()->level(), 2);
+    EXPECT_EQ(d.unit()->cost(), 135);
+    EXPECT_EQ(d.unit()->combat_target_info()->sa(), 5);
+    EXPECT_EQ(d.unit()->combat_target_info()->ap(), 5);
+    // Experience 2.0 lets the strength rise to 12.
+    click(d, 7, plat::SB_LINEUP, 2);
+    EXPECT_EQ(d.production_queue_edit(7).text(), "0.2");
+    click(d, 7, plat::SB_LINEUP, 18);
+    EXPECT_EQ(d.production_queue_edit(7).text(), "2.0");
+    click(d, 6, plat::SB_LINEUP, 3);
+    EXPECT_EQ(d.unit()->strength(), 12);
+
+    // A later date first, then an earlier one: the queue keeps the order.
+    d.production_queue_edit(5).set_box_text("1941");
+    d.on_menu_command(1818);
+    d.production_queue_edit(5).set_box_text("1940");
+    d.on_menu_command(1818);
+    auto& queue = *germany().production_list();
+    ASSERT_EQ(queue.count(), 2);
+    EXPECT_EQ(queue.i_th(1)->date()->year(), 1941);
+    EXPECT_EQ(queue.i_th(2)->date()->year(), 1940);
+    EXPECT_EQ(queue.i_th(1)->unit()->cost(), 135);
+    EXPECT_EQ(queue.i_th(1)->unit()->name(), "1-1");
+    EXPECT_EQ(queue.i_th(2)->unit()->name(), "1-2");
+    EXPECT_EQ(d.production_queue_list3().text(0),
+              window->localized_text("#CORPS=") + " (12,2) (2,1,1) (1-1) -> 1. " +
+                  window->localized_text("#SEPTEMBER=") + " 1941");
+    EXPECT_EQ(d.production_queue_combo1().text(1), window->localized_text("#CORPS=") + " (1)");
+    // The third corps: no name left, builds left 1: prepared without a name.
+    d.on_menu_command(1818);
+    EXPECT_EQ(d.production_queue_combo1().text(1), window->localized_text("#CORPS=") + " (0)");
+    EXPECT_EQ(d.production_queue_list2().count(), 0);
+    EXPECT_EQ(d.unit(), nullptr);
+    d.on_menu_command(1818);  // nothing prepared: nothing added
+    EXPECT_EQ(queue.count(), 3);
+  });
+  // The queued units survive a store round trip unchanged.
+  const std::string file = window->execution_path() + "queue.sav";
+  window->store(germany().production_list(), file);
+  EXPECT_TRUE(deep_equal(window->retrieve_stored_object(file), germany().production_list()));
+}
+
+TEST_F(ProductionQueue, RemoveTakesExactlyTheSelectedEntries) {
+  build_table(5, 9, 100);
+  open_campaign();
+  auto& d = dialog(4);
+  run(d, [&] {
+    choose_type(d, 2);
+    for (int k = 0; k < 3; ++k) d.on_menu_command(1818);
+    choose_type(d, 3);
+    for (int k = 0; k < 3; ++k) d.on_menu_command(1818);
+    auto& queue = *germany().production_list();
+    ASSERT_EQ(queue.count(), 6);
+    for (std::int32_t row : {0, 2, 5}) d.production_queue_list3().set_sel(row, true);
+    d.on_menu_command(1819);
+    ASSERT_EQ(queue.count(), 3);
+    EXPECT_EQ(queue.i_th(1)->unit()->name(), "2-2");
+    EXPECT_EQ(queue.i_th(2)->unit()->name(), "3-1");
+    EXPECT_EQ(queue.i_th(3)->unit()->name(), "3-2");
+    EXPECT_EQ(d.production_queue_list3().count(), 3);
+  });
+}
+
+TEST_F(ProductionQueue, FebruaryFollowsTheDatesYearAndTheYearStaysInTheCampaign) {
+  build_table(5, 3, 100);
+  open_campaign();
+  auto& d = dialog(4);
+  run(d, [&] {
+    d.production_queue_edit(5).set_box_text("1940");
+    d.production_queue_combo2().set_cur_sel(1);
+    d.notify(d.production_queue_combo2(), plat::CBN_SELCHANGE);
+    EXPECT_EQ(d.production_queue_scrollbar(4).max(), 29);
+    d.production_queue_edit(4).set_box_text("29");
+    EXPECT_EQ(d.production_date()->day(), 29);
+    click(d, 5, plat::SB_LINEUP);  // 1941
+    EXPECT_EQ(d.production_queue_scrollbar(4).max(), 28);
+    EXPECT_EQ(d.production_date()->day(), 28);
+    EXPECT_EQ(d.production_date()->year(), 1941);
+    EXPECT_EQ(d.production_date()->month(), 2);
+    // Typed years outside the campaign and texts that are no number change
+    // nothing; the spinner stops at the last year.
+    for (const char* text : {"1938", "1946", "19x1", ""}) d.production_queue_edit(5).set_box_text(text);
+    EXPECT_EQ(d.production_date()->year(), 1941);
+    d.production_queue_edit(5).set_box_text("1945");
+    click(d, 5, plat::SB_LINEUP);
+    EXPECT_EQ(d.production_date()->year(), 1945);
+  });
+}
+
+TEST_F(ProductionQueue, NeutralMinorGetsNoUnitAndTheDefaultDateTextIsMonthFirst) {
+  build_table(5, 3, 100);
+  build_table(8, 3, 100);
+  builder.side(9, 2, 40);
+  build_table(9, 3, 100);
+  builder.country(10).set_annexed(true);
+  builder.country(10).set_surrendered(true);
+  open_campaign();
+  auto& d = dialog(6);  // Albania, neutral
+  run(d, [&] {
+    EXPECT_EQ(d.current_country(), 8);
+    EXPECT_FALSE(d.production_queue_button1().is_enabled());
+    EXPECT_EQ(d.unit(), nullptr);
+    // Algeria, an Allied minor: the Allied minors' block.
+    d.production_queue_list1().set_cur_sel(7);
+    d.notify(d.production_queue_list1(), plat::LBN_SELCHANGE);
+    EXPECT_EQ(d.current_country(), 9);
+    EXPECT_TRUE(d.production_queue_button1().is_enabled());
+    ASSERT_NE(d.unit(), nullptr);
+    EXPECT_EQ(d.unit()->index(), 34 * 6 + 1);
+    EXPECT_EQ(d.production_queue_static11().text(), window->localized_text("#PA_ALLIED=") + ":40%");
+    d.on_menu_command(1818);
+    EXPECT_NE(d.production_queue_list3().text(0).find(" -> " + window->localized_text("#SEPTEMBER=") + " 1, 1939"),
+              std::string::npos);
+    d.production_queue_list1().set_cur_sel(8);
+    d.notify(d.production_queue_list1(), plat::LBN_SELCHANGE);
+    EXPECT_EQ(d.production_queue_static11().text(), window->localized_text("#ANNEXED="));
+  });
+}
+
+}  // namespace
+}  // namespace qv7::test
