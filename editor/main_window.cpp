@@ -38,6 +38,8 @@ void MAIN_WINDOW::on_menu_command(int id) {
 
 void MAIN_WINDOW::run_command(int id) { throw FAILURE("not built: command " + std::to_string(id)); }
 
+void MAIN_WINDOW::refresh_add_unit_dialog() { throw FAILURE("not built: ADD_UNIT_DIALOG.set_unit_list"); }
+
 void MAIN_WINDOW::refresh_bitmaps() {
   change_cursor_to_wait();
   if (initialized_) {
@@ -196,16 +198,7 @@ void MAIN_WINDOW::on_paint() {
 }
 
 void MAIN_WINDOW::on_close() {
-  try {
-    // With no campaign open there is nothing to save.
-    if (!initialized_) {
-      destroy();
-      return;
-    }
-    throw FAILURE("not built: closeable");
-  } catch (...) {
-    rescue("on_close");
-  }
+  if (closeable()) destroy();
 }
 
 void MAIN_WINDOW::on_destroy() {
