@@ -23,7 +23,7 @@ void verify_positions(const CAMPAIGN& campaign, std::int32_t width, std::int32_t
   const MAP<ref<RESOURCE>>& resources = must(campaign.resource_map());
   for (std::int32_t c = 1; c <= 45; ++c) {
     const ref<POSITIONS>& held = (must(must(campaign.country_array()).item(c)).*list_of)();
-    if (!held) continue;
+    if (!held || held->is_empty()) continue;
     POSITIONS& list = *held;
     for (list.start(); !list.after() && !list.is_empty();) {
       const MAP_POSITION& p = must(list.item());

@@ -90,7 +90,8 @@ void MAIN_WINDOW::delete_map_entries() {
           if (unit->country_id() != 0 &&
               (owner.alignment() == 0 || COUNTRY_ID_CONSTANTS::is_minor_country_id(unit->country_id()))) {
             auto& initial = must(country_of(campaign, unit->country_id()).initial_units_list());
-            for (initial.start(); !initial.after();) {
+            if (!initial.is_empty()) initial.start();
+            while (!initial.is_empty() && !initial.after()) {
               if (deep_equal(std::static_pointer_cast<ANY>(must(initial.item()).object()),
                              std::static_pointer_cast<ANY>(object))) {
                 initial.remove();
