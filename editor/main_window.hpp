@@ -13,6 +13,9 @@
 
 namespace qv7 {
 class DATA_MAP_ENTRY;
+class GAME_OBJECT;
+class MAP_POSITION;
+class UNIT;
 }
 
 namespace qv7::editor {
@@ -45,6 +48,9 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   void clear_undo_history();
   // The end of a left-button stroke: its redo point.
   void on_left_button_up(std::uint32_t keys, int x, int y) override;
+  // Follows the pointer: the mouse tools' strokes, the status bar, the
+  // cursor, the end of a stroke whose release was not seen.
+  void on_mouse_move(std::uint32_t keys, int x, int y) override;
   // Whether the window may close; asks the user.
   bool closeable();
 
@@ -122,6 +128,20 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   }
   // Installs a copy of a snapshot as the campaign and redraws.
   void restore_snapshot(const ref<ANY>& snapshot);
+  // The object of a map layer at a position, and putting one there (Void
+  // clears it).
+  static ref<GAME_OBJECT> object_at(const ref<ANY>& layer, std::int32_t x, std::int32_t y);
+  static void put_object(const ref<ANY>& layer, const ref<GAME_OBJECT>& object, std::int32_t x, std::int32_t y);
+  // Mouse tracking: one tile of a stroke, the cursor of a tile, the drop
+  // rule of a moved object and the placement rules of the draw tool.
+  void stroke_step(const MAP_POSITION& position);
+  void remove_step(const MAP_POSITION& position);
+  void draw_step(const MAP_POSITION& position);
+  void add_to_selection(const MAP_POSITION& position);
+  void set_tile_cursor(const MAP_POSITION& position);
+  bool drop_allowed(const MAP_POSITION& position);
+  bool unit_may_stand(const UNIT& unit, const MAP_POSITION& position, bool moving);
+  bool brush_fits(const MAP_POSITION& position);
   // Refills the add unit dialog's unit list after an undo or redo.
   void refresh_add_unit_dialog();
   // Facing: the target of one unit, and the turn towards it.

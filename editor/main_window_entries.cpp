@@ -9,6 +9,7 @@
 #include "common/model/data_map_entry.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "editor/main_window.hpp"
@@ -22,22 +23,6 @@ using POSITIONS = LINKED_LIST<ref<MAP_POSITION>>;
 
 COUNTRY& country_of(const CAMPAIGN& campaign, std::int32_t id) {
   return must(must(campaign.country_array()).item(id));
-}
-
-// The object of a layer at a position, whatever the layer holds.
-ref<GAME_OBJECT> object_at(const ref<ANY>& layer, std::int32_t x, std::int32_t y) {
-  if (auto tiles = std::dynamic_pointer_cast<MAP<ref<TILE>>>(layer)) return tiles->item_at(x, y);
-  if (auto terrain = std::dynamic_pointer_cast<MAP<ref<TERRAIN>>>(layer)) return terrain->item_at(x, y);
-  if (auto resources = std::dynamic_pointer_cast<MAP<ref<RESOURCE>>>(layer)) return resources->item_at(x, y);
-  if (auto units = std::dynamic_pointer_cast<MAP<ref<UNIT>>>(layer)) return units->item_at(x, y);
-  return nullptr;
-}
-
-void clear_at(const ref<ANY>& layer, std::int32_t x, std::int32_t y) {
-  if (auto tiles = std::dynamic_pointer_cast<MAP<ref<TILE>>>(layer)) tiles->put_at(nullptr, x, y);
-  if (auto terrain = std::dynamic_pointer_cast<MAP<ref<TERRAIN>>>(layer)) terrain->put_at(nullptr, x, y);
-  if (auto resources = std::dynamic_pointer_cast<MAP<ref<RESOURCE>>>(layer)) resources->put_at(nullptr, x, y);
-  if (auto units = std::dynamic_pointer_cast<MAP<ref<UNIT>>>(layer)) units->put_at(nullptr, x, y);
 }
 
 void add_capital_positions(const CAMPAIGN& campaign, std::int32_t width, std::int32_t height,
@@ -63,6 +48,27 @@ void add_capital_positions(const CAMPAIGN& campaign, std::int32_t width, std::in
 
 }  // namespace
 
+ref<GAME_OBJECT> MAIN_WINDOW::object_at(const ref<ANY>& layer, std::int32_t x, std::int32_t y) {
+  if (auto tiles = std::dynamic_pointer_cast<MAP<ref<TILE>>>(layer)) return tiles->item_at(x, y);
+  if (auto terrain = std::dynamic_pointer_cast<MAP<ref<TERRAIN>>>(layer)) return terrain->item_at(x, y);
+  if (auto resources = std::dynamic_pointer_cast<MAP<ref<RESOURCE>>>(layer)) return resources->item_at(x, y);
+  if (auto units = std::dynamic_pointer_cast<MAP<ref<UNIT>>>(layer)) return units->item_at(x, y);
+  return nullptr;
+}
+
+void MAIN_WINDOW::put_object(const ref<ANY>& layer, const ref<GAME_OBJECT>& object, std::int32_t x, std::int32_t y) {
+  // An object of another class than the layer holds is not put.
+  if (auto tiles = std::dynamic_pointer_cast<MAP<ref<TILE>>>(layer)) {
+    tiles->put_at(std::dynamic_pointer_cast<TILE>(object), x, y);
+  } else if (auto resources = std::dynamic_pointer_cast<MAP<ref<RESOURCE>>>(layer)) {
+    resources->put_at(std::dynamic_pointer_cast<RESOURCE>(object), x, y);
+  } else if (auto terrain = std::dynamic_pointer_cast<MAP<ref<TERRAIN>>>(layer)) {
+    terrain->put_at(std::dynamic_pointer_cast<TERRAIN>(object), x, y);
+  } else if (auto units = std::dynamic_pointer_cast<MAP<ref<UNIT>>>(layer)) {
+    units->put_at(std::dynamic_pointer_cast<UNIT>(object), x, y);
+  }
+}
+
 void MAIN_WINDOW::delete_map_entries() {
   try {
     set_undo_point();
@@ -84,7 +90,7 @@ void MAIN_WINDOW::delete_map_entries() {
                                      this) == plat::IDYES;
       }
       if (removed) {
-        clear_at(current_map(), p.x(), p.y());
+        put_object(current_map(), nullptr, p.x(), p.y());
         if (const auto* unit = dynamic_cast<const UNIT*>(object.get())) {
           const COUNTRY& owner = campaign.country(unit->country_id());
           if (unit->country_id() != 0 &&

@@ -290,8 +290,16 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   bool left_button_down() const { return left_button_down_; }
   void set_left_button_down(bool value) { left_button_down_ = value; }
   void set_moving_object(bool value) { moving_object_ = value; }
+  const ref<SPRITE_DATA_LIST>& current_sprite_data_list() const { return current_sprite_data_list_; }
   // Whether the add unit dialog has been made and is shown.
   bool add_unit_dialog_shown() const;
+  // The map position under a client point of the map view; Void outside
+  // the visible tiles.
+  ref<MAP_POSITION> map_mouse_position(std::int32_t x, std::int32_t y);
+  // Whether the client point lies inside the rectangle (its edges outside).
+  static bool mouse_on_rect(const plat::Rect& r, std::int32_t x, std::int32_t y) {
+    return r.left < x && x < r.right && r.top < y && y < r.bottom;
+  }
 
   // --- sprite sheets: loaded when a campaign is created or opened ---
   // One sheet: its surface and the cells cut from it (Void for the sheets
