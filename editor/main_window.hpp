@@ -12,6 +12,7 @@
 #include "editor/display/composite_editor_window.hpp"
 
 namespace qv7 {
+class COUNTRY;
 class DATA_MAP_ENTRY;
 class GAME_OBJECT;
 class MAP_POSITION;
@@ -80,6 +81,8 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   void set_owner_controller(std::int32_t owner, std::int32_t controller);
   void set_capitals_list();
   void set_industrial_centers_list();
+  // The 45 countries of a new campaign with their default values.
+  ref<ARRAY<ref<COUNTRY>>> country_array();
 
   // --- new campaign defaults and campaign-wide helpers ---
   void set_default_unit_build_info();

@@ -201,4 +201,38 @@ void MAIN_WINDOW::set_industrial_centers_list() {
   }
 }
 
+ref<ARRAY<ref<COUNTRY>>> MAIN_WINDOW::country_array() {
+  try {
+    auto countries = std::make_shared<ARRAY<ref<COUNTRY>>>(1, 45);
+    for (std::int32_t id = 1; id <= 45; ++id) {
+      // The Allies are 1 to 4, the Axis 5 and 6; 1 and 5 start at war.
+      const std::int32_t alignment = id <= 4 ? 2 : id <= 6 ? 1 : 0;
+      auto made = std::make_shared<COUNTRY>();
+      made->make(id, alignment);
+      auto country = deep_twin(made);
+      country->set_parent_id(id <= 6 ? id : 7);
+      if (id == 1 || id == 5) {
+        country->set_activation(100);
+        country->set_prepared_for_war(true);
+      }
+      const bool minor = id >= 7;
+      country->set_industrial_modifier(id == 1 || id == 5 || minor ? 100 : 0);
+      country->set_fortification_delay(30);
+      country->set_build_penalty(minor ? 50 : 10);
+      country->set_max_occupational_efficiency(80);
+      country->set_cooperative(true);
+      country->set_max_hq_attachments(minor ? 3 : 5);
+      country->set_max_hq_attachment_range(minor ? 3 : 5);
+      if (minor) {
+        country->set_allied_parent_id(1);
+        country->set_axis_parent_id(5);
+      }
+      countries->put(country, id);
+    }
+    return countries;
+  } catch (...) {
+    rescue("country_array");
+  }
+}
+
 }  // namespace qv7::editor

@@ -85,6 +85,32 @@ TEST_F(MapEntries, DefaultsAreCopiesThatShareNothing) {
   tiles.item_at(0, 0)->set_index(1);
   EXPECT_EQ(tiles.item_at(1, 0)->index(), 42);
   EXPECT_EQ(brush->index(), 42);
+
+  // A new campaign's countries.
+  const ref<ARRAY<ref<COUNTRY>>> countries = w.country_array();
+  struct EXPECTED {
+    std::int32_t id, alignment, parent, activation, industry, penalty, attachments;
+  };
+  for (const EXPECTED& e : {EXPECTED{1, 2, 1, 100, 100, 10, 5}, EXPECTED{3, 2, 3, 0, 0, 10, 5},
+                            EXPECTED{5, 1, 5, 100, 100, 10, 5}, EXPECTED{6, 1, 6, 0, 0, 10, 5},
+                            EXPECTED{7, 0, 7, 0, 100, 50, 3}, EXPECTED{45, 0, 7, 0, 100, 50, 3}}) {
+    const COUNTRY& made = *countries->item(e.id);
+    EXPECT_EQ(made.id(), e.id);
+    EXPECT_EQ(made.alignment(), e.alignment) << e.id;
+    EXPECT_EQ(made.parent_id(), e.parent) << e.id;
+    EXPECT_EQ(made.activation(), e.activation) << e.id;
+    EXPECT_EQ(made.prepared_for_war(), e.activation == 100) << e.id;
+    EXPECT_EQ(made.industrial_modifier(), e.industry) << e.id;
+    EXPECT_EQ(made.build_penalty(), e.penalty) << e.id;
+    EXPECT_EQ(made.max_hq_attachments(), e.attachments) << e.id;
+    EXPECT_EQ(made.max_hq_attachment_range(), e.attachments) << e.id;
+    EXPECT_EQ(made.fortification_delay(), 30);
+    EXPECT_EQ(made.max_occupational_efficiency(), 80);
+    EXPECT_TRUE(made.cooperative());
+    EXPECT_EQ(made.allied_parent_id(), e.id >= 7 ? 1 : 0) << e.id;
+    EXPECT_EQ(made.axis_parent_id(), e.id >= 7 ? 5 : 0) << e.id;
+  }
+  EXPECT_NE(countries->item(8)->research(), countries->item(9)->research());
 }
 
 TEST_F(MapEntries, CampaignWideHelpers) {
