@@ -36,7 +36,19 @@ void MAIN_WINDOW::on_menu_command(int id) {
   }
 }
 
-void MAIN_WINDOW::run_command(int id) { throw FAILURE("not built: command " + std::to_string(id)); }
+void MAIN_WINDOW::run_command(int id) {
+  if (id == 40019 || id == 40020) {
+    change_cursor_to_wait();
+    if (id == 40019) {
+      undo_edit();
+    } else {
+      redo_edit();
+    }
+    change_cursor_to_default();
+    return;
+  }
+  throw FAILURE("not built: command " + std::to_string(id));
+}
 
 void MAIN_WINDOW::refresh_add_unit_dialog() { throw FAILURE("not built: ADD_UNIT_DIALOG.set_unit_list"); }
 
@@ -187,15 +199,6 @@ void MAIN_WINDOW::update_command_states() {
   }
 }
 
-void MAIN_WINDOW::on_paint() {
-  if (die_error_raised()) return;
-  try {
-    // Before the first campaign the client area shows only its background.
-    if (initialized_) draw_sprite_array_box_to_screen();
-  } catch (...) {
-    rescue("on_paint");
-  }
-}
 
 void MAIN_WINDOW::on_close() {
   if (closeable()) destroy();

@@ -49,6 +49,10 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   void clear_undo_history();
   // The end of a left-button stroke: its redo point.
   void on_left_button_up(std::uint32_t keys, int x, int y) override;
+  // The sprite box's scroll bar moved.
+  void on_vertical_scroll(plat::Window& bar, int code) override;
+  // Surfaces lost while the focus was away are restored.
+  void on_set_focus() override;
   // Follows the pointer: the mouse tools' strokes, the status bar, the
   // cursor, the end of a stroke whose release was not seen.
   void on_mouse_move(std::uint32_t keys, int x, int y) override;

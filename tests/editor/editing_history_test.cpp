@@ -51,12 +51,13 @@ TEST_F(EditingHistory, UndoAndRedoWalkTheSnapshotsAndANewEditCutsTheUndonePart) 
   edit(20);  // B
   EXPECT_EQ(undo_count(), 2);
   EXPECT_EQ(redo_count(), 2);
-  w.undo_edit();
+  // Ctrl+Z and Ctrl+Y run Undo and Redo.
+  w.on_char(26);
   EXPECT_EQ(marked().index(), 10);
   w.undo_edit();
   EXPECT_EQ(marked().index(), original);
   EXPECT_EQ(w.undo_point(), 0);
-  w.redo_edit();
+  w.on_char(25);
   EXPECT_EQ(marked().index(), 10);
   EXPECT_EQ(w.undo_point(), 1);
   edit(30);  // C drops B's pair
