@@ -152,7 +152,8 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   // Refills the add unit dialog's unit list after an undo or redo.
   void refresh_add_unit_dialog();
   // Facing: the target of one unit, and the turn towards it.
-  void face_unit(const ref<MAP_POSITION>& position, bool three_d);
+  void face_unit(const ref<MAP_POSITION>& position, const ref<LINKED_LIST<ref<MAP_POSITION>>>& all_units,
+                 bool three_d);
   void follow_neighbours(const ref<MAP_POSITION>& position);
   // The script stamps that a change of the tile, terrain or resource map
   // invalidates.

@@ -27,12 +27,6 @@ void set_facing(UNIT& unit, bool right) {
 
 bool facing_right(const UNIT& unit) { return (unit.edge_id() & faces_right) != 0; }
 
-ref<POSITION_LIST> copy_of_list(const POSITION_LIST& list) {
-  auto copy = std::make_shared<POSITION_LIST>();
-  for (const ref<MAP_POSITION>& p : list) copy->extend(p);
-  return copy;
-}
-
 }  // namespace
 
 void MAIN_WINDOW::verify_mirror_status_of_unit_map() {
@@ -44,15 +38,17 @@ void MAIN_WINDOW::verify_mirror_status_of_unit_map() {
       rules.calculate_naval_connection_map(false);
     }
     const ref<POSITION_LIST> positions = rules.unit_position_list();
-    for (const ref<MAP_POSITION>& p : *positions) face_unit(p, three_d);
+    // The searches walk the list with its own cursor; the walk here does
+    // not use it.
+    for (const ref<MAP_POSITION>& p : positions->items()) face_unit(p, positions, three_d);
     if (!three_d) return;
-    for (const ref<MAP_POSITION>& p : *positions) follow_neighbours(p);
+    for (const ref<MAP_POSITION>& p : positions->items()) follow_neighbours(p);
   } catch (...) {
     rescue("verify_mirror_status_of_unit_map");
   }
 }
 
-void MAIN_WINDOW::face_unit(const ref<MAP_POSITION>& position, bool three_d) {
+void MAIN_WINDOW::face_unit(const ref<MAP_POSITION>& position, const ref<POSITION_LIST>& all_units, bool three_d) {
   GAME& rules = must(game());
   const CAMPAIGN& campaign = must(rules.campaign());
   UNIT& unit = must(must(campaign.unit_map()).item_at(position->x(), position->y()));
@@ -62,15 +58,14 @@ void MAIN_WINDOW::face_unit(const ref<MAP_POSITION>& position, bool three_d) {
   }
   const std::int32_t x = position->x();
   const std::int32_t owner = unit.country_id();
-  const ref<POSITION_LIST> all_units = rules.unit_position_list();
   auto weighted = [&](float reach) {
-    return rules.weighted_enemy_unit_direction(position, owner, copy_of_list(*all_units), reach);
+    return rules.weighted_enemy_unit_direction(position, owner, all_units, reach);
   };
   // The first diagonal enemy on the side most enemies within reach stand.
   auto diagonal_target = [&](std::int32_t kind) -> ref<MAP_POSITION> {
     const std::int32_t direction = weighted(diagonal_reach);
-    for (const ref<MAP_POSITION>& q :
-         *rules.adjacent_diagonal_unit_position_list(1, position, kind, owner, true)) {
+    const ref<POSITION_LIST> diagonal = rules.adjacent_diagonal_unit_position_list(1, position, kind, owner, true);
+    for (const ref<MAP_POSITION>& q : *diagonal) {
       if ((q->x() < x && direction == 6) || (q->x() > x && direction == 2)) return q;
     }
     return nullptr;
@@ -82,10 +77,10 @@ void MAIN_WINDOW::face_unit(const ref<MAP_POSITION>& position, bool three_d) {
     } else if (rules.adjacent_true_unit(1, position, 1, owner, true)) {
       target = rules.adjacent_true_unit_position_list(1, position, 1, owner, true)->first();
     } else {
-      target = rules.calculate_nearest_land_unit_position(position, owner, copy_of_list(*all_units), true, true,
+      target = rules.calculate_nearest_land_unit_position(position, owner, all_units, true, true,
                                                           false, true, false, false, 5);
       if (!target) {
-        target = rules.calculate_nearest_land_unit_position(position, owner, copy_of_list(*all_units), false, true,
+        target = rules.calculate_nearest_land_unit_position(position, owner, all_units, false, true,
                                                             false, true, false, false, 5);
       }
     }
@@ -95,10 +90,10 @@ void MAIN_WINDOW::face_unit(const ref<MAP_POSITION>& position, bool three_d) {
     } else if (rules.adjacent_diagonal_unit(1, position, 2, owner, true)) {
       target = diagonal_target(2);
     } else {
-      target = rules.calculate_nearest_naval_unit_position(position, owner, copy_of_list(*all_units), true, true,
+      target = rules.calculate_nearest_naval_unit_position(position, owner, all_units, true, true,
                                                            true, true, 8);
       if (!target) {
-        target = rules.calculate_nearest_naval_unit_position(position, owner, copy_of_list(*all_units), false, true,
+        target = rules.calculate_nearest_naval_unit_position(position, owner, all_units, false, true,
                                                              true, true, 8);
       }
     }

@@ -268,6 +268,9 @@ TEST_F(Repairs, UnitsFaceTheirNearestEnemy) {
   b.unit(2, 3, 1, 2);
   b.unit(4, 5, 1, 5);
   b.unit(6, 5, 1, 2);
+  // An enemy on a diagonal neighbour, to the left.
+  b.unit(9, 2, 1, 5);
+  b.unit(8, 2, 1, 2);
   editor::MAIN_WINDOW& w = open(b.campaign());
   auto faces = [&](std::int32_t x, std::int32_t y) {
     const std::int32_t bits = unit(x, y)->edge_id() & (8 | 32);
@@ -281,6 +284,8 @@ TEST_F(Repairs, UnitsFaceTheirNearestEnemy) {
   EXPECT_STREQ(faces(4, 3), "left");
   EXPECT_STREQ(faces(4, 5), "right");
   EXPECT_STREQ(faces(6, 5), "left");
+  EXPECT_STREQ(faces(9, 2), "left");
+  EXPECT_STREQ(faces(8, 2), "right");
   // A country drawn mirrored faces left until an enemy stands to its right.
   country(5).set_mirrored_units(true);
   campaign().unit_map()->put_at(nullptr, 2, 3);
