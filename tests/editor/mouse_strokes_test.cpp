@@ -13,6 +13,7 @@
 #include "common/model/data_map_entry.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "platform/ui/menu.hpp"
@@ -226,6 +227,43 @@ TEST_F(MouseStrokes, DrawingResources) {
   EXPECT_FALSE(no_cursor_at(5, 4));
   stroke({{5, 4}});
   EXPECT_EQ(campaign().resource_map()->item_at(5, 4), nullptr);
+}
+
+TEST_F(MouseStrokes, DrawingTilesAndTerrain) {
+  CampaignBuilder b = germany_by_the_sea();
+  b.resource(4, 3, 3);
+  b.terrain(5, 3, 1).set_name("Black Forest");
+  for (std::int32_t i = 0; i <= 15; ++i) b.campaign()->event_script_stamp_array()->put(100, i);
+  editor::MAIN_WINDOW& w = open(b.campaign());
+  // Sea drawn over a city: the resource check clears it, and the stamps of
+  // both maps are reset.
+  auto sea = std::make_shared<TILE>();
+  sea->set_type_id(2);
+  sea->set_index(77);
+  tool(40023, 40026, campaign().tile_map());
+  w.set_last_sprite_selected(sea);
+  stroke({{4, 3}, {4, 4}});
+  EXPECT_EQ(campaign().tile_map()->item_at(4, 4)->type_id(), 2);
+  EXPECT_NE(campaign().tile_map()->item_at(4, 3), campaign().tile_map()->item_at(4, 4));
+  EXPECT_EQ(campaign().resource_map()->item_at(4, 3), nullptr);
+  const auto& events = *campaign().event_script_stamp_array();
+  EXPECT_EQ(events.item(11), 0);
+  EXPECT_EQ(events.item(2), 0);
+  EXPECT_EQ(events.item(4), 100);
+  EXPECT_EQ(events.item(12), 100);
+  EXPECT_EQ(w.undo_list()->count(), 1);
+  // Terrain: re-drawn forest keeps its name; none at sea.
+  auto forest = std::make_shared<TERRAIN>();
+  forest->set_type_id(1);
+  forest->set_id(1);
+  forest->set_name("Forest");
+  tool(40023, 40028, campaign().terrain_map());
+  w.set_last_sprite_selected(forest);
+  EXPECT_TRUE(no_cursor_at(1, 3));
+  stroke({{5, 3}, {1, 3}, {6, 3}});
+  EXPECT_EQ(campaign().terrain_map()->item_at(5, 3)->name(), "Black Forest");
+  EXPECT_EQ(campaign().terrain_map()->item_at(1, 3), nullptr);
+  EXPECT_NE(campaign().terrain_map()->item_at(6, 3), nullptr);
 }
 
 TEST_F(MouseStrokes, DropCursorOfAMovedShip) {
