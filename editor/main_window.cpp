@@ -1,6 +1,7 @@
 #include "editor/main_window.hpp"
 
 #include "common/core/failure.hpp"
+#include "editor/dialogs/add_unit_dialog.hpp"
 #include "common/model/game_object.hpp"
 #include "common/model/map_position.hpp"
 #include "window/sprite_array.hpp"
@@ -36,15 +37,21 @@ void MAIN_WINDOW::on_menu_command(int id) {
   }
 }
 
-void MAIN_WINDOW::run_command(int id) { throw FAILURE("not built: command " + std::to_string(id)); }
-
-void MAIN_WINDOW::set_default_unit_build_info() { throw FAILURE("not built: set_default_unit_build_info"); }
-void MAIN_WINDOW::set_default_unit_cost_info() { throw FAILURE("not built: set_default_unit_cost_info"); }
-void MAIN_WINDOW::set_default_unit_delay_info() { throw FAILURE("not built: set_default_unit_delay_info"); }
-void MAIN_WINDOW::set_default_combat_target_info() { throw FAILURE("not built: set_default_combat_target_info"); }
-void MAIN_WINDOW::verify_integrity_of_unit_build_info() {
-  throw FAILURE("not built: verify_integrity_of_unit_build_info");
+void MAIN_WINDOW::run_command(int id) {
+  if (id == 40019 || id == 40020) {
+    change_cursor_to_wait();
+    if (id == 40019) {
+      undo_edit();
+    } else {
+      redo_edit();
+    }
+    change_cursor_to_default();
+    return;
+  }
+  throw FAILURE("not built: command " + std::to_string(id));
 }
+
+void MAIN_WINDOW::refresh_add_unit_dialog() { add_unit_dialog().set_unit_list(); }
 
 void MAIN_WINDOW::refresh_bitmaps() {
   change_cursor_to_wait();
@@ -193,27 +200,9 @@ void MAIN_WINDOW::update_command_states() {
   }
 }
 
-void MAIN_WINDOW::on_paint() {
-  if (die_error_raised()) return;
-  try {
-    // Before the first campaign the client area shows only its background.
-    if (initialized_) draw_sprite_array_box_to_screen();
-  } catch (...) {
-    rescue("on_paint");
-  }
-}
 
 void MAIN_WINDOW::on_close() {
-  try {
-    // With no campaign open there is nothing to save.
-    if (!initialized_) {
-      destroy();
-      return;
-    }
-    throw FAILURE("not built: closeable");
-  } catch (...) {
-    rescue("on_close");
-  }
+  if (closeable()) destroy();
 }
 
 void MAIN_WINDOW::on_destroy() {

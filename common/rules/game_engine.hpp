@@ -69,6 +69,13 @@ class GAME_ENGINE : public COUNTRY_ID_CONSTANTS, public TILE_CONSTANTS, public D
   // ---- Attributes -------------------------------------------------------
 
   const ref<CAMPAIGN>& campaign() const { return campaign_; }
+  // The editor replaces the campaign it edits (undo, redo) and the map size
+  // the rules walk (a resized map).
+  void set_campaign(const ref<CAMPAIGN>& value) { campaign_ = value; }
+  void set_map_size(std::int32_t width, std::int32_t height) {
+    map_width_ = width;
+    map_height_ = height;
+  }
   const ref<OPTIONS>& options() const { return options_; }
   const std::string& execution_path() const { return execution_path_; }
   const ref<GAME_LIST<ref<UNIT>>>& unit_sprite_data_list() const { return unit_sprite_data_list_; }

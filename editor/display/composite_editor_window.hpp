@@ -298,6 +298,22 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   // A deep copy of the campaign as last opened or saved; Void before.
   const ref<ANY>& last_saved_campaign() const { return last_saved_campaign_; }
   void set_last_saved_campaign(const ref<ANY>& campaign) { last_saved_campaign_ = campaign; }
+  // The editing state the main window's handlers keep: the applied part of
+  // the undo history, the left-button stroke under way, the object moved.
+  void set_undo_point_count(std::int32_t value) { undo_point_ = value; }
+  bool left_button_down() const { return left_button_down_; }
+  void set_left_button_down(bool value) { left_button_down_ = value; }
+  void set_moving_object(bool value) { moving_object_ = value; }
+  const ref<SPRITE_DATA_LIST>& current_sprite_data_list() const { return current_sprite_data_list_; }
+  // Whether the add unit dialog has been made and is shown.
+  bool add_unit_dialog_shown() const;
+  // The map position under a client point of the map view; Void outside
+  // the visible tiles.
+  ref<MAP_POSITION> map_mouse_position(std::int32_t x, std::int32_t y);
+  // Whether the client point lies inside the rectangle (its edges outside).
+  static bool mouse_on_rect(const plat::Rect& r, std::int32_t x, std::int32_t y) {
+    return r.left < x && x < r.right && r.top < y && y < r.bottom;
+  }
 
   // --- sprite sheets: loaded when a campaign is created or opened ---
   // One sheet: its surface and the cells cut from it (Void for the sheets
@@ -438,6 +454,7 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   std::int32_t last_map_y_before_scroll_ = 0;
   bool updating_ = false;
   bool moving_object_ = false;
+  bool left_button_down_ = false;
   std::int32_t undo_point_ = 0;
   ref<ANY> last_saved_campaign_;
 
@@ -554,8 +571,6 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   // The unit placement test of the draw tool: the prototype may be drawn at
   // (x, y).
   bool unit_placeable(const UNIT* prototype, std::int32_t x, std::int32_t y);
-  // Whether the add unit dialog has been made and is shown.
-  bool add_unit_dialog_shown() const;
   ref<LINKED_LIST<ref<MAP_POSITION>>> convoy_route(const CONVOY_EVENT& event);
   void draw_convoy_route(plat::Dc& dc, const LINKED_LIST<ref<MAP_POSITION>>& route);
   // Writes centred text on the map surface through its drawing context;

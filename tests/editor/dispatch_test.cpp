@@ -130,9 +130,14 @@ TEST_F(Dispatch, AcceleratorsAndKeys) {
   host->run_script();
   EXPECT_TRUE(opened);
   EXPECT_EQ(w.frame_rect(), plat::Rect::xywh(128, 128, 1024, 768));
-  // Ctrl+Z reaches the undo command, not built yet.
-  EXPECT_TRUE(ends([&] { w.on_char(26); }));
-  EXPECT_NE(log().find("not built: command 40019"), std::string::npos);
+  // Ctrl+Z and Ctrl+Y reach Undo and Redo: nothing to undo before a
+  // campaign.
+  w.on_char(26);
+  w.on_char(25);
+  EXPECT_TRUE(exits.empty());
+  // The commands not built yet end the program with their name.
+  EXPECT_TRUE(ends([&] { w.on_menu_command(40001); }));
+  EXPECT_NE(log().find("not built: command 40001"), std::string::npos);
 }
 
 TEST_F(Dispatch, VideoModeChosenWithOkAppliesTheSize) {

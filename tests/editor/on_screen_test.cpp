@@ -17,6 +17,7 @@
 #include "platform/host/sdl_host.hpp"
 #include "platform/win/desktop.hpp"
 #include "editor/display/map_window.hpp"
+#include "platform/ui/message_box.hpp"
 #include "tests/editor/country_dialog_fixture.hpp"
 #include "tests/editor/map_display_fixture.hpp"
 
@@ -58,7 +59,10 @@ TEST_F(OnScreen, FirstStartShowsTheVideoModeDialogThenTheStartWindow) {
   EXPECT_EQ(window.shown_rect().width(), 1016);
   EXPECT_EQ(window.title(), "QV7 Tarnwick Editor v1.07");
   screen.desktop().remove_idle_task(task);
+  // Exit asks first; the answer is Yes.
+  plat::set_message_box_presenter([](const plat::MessageBoxRequest&) { return plat::IDYES; });
   window.on_close();
+  plat::set_message_box_presenter({});
   EXPECT_FALSE(window.exists());
   EXPECT_TRUE(exits.empty());
 }
@@ -95,7 +99,9 @@ TEST_F(OnScreen, ACampaignWithTheMiniMap) {
   screen.desktop().remove_idle_task(task);
   // Closing asks to save an open campaign: leave as before any campaign.
   window.set_initialized(false);
+  plat::set_message_box_presenter([](const plat::MessageBoxRequest&) { return plat::IDYES; });
   window.on_close();
+  plat::set_message_box_presenter({});
   EXPECT_TRUE(exits.empty());
 }
 
