@@ -9,6 +9,7 @@
 
 #include "editor/dialogs/add_unit_dialog.hpp"
 #include "platform/host/sdl_host.hpp"
+#include "platform/ui/message_box.hpp"
 #include "platform/win/desktop.hpp"
 #include "tests/editor/unit_dialogs_fixture.hpp"
 
@@ -95,6 +96,8 @@ TEST_F(OnScreenAddUnit, TakesKeysMovesAndComesBackInPlace) {
   EXPECT_EQ(d.current_country(), 2);
   d.hide_dialog();
   w.set_initialized(false);
+  // Exit asks first; the answer is Yes.
+  plat::set_message_box_presenter([](const plat::MessageBoxRequest&) { return plat::IDYES; });
   w.on_close();
   EXPECT_TRUE(exits.empty());
 }

@@ -175,6 +175,8 @@ TEST_F(OnScreen, CountryDataSteppedByClicksAndCostDialogLeftWithEscape) {
   EXPECT_TRUE(cost_shown);
   EXPECT_EQ(cost.result_id(), 2);
   window.set_initialized(false);
+  // Exit asks first; the answer is Yes.
+  plat::set_message_box_presenter([](const plat::MessageBoxRequest&) { return plat::IDYES; });
   window.on_close();
   EXPECT_TRUE(exits.empty());
 }

@@ -55,7 +55,12 @@ TEST_F(SetOwnerController, PreselectionFromTheFirstSelectedTile) {
   EXPECT_EQ(d.run_modal(), 2);
   // OK hands owner and occupier to the main window's map edit.
   select({{1, 1}});
-  run(d, [&] { EXPECT_TRUE(ends([&] { d.on_menu_command(1); })); });
+  std::int32_t owner = 0;
+  run(d, [&] {
+    owner = d.current_country();
+    d.on_menu_command(1);
+  });
+  EXPECT_EQ(window->game()->campaign()->tile_map()->item_at(1, 1)->country_id(), owner);
 }
 
 TEST_F(SetOwnerController, OccupiersOfSurrenderedAndAnnexedCountries) {
