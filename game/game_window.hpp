@@ -142,7 +142,8 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // The decoded text of the campaign date as mm/dd/yyyy, for the debug logs.
   std::string log_date();
   // Makes the folder and the file with its header when it has none.
-  void ensure_debug_log(const std::string& name, const std::string& header);
+  // Whether the log exists now; a failure is reported.
+  bool ensure_debug_log(const std::string& name, const std::string& header);
   bool debug_logging();
   // Appends to a debug log; a log that cannot be written only gives an
   // error-log line.
@@ -248,11 +249,8 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void hand_over_email();
   void hand_over_network();
   void end_of_game();
-  // The weather log: its header when the file is new, then the entries. A
-  // log that cannot be written leaves a line in the error log and the
-  // weather goes on.
-  void ensure_weather_log_header();
-  void write_weather_log(const std::string& entries);
+  // The list of the campaign's weather zones that opens "weather.log".
+  std::string weather_log_header();
   void report_unwritable_debug_log(const std::string& feature, const std::string& text);
   void redraw_screen_boxes();
   void black_out_with_text(const std::string& text, bool large);

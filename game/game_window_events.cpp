@@ -142,14 +142,16 @@ std::string GAME_WINDOW::log_date() {
   return text;
 }
 
-void GAME_WINDOW::ensure_debug_log(const std::string& name, const std::string& header) {
+bool GAME_WINDOW::ensure_debug_log(const std::string& name, const std::string& header) {
   const std::string folder = execution_path() + "DEBUGLOGS";
   try {
     plat::create_folders(folder);
     if (!plat::folder_has_entry(folder, name)) plat::append_file(folder + "\\" + name, header);
+    return true;
   } catch (const std::exception& failure) {
     // A debug aid never stops the game.
-    game()->log_routine_failure("debug log " + name, failure.what());
+    report_unwritable_debug_log("debug log " + name, failure.what());
+    return false;
   }
 }
 
@@ -158,8 +160,12 @@ void GAME_WINDOW::write_debug_log(const std::string& name, const std::string& te
   try {
     plat::append_file(execution_path() + "DEBUGLOGS\\" + name, text);
   } catch (const std::exception& failure) {
-    game()->log_routine_failure("debug log " + name, failure.what());
+    report_unwritable_debug_log("debug log " + name, failure.what());
   }
+}
+
+void GAME_WINDOW::report_unwritable_debug_log(const std::string& feature, const std::string& text) {
+  game()->log_routine_failure(feature, "The debug log could not be written: " + text);
 }
 
 // ---- popup scripts -------------------------------------------------------

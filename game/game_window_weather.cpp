@@ -49,28 +49,14 @@ std::pair<std::int32_t, std::int32_t> chances(const WEATHER::SEASONAL_TABLE& tab
 
 }  // namespace
 
-void GAME_WINDOW::set_weather_log_header() {
-  try {
-    ensure_weather_log_header();
-  } catch (const std::exception& failure) {
-    report_unwritable_debug_log("set_weather_log_header", failure.what());
-  }
-}
+void GAME_WINDOW::set_weather_log_header() { ensure_debug_log("weather.log", weather_log_header()); }
 
-void GAME_WINDOW::ensure_weather_log_header() {
-  const std::string folder = execution_path() + "DEBUGLOGS";
-  plat::create_folders(folder);
-  if (directory_has_file(folder, "weather.log")) return;
+std::string GAME_WINDOW::weather_log_header() {
   std::string header = "WEATHER ZONES\n=============\n";
   std::int32_t number = 0;
   for (const ref<WEATHER>& zone : *game()->campaign()->weather_zone_list())
     header += std::to_string(++number) + " = " + zone->name() + "\n";
-  header += "\n";
-  plat::append_file(folder + "\\weather.log", header);
-}
-
-void GAME_WINDOW::report_unwritable_debug_log(const std::string& feature, const std::string& text) {
-  game()->log_routine_failure(feature, "The debug log could not be written: " + text);
+  return header + "\n";
 }
 
 void GAME_WINDOW::handle_weather() {
@@ -83,8 +69,7 @@ void GAME_WINDOW::handle_weather() {
     // The log is written only with the debug logs and a computer opponent;
     // a log that cannot be written is reported and the weather goes on.
     std::string log;
-    const auto logging = [&] { return debug_logs_ && rules.options()->ai(); };
-    if (logging()) {
+    if (debug_logging()) {
       log += "\n" + log_date() + " " + season_names()->item(season) + "\n";
       log += "LAND\n";
     }
@@ -93,7 +78,7 @@ void GAME_WINDOW::handle_weather() {
       ++number;
       const std::int32_t roll = rules.random_integer(1, 100);
       const auto [mud, snow] = chances(*zone->primary_seasonal_array(), season, date);
-      if (logging()) {
+      if (debug_logging()) {
         log += "Zone= " + std::to_string(number) + " Clear=" + std::to_string(100 - mud - snow) +
                " Mud=" + std::to_string(mud) + " Snow=" + std::to_string(snow) +
                " Random(%):  " + std::to_string(roll);
@@ -112,16 +97,16 @@ void GAME_WINDOW::handle_weather() {
         zone->set_primary(0);
         result = " CLEAR";
       }
-      if (logging()) log += result + "\n";
+      if (debug_logging()) log += result + "\n";
     }
-    if (logging()) log += "SEA\n";
+    if (debug_logging()) log += "SEA\n";
     number = 0;
     for (const ref<WEATHER>& zone : zones) {
       ++number;
       const std::int32_t roll = rules.random_integer(1, 100);
       const WEATHER::SEASONAL_TABLE& table = *zone->secondary_seasonal_array();
       const auto [storms, ice] = chances(table, season, date);
-      if (logging()) {
+      if (debug_logging()) {
         log += "Zone= " + std::to_string(number) + " Calm=" + std::to_string(100 - storms - ice) +
                " Storms=" + std::to_string(storms) + " Ice=" + std::to_string(ice) +
                " Random(%):  " + std::to_string(roll);
@@ -137,9 +122,9 @@ void GAME_WINDOW::handle_weather() {
         zone->set_secondary(0);
         result = " CALM";
       }
-      if (logging()) log += result + "\n";
+      if (debug_logging()) log += result + "\n";
     }
-    if (logging()) log += "\n";
+    if (debug_logging()) log += "\n";
     // Mud next to snow, then clear next to desert; both in place.
     const std::int32_t count = static_cast<std::int32_t>(zones.size());
     const auto at = [&](std::int32_t i) -> WEATHER& { return *zones[static_cast<std::size_t>(i - 1)]; };
@@ -162,18 +147,9 @@ void GAME_WINDOW::handle_weather() {
           zone.set_primary(0);
       }
     }
-    if (!log.empty()) write_weather_log(log);
+    if (!log.empty() && ensure_debug_log("weather.log", weather_log_header())) write_debug_log("weather.log", log);
   } catch (...) {
     rescue("handle_weather");
-  }
-}
-
-void GAME_WINDOW::write_weather_log(const std::string& entries) {
-  try {
-    ensure_weather_log_header();
-    plat::append_file(execution_path() + "DEBUGLOGS\\weather.log", entries);
-  } catch (const std::exception& failure) {
-    report_unwritable_debug_log("handle_weather", failure.what());
   }
 }
 

@@ -2,7 +2,8 @@
 // What the map drawing reads of the window besides the surfaces: the display
 // switches from the settings and menus, the selection and command state of
 // the handlers, the lists that the highlights test, and the cells of every
-// map sheet. Plain values: the handlers set them, the drawing only reads.
+// map sheet. Plain values: the handlers and the turn engine set them, the
+// drawing only reads.
 
 #include <cstdint>
 
