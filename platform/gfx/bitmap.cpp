@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <list>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
+
 
 namespace plat {
 
@@ -22,7 +26,13 @@ void Bitmap::resize(std::int32_t width, std::int32_t height) {
   if (width < 0 || height < 0) throw std::invalid_argument("bitmap size below zero");
   width_ = width;
   height_ = height;
+  shared_.reset();
   pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+}
+
+void Bitmap::take_own_copy() {
+  pixels_.assign(shared_->begin(), shared_->end());
+  shared_.reset();
 }
 
 std::uint32_t Bitmap::pixel_of(Color c) const {
@@ -32,7 +42,14 @@ std::uint32_t Bitmap::pixel_of(Color c) const {
   return (c.red() + c.green() + c.blue() > 382) ? 0x00FFFFFFu : 0u;
 }
 
-void Bitmap::fill(std::uint32_t pixel) { std::fill(pixels_.begin(), pixels_.end(), pixel); }
+void Bitmap::fill(std::uint32_t pixel) {
+  if (shared_) {
+    pixels_.assign(shared_->size(), pixel);
+    shared_.reset();
+    return;
+  }
+  std::fill(pixels_.begin(), pixels_.end(), pixel);
+}
 
 namespace {
 
@@ -43,16 +60,16 @@ constexpr std::int64_t max_side = 32768;
 constexpr std::int64_t max_pixels = std::int64_t{1} << 26;
 constexpr std::uintmax_t max_file_size = max_pixels * 4 + (1u << 20);
 
-std::uint32_t u16(const std::string& b, std::size_t at) {
+std::uint32_t u16(std::string_view b, std::size_t at) {
   return static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8);
 }
-std::uint32_t u32(const std::string& b, std::size_t at) { return u16(b, at) | u16(b, at + 2) << 16; }
+std::uint32_t u32(std::string_view b, std::size_t at) { return u16(b, at) | u16(b, at + 2) << 16; }
 
 // Whether the headers describe a picture the decoder may be given: a size
 // within the caps, a known depth and coding, and, uncoded, every pixel row
 // present in the file. Run-length coded rows cannot be counted before
 // decoding; the caps bound them.
-bool header_fits(const std::string& bytes) {
+bool header_fits(std::string_view bytes) {
   constexpr std::size_t file_header = 14;
   if (bytes.size() < file_header + 4 || bytes[0] != 'B' || bytes[1] != 'M') return false;
   const std::uint32_t pixel_offset = u32(bytes, 10);
@@ -78,24 +95,106 @@ bool header_fits(const std::string& bytes) {
   return row_bytes * height <= static_cast<std::int64_t>(bytes.size() - pixel_offset);
 }
 
-std::optional<std::string> read_whole(const std::string& host_path) {
+// The bytes of a file, read into a buffer each thread keeps: loads come in
+// bursts of large sheets, and fresh buffers would cost a page fault per page.
+std::optional<std::string_view> read_whole(const std::string& host_path) {
+  thread_local std::vector<char> buffer;
   std::ifstream in(host_path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
   const auto size = static_cast<std::uintmax_t>(in.tellg());
   if (size > max_file_size) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(size), '\0');
+  if (buffer.size() < size) buffer.resize(static_cast<std::size_t>(size));
   in.seekg(0);
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
-  return bytes;
+  if (!in.read(buffer.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  return std::string_view(buffer.data(), static_cast<std::size_t>(size));
 }
 
-}  // namespace
+// A fingerprint of a file's bytes: pictures are kept by content, so a file
+// rewritten, replaced or reached by another name is looked up by what it
+// holds now.
+struct Fingerprint {
+  std::size_t size = 0;
+  std::uint64_t hash = 0;
+  bool operator==(const Fingerprint&) const = default;
+};
 
-std::shared_ptr<Bitmap> Bitmap::load_bmp(const std::string& host_path) {
-  const auto bytes = read_whole(host_path);
-  if (!bytes || !header_fits(*bytes)) return nullptr;
+Fingerprint fingerprint_of(std::string_view bytes) {
+  // Two multiply-mix lanes over 8-byte words; fast enough to run on every load.
+  constexpr std::uint64_t k1 = 0x9E3779B97F4A7C15ull;
+  constexpr std::uint64_t k2 = 0xC2B2AE3D27D4EB4Full;
+  std::uint64_t a = bytes.size() * k1;
+  std::uint64_t b = ~a;
+  const auto mix = [](std::uint64_t h, std::uint64_t v, std::uint64_t k) {
+    h ^= v * k;
+    h = (h << 31) | (h >> 33);
+    return h * k1 + k2;
+  };
+  std::size_t at = 0;
+  for (; at + 16 <= bytes.size(); at += 16) {
+    std::uint64_t v1 = 0;
+    std::uint64_t v2 = 0;
+    std::memcpy(&v1, bytes.data() + at, 8);
+    std::memcpy(&v2, bytes.data() + at + 8, 8);
+    a = mix(a, v1, k2);
+    b = mix(b, v2, k1);
+  }
+  for (; at < bytes.size(); ++at) a = mix(a, static_cast<std::uint8_t>(bytes[at]), k2);
+  std::uint64_t h = a ^ (b * k2);
+  h ^= h >> 29;
+  h *= k1;
+  h ^= h >> 32;
+  return {bytes.size(), h};
+}
+
+struct DecodedPicture {
+  Fingerprint file;
+  std::int32_t width;
+  std::int32_t height;
+  std::shared_ptr<const std::vector<std::uint32_t>> pixels;
+};
+
+// The decoded pictures, most recently used first, within a budget well above
+// one game's sheets.
+class DecodedPictures {
+ public:
+  std::optional<DecodedPicture> find(const Fingerprint& file) {
+    const std::lock_guard lock(mutex_);
+    for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
+      if (it->file != file) continue;
+      pictures_.splice(pictures_.begin(), pictures_, it);
+      return pictures_.front();
+    }
+    return std::nullopt;
+  }
+
+  void keep(DecodedPicture picture) {
+    const std::lock_guard lock(mutex_);
+    pictures_.push_front(std::move(picture));
+    std::size_t bytes = 0;
+    for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
+      bytes += it->pixels->size() * sizeof(std::uint32_t);
+      if (bytes > budget_bytes && it != pictures_.begin()) {
+        pictures_.erase(it, pictures_.end());
+        break;
+      }
+    }
+  }
+
+ private:
+  static constexpr std::size_t budget_bytes = std::size_t{512} << 20;
+  std::mutex mutex_;
+  std::list<DecodedPicture> pictures_;
+};
+
+DecodedPictures& decoded_pictures() {
+  static DecodedPictures pictures;
+  return pictures;
+}
+
+std::shared_ptr<Bitmap> decode_bmp(std::string_view bytes) {
+  if (!header_fits(bytes)) return nullptr;
   // The bytes checked are the bytes decoded.
-  SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+  SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!loaded) return nullptr;
   SDL_Surface* conv = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
   SDL_FreeSurface(loaded);
@@ -110,6 +209,27 @@ std::shared_ptr<Bitmap> Bitmap::load_bmp(const std::string& host_path) {
   }
   SDL_UnlockSurface(conv);
   SDL_FreeSurface(conv);
+  return bmp;
+}
+
+}  // namespace
+
+std::shared_ptr<Bitmap> Bitmap::load_bmp(const std::string& host_path) {
+  const auto bytes = read_whole(host_path);
+  if (!bytes) return nullptr;
+  const Fingerprint file = fingerprint_of(*bytes);
+  if (const auto kept = decoded_pictures().find(file)) {
+    auto bmp = std::make_shared<Bitmap>();
+    bmp->width_ = kept->width;
+    bmp->height_ = kept->height;
+    bmp->shared_ = kept->pixels;
+    return bmp;
+  }
+  auto bmp = decode_bmp(*bytes);
+  if (!bmp) return nullptr;
+  bmp->shared_ = std::make_shared<const std::vector<std::uint32_t>>(std::move(bmp->pixels_));
+  bmp->pixels_ = {};
+  decoded_pictures().keep({file, bmp->width_, bmp->height_, bmp->shared_});
   return bmp;
 }
 

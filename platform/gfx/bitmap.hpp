@@ -20,6 +20,9 @@ class Bitmap {
   static std::shared_ptr<Bitmap> make(std::int32_t width, std::int32_t height, bool monochrome = false);
   // Reads a BMP file (host path). Void when the file is missing or unreadable,
   // or when its header claims more than the file holds or a picture too big.
+  // Decoded pictures are kept, within a memory budget, for as long as their
+  // file is unchanged: the sheets are loaded again at every game start, after
+  // a lost surface and when a style switches back.
   static std::shared_ptr<Bitmap> load_bmp(const std::string& host_path);
 
   std::int32_t width() const { return width_; }
@@ -27,10 +30,10 @@ class Bitmap {
   bool is_mono() const { return mono_; }
   Rect bounds() const { return Rect{0, 0, width_, height_}; }
 
-  std::uint32_t* pixels() { return pixels_.data(); }
-  const std::uint32_t* pixels() const { return pixels_.data(); }
-  std::uint32_t* row(std::int32_t y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  const std::uint32_t* row(std::int32_t y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  std::uint32_t* pixels() { return writable(); }
+  const std::uint32_t* pixels() const { return readable(); }
+  std::uint32_t* row(std::int32_t y) { return writable() + static_cast<std::size_t>(y) * width_; }
+  const std::uint32_t* row(std::int32_t y) const { return readable() + static_cast<std::size_t>(y) * width_; }
   // Unchecked access in pixel format; callers stay inside bounds().
   std::uint32_t pixel(std::int32_t x, std::int32_t y) const { return row(y)[x]; }
   void put_pixel(std::int32_t x, std::int32_t y, std::uint32_t p) { row(y)[x] = p; }
@@ -42,10 +45,21 @@ class Bitmap {
   void resize(std::int32_t width, std::int32_t height);
 
  private:
+  const std::uint32_t* readable() const { return shared_ ? shared_->data() : pixels_.data(); }
+  std::uint32_t* writable() {
+    if (shared_) [[unlikely]]
+      take_own_copy();
+    return pixels_.data();
+  }
+  void take_own_copy();
+
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
   bool mono_ = false;
   std::vector<std::uint32_t> pixels_;
+  // A loaded picture reads the decoded pixels kept for its file until its
+  // first write, which takes a copy of its own.
+  std::shared_ptr<const std::vector<std::uint32_t>> shared_;
 };
 
 }  // namespace plat
