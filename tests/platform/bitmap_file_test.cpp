@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "platform/gfx/bitmap.hpp"
 #include "tests/support/random_damage.hpp"
@@ -95,6 +96,27 @@ TEST_F(BitmapFile, RandomDamageReadsAsVoidOrAPicture) {
       }
     }
   }
+}
+
+// A picture loaded again is shared with the first load until either writes:
+// a write stays in its own bitmap, and a file rewritten with other bytes
+// loads its new picture.
+TEST_F(BitmapFile, LoadsAgainShareUntilWrittenAndFollowTheFile) {
+  const std::string bytes = bmp_bytes(16, 3, 1, 3);
+  auto first = load(bytes);
+  auto second = Bitmap::load_bmp(path.string());
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(std::as_const(*first).pixels(), std::as_const(*second).pixels());
+  first->put_pixel(0, 0, 0x00123456u);
+  EXPECT_EQ(second->pixel(0, 0), 0u);
+  EXPECT_EQ(Bitmap::load_bmp(path.string())->pixel(0, 0), 0u);
+  second->fill(0x00ABCDEFu);
+  EXPECT_EQ(Bitmap::load_bmp(path.string())->pixel(7, 2), 0x00FFFFFFu);
+
+  std::string changed = bytes;
+  changed[changed.size() - 4] = '\x80';  // the first pixel of the top row
+  EXPECT_EQ(load(changed)->pixel(0, 0), 0x00FFFFFFu);
+  EXPECT_EQ(load(bytes)->pixel(0, 0), 0u);
 }
 
 }  // namespace
