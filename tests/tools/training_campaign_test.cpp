@@ -18,6 +18,7 @@
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/plan_event.hpp"
 #include "common/model/country.hpp"
 #include "common/model/data_map_entry.hpp"
 #include "common/model/map_position.hpp"
@@ -170,6 +171,14 @@ TEST(TrainingCampaign, ScriptsAreCompiledAndPassTheValidator) {
   EXPECT_EQ(c->victory_event_list()->first()->alignment(), 1);
   ASSERT_EQ(c->war_entry_event_list()->count(), 1);
   EXPECT_EQ(c->war_entry_event_list()->first()->country_id(), 12);
+  EXPECT_EQ(c->popup_event_list()->count(), 1);
+  // The computer opponent's plans: every power buys, researches and guards
+  // its capital; Germany plans one offensive.
+  EXPECT_EQ(c->master_purchase_event_list()->count(), 3);
+  EXPECT_EQ(c->master_research_event_list()->count(), 3);
+  EXPECT_EQ(c->master_garrison_event_list()->count(), 3);
+  ASSERT_EQ(c->master_offensive_event_list()->count(), 1);
+  EXPECT_EQ(c->master_offensive_event_list()->first()->country_id(), 5);
   std::string problems;
   for (const auto& p : tools::check_campaigns(program)) problems += p + "\n";
   EXPECT_EQ(problems, "");

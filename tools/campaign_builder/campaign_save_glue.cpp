@@ -4,15 +4,14 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "common/core/array.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/game_rules/game.hpp"
-#include "common/model/ai_script_id_constants.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
-#include "common/model/event_script_id_constants.hpp"
 #include "common/model/options.hpp"
 #include "common/model/tile.hpp"
 #include "common/scripts/script_campaign_context.hpp"
@@ -28,20 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using EVENTS = EVENT_SCRIPT_ID_CONSTANTS;
-
 std::string program_form(const fs::path& path) { return plat::to_program_separators(path.string()); }
-
-// A file of a kind the builder cannot compile yet must hold no blocks, so
-// the empty list it leaves is what the file says. Answers its stamp.
-std::int32_t stamp_of_blockless(const fs::path& file) {
-  const SCRIPT_TEXT text = SCRIPT_TEXT::read(program_form(file));
-  for (std::int32_t n = 1; n <= text.line_count(); ++n)
-    if (SCRIPT_VALUES::trimmed(text.line(n)) == "{")
-      throw std::runtime_error(file.filename().string() +
-                               ": this kind of script cannot be compiled by the builder yet");
-  return text.stamp();
-}
 
 // The campaign.ini of a new folder: the form in the templates, every
 // customization off.
@@ -62,23 +48,22 @@ void copy_scripts(const fs::path& templates_folder, const fs::path& scripts_fold
   }
 }
 
+// Every script of both families must be present and compile; the first
+// failure stops the build with the compiler's own message.
 void compile_scripts(const ref<CAMPAIGN>& campaign, const fs::path& scripts) {
   SCRIPT_CAMPAIGN_CONTEXT context(campaign);
-  for (std::int32_t id = EVENTS::first_event_script_id; id <= EVENTS::last_event_script_id; ++id) {
-    const fs::path file =
-        scripts / "Events" / std::string(EVENTS::event_script_file_names[static_cast<std::size_t>(id)]);
-    if (!fs::exists(file)) throw std::runtime_error("missing script " + file.string());
-    const auto script = SCRIPT_FOLDER::script(SCRIPT_KIND::event, id);
-    const auto compiled = script->compile_if_changed(context, program_form(file), 0);
-    if (!compiled) throw std::runtime_error(file.filename().string() + ": " + script->last_error_string());
-    campaign->event_script_stamp_array()->put(*compiled, id);
-  }
-  if (!context.problems().empty()) throw std::runtime_error(context.problems().front());
-  using AI = AI_SCRIPT_ID_CONSTANTS;
-  for (std::int32_t id = AI::first_ai_script_id; id <= AI::last_ai_script_id; ++id) {
-    const fs::path file = scripts / "AI" / std::string(AI::ai_script_file_names[static_cast<std::size_t>(id)]);
-    if (!fs::exists(file)) throw std::runtime_error("missing script " + file.string());
-    campaign->ai_script_stamp_array()->put(stamp_of_blockless(file), id);
+  for (const auto& [kind, folder] : {std::pair{SCRIPT_KIND::event, "Events"}, std::pair{SCRIPT_KIND::ai, "AI"}}) {
+    ARRAY<std::int32_t>& stamps =
+        *(kind == SCRIPT_KIND::ai ? campaign->ai_script_stamp_array() : campaign->event_script_stamp_array());
+    for (std::int32_t id = 0; id < SCRIPT_FOLDER::script_count(kind); ++id) {
+      const fs::path file = scripts / folder / SCRIPT_FOLDER::file_name(kind, id);
+      if (!fs::exists(file)) throw std::runtime_error("missing script " + file.string());
+      const auto script = SCRIPT_FOLDER::script(kind, id);
+      const auto compiled = script->compile_if_changed(context, program_form(file), 0);
+      if (!compiled) throw std::runtime_error(file.filename().string() + ": " + script->last_error_string());
+      stamps.put(*compiled, id);
+    }
+    if (!context.problems().empty()) throw std::runtime_error(context.problems().front());
   }
 }
 
