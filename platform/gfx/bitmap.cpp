@@ -77,8 +77,11 @@ bool header_fits(std::string_view bytes) {
   const bool core = info_size == 12;  // the oldest header: 16-bit sizes, no coding
   if ((!core && info_size < 16) || info_size > bytes.size() - file_header) return false;
   const std::size_t at = file_header + 4;
-  const std::int64_t width = core ? u16(bytes, at) : static_cast<std::int32_t>(u32(bytes, at));
-  std::int64_t height = core ? u16(bytes, at + 2) : static_cast<std::int32_t>(u32(bytes, at + 4));
+  // Signed before the choice: a common unsigned type would turn a top-first
+  // height into a huge one.
+  const std::int64_t width = core ? std::int64_t{u16(bytes, at)} : std::int64_t{static_cast<std::int32_t>(u32(bytes, at))};
+  std::int64_t height =
+      core ? std::int64_t{u16(bytes, at + 2)} : std::int64_t{static_cast<std::int32_t>(u32(bytes, at + 4))};
   if (height < 0) height = -height;  // rows stored top first
   const std::size_t planes_at = core ? at + 4 : at + 8;
   const std::uint32_t planes = u16(bytes, planes_at);
@@ -191,8 +194,34 @@ DecodedPictures& decoded_pictures() {
   return pictures;
 }
 
+// The program's own pictures are uncoded 24-bit files: their rows are
+// converted straight into the pixels, with no zero fill and no intermediate
+// surfaces. Nothing for any other form. The headers have passed
+// header_fits, so every row is in the file.
+std::optional<std::vector<std::uint32_t>> decode_24_bit(std::string_view bytes, std::int32_t& width,
+                                                        std::int32_t& height) {
+  constexpr std::size_t file_header = 14;
+  const std::uint32_t info_size = u32(bytes, file_header);
+  if (info_size < 40 || u16(bytes, file_header + 14) != 24 || u32(bytes, file_header + 16) != 0) return std::nullopt;
+  const std::int32_t stored_height = static_cast<std::int32_t>(u32(bytes, file_header + 8));
+  width = static_cast<std::int32_t>(u32(bytes, file_header + 4));
+  height = stored_height < 0 ? -stored_height : stored_height;
+  const std::size_t row_bytes = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+  const auto* first_row = reinterpret_cast<const std::uint8_t*>(bytes.data()) + u32(bytes, 10);
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(static_cast<std::size_t>(width) * height);
+  std::vector<std::uint32_t> line(static_cast<std::size_t>(width));
+  for (std::int32_t y = 0; y < height; ++y) {
+    const std::int32_t stored_row = stored_height < 0 ? y : height - 1 - y;  // bottom row first unless negative
+    const std::uint8_t* p = first_row + static_cast<std::size_t>(stored_row) * row_bytes;
+    for (std::int32_t x = 0; x < width; ++x, p += 3)
+      line[static_cast<std::size_t>(x)] = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16;
+    pixels.insert(pixels.end(), line.begin(), line.end());
+  }
+  return pixels;
+}
+
 std::shared_ptr<Bitmap> decode_bmp(std::string_view bytes) {
-  if (!header_fits(bytes)) return nullptr;
   // The bytes checked are the bytes decoded.
   SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!loaded) return nullptr;
@@ -225,10 +254,16 @@ std::shared_ptr<Bitmap> Bitmap::load_bmp(const std::string& host_path) {
     bmp->shared_ = kept->pixels;
     return bmp;
   }
-  auto bmp = decode_bmp(*bytes);
-  if (!bmp) return nullptr;
-  bmp->shared_ = std::make_shared<const std::vector<std::uint32_t>>(std::move(bmp->pixels_));
-  bmp->pixels_ = {};
+  if (!header_fits(*bytes)) return nullptr;
+  auto bmp = std::make_shared<Bitmap>();
+  if (auto pixels = decode_24_bit(*bytes, bmp->width_, bmp->height_)) {
+    bmp->shared_ = std::make_shared<const std::vector<std::uint32_t>>(std::move(*pixels));
+  } else {
+    bmp = decode_bmp(*bytes);
+    if (!bmp) return nullptr;
+    bmp->shared_ = std::make_shared<const std::vector<std::uint32_t>>(std::move(bmp->pixels_));
+    bmp->pixels_ = {};
+  }
   decoded_pictures().keep({file, bmp->width_, bmp->height_, bmp->shared_});
   return bmp;
 }

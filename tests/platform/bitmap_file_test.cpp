@@ -68,6 +68,17 @@ TEST_F(BitmapFile, HeaderMustFitTheFileAndTheCaps) {
   EXPECT_EQ(good->height(), 3);
   EXPECT_EQ(good->pixel(7, 2), 0x00FFFFFFu);  // the bottom row comes first in the file
   EXPECT_EQ(good->pixel(8, 2), 0u);
+  // 24 bits: blue is the first byte; rows run bottom up unless the height is
+  // negative.
+  const auto bottom_up = load(bmp_bytes(5, 4, 24, 4));
+  ASSERT_TRUE(bottom_up);
+  EXPECT_EQ(bottom_up->pixel(0, 3), 0x000000FFu);
+  EXPECT_EQ(bottom_up->pixel(0, 0), 0u);
+  const auto top_down = load(bmp_bytes(5, -4, 24, 4));
+  ASSERT_TRUE(top_down);
+  EXPECT_EQ(top_down->height(), 4);
+  EXPECT_EQ(top_down->pixel(0, 0), 0x000000FFu);
+  EXPECT_EQ(top_down->pixel(0, 3), 0u);
 
   const struct {
     const char* what;
