@@ -110,6 +110,33 @@ static void BM_EditorMapShift(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorMapShift)->Unit(benchmark::kMillisecond);
 
+// What the shift map dialog does after Yes, beyond its half-second pause:
+// the checks, the whole shift, the store and the map data file (aim, with
+// the pause, 1 s).
+static void BM_EditorMapShiftStored(benchmark::State& state) {
+  SAVED_EDITOR editor;
+  if (!editor.window) return state.SkipWithError("the editor did not start");
+  qv7::editor::MAIN_WINDOW& w = *editor.window;
+  std::int32_t amount = 1;
+  for (auto _ : state) {
+    const std::int32_t first = amount > 0 ? 0 : 1;
+    const std::int32_t last = amount > 0 ? 126 : 127;
+    if (!w.ai_script_integrity_verified() || !w.event_script_integrity_verified())
+      return state.SkipWithError("the scripts did not pass");
+    w.x_shift_map_data(amount, first, last);
+    w.x_shift_capitals_list(amount, first, last);
+    w.x_shift_industrial_centers_list(amount, first, last);
+    w.x_shift_initial_units_list(amount, first, last);
+    w.x_shift_ai_script_data(amount, first, last);
+    w.x_shift_event_script_data(amount, first, last);
+    w.game()->campaign()->set_c(true);
+    w.store(w.game()->campaign(), w.file_name());
+    w.export_map_data();
+    amount = -amount;
+  }
+}
+BENCHMARK(BM_EditorMapShiftStored)->Unit(benchmark::kMillisecond);
+
 static void BM_EditorUnchangedScriptCheck(benchmark::State& state) {
   SAVED_EDITOR editor;
   if (!editor.window) return state.SkipWithError("the editor did not start");

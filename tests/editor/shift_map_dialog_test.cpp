@@ -3,7 +3,11 @@
 
 #include <filesystem>
 
+#include "common/core/map.hpp"
+#include "common/model/tile.hpp"
+#include "common/store/object_store.hpp"
 #include "editor/dialogs/shift_map_dialog.hpp"
+#include "editor/main_window.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/number_edit.hpp"
 #include "platform/ui/up_down.hpp"
@@ -134,6 +138,40 @@ TEST_F(ShiftMapDialog, AnUnwritableCampaignFileRefusesTheShiftBeforeAnyChange) {
   EXPECT_NE(boxes[1].text.find("Shift.cgn"), std::string::npos);
   EXPECT_EQ(temp.read("Campaigns/Shift.cgn"), "stored campaign");
   EXPECT_EQ(temp.read("Campaigns/_Shift/Scripts/AI/garrison.txt"), "script");
+}
+
+// Yes: the band moves on the map and in the scripts, and the campaign is
+// stored marked as changed by the editor.
+TEST_F(ShiftMapDialog, YesShiftsTheBandEverywhereAndStoresTheCampaign) {
+  editor::MAIN_WINDOW& w = open_campaign();
+  w.set_campaign_file_directory_structure("Shift.cgn", "Templates");
+  w.set_file_name(w.execution_path() + "Campaigns\\Shift.cgn");
+  // A position outside the blocks compiles to nothing but is shifted too.
+  const std::string garrison = "Campaigns/_Shift/Scripts/AI/garrison.txt";
+  temp.write(garrison, "#GOAL_POSITION= 4,7\n");
+  w.reload_ai_scripts();
+  ASSERT_TRUE(w.ai_script_integrity_verified());
+  auto& tiles = *campaign().tile_map();
+  for (std::int32_t x = 0; x < tiles.width(); ++x) tiles.item_at(x, 7)->set_index(100 + x);
+  editor::SHIFT_MAP_DIALOG& d = dialog();
+  const std::int32_t result = run(d, {[&] {
+    set(3, 5);
+    set(2, 3);
+    set(1, 2);  // columns 3 .. 5 to 5 .. 7
+    plat::set_message_box_presenter([this](const plat::MessageBoxRequest& r) {
+      boxes.push_back(r);
+      return plat::IDYES;
+    });
+    d.notify(d.x_button(), plat::BN_CLICKED);
+  }});
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(temp.read(garrison), "#GOAL_POSITION= 6,7\n");
+  const auto stored = std::dynamic_pointer_cast<CAMPAIGN>(retrieve(temp.host() + "/Campaigns/Shift.cgn"));
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(stored->c());
+  for (std::int32_t x = 5; x <= 7; ++x) EXPECT_EQ(stored->tile_map()->item_at(x, 7)->index(), 100 + x - 2) << x;
+  EXPECT_EQ(stored->tile_map()->item_at(8, 7)->index(), 108);
 }
 
 }  // namespace
