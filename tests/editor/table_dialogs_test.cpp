@@ -4,6 +4,7 @@
 // and the custom-value marks.
 
 #include "common/core/linked_list.hpp"
+#include "common/store/object_store.hpp"
 #include "common/model/e.hpp"
 #include "common/model/economy.hpp"
 #include "common/model/terrain_struct.hpp"
@@ -203,6 +204,34 @@ TEST_F(TableDialogs, ResourceValuesAreStoredScrambled) {
             EXPECT_NE(d.label(4).text().back(), '*');
           },
           [&] { shot("resource_dialog"); }});
+}
+
+// Restore Defaults puts back the whole table at once, without a question,
+// and the marks go with the changes.
+TEST_F(TableDialogs, RestoreDefaultsPutsBackTheWholeTable) {
+  editor::MAIN_WINDOW& w = open_campaign();
+  CAMPAIGN& c = campaign();
+  c.terrain_defence_list()->i_th(1)->set_udb(c.terrain_defence_list()->i_th(1)->udb() == 8 ? 7 : 8);
+  c.terrain_defence_list()->i_th(4)->set_udb(-1);
+  c.movement_cost_list()->put_i_th(c.movement_cost_list()->i_th(3) + 1, 3);
+  c.resource_mpp_list()->put_i_th(E::encode_integer(E::decode_integer(c.resource_mpp_list()->i_th(2)) == 0 ? 1 : 0), 2);
+  editor::TERRAIN_DIALOG& terrain = w.terrain_dialog();
+  run(terrain, {[&] {
+    terrain.notify(terrain.restore_defaults(), plat::BN_CLICKED);
+    for (int n = 1; n <= 8; ++n) EXPECT_NE(terrain.label(n).text().back(), '*') << n;
+  }});
+  EXPECT_TRUE(deep_equal(c.terrain_defence_list(), w.terrain_defence_list()));
+  editor::MOVEMENT_COST_DIALOG& movement = w.movement_cost_dialog();
+  run(movement, {[&] { movement.notify(movement.restore_defaults(), plat::BN_CLICKED); }});
+  EXPECT_TRUE(deep_equal(c.movement_cost_list(), w.movement_cost_list()));
+  editor::RESOURCE_DIALOG& resource = w.resource_dialog();
+  run(resource, {[&] {
+    EXPECT_EQ(resource.label(2).text().back(), '*');
+    resource.notify(resource.restore_defaults(), plat::BN_CLICKED);
+    EXPECT_NE(resource.label(2).text().back(), '*');
+  }});
+  EXPECT_TRUE(deep_equal(c.resource_mpp_list(), w.resource_mpp_list()));
+  EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(TableDialogs, ClicksOnASpinBarsHalvesStepUpAndDown) {
