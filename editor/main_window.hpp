@@ -102,6 +102,7 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   // its "campaign.ini" says.
   void set_customizations(const std::string& folder);
 
+  // --- campaign-wide tables (Restore Defaults) and weather zones ---
   // The campaign's terrain defence, resource production and movement cost
   // tables replaced by copies of the editor's default tables.
   void set_default_terrain_defence_info();
@@ -111,7 +112,6 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   // position, between an undo and a redo point.
   void set_weather_map_data(std::int32_t zone);
 
-  // --- default tables copied into every country (Restore Defaults) ---
   // --- editing state: the undo history ---
   // An edit is bracketed by a snapshot before it (set_undo_point) and one
   // after it (set_redo_point); at most 50 edits are kept.
