@@ -1,8 +1,9 @@
 // Playback of a 200-record replay list without animation on the large
 // generated campaign (128 x 64 tiles, 1,000 units): path moves, operational
 // moves, attacks and strength gains, as a recorded turn holds them. Waits
-// cost nothing on the virtual clock and a hidden playback draws nothing, so
-// this measures the changes to the campaign.
+// cost nothing on the virtual clock and a hidden playback draws only to
+// bring a far move into view (on generated sheets), so this measures mostly
+// the changes to the campaign.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,25 +21,37 @@
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/replay_struct.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/terrain.hpp"
 #include "common/model/terrain_struct.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "common/store/object_store.hpp"
-#include "game/main_window.hpp"
+#include "platform/gfx/bitmap.hpp"
+#include "platform/gfx/dc.hpp"
+#include "window/sprite_array.hpp"
 #include "platform/host/headless_host.hpp"
 #include "tests/support/campaign_builder.hpp"
+#include "tests/game/map_drawing_fixture.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace {
 
 using namespace qv7;
 
-class PLAYBACK_WINDOW : public game::MAIN_WINDOW {
+
+// The map test window with a blank mini map: a capturing move redraws its
+// tiles there.
+class PLAYBACK_WINDOW : public test::MAP_TEST_WINDOW {
  public:
-  void set_map_size(std::int32_t width, std::int32_t height) {
-    map_width_ = width;
-    map_height_ = height;
+  void install_mini_map() {
+    initialize_mini_map_dc();
+    mini_tile_bitmap_ = plat::Bitmap::make(4 * 64, 2);
+    mini_tile_dc_ = std::make_shared<plat::Dc>();
+    mini_tile_dc_->select_bitmap(mini_tile_bitmap_);
+    mini_tile_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
+    mini_tile_sprite_array_->make(4 * 64, 2, 4, 2);
   }
 };
 
@@ -132,6 +145,17 @@ void BM_HiddenPlaybackOf200Records(benchmark::State& state) {
     for (std::int32_t i = values.lower(); i <= values.upper(); ++i)
       if (!values.item(i)) values.put(std::make_shared<COMBAT_TARGET_STRUCT>(), i);
   }
+  // Map objects made in code carry no picture: the first cell of their sheet.
+  const auto give_picture = [](const auto& map) {
+    for (std::int32_t x = 0; x < map->width(); ++x)
+      for (std::int32_t y = 0; y < map->height(); ++y)
+        if (const auto& item = map->item_at(x, y); item && item->index() == 0) item->set_index(1);
+  };
+  give_picture(original->tile_map());
+  give_picture(original->river_map());
+  give_picture(original->terrain_map());
+  give_picture(original->resource_map());
+  give_picture(original->unit_map());
   const MAP<ref<UNIT>>& units = *original->unit_map();
   for (std::int32_t x = 0; x < units.width(); ++x)
     for (std::int32_t y = 0; y < units.height(); ++y)
@@ -145,7 +169,11 @@ void BM_HiddenPlaybackOf200Records(benchmark::State& state) {
   }
   for (const auto& r : turn) state.counters["type_" + std::to_string(r->type())] += 1;
   auto window = std::make_shared<PLAYBACK_WINDOW>();
-  window->set_map_size(original->tile_map()->width(), original->tile_map()->height());
+  auto first = std::make_shared<GAME>();
+  first->make(deep_twin(original), options, folder.program());
+  window->set_up(first, 1024, 768);
+  window->install_generated_sheets();
+  window->install_mini_map();
   window->set_debug_animation(true);
   window->playing_replay = true;
   for (auto _ : state) {
