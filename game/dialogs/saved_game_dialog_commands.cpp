@@ -221,8 +221,15 @@ void SAVED_GAME_DIALOG::on_menu_command(int id) {
         kill_timer(caret_timer);
         close_with_result(2);
         return;
+      case 2:
+        // Escape: the window layer ends the dialog. The typed name is kept
+        // for the next showing without its drawn caret, which the proposal
+        // adds again.
+        if (main().show_game() && !file_name_.empty()) file_name_.pop_back();
+        kill_timer(caret_timer);
+        return;
       default:
-        return;  // Enter (1) does nothing; Escape ends the dialog in the window layer
+        return;  // Enter (1) does nothing
     }
   } catch (...) {
     rescue_feature("on_menu_command");
