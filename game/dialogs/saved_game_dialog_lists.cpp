@@ -127,8 +127,13 @@ void SAVED_GAME_DIALOG::set_lists() {
     const bool multiplayer = multiplayer_listing();
     // Missing folders are made, so an empty installation lists nothing.
     const std::vector<std::string> folders = listed_folders(multiplayer);
-    if (multiplayer) plat::create_folders(execution_path_ + text("#MULTIPLAYER="));
-    for (const std::string& folder : folders) plat::create_folders(execution_path_ + folder);
+    try {
+      if (multiplayer) plat::create_folders(execution_path_ + text("#MULTIPLAYER="));
+      for (const std::string& folder : folders) plat::create_folders(execution_path_ + folder);
+    } catch (const plat::FileError&) {
+      // A program folder that cannot be written lists what it holds; a save
+      // into it reports the failure.
+    }
 
     // Each folder's files oldest first; equal times keep the listing order.
     std::vector<std::string> files;

@@ -134,6 +134,17 @@ TEST_F(SavedGameSave, OverwriteIsAskedAndAFileThatCannotBeWrittenKeepsTheDialogO
   std::filesystem::permissions(host_path("Save/old.sav"), std::filesystem::perms::owner_all);
   EXPECT_EQ(show({type_name("old"), save()}), 1);
   EXPECT_NE(g.scenario().folder().read("Save/old.sav"), before);
+
+  // A save folder that cannot be made or written: listed empty, the save
+  // reported, the dialog open.
+  std::filesystem::remove_all(host_path("Save"));
+  g.scenario().folder().write("Save", "a file where the folder belongs");
+  const std::size_t boxes = host().message_boxes().size();
+  show({type_name("new"), save(), [&] {
+          EXPECT_TRUE(dialog().is_running());
+          EXPECT_EQ(dialog().row_count(), 0);
+          EXPECT_EQ(host().message_boxes().size(), boxes + 1);
+        }});
 }
 
 TEST_F(SavedGameSave, TheFifteenthSaveShowsTheLastPageAndTheEmailSaveRepeatsUntilStored) {
@@ -150,6 +161,8 @@ TEST_F(SavedGameSave, TheFifteenthSaveShowsTheLastPageAndTheEmailSaveRepeatsUnti
   g.options().set_email(true);
   g.window().set_original_campaign(small_campaign());
   g.window().set_last_campaign(small_campaign());
+  // The proposed e-mail name loses what typing would refuse.
+  g.window().set_localized_text("#E-MAIL=", "Email: turn?");
   int showings = 0;
   const std::int32_t result = show(
       {[&] {
