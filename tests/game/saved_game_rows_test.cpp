@@ -237,6 +237,8 @@ TEST_F(SavedGameRows, MultiplayerFoldersDecideThePlayModeAndAnUnknownEmailCampai
   ref<CAMPAIGN> original = small_campaign();
   original->set_name("Not installed");
   email->set_original_campaign(original);
+  email->set_reset_reloads_count(true);
+  email->set_reloads_count(3);
   put("Multiplayer/E-mail/mail.sav", email, 60);
   const std::int32_t result = show(
       {check([&] {
@@ -246,6 +248,7 @@ TEST_F(SavedGameRows, MultiplayerFoldersDecideThePlayModeAndAnUnknownEmailCampai
                                              "Multiplayer\\E-mail\\mail.sav", "Multiplayer\\Network\\moved.sav"}));
          EXPECT_EQ(dialog().description_list()[3], "File could not be read");
          EXPECT_EQ(dialog().description_list()[5], "Network - Moved");
+         EXPECT_EQ(dialog().extra_list()[4], "(Moves=3)  Axis turn");
        }),
        click_on([&] { return dialog().highlight_box_rect(5); }),
        click_on([&] { return dialog().save_load_button_rect(); }),

@@ -84,6 +84,11 @@ TEST_F(SavedGameSave, TypingRefusesCharactersAndTheLimitAndTheSaveReadsBackEqual
       type_name("a:b"),
       [&] {
         EXPECT_EQ(dialog().file_name(), "ab_");
+        // Every refused character, one key at a time.
+        host().type("\\/:*?\"<>|");
+      },
+      [&] {
+        EXPECT_EQ(dialog().file_name(), "ab_");
         host().type(std::string(40, 'x'));
       },
       [&] {
