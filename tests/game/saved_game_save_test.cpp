@@ -75,6 +75,7 @@ class SavedGameSave : public ::testing::Test {
 
 TEST_F(SavedGameSave, TypingRefusesCharactersAndTheLimitAndTheSaveReadsBackEqual) {
   g.options().set_difficulty(1);
+  bool moved_back = false;
   const std::int32_t result = show({
       [&] {
         EXPECT_EQ(dialog().file_name(), "1939 - 09 - 01_");
@@ -100,7 +101,20 @@ TEST_F(SavedGameSave, TypingRefusesCharactersAndTheLimitAndTheSaveReadsBackEqual
         host().key('V');
         host().key_up(plat::VK_CONTROL);
       },
-      [&] { EXPECT_EQ(dialog().file_name(), "roundtr_"); },
+      [&] {
+        EXPECT_EQ(dialog().file_name(), "roundtr_");
+        // Holding the left arrow: the caret is back at the end within a
+        // tick of the dialog's timer.
+        host().key_down(plat::VK_LEFT);
+      },
+      [&] { moved_back = dialog().edit()->selection_end() < 7; },
+      // Idle moments without input let the virtual clock reach the tick.
+      [] {}, [] {}, [] {},
+      [&] {
+        EXPECT_TRUE(moved_back);
+        EXPECT_EQ(dialog().edit()->selection_end(), 7);
+        host().key_up(plat::VK_LEFT);
+      },
       save(),
   });
   EXPECT_EQ(result, 1);
