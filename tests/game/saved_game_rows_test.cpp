@@ -167,7 +167,7 @@ TEST_F(SavedGameRows, LoadRefusesUnreadableAndVanishedRowsAndWarnsOfAMissingCamp
       click_on([&] { return dialog().save_load_button_rect(); }),
       check([&] {
         EXPECT_TRUE(dialog().is_running());
-        EXPECT_EQ(messages, (std::vector<std::string>{"Error||The game could not be saved."}));
+        EXPECT_EQ(messages, (std::vector<std::string>{"Error||This saved game cannot be loaded."}));
         std::filesystem::remove(s.folder().host() + "/Save/vanishing.sav");
       }),
       click_on([&] { return dialog().highlight_box_rect(2); }),

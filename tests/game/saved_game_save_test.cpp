@@ -135,7 +135,7 @@ TEST_F(SavedGameSave, OverwriteIsAskedAndAFileThatCannotBeWrittenKeepsTheDialogO
   const std::string before = g.scenario().folder().read("Save/old.sav");
   answer = 40002;
   show({type_name("old"), save(), [&] {
-          EXPECT_EQ(questions.size(), 1u);
+          EXPECT_EQ(questions, (std::vector<std::string>{"Overwrite|A saved game of this name exists. Replace it?"}));
           EXPECT_TRUE(dialog().is_running());
           EXPECT_EQ(dialog().file_name(), "old_");
           EXPECT_EQ(g.scenario().folder().read("Save/old.sav"), before);
