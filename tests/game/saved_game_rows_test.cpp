@@ -271,6 +271,20 @@ TEST_F(SavedGameRows, MultiplayerFoldersDecideThePlayModeAndAnUnknownEmailCampai
     EXPECT_TRUE(std::filesystem::is_directory(s.folder().host() + "/" + folder)) << folder;
 }
 
+TEST_F(SavedGameRows, AnEmailGameOfAnInstalledCampaignLoadsWithoutAQuestionAndKeepsItsName) {
+  s.window().set_loading_multiplayer(true);
+  ref<CAMPAIGN> installed = small_campaign();
+  installed->set_name("Fall");
+  put_campaign(s, "Fall.cgn", installed);
+  ref<SAVED_GAME> email = saved_game(MODE::email, "Fall");
+  email->set_original_campaign(deep_twin(installed));
+  put("Multiplayer/E-mail/turn 3.sav", email, 10);
+  EXPECT_EQ(show({click_on([&] { return dialog().save_load_button_rect(); })}), 1);
+  EXPECT_TRUE(messages.size() == 1 && messages[0].rfind("Warning|Could not find", 0) == 0);
+  EXPECT_EQ(dialog().file_name(), "turn 3");
+  EXPECT_TRUE(dialog().saved_game()->options()->email());
+}
+
 TEST_F(SavedGameRows, RandomBytesInTheSaveFolderGiveUnreadableRowsNeverACrash) {
   put("Save/valid.sav", saved_game(MODE::allied_ai), 100);
   const std::string valid = s.folder().read("Save/valid.sav");
