@@ -171,7 +171,6 @@ class SAVED_GAME_DIALOG : public GAME_DIALOG {
   std::vector<std::string> description_list_;
   std::vector<std::string> extra_list_;
   MAIN_WINDOW* parent_window_ = nullptr;
-  std::string directory_;
   std::unique_ptr<plat::Edit> edit_;
   bool up_arrow_down_ = false;
   bool down_arrow_down_ = false;

@@ -49,8 +49,6 @@ bool saved_game_playable(const SAVED_GAME& game) {
          game.victory_summary_list() && game.replay_list();
 }
 
-std::string two_digits(std::int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 }  // namespace
 
 ref<SAVED_GAME> SAVED_GAME_DIALOG::read_saved_game(const std::string& relative_path) {

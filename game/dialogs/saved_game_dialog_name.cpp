@@ -1,7 +1,6 @@
 // The saved game dialog's name entry: the proposed name, the hidden edit
 // control that receives the keys, the refused characters and the caret kept
 // at the end of the name.
-#include <cstdio>
 
 #include "common/core/date.hpp"
 #include "common/game_rules/game.hpp"
