@@ -188,6 +188,7 @@ TEST_F(SavedGameSave, TheFifteenthSaveShowsTheLastPageAndTheEmailSaveRepeatsUnti
          ++showings;
          EXPECT_EQ(dialog().file_name(), "Email_");
          EXPECT_EQ(dialog().button_rectangle_array()->count(), 2);
+         g.scenario().screenshot("saved_game_dialog_email");
          host().key(plat::VK_ESCAPE);
        },
        [&] {
