@@ -29,6 +29,7 @@
 #include "platform/shell/tray_icon.hpp"
 
 namespace qv7 {
+class CAMPAIGN;
 class GAME;
 class REPLAY_STRUCT;
 }
@@ -238,7 +239,7 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   void initialize_date_mini_map_box_bitmap();
   void initialize_flag_mpp_box_bitmap();
   // The time left on the local player's network play clock.
-  ref<TIME> network_time_remaining();
+  virtual ref<TIME> network_time_remaining();
 
   // --- the game screen's pictures, text places and state read by its drawing ---
   // The sheets and pictures of the game screen, made when a game starts.
@@ -377,6 +378,15 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   // True while an end of turn (with the computer's turns it starts) runs.
   bool turn_in_progress() const { return turn_in_progress_; }
 
+  // --- saved games: the campaign copies an e-mail game carries ---
+  // The campaign as the game began (without the computer opponent's
+  // scripts) and as the other side's last turn left it; Void outside
+  // e-mail and network games.
+  const ref<CAMPAIGN>& original_campaign() const { return original_campaign_; }
+  void set_original_campaign(const ref<CAMPAIGN>& campaign) { original_campaign_ = campaign; }
+  const ref<CAMPAIGN>& last_campaign() const { return last_campaign_; }
+  void set_last_campaign(const ref<CAMPAIGN>& campaign) { last_campaign_ = campaign; }
+
  protected:
   // The first of the running game's option switches ai, hotseat, email and
   // network that is on; none without a game or its options.
@@ -432,6 +442,9 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   std::int32_t reloads_count_ = 0;
   bool reset_reloads_count_ = false;
   ref<TIME> master_play_time_;
+  // Saved games (see the accessors above).
+  ref<CAMPAIGN> original_campaign_;
+  ref<CAMPAIGN> last_campaign_;
   ref<TIME> play_time_;
   bool turn_in_progress_ = false;
 

@@ -30,6 +30,8 @@ class RECORDING_WINDOW : public game::MAIN_WINDOW {
   void set_initialized() { initialized_ = true; }
   // As when a game is shown, for the handlers' game-screen branches.
   void set_show_game() { show_game_ = true; }
+  // As while the main window loads a multiplayer game.
+  void set_loading_multiplayer(bool b) { loading_multiplayer_ = b; }
   // With a hook set, a country joining a side, or a declaration of war,
   // goes to it instead of the turn engine.
   void handle_country_join(std::int32_t country_id, std::int32_t alignment) override;
@@ -63,6 +65,8 @@ class RECORDING_WINDOW : public game::MAIN_WINDOW {
       std::int32_t country_id, const ref<GAME_LIST<ref<MAP_POSITION>>>& kept_positions) override;
   void set_unit_levels(const ref<UNIT>& unit) override;
   void set_unit_level_research_combat_target_info(const ref<UNIT>& unit) override;
+  // Without a running play clock the time left is the window's play time.
+  ref<TIME> network_time_remaining() override;
   // The debug switches, as the keys flip them.
   void set_debug_logs(bool on) { debug_logs_ = on; }
   void set_sound_effects(bool on) { sound_effects_ = on; }

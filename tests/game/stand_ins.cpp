@@ -142,4 +142,12 @@ void RECORDING_WINDOW::set_unit_level_research_combat_target_info(const ref<UNIT
       *this, "unit level values", [&] { MAIN_WINDOW::set_unit_level_research_combat_target_info(unit); }, [] {});
 }
 
+ref<TIME> RECORDING_WINDOW::network_time_remaining() {
+  ref<TIME> remaining;
+  real_or_stand_in(
+      *this, "network_time_remaining", [&] { remaining = MAIN_WINDOW::network_time_remaining(); },
+      [&] { remaining = play_time_; });
+  return remaining;
+}
+
 }  // namespace qv7::test

@@ -1,0 +1,336 @@
+#include "game/dialogs/saved_game_dialog.hpp"
+
+#include "common/core/failure.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/options.hpp"
+#include "common/model/saved_game.hpp"
+#include "game/dialogs/dialog_drawing.hpp"
+#include "game/dialogs/dialog_pictures.hpp"
+#include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/question_message_dialog.hpp"
+#include "game/made_dialog.hpp"
+#include "game/main_window.hpp"
+#include "platform/gfx/bitmap.hpp"
+#include "platform/gfx/dc.hpp"
+#include "platform/ui/edit.hpp"
+
+namespace qv7::game {
+
+namespace {
+
+const plat::Color white = plat::Color::rgb(255, 255, 255);
+const plat::Color black = plat::Color::rgb(0, 0, 0);
+const char* const arrow_pictures[] = {"down_arrowa.bmp",   "down_arrowb.bmp",       "small_arrows.bmp",
+                                      "small_arrowsa.bmp", "small_arrowsb.bmp",     "small_down_arrowa.bmp",
+                                      "small_down_arrowb.bmp"};
+
+plat::Rect at(std::int32_t x0, std::int32_t y0, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+  return {x0 + l, y0 + t, x0 + r, y0 + b};
+}
+
+}  // namespace
+
+SAVED_GAME_DIALOG::SAVED_GAME_DIALOG() = default;
+SAVED_GAME_DIALOG::~SAVED_GAME_DIALOG() = default;
+
+MAIN_WINDOW& SAVED_GAME_DIALOG::main() {
+  if (!parent_window_) throw FAILURE("The saved game dialog has no main window");
+  return *parent_window_;
+}
+
+std::string SAVED_GAME_DIALOG::text(const char* key) { return main().localized_text(key); }
+
+ref<INFORMATION_MESSAGE_DIALOG> SAVED_GAME_DIALOG::information_message_dialog() {
+  if (!information_message_dialog_) information_message_dialog_ = made_dialog<INFORMATION_MESSAGE_DIALOG>(this);
+  return information_message_dialog_;
+}
+
+ref<QUESTION_MESSAGE_DIALOG> SAVED_GAME_DIALOG::question_message_dialog() {
+  if (!question_message_dialog_) question_message_dialog_ = made_dialog<QUESTION_MESSAGE_DIALOG>(this);
+  return question_message_dialog_;
+}
+
+bool SAVED_GAME_DIALOG::email_save() {
+  if (!main().show_game()) return false;
+  const ref<GAME>& game = main().game();
+  return game && game->options() && game->options()->email();
+}
+
+std::string SAVED_GAME_DIALOG::picture_name() {
+  if (email_save()) return "saved_game_dialog_1.bmp";
+  if (!main().show_game() && main().show_main_screen()) return "saved_game_dialog_2.bmp";
+  return "saved_game_dialog_3.bmp";
+}
+
+std::int32_t SAVED_GAME_DIALOG::button_count() { return email_save() ? 2 : 3; }
+
+std::string SAVED_GAME_DIALOG::bare_name(const std::string& relative_path) {
+  const std::size_t slash = relative_path.rfind('\\');
+  const std::string name = slash == std::string::npos ? relative_path : relative_path.substr(slash + 1);
+  return name.size() >= 4 ? name.substr(0, name.size() - 4) : name;
+}
+
+// --- layout ---
+
+plat::Rect SAVED_GAME_DIALOG::save_load_button_rect() {
+  const std::int32_t w = client_rect().width() / 2, b = client_rect().height() / 2 + must(dialog_bitmap_).height() / 2;
+  if (email_save()) return {w - 234, b - 88, w - 15, b - 48};
+  return {w - 343, b - 88, w - 124, b - 48};
+}
+
+plat::Rect SAVED_GAME_DIALOG::delete_button_rect() {
+  const std::int32_t w = client_rect().width() / 2, b = client_rect().height() / 2 + must(dialog_bitmap_).height() / 2;
+  if (email_save()) return {w + 15, b - 88, w + 234, b - 48};
+  return {w - 109, b - 88, w + 109, b - 48};
+}
+
+plat::Rect SAVED_GAME_DIALOG::cancel_button_rect() {
+  const std::int32_t w = client_rect().width() / 2, b = client_rect().height() / 2 + must(dialog_bitmap_).height() / 2;
+  return {w + 124, b - 88, w + 343, b - 48};
+}
+
+ref<ARRAY<plat::Rect>> SAVED_GAME_DIALOG::button_rectangle_array() {
+  const std::int32_t count = button_count();
+  auto rects = std::make_shared<ARRAY<plat::Rect>>(0, count - 1);
+  rects->put(save_load_button_rect(), 0);
+  rects->put(delete_button_rect(), 1);
+  if (count == 3) rects->put(cancel_button_rect(), 2);
+  return rects;
+}
+
+std::int32_t SAVED_GAME_DIALOG::return_button_menu_constant(std::int32_t button) {
+  switch (button) {
+    case 0:
+      return main().show_game() ? 40001 : 40002;
+    case 1:
+      return 40003;
+    case 2:
+      return 40004;
+    default:
+      return 0;
+  }
+}
+
+plat::Rect SAVED_GAME_DIALOG::name_text_rect(std::int32_t k) {
+  return at(picture_left(), picture_top(), 32, 76, 225, 96).offset(0, (k - 1) * row_height);
+}
+plat::Rect SAVED_GAME_DIALOG::date_text_rect(std::int32_t k) {
+  return at(picture_left(), picture_top(), 232, 76, 360, 96).offset(0, (k - 1) * row_height);
+}
+plat::Rect SAVED_GAME_DIALOG::description_text_rect(std::int32_t k) {
+  return at(picture_left(), picture_top(), 375, 76, 837, 96).offset(0, (k - 1) * row_height);
+}
+plat::Rect SAVED_GAME_DIALOG::highlight_box_rect(std::int32_t k) {
+  return at(picture_left(), picture_top(), 28, 73, 841, 93).offset(0, (k - 1) * row_height);
+}
+plat::Rect SAVED_GAME_DIALOG::list_box_rect() {
+  return at(picture_left(), picture_top(), 28, 73, 841, 73 + rows_per_page * row_height + 1);
+}
+plat::Rect SAVED_GAME_DIALOG::file_name_text_rect() { return at(picture_left(), picture_top(), 148, 374, 841, 389); }
+plat::Rect SAVED_GAME_DIALOG::page_info_text_rect() { return at(picture_left(), picture_top(), 375, 28, 837, 48); }
+plat::Rect SAVED_GAME_DIALOG::up_arrow_rect() { return at(picture_left(), picture_top(), 844, 69, 875, 89); }
+plat::Rect SAVED_GAME_DIALOG::down_arrow_rect() { return at(picture_left(), picture_top(), 844, 335, 875, 355); }
+plat::Rect SAVED_GAME_DIALOG::page_arrows_rect() {
+  const plat::Bitmap& pair = must(small_arrows_bitmap_);
+  const plat::Rect up = up_arrow_rect();
+  return {up.right - pair.width(), up.top - 20 - pair.height(), up.right, up.top - 20};
+}
+plat::Rect SAVED_GAME_DIALOG::page_up_arrow_rect() {
+  const plat::Rect pair = page_arrows_rect();
+  return {pair.left, pair.top, pair.right, pair.top + must(small_down_arrowa_bitmap_).height()};
+}
+plat::Rect SAVED_GAME_DIALOG::page_down_arrow_rect() {
+  const plat::Rect pair = page_arrows_rect();
+  return {pair.left, page_up_arrow_rect().bottom, pair.right, pair.bottom};
+}
+
+// --- set-up ---
+
+std::shared_ptr<plat::Bitmap>& SAVED_GAME_DIALOG::arrow_bitmap(const std::string& name) {
+  if (name == "down_arrowa.bmp") return down_arrowa_bitmap_;
+  if (name == "down_arrowb.bmp") return down_arrowb_bitmap_;
+  if (name == "small_arrows.bmp") return small_arrows_bitmap_;
+  if (name == "small_arrowsa.bmp") return small_arrowsa_bitmap_;
+  if (name == "small_arrowsb.bmp") return small_arrowsb_bitmap_;
+  if (name == "small_down_arrowa.bmp") return small_down_arrowa_bitmap_;
+  return small_down_arrowb_bitmap_;
+}
+
+void SAVED_GAME_DIALOG::setup_dialog() {
+  try {
+    parent_window_ = dynamic_cast<MAIN_WINDOW*>(dialog_parent());
+    MAIN_WINDOW& window = main();
+    execution_path_ = window.execution_path();
+    closed_from_outside_ = false;
+    if (window.show_game()) {
+      if (!email_save()) window.draw_map_to_screen();
+      window.draw_client_to_buffer_dc();
+      window.set_dialog_popped_up(true);
+    }
+    set_up_game_dialog(window, window, picture_name(), "menu_buttons.bmp", 219, 40);
+    for (const char* name : arrow_pictures) arrow_bitmap(name) = load_dialog_picture(execution_path_, window, name);
+    // The list box's size is the same at every client size.
+    const plat::Rect list = list_box_rect();
+    list_box_buffer_bitmap_ = plat::Bitmap::make(list.width(), list.height());
+    list_box_buffer_dc_ = picture_dc(list_box_buffer_bitmap_);
+    last_button_down_ = -1;
+    last_button_highlighted_ = -1;
+    up_arrow_down_ = false;
+    down_arrow_down_ = false;
+    name_list_.clear();
+    date_list_.clear();
+    description_list_.clear();
+    extra_list_.clear();
+    last_item_selected_ = 1;
+    list_offset_ = 0;
+    set_lists();
+    propose_file_name();
+  } catch (...) {
+    rescue_feature("setup_dialog");
+  }
+}
+
+void SAVED_GAME_DIALOG::release_dcs_and_bitmaps() {
+  list_box_buffer_dc_.reset();
+  for (const char* name : arrow_pictures) arrow_bitmap(name).reset();
+  list_box_buffer_bitmap_.reset();
+}
+
+void SAVED_GAME_DIALOG::on_destroy() {
+  try {
+    release_dcs_and_bitmaps();
+    GAME_DIALOG::on_destroy();
+  } catch (...) {
+    rescue_feature("on_destroy");
+  }
+}
+
+// --- painting ---
+
+bool SAVED_GAME_DIALOG::message_shown() {
+  const auto shown = [](const auto& dialog) { return dialog && dialog->exists() && dialog->is_visible(); };
+  return shown(information_message_dialog_) || shown(question_message_dialog_);
+}
+
+void SAVED_GAME_DIALOG::on_paint() {
+  try {
+    MAIN_WINDOW& window = main();
+    const plat::Rect area = window.client_rect();
+    move(0, 0, area.width(), area.height(), false);
+    if (message_shown()) return;
+    compose_face(window, must(window.client_buffer_dc()));
+    const plat::Rect list = list_box_rect();
+    list_box_buffer_dc_->bit_blt(0, 0, list.width(), list.height(), client_buffer_dc_.get(), list.left, list.top,
+                                 plat::Rop::SRCCOPY);
+    draw_lists_to_buffer();
+    draw_highlight_box_to_buffer(last_item_selected_);
+    show_face();
+    draw_file_name_to_screen(window.show_game() ? white : *medium_grey());
+    draw_page_arrows_to_screen();
+    draw_page_info_text_to_screen();
+    change_cursor_to_default();
+  } catch (...) {
+    rescue_feature("on_paint");
+  }
+}
+
+std::int32_t SAVED_GAME_DIALOG::page_count() const { return (row_count() + rows_per_page - 1) / rows_per_page; }
+
+std::string SAVED_GAME_DIALOG::page_arrows_picture() const {
+  if (row_count() > rows_per_page && list_offset_ < rows_per_page) return "small_arrowsa.bmp";
+  if (row_count() > rows_per_page && list_offset_ / rows_per_page + 1 == page_count()) return "small_arrowsb.bmp";
+  return "small_arrows.bmp";
+}
+
+std::string SAVED_GAME_DIALOG::page_info_text() {
+  if (row_count() <= rows_per_page) return "";
+  return text("#SELECT_CAMPAIGN_TEXT_1=") + " " + std::to_string(list_offset_ / rows_per_page + 1) + " " +
+         text("#SELECT_CAMPAIGN_TEXT_2=") + " " + std::to_string(page_count());
+}
+
+void SAVED_GAME_DIALOG::draw_page_arrows_to_screen() {
+  try {
+    const plat::Rect pair = page_arrows_rect();
+    draw_picture(must(client_dc_), arrow_bitmap(page_arrows_picture()), pair.left, pair.top);
+  } catch (...) {
+    rescue_feature("draw_page_arrows_to_screen");
+  }
+}
+
+void SAVED_GAME_DIALOG::draw_page_info_text_to_screen() {
+  try {
+    draw_outlined_text(must(client_dc_), must(client_buffer_dc_), page_info_text(), page_info_text_rect(),
+                       plat::DT_RIGHT, arial_font(), white, black, true, true, false);
+  } catch (...) {
+    rescue_feature("draw_page_info_text_to_screen");
+  }
+}
+
+void SAVED_GAME_DIALOG::draw_file_name_to_screen(plat::Color color) {
+  draw_outlined_text(must(client_dc_), must(client_buffer_dc_), file_name_, file_name_text_rect(), plat::DT_LEFT,
+                     arial_font(), color, black, true, true, false);
+}
+
+void SAVED_GAME_DIALOG::draw_lists_to_screen() {
+  try {
+    copy_rect(must(client_dc_), must(client_buffer_dc_), list_box_rect());
+  } catch (...) {
+    rescue_feature("draw_lists_to_screen");
+  }
+}
+
+void SAVED_GAME_DIALOG::draw_row(std::int32_t row) {
+  const std::int32_t k = row - list_offset_;
+  const bool autosave = bare_name(name_list_[row - 1]) == text("#AUTOSAVE=");
+  const std::string& description = description_list_[row - 1];
+  const bool unreadable = description.find(text("#FILE_READ_ERROR=")) != std::string::npos;
+  const plat::Color gold_color = *gold();
+  plat::Dc& buffer = must(client_buffer_dc_);
+  draw_outlined_text(buffer, buffer, bare_name(name_list_[row - 1]), name_text_rect(k), plat::DT_LEFT, arial_font(),
+                     autosave ? gold_color : white, black, true, false, false);
+  draw_outlined_text(buffer, buffer, date_list_[row - 1], date_text_rect(k), plat::DT_LEFT, arial_font(),
+                     autosave ? gold_color : *medium_grey(), black, true, false, false);
+  if (unreadable) {
+    draw_outlined_text(buffer, buffer, description, description_text_rect(k), plat::DT_LEFT, arial_font(), *salmon(),
+                       black, true, false, !autosave);
+    return;
+  }
+  draw_outlined_text(buffer, buffer, description, description_text_rect(k), plat::DT_LEFT, arial_font(),
+                     autosave ? gold_color : white, black, true, false, false);
+  draw_outlined_text(buffer, buffer, extra_list_[row - 1], description_text_rect(k), plat::DT_RIGHT, arial_font(),
+                     autosave ? gold_color : white, black, true, false, false);
+}
+
+void SAVED_GAME_DIALOG::draw_lists_to_buffer() {
+  try {
+    const plat::Rect list = list_box_rect();
+    client_buffer_dc_->bit_blt(list.left, list.top, list.width(), list.height(), list_box_buffer_dc_.get(), 0, 0,
+                               plat::Rop::SRCCOPY);
+    for (std::int32_t row = list_offset_ + 1; row <= list_offset_ + rows_per_page && row <= row_count(); ++row) {
+      draw_row(row);
+    }
+  } catch (...) {
+    rescue_feature("draw_lists_to_buffer");
+  }
+}
+
+void SAVED_GAME_DIALOG::draw_highlight_box_to_buffer(std::int32_t row) {
+  try {
+    draw_highlight_frame(must(client_buffer_dc_), highlight_box_rect(row - list_offset_));
+  } catch (...) {
+    rescue_feature("draw_highlight_box_to_buffer");
+  }
+}
+
+void SAVED_GAME_DIALOG::erase_highlight_box_on_buffer(std::int32_t row) {
+  try {
+    const plat::Rect box = highlight_box_rect(row - list_offset_);
+    client_buffer_dc_->bit_blt(box.left, box.top, box.width(), box.height() + 1, list_box_buffer_dc_.get(), 0, 0,
+                               plat::Rop::SRCCOPY);
+    if (row >= 1 && row <= row_count()) draw_row(row);
+  } catch (...) {
+    rescue_feature("erase_highlight_box_on_buffer");
+  }
+}
+
+}  // namespace qv7::game
