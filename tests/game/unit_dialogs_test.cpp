@@ -22,6 +22,7 @@
 #include "game/dialogs/new_units_dialog.hpp"
 #include "game/dialogs/reinforce_unit_dialog.hpp"
 #include "game/game_draw_window.hpp"
+#include "platform/dd/surface.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/unit_dialog_fixture.hpp"
 
@@ -269,6 +270,48 @@ TEST_F(FortifyDialog, ArrowsChooseTheSidesAndEnterFortifies) {
   run({});
   EXPECT_EQ(dialog().result_id(), 2);
   EXPECT_EQ(dialog().fortification_edge_id(), 1);
+}
+
+// The frame shared by the unit dialogs, shown on the fortify dialog.
+TEST_F(FortifyDialog, ButtonEdgesDragsDoubleClicksSurfacesAndRelease) {
+  auto& host = g.scenario().host();
+  bool running_after_edge = false, running_after_drag = false, timer_running = false, lost_after = true;
+  std::int32_t pressed_by_double_click = -1;
+  run({[&] {
+         const plat::Rect cancel = dialog().cancel_button_rect();
+         host.click(cancel.left, middle(cancel).y);
+       },
+       [&] { running_after_edge = dialog().is_running(); },
+       [&] {
+         const plat::Point in = middle(dialog().cancel_button_rect());
+         host.move_mouse(in.x, in.y);
+         host.press_left(in.x, in.y);
+         host.move_mouse(in.x, in.y + 100);
+         host.move_mouse(in.x, in.y);
+         host.release_left(in.x, in.y);
+       },
+       [&] { running_after_drag = dialog().is_running(); },
+       [&] {
+         timer_running = dialog().has_timer(1);
+         g.window().unit_surface()->mark_lost();
+         dialog().on_timer(1);
+         lost_after = g.window().lost_surfaces();
+       },
+       [&] {
+         const plat::Point in = middle(dialog().cancel_button_rect());
+         dialog().on_left_button_double_click(0, in.x, in.y);
+         pressed_by_double_click = dialog().last_button_down();
+         host.release_left(in.x, in.y);
+       }});
+  EXPECT_TRUE(running_after_edge);
+  EXPECT_TRUE(running_after_drag);
+  EXPECT_TRUE(timer_running);
+  EXPECT_FALSE(lost_after);
+  EXPECT_EQ(pressed_by_double_click, 1);
+  EXPECT_EQ(dialog().result_id(), 2);
+  EXPECT_FALSE(dialog().has_timer(1));
+  dialog().on_destroy();
+  EXPECT_FALSE(dialog().holds_drawing_resources());
 }
 
 // --- the new units dialog ---
