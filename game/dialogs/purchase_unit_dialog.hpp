@@ -41,7 +41,7 @@ class PURCHASE_UNIT_DIALOG : public UNIT_DIALOG {
   // The major power selected in the dialog.
   std::int32_t last_major_selected() const { return last_major_selected_; }
 
-  // --- purchase dialog: set-up, lists, input and commands ---
+  // --- set-up, lists, input and commands ---
   void setup_dialog() override;
   void initialize_major_country_list();
   void initialize_country_list();
@@ -169,7 +169,6 @@ class PURCHASE_UNIT_DIALOG : public UNIT_DIALOG {
   // The decoded build-list name at position p for the unit's type.
   std::string build_list_name(std::int32_t p);
   std::int32_t build_list_count();
-  // The arrow flags: 0..3 up (levels 1 to 3, previous page), 4..7 down.
   std::int32_t name_page_count() const;
   void select_major(std::int32_t major);
   void select_country(std::int32_t country_id);
@@ -201,6 +200,8 @@ class PURCHASE_UNIT_DIALOG : public UNIT_DIALOG {
       name_list_box_buffer_bitmap_, unit_box_buffer_bitmap_;
   ref<window::SPRITE_ARRAY> flag_highlights_sprite_array_;
   std::shared_ptr<plat::Edit> edit_;
+  // The arrows pressed: 0..2 raise levels 1 to 3, 3 the previous name page,
+  // 4..6 lower levels 1 to 3, 7 the next name page.
   std::array<bool, 8> arrow_down_{};
   bool painted_ = false;
   std::int32_t name_list_offset_ = 0;

@@ -286,6 +286,12 @@ TEST_F(PurchaseDialog, EnterBuysOnlyWhileThePurchaseButtonIsAvailable) {
   run({choose_type(corps), alpha, press_enter()});
   EXPECT_EQ(germany().production_list()->count(), 1);
   EXPECT_EQ(germany().mpp(), 0);
+  // At the build limit, without soft limits, money does not help.
+  germany().set_mpp(1000);
+  germany().unit_build_info()->limit_array()->put(E::encode_integer(1), corps);
+  run({choose_type(corps), alpha, [&] { state = game::PURCHASE_UNIT_DIALOG::button_states()[0]; }, press_enter()});
+  EXPECT_EQ(state, 4);
+  EXPECT_EQ(germany().production_list()->count(), 1);
 }
 
 TEST_F(PurchaseDialog, TheCaretReturnsToTheEndWithinATick) {
