@@ -158,6 +158,20 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   const std::shared_ptr<plat::Surface>& unit_level_surface() const { return unit_level_surface_; }
   const std::shared_ptr<plat::Surface>& counter_surface() const { return counter_surface_; }
 
+  // --- the sheets the unit dialogs copy cells from ---
+  const std::shared_ptr<plat::Surface>& strength_surface() const { return strength_surface_; }
+  const std::shared_ptr<plat::Surface>& tile_surface() const { return tile_surface_; }
+  const std::shared_ptr<plat::Surface>& national_tile_surface() const { return national_tile_surface_; }
+  const std::shared_ptr<plat::Surface>& river_surface() const { return river_surface_; }
+  const std::shared_ptr<plat::Surface>& terrain_surface() const { return terrain_surface_; }
+  const std::shared_ptr<plat::Surface>& resource_surface() const { return resource_surface_; }
+  const std::shared_ptr<plat::Dc>& medal_sprite_dc() const { return medal_sprite_dc_; }
+  const ref<window::SPRITE_ARRAY>& medal_sprite_array() const { return medal_sprite_array_; }
+  // Set when the purchase dialog closes or new units are placed: the main
+  // window then offers the new units; cleared by the new units' Cancel.
+  bool new_units_dialog_popup() const { return new_units_dialog_popup_; }
+  void set_new_units_dialog_popup(bool b) { new_units_dialog_popup_ = b; }
+
   // --- enumeration names, indexed by the raw ids ---
   ref<ARRAY<std::string>> country_names();
   ref<ARRAY<std::string>> terrain_names();
@@ -414,6 +428,7 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   std::int32_t last_button_down_ = -1;
   std::int32_t last_button_highlighted_ = -1;
   bool dialog_popped_up_ = false;
+  bool new_units_dialog_popup_ = false;
   bool debug_save_ = false;
   bool debug_logs_ = false;
   bool debug_animation_ = false;

@@ -69,10 +69,12 @@ std::vector<FaceSpec> face_catalogue() {
     f.push_back({"map_dialog.bmp", w, h, "", three_big(w, h - 107, "War Map", "Convoy Routes", "Close"), {{10, 10, 1002, 584}}, {}});
   }
   f.push_back({"diplomacy_dialog.bmp", 600, 760, "Diplomacy", {{300 - 109, 760 - 65, 218, bh, "OK"}}, {{27, 141, 175, 510}}, {}});
-  // Reinforcement: buttons at the right edge, 71 and 5 px above the arrow line A.
-  f.push_back({"elite_reinforcements_dialog.bmp", 400, 214, "Elite Reinforcements",
+  // Reinforcement: buttons at the right edge, 71 and 5 px above the arrow line A;
+  // the loss, cost and production point lines below the arrows end 86 px
+  // under the arrow pair, which ends near 175.
+  f.push_back({"elite_reinforcements_dialog.bmp", 400, 280, "Elite Reinforcements",
                {small(400 - 117, 136 - 71, "Reinforce"), small(400 - 117, 136 - 5, "Cancel")}, {}, {}});
-  f.push_back({"reinforce_unit_dialog.bmp", 400, 214, "Reinforce Unit",
+  f.push_back({"reinforce_unit_dialog.bmp", 400, 280, "Reinforce Unit",
                {small(400 - 120, 139 - 71, "Reinforce"), small(400 - 120, 139 - 5, "Cancel")}, {}, {}});
   f.push_back({"fortify_dialog.bmp", 360, 214, "Fortify", {small(240, 85, "Fortify"), small(240, 154, "Cancel")}, {}, {}});
   f.push_back({"honours_dialog.bmp", 440, 440, "Honours", {small(220 - 50, 440 - 58, "Return")}, {}, {}});
