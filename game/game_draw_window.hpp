@@ -231,6 +231,9 @@ class GAME_DRAW_WINDOW : public GAME_INITIALIZATION_WINDOW, public MAP_DRAWING_S
   // name in the bitmap path list.
   virtual std::string sheet_host_path(const std::string& file);
 
+  // Leaving a game: the selections, lists and modes of the map void or off.
+  void release_selection_state() override;
+
  private:
   enum class SHEET;
   SHEET sheet_of(const plat::Surface* surface) const;

@@ -63,6 +63,9 @@ class RECORDING_WINDOW : public game::MAIN_WINDOW {
       std::int32_t country_id, const ref<GAME_LIST<ref<MAP_POSITION>>>& kept_positions) override;
   void set_unit_levels(const ref<UNIT>& unit) override;
   void set_unit_level_research_combat_target_info(const ref<UNIT>& unit) override;
+  // The map's scrolling and the units' flashing on the game screen's timer.
+  void animate_scroll(std::int32_t step) override;
+  void animate_unit_flashing() override;
   // The debug switches, as the keys flip them.
   void set_debug_logs(bool on) { debug_logs_ = on; }
   void set_sound_effects(bool on) { sound_effects_ = on; }

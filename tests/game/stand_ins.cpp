@@ -142,4 +142,12 @@ void RECORDING_WINDOW::set_unit_level_research_combat_target_info(const ref<UNIT
       *this, "unit level values", [&] { MAIN_WINDOW::set_unit_level_research_combat_target_info(unit); }, [] {});
 }
 
+void RECORDING_WINDOW::animate_scroll(std::int32_t step) {
+  real_or_stand_in(*this, "scroll", [&] { MAIN_WINDOW::animate_scroll(step); }, [] {});
+}
+
+void RECORDING_WINDOW::animate_unit_flashing() {
+  real_or_stand_in(*this, "flash", [&] { MAIN_WINDOW::animate_unit_flashing(); }, [] {});
+}
+
 }  // namespace qv7::test
