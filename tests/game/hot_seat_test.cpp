@@ -201,9 +201,13 @@ TEST_F(HotSeat, TwoPlayersStartATurnHandsOverAndTheAutosaveReadsBack) {
 TEST_F(HotSeat, WithoutFocusTheNextPaintAsksForThePassword) {
   ASSERT_EQ(start_hot_seat("alpha"), -1);
   ASSERT_EQ(end_turn({type_password("beta")}), -1);
-  s.host().switch_away();
-  s.run_script();
-  ASSERT_EQ(drive([&] { w().post_command(15); }, {answer_yes()}), -1);
+  // The player answers yes and turns to another program at once.
+  ASSERT_EQ(drive([&] { w().post_command(15); },
+                  {when(*w().question_message_main_dialog(), [](plat::HeadlessHost& h) { h.switch_away(); }),
+                   when(*w().question_message_main_dialog(),
+                        [&](plat::HeadlessHost&) { w().question_message_main_dialog()->on_menu_command(1); })}),
+            -1)
+      << s.host().message_boxes().back().text;
   EXPECT_TRUE(w().hotseat_password_dialog_skipped());
   std::int32_t tries = 0;
   ASSERT_EQ(drive([&] { s.host().come_back(); },
