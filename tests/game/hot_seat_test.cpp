@@ -8,11 +8,6 @@
 #include "common/model/campaign.hpp"
 #include "common/model/economy.hpp"
 #include "common/model/options.hpp"
-#include "common/model/resource.hpp"
-#include "common/model/terrain.hpp"
-#include "common/model/tile.hpp"
-#include "common/model/unit.hpp"
-#include "common/core/map.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/multiplayer_dialog.hpp"
@@ -30,7 +25,6 @@ namespace qv7::test {
 namespace {
 
 // The UK in the west, Germany in the east, each with a city; no events.
-// Every map object has the first picture of its sheet.
 ref<CAMPAIGN> duel_campaign() {
   CampaignBuilder b(10, 6);
   b.land(0, 0, 3, 5, 1);
@@ -42,17 +36,7 @@ ref<CAMPAIGN> duel_campaign() {
   ref<CAMPAIGN> campaign = b.campaign();
   campaign->economy()->set_collect(false);
   complete_tables(*campaign);
-  const auto give_picture = [](const auto& map) {
-    for (std::int32_t x = 0; x < map->width(); ++x)
-      for (std::int32_t y = 0; y < map->height(); ++y)
-        if (const auto& item = map->item_at(x, y); item && item->index() == 0) item->set_index(1);
-  };
-  give_picture(campaign->tile_map());
-  give_picture(campaign->river_map());
-  give_picture(campaign->terrain_map());
-  give_picture(campaign->resource_map());
-  give_picture(campaign->unit_map());
-  return campaign;
+  return with_pictures(campaign);
 }
 
 class HotSeat : public ::testing::Test {
