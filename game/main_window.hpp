@@ -94,6 +94,8 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   void show_game_menu_page(std::int32_t page, const char* message_key);
   void quit_command();
   void close_email_game_command();
+  // Command 27: the options dialog, then the settings read again.
+  void options_command();
   void paint_game_screen();
   void on_game_timer(int id);
   // A paint may draw the game screen now.

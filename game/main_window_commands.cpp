@@ -53,6 +53,9 @@ void MAIN_WINDOW::run_command(int id) {
       select_next_active_unit();
       draw_message_text_to_screen(localized_text("#GAME_MENU_TEXT_3a="));
       return;
+    case 27:
+      options_command();
+      return;
     case 29:
       quit_command();
       return;

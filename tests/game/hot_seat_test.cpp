@@ -236,5 +236,23 @@ TEST_F(HotSeat, QuitTwiceAndStartAgain) {
   EXPECT_TRUE(w().game()->options()->hotseat());
 }
 
+// The options switch the unit style both ways during a game: the unit
+// sheets and the 3-D flags are loaded again, and the map is drawn with them.
+TEST_F(HotSeat, TheUnitStyleSwitchesBothWaysDuringAGame) {
+  ASSERT_EQ(start_hot_seat("alpha"), -1);
+  for (const bool three_d : {!w().three_d_units, w().three_d_units}) {
+    s.set_setting("#3D_UNITS=", three_d ? "1" : "0");
+    const auto old_units = w().unit_surface();
+    ASSERT_EQ(drive([&] { w().post_command(27); },
+                    {when(*w().options_dialog(), [](plat::HeadlessHost& h) { h.key(plat::VK_RETURN); })}),
+              -1)
+        << s.host().message_boxes().back().text;
+    EXPECT_EQ(w().three_d_units, three_d);
+    EXPECT_NE(w().unit_surface(), old_units);
+    EXPECT_TRUE(w().three_d_flag_surface());
+    EXPECT_TRUE(w().show_game());
+  }
+}
+
 }  // namespace
 }  // namespace qv7::test
