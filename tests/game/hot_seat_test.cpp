@@ -236,6 +236,21 @@ TEST_F(HotSeat, QuitTwiceAndStartAgain) {
   EXPECT_TRUE(w().game()->options()->hotseat());
 }
 
+// Closing the open dialogs (as when a network turn's clock runs out)
+// closes the end-of-turn question without a yes: the turn goes on.
+TEST_F(HotSeat, ClosingTheOpenDialogsClosesTheQuestionWithoutAYes) {
+  ASSERT_EQ(start_hot_seat("alpha"), -1);
+  const bool axis_turn = w().game()->campaign()->axis_turn();
+  // With no dialog open nothing changes.
+  w().close_open_dialogs();
+  ASSERT_EQ(drive([&] { w().post_command(15); },
+                  {when(*w().question_message_main_dialog(), [&](plat::HeadlessHost&) { w().close_open_dialogs(); })}),
+            -1);
+  EXPECT_EQ(w().question_message_main_dialog()->result_id(), 2);
+  EXPECT_EQ(w().game()->campaign()->axis_turn(), axis_turn);
+  EXPECT_TRUE(w().show_game());
+}
+
 // The options switch the unit style both ways during a game: the unit
 // sheets and the 3-D flags are loaded again, and the map is drawn with them.
 TEST_F(HotSeat, TheUnitStyleSwitchesBothWaysDuringAGame) {
