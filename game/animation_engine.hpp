@@ -23,9 +23,9 @@ namespace qv7::game {
 class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
  public:
   // Scrolls the view one step when the pointer rests at an edge of the map.
-  void animate_scroll(std::int32_t step);
+  virtual void animate_scroll(std::int32_t step);
   // Flips the highlight of the units that can still act.
-  void animate_unit_flashing();
+  virtual void animate_unit_flashing();
   // Plays back replay_list with animation, sounds and messages.
   void animate_replay_list();
   // Sets each unit's facing from the enemy units around it.

@@ -32,6 +32,13 @@ class GAME_DRAW_WINDOW : public GAME_INITIALIZATION_WINDOW, public MAP_DRAWING_S
   // false it only refreshes sound_effects.
   void change_cooperative_level(bool force);
 
+  // --- the sheets that follow the unit style (three_d_units) ---
+  // The unit and silhouette sheets, with their mirrored twins in 3-D style
+  // only; the 3-D flag sheets, whose twin the 3-D style draws.
+  void initialize_unit_surface();
+  void initialize_unit_silhouettes_surface();
+  void initialize_three_d_flag_surface();
+
   void draw_map_layers_on_map_surface() override;
 
   // The parts of the game screen; each only draws.
@@ -230,6 +237,9 @@ class GAME_DRAW_WINDOW : public GAME_INITIALIZATION_WINDOW, public MAP_DRAWING_S
   // The host path of a sheet of the bitmap folder, found by its bare file
   // name in the bitmap path list.
   virtual std::string sheet_host_path(const std::string& file);
+
+  // Leaving a game: the selections, lists and modes of the map void or off.
+  void release_selection_state() override;
 
  private:
   enum class SHEET;

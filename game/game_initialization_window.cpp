@@ -4,6 +4,7 @@
 #include "common/model/saved_game.hpp"
 #include "common/game_rules/game.hpp"
 #include "platform/fs/fs.hpp"
+#include "platform/ui/tool_tip.hpp"
 
 namespace qv7::game {
 

@@ -47,6 +47,7 @@ namespace plat {
 class DirectDraw;
 class Bitmap;
 class TcpSocket;
+class ToolTip;
 }  // namespace plat
 
 namespace qv7::game {
@@ -310,8 +311,10 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   // The play clock of a timed network game: both Void while none runs.
   const ref<TIME>& master_clock() const { return master_clock_; }
   const ref<TIME>& play_clock() const { return play_clock_; }
-  void set_master_clock(const ref<TIME>& t) { master_clock_ = t; }
-  void set_play_clock(const ref<TIME>& t) { play_clock_ = t; }
+  // Setting a clock also notes the monotonic tick, from which the play
+  // clock measures the time that has passed.
+  void set_master_clock(const ref<TIME>& t);
+  void set_play_clock(const ref<TIME>& t);
 
   // --- the network connection's sockets ---
   void set_client_socket(const std::shared_ptr<plat::TcpSocket>& socket) { client_socket_ = socket; }
@@ -392,14 +395,21 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   // True while an end of turn (with the computer's turns it starts) runs.
   bool turn_in_progress() const { return turn_in_progress_; }
 
-  // --- saved games: the campaign copies an e-mail game carries ---
-  // The campaign as the game began (without the computer opponent's
-  // scripts) and as the other side's last turn left it; Void outside
-  // e-mail and network games.
+  // --- leaving a game, the campaign copies of games between two people ---
+  // Gives back what the running game held: timers, icon, device contexts,
+  // bitmaps, surfaces, selections, chat lines, sockets and clocks. It may
+  // run with no game started, and twice.
+  void release_resources();
+  // The untouched campaign of an e-mail or network game, and the one at the
+  // start of the sender's turn (e-mail); Void otherwise.
   const ref<CAMPAIGN>& original_campaign() const { return original_campaign_; }
-  void set_original_campaign(const ref<CAMPAIGN>& campaign) { original_campaign_ = campaign; }
   const ref<CAMPAIGN>& last_campaign() const { return last_campaign_; }
-  void set_last_campaign(const ref<CAMPAIGN>& campaign) { last_campaign_ = campaign; }
+  void set_original_campaign(const ref<CAMPAIGN>& c) { original_campaign_ = c; }
+  void set_last_campaign(const ref<CAMPAIGN>& c) { last_campaign_ = c; }
+  // The one tool-tip control of the game menu; Void before the first tips.
+  plat::ToolTip* tool_tip() const { return tool_tip_.get(); }
+  const ref<TIME>& play_time() const { return play_time_; }
+  void set_play_time(const ref<TIME>& time) { play_time_ = time; }
 
  protected:
   // The first of the running game's option switches ai, hotseat, email and
@@ -501,6 +511,14 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   bool network_started_ = false;
   ref<TIME> master_clock_;
   ref<TIME> play_clock_;
+  // Monotonic ticks at which the two clocks were last set.
+  std::uint64_t master_clock_ticks_ = 0;
+  std::uint64_t play_clock_ticks_ = 0;
+  std::unique_ptr<plat::ToolTip> tool_tip_;
+
+  // The selection and mode state held below this level, cleared when a
+  // game is left.
+  virtual void release_selection_state() {}
 
  private:
   std::shared_ptr<plat::Surface> create_surface(const char* feature, std::uint32_t flags, std::uint32_t caps,

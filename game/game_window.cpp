@@ -12,8 +12,6 @@ void GAME_WINDOW::send_replay_list_and_autosave() {
   throw FAILURE("not built: send_replay_list_and_autosave");
 }
 
-void GAME_WINDOW::close_open_dialogs() { throw FAILURE("not built: close_open_dialogs"); }
-
 void GAME_WINDOW::handle_network_messages(plat::Window*) { throw FAILURE("not built: handle_network_messages"); }
 
 void GAME_WINDOW::send_turn_completed() { throw FAILURE("not built: send_turn_completed"); }

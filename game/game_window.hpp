@@ -231,6 +231,9 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
  protected:
   // Whether the main window is shown and holds the keyboard focus.
   bool visible_with_focus() const;
+  // Closes the open options and saved-game dialogs, which the levels above
+  // keep (in the order of close_open_dialogs).
+  virtual void close_open_set_up_dialogs() {}
   // Writes the snapshot, creating the folders; a file that cannot be
   // written is reported without stopping the turn.
   void write_saved_game(const ref<SAVED_GAME>& snapshot, const std::string& folder, const std::string& name);

@@ -20,7 +20,22 @@ void MAIN_WINDOW::on_show(bool) {
 void MAIN_WINDOW::on_set_focus() {
   dispatch("on_set_focus", [&] {
     if (!initialized() || die_error_raised()) return;
-    throw FAILURE("not built: on_set_focus of a running game");
+    kill_timer(5);
+    if (dd_ && dd_->test_cooperative_level() == plat::DD_OK && lost_surfaces()) {
+      change_cursot_to_wait();
+      restore_lost_surfaces();
+      reset_war_map_surface();
+      reset_map_surface();
+      change_cursor_to_default();
+      invalidate();
+      draw_reset_buffer_dc();
+      draw_client_buffer_to_screen();
+      draw_all_game_menu_buttons_to_screen();
+    }
+    set_timer(5, 55);
+    if (!unit_position_selected && !resource_position_selected && !placing_new_unit && !temporarily_hiding_units &&
+        !playing_replay)
+      start_unit_flashing();
   });
 }
 
@@ -40,7 +55,7 @@ void MAIN_WINDOW::destroy_once() {
   }
   client_buffer_dc_.reset();
   client_buffer_bitmap_.reset();
-  release_surfaces();
+  release_resources();
   release_main_screen_resources();
   tray_icon_.remove();
   STRATEGY_GAME_WINDOW::on_destroy();
@@ -85,22 +100,35 @@ void MAIN_WINDOW::on_key_down(int virtual_key, std::uint32_t) {
 
 void MAIN_WINDOW::flip_debug_switch(bool& flag, const std::string& word) {
   flag = !flag;
-  if (initialized()) throw FAILURE("not built: the debug switches of a running game");
+  if (initialized()) {
+    if (flag) {
+      draw_chat_text_to_screen(word, *pale_grey());
+    } else {
+      remove_chat_lines(word);
+      draw_map_layers_on_map_surface();
+      draw_map_to_screen();
+    }
+    return;
+  }
   if (flag) {
     chat_list_->extend(std::make_shared<CHAT_STRUCT>(word, *pale_grey()));
   } else {
-    chat_list_->start();
-    while (!chat_list_->after()) {
-      if (chat_list_->item()->string == word) {
-        chat_list_->remove();
-      } else {
-        chat_list_->forth();
-      }
-    }
+    remove_chat_lines(word);
   }
   if (!show_credits_) {
     draw_debug_list_to_buffer();
     invalidate();
+  }
+}
+
+void MAIN_WINDOW::remove_chat_lines(const std::string& text) {
+  chat_list_->start();
+  while (!chat_list_->after()) {
+    if (chat_list_->item()->string == text) {
+      chat_list_->remove();
+    } else {
+      chat_list_->forth();
+    }
   }
 }
 

@@ -17,14 +17,53 @@ void MAIN_WINDOW::run_command(int id) {
     case 8:
       new_campaign_game_command();
       return;
+    case 9:
+      multiplayer_command();
+      return;
     case 12:
       settings_command();
       return;
     case 13:
       credits_command();
       return;
+    case 14:
+      side_password_command();
+      return;
+    case 15:
+      end_turn_command();
+      return;
+    case 17:
+      new_units_command();
+      return;
     case 19:
       research_command();
+      return;
+    case 22:
+      show_game_menu_page(1, "#GAME_MENU_TEXT_8a=");
+      return;
+    case 23:
+      toggle_grid();
+      draw_message_text_to_screen(localized_text("#GAME_MENU_TEXT_1a="));
+      return;
+    case 24:
+      hide_show_units();
+      draw_message_text_to_screen(localized_text("#GAME_MENU_TEXT_2a="));
+      return;
+    case 25:
+      select_next_active_unit();
+      draw_message_text_to_screen(localized_text("#GAME_MENU_TEXT_3a="));
+      return;
+    case 27:
+      options_command();
+      return;
+    case 29:
+      quit_command();
+      return;
+    case 31:
+      close_email_game_command();
+      return;
+    case 32:
+      show_game_menu_page(0, "#GAME_MENU_TEXT_8=");
       return;
     default:
       throw FAILURE("not built: menu command " + std::to_string(id));

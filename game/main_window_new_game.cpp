@@ -76,6 +76,4 @@ void MAIN_WINDOW::new_campaign_game_command() {
   start_campaign_game();
 }
 
-void MAIN_WINDOW::start_campaign_game() { throw FAILURE("not built: the game start sequence of a campaign game"); }
-
 }  // namespace qv7::game

@@ -1,9 +1,27 @@
 // Painting and the timers: which screen the window shows, and the periodic
-// work of the start screens.
+// work of the start screens and of a running game.
 #include "common/core/failure.hpp"
+#include "common/core/time.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/options.hpp"
+#include "game/dialogs/information_message_main_dialog.hpp"
+#include "game/dialogs/question_message_main_dialog.hpp"
 #include "game/main_window.hpp"
+#include "game/sound/sound.hpp"
+#include "platform/dd/direct_draw.hpp"
 
 namespace qv7::game {
+
+namespace {
+
+constexpr int password_command_id = 14;
+constexpr int new_units_command_id = 17;
+constexpr int save_command_id = 28;
+constexpr int close_email_game_command_id = 31;
+
+bool shown(const plat::Window& dialog) { return dialog.exists() && dialog.is_visible(); }
+
+}  // namespace
 
 void MAIN_WINDOW::on_paint() {
   dispatch("on_paint", [&] {
@@ -21,9 +39,58 @@ void MAIN_WINDOW::on_paint() {
     } else if (show_credits_) {
       draw_credits_screen();
     } else if (show_game_) {
-      throw FAILURE("not built: on_paint of the game screen");
+      paint_game_screen();
     }
   });
+}
+
+void MAIN_WINDOW::paint_game_screen() {
+  if (lost_surfaces()) return;
+  const bool carry_over = new_units_dialog_skipped_ || hotseat_password_dialog_skipped_ ||
+                          email_save_game_dialog_skipped_;
+  if (!dialog_popped_up_ && !carry_over && !shown(*information_message_main_dialog()) &&
+      !shown(*question_message_main_dialog())) {
+    change_cursot_to_wait();
+    draw_reset_buffer_dc();
+    draw_client_buffer_to_screen();
+    draw_mini_map_to_screen();
+    draw_scroll_box_to_screen(map_offset_x_, map_offset_y_);
+    if (!operating_unit && !unloading_unit && !placing_new_unit) {
+      if (unit_position_selected) {
+        const MAP_POSITION& at = must(unit_moved ? unit_moved_to_position : last_unit_position_selected);
+        draw_unit_text_to_screen(at.x(), at.y());
+      }
+      if (resource_position_selected) {
+        const MAP_POSITION& at = must(last_resource_position_selected);
+        draw_resource_text_to_screen(at.x(), at.y());
+      }
+    }
+    const bool network = game() && game()->options() && game()->options()->network();
+    if (!(network && (playing_replay || !network_started_))) change_cursor_to_default();
+    return;
+  }
+  // One carried-over dialog per paint; the commands draw what they change.
+  if (new_units_dialog_skipped_) {
+    new_units_dialog_skipped_ = false;
+    run_command(new_units_command_id);
+  } else if (hotseat_password_dialog_skipped_) {
+    hotseat_password_dialog_skipped_ = false;
+    run_command(password_command_id);
+    if (initialized()) {
+      change_cursot_to_wait();
+      draw_reset_buffer_dc();
+      draw_client_buffer_to_screen();
+      draw_all_game_menu_buttons_to_screen();
+      change_cursor_to_default();
+      handle_splash_summaries();
+      handle_naval_loop_arrivals(true);
+      run_command(new_units_command_id);
+    }
+  } else if (email_save_game_dialog_skipped_) {
+    email_save_game_dialog_skipped_ = false;
+    run_command(save_command_id);
+    run_command(close_email_game_command_id);
+  }
 }
 
 void MAIN_WINDOW::on_timer(int id) {
@@ -33,9 +100,7 @@ void MAIN_WINDOW::on_timer(int id) {
       sound_play_theme_sound();
       if (!sound_is_intro_released()) sound_release_intro_buffer();
     }
-    // Lost surfaces, the network, chat lines, the turn clock, scrolling,
-    // flashing and the notification entry all belong to a running game.
-    if (initialized() && !die_error_raised()) throw FAILURE("not built: on_timer of a running game");
+    if (initialized() && !die_error_raised()) on_game_timer(id);
     if (id == 7 && !die_error_raised()) {
       draw_credits_to_screen(credits_y_, last_credits_y_);
       credits_y_ = last_credits_y_;

@@ -1,9 +1,12 @@
 // Faults of the window chain's start-up and dispatch that the chain mends.
 #include <gtest/gtest.h>
 
+#include "common/game_rules/game.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/options.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/scenario.hpp"
+#include "tests/support/campaign_builder.hpp"
 
 namespace qv7::test {
 namespace {
@@ -58,9 +61,15 @@ TEST(ChainMends, AKeyHandlerFailureEndsTheProgramOnceUnderItsName) {
   ASSERT_EQ(scenario.start(), -1);
   RECORDING_WINDOW& window = scenario.window();
   window.set_initialized();
+  // The pause key of a network game reaches a feature still to be built.
+  auto options = std::make_shared<OPTIONS>();
+  options->set_network(true);
+  auto game = std::make_shared<GAME>();
+  game->make(CampaignBuilder(4, 4).campaign(), options, window.execution_path());
+  window.set_game(game);
   int code = -1;
   try {
-    window.on_key_down(plat::VK_F1, 0);
+    window.on_key_down(plat::VK_PAUSE, 0);
   } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT& end) {
     code = end.code;
   }

@@ -1,6 +1,7 @@
 // Main-menu button 1 sets up a new game against the computer: campaign,
-// side, options; then the game start takes over. A cancelled selection
-// leaves the main menu as it was, without a campaign's own files.
+// side, options; then the game start takes over and the game screen shows.
+// A cancelled selection leaves the main menu as it was, without a
+// campaign's own files.
 #include <gtest/gtest.h>
 
 #include "common/game_rules/game.hpp"
@@ -13,6 +14,8 @@
 #include "game/dialogs/select_campaign_dialog.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/set_up_fixture.hpp"
+#include "tests/game/turn_fixture.hpp"
+#include "tests/support/campaign_tables.hpp"
 
 namespace qv7::test {
 namespace {
@@ -41,7 +44,8 @@ class NewGame : public ::testing::Test {
 };
 
 TEST_F(NewGame, TheSetUpRunsFromCampaignToOptionsAndHandsOverToTheGameStart) {
-  ref<CAMPAIGN> campaign = small_campaign();
+  ref<CAMPAIGN> campaign = with_pictures(small_campaign());
+  complete_tables(*campaign);
   auto plan = std::make_shared<PLAN_EVENT>();
   plan->set_name("Garrison Paris");
   campaign->master_garrison_event_list()->extend(plan);
@@ -69,10 +73,14 @@ TEST_F(NewGame, TheSetUpRunsFromCampaignToOptionsAndHandsOverToTheGameStart) {
       },
   });
   EXPECT_EQ(seen, (std::vector<std::string>{"campaigns", "side", "options"}));
-  // The game start itself comes with the game screen.
-  EXPECT_EQ(code, 1);
-  ASSERT_FALSE(s.host().message_boxes().empty());
-  EXPECT_NE(s.host().message_boxes().back().text.find("not built: the game start sequence"), std::string::npos);
+  // The game screen shows; the first turn is the player's, or the
+  // computer's when it holds the side to move.
+  EXPECT_TRUE(s.window().show_game());
+  if (code != -1) {
+    ASSERT_FALSE(s.host().message_boxes().empty());
+    EXPECT_TRUE(stopped_at_foreign_stub(s.host().message_boxes().back().text))
+        << s.host().message_boxes().back().text;
+  }
   const GAME& g = *s.window().game();
   EXPECT_TRUE(g.options()->axis_ai());
   EXPECT_EQ(g.options()->computer_experience_bonus(), 0.5f);

@@ -67,6 +67,9 @@ class RECORDING_WINDOW : public game::MAIN_WINDOW {
   void set_unit_level_research_combat_target_info(const ref<UNIT>& unit) override;
   // Without a running play clock the time left is the window's play time.
   ref<TIME> network_time_remaining() override;
+  // The map's scrolling and the units' flashing on the game screen's timer.
+  void animate_scroll(std::int32_t step) override;
+  void animate_unit_flashing() override;
   // The debug switches, as the keys flip them.
   void set_debug_logs(bool on) { debug_logs_ = on; }
   void set_sound_effects(bool on) { sound_effects_ = on; }

@@ -2,7 +2,12 @@
 
 #include <sstream>
 
+#include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/terrain.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
 #include "tests/support/campaign_builder.hpp"
 
@@ -18,6 +23,20 @@ ref<CAMPAIGN> small_campaign() {
   c->set_research(true);
   c->set_diplomacy(true);
   return c;
+}
+
+ref<CAMPAIGN> with_pictures(const ref<CAMPAIGN>& campaign) {
+  const auto give_picture = [](const auto& map) {
+    for (std::int32_t x = 0; x < map->width(); ++x)
+      for (std::int32_t y = 0; y < map->height(); ++y)
+        if (const auto& item = map->item_at(x, y); item && item->index() == 0) item->set_index(1);
+  };
+  give_picture(campaign->tile_map());
+  give_picture(campaign->river_map());
+  give_picture(campaign->terrain_map());
+  give_picture(campaign->resource_map());
+  give_picture(campaign->unit_map());
+  return campaign;
 }
 
 void put_campaign(SCENARIO& s, const std::string& file, const ref<CAMPAIGN>& campaign) {

@@ -20,6 +20,9 @@ namespace qv7::test {
 
 // A small campaign (borders, purchases, research and diplomacy on).
 ref<CAMPAIGN> small_campaign();
+// Gives every map object without a picture the first cell of its sheet,
+// so that a game can draw the campaign; answers the campaign.
+ref<CAMPAIGN> with_pictures(const ref<CAMPAIGN>& campaign);
 // Stores the campaign as "Campaigns/<file>" of the scenario's folder.
 void put_campaign(SCENARIO& s, const std::string& file, const ref<CAMPAIGN>& campaign);
 // The campaign's folder "_<name>" with a "campaign.ini" of these lines.

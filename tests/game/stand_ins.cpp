@@ -150,4 +150,12 @@ ref<TIME> RECORDING_WINDOW::network_time_remaining() {
   return remaining;
 }
 
+void RECORDING_WINDOW::animate_scroll(std::int32_t step) {
+  real_or_stand_in(*this, "scroll", [&] { MAIN_WINDOW::animate_scroll(step); }, [] {});
+}
+
+void RECORDING_WINDOW::animate_unit_flashing() {
+  real_or_stand_in(*this, "flash", [&] { MAIN_WINDOW::animate_unit_flashing(); }, [] {});
+}
+
 }  // namespace qv7::test

@@ -1,0 +1,273 @@
+// Two people at one machine: main menu, the multiplayer dialog's hot seat,
+// a campaign, the options and the first side's new password; the game
+// screen; an end of turn with the hand-over and the other side's password;
+// the autosave; quitting to the main menu and a second game after it.
+#include <gtest/gtest.h>
+
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/economy.hpp"
+#include "common/model/options.hpp"
+#include "common/model/saved_game.hpp"
+#include "common/store/object_store.hpp"
+#include "game/dialogs/multiplayer_dialog.hpp"
+#include "game/dialogs/options_dialog.hpp"
+#include "game/dialogs/password_dialog.hpp"
+#include "game/dialogs/question_message_main_dialog.hpp"
+#include "game/dialogs/select_campaign_dialog.hpp"
+#include "platform/fs/fs.hpp"
+#include "platform/win/win_constants.hpp"
+#include "tests/game/set_up_fixture.hpp"
+#include "tests/support/campaign_builder.hpp"
+#include "tests/support/campaign_tables.hpp"
+
+namespace qv7::test {
+namespace {
+
+// The UK in the west, Germany in the east, each with a city; no events.
+ref<CAMPAIGN> duel_campaign() {
+  CampaignBuilder b(10, 6);
+  b.land(0, 0, 3, 5, 1);
+  b.land(6, 0, 9, 5, 5);
+  b.side(1, 2);
+  b.side(5, 1);
+  b.resource(1, 2, 4, 10);
+  b.resource(8, 2, 4, 10);
+  ref<CAMPAIGN> campaign = b.campaign();
+  campaign->economy()->set_collect(false);
+  complete_tables(*campaign);
+  return with_pictures(campaign);
+}
+
+class HotSeat : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(s.start(), -1);
+    s.to_main_menu();
+    s.window().stand_ins = true;
+    put_campaign(s, "duel.cgn", duel_campaign());
+    put_campaign_ini(s, "duel", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
+  }
+
+  RECORDING_WINDOW& w() { return s.window(); }
+
+  // A step acts once its dialog runs, and answers whether it acted.
+  using WAITING_STEP = std::function<bool(plat::HeadlessHost&)>;
+
+  // Runs the action (which opens dialogs) with the steps run in turn at the
+  // idle moments; answers the exit code of a fatal end, or -1.
+  int drive(const std::function<void()>& action, std::vector<WAITING_STEP> steps) {
+    std::size_t next = 0;
+    s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+      if (next < steps.size() && steps[next](h)) ++next;
+    });
+    action();
+    const int code = s.run_script();
+    s.host().set_idle_hook(nullptr);
+    EXPECT_EQ(next, steps.size()) << "steps left";
+    return code;
+  }
+
+  WAITING_STEP when(plat::Dialog& dialog, const STEP& step) {
+    return [&dialog, step](plat::HeadlessHost& h) {
+      if (!dialog.is_running()) return false;
+      step(h);
+      return true;
+    };
+  }
+
+  WAITING_STEP type_password(const std::string& text) {
+    return when(*w().password_dialog(), [text](plat::HeadlessHost& h) {
+      h.type(text);
+      h.key(plat::VK_RETURN);
+    });
+  }
+
+  WAITING_STEP answer_yes() {
+    return when(*w().question_message_main_dialog(), [](plat::HeadlessHost& h) { h.key(plat::VK_RETURN); });
+  }
+
+  // Command 9 to the game screen with the first side's new password.
+  int start_hot_seat(const std::string& password) {
+    return drive(
+        [&] {
+          const plat::Point p = mid(w().main_menu_button_2_rect());
+          s.host().move_mouse(p.x, p.y);
+          s.host().click(p.x, p.y);
+        },
+        {
+            when(*w().multiplayer_dialog(),
+                 [&](plat::HeadlessHost& h) { click(h, w().multiplayer_dialog()->button_rectangle_array()->item(0)); }),
+            when(*w().select_campaign_dialog(),
+                 [&](plat::HeadlessHost& h) { click(h, w().select_campaign_dialog()->okay_button_rect()); }),
+            when(*w().options_dialog(), [](plat::HeadlessHost& h) { h.key(plat::VK_RETURN); }),
+            type_password(password),
+        });
+  }
+
+  // Command 15 answered yes; the steps run the hand-over's dialogs.
+  int end_turn(std::vector<WAITING_STEP> hand_over) {
+    std::vector<WAITING_STEP> steps{answer_yes()};
+    steps.insert(steps.end(), hand_over.begin(), hand_over.end());
+    return drive([&] { w().post_command(15); }, steps);
+  }
+
+  int quit() {
+    return drive([&] { w().post_command(29); }, {answer_yes()});
+  }
+
+  std::string autosave_path() {
+    return plat::host_path(w().execution_path() + w().localized_text("#MULTIPLAYER=") + "\\" +
+                           w().localized_text("#SAVED_GAME_TEXT_2=") + "\\" + w().localized_text("#AUTOSAVE=") +
+                           ".sav");
+  }
+
+  SCENARIO s;
+};
+
+TEST_F(HotSeat, TwoPlayersStartATurnHandsOverAndTheAutosaveReadsBack) {
+  ASSERT_EQ(start_hot_seat("alpha"), -1) << s.host().message_boxes().back().text;
+  ASSERT_TRUE(w().show_game());
+  ASSERT_TRUE(w().initialized());
+  const GAME& game = *w().game();
+  OPTIONS& options = *game.options();
+  EXPECT_TRUE(options.hotseat());
+  const bool axis_first = game.campaign()->axis_turn();
+  // The side to move set its password; the other has none yet. Only a hash
+  // is kept.
+  const std::optional<std::string>& first = axis_first ? options.axis_pwd() : options.allied_pwd();
+  const std::optional<std::string>& second = axis_first ? options.allied_pwd() : options.axis_pwd();
+  ASSERT_TRUE(first);
+  EXPECT_NE(*first, "alpha");
+  EXPECT_TRUE(axis_first ? options.verify_axis_pwd("alpha") : options.verify_allied_pwd("alpha"));
+  EXPECT_FALSE(second);
+
+  // The game menu: page 0, no units waiting, no chat button
+  // without a network, the save button active at one machine.
+  const ARRAY<std::int32_t>& states = *w().game_menu_button_states();
+  EXPECT_EQ(w().game_menu_buttons_offset(), 0);
+  EXPECT_EQ(states.item(2), game.campaign()->purchases() ? 0 : 4);
+  for (const auto& [item, state] : std::vector<std::pair<std::int32_t, std::int32_t>>{
+           {1, 0}, {3, 4}, {4, 0}, {7, 0}, {8, 0}, {12, 4}, {14, 0}, {15, 0}, {18, 4}, {40, 4}, {41, 0}})
+    EXPECT_EQ(states.item(item), state) << "item " << item;
+  // Scrolling and flashing every 50 ms, the notification entry every 500 ms;
+  // the main-screen music has stopped.
+  w().tick_times.clear();
+  s.run_until([&] { return w().tick_times[4].size() >= 3; });
+  const auto& flash = w().tick_times[1];
+  const auto& icon = w().tick_times[4];
+  ASSERT_GE(flash.size(), 2u);
+  EXPECT_EQ(flash[1] - flash[0], 50u);
+  EXPECT_EQ(icon[2] - icon[1], 500u);
+  EXPECT_TRUE(w().tick_times[6].empty());
+  s.screenshot("hot_seat_game_screen_1024x768");
+
+  // The hand-over asks the other side for its new password; the autosave
+  // written before it reads back equal to the game.
+  bool saved_equal = false;
+  const WAITING_STEP check_autosave = when(*w().password_dialog(), [&](plat::HeadlessHost&) {
+    EXPECT_TRUE(w().password_dialog()->new_password());
+    const auto saved = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(autosave_path()));
+    saved_equal = saved && deep_equal(saved->campaign(), game.campaign()) &&
+                  deep_equal(saved->options(), game.options());
+  });
+  ASSERT_EQ(end_turn({[&](plat::HeadlessHost& h) { return check_autosave(h) && type_password("beta")(h); }}), -1)
+      << s.host().message_boxes().back().text;
+  EXPECT_TRUE(saved_equal);
+  EXPECT_EQ(game.campaign()->axis_turn(), !axis_first);
+  EXPECT_TRUE(axis_first ? options.verify_allied_pwd("beta") : options.verify_axis_pwd("beta"));
+  EXPECT_TRUE(w().show_game());
+}
+
+// Without the focus the hand-over waits; the next paint asks for the
+// password. A wrong password is cleared and asked again; the right one
+// goes on.
+TEST_F(HotSeat, WithoutFocusTheNextPaintAsksForThePassword) {
+  ASSERT_EQ(start_hot_seat("alpha"), -1);
+  ASSERT_EQ(end_turn({type_password("beta")}), -1);
+  // The player answers yes and turns to another program at once.
+  ASSERT_EQ(drive([&] { w().post_command(15); },
+                  {when(*w().question_message_main_dialog(), [](plat::HeadlessHost& h) { h.switch_away(); }),
+                   when(*w().question_message_main_dialog(),
+                        [&](plat::HeadlessHost&) { w().question_message_main_dialog()->on_menu_command(1); })}),
+            -1)
+      << s.host().message_boxes().back().text;
+  EXPECT_TRUE(w().hotseat_password_dialog_skipped());
+  std::int32_t tries = 0;
+  ASSERT_EQ(drive([&] { s.host().come_back(); },
+                  {when(*w().password_dialog(),
+                        [&](plat::HeadlessHost& h) {
+                          ++tries;
+                          EXPECT_FALSE(w().password_dialog()->new_password());
+                          h.type("wrong");
+                          h.key(plat::VK_RETURN);
+                        }),
+                   when(*w().password_dialog(),
+                        [&](plat::HeadlessHost& h) {
+                          ++tries;
+                          EXPECT_EQ(w().password_dialog()->password(), "_");
+                          h.type("alpha");
+                          h.key(plat::VK_RETURN);
+                        })}),
+            -1);
+  EXPECT_EQ(tries, 2);
+  EXPECT_FALSE(w().hotseat_password_dialog_skipped());
+  EXPECT_FALSE(w().password_dialog()->is_running());
+  EXPECT_TRUE(w().show_game());
+}
+
+// Quitting gives everything back; a second game, and a third, start
+// cleanly after it.
+TEST_F(HotSeat, QuitTwiceAndStartAgain) {
+  for (int round = 1; round <= 2; ++round) {
+    ASSERT_EQ(start_hot_seat("alpha"), -1) << "round " << round;
+    ASSERT_TRUE(w().show_game());
+    ASSERT_EQ(quit(), -1) << "round " << round;
+    EXPECT_TRUE(w().show_main_screen());
+    EXPECT_FALSE(w().show_game());
+    EXPECT_FALSE(w().initialized());
+    EXPECT_FALSE(w().game_menu_buttons_dc());
+    EXPECT_FALSE(w().buffer_surface());
+    EXPECT_FALSE(w().master_play_time());
+    EXPECT_TRUE(w().chat_list()->is_empty());
+  }
+  ASSERT_EQ(start_hot_seat("gamma"), -1);
+  EXPECT_TRUE(w().show_game());
+  EXPECT_TRUE(w().game()->options()->hotseat());
+}
+
+// Closing the open dialogs (as when a network turn's clock runs out)
+// closes the end-of-turn question without a yes: the turn goes on.
+TEST_F(HotSeat, ClosingTheOpenDialogsClosesTheQuestionWithoutAYes) {
+  ASSERT_EQ(start_hot_seat("alpha"), -1);
+  const bool axis_turn = w().game()->campaign()->axis_turn();
+  // With no dialog open nothing changes.
+  w().close_open_dialogs();
+  ASSERT_EQ(drive([&] { w().post_command(15); },
+                  {when(*w().question_message_main_dialog(), [&](plat::HeadlessHost&) { w().close_open_dialogs(); })}),
+            -1);
+  EXPECT_EQ(w().question_message_main_dialog()->result_id(), 2);
+  EXPECT_EQ(w().game()->campaign()->axis_turn(), axis_turn);
+  EXPECT_TRUE(w().show_game());
+}
+
+// The options switch the unit style both ways during a game: the unit
+// sheets and the 3-D flags are loaded again, and the map is drawn with them.
+TEST_F(HotSeat, TheUnitStyleSwitchesBothWaysDuringAGame) {
+  ASSERT_EQ(start_hot_seat("alpha"), -1);
+  for (const bool three_d : {!w().three_d_units, w().three_d_units}) {
+    s.set_setting("#3D_UNITS=", three_d ? "1" : "0");
+    const auto old_units = w().unit_surface();
+    ASSERT_EQ(drive([&] { w().post_command(27); },
+                    {when(*w().options_dialog(), [](plat::HeadlessHost& h) { h.key(plat::VK_RETURN); })}),
+              -1)
+        << s.host().message_boxes().back().text;
+    EXPECT_EQ(w().three_d_units, three_d);
+    EXPECT_NE(w().unit_surface(), old_units);
+    EXPECT_TRUE(w().three_d_flag_surface());
+    EXPECT_TRUE(w().show_game());
+  }
+}
+
+}  // namespace
+}  // namespace qv7::test
