@@ -114,7 +114,7 @@ bool ANIMATE_PROTECTIVE_MOVEMENT::bumpable_position(const ref<MAP_POSITION>& pos
   const ref<POSITION_LIST> everywhere = rules.unit_position_list();
   for (std::int32_t type = 1; type <= last_type && !found; ++type) {
     for (const ref<MAP_POSITION>& q : everywhere->items()) {
-      unit_operate_list = std::make_shared<POSITION_LIST>();
+      unit_operate_list->wipe_out();
       const ref<UNIT>& unit = campaign.unit_map()->item_at(q->x(), q->y());
       if (!able(unit.get()) || !rules.friendly_unit(unit) || unit->id() != type || !free_of_plan(*q) ||
           !free_to_leave_resource(q) || !campaign.operational_movement() || unit->supply() < 5 || !railhead_at(q))
