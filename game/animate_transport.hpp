@@ -1,6 +1,7 @@
 #pragma once
 // One phase of the computer opponent's turn on the screen: transport.
 
+#include "common/core/linked_list.hpp"
 #include "game/animation_engine.hpp"
 
 namespace qv7::game {
@@ -8,9 +9,15 @@ namespace qv7::game {
 class ANIMATE_TRANSPORT : public virtual ANIMATION_ENGINE {
  public:
   // Whether the plan list holds a plan of the same country and id with an
-  // equal first goal, and the index (from 1) of the first such entry.
+  // equal first goal, and the index (from 1) of the first such entry; the
+  // count of the list when there is none.
   bool plan_list_has_plan(const ref<PLAN_EVENT>& plan);
   std::int32_t plan_list_index(const ref<PLAN_EVENT>& plan);
+
+  // The plans the amphibious transport phase serves this turn, and one
+  // number per plan at the same position; the phase makes and fills both.
+  ref<LINKED_LIST<ref<PLAN_EVENT>>> plan_list;
+  ref<LINKED_LIST<std::int32_t>> plan_size_list;
 };
 
 }  // namespace qv7::game

@@ -13,8 +13,11 @@
 #include "game/game_draw_window.hpp"
 
 namespace qv7 {
+class COMBAT_TARGET_STRUCT;
 class COUNTRY;
 class REPLAY_STRUCT;
+class TILE;
+class UNIT_EVENT;
 using POSITION_LIST = LINKED_LIST<ref<MAP_POSITION>>;
 }  // namespace qv7
 
@@ -22,10 +25,14 @@ namespace qv7::game {
 
 class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
  public:
-  // Scrolls the view one step when the pointer rests at an edge of the map.
-  virtual void animate_scroll(std::int32_t step);
-  // Flips the highlight of the units that can still act.
-  virtual void animate_unit_flashing();
+  // Scrolls the view one step when the pointer touches an edge of the
+  // screen, or (keys_allowed) an arrow key is held down.
+  void animate_scroll(bool keys_allowed);
+  // On each period of the unit flash timer, shows or wipes the activation
+  // markers of the units of the side to move that can still act.
+  void animate_unit_flashing();
+  // A pop-up menu is open: the view does not scroll.
+  bool track_menu_popped_up = false;
   // Plays back replay_list with animation, sounds and messages.
   void animate_replay_list();
   // Sets each unit's facing from the enemy units around it.
@@ -138,6 +145,29 @@ class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
   bool overrun_fortification(const MAP_POSITION& position, const ref<RESOURCE>& resource, std::int32_t flag);
   void scorch_resource(const MAP_POSITION& position, const ref<RESOURCE>& resource, std::int32_t flag);
   void take_tile(const MAP_POSITION& position, std::int32_t control_id, std::int32_t auxilary_id);
+
+  // --- country control and the units of joining and surrendered countries ---
+  // The summary values o and d of a unit's combat values.
+  static void set_summary_values(const UNIT& unit, COMBAT_TARGET_STRUCT& values);
+  // One tile of a surrendered country: its new control, its overrun
+  // fortification and its resource's level.
+  void surrender_tile(const MAP_POSITION& position, const ref<TILE>& tile, std::int32_t new_controller_id);
+  void redraw_after_surrender();
+  // Where a joining country's initial unit goes; Void when its listed tile
+  // is taken and no tile near it is free.
+  ref<MAP_POSITION> initial_unit_target(const UNIT& unit, const MAP_POSITION& listed, std::int32_t country_id);
+  // A unit event's prototype of the type for the country, owned and
+  // controlled; the name, values and price of a scripted unit made from it.
+  ref<UNIT> scripted_unit_prototype(std::int32_t country_id, std::int32_t unit_type);
+  std::string scripted_unit_name(const UNIT& listed, UNIT& unit);
+  ref<UNIT> make_scripted_unit(const UNIT& listed, std::int32_t country_id);
+  // Where a scripted unit of the event at the position goes; Void for none.
+  ref<MAP_POSITION> scripted_unit_target(const ref<UNIT>& unit, const ref<MAP_POSITION>& event_position);
+  bool unit_event_conditions_hold(const UNIT_EVENT& event);
+  bool unit_event_can_place(UNIT_EVENT& event);
+  void fire_unit_event(UNIT_EVENT& event);
+  // A placement record for the other side in e-mail and network games.
+  void record_placement(const ref<UNIT>& unit, const MAP_POSITION& position);
 
   // The records played by the running playback: a snapshot taken at its
   // start, so that records appended while it runs wait for the next one.

@@ -92,9 +92,11 @@ void GAME_WINDOW::handle_declaration_of_war(std::int32_t country_id) {
         if (announcing) announce(country_names()->item(minor) + " " + localized_text("#SWITCHES_SIDES="), minor);
       }
     }
+    // The side watching a replay draws no answers: the joins they brought
+    // arrive as records of their own.
     GAME_LIST<ref<ACTIVATION_1_EVENT>>& events = *campaign.activation_1_event_list();
     events.start();
-    while (!events.after()) {
+    while (announcing && !events.after()) {
       const ref<ACTIVATION_1_EVENT> e = events.item();
       const ACTIVATION_1_CONDITION_EVENT_STRUCT& condition = *e->condition();
       COUNTRY& k = country_of(e->country_id());

@@ -22,6 +22,7 @@
 #include "common/model/unit_id_constants.hpp"
 #include <vector>
 #include "common/rules/game_engine.hpp"
+#include "common/rules/unit_technology.hpp"
 #include "common/store/object_store.hpp"
 
 namespace qv7 {
@@ -31,97 +32,11 @@ using U = UNIT_ID_CONSTANTS;
 using TYPE = TYPE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
-enum VALUE { sa, ta, aa, ba, na, ca, ua, ra, sd, td, ad, bd, nd, cd, ud, ap, s, sr, opr };
-
-std::int32_t value_of(const COMBAT_TARGET_STRUCT& c, VALUE v) {
-  switch (v) {
-    case sa: return c.sa();
-    case ta: return c.ta();
-    case aa: return c.aa();
-    case ba: return c.ba();
-    case na: return c.na();
-    case ca: return c.ca();
-    case ua: return c.ua();
-    case ra: return c.ra();
-    case sd: return c.sd();
-    case td: return c.td();
-    case ad: return c.ad();
-    case bd: return c.bd();
-    case nd: return c.nd();
-    case cd: return c.cd();
-    case ud: return c.ud();
-    case ap: return c.ap();
-    case s: return c.s();
-    case sr: return c.sr();
-    default: return c.opr();
-  }
-}
-
-void set_value(COMBAT_TARGET_STRUCT& c, VALUE v, std::int32_t x) {
-  switch (v) {
-    case sa: c.set_sa(x); break;
-    case ta: c.set_ta(x); break;
-    case aa: c.set_aa(x); break;
-    case ba: c.set_ba(x); break;
-    case na: c.set_na(x); break;
-    case ca: c.set_ca(x); break;
-    case ua: c.set_ua(x); break;
-    case ra: c.set_ra(x); break;
-    case sd: c.set_sd(x); break;
-    case td: c.set_td(x); break;
-    case ad: c.set_ad(x); break;
-    case bd: c.set_bd(x); break;
-    case nd: c.set_nd(x); break;
-    case cd: c.set_cd(x); break;
-    case ud: c.set_ud(x); break;
-    case ap: c.set_ap(x); break;
-    case s: c.set_s(x); break;
-    case sr: c.set_sr(x); break;
-    default: c.set_opr(x); break;
-  }
-}
-
-// One level slot in use: 0 the primary level, 1 and 2 the auxiliary ones.
-struct SLOT {
-  std::int32_t level;
-  std::int32_t category;
-  std::vector<VALUE> values;
-  double k;
-};
-
-const std::vector<SLOT>& slots_of(std::int32_t unit_type) {
-  static const std::vector<SLOT> none;
-  static const std::vector<SLOT> infantry = {{0, 0, {sa, sd}, 0.1}, {1, 8, {ta, td}, 0.05}, {2, 9, {ap}, 0.2}};
-  static const std::vector<SLOT> paratroops = {{0, 5, {opr}, 0.05}, {1, 0, {sa, sd}, 0.1}, {2, 8, {ta, td}, 0.05}};
-  static const std::vector<SLOT> rockets = {{0, 7, {sa, ta, aa, ba, na, ca, ua, ra, sr}, 0.1}, {1, 9, {ap}, 0.05}};
-  static const std::vector<SLOT> tanks = {{0, 1, {ta, td, sa, sd}, 0.1}, {1, 9, {ap}, 0.05}};
-  static const std::vector<SLOT> air_fleet = {{0, 2, {aa, ad}, 0.1}, {1, 5, {s, ap, sr}, 0.05}};
-  static const std::vector<SLOT> bombers = {{0, 3, {ra}, 0.1}, {1, 5, {s, ap, sr}, 0.05}};
-  static const std::vector<SLOT> surface = {{0, 4, {na, ca, ra, nd}, 0.1}, {1, 10, {ua, ud}, 0.05}};
-  static const std::vector<SLOT> carrier = {{0, 5, {s, sr}, 0.05}, {1, 10, {ua, ud}, 0.05}, {2, 2, {aa, ad}, 0.1}};
-  static const std::vector<SLOT> sub = {{0, 6, {na, ca}, 0.1}};
-  switch (unit_type) {
-    case U::corps_id:
-    case U::army_id:
-    case U::engineers_id: return infantry;
-    case U::paratroops_id: return paratroops;
-    case U::rockets_id: return rockets;
-    case U::tank_group_id: return tanks;
-    case U::air_fleet_id: return air_fleet;
-    case U::bombers_id: return bombers;
-    case U::battleship_id:
-    case U::cruiser_id: return surface;
-    case U::carrier_id: return carrier;
-    case U::sub_id: return sub;
-    default: return none;
-  }
-}
-
-std::int32_t level_of(const UNIT& unit, std::int32_t slot) {
-  if (slot == 0) return unit.level();
-  if (slot == 1) return unit.auxilary_level_1();
-  return unit.auxilary_level_2();
-}
+using SLOT = UNIT_TECHNOLOGY::SLOT;
+constexpr auto slots_of = &UNIT_TECHNOLOGY::slots_of;
+constexpr auto value_of = &UNIT_TECHNOLOGY::value_of;
+constexpr auto set_value = &UNIT_TECHNOLOGY::set_value;
+constexpr auto level_of = &UNIT_TECHNOLOGY::level_of;
 
 std::int32_t base_price(const COUNTRY& country, std::int32_t unit_type) {
   return E::decode_integer(must(must(country.unit_build_info()).cost_array()).item(unit_type));
@@ -144,9 +59,9 @@ void set_base_cost(UNIT& unit, std::int32_t b) {
   for (const SLOT& slot : slots_of(unit.id())) {
     const std::int32_t level = level_of(unit, slot.level);
     if (slot.level == 0)
-      unit.set_cost(round_half_away((level * slot.k + 1.0) * b));
+      unit.set_cost(round_half_away((level * slot.rate + 1.0) * b));
     else
-      unit.set_cost(unit.cost() + round_half_away(b * slot.k * level));
+      unit.set_cost(unit.cost() + round_half_away(b * slot.rate * level));
   }
 }
 
@@ -160,11 +75,11 @@ void GAME_ENGINE::set_updated_unit_research_values(const ref<UNIT>& unit) try {
   const std::int32_t b = base_price(c, u.id());
   for (const SLOT& slot : slots_of(u.id())) {
     const std::int32_t level = level_of(u, slot.level);
-    for (VALUE v : slot.values) set_value(values, v, value_of(base, v) + level);
+    for (UNIT_TECHNOLOGY::VALUE v : slot.values) set_value(values, v, value_of(base, v) + level);
     if (slot.level == 0)
-      u.set_cost(round_half_away((level * slot.k + 1.0) * b));
+      u.set_cost(round_half_away((level * slot.rate + 1.0) * b));
     else
-      u.set_cost(u.cost() + round_half_away(b * slot.k * level));
+      u.set_cost(u.cost() + round_half_away(b * slot.rate * level));
   }
   if (u.type_id() == TYPE::land_type_id) {
     if (U::is_air_unit_id(u.id())) {
@@ -205,7 +120,7 @@ bool GAME_ENGINE::upgradeable_unit(const ref<UNIT>& unit) try {
   const std::vector<SLOT>& slots = slots_of(u.id());
   auto price_step = [&](const SLOT& slot) {
     set_base_cost_of_unit(copy);
-    u.set_cost(u.cost() + round_half_away(b * slot.k));
+    u.set_cost(u.cost() + round_half_away(b * slot.rate));
   };
   auto charge = [&] {
     u.set_cost(u.cost() + build_penalty_term(b, c, u));

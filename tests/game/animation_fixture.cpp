@@ -5,6 +5,8 @@
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
 #include "common/core/map.hpp"
+#include "common/core/numeric.hpp"
+#include "common/core/random_sequence.hpp"
 #include "common/model/e.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/terrain_struct.hpp"
@@ -107,6 +109,19 @@ std::int32_t ANIMATION_FIXTURE::first_draw() {
   rules.make(twin.campaign(), options, folder.program());
   rules.seed_random(1);
   return rules.random_integer(0, 1000000);
+}
+
+std::int32_t ANIMATION_FIXTURE::draws(std::int32_t seed) {
+  constexpr std::int32_t top = 1000000000;
+  const std::int32_t probe = game->random_integer(0, top);
+  RANDOM_SEQUENCE reference;
+  reference.set_seed(seed);
+  reference.forth();
+  for (std::int32_t n = 0; n < 100000; ++n) {
+    reference.forth();
+    if (round_half_away(static_cast<float>(top) * reference.real_item()) == probe) return n;
+  }
+  return -1;
 }
 
 void clear_facing(CAMPAIGN& campaign) {

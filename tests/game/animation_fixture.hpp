@@ -46,6 +46,9 @@ struct ANIMATION_FIXTURE {
   std::int32_t next_draw() { return game->random_integer(0, 1000000); }
   // The first draw of a fresh generator with the same seed.
   static std::int32_t first_draw();
+  // The draws made since the generator was seeded (with 1 at the start);
+  // one probe draw is spent on it.
+  std::int32_t draws(std::int32_t seed = 1);
 
   SCENARIO scenario;
   CampaignBuilder builder;

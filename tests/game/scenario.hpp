@@ -55,21 +55,6 @@ class RECORDING_WINDOW : public game::MAIN_WINDOW {
   void verify_mirror_status_of_unit_map() override;
   void animate_spotted_enemy_units(const MAP_POSITION& position) override;
   void animate_spotted_enemy_resources(const MAP_POSITION& position) override;
-  void animate_and_update_control_id_for_a_joining_country(std::int32_t country_id) override;
-  void animate_and_update_control_id_for_a_liberated_country(std::int32_t country_id) override;
-  void animate_and_update_control_id_for_a_surrendered_country(std::int32_t country_id,
-                                                               std::int32_t new_controller_id) override;
-  void animate_and_update_auxilary_control_id_for_a_surrendered_country(std::int32_t country_id) override;
-  void animate_and_update_unit_map_for_a_country_when_adding_units(std::int32_t country_id) override;
-  void animate_and_update_unit_map_for_a_country_when_removing_their_units(
-      std::int32_t country_id, const ref<GAME_LIST<ref<MAP_POSITION>>>& kept_positions) override;
-  void set_unit_levels(const ref<UNIT>& unit) override;
-  void set_unit_level_research_combat_target_info(const ref<UNIT>& unit) override;
-  // Without a running play clock the time left is the window's play time.
-  ref<TIME> network_time_remaining() override;
-  // The map's scrolling and the units' flashing on the game screen's timer.
-  void animate_scroll(std::int32_t step) override;
-  void animate_unit_flashing() override;
   // The debug switches, as the keys flip them.
   void set_debug_logs(bool on) { debug_logs_ = on; }
   void set_sound_effects(bool on) { sound_effects_ = on; }

@@ -8,7 +8,6 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
-#include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "tests/game/scenario.hpp"
 
@@ -28,13 +27,6 @@ void real_or_stand_in(RECORDING_WINDOW& window, const std::string& name, const s
     window.stand_in_calls.push_back(name);
     stand_in();
   }
-}
-
-void each_tile_of(RECORDING_WINDOW& window, std::int32_t country_id, const std::function<void(TILE&)>& action) {
-  CAMPAIGN& campaign = *window.game()->campaign();
-  for (std::int32_t x = 0; x < campaign.tile_map()->width(); ++x)
-    for (std::int32_t y = 0; y < campaign.tile_map()->height(); ++y)
-      if (campaign.tile_map()->item_at(x, y)->country_id() == country_id) action(*campaign.tile_map()->item_at(x, y));
 }
 
 }  // namespace
@@ -72,90 +64,6 @@ void RECORDING_WINDOW::animate_spotted_enemy_units(const MAP_POSITION& position)
 void RECORDING_WINDOW::animate_spotted_enemy_resources(const MAP_POSITION& position) {
   real_or_stand_in(
       *this, "spot resources", [&] { MAIN_WINDOW::animate_spotted_enemy_resources(position); }, [] {});
-}
-
-void RECORDING_WINDOW::animate_and_update_control_id_for_a_joining_country(std::int32_t country_id) {
-  real_or_stand_in(
-      *this, "join control " + std::to_string(country_id),
-      [&] { MAIN_WINDOW::animate_and_update_control_id_for_a_joining_country(country_id); },
-      [&] {
-        const std::int32_t parent = game()->campaign()->country_array()->item(country_id)->parent_id();
-        each_tile_of(*this, country_id, [&](TILE& t) { t.set_control_id(parent); });
-      });
-}
-
-void RECORDING_WINDOW::animate_and_update_control_id_for_a_liberated_country(std::int32_t country_id) {
-  real_or_stand_in(
-      *this, "liberated control " + std::to_string(country_id),
-      [&] { MAIN_WINDOW::animate_and_update_control_id_for_a_liberated_country(country_id); },
-      [&] {
-        const std::int32_t parent = game()->campaign()->country_array()->item(country_id)->parent_id();
-        each_tile_of(*this, country_id, [&](TILE& t) { t.set_control_id(parent); });
-      });
-}
-
-void RECORDING_WINDOW::animate_and_update_control_id_for_a_surrendered_country(std::int32_t country_id,
-                                                                                std::int32_t new_controller_id) {
-  real_or_stand_in(
-      *this, "surrendered control " + std::to_string(country_id) + " to " + std::to_string(new_controller_id),
-      [&] { MAIN_WINDOW::animate_and_update_control_id_for_a_surrendered_country(country_id, new_controller_id); },
-      [&] { each_tile_of(*this, country_id, [&](TILE& t) { t.set_control_id(new_controller_id); }); });
-}
-
-void RECORDING_WINDOW::animate_and_update_auxilary_control_id_for_a_surrendered_country(std::int32_t country_id) {
-  real_or_stand_in(
-      *this, "auxiliary control " + std::to_string(country_id),
-      [&] { MAIN_WINDOW::animate_and_update_auxilary_control_id_for_a_surrendered_country(country_id); }, [] {});
-}
-
-void RECORDING_WINDOW::animate_and_update_unit_map_for_a_country_when_adding_units(std::int32_t country_id) {
-  real_or_stand_in(
-      *this, "add units " + std::to_string(country_id),
-      [&] { MAIN_WINDOW::animate_and_update_unit_map_for_a_country_when_adding_units(country_id); }, [] {});
-}
-
-void RECORDING_WINDOW::animate_and_update_unit_map_for_a_country_when_removing_their_units(
-    std::int32_t country_id, const ref<GAME_LIST<ref<MAP_POSITION>>>& kept_positions) {
-  real_or_stand_in(
-      *this, "remove units " + std::to_string(country_id),
-      [&] { MAIN_WINDOW::animate_and_update_unit_map_for_a_country_when_removing_their_units(country_id, kept_positions); },
-      [&] {
-        auto& units = *game()->campaign()->unit_map();
-        for (std::int32_t x = 0; x < units.width(); ++x)
-          for (std::int32_t y = 0; y < units.height(); ++y) {
-            const ref<UNIT>& u = units.item_at(x, y);
-            if (!u || u->country_id() != country_id) continue;
-            bool kept = false;
-            for (const auto& p : kept_positions->items()) kept = kept || (p->x() == x && p->y() == y);
-            if (!kept) units.put_at(nullptr, x, y);
-          }
-      });
-}
-
-void RECORDING_WINDOW::set_unit_levels(const ref<UNIT>& unit) {
-  real_or_stand_in(
-      *this, "unit levels", [&] { MAIN_WINDOW::set_unit_levels(unit); }, [] {});
-}
-
-void RECORDING_WINDOW::set_unit_level_research_combat_target_info(const ref<UNIT>& unit) {
-  real_or_stand_in(
-      *this, "unit level values", [&] { MAIN_WINDOW::set_unit_level_research_combat_target_info(unit); }, [] {});
-}
-
-ref<TIME> RECORDING_WINDOW::network_time_remaining() {
-  ref<TIME> remaining;
-  real_or_stand_in(
-      *this, "network_time_remaining", [&] { remaining = MAIN_WINDOW::network_time_remaining(); },
-      [&] { remaining = play_time_; });
-  return remaining;
-}
-
-void RECORDING_WINDOW::animate_scroll(std::int32_t step) {
-  real_or_stand_in(*this, "scroll", [&] { MAIN_WINDOW::animate_scroll(step); }, [] {});
-}
-
-void RECORDING_WINDOW::animate_unit_flashing() {
-  real_or_stand_in(*this, "flash", [&] { MAIN_WINDOW::animate_unit_flashing(); }, [] {});
 }
 
 }  // namespace qv7::test

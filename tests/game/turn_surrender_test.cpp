@@ -116,7 +116,7 @@ TEST_F(Surrender, ASurrenderHandsOverUnitsPlundersOnceAndHonoursTheConquerors) {
   b.land(0, 4, 3, 5, 21);
   b.side(21, 2, 100, 1);
   b.unit(0, 4, 1, 20);  // in the receiver's land: changes sides
-  b.unit(2, 2, 1, 20);  // at home: leaves the map
+  b.unit(2, 2, 1, 20).set_control_id(1);  // at home under its parent: leaves the map
   UNIT& german = b.unit(1, 1, 1, 5);
   b.country(20).diplomacy()->chit_array()->put(4, 30);
   b.country(20).set_mpp(120);
@@ -183,6 +183,7 @@ TEST_F(Surrender, ASurrenderMovesTheCountriesItsActivationEventsName) {
   fallen_minor();
   b.land(0, 4, 1, 5, 23);
   b.country(23).capitals_list()->extend(at(0, 4));
+  b.country(23).set_axis_parent_id(5);
   auto condition = std::make_shared<ACTIVATION_1_CONDITION_EVENT_STRUCT>();
   condition->make(0, 0, 1);
   auto push = std::make_shared<ACTIVATION_EVENT_STRUCT>();

@@ -9,6 +9,7 @@
 #include "common/model/activation_1_event.hpp"
 #include "common/model/activation_3_event.hpp"
 #include "common/model/activation_event_struct.hpp"
+#include "common/model/data_map_entry.hpp"
 #include "common/model/diplomacy.hpp"
 #include "common/model/research.hpp"
 #include "common/model/tile.hpp"
@@ -43,8 +44,20 @@ ref<ACTIVATION_1_EVENT> answer_to_war(std::int32_t declared_on, std::int32_t dec
   return e;
 }
 
+// The country's initial unit, listed at (x, y) and not yet on the map.
+void initial_unit(CampaignBuilder& b, std::int32_t x, std::int32_t y, std::int32_t unit_id, std::int32_t country_id) {
+  const ref<UNIT> unit = b.campaign()->unit_map()->item_at(x, y);
+  b.unit(x, y, unit_id, country_id);
+  auto entry = std::make_shared<DATA_MAP_ENTRY>();
+  entry->make(b.campaign()->unit_map()->item_at(x, y), x, y);
+  b.country(country_id).initial_units_list()->extend(entry);
+  b.campaign()->unit_map()->put_at(unit, x, y);
+}
+
 TEST_F(WarEntry, ANeutralMinorJoiningTheAlliesTakesItsPatronAndLosesTheChitsOnIt) {
   b.land(0, 0, 3, 3, 20);
+  campaign().set_unit_placement_variation(false);
+  initial_unit(b, 1, 1, 1, 20);
   b.country(20).set_allied_parent_id(1);
   b.country(1).diplomacy()->chit_array()->put(3, 20);
   b.country(5).diplomacy()->chit_array()->put(2, 20);
@@ -58,21 +71,25 @@ TEST_F(WarEntry, ANeutralMinorJoiningTheAlliesTakesItsPatronAndLosesTheChitsOnIt
   EXPECT_EQ(b.tile(2, 2).control_id(), 1);
   EXPECT_EQ(country(1).diplomacy()->chit_array()->item(20), 0);
   EXPECT_EQ(country(5).diplomacy()->chit_array()->item(20), 0);
-  ASSERT_EQ(window().replay_list()->count(), 1);
+  // The join's record, then the placement of its unit.
+  ASSERT_EQ(window().replay_list()->count(), 2);
   EXPECT_EQ(window().replay_list()->first()->type(), 12);
   EXPECT_EQ(window().replay_list()->first()->value_1(), 2);
-  const auto& calls = window().stand_in_calls;
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "add units 20"), calls.end());
+  EXPECT_EQ(window().replay_list()->last()->type(), 13);
+  ASSERT_NE(campaign().unit_map()->item_at(1, 1), nullptr);
+  EXPECT_EQ(campaign().unit_map()->item_at(1, 1)->control_id(), 1);
   EXPECT_EQ(draws(), 0);
 }
 
 // A major already on a side brings no units; a join to side 0 does nothing.
 TEST_F(WarEntry, AnAlignedMajorBringsNoUnitsAndSideZeroChangesNothing) {
   b.side(3, 2, 60, 3);
+  b.land(0, 0, 3, 3, 3);
+  initial_unit(b, 1, 1, 1, 3);
   play();
   window().handle_country_join(3, 2);
   EXPECT_EQ(country(3).activation(), 100);
-  for (const auto& call : window().stand_in_calls) EXPECT_NE(call, "add units 3");
+  EXPECT_EQ(campaign().unit_map()->item_at(1, 1), nullptr);
   window().handle_country_join(22, 0);
   EXPECT_EQ(country(22).activation(), 0);
   EXPECT_FALSE(country(22).prepared_for_war());
@@ -80,7 +97,8 @@ TEST_F(WarEntry, AnAlignedMajorBringsNoUnitsAndSideZeroChangesNothing) {
 }
 
 TEST_F(WarEntry, ADeclarationOnAMajorTakesItsMinorsAndRollsItsAnswers) {
-  b.side(5, 1, 100, 5).side(2, 0, 30);
+  b.side(5, 1, 100, 5).side(2, 0, 30, 2);
+  b.country(33).set_allied_parent_id(1);
   b.land(0, 0, 2, 2, 30).land(3, 0, 5, 2, 31).land(6, 0, 7, 2, 33);
   b.side(30, 0, 100, 2).side(31, 0, 40, 2);
   b.country(33).capitals_list()->extend(at(6, 1));
@@ -106,6 +124,26 @@ TEST_F(WarEntry, ADeclarationOnAMajorTakesItsMinorsAndRollsItsAnswers) {
   EXPECT_EQ(activity_countries(), (std::vector<std::int32_t>{2, 30, 33}));
 }
 
+// Watching the other side's declaration replayed: the target and its minors
+// change sides, but no answer is rolled; the declaring side's rolls arrive
+// as join records of their own.
+TEST_F(WarEntry, AReplayedDeclarationRollsNoAnswers) {
+  b.side(5, 1, 100, 5).side(2, 0, 30, 2);
+  b.land(0, 0, 2, 2, 30).land(6, 0, 7, 2, 33);
+  b.side(30, 0, 100, 2);
+  b.country(33).capitals_list()->extend(at(6, 1));
+  b.country(33).set_activation(95);
+  campaign().activation_1_event_list()->extend(answer_to_war(2, 1, 33, 100, 0));
+  play();
+  window().playing_replay = true;
+  window().handle_declaration_of_war(2);
+  EXPECT_EQ(country(2).alignment(), 2);
+  EXPECT_EQ(country(30).alignment(), 2);
+  EXPECT_EQ(country(33).activation(), 95);
+  EXPECT_EQ(campaign().activation_1_event_list()->count(), 1);
+  EXPECT_EQ(draws(), 0);
+}
+
 // The sign and side rules of an activation change, row by row.
 TEST_F(WarEntry, ActivationEventsMoveLeanAndFlipAsTheTableSays) {
   struct Row {
@@ -125,6 +163,8 @@ TEST_F(WarEntry, ActivationEventsMoveLeanAndFlipAsTheTableSays) {
     b.land(0, 0, 3, 3, row.id);
     b.country(row.id).capitals_list()->extend(at(1, 1));
     b.side(row.id, row.alignment, row.activation, row.id);
+    b.country(row.id).set_axis_parent_id(5);
+    b.country(row.id).set_allied_parent_id(1);
     campaign().activation_3_event_list()->extend(activation_3(row.id, row.amount, row.direction));
     play();
     window().handle_activation_scripts();
@@ -157,6 +197,7 @@ TEST_F(WarEntry, TheDriftPreparesOnceAndSkipsAnnexedAndSurrenderedCountries) {
 TEST_F(WarEntry, AWarEntryWaitsForItsSideAndItsConditions) {
   b.land(0, 0, 3, 3, 20);
   b.country(20).capitals_list()->extend(at(1, 1));
+  b.country(20).set_allied_parent_id(1);
   b.side(20, 1, 50, 5).side(21, 2, 100, 1);
   auto condition = std::make_shared<VARIABLE_CONDITION_EVENT_STRUCT>();
   condition->make(21, 2, 60, false);
