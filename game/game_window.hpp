@@ -119,6 +119,23 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void set_planning_log_header();
   void handle_plan_declarations_of_war();
 
+  // --- the computer opponent's planning ---
+  // Recounts the plans in force from the map, puts the master plans whose
+  // conditions hold in force with their first units, tops the plans up
+  // (removing those that cannot be) and attaches support units.
+  void handle_plan_primary_assignment() override;
+  // Free land units get an offensive or defensive plan of their own; the
+  // plans get support units and their starting values.
+  void handle_plan_secondary_assignment() override;
+  // The working purchase, diplomacy and research event lists of the
+  // computer's turn, rebuilt from the master lists.
+  void handle_ai_purchases() override;
+  void handle_ai_diplomacy() override;
+  void handle_ai_research() override;
+  // The diplomacy and research chits the computer's side buys.
+  void handle_ai_diplomacy_assignment() override;
+  void handle_ai_research_assignment() override;
+
  protected:
   // A message in the splash dialog with the country's flag.
   void splash(const std::string& text, std::int32_t country_id, std::int32_t milliseconds);

@@ -63,6 +63,13 @@ class RECORDING_WINDOW : public game::MAIN_WINDOW {
       std::int32_t country_id, const ref<GAME_LIST<ref<MAP_POSITION>>>& kept_positions) override;
   void set_unit_levels(const ref<UNIT>& unit) override;
   void set_unit_level_research_combat_target_info(const ref<UNIT>& unit) override;
+  // The bump questions of the protective moves: while their bodies are not
+  // built, stand-ins answer with bump_answer (position, whether it is the
+  // garrison question's operational search or the wide special search).
+  bool bumpable_land_garrison_position(const ref<MAP_POSITION>& position, std::int32_t country_id,
+                                       bool allow_operational) override;
+  bool bumpable_special_unit_position(const ref<MAP_POSITION>& position, bool wide_search) override;
+  std::function<bool(const MAP_POSITION&, bool)> bump_answer = [](const MAP_POSITION&, bool) { return false; };
   // The debug switches, as the keys flip them.
   void set_debug_logs(bool on) { debug_logs_ = on; }
   void set_sound_effects(bool on) { sound_effects_ = on; }

@@ -142,4 +142,23 @@ void RECORDING_WINDOW::set_unit_level_research_combat_target_info(const ref<UNIT
       *this, "unit level values", [&] { MAIN_WINDOW::set_unit_level_research_combat_target_info(unit); }, [] {});
 }
 
+bool RECORDING_WINDOW::bumpable_land_garrison_position(const ref<MAP_POSITION>& position, std::int32_t country_id,
+                                                       bool allow_operational) {
+  bool answer = false;
+  real_or_stand_in(
+      *this, "bump garrison " + std::to_string(position->x()) + "," + std::to_string(position->y()),
+      [&] { answer = MAIN_WINDOW::bumpable_land_garrison_position(position, country_id, allow_operational); },
+      [&] { answer = bump_answer(*position, allow_operational); });
+  return answer;
+}
+
+bool RECORDING_WINDOW::bumpable_special_unit_position(const ref<MAP_POSITION>& position, bool wide_search) {
+  bool answer = false;
+  real_or_stand_in(
+      *this, "bump special " + std::to_string(position->x()) + "," + std::to_string(position->y()),
+      [&] { answer = MAIN_WINDOW::bumpable_special_unit_position(position, wide_search); },
+      [&] { answer = bump_answer(*position, wide_search); });
+  return answer;
+}
+
 }  // namespace qv7::test

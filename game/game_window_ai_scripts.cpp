@@ -1,0 +1,168 @@
+// The computer opponent's purchase, diplomacy and research scripts: the
+// events in effect for its turn, and the diplomacy and research chits its
+// side buys with them.
+#include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "common/model/diplomacy.hpp"
+#include "common/model/diplomacy_event.hpp"
+#include "common/model/options.hpp"
+#include "common/model/purchase_event.hpp"
+#include "common/model/research.hpp"
+#include "common/model/research_event.hpp"
+#include "common/store/object_store.hpp"
+#include "game/game_window_event_walk.hpp"
+
+namespace qv7::game {
+
+namespace {
+
+// The conditions every script event of the computer's side must meet
+// before its roll, in their order (the activate and cancel tests draw).
+template <class EVENT, class CHECKS>
+bool script_conditions_hold(GAME& rules, const ref<EVENT>& event, CHECKS&& checks) {
+  return !checks.friendly(event) && !checks.variable(event) && !checks.tactical(event) && !checks.activate(event) &&
+         !checks.cancel(event) && rules.options()->difficulty() + 2 >= event->level();
+}
+
+}  // namespace
+
+// The refreshes share the walk of the event scripts: the candidate and
+// condition tests gate the roll, a fired event is copied into the working
+// list without its activate conditions, and the type rule keeps or drops
+// the master event.
+#define QV7_SCRIPT_REFRESH(EVENT, MASTER, WORKING, HAS, CLEAR, PREFIX, COUNTRY_TEST)                               \
+  GAME& rules = *game();                                                                                          \
+  CAMPAIGN& campaign = *rules.campaign();                                                                         \
+  rules.CLEAR();                                                                                                  \
+  const std::int32_t side = rules.options()->axis_ai() ? 1 : 2;                                                   \
+  struct CHECKS {                                                                                                 \
+    GAME& g;                                                                                                      \
+    bool friendly(const ref<EVENT>& e) { return g.PREFIX##_friendly_position_failure(e); }                        \
+    bool variable(const ref<EVENT>& e) { return g.PREFIX##_variable_condition_failure(e); }                       \
+    bool tactical(const ref<EVENT>& e) { return g.PREFIX##_tactical_condition_failure(e); }                       \
+    bool activate(const ref<EVENT>& e) { return g.PREFIX##_position_activate_failure(e); }                        \
+    bool cancel(const ref<EVENT>& e) { return g.PREFIX##_position_cancel_failure(e); }                            \
+  };                                                                                                              \
+  walk_event_list(                                                                                                \
+      *campaign.MASTER(),                                                                                         \
+      [&](EVENT& e) {                                                                                             \
+        const ref<EVENT> event = campaign.MASTER()->item();                                                       \
+        const COUNTRY& c = country_of(e.country_id());                                                            \
+        if (c.alignment() != side || rules.HAS(event)) return false;                                              \
+        if (!(COUNTRY_TEST) || !date_reached(e.date())) return false;                                             \
+        return script_conditions_hold(rules, event, CHECKS{rules});                                               \
+      },                                                                                                          \
+      [&](EVENT& e) {                                                                                             \
+        show_event_message(e.popup(), e.country_id(), 2000);                                                      \
+        const ref<EVENT> copy = deep_twin(campaign.MASTER()->item());                                             \
+        campaign.WORKING()->extend(copy);                                                                         \
+        copy->activate_list()->wipe_out();                                                                        \
+      });
+
+void GAME_WINDOW::handle_ai_purchases() {
+  try {
+    QV7_SCRIPT_REFRESH(PURCHASE_EVENT, master_purchase_event_list, purchase_event_list, has_purchase_event,
+                       remove_all_purchase_events, purchase, !c.surrendered() && !c.annexed())
+  } catch (...) {
+    rescue("handle_ai_purchases");
+  }
+}
+
+void GAME_WINDOW::handle_ai_research() {
+  try {
+    QV7_SCRIPT_REFRESH(RESEARCH_EVENT, master_research_event_list, research_event_list, has_research_event,
+                       remove_all_research_events, research, !c.surrendered() && !c.annexed())
+  } catch (...) {
+    rescue("handle_ai_research");
+  }
+}
+
+void GAME_WINDOW::handle_ai_diplomacy() {
+  try {
+    QV7_SCRIPT_REFRESH(DIPLOMACY_EVENT, master_diplomacy_event_list, diplomacy_event_list, has_diplomacy_event,
+                       remove_all_diplomacy_events, diplomacy,
+                       !c.surrendered() && !c.annexed() && c.activation() == 100 &&
+                           !country_of(e.diplomacy_id()).surrendered() && !country_of(e.diplomacy_id()).annexed() &&
+                           country_of(e.diplomacy_id()).activation() != 100)
+  } catch (...) {
+    rescue("handle_ai_diplomacy");
+  }
+}
+
+#undef QV7_SCRIPT_REFRESH
+
+void GAME_WINDOW::handle_ai_diplomacy_assignment() {
+  try {
+    draw_working_text_to_screen(localized_text("#THINKING=") + "...");
+    CAMPAIGN& campaign = *game()->campaign();
+    const std::int32_t side = campaign.axis_turn() ? 1 : 2;
+    // Chits placed in countries that have joined the war are withdrawn
+    // without refund.
+    for (std::int32_t c = 1; c <= 6; ++c) {
+      const COUNTRY& major = country_of(c);
+      if (major.alignment() != side || major.activation() != 100) continue;
+      ARRAY<std::int32_t>& chits = *major.diplomacy()->chit_array();
+      for (std::int32_t t = 1; t <= 45; ++t)
+        if (country_of(t).activation() == 100 && chits.item(t) != 0) chits.put(0, t);
+    }
+    for (const ref<DIPLOMACY_EVENT>& event : *campaign.diplomacy_event_list()) {
+      COUNTRY& buyer = country_of(event->country_id());
+      const std::int32_t t = event->diplomacy_id();
+      DIPLOMACY& diplomacy = *buyer.diplomacy();
+      // Only reaching the limit exactly stops the purchase.
+      if (diplomacy.max_chits() == diplomacy.total_chits()) continue;
+      const bool same_side = buyer.alignment() == country_of(t).alignment();
+      const std::int32_t cost = COUNTRY_ID_CONSTANTS::is_major_country_id(t)
+                                    ? (same_side ? diplomacy.major_friendly_cost() : diplomacy.major_enemy_cost())
+                                    : (same_side ? diplomacy.minor_friendly_cost() : diplomacy.minor_enemy_cost());
+      if (cost > buyer.mpp()) continue;
+      diplomacy.chit_array()->put(diplomacy.chit_array()->item(t) + 1, t);
+      buyer.set_mpp(buyer.mpp() - cost);
+    }
+  } catch (...) {
+    rescue("handle_ai_diplomacy_assignment");
+  }
+}
+
+void GAME_WINDOW::handle_ai_research_assignment() {
+  try {
+    draw_working_text_to_screen(localized_text("#THINKING=") + "...");
+    GAME& rules = *game();
+    CAMPAIGN& campaign = *rules.campaign();
+    const std::int32_t side = campaign.axis_turn() ? 1 : 2;
+    // Completed fields give back half of what their chits cost.
+    for (std::int32_t c = 1; c <= 6; ++c) {
+      COUNTRY& major = country_of(c);
+      if (major.alignment() != side) continue;
+      RESEARCH& research = *major.research();
+      for (std::int32_t i = 0; i <= 16; ++i) {
+        if (research.level_array()->item(i) != research.max_level_array()->item(i)) continue;
+        major.set_mpp(major.mpp() + research.cost_array()->item(i) * research.chit_array()->item(i) / 2);
+        research.chit_array()->put(0, i);
+      }
+    }
+    for (const ref<RESEARCH_EVENT>& event : *campaign.research_event_list()) {
+      COUNTRY& buyer = country_of(event->country_id());
+      RESEARCH& research = *buyer.research();
+      const float income = rules.calculate_military_production_points_from_country(event->country_id(), buyer.parent_id());
+      const std::int32_t passes = static_cast<float>(buyer.mpp()) > 4.0f * income ? 11 : 1;
+      for (std::int32_t pass = 0; pass < passes; ++pass)
+        for (std::int32_t i = 0; i <= 16; ++i) {
+          const std::int32_t chance = event->research_array()->item(i)->item(0);
+          if (chance == 0 || !rules.random_boolean(chance)) continue;
+          if (research.chit_array()->item(i) == research.max_chits_array()->item(i) ||
+              research.level_array()->item(i) == research.max_level_array()->item(i))
+            continue;
+          const std::int32_t cost = research.cost_array()->item(i);
+          const bool free = rules.random_boolean(10);
+          if (!(cost <= buyer.mpp() || free) || research.total_chit_cost() + cost > research.max_mpp()) continue;
+          research.chit_array()->put(research.chit_array()->item(i) + 1, i);
+          if (!free) buyer.set_mpp(buyer.mpp() - cost);
+        }
+    }
+  } catch (...) {
+    rescue("handle_ai_research_assignment");
+  }
+}
+
+}  // namespace qv7::game
