@@ -133,7 +133,8 @@ TEST_F(PlanningMap, MasterPlansDrawByWhereTheyFailAndKeepOrDropByType) {
       {"condition not met", [](PLAN_EVENT& p) {
          auto condition = std::make_shared<ACTIVATION_2_CONDITION_EVENT_STRUCT>();
          condition->make(at(6, 2), 1, 1, 3, 3, 2, 0);  // three Allied units near (6,2)
-         p.activate_list()->put_front(condition);
+         p.activate_list()->wipe_out();
+         p.activate_list()->extend(condition);
        }, 100, 2, 2, true, false},
       {"activated, type 1", [](PLAN_EVENT&) {}, 100, 1, 3, false, true},
       {"activated, type 2", [](PLAN_EVENT&) {}, 100, 2, 3, true, true},
@@ -278,26 +279,28 @@ TEST_F(PlanningMap, AShortBuildUpIsRemovedAndTheNextPlanIsStillToppedUp) {
   EXPECT_EQ(entry(3, 2), nullptr);
 }
 
+// (The land connection map leaves the map's frame out: goals and units of
+// these tests stand inside it.)
 TEST_F(PlanningMap, SupportUnitsGoToTheLargestPlanFirstAndOnlyToPlansWithUnits) {
-  b.unit(1, 1, 0, 5);  // one free headquarters
-  b.unit(1, 4, 7, 5);  // one free air fleet
-  auto small = plan(2, {{4, 0}}, 0);
-  auto large = plan(2, {{4, 5}}, 0);
-  auto empty = plan(2, {{0, 0}}, 0);
+  b.unit(1, 2, 0, 5);  // one free headquarters
+  b.unit(1, 3, 7, 5);  // one free air fleet
+  auto small = plan(2, {{2, 1}}, 0);
+  auto large = plan(2, {{3, 4}}, 0);
+  auto empty = plan(2, {{4, 1}}, 0);
   for (const auto& p : {small, large, empty}) {
     p->set_initial_size(0);
     campaign().plan_event_list()->extend(p);
   }
-  b.unit(4, 0, 1, 5);
-  enter(campaign(), small, 4, 0);
-  for (int y = 3; y <= 5; ++y) {
-    b.unit(4, y, 1, 5);
-    enter(campaign(), large, 4, y);
+  b.unit(2, 1, 1, 5);
+  enter(campaign(), small, 2, 1);
+  for (int y = 2; y <= 4; ++y) {
+    b.unit(3, y, 1, 5);
+    enter(campaign(), large, 3, y);
   }
   play();
   window().handle_plan_primary_assignment();
-  EXPECT_EQ(entry(1, 1), large.get());
-  EXPECT_EQ(entry(1, 4), large.get());
+  EXPECT_EQ(entry(1, 2), large.get());
+  EXPECT_EQ(entry(1, 3), large.get());
   EXPECT_EQ(large->size(), 5);
   EXPECT_EQ(small->size(), 1);
   EXPECT_EQ(empty->size(), 0);
@@ -309,7 +312,7 @@ TEST_F(PlanningMap, FreeLandUnitsStartOffensivesOrDefensivesByThreatAndGetStarti
   b.unit(2, 1, 1, 5);   // defence below threat: defensive toward (1,1)
   b.unit(2, 2, 1, 5);   // the same
   b.unit(3, 4, 1, 5);   // equal: offensive toward (6,3)
-  b.unit(3, 5, 0, 5);   // a headquarters never starts a plan
+  b.unit(1, 3, 0, 5);   // a headquarters never starts a plan
   b.side(21, 1, 99, 5);
   b.land(0, 5, 21);
   b.unit(0, 5, 1, 21);  // not at war
@@ -331,7 +334,7 @@ TEST_F(PlanningMap, FreeLandUnitsStartOffensivesOrDefensivesByThreatAndGetStarti
   EXPECT_EQ(offensive->id(), 8);
   EXPECT_EQ(*offensive->goal_position_list()->first(), *at(6, 3));
   // The larger plan takes the free headquarters and aims at its other units.
-  EXPECT_EQ(entry(3, 5), defensive.get());
+  EXPECT_EQ(entry(1, 3), defensive.get());
   EXPECT_EQ(defensive->initial_size(), 2);
   EXPECT_EQ(offensive->size(), 1);
   EXPECT_EQ(offensive->initial_size(), 1);

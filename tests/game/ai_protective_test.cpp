@@ -61,9 +61,9 @@ TEST_F(Protective, AWeakLandUnitFallsBackOperationallyWhenItCanAndPaysTheControl
     TearDown();
     SetUp();
     b.land(0, 0, 7, 5, 5);
-    b.resource(7, 5, 3);
+    b.resource(6, 4, 3);
     campaign().set_operational_movement(true);
-    UNIT& corps = b.unit(0, 0, 1, 5, 3);
+    UNIT& corps = b.unit(1, 1, 1, 5, 3);
     corps.set_control_id(1);
     corps.set_cost(300);
     corps.set_supply(c.supply);
@@ -73,42 +73,41 @@ TEST_F(Protective, AWeakLandUnitFallsBackOperationallyWhenItCanAndPaysTheControl
     country(1).set_mpp(100);
     auto offensive = plan(8, {{7, 0}});
     campaign().plan_event_list()->extend(offensive);
-    campaign().plan_map()->put_at(offensive, 0, 0);
+    campaign().plan_map()->put_at(offensive, 1, 1);
     offensive->set_size(1);
     play();
-    rules().tactical_land_threat_map()->put_at(10.0f, 0, 0);
-    rules().tactical_land_defence_map()->put_at(4.0f, 0, 0);
+    rules().tactical_land_threat_map()->put_at(10.0f, 1, 1);
+    rules().tactical_land_defence_map()->put_at(4.0f, 1, 1);
     window().animate_protective_movement_of_land_units();
     EXPECT_TRUE(window().replay_list()->is_empty());
     const auto [x, y] = where(&corps);
     ASSERT_NE(x, -1);
-    EXPECT_NE(std::make_pair(x, y), std::make_pair(0, 0));
-    EXPECT_EQ(campaign().plan_map()->item_at(0, 0), nullptr);
+    EXPECT_NE(std::make_pair(x, y), std::make_pair(1, 1));
+    EXPECT_EQ(campaign().plan_map()->item_at(1, 1), nullptr);
     EXPECT_EQ(offensive->size(), 0);
     if (c.operational) {
       EXPECT_EQ(country(1).mpp(), 100 - 24);  // floor(30 - 6)
       EXPECT_GE(corps.morale(), 60.0f);
       EXPECT_LE(corps.morale(), 75.0f);
-      EXPECT_GT(x + y, 2);  // beyond a step on foot
+      EXPECT_GE(x, 4);  // beyond a step on foot
     } else {
       EXPECT_EQ(country(1).mpp(), 100);
       EXPECT_FLOAT_EQ(corps.morale(), 100.0f);
-      EXPECT_LE(x + y, 2);
+      EXPECT_LE(x, 2);
     }
   }
 }
 
 TEST_F(Protective, StrongUnitsAndUnitsOnCitiesStay) {
   b.land(0, 0, 7, 5, 5);
-  b.resource(7, 5, 3);
-  b.resource(2, 2, 2);  // a mine: units there may go
+  b.resource(6, 4, 3);
   b.resource(4, 4, 3);  // a city: units there stay
-  UNIT& strong = b.unit(0, 0, 1, 5, 8);
+  UNIT& strong = b.unit(1, 1, 1, 5, 8);
   UNIT& in_city = b.unit(4, 4, 1, 5, 2);
   play();
-  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{4, 4}}) rules().tactical_land_threat_map()->put_at(10.0f, x, y);
+  for (const auto& [x, y] : {std::pair{1, 1}, std::pair{4, 4}}) rules().tactical_land_threat_map()->put_at(10.0f, x, y);
   window().animate_protective_movement_of_land_units();
-  EXPECT_EQ(where(&strong), std::make_pair(0, 0));
+  EXPECT_EQ(where(&strong), std::make_pair(1, 1));
   EXPECT_EQ(where(&in_city), std::make_pair(4, 4));
 }
 
@@ -125,7 +124,7 @@ TEST_F(Protective, AThreatenedHeadquartersFallsBackOnlyAboveOneAndAHalfTimesItsD
     TearDown();
     SetUp();
     b.land(0, 0, 7, 5, 5);
-    b.resource(7, 5, 3);
+    b.resource(6, 4, 3);
     UNIT& hq = b.unit(1, 1, 0, 5, 6);
     hq.set_action_points(2);
     if (c.garrison) {
@@ -177,7 +176,7 @@ TEST_F(Protective, AGarrisonArmyIsReplacedByTheCorpsInReach) {
   b.resource(2, 2, 3);
   UNIT& army = b.unit(2, 2, 2, 5);
   UNIT& corps = b.unit(1, 2, 1, 5);
-  b.unit(7, 2, 1, 2);  // the enemy
+  b.unit(6, 2, 1, 2);  // the enemy
   for (UNIT* u : {&army, &corps}) u->set_action_points(3);
   auto garrison = plan(0, {{2, 2}});
   campaign().plan_event_list()->extend(garrison);
