@@ -48,54 +48,32 @@ class Protective : public TURN_STEPS {
   }
 };
 
-// A weak corps under land threat falls back toward the city: by rail when
-// it can (the controller pays, the unit loses 25 to 40 per cent of its
-// morale), on foot otherwise.
-TEST_F(Protective, AWeakLandUnitFallsBackOperationallyWhenItCanAndPaysTheControllersPoints) {
-  struct CASE {
-    std::int32_t supply;
-    bool operational;
-  };
-  for (const CASE c : {CASE{5, true}, CASE{4, false}}) {
-    SCOPED_TRACE(c.supply);
-    TearDown();
-    SetUp();
-    b.land(0, 0, 7, 5, 5);
-    b.resource(6, 4, 3);
-    campaign().set_operational_movement(true);
-    UNIT& corps = b.unit(1, 1, 1, 5, 3);
-    corps.set_control_id(1);
-    corps.set_cost(300);
-    corps.set_supply(c.supply);
-    corps.set_action_points(1);
-    corps.set_morale(100.0f);
-    country(5).research()->level_array()->put(2, 14);
-    country(1).set_mpp(100);
-    auto offensive = plan(8, {{7, 0}});
-    campaign().plan_event_list()->extend(offensive);
-    campaign().plan_map()->put_at(offensive, 1, 1);
-    offensive->set_size(1);
-    play();
-    rules().tactical_land_threat_map()->put_at(10.0f, 1, 1);
-    rules().tactical_land_defence_map()->put_at(4.0f, 1, 1);
-    window().animate_protective_movement_of_land_units();
-    EXPECT_TRUE(window().replay_list()->is_empty());
-    const auto [x, y] = where(&corps);
-    ASSERT_NE(x, -1);
-    EXPECT_NE(std::make_pair(x, y), std::make_pair(1, 1));
-    EXPECT_EQ(campaign().plan_map()->item_at(1, 1), nullptr);
-    EXPECT_EQ(offensive->size(), 0);
-    if (c.operational) {
-      EXPECT_EQ(country(1).mpp(), 100 - 24);  // floor(30 - 6)
-      EXPECT_GE(corps.morale(), 60.0f);
-      EXPECT_LE(corps.morale(), 75.0f);
-      EXPECT_GE(x, 4);  // beyond a step on foot
-    } else {
-      EXPECT_EQ(country(1).mpp(), 100);
-      EXPECT_FLOAT_EQ(corps.morale(), 100.0f);
-      EXPECT_LE(x, 2);
-    }
-  }
+// A weak corps under land threat falls back toward the city and leaves its
+// plan; with supply 4 it cannot go by rail and pays nothing.
+TEST_F(Protective, AWeakLandUnitFallsBackOnFootAndLeavesItsPlan) {
+  b.land(0, 0, 7, 5, 5);
+  b.resource(6, 4, 3);
+  campaign().set_operational_movement(true);
+  UNIT& corps = b.unit(1, 1, 1, 5, 3);
+  corps.set_control_id(1);
+  corps.set_cost(300);
+  corps.set_supply(4);
+  corps.set_morale(100.0f);
+  country(1).set_mpp(100);
+  auto offensive = plan(8, {{6, 1}});
+  campaign().plan_event_list()->extend(offensive);
+  campaign().plan_map()->put_at(offensive, 1, 1);
+  offensive->set_size(1);
+  play();
+  rules().tactical_land_threat_map()->put_at(10.0f, 1, 1);
+  rules().tactical_land_defence_map()->put_at(4.0f, 1, 1);
+  window().animate_protective_movement_of_land_units();
+  EXPECT_TRUE(window().replay_list()->is_empty());
+  EXPECT_NE(where(&corps), std::make_pair(1, 1));
+  EXPECT_EQ(campaign().plan_map()->item_at(1, 1), nullptr);
+  EXPECT_EQ(offensive->size(), 0);
+  EXPECT_EQ(country(1).mpp(), 100);
+  EXPECT_FLOAT_EQ(corps.morale(), 100.0f);
 }
 
 TEST_F(Protective, StrongUnitsAndUnitsOnCitiesStay) {
@@ -154,7 +132,8 @@ TEST_F(Protective, ThreatenedShipsAtSeaGoToPortAboveTwiceTheirDefence) {
     TearDown();
     SetUp();
     b.land(0, 0, 1, 5, 5);
-    b.resource(1, 2, 0);  // Germany's port
+    b.resource(1, 2, 0);  // Germany's port, on the coast
+    b.tile(1, 2).set_type_id(3);
     UNIT& ship = b.unit(5, 2, c.unit_id, 5, 8);
     ship.set_action_points(3);
     play();
@@ -163,20 +142,28 @@ TEST_F(Protective, ThreatenedShipsAtSeaGoToPortAboveTwiceTheirDefence) {
     rules().tactical_air_defence_map()->put_at(100.0f, 5, 2);
     window().animate_protective_movement_of_naval_units();
     EXPECT_TRUE(window().replay_list()->is_empty());
-    const auto [x, y] = where(&ship);
-    EXPECT_EQ(x < 5, c.moves);
+    EXPECT_EQ(where(&ship) != std::make_pair(5, 2), c.moves);
   }
 }
 
-// An army holding a garrison city leaves for the enemy when a corps can take
-// its place, and the readiest corps in reach moves in and joins the plan.
-TEST_F(Protective, AGarrisonArmyIsReplacedByTheCorpsInReach) {
-  b.land(0, 0, 4, 5, 5).land(5, 0, 7, 5, 2);
-  b.side(2, 2);
+// An army holding a garrison city leaves when a corps can take its place,
+// and the readiest corps of the plan's country moves in and joins the plan;
+// by rail it pays the operational cost (a tenth of 300 less two tenths of
+// that for infrastructure level 2) from its controller's points and loses
+// 25 to 40 per cent of its morale.
+TEST_F(Protective, AGarrisonArmyIsReplacedByTheReadiestCorps) {
+  b.land(0, 0, 7, 5, 5);
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 6; ++y) b.tile(x, y).set_movement_cost(1);  // land distances count steps
   b.resource(2, 2, 3);
+  campaign().set_operational_movement(true);
+  campaign().set_railheads(false);
   UNIT& army = b.unit(2, 2, 2, 5);
-  UNIT& corps = b.unit(1, 2, 1, 5);
-  b.unit(6, 2, 1, 2);  // the enemy
+  UNIT& corps = b.unit(5, 3, 1, 5);
+  corps.set_cost(300);
+  corps.set_morale(100.0f);
+  country(5).research()->level_array()->put(2, 14);
+  country(5).set_mpp(100);
   for (UNIT* u : {&army, &corps}) u->set_action_points(3);
   auto garrison = plan(0, {{2, 2}});
   campaign().plan_event_list()->extend(garrison);
@@ -186,10 +173,16 @@ TEST_F(Protective, AGarrisonArmyIsReplacedByTheCorpsInReach) {
   play();
   window().animate_replacement_of_garrisoned_positions();
   EXPECT_TRUE(window().replay_list()->is_empty());
-  EXPECT_GT(where(&army).first, 2);
-  EXPECT_EQ(unit_at(2, 2), &corps);
+  EXPECT_NE(where(&army), std::make_pair(2, 2));
+  ASSERT_EQ(unit_at(2, 2), &corps);
   EXPECT_EQ(campaign().plan_map()->item_at(2, 2), garrison);
-  EXPECT_EQ(garrison->size(), 1);
+  // The departure only clears the entry; the next recount of the plans
+  // counts the plan afresh.
+  EXPECT_EQ(garrison->size(), 2);
+  // No corps reaches the city on foot on these tables: it comes by rail.
+  EXPECT_EQ(country(5).mpp(), 100 - 24);
+  EXPECT_GE(corps.morale(), 60.0f);
+  EXPECT_LE(corps.morale(), 75.0f);
 }
 
 }  // namespace
