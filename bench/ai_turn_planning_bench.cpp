@@ -11,6 +11,10 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/terrain.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
 #include "game/main_window.hpp"
 #include "platform/fs/fs.hpp"
@@ -103,6 +107,7 @@ void run_on_large_campaign(benchmark::State& state, STEP&& step) {
     auto window = std::make_shared<MAIN_WINDOW>();
     window->make();
     window->show();
+    host.switch_away();
     host.run_script();
     const qv7::ref<qv7::CAMPAIGN> original = qv7::test::CampaignBuilder::large();
     qv7::test::complete_tables(*original);
@@ -119,13 +124,14 @@ void run_on_large_campaign(benchmark::State& state, STEP&& step) {
       game->seed_random(7);
       game->campaign()->set_axis_turn(true);
       window->set_game(game);
-      make_screen(*window, *game->campaign());
-      threat_picture(*game);
-      state.ResumeTiming();
       try {
+        make_screen(*window, *game->campaign());
+        threat_picture(*game);
+        state.ResumeTiming();
         step(*window);
       } catch (const qv7::game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
-        state.SkipWithError("the step failed");
+        const auto& boxes = host.message_boxes();
+        state.SkipWithError(boxes.empty() ? "the step failed" : boxes.back().text.c_str());
         break;
       }
       benchmark::DoNotOptimize(game->campaign()->plan_event_list()->count());

@@ -44,7 +44,8 @@ void ANIMATE_PROTECTIVE_MOVEMENT::garrison_hand_over(const UNIT& unit, const ref
                                                      const ref<MAP_POSITION>& garrison, const ref<PLAN_EVENT>& plan) {
   GAME& rules = *game_;
   if (const ref<PLAN_EVENT> left = rules.campaign()->plan_map()->item_at(from->x(), from->y())) {
-    if (!support_kind(unit.id()) && (left->id() == 8 || left->id() == 9)) left->set_initial_size(left->initial_size() - 1);
+    if (!support_kind(unit.id()) && (left->id() == 8 || left->id() == 9))
+      left->set_initial_size(left->initial_size() - 1);
     rules.remove_entry_from_plan(from);
   }
   if (*arrival == *garrison) rules.add_entry_to_plan(arrival, plan);
@@ -64,7 +65,8 @@ void ANIMATE_PROTECTIVE_MOVEMENT::garrison_departure(const ref<UNIT>& unit, cons
   ref<MAP_POSITION> target =
       rules.calculate_nearest_land_unit_position(position, c, units, true, true, active, false, true, false, 5);
   if (!target)
-    target = rules.calculate_nearest_land_unit_position(position, c, units, true, true, active, true, false, false, 1000);
+    target =
+        rules.calculate_nearest_land_unit_position(position, c, units, true, true, active, true, false, false, 1000);
   if (!target) target = rules.calculate_nearest_city_position(position, true, true, active);
   if (!target)
     for (const ref<MAP_EDGE>& edge : *unit_movement_list)
@@ -92,7 +94,8 @@ void ANIMATE_PROTECTIVE_MOVEMENT::garrison_departure(const ref<UNIT>& unit, cons
     operational_protective_move(unit, position, end);
   }
   // The plan keeps its counts until the corps that comes takes the entry.
-  if (campaign.plan_map()->item_at(position->x(), position->y())) campaign.plan_map()->put_at(nullptr, position->x(), position->y());
+  if (campaign.plan_map()->item_at(position->x(), position->y()))
+    campaign.plan_map()->put_at(nullptr, position->x(), position->y());
   draw_mpp_text_to_screen();
 }
 
@@ -104,12 +107,12 @@ bool ANIMATE_PROTECTIVE_MOVEMENT::garrison_refill_in_reach(const ref<MAP_POSITIO
   GAME& rules = *game_;
   CAMPAIGN& campaign = *rules.campaign();
   const std::int32_t owner = tile->country_id();
-  const bool active =
-      owner >= 1 && owner <= 45 && campaign.country_array()->item(owner)->activation() == 100;
+  const bool active = owner >= 1 && owner <= 45 && campaign.country_array()->item(owner)->activation() == 100;
   if (!rules.friendly_units_within_range_of_position(1, garrison, 1, 1.0f, active, false)) return false;
   float best = 0.0f;
   ref<MAP_POSITION> chosen;
-  for (const auto list = rules.friendly_unit_position_within_range_of_position(garrison, 1, 1.0f, active, false); const ref<MAP_POSITION>& q : *list) {
+  for (const auto list = rules.friendly_unit_position_within_range_of_position(garrison, 1, 1.0f, active, false);
+       const ref<MAP_POSITION>& q : *list) {
     const ref<UNIT> unit = campaign.unit_map()->item_at(q->x(), q->y());
     if (!dynamic_cast<LAND_UNIT*>(unit.get())) continue;
     unit_movement_list = rules.calculate_unit_movement_range_list(unit, q, std::make_shared<POSITION_LIST>());
@@ -176,7 +179,8 @@ void ANIMATE_PROTECTIVE_MOVEMENT::garrison_pass(const std::vector<ref<MAP_POSITI
     if (first_pass && (!resource || resource->id() < 3)) continue;
     if (!dynamic_cast<LAND_UNIT*>(unit.get()) || unit->action_points() == 0) continue;
     if (unit->id() != 0 && (unit->id() < 2 || unit->id() > 8)) continue;
-    if (const auto* engineers = dynamic_cast<const ENGINEERS*>(unit.get()); engineers && engineers->fortification_start_date())
+    if (const auto* engineers = dynamic_cast<const ENGINEERS*>(unit.get());
+        engineers && engineers->fortification_start_date())
       continue;
     if (const auto* paratroops = dynamic_cast<const PARATROOPS*>(unit.get()); paratroops && paratroops->prepared())
       continue;

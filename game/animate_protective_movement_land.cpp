@@ -56,8 +56,9 @@ void ANIMATE_PROTECTIVE_MOVEMENT::special_units_fall_back(const std::string& tag
       } else {
         const ref<PLAN_EVENT>& plan = campaign.plan_map()->item_at(x, y);
         if (plan && plan->id() == 0) continue;
-        const bool threat = threatened(*rules.tactical_land_threat_map(), *rules.tactical_land_defence_map(), *position, 1.5f) ||
-                            threatened(*rules.tactical_air_threat_map(), *rules.tactical_air_defence_map(), *position, 1.5f);
+        const bool threat =
+            threatened(*rules.tactical_land_threat_map(), *rules.tactical_land_defence_map(), *position, 1.5f) ||
+            threatened(*rules.tactical_air_threat_map(), *rules.tactical_air_defence_map(), *position, 1.5f);
         const std::int32_t strength = unit->strength();
         const bool air = id == 7 || id == 8;
         bool selected = (id == 0 && strength <= 7 && threat) || (air && campaign.rebasing() && strength <= 7 && threat);
@@ -74,11 +75,13 @@ void ANIMATE_PROTECTIVE_MOVEMENT::special_units_fall_back(const std::string& tag
       if (!target || *target == *position) continue;
       unit_movement_list = rules.calculate_unit_movement_range_list(unit, position, std::make_shared<POSITION_LIST>());
       unit_operate_list->wipe_out();
-      if (operational_movement_possible(*unit, position)) unit_operate_list = rules.calculate_unit_operate_list(position);
+      if (operational_movement_possible(*unit, position))
+        unit_operate_list = rules.calculate_unit_operate_list(position);
       const ref<MAP_POSITION> end = rules.calculate_position_nearest_desired_destination_position(
           position, target, unit_movement_list, unit_operate_list, 0, 5, true, true);
       if (!end || air_unit_grounded(*unit, *position)) continue;
-      show_protective_move("#PROTECTIVE_MOVEMENT=", tag, *unit, *position, *end, protective_place_label(*target, false));
+      show_protective_move("#PROTECTIVE_MOVEMENT=", tag, *unit, *position, *end,
+                           protective_place_label(*target, false));
       if (rules.edge_list_has_map_position(unit_movement_list, end))
         ordinary_protective_move(unit, position, end, id == 0, true, id != 7 && id != 8);
       else
@@ -155,7 +158,8 @@ void ANIMATE_PROTECTIVE_MOVEMENT::animate_protective_movement_of_land_units() {
         }
         if (!weak) continue;
         const auto enemy_next = [&] {
-          return rules.adjacent_units(1, position, 1, 1, true, true) || rules.adjacent_units(1, position, 1, 2, true, true);
+          return rules.adjacent_units(1, position, 1, 1, true, true) ||
+                 rules.adjacent_units(1, position, 1, 2, true, true);
         };
         bool endangered =
             threatened(*rules.tactical_land_threat_map(), *rules.tactical_land_defence_map(), *position, 2.0f) ||
@@ -166,7 +170,8 @@ void ANIMATE_PROTECTIVE_MOVEMENT::animate_protective_movement_of_land_units() {
         }
         if (!endangered) continue;
         advance_thinking_dots();
-        if (auto* engineers = dynamic_cast<ENGINEERS*>(unit.get()); engineers && engineers->fortification_start_date()) {
+        if (auto* engineers = dynamic_cast<ENGINEERS*>(unit.get());
+            engineers && engineers->fortification_start_date()) {
           engineers->set_fortification_start_date(nullptr);
           engineers->set_action_points(1);
         }
@@ -177,14 +182,17 @@ void ANIMATE_PROTECTIVE_MOVEMENT::animate_protective_movement_of_land_units() {
         const bool active = owner_at_war(*unit);
         ref<MAP_POSITION> target;
         if (plan && strength <= 5 && plan->id() == 8 && enemy_next() &&
-            (rules.adjacent_resource_type(position, 1, 3, 0, false) || rules.adjacent_resource_type(position, 1, 6, 0, false)))
+            (rules.adjacent_resource_type(position, 1, 3, 0, false) ||
+             rules.adjacent_resource_type(position, 1, 6, 0, false)))
           target = rules.calculate_nearest_non_threatened_city_position(position, true, active);
         else
           target = rules.calculate_nearest_city_position(position, true, false, active);
         if (!target) continue;
-        unit_movement_list = rules.calculate_unit_movement_range_list(unit, position, std::make_shared<POSITION_LIST>());
+        unit_movement_list =
+            rules.calculate_unit_movement_range_list(unit, position, std::make_shared<POSITION_LIST>());
         unit_operate_list->wipe_out();
-        if (operational_movement_possible(*unit, position)) unit_operate_list = rules.calculate_unit_operate_list(position);
+        if (operational_movement_possible(*unit, position))
+          unit_operate_list = rules.calculate_unit_operate_list(position);
         const ref<MAP_POSITION> end = rules.calculate_position_nearest_desired_destination_position(
             position, target, unit_movement_list, unit_operate_list, 0, 5, true, true);
         if (!end) continue;

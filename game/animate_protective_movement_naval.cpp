@@ -142,7 +142,7 @@ ref<MAP_POSITION> ANIMATE_PROTECTIVE_MOVEMENT::naval_end_position(const ref<MAP_
       position, port, unit_movement_list, unit_operate_list, 0, 0, true, true);
   if (!end)
     end = game_->calculate_position_nearest_desired_destination_position(position, port, unit_movement_list,
-                                                                          unit_operate_list, 0, 0, false, true);
+                                                                         unit_operate_list, 0, 0, false, true);
   return end;
 }
 
@@ -171,9 +171,10 @@ void ANIMATE_PROTECTIVE_MOVEMENT::weak_ships_return_to_port() {
     const ref<POSITION_LIST> scratch = std::make_shared<POSITION_LIST>();
     if (rules.edge_list_has_map_position(unit_movement_list, port) && blocker && rules.friendly_unit(blocker) &&
         blocker->action_points() != 0 && blocker->strength() > 7 && !transport_kind(blocker->id()) &&
-        rules.calculate_nearest_unit_bump_position(port, rules.calculate_unit_movement_range_list(blocker, port, scratch))) {
-      const ref<MAP_POSITION> bump =
-          rules.calculate_nearest_unit_bump_position(port, rules.calculate_unit_movement_range_list(blocker, port, scratch));
+        rules.calculate_nearest_unit_bump_position(port,
+                                                   rules.calculate_unit_movement_range_list(blocker, port, scratch))) {
+      const ref<MAP_POSITION> bump = rules.calculate_nearest_unit_bump_position(
+          port, rules.calculate_unit_movement_range_list(blocker, port, scratch));
       unit_movement_list = rules.calculate_unit_movement_range_list(blocker, port, scratch);
       if (bump) {
         push_aside(blocker, port, bump, false);
@@ -182,13 +183,15 @@ void ANIMATE_PROTECTIVE_MOVEMENT::weak_ships_return_to_port() {
     }
     unit_movement_list = rules.calculate_unit_movement_range_list(unit, position, std::make_shared<POSITION_LIST>());
     ref<MAP_POSITION> end = naval_end_position(position, port);
-    if ((!end || !(*end == *port)) && !rules.has_unit(port) && rules.edge_list_has_map_position(unit_movement_list, port))
+    if ((!end || !(*end == *port)) && !rules.has_unit(port) &&
+        rules.edge_list_has_map_position(unit_movement_list, port))
       end = port;
     if (!end || *end == *position) {
       if (transport_kind(unit->id())) unload_in_port(unit, position, false);
       continue;
     }
-    show_protective_move("#PROTECTIVE_MOVEMENT=", "(6): ", *unit, *position, *end, protective_place_label(*port, false));
+    show_protective_move("#PROTECTIVE_MOVEMENT=", "(6): ", *unit, *position, *end,
+                         protective_place_label(*port, false));
     const PROTECTIVE_MOVE move = ordinary_protective_move(unit, position, end, true, true, true, false);
     const bool at_war = owner_at_war(*unit);
     if (!move.surprise) {
@@ -220,15 +223,18 @@ void ANIMATE_PROTECTIVE_MOVEMENT::threatened_ships_go_to_port(bool in_port) {
         if (!rules.adjacent_units(1, position, 2, 1, true, true)) continue;
       } else {
         if (unit->id() == 12) continue;
-        const bool naval = rules.tactical_naval_threat_map()->item_at(x, y) > 2.0f * rules.tactical_naval_defence_map()->item_at(x, y);
-        const bool air = rules.tactical_air_threat_map()->item_at(x, y) > 2.0f * rules.tactical_air_defence_map()->item_at(x, y);
+        const bool naval =
+            rules.tactical_naval_threat_map()->item_at(x, y) > 2.0f * rules.tactical_naval_defence_map()->item_at(x, y);
+        const bool air =
+            rules.tactical_air_threat_map()->item_at(x, y) > 2.0f * rules.tactical_air_defence_map()->item_at(x, y);
         if (!naval && !air) continue;
       }
       advance_thinking_dots();
       const ref<MAP_POSITION> port = protective_target_port(*unit, position);
       if (!port) continue;
       if (in_port)
-        unit_movement_list = rules.calculate_unit_movement_range_list(unit, position, std::make_shared<POSITION_LIST>());
+        unit_movement_list =
+            rules.calculate_unit_movement_range_list(unit, position, std::make_shared<POSITION_LIST>());
       const ref<MAP_POSITION> end = naval_end_position(position, port);
       if (!end) continue;
       show_protective_move("#PROTECTIVE_MOVEMENT=", tag, *unit, *position, *end, protective_place_label(*port, false));

@@ -102,14 +102,16 @@ ANIMATE_PROTECTIVE_MOVEMENT::PROTECTIVE_MOVE ANIMATE_PROTECTIVE_MOVEMENT::ordina
   move.moved = true;
   move.final_position = end;
   if (follow_path) {
-    const ref<POSITION_LIST> path = rules.calculate_shortest_unit_movement_path(unit, from, end, unit_movement_list, fog);
+    const ref<POSITION_LIST> path =
+        rules.calculate_shortest_unit_movement_path(unit, from, end, unit_movement_list, fog);
     move.final_position = path->last();
   }
   const ref<MAP_POSITION>& final_position = move.final_position;
   ref<MAP_POSITION> hidden;
   if (fog && surprise_test) {
     const std::int32_t kind = unit->type_id();
-    if (rules.adjacent_hidden_unit(final_position, kind, kind, 1) || rules.adjacent_hidden_unit(final_position, kind, 3, 1)) {
+    if (rules.adjacent_hidden_unit(final_position, kind, kind, 1) ||
+        rules.adjacent_hidden_unit(final_position, kind, 3, 1)) {
       hidden = rules.adjacent_hidden_unit_position(final_position, kind, kind, 1);
       if (!hidden) hidden = rules.adjacent_hidden_unit_position(final_position, kind, 3, 1);
     }
@@ -161,8 +163,8 @@ ANIMATE_PROTECTIVE_MOVEMENT::PROTECTIVE_MOVE ANIMATE_PROTECTIVE_MOVEMENT::operat
 
 void ANIMATE_PROTECTIVE_MOVEMENT::protective_own_attack(const UNIT& unit, const ref<MAP_POSITION>& final_position) {
   GAME& rules = *game_;
-  const ref<MAP_POSITION> target =
-      rules.calculate_weakest_attackable_enemy_position(final_position, rules.calculate_unit_strike_range_list(final_position), true);
+  const ref<MAP_POSITION> target = rules.calculate_weakest_attackable_enemy_position(
+      final_position, rules.calculate_unit_strike_range_list(final_position), true);
   if (!target) return;
   draw_working_text_to_screen(localized_text("#COMBAT=") + "(" + std::to_string(rules.combat_mode()) +
                               "): " + unit_names()->item(unit.id()) + " -> ");

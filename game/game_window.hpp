@@ -148,6 +148,11 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // first roll, type 1 when it fires, higher types stay.
   template <class EVENT, class GATE, class EFFECT>
   void walk_event_list(GAME_LIST<ref<EVENT>>& list, GATE&& gate, EFFECT&& effect);
+  // The computer's script events in effect this turn, rebuilt from the
+  // master list (purchase, diplomacy and research alike).
+  template <class EVENT, class IN_EFFECT, class SIDE_COUNTRIES, class CONDITIONS>
+  void refresh_script_events(GAME_LIST<ref<EVENT>>& master, GAME_LIST<ref<EVENT>>& working, IN_EFFECT&& in_effect,
+                             SIDE_COUNTRIES&& countries_take_part, CONDITIONS&& conditions_fail);
   // The announcement of a country joining a side, by its alignment.
   std::string join_text(std::int32_t country_id);
   // Whether the countries lean to opposite sides (1 and 2).

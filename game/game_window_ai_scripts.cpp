@@ -14,55 +14,49 @@
 
 namespace qv7::game {
 
-namespace {
-
-// The conditions every script event of the computer's side must meet
-// before its roll, in their order (the activate and cancel tests draw).
-template <class EVENT, class CHECKS>
-bool script_conditions_hold(GAME& rules, const ref<EVENT>& event, CHECKS&& checks) {
-  return !checks.friendly(event) && !checks.variable(event) && !checks.tactical(event) && !checks.activate(event) &&
-         !checks.cancel(event) && rules.options()->difficulty() + 2 >= event->level();
-}
-
-}  // namespace
-
-// The refreshes share the walk of the event scripts: the candidate and
-// condition tests gate the roll, a fired event is copied into the working
-// list without its activate conditions, and the type rule keeps or drops
-// the master event.
-#define QV7_SCRIPT_REFRESH(EVENT, MASTER, WORKING, HAS, CLEAR, PREFIX, COUNTRY_TEST)                               \
-  GAME& rules = *game();                                                                                          \
-  CAMPAIGN& campaign = *rules.campaign();                                                                         \
-  rules.CLEAR();                                                                                                  \
-  const std::int32_t side = rules.options()->axis_ai() ? 1 : 2;                                                   \
-  struct CHECKS {                                                                                                 \
-    GAME& g;                                                                                                      \
-    bool friendly(const ref<EVENT>& e) { return g.PREFIX##_friendly_position_failure(e); }                        \
-    bool variable(const ref<EVENT>& e) { return g.PREFIX##_variable_condition_failure(e); }                       \
-    bool tactical(const ref<EVENT>& e) { return g.PREFIX##_tactical_condition_failure(e); }                       \
-    bool activate(const ref<EVENT>& e) { return g.PREFIX##_position_activate_failure(e); }                        \
-    bool cancel(const ref<EVENT>& e) { return g.PREFIX##_position_cancel_failure(e); }                            \
-  };                                                                                                              \
-  walk_event_list(                                                                                                \
-      *campaign.MASTER(),                                                                                         \
-      [&](EVENT& e) {                                                                                             \
-        const ref<EVENT> event = campaign.MASTER()->item();                                                       \
-        const COUNTRY& c = country_of(e.country_id());                                                            \
-        if (c.alignment() != side || rules.HAS(event)) return false;                                              \
-        if (!(COUNTRY_TEST) || !date_reached(e.date())) return false;                                             \
-        return script_conditions_hold(rules, event, CHECKS{rules});                                               \
-      },                                                                                                          \
-      [&](EVENT& e) {                                                                                             \
-        show_event_message(e.popup(), e.country_id(), 2000);                                                      \
-        const ref<EVENT> copy = deep_twin(campaign.MASTER()->item());                                             \
-        campaign.WORKING()->extend(copy);                                                                         \
-        copy->activate_list()->wipe_out();                                                                        \
+// The refreshes share the walk of the event scripts: the candidate tests
+// (side, no event of the same key in effect yet, the country test and the
+// date) and the condition tests, in their order, gate the roll; a fired
+// event is copied into the working list without its activate conditions,
+// and the type rule keeps or drops the master event.
+template <class EVENT, class IN_EFFECT, class SIDE_COUNTRIES, class CONDITIONS>
+void GAME_WINDOW::refresh_script_events(GAME_LIST<ref<EVENT>>& master, GAME_LIST<ref<EVENT>>& working,
+                                        IN_EFFECT&& in_effect, SIDE_COUNTRIES&& countries_take_part,
+                                        CONDITIONS&& conditions_fail) {
+  GAME& rules = *game();
+  const std::int32_t side = rules.options()->axis_ai() ? 1 : 2;
+  walk_event_list(
+      master,
+      [&](EVENT& e) {
+        const ref<EVENT> event = master.item();
+        if (country_of(e.country_id()).alignment() != side || in_effect(event)) return false;
+        if (!countries_take_part(e) || !date_reached(e.date())) return false;
+        return !conditions_fail(event) && rules.options()->difficulty() + 2 >= e.level();
+      },
+      [&](EVENT& e) {
+        show_event_message(e.popup(), e.country_id(), 2000);
+        const ref<EVENT> copy = deep_twin(master.item());
+        working.extend(copy);
+        copy->activate_list()->wipe_out();
       });
+}
 
 void GAME_WINDOW::handle_ai_purchases() {
   try {
-    QV7_SCRIPT_REFRESH(PURCHASE_EVENT, master_purchase_event_list, purchase_event_list, has_purchase_event,
-                       remove_all_purchase_events, purchase, !c.surrendered() && !c.annexed())
+    GAME& g = *game();
+    g.remove_all_purchase_events();
+    refresh_script_events(
+        *g.campaign()->master_purchase_event_list(), *g.campaign()->purchase_event_list(),
+        [&](const ref<PURCHASE_EVENT>& e) { return g.has_purchase_event(e); },
+        [&](const PURCHASE_EVENT& e) {
+          const COUNTRY& c = country_of(e.country_id());
+          return !c.surrendered() && !c.annexed();
+        },
+        [&](const ref<PURCHASE_EVENT>& e) {
+          return g.purchase_friendly_position_failure(e) || g.purchase_variable_condition_failure(e) ||
+                 g.purchase_tactical_condition_failure(e) || g.purchase_position_activate_failure(e) ||
+                 g.purchase_position_cancel_failure(e);
+        });
   } catch (...) {
     rescue("handle_ai_purchases");
   }
@@ -70,26 +64,48 @@ void GAME_WINDOW::handle_ai_purchases() {
 
 void GAME_WINDOW::handle_ai_research() {
   try {
-    QV7_SCRIPT_REFRESH(RESEARCH_EVENT, master_research_event_list, research_event_list, has_research_event,
-                       remove_all_research_events, research, !c.surrendered() && !c.annexed())
+    GAME& g = *game();
+    g.remove_all_research_events();
+    refresh_script_events(
+        *g.campaign()->master_research_event_list(), *g.campaign()->research_event_list(),
+        [&](const ref<RESEARCH_EVENT>& e) { return g.has_research_event(e); },
+        [&](const RESEARCH_EVENT& e) {
+          const COUNTRY& c = country_of(e.country_id());
+          return !c.surrendered() && !c.annexed();
+        },
+        [&](const ref<RESEARCH_EVENT>& e) {
+          return g.research_friendly_position_failure(e) || g.research_variable_condition_failure(e) ||
+                 g.research_tactical_condition_failure(e) || g.research_position_activate_failure(e) ||
+                 g.research_position_cancel_failure(e);
+        });
   } catch (...) {
     rescue("handle_ai_research");
   }
 }
 
+// Diplomacy is for a country at war and aims at one that is not.
 void GAME_WINDOW::handle_ai_diplomacy() {
   try {
-    QV7_SCRIPT_REFRESH(DIPLOMACY_EVENT, master_diplomacy_event_list, diplomacy_event_list, has_diplomacy_event,
-                       remove_all_diplomacy_events, diplomacy,
-                       !c.surrendered() && !c.annexed() && c.activation() == 100 &&
-                           !country_of(e.diplomacy_id()).surrendered() && !country_of(e.diplomacy_id()).annexed() &&
-                           country_of(e.diplomacy_id()).activation() != 100)
+    GAME& g = *game();
+    g.remove_all_diplomacy_events();
+    refresh_script_events(
+        *g.campaign()->master_diplomacy_event_list(), *g.campaign()->diplomacy_event_list(),
+        [&](const ref<DIPLOMACY_EVENT>& e) { return g.has_diplomacy_event(e); },
+        [&](const DIPLOMACY_EVENT& e) {
+          const COUNTRY& c = country_of(e.country_id());
+          const COUNTRY& t = country_of(e.diplomacy_id());
+          return !c.surrendered() && !c.annexed() && c.activation() == 100 && !t.surrendered() && !t.annexed() &&
+                 t.activation() != 100;
+        },
+        [&](const ref<DIPLOMACY_EVENT>& e) {
+          return g.diplomacy_friendly_position_failure(e) || g.diplomacy_variable_condition_failure(e) ||
+                 g.diplomacy_tactical_condition_failure(e) || g.diplomacy_position_activate_failure(e) ||
+                 g.diplomacy_position_cancel_failure(e);
+        });
   } catch (...) {
     rescue("handle_ai_diplomacy");
   }
 }
-
-#undef QV7_SCRIPT_REFRESH
 
 void GAME_WINDOW::handle_ai_diplomacy_assignment() {
   try {
@@ -144,7 +160,8 @@ void GAME_WINDOW::handle_ai_research_assignment() {
     for (const ref<RESEARCH_EVENT>& event : *campaign.research_event_list()) {
       COUNTRY& buyer = country_of(event->country_id());
       RESEARCH& research = *buyer.research();
-      const float income = rules.calculate_military_production_points_from_country(event->country_id(), buyer.parent_id());
+      const float income =
+          rules.calculate_military_production_points_from_country(event->country_id(), buyer.parent_id());
       const std::int32_t passes = static_cast<float>(buyer.mpp()) > 4.0f * income ? 11 : 1;
       for (std::int32_t pass = 0; pass < passes; ++pass)
         for (std::int32_t i = 0; i <= 16; ++i) {

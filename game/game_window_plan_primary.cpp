@@ -46,8 +46,8 @@ class PRIMARY_ASSIGNMENT : public PLAN_ASSIGNMENT_RULES {
     return game.calculate_nearest_transport_position(e, target, true, true) != nullptr;
   }
   // The transports of the country near from join the plan while it has room.
-  void sea_search(const ref<PLAN_EVENT>& plan, const ref<MAP_POSITION>& from, std::int32_t kind,
-                  std::int32_t room, bool waypoints);
+  void sea_search(const ref<PLAN_EVENT>& plan, const ref<MAP_POSITION>& from, std::int32_t kind, std::int32_t room,
+                  bool waypoints);
   void garrison(const ref<PLAN_EVENT>& plan);
   void fortify(const ref<PLAN_EVENT>& plan, std::int32_t room);
   void build_up_offensive(const ref<PLAN_EVENT>& plan, std::int32_t room);

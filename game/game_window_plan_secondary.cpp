@@ -50,7 +50,8 @@ void SECONDARY_ASSIGNMENT::plans_for_free_units() {
     if (campaign.country_array()->item(unit->country_id())->activation() != 100) continue;
     const std::int32_t x = p->x();
     const std::int32_t y = p->y();
-    const float threat = game.tactical_land_threat_map()->item_at(x, y) + game.tactical_air_threat_map()->item_at(x, y) / 2.0f;
+    const float threat =
+        game.tactical_land_threat_map()->item_at(x, y) + game.tactical_air_threat_map()->item_at(x, y) / 2.0f;
     const float defence =
         game.tactical_land_defence_map()->item_at(x, y) + game.tactical_air_defence_map()->item_at(x, y) / 2.0f;
     std::int32_t id = 9;
@@ -75,7 +76,8 @@ void SECONDARY_ASSIGNMENT::plans_for_free_units() {
 
 bool SECONDARY_ASSIGNMENT::support_search(const ref<PLAN_EVENT>& plan, std::int32_t kind) {
   const ref<MAP_POSITION>& goal = plan->goal_position_list()->first();
-  for (const auto list = game.sorted_unit_distance_list_from_position(goal, false); const ref<MAP_POSITION>& q : *list) {
+  for (const auto list = game.sorted_unit_distance_list_from_position(goal, false);
+       const ref<MAP_POSITION>& q : *list) {
     const LAND_UNIT* unit = land_unit_at(*q);
     if (!unit || !game.friendly_unit(unit_at(*q)) || unit->id() != kind) continue;
     if (unit->country_id() != plan->country_id() || !city_guard(q, false)) continue;

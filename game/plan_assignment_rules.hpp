@@ -24,7 +24,8 @@ class PLAN_ASSIGNMENT_RULES {
   }
   // Whether plan steal setting lets a plan take a unit of the plan there.
   static bool steal_allows(const ref<PLAN_EVENT>& there, std::int32_t steal) {
-    return !there || (there->id() == 8 && (steal == 1 || steal == 3)) || (there->id() == 9 && (steal == 2 || steal == 3));
+    return !there || (there->id() == 8 && (steal == 1 || steal == 3)) ||
+           (there->id() == 9 && (steal == 2 || steal == 3));
   }
 
   const ref<UNIT>& unit_at(const MAP_POSITION& p) const { return campaign.unit_map()->item_at(p.x(), p.y()); }

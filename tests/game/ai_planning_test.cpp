@@ -45,9 +45,10 @@ ref<CONDITIONS> always() {
 ref<PLAN_EVENT> plan(std::int32_t id, const std::vector<std::pair<int, int>>& goals, std::int32_t size = 3,
                      std::int32_t steal = 0, std::int32_t trigger = 100, std::int32_t type = 2) {
   auto p = std::make_shared<PLAN_EVENT>();
-  p->make(std::make_shared<GAME_LIST<ref<ANY>>>(), "plan", "", trigger, true, type, 5, 0, id, size, 2, 10, 0, cells(goals),
-          day(1939, 9, 1), steal, cells({{1, 1}}), std::make_shared<GAME_LIST<ref<TACTICAL_CONDITION_EVENT_STRUCT>>>(),
-          always(), std::make_shared<CONDITIONS>());
+  p->make(std::make_shared<GAME_LIST<ref<ANY>>>(), "plan", "", trigger, true, type, 5, 0, id, size, 2, 10, 0,
+          cells(goals), day(1939, 9, 1), steal, cells({{1, 1}}),
+          std::make_shared<GAME_LIST<ref<TACTICAL_CONDITION_EVENT_STRUCT>>>(), always(),
+          std::make_shared<CONDITIONS>());
   return p;
 }
 
@@ -130,12 +131,14 @@ TEST_F(PlanningMap, MasterPlansDrawByWhereTheyFailAndKeepOrDropByType) {
       {"level too high", [](PLAN_EVENT& p) { p.set_level(3); }, 100, 2, 2, true, false},
       {"lost roll, type 0", [](PLAN_EVENT&) {}, 0, 0, 3, false, false},
       {"lost roll, type 1", [](PLAN_EVENT&) {}, 0, 1, 3, true, false},
-      {"condition not met", [](PLAN_EVENT& p) {
+      {"condition not met",
+       [](PLAN_EVENT& p) {
          auto condition = std::make_shared<ACTIVATION_2_CONDITION_EVENT_STRUCT>();
          condition->make(at(6, 2), 1, 1, 3, 3, 2, 0);  // three Allied units near (6,2)
          p.activate_list()->wipe_out();
          p.activate_list()->extend(condition);
-       }, 100, 2, 2, true, false},
+       },
+       100, 2, 2, true, false},
       {"activated, type 1", [](PLAN_EVENT&) {}, 100, 1, 3, false, true},
       {"activated, type 2", [](PLAN_EVENT&) {}, 100, 2, 3, true, true},
   };
