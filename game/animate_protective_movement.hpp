@@ -2,8 +2,16 @@
 // One phase of the computer opponent's turn on the screen: protective movement.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "game/animation_engine.hpp"
+
+namespace qv7 {
+class UNIT;
+class TILE;
+class PLAN_EVENT;
+}
 
 namespace qv7::game {
 

@@ -27,6 +27,15 @@ class ANIMATION_WINDOW : public ANIMATE_PROTECTIVE_MOVEMENT,
  public:
   // Plays the computer opponent's whole turn on the screen.
   void animate_and_handle_artificial_intelligence();
+
+  // --- the computer opponent's planning, carried out by the game window ---
+  virtual void handle_plan_primary_assignment() = 0;
+  virtual void handle_plan_secondary_assignment() = 0;
+  virtual void handle_ai_purchases() = 0;
+  virtual void handle_ai_diplomacy() = 0;
+  virtual void handle_ai_diplomacy_assignment() = 0;
+  virtual void handle_ai_research() = 0;
+  virtual void handle_ai_research_assignment() = 0;
 };
 
 }  // namespace qv7::game

@@ -119,6 +119,23 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void set_planning_log_header();
   void handle_plan_declarations_of_war();
 
+  // --- the computer opponent's planning ---
+  // Recounts the plans in force from the map, puts the master plans whose
+  // conditions hold in force with their first units, tops the plans up
+  // (removing those that cannot be) and attaches support units.
+  void handle_plan_primary_assignment() override;
+  // Free land units get an offensive or defensive plan of their own; the
+  // plans get support units and their starting values.
+  void handle_plan_secondary_assignment() override;
+  // The working purchase, diplomacy and research event lists of the
+  // computer's turn, rebuilt from the master lists.
+  void handle_ai_purchases() override;
+  void handle_ai_diplomacy() override;
+  void handle_ai_research() override;
+  // The diplomacy and research chits the computer's side buys.
+  void handle_ai_diplomacy_assignment() override;
+  void handle_ai_research_assignment() override;
+
  protected:
   // A message in the splash dialog with the country's flag.
   void splash(const std::string& text, std::int32_t country_id, std::int32_t milliseconds);
@@ -131,6 +148,11 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // first roll, type 1 when it fires, higher types stay.
   template <class EVENT, class GATE, class EFFECT>
   void walk_event_list(GAME_LIST<ref<EVENT>>& list, GATE&& gate, EFFECT&& effect);
+  // The computer's script events in effect this turn, rebuilt from the
+  // master list (purchase, diplomacy and research alike).
+  template <class EVENT, class IN_EFFECT, class SIDE_COUNTRIES, class CONDITIONS>
+  void refresh_script_events(GAME_LIST<ref<EVENT>>& master, GAME_LIST<ref<EVENT>>& working, IN_EFFECT&& in_effect,
+                             SIDE_COUNTRIES&& countries_take_part, CONDITIONS&& conditions_fail);
   // The announcement of a country joining a side, by its alignment.
   std::string join_text(std::int32_t country_id);
   // Whether the countries lean to opposite sides (1 and 2).
