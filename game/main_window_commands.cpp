@@ -17,6 +17,9 @@ void MAIN_WINDOW::run_command(int id) {
     case 8:
       new_campaign_game_command();
       return;
+    case 11:
+      load_multiplayer_saved_game();
+      return;
     case 12:
       settings_command();
       return;
@@ -27,6 +30,10 @@ void MAIN_WINDOW::run_command(int id) {
       research_command();
       return;
     default:
+      if (id >= 33) {
+        unit_command(id);
+        return;
+      }
       throw FAILURE("not built: menu command " + std::to_string(id));
   }
 }

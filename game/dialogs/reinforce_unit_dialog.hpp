@@ -10,6 +10,9 @@
 namespace qv7::game {
 
 class REINFORCE_UNIT_DIALOG : public GAME_DIALOG {
+ public:
+  // Reinforcement of the selected unit, normal or elite; returns when closed.
+  void activate_dialog(plat::Window* parent, bool elite);
 };
 
 }  // namespace qv7::game
