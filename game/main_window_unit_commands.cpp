@@ -92,7 +92,9 @@ void MAIN_WINDOW::unit_command(int id) {
     change_cursor_to_default();
     track_menu_popped_up_ = false;
   };
-  const MAP_POSITION& unit_at = *last_unit_position_selected;
+  const auto selected_unit = [&] {
+    return units->item_at(last_unit_position_selected->x(), last_unit_position_selected->y());
+  };
   switch (id) {
     case 34:
     case 35:
@@ -105,7 +107,7 @@ void MAIN_WINDOW::unit_command(int id) {
       }, true);
       return;
     case 37:
-      dialog([&] { upgrade_dialog()->activate_dialog(units->item_at(unit_at.x(), unit_at.y())); }, true);
+      dialog([&] { upgrade_dialog()->activate_dialog(selected_unit()); }, true);
       return;
     case 38:
       operate_command();
@@ -143,7 +145,7 @@ void MAIN_WINDOW::unit_command(int id) {
       return;
     }
     case 47:
-      dialog([&] { properties_dialog()->activate_dialog(units->item_at(unit_at.x(), unit_at.y())); }, false);
+      dialog([&] { properties_dialog()->activate_dialog(selected_unit()); }, false);
       return;
     case 56:
       prepare_command();

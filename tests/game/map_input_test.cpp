@@ -267,26 +267,33 @@ TEST_F(MapInput, AnInterceptedCarrierIsSelectedAgainWithPointsLeft) {
   // coast while a French air fleet guards it.
   for (std::int32_t x = 4; x <= 9; ++x)
     for (std::int32_t y = 0; y <= 9; ++y) builder().sea(x, y);
-  UNIT& carrier = unit(7, 4, 11, 5, 8, 4);
-  unit(10, 4, 1, 2, 0);
-  UNIT& fleet = unit(11, 4, 7, 2, 5, 4);
-  static_cast<AIR_FLEET&>(fleet).set_mode(1);
+  unit(7, 4, 11, 5, 8, 4);
+  // A corps that cannot hurt the carrier.
+  unit(10, 4, 1, 2, 0).set_combat_target_info(std::make_shared<COMBAT_TARGET_STRUCT>());
+  // A weak interceptor: the carrier survives it.
+  UNIT& interceptor = unit(11, 4, 7, 2, 5, 4);
+  static_cast<AIR_FLEET&>(interceptor).set_mode(1);
+  interceptor.set_strength(5);
+  interceptor.combat_target_info()->set_na(0);
   start();
   auto& win = w();
+  const ref<UNIT> carrier = campaign().unit_map()->item_at(7, 4);
+  const ref<UNIT> fleet = campaign().unit_map()->item_at(11, 4);
   click(7, 4);
   ASSERT_TRUE(win.unit_strike_range_list()->has(position(10, 4)));
   hover(10, 4);
   ASSERT_TRUE(win.target_cursor_set);
   click(10, 4);
-  EXPECT_EQ(fleet.action_points(), 0);
+  EXPECT_EQ(fleet->action_points(), 0);
   ASSERT_FALSE(splashes.empty());
   EXPECT_EQ(splashes.front(), screen.text("#INTERCEPTORS="));
-  if (unit_at(7, 4) == &carrier && carrier.action_points() > 0) {
-    EXPECT_TRUE(win.selected_unit_on_second_move);
-    EXPECT_EQ(*win.last_unit_position_selected, *position(7, 4));
-  } else {
-    EXPECT_NE(std::find(splashes.begin(), splashes.end(), screen.text("#ATTACKER_DESTROYED=")), splashes.end());
-  }
+  // The carrier paid one action point for the attack and fought the
+  // interceptor; it is selected again for a second move.
+  ASSERT_EQ(unit_at(7, 4), carrier.get());
+  EXPECT_EQ(carrier->action_points(), 7);
+  EXPECT_TRUE(win.selected_unit_on_second_move);
+  EXPECT_TRUE(win.unit_position_selected);
+  EXPECT_EQ(*win.last_unit_position_selected, *position(7, 4));
 }
 
 struct MenuCase {
@@ -327,7 +334,7 @@ TEST_F(MapInput, ThePopUpMenuPerTile) {
       {"submarine", 4, 7, off, "43 47 - [48 49+] - 60"},
       {"prepared paratroops", 6, 8, off, "43 47 - [56+] - 60"},
       {"corps in a city, upgrades on", 6, 1, {false, false, true, false, false, false, false},
-       "[37 36]* - 43 - [47 46] - 60"},
+       "[37* 36*]* - 43 - [47 46] - 60"},
   };
   for (const MenuCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -465,10 +472,15 @@ TEST_F(MapInput, AnEmailTurnIsCountedAndTheOtherSidesMovesReplayed) {
   const ref<CAMPAIGN> now = deep_twin(screen.builder().campaign());
   now->unit_map()->put_at(now->unit_map()->item_at(3, 4), 3, 6);
   now->unit_map()->put_at(nullptr, 3, 4);
+  // A campaign that is over: no new units are offered after the replay.
+  now->set_game_over(true);
   auto moves = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
   auto move = std::make_shared<REPLAY_STRUCT>();
   move->make(position(3, 4), position(3, 6), 0, 0, 4, 0, std::make_shared<GAME_LIST<ref<MAP_POSITION>>>(), nullptr);
   moves->extend(move);
+  auto declaration = std::make_shared<REPLAY_STRUCT>();
+  declaration->make(nullptr, nullptr, 0, 0, 11, 3, nullptr, nullptr);
+  moves->extend(declaration);
   auto clock = std::make_shared<TIME>();
   clock->make(0, 5, 0);
   auto saved = std::make_shared<SAVED_GAME>();
@@ -480,8 +492,12 @@ TEST_F(MapInput, AnEmailTurnIsCountedAndTheOtherSidesMovesReplayed) {
   plat::create_folders(folder);
   win.store(saved, folder + "turn.sav");
   bool replayed = false;
-  screen.scenario().host().set_idle_hook([&](plat::HeadlessHost&) { replayed = replayed || win.animating_replay(); });
-  screen.scenario().host().switch_away();
+  // The replay plays on a copy of the starting campaign: the corps has
+  // reached (3, 6) when the declaration of war that follows is played.
+  win.declaration_of_war_hook = [&](std::int32_t country_id) {
+    const ref<CAMPAIGN> shown = win.game()->campaign();
+    replayed = country_id == 3 && shown != now && shown != started && shown->unit_map()->item_at(3, 6) != nullptr;
+  };
   win.continue_multiplayer_game(saved, "turn");
   EXPECT_TRUE(replayed);
   // The replay ran on a copy: the sender's starting campaign is untouched,
@@ -490,7 +506,6 @@ TEST_F(MapInput, AnEmailTurnIsCountedAndTheOtherSidesMovesReplayed) {
   EXPECT_EQ(win.game()->campaign(), now);
   EXPECT_TRUE(win.replay_list()->is_empty());
   EXPECT_FALSE(win.playing_replay);
-  EXPECT_TRUE(win.new_units_dialog_skipped());
   // Every load counts in the file, unless the file asks for a reset.
   const auto reread = [&] {
     return std::dynamic_pointer_cast<SAVED_GAME>(win.retrieve_stored_object(folder + "turn.sav"));
