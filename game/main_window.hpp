@@ -76,6 +76,9 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   // The map position under a client point, null when it is off the map.
   ref<MAP_POSITION> clicked_map_position(int x, int y);
   bool on_mpp_flags(int x, int y);
+  // Whether the list holds the position, compared by value; a Void list
+  // holds nothing.
+  static bool positions_have(const ref<LINKED_LIST<ref<MAP_POSITION>>>& list, const MAP_POSITION& position);
   void game_screen_left_button_down(std::uint32_t keys, int x, int y);
   void game_screen_left_button_up(int x, int y);
   void choose_game_menu_page();

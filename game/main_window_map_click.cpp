@@ -20,6 +20,13 @@ ref<MAP_POSITION> MAIN_WINDOW::clicked_map_position(int x, int y) {
   return p;
 }
 
+bool MAIN_WINDOW::positions_have(const ref<LINKED_LIST<ref<MAP_POSITION>>>& list, const MAP_POSITION& position) {
+  if (!list) return false;
+  for (const ref<MAP_POSITION>& item : *list)
+    if (item && *item == position) return true;
+  return false;
+}
+
 bool MAIN_WINDOW::on_mpp_flags(int x, int y) {
   const ref<ARRAY<plat::Rect>> places = mpp_flag_rects();
   for (std::int32_t k = places->lower(); k <= places->upper(); ++k)

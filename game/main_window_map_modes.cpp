@@ -34,7 +34,7 @@ ref<REPLAY_STRUCT> replay_record(const ref<MAP_POSITION>& start, const ref<MAP_P
 
 void MAIN_WINDOW::place_new_unit(std::uint32_t keys, int x, int y) {
   const ref<MAP_POSITION> p = clicked_map_position(x, y);
-  if (!p || !unit_purchase_placement_list->has(p)) {
+  if (!p || !positions_have(unit_purchase_placement_list, *p)) {
     // Outside the allowed tiles the click leaves placement.
     on_right_button_down(keys, x, y);
     return;
@@ -57,7 +57,7 @@ void MAIN_WINDOW::place_new_unit(std::uint32_t keys, int x, int y) {
 
 void MAIN_WINDOW::operate_unit(int x, int y) {
   const ref<MAP_POSITION> p = clicked_map_position(x, y);
-  if (!p || !unit_operate_list->has(p)) return;
+  if (!p || !positions_have(unit_operate_list, *p)) return;
   GAME& rules = must(game_);
   CAMPAIGN& campaign = must(rules.campaign());
   const OPTIONS& options = must(rules.options());
@@ -104,7 +104,7 @@ void MAIN_WINDOW::operate_unit(int x, int y) {
 
 void MAIN_WINDOW::unload_unit(int x, int y) {
   const ref<MAP_POSITION> p = clicked_map_position(x, y);
-  if (!p || !unit_unload_list->has(p)) return;
+  if (!p || !positions_have(unit_unload_list, *p)) return;
   GAME& rules = must(game_);
   CAMPAIGN& campaign = must(rules.campaign());
   const OPTIONS& options = must(rules.options());

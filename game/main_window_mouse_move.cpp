@@ -106,7 +106,7 @@ bool MAIN_WINDOW::target_position(const ref<MAP_POSITION>& p) {
   if (paratroops && paratroops->prepared()) return false;
   if (engineers && engineers->fortification_start_date()) return false;
   if (target && !hidden && a == 12 && (target->id() == 12 || target->type_id() == 1)) return false;
-  return unit_strike_range_list_ && unit_strike_range_list_->has(p);
+  return unit_strike_range_list_ && positions_have(unit_strike_range_list_, *p);
 }
 
 void MAIN_WINDOW::target_test(const ref<MAP_POSITION>& p) {
@@ -146,9 +146,9 @@ void MAIN_WINDOW::map_mouse_move(const ref<MAP_POSITION>& p) {
   const bool in_range = rules.edge_list_has_map_position(unit_movement_list, p);
   const bool no_entry = (!target_cursor_set && unit_position_selected && selected_unit_is_moveable && !unit_seen &&
                          !in_range) ||
-                        (operating_unit && !unit_operate_list->has(p)) ||
-                        (unloading_unit && !unit_unload_list->has(p)) ||
-                        (placing_new_unit && !unit_purchase_placement_list->has(p));
+                        (operating_unit && !positions_have(unit_operate_list, *p)) ||
+                        (unloading_unit && !positions_have(unit_unload_list, *p)) ||
+                        (placing_new_unit && !positions_have(unit_purchase_placement_list, *p));
   if (no_entry) change_cursor_to_no();
   else change_cursor_to_default();
   if (!target_cursor_set && !operating_unit && !unloading_unit && !placing_new_unit)
@@ -158,13 +158,13 @@ void MAIN_WINDOW::map_mouse_move(const ref<MAP_POSITION>& p) {
   const ref<RESOURCE> resource = campaign.resource_map()->item_at(p->x(), p->y());
   const bool resource_passable = !resource || rules.friendly_resource(resource, p) || resource->id() != 0;
   if (unit_position_selected && selected_unit_is_moveable && !unit_moved && !same(p, last_unit_position_selected) &&
-      !unit_seen && in_range && resource_passable && !unit_controlled_movement_list->has(p)) {
+      !unit_seen && in_range && resource_passable && !positions_have(unit_controlled_movement_list, *p)) {
     draw_map_surface_to_buffer();
     draw_weighted_unit_movement_path_to_buffer(*p);
     draw_map_to_screen_from_buffer();
   }
   if (unit_position_selected && !same(p, last_unit_position_selected) && !rules.has_unit(p) &&
-      unit_unload_list->has(p)) {
+      positions_have(unit_unload_list, *p)) {
     draw_map_surface_to_buffer();
     draw_weighted_unit_unload_path_to_buffer(*p);
     draw_map_to_screen_from_buffer();

@@ -77,15 +77,15 @@ void MAIN_WINDOW::right_click_with_selection(int x, int y) {
     if (remember) unit_attach_detach_position_ = p;
     show_pop_up_menu(menu, x, y);
   };
-  if (hq_takes_units && takes_orders && hq->attachment_range_list()->has(p)) {
+  if (hq_takes_units && takes_orders && positions_have(hq->attachment_range_list(), *p)) {
     const COUNTRY& country = must(campaign.country_array()->item(hq->country_id()));
     plat::Menu& menu = attach_command_menu();
     menu.enable_item(58, hq->attached_unit_list()->count() == country.max_hq_attachments() ? plat::MF_GRAYED
                                                                                           : plat::MF_ENABLED);
     show_at_unit(menu, true);
-  } else if (hq_takes_units && takes_orders && hq->attached_unit_list()->has(p)) {
+  } else if (hq_takes_units && takes_orders && positions_have(hq->attached_unit_list(), *p)) {
     show_at_unit(detach_command_menu(), true);
-  } else if (hq_takes_units && hq->attached_unit_list()->has(p)) {
+  } else if (hq_takes_units && positions_have(hq->attached_unit_list(), *p)) {
     show_at_unit(cancel_command_menu(), false);
   } else {
     track_menu_popped_up_ = false;

@@ -523,5 +523,65 @@ TEST_F(MapInput, AnEmailTurnIsCountedAndTheOtherSidesMovesReplayed) {
   EXPECT_EQ(reread()->reloads_count(), 0);
 }
 
+TEST_F(MapInput, AnOperationalMoveIsPaidWhenTheUnitIsPlaced) {
+  UNIT& corps = unit(3, 4, 1, 5, 4);
+  corps.set_cost(100);
+  builder().resource(1, 1, 3);  // a German city the corps can be moved to
+  screen.options().set_email(true);
+  campaign().set_operational_movement(true);
+  start();
+  auto& win = w();
+  COUNTRY& germany = builder().country(5);
+  germany.set_mpp(50);
+  builder().country(5).research()->level_array()->put(2, 14);
+  win.last_unit_position_selected = position(3, 4);
+  // No: nothing is charged and the map stays plain.
+  command_answered(38, false);
+  EXPECT_FALSE(win.operating_unit);
+  EXPECT_EQ(germany.mpp(), 50);
+  win.last_unit_position_selected = position(3, 4);
+  command_answered(38, true);
+  ASSERT_TRUE(win.operating_unit);
+  ASSERT_FALSE(win.unit_operate_list->is_empty());
+  const ref<MAP_POSITION> to = win.unit_operate_list->last();
+  EXPECT_EQ(germany.mpp(), 50);
+  // The question has closed (the timer clears the flag once the window is
+  // back in front).
+  win.set_dialog_popped_up(false);
+  // A click outside the offered tiles does nothing; one on them moves.
+  click(3, 4);
+  EXPECT_TRUE(win.operating_unit);
+  click(to->x(), to->y());
+  EXPECT_FALSE(win.operating_unit);
+  EXPECT_EQ(unit_at(3, 4), nullptr);
+  const UNIT* moved = unit_at(to->x(), to->y());
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->action_points(), 0);
+  EXPECT_LE(moved->morale(), 75.0f);
+  EXPECT_GE(moved->morale(), 60.0f);
+  EXPECT_EQ(germany.mpp(), 42);  // floor(10 - 2)
+  ASSERT_FALSE(win.replay_list()->is_empty());
+  EXPECT_EQ(win.replay_list()->last()->type(), 6);
+}
+
+TEST_F(MapInput, AGameMenuButtonActsOnlyWhenReleasedOverIt) {
+  start();
+  auto& win = w();
+  const plat::Rect button = win.game_menu_button_rects()->item(2);
+  const int x = (button.left + button.right) / 2;
+  const int y = (button.top + button.bottom) / 2;
+  win.on_left_button_down(0, x, y);
+  EXPECT_EQ(win.last_button_down(), 2);
+  const std::size_t commands = win.commands.size();
+  win.on_left_button_up(0, x, button.bottom + 40);
+  EXPECT_EQ(win.commands.size(), commands);
+  EXPECT_EQ(win.last_button_down(), -1);
+  // An inactive button is not even pressed.
+  win.game_menu_button_states()->put(4, 3);
+  const plat::Rect third = win.game_menu_button_rects()->item(3);
+  win.on_left_button_down(0, (third.left + third.right) / 2, (third.top + third.bottom) / 2);
+  EXPECT_EQ(win.last_button_down(), -1);
+}
+
 }  // namespace
 }  // namespace qv7::test
