@@ -31,8 +31,6 @@ class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
   // On each period of the unit flash timer, shows or wipes the activation
   // markers of the units of the side to move that can still act.
   void animate_unit_flashing();
-  // A pop-up menu is open: the view does not scroll.
-  bool track_menu_popped_up = false;
   // Plays back replay_list with animation, sounds and messages.
   void animate_replay_list();
   // Sets each unit's facing from the enemy units around it.

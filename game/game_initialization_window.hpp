@@ -46,6 +46,7 @@ class SPRITE_ARRAY;
 namespace plat {
 class DirectDraw;
 class Bitmap;
+class Menu;
 class TcpSocket;
 class ToolTip;
 }  // namespace plat
@@ -410,6 +411,28 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   plat::ToolTip* tool_tip() const { return tool_tip_.get(); }
   const ref<TIME>& play_time() const { return play_time_; }
   void set_play_time(const ref<TIME>& time) { play_time_ = time; }
+  // --- map input: the command pop-up menus and the state of the mouse handlers ---
+  // Made on first use, kept for the program's run. The unit command menu
+  // and the upgrade and properties sub-menus are refilled on every right
+  // click; the others keep their fixed items.
+  plat::Menu& unit_command_menu();
+  plat::Menu& upgrade_command_menu();
+  plat::Menu& properties_command_menu();
+  plat::Menu& air_fleet_mode_menu();
+  plat::Menu& hq_mode_menu();
+  plat::Menu& sub_mode_menu();
+  plat::Menu& prepare_command_menu();
+  plat::Menu& fortify_command_menu();
+  plat::Menu& attach_command_menu();
+  plat::Menu& detach_command_menu();
+  plat::Menu& cancel_command_menu();
+  // The unit command pop-up (or an attachment pop-up) is showing.
+  bool track_menu_popped_up() const { return track_menu_popped_up_; }
+  void set_track_menu_popped_up(bool shown) { track_menu_popped_up_ = shown; }
+  // The tiles the selected unit can strike; Void before any selection.
+  const ref<LINKED_LIST<ref<MAP_POSITION>>>& unit_strike_range_list() const { return unit_strike_range_list_; }
+  // The unit clicked for attaching to or detaching from the selected HQ.
+  const ref<MAP_POSITION>& unit_attach_detach_position() const { return unit_attach_detach_position_; }
 
  protected:
   // The first of the running game's option switches ai, hotseat, email and
@@ -472,6 +495,14 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   ref<CAMPAIGN> last_campaign_;
   ref<TIME> play_time_;
   bool turn_in_progress_ = false;
+
+  // Map input (see the public block).
+  bool track_menu_popped_up_ = false;
+  ref<LINKED_LIST<ref<MAP_POSITION>>> unit_strike_range_list_;
+  ref<MAP_POSITION> unit_attach_detach_position_;
+  std::shared_ptr<plat::Menu> unit_command_menu_, upgrade_command_menu_, properties_command_menu_,
+      air_fleet_mode_menu_, hq_mode_menu_, sub_mode_menu_, prepare_command_menu_, fortify_command_menu_,
+      attach_command_menu_, detach_command_menu_, cancel_command_menu_;
 
   std::vector<std::string> bitmap_path_list_;
   std::vector<std::string> interface_path_list_;

@@ -127,8 +127,9 @@ void GAME_WINDOW::commit_last_unit_moved() {
       animate_spotted_enemy_resources(*b);
     }
     // 8.
-    const ref<EDGE_LIST> movement = deep_twin(unit_movement_list);
-    const ref<POSITION_LIST> controlled = deep_twin(unit_controlled_movement_list);
+    // The lists are wiped below; copies of them keep their items for the path.
+    const ref<EDGE_LIST> movement = std::make_shared<EDGE_LIST>(*unit_movement_list);
+    const ref<POSITION_LIST> controlled = std::make_shared<POSITION_LIST>(*unit_controlled_movement_list);
     unit_movement_list->wipe_out();
     unit_controlled_movement_list->wipe_out();
     unit_controlled_movement_weight = 0;

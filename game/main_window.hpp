@@ -9,6 +9,9 @@
 namespace qv7 {
 class OPTIONS;
 }
+namespace plat {
+class Menu;
+}
 
 namespace qv7::game {
 
@@ -37,6 +40,16 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   void on_left_button_double_click(std::uint32_t keys, int x, int y) override;
   void on_mouse_move(std::uint32_t keys, int x, int y) override;
   void on_right_button_down(std::uint32_t keys, int x, int y) override;
+  // The production points of an operational move (factor 0.1) or an
+  // embarkation (0.1, amphibious 0.2): the unit's cost times the factor,
+  // less a tenth of that per level of its country's infrastructure, in
+  // double precision, rounded down.
+  std::int32_t move_price(const UNIT& unit, double factor);
+  // The hand-over of a loaded game between two people: the reload count
+  // (written back into an e-mail turn file), the play times, then the
+  // replay of the other side's turn (e-mail), the wait for the other
+  // player (network) or the player's own turn.
+  void continue_multiplayer_game(const ref<SAVED_GAME>& saved, const std::string& file_name);
 
  private:
   void destroy_once();
@@ -106,6 +119,88 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   // the loops are back at the window's own.
   void end_expired_turn();
   bool expired_turn_pending_ = false;
+  // --- map input: mouse and keys on the game screen ---
+  // The sound object while sound effects are on, else null.
+  SOUND* effects() const;
+  // The map position under a client point, null when it is off the map.
+  ref<MAP_POSITION> clicked_map_position(int x, int y);
+  bool on_mpp_flags(int x, int y);
+  // Whether the list holds the position, compared by value; a Void list
+  // holds nothing.
+  static bool positions_have(const ref<LINKED_LIST<ref<MAP_POSITION>>>& list, const MAP_POSITION& position);
+  void game_screen_left_button_down(std::uint32_t keys, int x, int y);
+  void game_screen_left_button_up(int x, int y);
+  void choose_game_menu_page();
+  void press_game_menu_button(int x, int y);
+  // A click on the map outside the special modes: drop the selection,
+  // move, select, inspect or attack.
+  void map_click(std::uint32_t keys, int x, int y);
+  // Selects the unit on the position, from the opening (sound and the
+  // commit of a second move) or without it.
+  void select_unit(const ref<MAP_POSITION>& position, bool opening);
+  bool transport_offers_unload(const UNIT& unit, const ref<MAP_POSITION>& position);
+  void select_resource(const ref<MAP_POSITION>& position);
+  void move_selected_unit(std::uint32_t keys, int x, int y, const ref<MAP_POSITION>& target);
+  void add_waypoint(const ref<UNIT>& copy, const ref<MAP_POSITION>& target, std::int32_t distance);
+  // The path of the pending move computed again (waypoints without fog).
+  ref<LINKED_LIST<ref<MAP_POSITION>>> pending_move_path(const ref<UNIT>& unit, const MAP_POSITION& end);
+  // The paratroops dropped onto the tile of the enemy contact.
+  void paratroop_drop(const ref<UNIT>& unit, const ref<UNIT>& contact);
+  void fresh_attack(std::uint32_t keys, int x, int y, const ref<MAP_POSITION>& target, const ref<UNIT>& defender);
+  void attack_after_move(const ref<MAP_POSITION>& target, const ref<UNIT>& defender);
+  // Reveals a hidden tile and shows the target cursor at the target.
+  void reveal_with_target_cursor(const MAP_POSITION& revealed, const MAP_POSITION& target);
+  // An enemy air fleet in range intercepts: it loses its action points and
+  // the splash names it. Answers its position.
+  ref<MAP_POSITION> announce_interception(const ref<MAP_POSITION>& target, const ref<UNIT>& attacker,
+                                          const ref<UNIT>& defender, bool bomber_sound);
+  bool submarine_dive(const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& target, const ref<UNIT>& attacker,
+                      const ref<UNIT>& defender, bool sounds_first);
+  void splash_and_redraw(const std::string& key, std::int32_t country_id);
+  void mini_map_click(int x, int y);
+  void mpp_flag_click(int x, int y);
+  void place_new_unit(std::uint32_t keys, int x, int y);
+  void operate_unit(int x, int y);
+  void unload_unit(int x, int y);
+  void game_screen_mouse_move(std::uint32_t keys, int x, int y);
+  void target_test(const ref<MAP_POSITION>& position);
+  bool target_position(const ref<MAP_POSITION>& position);
+  void map_mouse_move(const ref<MAP_POSITION>& position);
+  void highlight_game_menu_button(int x, int y);
+  void game_screen_right_button_down(std::uint32_t keys, int x, int y);
+  void leave_map_mode(bool new_units);
+  void right_click_with_selection(int x, int y);
+  void show_pop_up_menu(plat::Menu& menu, int x, int y);
+  // Builds the unit command pop-up for the position, selects what lies
+  // there and shows the menu; nothing when the tile offers nothing.
+  void unit_command_pop_up(int x, int y, const ref<MAP_POSITION>& position);
+  // Answers the position of the upgrade sub-menu entry, -1 without one.
+  std::int32_t fill_unit_command_menu(const ref<MAP_POSITION>& position);
+  void enable_unit_commands(const ref<MAP_POSITION>& position);
+  void check_unit_modes(const ref<MAP_POSITION>& position);
+  // Commands 33 to 60.
+  void unit_command(int id);
+  void unit_command_redraw();
+  void undo_last_move();
+  void operate_command();
+  void unload_command();
+  void mode_command(int id);
+  void prepare_command();
+  void fortify_command();
+  void attach_command(bool attach);
+  void embark_command(int id);
+  void disband_command();
+  void embark_unit(const ref<UNIT>& unit, bool amphibious, std::int32_t price);
+  void embarkation_ending(bool redraw_buttons);
+  bool busy() const;
+  void game_screen_char(int character);
+  // Command 11: a game played by two people, from a saved game.
+  void load_multiplayer_saved_game();
+  // The start of a game from a saved game, up to the hand-over.
+  void start_saved_game(const ref<SAVED_GAME>& saved, const std::string& file_name);
+  void play_email_replay(const ref<SAVED_GAME>& saved);
+  void black_out_game_screen();
+  void draw_game_rect_text(const std::string& text, bool restore);
 
   bool destroyed_ = false;
 };

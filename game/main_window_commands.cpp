@@ -20,6 +20,9 @@ void MAIN_WINDOW::run_command(int id) {
     case 9:
       multiplayer_command();
       return;
+    case 11:
+      load_multiplayer_saved_game();
+      return;
     case 12:
       settings_command();
       return;
@@ -66,6 +69,10 @@ void MAIN_WINDOW::run_command(int id) {
       show_game_menu_page(0, "#GAME_MENU_TEXT_8=");
       return;
     default:
+      if (id >= 33) {
+        unit_command(id);
+        return;
+      }
       throw FAILURE("not built: menu command " + std::to_string(id));
   }
 }

@@ -1,7 +1,6 @@
 // Mouse and keyboard on the start screens: the splashes and the credits
 // move on at a click or a key, the main-menu buttons highlight under the
 // pointer, press on the button and act on release over the same button.
-#include "common/core/failure.hpp"
 #include "game/main_window.hpp"
 #include "platform/win/desktop.hpp"
 
@@ -35,7 +34,7 @@ void MAIN_WINDOW::end_credits() {
   destroy();
 }
 
-void MAIN_WINDOW::on_left_button_down(std::uint32_t, int x, int y) {
+void MAIN_WINDOW::on_left_button_down(std::uint32_t keys, int x, int y) {
   dispatch("on_left_button_down", [&] {
     if (show_splash_1_ || show_splash_2_) {
       leave_start_screen();
@@ -50,7 +49,7 @@ void MAIN_WINDOW::on_left_button_down(std::uint32_t, int x, int y) {
     } else if (show_credits_) {
       end_credits();
     } else if (show_game_) {
-      throw FAILURE("not built: on_left_button_down on the game screen");
+      game_screen_left_button_down(keys, x, y);
     }
   });
 }
@@ -64,7 +63,7 @@ void MAIN_WINDOW::on_left_button_up(std::uint32_t, int x, int y) {
       last_button_down_ = -1;
       last_button_highlighted_ = -1;
     } else if (show_game_ && last_button_down_ > 0) {
-      throw FAILURE("not built: on_left_button_up on the game screen");
+      game_screen_left_button_up(x, y);
     }
   });
 }
@@ -73,15 +72,14 @@ void MAIN_WINDOW::on_left_button_double_click(std::uint32_t keys, int x, int y) 
   dispatch("on_left_button_double_click", [&] { on_left_button_down(keys, x, y); });
 }
 
-void MAIN_WINDOW::on_right_button_down(std::uint32_t, int x, int y) {
+void MAIN_WINDOW::on_right_button_down(std::uint32_t keys, int x, int y) {
   dispatch("on_right_button_down", [&] {
     if (leave_start_screen()) return;
-    if (show_game_ && open_production_of_clicked_flag(x, y)) return;
-    if (show_game_) throw FAILURE("not built: on_right_button_down on the game screen");
+    if (show_game_) game_screen_right_button_down(keys, x, y);
   });
 }
 
-void MAIN_WINDOW::on_mouse_move(std::uint32_t, int x, int y) {
+void MAIN_WINDOW::on_mouse_move(std::uint32_t keys, int x, int y) {
   dispatch("on_mouse_move", [&] {
     if (show_main_screen_) {
       const ref<ARRAY<plat::Rect>> rects = main_menu_button_rects();
@@ -98,7 +96,7 @@ void MAIN_WINDOW::on_mouse_move(std::uint32_t, int x, int y) {
         draw_main_menu_text(mouse_on_rect(main_menu_buttons_rect(), x, y) ? "" : localized_text("#MAIN_MENU="));
       }
     } else if (show_game_) {
-      throw FAILURE("not built: on_mouse_move on the game screen");
+      game_screen_mouse_move(keys, x, y);
     }
   });
 }
@@ -110,8 +108,7 @@ void MAIN_WINDOW::on_char(int character) {
       return;
     }
     if (leave_start_screen()) return;
-    if (!show_game_) return;
-    throw FAILURE("not built: the keyboard shortcuts of the game screen");
+    if (show_game_) game_screen_char(character);
   });
 }
 

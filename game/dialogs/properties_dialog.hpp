@@ -10,6 +10,9 @@
 namespace qv7::game {
 
 class PROPERTIES_DIALOG : public GAME_DIALOG {
+ public:
+  // The properties of the unit, resource, terrain or river; returns when closed.
+  void activate_dialog(const ref<ANY>& item);
 };
 
 }  // namespace qv7::game

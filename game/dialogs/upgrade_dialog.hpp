@@ -10,6 +10,9 @@
 namespace qv7::game {
 
 class UPGRADE_DIALOG : public GAME_DIALOG {
+ public:
+  // The upgrade of the unit or resource; returns when closed.
+  void activate_dialog(const ref<ANY>& item);
 };
 
 }  // namespace qv7::game

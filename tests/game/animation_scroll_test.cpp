@@ -74,9 +74,9 @@ TEST(MapScrolling, EdgesAndKeysMoveTheViewOneStepPerTick) {
   f.key(plat::VK_RIGHT, false);
   // A pop-up menu stops every scroll.
   f.pointer(0, 400);
-  f.window->track_menu_popped_up = true;
+  f.window->set_track_menu_popped_up(true);
   EXPECT_EQ(f.tick(), OFFSETS(last, 0));
-  f.window->track_menu_popped_up = false;
+  f.window->set_track_menu_popped_up(false);
   EXPECT_EQ(f.tick(), OFFSETS(last - 2, 0));
 }
 

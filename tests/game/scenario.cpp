@@ -24,6 +24,14 @@ void RECORDING_WINDOW::on_timer(int id) {
   MAIN_WINDOW::on_timer(id);
 }
 
+void RECORDING_WINDOW::on_paint() {
+  if (skip_game_screen_paint && show_game_) {
+    validate();
+    return;
+  }
+  MAIN_WINDOW::on_paint();
+}
+
 void RECORDING_WINDOW::on_menu_command(int id) {
   commands.push_back(id);
   MAIN_WINDOW::on_menu_command(id);

@@ -32,6 +32,16 @@ class RECORDING_WINDOW : public game::MAIN_WINDOW {
   void set_show_game() { show_game_ = true; }
   // As while the main window loads a multiplayer game.
   void set_loading_multiplayer(bool b) { loading_multiplayer_ = b; }
+  // The game screen alone, the start screens left: the map's handlers get
+  // every click and key.
+  void show_game_screen_only() {
+    show_splash_1_ = show_splash_2_ = show_main_screen_ = show_credits_ = false;
+    show_game_ = true;
+  }
+  // With this set, a paint of the game screen only validates the window
+  // (for tests of the handlers that do not look at a full frame).
+  bool skip_game_screen_paint = false;
+  void on_paint() override;
   // With a hook set, a country joining a side, or a declaration of war,
   // goes to it instead of the turn engine.
   void handle_country_join(std::int32_t country_id, std::int32_t alignment) override;
