@@ -40,7 +40,8 @@ void MAIN_WINDOW::place_new_unit(std::uint32_t keys, int x, int y) {
     return;
   }
   const ref<NEW_UNITS_DIALOG> dialog = new_units_dialog();
-  const ref<UNIT> unit = deep_twin(dialog->production_list()->i_th(dialog->last_item_selected()));
+  const ref<UNIT> unit = deep_twin(dialog->selected_unit());
+  if (!unit) return;
   unit->set_morale(5.0f);
   dialog->remove_placed_unit_from_production_list();
   change_cursot_to_wait();
