@@ -183,12 +183,12 @@ TEST_F(CampaignCommands, TheSaveQuestionLetsACampaignGoOnlyOnNoOrAStoredSave) {
                        CASE{plat::IDYES, false, false}}) {
     choose(path("Fall.cgn"));
     w.on_menu_command(40002);
-    campaign().tile_map()->item_at(5, 5)->set_country_id(5);
+    campaign().set_description("changed " + std::to_string(c.answer) + std::to_string(c.writable));
     const ref<ANY> changed = deep_twin(std::static_pointer_cast<ANY>(w.game()->campaign()));
     if (!c.writable) ::chmod((temp.host() + "/Campaigns/Fall.cgn").c_str(), 0444);
     boxes.clear();
     answer(c.answer);
-    w.on_menu_command(40001);
+    new_campaign();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes[0].text, w.localized_text("#SAVE_FILE_BEFORE_CONTINUING=") + "\t");
     const bool kept = deep_equal(std::static_pointer_cast<ANY>(w.game()->campaign()), changed);
