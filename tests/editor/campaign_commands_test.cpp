@@ -77,6 +77,7 @@ class CampaignCommands : public EditorFixture {
     window->on_left_button_up(0, p.x, p.y);
   }
   CAMPAIGN& campaign() { return *window->game()->campaign(); }
+  COUNTRY& editable(std::int32_t id) { return *campaign().country_array()->item(id); }
   template <class T>
   ref<T> prototype(const ref<editor::COMPOSITE_EDITOR_WINDOW::SPRITE_DATA_LIST>& list,
                    const std::function<bool(const T&)>& fits) {
@@ -265,6 +266,97 @@ TEST_F(CampaignCommands, MapIndexFilesAreCheckedWholeBeforeTheMapChanges) {
       EXPECT_FALSE(w.undo_list()->is_empty());
     }
   }
+}
+
+}  // namespace
+}  // namespace qv7::test
+
+namespace qv7::test {
+namespace {
+
+TEST_F(CampaignCommands, ModesFollowTheirMachineAndTheWeatherLayerForcesSelect) {
+  editor::MAIN_WINDOW& w = started();
+  new_campaign();
+  auto mode = [&] {
+    for (std::int32_t item = 40023; item <= 40025; ++item)
+      if (w.menu_checked(item)) return item;
+    return 0;
+  };
+  // (command, mode after it, Draw and Remove enabled)
+  struct STEP {
+    std::int32_t command, mode;
+    bool draw_enabled;
+  };
+  const STEP steps[] = {{40024, 40024, true}, {40024, 40023, true}, {40025, 40025, true}, {40024, 40024, true},
+                        {40025, 40025, true}, {40025, 40023, true}, {40031, 40024, false},
+                        {40027, 40023, true}, {40030, 40023, true}, {40026, 40023, true}};
+  for (const STEP& s : steps) {
+    w.on_menu_command(s.command);
+    EXPECT_EQ(mode(), s.mode) << s.command;
+    EXPECT_EQ(w.tool_bar().is_checked(s.mode), true) << s.command;
+    EXPECT_EQ(w.main_menu().is_enabled(40023), s.draw_enabled) << s.command;
+    EXPECT_EQ(w.tool_bar().is_enabled(40025), s.draw_enabled) << s.command;
+    EXPECT_TRUE(w.selection_list()->is_empty());
+  }
+  // The layer commands point the mouse at their layer with its first
+  // prototype as the brush; on the unit layer the add unit dialog prepares
+  // the unit.
+  w.on_menu_command(40028);
+  EXPECT_EQ(w.current_map(), std::static_pointer_cast<ANY>(campaign().terrain_map()));
+  EXPECT_TRUE(deep_equal(w.last_sprite_selected(), std::static_pointer_cast<ANY>(w.terrain_sprite_data_list()->first())));
+  w.on_menu_command(40030);
+  EXPECT_EQ(w.current_map(), std::static_pointer_cast<ANY>(campaign().unit_map()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<UNIT>(w.last_sprite_selected()));
+  w.on_menu_command(40031);
+  EXPECT_EQ(w.current_map(), std::static_pointer_cast<ANY>(campaign().tile_map()));
+  EXPECT_FALSE(w.last_sprite_selected());
+  // A style is written to the settings file at once.
+  w.on_menu_command(40048);
+  EXPECT_EQ(w.border_style(), 2);
+  EXPECT_NE(temp.read("editor.ini").find("#BORDER_STYLE= 2"), std::string::npos);
+}
+
+TEST_F(CampaignCommands, CapitalsAreDrawnOnlyWhereACountryMayHaveOne) {
+  editor::MAIN_WINDOW& w = started();
+  new_campaign();
+  paint_germany();
+  // Neutral land at column 8.
+  auto neutral = prototype<TILE>(w.tile_sprite_data_list(), [](const TILE& t) { return t.type_id() == 1; });
+  neutral->set_country_id(7);
+  neutral->set_control_id(7);
+  w.on_menu_command(40026);
+  w.set_last_sprite_selected(neutral);
+  for (std::int32_t y = 2; y <= 5; ++y) click(8, y);
+  w.on_menu_command(40029);
+  const auto capital =
+      prototype<RESOURCE>(w.resource_sprite_data_list(), [](const RESOURCE& r) { return r.id() == 4; });
+  // (x, y, annexed, warning key or "" when placed)
+  struct CASE {
+    std::int32_t x, y;
+    bool annexed;
+    std::string warning;
+  };
+  const CASE cases[] = {{8, 3, false, "#CAPITALS_NEUTRAL_COUNTRIES_WARNING="},
+                        {5, 4, false, "#CAPITALS_EXISTS_WARNING="},
+                        {5, 4, true, "#CAPITALS_ANNEXED_COUNTRIES_WARNING="},
+                        {3, 3, false, ""}};
+  for (const CASE& c : cases) {
+    editable(5).set_annexed(c.annexed);
+    boxes.clear();
+    w.set_last_sprite_selected(deep_twin(capital));
+    const std::int32_t undo_points = w.undo_list()->count();
+    click(c.x, c.y);
+    if (c.warning.empty()) {
+      EXPECT_TRUE(boxes.empty());
+      EXPECT_EQ(w.undo_list()->count(), undo_points + 1);
+    } else {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].text, w.localized_text("#WARNING=") + ":  " + w.localized_text(c.warning) + "\t");
+      EXPECT_EQ(w.undo_list()->count(), undo_points);
+    }
+  }
+  // Redrawing the capital where it stands adds no second entry.
+  EXPECT_EQ(campaign().country(5).capitals_list()->count(), 1);
 }
 
 }  // namespace
