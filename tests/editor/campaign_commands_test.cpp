@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -12,6 +13,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/data_map_entry.hpp"
+#include "common/model/hq.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/resource.hpp"
@@ -20,6 +22,7 @@
 #include "common/store/object_store.hpp"
 #include "editor/dialogs/map_size_dialog.hpp"
 #include "platform/ui/file_dialog.hpp"
+#include "platform/ui/menu.hpp"
 #include "platform/ui/message_box.hpp"
 #include "platform/ui/scroll_bar.hpp"
 #include "platform/win/win_constants.hpp"
@@ -357,6 +360,65 @@ TEST_F(CampaignCommands, CapitalsAreDrawnOnlyWhereACountryMayHaveOne) {
   }
   // Redrawing the capital where it stands adds no second entry.
   EXPECT_EQ(campaign().country(5).capitals_list()->count(), 1);
+}
+
+}  // namespace
+}  // namespace qv7::test
+
+namespace qv7::test {
+namespace {
+
+TEST_F(CampaignCommands, TheEntryPopUpOffersWhatTheSelectionAllows) {
+  editor::MAIN_WINDOW& w = started();
+  new_campaign();
+  paint_germany();
+  auto hq = prototype<UNIT>(w.unit_sprite_data_list(), [](const UNIT& u) { return u.country_id() == 5 && u.id() == 0; });
+  w.set_last_sprite_selected(hq);
+  click(5, 4);
+  ASSERT_TRUE(campaign().unit_map()->item_at(5, 4));
+  w.on_menu_command(40024);
+  // Each right click opens the pop-up; the idle loop shoots it and closes it.
+  std::string shot;
+  auto right_click = [&](std::int32_t x, std::int32_t y, const std::string& name) {
+    bool closed = false;
+    on_idle = [&] {
+      if (closed) return;
+      closed = true;
+      screenshot(name);
+      host->key(plat::VK_ESCAPE);
+    };
+    const plat::Point p = client_point(x, y);
+    w.on_right_button_down(0, p.x, p.y);
+    on_idle = nullptr;
+    return plat::describe_menu(w.unit_popup_menu());
+  };
+  const std::string cancel = "-----\n40062 " + w.localized_text("#CANCEL=") + "\n";
+  // Nothing selected, an empty position: all four grayed, nothing selected.
+  std::string menu = right_click(8, 8, "popup_entry_empty");
+  EXPECT_EQ(std::count(menu.begin(), menu.end(), '\n'), 6);
+  EXPECT_EQ(menu.substr(menu.size() - cancel.size()), cancel);
+  for (std::int32_t id = 40063; id <= 40066; ++id) EXPECT_FALSE(w.unit_popup_menu().is_enabled(id)) << id;
+  EXPECT_TRUE(w.selection_list()->is_empty());
+  // The headquarters under the pointer is selected first; its modes follow.
+  menu = right_click(5, 4, "popup_entry_hq_modes");
+  for (std::int32_t id = 40063; id <= 40066; ++id) EXPECT_TRUE(w.unit_popup_menu().is_enabled(id)) << id;
+  EXPECT_EQ(w.selection_list()->count(), 1);
+  EXPECT_NE(menu.find(w.localized_text("#CMD_SET_MODE=")), std::string::npos);
+  EXPECT_TRUE(w.hq_mode_popup_menu().is_checked(40073));
+  // Two selected units: only Delete; the appended items never pile up.
+  const plat::Point corps = client_point(4, 3);
+  w.on_left_button_down(0, corps.x, corps.y);
+  menu = right_click(4, 3, "popup_entry_two_units");
+  EXPECT_EQ(std::count(menu.begin(), menu.end(), '\n'), 6);
+  EXPECT_FALSE(w.unit_popup_menu().is_enabled(40063));
+  EXPECT_TRUE(w.unit_popup_menu().is_enabled(40064));
+  EXPECT_FALSE(w.unit_popup_menu().is_enabled(40065));
+  // A mode command changes the one selected unit.
+  w.on_menu_command(40024);
+  w.on_menu_command(40024);
+  right_click(5, 4, "popup_entry_hq_again");
+  w.on_menu_command(40078);
+  EXPECT_EQ(std::dynamic_pointer_cast<HQ>(campaign().unit_map()->item_at(5, 4))->mode(), 2);
 }
 
 }  // namespace
