@@ -223,10 +223,13 @@ TEST_F(MouseStrokes, DrawingResources) {
   stroke({{4, 3}});
   EXPECT_EQ(campaign().resource_map()->item_at(4, 3)->name(), "Old town");
   EXPECT_EQ(campaign().resource_map()->item_at(4, 3)->level(), 4);
+  // The press itself is a click, which places the capital; the drag on to
+  // the next tile places no second one.
   w.set_last_sprite_selected(brush(4));
   EXPECT_FALSE(no_cursor_at(5, 4));
-  stroke({{5, 4}});
-  EXPECT_EQ(campaign().resource_map()->item_at(5, 4), nullptr);
+  stroke({{5, 4}, {6, 4}});
+  EXPECT_NE(campaign().resource_map()->item_at(5, 4), nullptr);
+  EXPECT_EQ(campaign().resource_map()->item_at(6, 4), nullptr);
 }
 
 TEST_F(MouseStrokes, DrawingTilesAndTerrain) {
