@@ -77,7 +77,9 @@ void MAIN_WINDOW::pick_palette_sprite(std::int32_t y, bool switch_to_draw) {
 }
 
 void MAIN_WINDOW::remove_at(const MAP_POSITION& position) {
-  // The stroke's own step: the same removal the pointer makes as it moves.
+  // The press opens the stroke's undo step; its first tile is removed as
+  // the pointer removes the others while it moves.
+  set_undo_point();
   remove_step(position);
 }
 

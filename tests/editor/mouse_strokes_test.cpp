@@ -50,13 +50,13 @@ class MouseStrokes : public MapDisplayFixture {
   // off the window and noticed at the next move over the map.
   void stroke(TILES tiles, bool release_outside = false) {
     auto first = *tiles.begin();
+    // The pointer comes to the first tile, and the press there is a click
+    // on it (with its undo point); the moves carry the stroke on.
     const plat::Point start = screen_point(first.first, first.second);
+    window->reset_last_map_position();
+    host->move_mouse(start.x, start.y);
     host->press_left(start.x, start.y);
     host->run_script();
-    // What the left-button handler leaves: the stroke's undo point.
-    window->set_left_button_down(true);
-    window->set_undo_point();
-    window->reset_last_map_position();
     for (auto [x, y] : tiles) {
       const plat::Point p = screen_point(x, y);
       host->move_mouse(p.x, p.y);
