@@ -38,17 +38,48 @@ void MAIN_WINDOW::on_menu_command(int id) {
 }
 
 void MAIN_WINDOW::run_command(int id) {
-  if (id == 40019 || id == 40020) {
-    change_cursor_to_wait();
-    if (id == 40019) {
-      undo_edit();
-    } else {
-      redo_edit();
-    }
-    change_cursor_to_default();
-    return;
+  switch (id) {
+    case 40001: new_campaign(); return;
+    case 40002: open_campaign(); return;
+    case 40003: save_campaign(); return;
+    case 40004: save_campaign_as(); return;
+    case 40005: import_data(); return;
+    case 40006: export_data(); return;
+    case 40018:
+      if (closeable()) destroy();
+      return;
+    case 40019:
+    case 40020:
+      change_cursor_to_wait();
+      if (id == 40019) {
+        undo_edit();
+      } else {
+        redo_edit();
+      }
+      change_cursor_to_default();
+      return;
+    case 40021:
+    case 40022: set_scroll_lock(id == 40021); return;
+    case 40023: draw_mode(); return;
+    case 40024: select_mode(); return;
+    case 40025: remove_mode(); return;
+    case 40031: edit_weather_layer(); return;
+    case 40041: toggle_mini_map(); return;
+    case 40080: load_map_indexes(); return;
+    case 40081: store_map_positions(); return;
+    default: break;
   }
-  throw FAILURE("not built: command " + std::to_string(id));
+  if (id >= 40026 && id <= 40030) {
+    edit_layer(id);
+  } else if (id >= 40042 && id <= 40045) {
+    toggle_view(id);
+  } else if (id == 40050 || id == 40051) {
+    set_unit_style(id);
+  } else if ((id >= 40046 && id <= 40049) || (id >= 40052 && id <= 40057)) {
+    set_style(id);
+  } else {
+    run_data_command(id);
+  }
 }
 
 void MAIN_WINDOW::refresh_add_unit_dialog() { add_unit_dialog().set_unit_list(); }
@@ -89,7 +120,7 @@ void MAIN_WINDOW::help_topics() {
   plat::spawn_detached({"xdg-open", plat::host_path(execution_path() + name)});
 }
 
-void MAIN_WINDOW::change_cooperative_level() {
+void MAIN_WINDOW::change_cooperative_level(std::optional<bool> full_screen_mode) {
   try {
     // The view keeps its middle across the change.
     MAP_POSITION middle;
@@ -98,7 +129,7 @@ void MAIN_WINDOW::change_cooperative_level() {
     set_settings_list(settings_file());
     set_main_window_size(static_cast<std::int32_t>(setting_value("#WINDOW_WIDTH=")),
                          static_cast<std::int32_t>(setting_value("#WINDOW_HEIGHT=")));
-    set_full_screen(static_cast<std::int32_t>(setting_value("#FULL_SCREEN=")) == 1);
+    set_full_screen(full_screen_mode ? *full_screen_mode : static_cast<std::int32_t>(setting_value("#FULL_SCREEN=")) == 1);
     set_game_rect();
     set_map_rect();
     dd()->set_cooperative_level(8);
@@ -149,6 +180,9 @@ void MAIN_WINDOW::on_key_down(int virtual_key, std::uint32_t) {
 
 void MAIN_WINDOW::on_char(int character) {
   try {
+    if (character == 27 && desktop()) desktop()->minimize();
+    if ((character == '+' || character == '-') && initialized_ && menu_checked(40023))
+      step_prototype(character == '+' ? 1 : -1);
     if (character == 26) on_menu_command(40019);
     if (character == 25) on_menu_command(40020);
   } catch (...) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <typeinfo>
+#include <vector>
 
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
@@ -14,11 +15,16 @@
 #include "editor/display/composite_editor_window.hpp"
 
 namespace qv7 {
+class CAMPAIGN;
 class COUNTRY;
 class DATA_MAP_ENTRY;
 class GAME_OBJECT;
 class MAP_POSITION;
 class UNIT;
+}
+
+namespace plat {
+class Dialog;
 }
 
 namespace qv7::editor {
@@ -37,8 +43,9 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   // runs once however often it is asked.
   void on_destroy() override;
 
-  // The switch between full screen and window after the settings changed.
-  void change_cooperative_level();
+  // The switch between full screen and window after the settings changed;
+  // a given mode overrides the settings file's for this switch.
+  void change_cooperative_level(std::optional<bool> full_screen = std::nullopt);
 
   // --- campaign folders: settings file, protected names, script folders ---
   // Writes "campaign.ini" with every switch off into the folder (ending in
@@ -185,8 +192,100 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   void wipe_out_initial_units();
   void randomize_full_tile_sprite_indexes();
 
+  // --- campaign files, modes and layers, map and data commands ---
+  // Sets or clears the check mark of a main menu item.
+  void set_check(std::int32_t item, bool checked);
+  // The program's campaigns folder, without a final "\".
+  std::string campaigns_folder();
+  // Writes the object to the file; false, after the "File was not writable"
+  // report, when nothing was written.
+  bool stored(const ref<ANY>& object, const std::string& path);
+  // Whether the open campaign may be replaced: unchanged since it was last
+  // saved, or the user said No, or Yes and the save stored it.
+  bool save_question_passed();
+  void on_left_button_down(std::uint32_t keys, int x, int y) override;
+  void on_right_button_down(std::uint32_t keys, int x, int y) override;
+  void on_left_button_double_click(std::uint32_t keys, int x, int y) override;
+  void on_right_button_double_click(std::uint32_t keys, int x, int y) override;
+  // Reads the map's size and its tiles from a map index file.
+  void load_map_indexes();
+  const std::string& import_export_path() const { return import_export_path_; }
+
  private:
   bool destroyed_ = false;
+  bool save_stored_ = false;
+  std::string import_export_path_;
+
+  // Campaign file commands.
+  enum class SCRIPT_ANSWER { passed, save_without_problems, stop };
+  void new_campaign();
+  void open_campaign();
+  void save_campaign();
+  void save_campaign_as();
+  void make_rules(const ref<CAMPAIGN>& campaign);
+  void set_up_display(bool opened);
+  bool capitals_in_order();
+  void show_protected_box(const std::string& path);
+  SCRIPT_ANSWER scripts_checked_for_save();
+  bool save_core(bool save_as);
+  // Mode, layer and view commands.
+  void set_mode_checks(std::int32_t mode);
+  void close_add_unit_dialog();
+  void draw_mode();
+  void select_mode();
+  void remove_mode();
+  void set_scroll_lock(bool locked);
+  void edit_layer(std::int32_t item);
+  void edit_weather_layer();
+  void draw_brush();
+  void toggle_mini_map();
+  void toggle_view(std::int32_t item);
+  void set_unit_style(std::int32_t item);
+  void set_style(std::int32_t item);
+  // Map, data and pop-up commands.
+  void run_data_command(int id);
+  void import_data();
+  void export_data();
+  static COUNTRY& editable_country(CAMPAIGN& campaign, std::int32_t id);
+  static bool initial_unit_rule(const COUNTRY& country);
+  static void remove_initial_entries(COUNTRY& country, const ref<UNIT>& unit);
+  static void append_initial_entry(COUNTRY& country, const ref<UNIT>& unit, std::int32_t x, std::int32_t y);
+  void show_warning(const std::string& key);
+  void redraw_without_selection();
+  void convoys_and_redraw();
+  ref<UNIT> selected_unit();
+  void simple_data_dialog(plat::Dialog& dialog);
+  void edit_campaign_data();
+  void edit_country_data();
+  void edit_scripts(int id);
+  void after_map_change();
+  void edit_map_size();
+  void shift_contents();
+  void set_weather_zone();
+  // Move locks the File (but Exit), Map and Campaign menus and the file,
+  // mode and layer buttons; the end of a move unlocks them.
+  void set_move_lock(bool locked);
+  void load_into_transport(bool amphibious);
+  void go_to_map_position();
+  void set_unit_mode(int id);
+  struct MAP_INDEXES {
+    std::int32_t width;
+    std::int32_t height;
+    std::vector<std::int32_t> numbers;
+  };
+  // The whole file when it is sound: a size within the map size dialog's
+  // limits and width x height tile numbers of existing prototypes.
+  std::optional<MAP_INDEXES> read_map_indexes(const std::string& path);
+  // Mouse and keys.
+  void pick_palette_sprite(std::int32_t y, bool switch_to_draw);
+  void remove_at(const MAP_POSITION& position);
+  void complete_move(const MAP_POSITION& position, int x, int y);
+  void toggle_selection(const MAP_POSITION& position);
+  void draw_at(const MAP_POSITION& position);
+  void draw_unit_at(const MAP_POSITION& position);
+  void draw_resource_at(const MAP_POSITION& position);
+  void step_prototype(std::int32_t direction);
+  void entry_popup(const MAP_POSITION& position, int x, int y);
 
   void refresh_bitmaps();
   void change_video_mode();

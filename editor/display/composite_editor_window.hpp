@@ -270,6 +270,20 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
 
   std::optional<plat::Color> background_color() const override;
 
+  // --- edited layer and styles, set by the mode and preference commands ---
+  void set_current_layer_sprites(const std::shared_ptr<plat::Surface>& surface,
+                                 const ref<window::SPRITE_ARRAY>& sprites) {
+    current_sprite_surface_ = surface;
+    current_sprite_array_ = sprites;
+  }
+  // The yellow outline of a selected position at map position (x, y).
+  void draw_yellow_outline_on_map_surface(std::int32_t x, std::int32_t y);
+  void set_styles(std::int32_t border, std::int32_t land_counter, std::int32_t naval_counter) {
+    border_style_ = border;
+    land_counter_style_ = land_counter;
+    naval_counter_style_ = naval_counter;
+  }
+
   // --- the campaign being edited ---
   // The rules object holding the campaign; Void until one is created or
   // opened.

@@ -62,14 +62,15 @@ TEST_F(Dispatch, IdsWithoutACommandDoNothing) {
 
 TEST_F(Dispatch, AFailingCommandIsReportedAsTheDispatchersAndEndsTheProgram) {
   editor::MAIN_WINDOW& w = started();
-  EXPECT_TRUE(ends([&] { w.on_menu_command(40002); }));
+  // A layer command before any campaign finds no campaign to edit.
+  EXPECT_TRUE(ends([&] { w.on_menu_command(40026); }));
   EXPECT_EQ(exits, std::vector<int>{1});
   EXPECT_TRUE(w.die_error_raised());
   const std::string line = log();
-  EXPECT_NE(line.find("; 1024x768x32(0); v1.07]\tFAILED(on_menu_command):  not built: command 40002\n"),
+  EXPECT_NE(line.find("; 1024x768x32(0); v1.07]\tFAILED(on_menu_command):  Void target\n"),
             std::string::npos);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "FAILED(on_menu_command):  not built: command 40002");
+  EXPECT_EQ(boxes[0].text, "FAILED(on_menu_command):  Void target");
   EXPECT_EQ(boxes[0].caption, "Error");
   // The window's clean-up ran: the loop is asked to end.
   EXPECT_TRUE(host->desktop().quit_requested());
@@ -135,9 +136,6 @@ TEST_F(Dispatch, AcceleratorsAndKeys) {
   w.on_char(26);
   w.on_char(25);
   EXPECT_TRUE(exits.empty());
-  // The commands not built yet end the program with their name.
-  EXPECT_TRUE(ends([&] { w.on_menu_command(40001); }));
-  EXPECT_NE(log().find("not built: command 40001"), std::string::npos);
 }
 
 TEST_F(Dispatch, VideoModeChosenWithOkAppliesTheSize) {

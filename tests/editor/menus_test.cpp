@@ -198,21 +198,20 @@ TEST_F(Menus, TipShowsOverItsButton) {
 TEST_F(Menus, GroupButtonsReleaseTheirGroup) {
   editor::MAIN_WINDOW& w = started();
   w.set_tool_bar();
-  // The commands themselves are not built yet: the click reaches the
-  // dispatcher, whose failure report ends the program.
+  // The click reaches the dispatcher, which runs Draw.
   w.tool_bar().check_button(40024, true);
   w.tool_bar().check_button(40042, true);
   const plat::Rect draw = w.tool_bar().item_rect(11);
   const plat::Point p = w.tool_bar().client_to_screen({draw.left + 5, 10});
-  EXPECT_TRUE(ends([&] {
+  EXPECT_FALSE(ends([&] {
     host->click(p.x, p.y);
     host->run_script();
   }));
   EXPECT_TRUE(w.tool_bar().is_checked(40023));
   EXPECT_FALSE(w.tool_bar().is_checked(40024));
   EXPECT_TRUE(w.tool_bar().is_checked(40042));
-  EXPECT_NE(temp.read("ERROR/errorlog.txt").find("FAILED(on_menu_command):  not built: command 40023"),
-            std::string::npos);
+  EXPECT_TRUE(w.main_menu().is_checked(40023));
+  EXPECT_FALSE(w.main_menu().is_checked(40024));
 }
 
 }  // namespace

@@ -50,13 +50,13 @@ class MouseStrokes : public MapDisplayFixture {
   // off the window and noticed at the next move over the map.
   void stroke(TILES tiles, bool release_outside = false) {
     auto first = *tiles.begin();
+    // The pointer comes to the first tile, and the press there is a click
+    // on it (with its undo point); the moves carry the stroke on.
     const plat::Point start = screen_point(first.first, first.second);
+    window->reset_last_map_position();
+    host->move_mouse(start.x, start.y);
     host->press_left(start.x, start.y);
     host->run_script();
-    // What the left-button handler leaves: the stroke's undo point.
-    window->set_left_button_down(true);
-    window->set_undo_point();
-    window->reset_last_map_position();
     for (auto [x, y] : tiles) {
       const plat::Point p = screen_point(x, y);
       host->move_mouse(p.x, p.y);
@@ -223,10 +223,13 @@ TEST_F(MouseStrokes, DrawingResources) {
   stroke({{4, 3}});
   EXPECT_EQ(campaign().resource_map()->item_at(4, 3)->name(), "Old town");
   EXPECT_EQ(campaign().resource_map()->item_at(4, 3)->level(), 4);
+  // The press itself is a click, which places the capital; the drag on to
+  // the next tile places no second one.
   w.set_last_sprite_selected(brush(4));
   EXPECT_FALSE(no_cursor_at(5, 4));
-  stroke({{5, 4}});
-  EXPECT_EQ(campaign().resource_map()->item_at(5, 4), nullptr);
+  stroke({{5, 4}, {6, 4}});
+  EXPECT_NE(campaign().resource_map()->item_at(5, 4), nullptr);
+  EXPECT_EQ(campaign().resource_map()->item_at(6, 4), nullptr);
 }
 
 TEST_F(MouseStrokes, DrawingTilesAndTerrain) {

@@ -1,0 +1,102 @@
+// Import and Export of a campaign's data files: the folder is chosen and
+// checked here and handed to the import or export dialog; an import is one
+// undo step and runs in a window, not full screen.
+
+#include "common/core/failure.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/map_position.hpp"
+#include "editor/dialogs/editor_dialog.hpp"
+#include "editor/main_window.hpp"
+#include "platform/fs/empty_folder.hpp"
+#include "platform/fs/fs.hpp"
+#include "platform/ui/file_dialog.hpp"
+#include "platform/ui/message_box.hpp"
+
+namespace qv7::editor {
+
+namespace {
+
+constexpr const char* data_file_names[] = {
+    "tile_map.dat",  "river_map.dat",   "terrain_map.dat", "resource_map.dat", "unit_map.dat",  "weather_map.dat",
+    "flags.dat",     "status.dat",      "orientation.dat", "modifiers.dat",    "capitals.dat",  "industrial.dat",
+    "build.dat",     "cost.dat",        "delay.dat",       "combat.dat",       "research.dat",  "diplomacy.dat",
+    "campaign.dat",  "advanced.dat",    "weather.dat",     "economy.dat",      "terrain.dat",   "resource.dat"};
+
+bool holds_data(const std::string& folder) {
+  for (const char* name : data_file_names) {
+    if (plat::folder_has_entry(folder, name)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void MAIN_WINDOW::import_data() {
+  const std::int32_t answer =
+      message_box().show(localized_text("#WARNING=") + ":  " + localized_text("#IMPORT_WARNING=") + "\t",
+                         localized_text("#EDITOR_TITLE="), plat::MB_YESNO | plat::MB_ICONWARNING, this);
+  if (answer != plat::IDYES) return;
+  const std::string data_folder = execution_path() + "Data";
+  if (!plat::is_folder(data_folder)) plat::create_folders(data_folder);
+  change_cursor_to_wait();
+  set_settings_list(settings_file());
+  // The folder and import dialogs are shown in a window; the mode is kept
+  // in memory only, so the settings file never holds the interim value.
+  const bool was_full_screen = setting_value("#FULL_SCREEN=") == 1;
+  if (was_full_screen) {
+    change_cooperative_level(false);
+  }
+  change_cursor_to_default();
+  plat::FileDialogRequest request;
+  request.kind = plat::FileDialogRequest::Kind::FOLDER;
+  request.title = localized_text("#CHOOSE_IMPORT_FOLDER=");
+  request.initial_folder = data_folder;
+  request.owner = this;
+  if (const std::optional<std::string> chosen = plat::show_file_dialog(request)) {
+    if (holds_data(*chosen)) {
+      erase_selection_list_on_map_surface();
+      set_undo_point();
+      import_export_path_ = *chosen;
+      EDITOR_DIALOG& dialog = import_data_dialog();
+      dialog.run_modal();
+      set_redo_point();
+      const ref<MAP_POSITION>& centre = must(must(game()).campaign()).center_position();
+      if (centre) center_map_on_map_position(*centre, true);
+      reset_map_surface_data();
+    } else {
+      show_warning("#IMPORT_DIRECTORY_WARNING=");
+    }
+  }
+  change_cursor_to_wait();
+  if (was_full_screen) {
+    change_cooperative_level(true);
+  }
+  change_cursor_to_default();
+}
+
+void MAIN_WINDOW::export_data() {
+  if (file_name_.empty()) {
+    show_warning("#CAMPAIGN_NAME_WARNING=");
+    return;
+  }
+  const std::string name = file_name_.substr(file_name_.rfind('\\') + 1);
+  const std::string data_folder = execution_path() + "Data";
+  const std::string default_folder = data_folder + "\\" + (name.size() > 4 ? name.substr(0, name.size() - 4) : "");
+  if (!plat::is_folder(data_folder)) plat::create_folders(data_folder);
+  if (!plat::is_folder(default_folder)) plat::create_folders(default_folder);
+  plat::FileDialogRequest request;
+  request.kind = plat::FileDialogRequest::Kind::FOLDER;
+  request.title = localized_text("#CHOOSE_EXPORT_FOLDER=");
+  request.initial_folder = default_folder;
+  request.new_folder_button = true;
+  request.owner = this;
+  const std::optional<std::string> chosen = plat::show_file_dialog(request);
+  if (chosen) {
+    import_export_path_ = *chosen;
+    export_data_dialog().run_modal();
+  }
+  if (!chosen || *chosen != default_folder) plat::remove_empty_folder(default_folder);
+}
+
+}  // namespace qv7::editor

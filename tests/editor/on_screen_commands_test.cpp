@@ -1,0 +1,87 @@
+// The campaign commands on a real display (run by CTest under Xvfb; skipped
+// elsewhere): New with its map size, a tile drawn by a click, Save As,
+// Exit; a picture of each edit mode goes into the build folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/tile.hpp"
+#include "editor/dialogs/map_size_dialog.hpp"
+#include "platform/host/sdl_host.hpp"
+#include "platform/ui/file_dialog.hpp"
+#include "platform/ui/message_box.hpp"
+#include "platform/win/desktop.hpp"
+#include "tests/editor/editor_fixture.hpp"
+
+namespace qv7::test {
+namespace {
+
+using OnScreenCommands = EditorFixture;
+
+TEST_F(OnScreenCommands, NewDrawSaveAsAndExit) {
+  if (!std::getenv("QV7_EDITOR_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
+  skip_video_mode_dialog();
+  plat::SdlHostOptions options;
+  options.width = 0;
+  options.height = 0;
+  options.sound = false;
+  plat::SdlHost screen(options);
+  editor::APPLICATION app(screen.desktop());
+  editor::MAIN_WINDOW& window = app.main_window();
+  app.show_on(screen);
+  ASSERT_TRUE(window.runable());
+  window.show_frame();
+  int idle_turns = 0;
+  const int task = screen.desktop().add_idle_task([&]() -> std::uint64_t {
+    ++idle_turns;
+    auto& size = window.map_size_dialog();
+    if (size.is_running() && idle_turns > 3) size.end_dialog(2);
+    return plat::Host::no_deadline;
+  });
+  window.on_menu_command(40001);
+  ASSERT_TRUE(window.initialized());
+  // A neutral land tile (no capital needed) drawn with a click.
+  auto land = std::dynamic_pointer_cast<TILE>(deep_twin(window.tile_sprite_data_list()->i_th(2)));
+  land->set_country_id(7);
+  land->set_control_id(7);
+  window.set_last_sprite_selected(land);
+  const plat::Point p = window.map_surface_pixel(4, 4);
+  const plat::Point at{window.map_rect().left + p.x + 4, window.map_rect().top + p.y + 4};
+  window.on_left_button_down(0, at.x, at.y);
+  window.on_left_button_up(0, at.x, at.y);
+  EXPECT_EQ(window.game()->campaign()->tile_map()->item_at(4, 4)->country_id(), 7);
+  const std::string folder = QV7_BUILD_FOLDER;
+  for (auto [command, name] : {std::pair{40024, "select"}, std::pair{40025, "remove"}, std::pair{40031, "weather"},
+                               std::pair{40030, "unit"}, std::pair{40023, "draw"}}) {
+    window.on_menu_command(command);
+    window.on_paint();
+    screen.present(screen.desktop());
+    EXPECT_TRUE(screen.save_screenshot(folder + "/editor_on_screen_mode_" + name + ".png")) << name;
+  }
+  plat::set_file_dialog_presenter(
+      [&](const plat::FileDialogRequest&) -> std::optional<std::string> { return temp.program() + "Campaigns\\Screen"; });
+  window.on_menu_command(40004);
+  plat::set_file_dialog_presenter(nullptr);
+  EXPECT_TRUE(temp.exists("Campaigns/Screen.cgn"));
+  EXPECT_TRUE(temp.exists("Campaigns/_Screen/MapData/map_data.txt"));
+  screen.desktop().remove_idle_task(task);
+  // Exit with a campaign open asks whether to save first; Yes saves and
+  // leaves.
+  std::vector<std::string> asked;
+  plat::set_message_box_presenter([&](const plat::MessageBoxRequest& r) {
+    asked.push_back(r.text);
+    return plat::IDYES;
+  });
+  window.on_menu_command(40018);
+  plat::set_message_box_presenter({});
+  EXPECT_FALSE(window.exists());
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked[0], window.localized_text("#SAVE_FILE_BEFORE_EXITING=") + "\t");
+  EXPECT_TRUE(exits.empty());
+}
+
+}  // namespace
+}  // namespace qv7::test
