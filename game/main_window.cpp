@@ -19,7 +19,7 @@ void MAIN_WINDOW::on_show(bool) {
 
 void MAIN_WINDOW::on_set_focus() {
   dispatch("on_set_focus", [&] {
-    if (!initialized() || die_error_raised()) return;
+    if (!initialized() || handlers_resting()) return;
     kill_timer(5);
     if (dd_ && dd_->test_cooperative_level() == plat::DD_OK && lost_surfaces()) {
       change_cursot_to_wait();

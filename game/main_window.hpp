@@ -76,10 +76,14 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   bool open_production_of_clicked_flag(int x, int y);
 
   // --- the game screen: start, passwords, game menu, leaving ---
-  enum class START { campaign, multiplayer_campaign };
+  enum class START { campaign, multiplayer_campaign, saved_game };
   // Steps 2 to 10 of every game start: settings, sound, screen, rules
   // state, per-game lists, game menu and music.
-  void run_game_start_sequence(START variant);
+  // The saved-game start first writes the saved options into "qv7.ini" and
+  // takes the saved summaries; file_name is the save's name without ".sav".
+  void run_game_start_sequence(START variant, const SAVED_GAME* saved = nullptr, const std::string& file_name = "");
+  // The six option switches of a saved game written over their keys.
+  void write_options_into_settings(const OPTIONS& options);
   // The display switches and styles of "qv7.ini".
   void read_display_switches();
   // The game options of "qv7.ini" at a campaign start.
@@ -89,7 +93,9 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   void set_up_game_menu(START variant);
   // The first turn of a game against the computer: the opponent's or the
   // player's with the new units.
-  void start_first_turn();
+  void start_first_turn(START variant);
+  // Command 10: a saved game chosen in the saved-game dialog goes on.
+  void load_saved_game_command();
   // Command 17 now, or at the next paint when the window is not in front.
   void new_units_now_or_later();
   // Command 9: hot seat, e-mail or network play from a campaign.
@@ -104,6 +110,14 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   void return_to_main_screen(bool release_first);
   void end_turn_command();
   void new_units_command();
+  // Command 16: the purchase dialog, then the new units when it asks for them.
+  void purchase_command();
+  // Command 28: the saved-game dialog; in e-mail play the save that ends the
+  // turn, shown again until a store succeeds.
+  void save_command();
+  // True while the e-mail save runs: the window's handlers rest.
+  bool email_save_running_ = false;
+  bool handlers_resting() const { return die_error_raised() || email_save_running_; }
   void show_game_menu_page(std::int32_t page, const char* message_key);
   void quit_command();
   void close_email_game_command();

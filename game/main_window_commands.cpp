@@ -20,6 +20,9 @@ void MAIN_WINDOW::run_command(int id) {
     case 9:
       multiplayer_command();
       return;
+    case 10:
+      load_saved_game_command();
+      return;
     case 11:
       load_multiplayer_saved_game();
       return;
@@ -34,6 +37,9 @@ void MAIN_WINDOW::run_command(int id) {
       return;
     case 15:
       end_turn_command();
+      return;
+    case 16:
+      purchase_command();
       return;
     case 17:
       new_units_command();
@@ -58,6 +64,9 @@ void MAIN_WINDOW::run_command(int id) {
       return;
     case 27:
       options_command();
+      return;
+    case 28:
+      save_command();
       return;
     case 29:
       quit_command();

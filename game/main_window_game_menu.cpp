@@ -4,6 +4,9 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/options.hpp"
 #include "game/dialogs/information_message_main_dialog.hpp"
+#include "game/dialogs/new_units_dialog.hpp"
+#include "game/dialogs/purchase_unit_dialog.hpp"
+#include "game/dialogs/saved_game_dialog.hpp"
 #include "game/dialogs/options_dialog.hpp"
 #include "common/core/failure.hpp"
 #include "game/dialogs/question_message_main_dialog.hpp"
@@ -17,6 +20,7 @@ namespace {
 const plat::Color white = plat::Color::rgb(255, 255, 255);
 constexpr std::int32_t yes = 6;
 constexpr std::int32_t new_units_item = 3;
+constexpr int new_units_command_id = 17;
 
 }  // namespace
 
@@ -76,7 +80,77 @@ void MAIN_WINDOW::new_units_command() {
     start_unit_flashing();
     return;
   }
-  throw FAILURE("not built: the new units dialog");
+  delay(250);
+  game_menu_button_states_->put(0, new_units_item);
+  draw_all_game_menu_buttons_to_screen();
+  change_cursot_to_wait();
+  stop_unit_flashing();
+  const ref<NEW_UNITS_DIALOG> dialog = new_units_dialog();
+  dialog->run_modal();
+  change_cursor_to_default();
+  const ref<UNIT> unit = dialog->result_id() == 1 ? dialog->selected_unit() : nullptr;
+  if (!unit) {
+    reset_lists_and_flags();
+    draw_client_buffer_to_screen();
+    draw_all_game_menu_buttons_to_screen();
+    start_unit_flashing();
+    return;
+  }
+  // The next left click on a listed tile places the unit (or a right click
+  // leaves placement).
+  unit_purchase_placement_list = must(game()).calculate_unit_purchase_placement_list(unit);
+  placing_new_unit = true;
+  draw_map_layers_on_map_surface();
+  draw_map_to_buffer_dc();
+  draw_client_buffer_to_screen();
+  draw_message_text_to_screen(localized_text("#OPERATIONAL_MOVEMENT_TEXT_3="));
+  draw_blank_game_menu_buttons_to_screen();
+}
+
+void MAIN_WINDOW::purchase_command() {
+  change_cursot_to_wait();
+  stop_unit_flashing();
+  purchase_unit_dialog()->run_modal();
+  change_cursor_to_default();
+  change_cursot_to_wait();
+  draw_mpp_text_to_buffer_dc();
+  draw_client_buffer_to_screen();
+  draw_all_game_menu_buttons_to_screen();
+  start_unit_flashing();
+  change_cursor_to_default();
+  if (new_units_dialog_popup_) {
+    new_units_dialog_popup_ = false;
+    run_command(new_units_command_id);
+  }
+}
+
+void MAIN_WINDOW::save_command() {
+  const bool email = must(must(game()).options()).email();
+  // The e-mail save ends the turn: the window's handlers rest until the
+  // dialog has stored the game.
+  email_save_running_ = email;
+  struct RESUME {
+    bool& running;
+    ~RESUME() { running = false; }
+  } resume{email_save_running_};
+  change_cursot_to_wait();
+  if (!email) stop_unit_flashing();
+  if (email) {
+    saved_game_dialog()->run_email_save();
+  } else {
+    saved_game_dialog()->run_modal();
+  }
+  change_cursor_to_default();
+  email_save_running_ = false;
+  change_cursot_to_wait();
+  if (!email) {
+    draw_map_layers_on_map_surface();
+    draw_map_to_buffer_dc();
+    draw_client_buffer_to_screen();
+    draw_all_game_menu_buttons_to_screen();
+    start_unit_flashing();
+  }
+  change_cursor_to_default();
 }
 
 void MAIN_WINDOW::show_game_menu_page(std::int32_t page, const char* message_key) {

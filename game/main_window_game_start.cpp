@@ -2,13 +2,17 @@
 // settings, sound, the game screen, the rules state, the per-game lists,
 // the game menu, the music and the first turn.
 #include <cmath>
+#include <utility>
 
+#include "common/core/linked_list.hpp"
 #include "common/core/time.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/saved_game.hpp"
 #include "game/main_window.hpp"
+#include "game/summary_entry.hpp"
 #include "game/sound/sound.hpp"
 
 namespace qv7::game {
@@ -119,6 +123,10 @@ void MAIN_WINDOW::set_up_game_menu(START variant) {
   if (!options.diplomacy()) inactive(6);
   if (variant == START::campaign || !options.network()) inactive(12);
   if (variant == START::multiplayer_campaign && options.email()) inactive(14);
+  if (variant == START::saved_game && campaign.game_over()) {
+    inactive(1);
+    inactive(3);
+  }
   for (std::int32_t item : {18, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30, 31, 32, 33, 35, 36, 37, 38, 39, 40})
     inactive(item);
   if (variant == START::multiplayer_campaign && options.network()) {
@@ -131,13 +139,26 @@ void MAIN_WINDOW::set_up_game_menu(START variant) {
   stop_main_screen_sound_timer();
 }
 
-void MAIN_WINDOW::run_game_start_sequence(START variant) {
+void MAIN_WINDOW::write_options_into_settings(const OPTIONS& options) {
+  const std::string settings_file = execution_path() + "qv7.ini";
+  const std::pair<const char*, bool> switches[] = {
+      {"#FOG_OF_WAR=", options.fog_of_war()},         {"#WEATHER=", options.weather()},
+      {"#UNDO_MOVES=", options.undo_moves()},         {"#ALLOW_CHANGES=", options.allow_changes()},
+      {"#PRODUCTION_DELAY=", options.production_delay()}, {"#SOFT_BUILD_LIMITS=", options.soft_build_limits()}};
+  for (const auto& [key, on] : switches) {
+    const std::string k = key;
+    replace_text_in_file(k + (on ? " 0" : " 1"), k + (on ? " 1" : " 0"), settings_file);
+  }
+}
+
+void MAIN_WINDOW::run_game_start_sequence(START variant, const SAVED_GAME* saved, const std::string& file_name) {
   GAME& rules = must(game());
   const CAMPAIGN& campaign = must(rules.campaign());
   const std::string settings_file = execution_path() + "qv7.ini";
 
+  if (variant == START::saved_game) write_options_into_settings(must(rules.options()));
   read_display_switches();
-  read_campaign_options(variant == START::multiplayer_campaign);
+  if (variant != START::saved_game) read_campaign_options(variant == START::multiplayer_campaign);
   border_style = static_cast<std::int32_t>(std::trunc(setting_value("#BORDER_STYLE=")));
   land_counter_style = static_cast<std::int32_t>(std::trunc(setting_value("#LAND_COUNTER_STYLE=")));
   naval_counter_style = static_cast<std::int32_t>(std::trunc(setting_value("#NAVAL_COUNTER_STYLE=")));
@@ -154,7 +175,7 @@ void MAIN_WINDOW::run_game_start_sequence(START variant) {
     set_settings_list(settings_file);
     sound_effects_ = std::trunc(setting_value("#SOUND_EFFECTS=")) == 1 && sound_enabled();
   };
-  if (variant == START::campaign) check_sound();
+  if (variant != START::multiplayer_campaign) check_sound();
 
   set_map_size(campaign.tile_map()->width(), campaign.tile_map()->height());
   calculate_window_layout();
@@ -186,12 +207,31 @@ void MAIN_WINDOW::run_game_start_sequence(START variant) {
   map_offset_y_ = 0;
   reset_last_map_position();
 
-  calculate_full_rules_state();
+  if (variant == START::saved_game) {
+    draw_small_message_popup_to_screen(localized_text("#CALCULATING_SUPPLY="));
+    handle_active_convoy_event_list();
+    handle_inactive_convoy_event_list();
+    rules.calculate_naval_connection_map(true);
+  } else {
+    calculate_full_rules_state();
+  }
   last_campaign_.reset();
 
   verify_mirror_status_of_unit_map();
   center_map_on_map_position(must(campaign.center_position()), false);
   reset_per_game_lists();
+  if (saved) {
+    const auto copied = [](const ref<GAME_LIST<std::string>>& stored) {
+      SUMMARY_LIST list;
+      for (const std::string& entry : must(stored).items()) list.push_back(split_summary_entry(entry));
+      return list;
+    };
+    losses_summary_list_ = copied(saved->losses_summary_list());
+    activity_summary_list_ = copied(saved->activity_summary_list());
+    research_summary_list_ = copied(saved->research_summary_list());
+    victory_summary_list_ = copied(saved->victory_summary_list());
+    splash_summary_dialog_popup_ = file_name == localized_text("#AUTOSAVE=");
+  }
   set_up_game_menu(variant);
 
   if (sound_effects_ && sound_) {
@@ -209,7 +249,7 @@ void MAIN_WINDOW::new_units_now_or_later() {
   }
 }
 
-void MAIN_WINDOW::start_first_turn() {
+void MAIN_WINDOW::start_first_turn(START variant) {
   GAME& rules = must(game());
   const CAMPAIGN& campaign = must(rules.campaign());
   const OPTIONS& options = must(rules.options());
@@ -220,8 +260,10 @@ void MAIN_WINDOW::start_first_turn() {
   reset_reloads_count_ = false;
   master_play_time_ = zero_time();
   play_time_ = zero_time();
-  // The computer opponent holds the side whose turn it is.
-  ai_turn = campaign.axis_turn() == options.axis_ai();
+  // The computer opponent holds the side whose turn it is; nobody moves in a
+  // saved game that is over.
+  const bool saved = variant == START::saved_game;
+  ai_turn = campaign.axis_turn() == options.axis_ai() && !(saved && campaign.game_over());
   playing_replay = ai_turn;
   if (ai_turn) {
     rules.calculate_fog_of_war(true);
@@ -230,9 +272,16 @@ void MAIN_WINDOW::start_first_turn() {
   }
   repaint_now();
   if (ai_turn) {
+    if (saved) handle_naval_loop_arrivals(true);
     animate_and_handle_artificial_intelligence();
     handle_end_turn();
+  } else if (saved && campaign.game_over()) {
+    handle_splash_summaries();
   } else {
+    if (saved) {
+      handle_splash_summaries();
+      handle_naval_loop_arrivals(true);
+    }
     new_units_now_or_later();
   }
   change_cursor_to_default();
@@ -241,7 +290,7 @@ void MAIN_WINDOW::start_first_turn() {
 void MAIN_WINDOW::start_campaign_game() {
   original_campaign_.reset();
   run_game_start_sequence(START::campaign);
-  start_first_turn();
+  start_first_turn(START::campaign);
 }
 
 }  // namespace qv7::game

@@ -47,7 +47,7 @@ std::string game_menu_text_key(std::int32_t index) {
 }  // namespace
 
 void MAIN_WINDOW::game_screen_mouse_move(std::uint32_t keys, int x, int y) {
-  if (!is_visible() || die_error_raised() || lost_surfaces() || dialog_popped_up_ || splash_summary_dialog_popup_ ||
+  if (!is_visible() || handlers_resting() || lost_surfaces() || dialog_popped_up_ || splash_summary_dialog_popup_ ||
       new_units_dialog_skipped_ || hotseat_password_dialog_skipped_ || email_save_game_dialog_skipped_)
     return;
   if (question_message_main_dialog()->exists() && question_message_main_dialog()->is_visible()) return;

@@ -78,10 +78,3 @@ void MAIN_WINDOW::new_campaign_game_command() {
 
 }  // namespace qv7::game
 
-namespace qv7::game {
-
-void MAIN_WINDOW::start_saved_game(const ref<SAVED_GAME>&, const std::string&) {
-  throw FAILURE("not built: the game start sequence of a saved game");
-}
-
-}  // namespace qv7::game

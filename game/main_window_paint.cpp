@@ -26,7 +26,7 @@ bool shown(const plat::Window& dialog) { return dialog.exists() && dialog.is_vis
 void MAIN_WINDOW::on_paint() {
   dispatch("on_paint", [&] {
     // While a fatal failure is being reported nothing is drawn.
-    if (die_error_raised() || !is_visible() || !has_focus()) return;
+    if (handlers_resting() || !is_visible() || !has_focus()) return;
     if (show_splash_1_ || show_splash_2_) {
       draw_splash_screen(show_splash_1_ ? splash_1_bitmap_ : splash_2_bitmap_);
     } else if (show_main_screen_) {
@@ -100,7 +100,7 @@ void MAIN_WINDOW::on_timer(int id) {
       sound_play_theme_sound();
       if (!sound_is_intro_released()) sound_release_intro_buffer();
     }
-    if (initialized() && !die_error_raised()) on_game_timer(id);
+    if (initialized() && !handlers_resting()) on_game_timer(id);
     if (id == 7 && !die_error_raised()) {
       draw_credits_to_screen(credits_y_, last_credits_y_);
       credits_y_ = last_credits_y_;

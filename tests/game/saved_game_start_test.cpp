@@ -1,0 +1,71 @@
+// Command 10 from the main menu: the saved game chosen in the dialog goes on
+// with its own options written into "qv7.ini" and the turn of the side that
+// was to move; a game that is over only shows.
+#include <gtest/gtest.h>
+
+#include "common/core/date.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/options.hpp"
+#include "common/model/replay_struct.hpp"
+#include "common/model/saved_game.hpp"
+#include "common/store/object_store.hpp"
+#include "game/dialogs/saved_game_dialog.hpp"
+#include "platform/fs/fs.hpp"
+#include "tests/game/set_up_fixture.hpp"
+
+namespace qv7::test {
+namespace {
+
+// A game against the computer playing the Allies, the Axis to move, with
+// the fog of war on.
+ref<SAVED_GAME> allied_computer_game(bool over) {
+  ref<CAMPAIGN> campaign = with_pictures(small_campaign());
+  campaign->set_name("Fall");
+  campaign->set_game_over(over);
+  auto options = std::make_shared<OPTIONS>();
+  options->make();
+  options->set_ai(true);
+  options->set_axis_ai(false);
+  options->set_fog_of_war(true);
+  auto stamp = std::make_shared<DATE>();
+  stamp->make(2026, 3, 7);
+  const auto list = [] { return std::make_shared<GAME_LIST<std::string>>(); };
+  auto game = std::make_shared<SAVED_GAME>();
+  game->make(campaign, nullptr, nullptr, options, stamp, "v1.07", list(), list(), list(), list(), 0, false,
+             std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>(), nullptr, nullptr);
+  return game;
+}
+
+TEST(SavedGameStart, TheChosenGameGoesOnWithItsOptionsAndItsSideToMove) {
+  for (const bool over : {false, true}) {
+    SCENARIO s;
+    ASSERT_EQ(s.start(), -1);
+    s.set_setting("#FOG_OF_WAR=", "0");
+    s.to_main_menu();
+    put_campaign_ini(s, "Fall", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
+    s.folder().write("Save/Monday.sav", "");
+    store(allied_computer_game(over), s.folder().program() + "Save\\Monday.sav");
+    auto& dialog = *s.window().saved_game_dialog();
+    try {
+      run_steps(s, [&] { s.window().on_menu_command(10); },
+                {[&](plat::HeadlessHost& h) { click(h, dialog.save_load_button_rect()); }});
+    } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
+      for (const auto& box : s.host().message_boxes()) ADD_FAILURE() << box.text;
+      return;
+    }
+    ASSERT_TRUE(s.window().game()) << over;
+    const GAME& game = *s.window().game();
+    EXPECT_EQ(game.campaign()->name(), "Fall");
+    EXPECT_TRUE(game.options()->fog_of_war());
+    EXPECT_NE(plat::read_file(s.folder().host() + "/qv7.ini").find("#FOG_OF_WAR= 1"), std::string::npos);
+    EXPECT_FALSE(s.window().ai_turn) << over;
+    EXPECT_FALSE(s.window().splash_summary_dialog_popup());
+    // Button 1 (end turn) rests when the game is over.
+    EXPECT_EQ(s.window().game_menu_button_states()->item(1), over ? 4 : 0) << over;
+  }
+}
+
+}  // namespace
+}  // namespace qv7::test
