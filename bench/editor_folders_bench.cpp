@@ -87,24 +87,29 @@ struct SAVED_EDITOR {
   }
 };
 
+// One whole-map column shift of every layer, list and script, back when
+// amount is -1: an odd shift, the slowest kind.
+void shift_whole_map(qv7::editor::MAIN_WINDOW& w, std::int32_t amount) {
+  const std::int32_t first = amount > 0 ? 0 : 1;
+  const std::int32_t last = amount > 0 ? 126 : 127;
+  w.x_shift_map_data(amount, first, last);
+  w.x_shift_capitals_list(amount, first, last);
+  w.x_shift_industrial_centers_list(amount, first, last);
+  w.x_shift_initial_units_list(amount, first, last);
+  w.x_shift_ai_script_data(amount, first, last);
+  w.x_shift_event_script_data(amount, first, last);
+}
+
 }  // namespace
 
 static void BM_EditorMapShift(benchmark::State& state) {
   SAVED_EDITOR editor;
   if (!editor.window) return state.SkipWithError("the editor did not start");
   qv7::editor::MAIN_WINDOW& w = *editor.window;
-  // Back and forth by one column over the whole map: an odd shift, the
-  // slowest kind.
+  // Back and forth by one column over the whole map.
   std::int32_t amount = 1;
   for (auto _ : state) {
-    const std::int32_t first = amount > 0 ? 0 : 1;
-    const std::int32_t last = amount > 0 ? 126 : 127;
-    w.x_shift_map_data(amount, first, last);
-    w.x_shift_capitals_list(amount, first, last);
-    w.x_shift_industrial_centers_list(amount, first, last);
-    w.x_shift_initial_units_list(amount, first, last);
-    w.x_shift_ai_script_data(amount, first, last);
-    w.x_shift_event_script_data(amount, first, last);
+    shift_whole_map(w, amount);
     amount = -amount;
   }
 }
@@ -119,16 +124,9 @@ static void BM_EditorMapShiftStored(benchmark::State& state) {
   qv7::editor::MAIN_WINDOW& w = *editor.window;
   std::int32_t amount = 1;
   for (auto _ : state) {
-    const std::int32_t first = amount > 0 ? 0 : 1;
-    const std::int32_t last = amount > 0 ? 126 : 127;
     if (!w.ai_script_integrity_verified() || !w.event_script_integrity_verified())
       return state.SkipWithError("the scripts did not pass");
-    w.x_shift_map_data(amount, first, last);
-    w.x_shift_capitals_list(amount, first, last);
-    w.x_shift_industrial_centers_list(amount, first, last);
-    w.x_shift_initial_units_list(amount, first, last);
-    w.x_shift_ai_script_data(amount, first, last);
-    w.x_shift_event_script_data(amount, first, last);
+    shift_whole_map(w, amount);
     w.game()->campaign()->set_c(true);
     w.store(w.game()->campaign(), w.file_name());
     w.export_map_data();

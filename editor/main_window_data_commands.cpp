@@ -21,6 +21,7 @@
 #include "common/model/sub.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
+#include "editor/map_edit_rules.hpp"
 #include "editor/dialogs/about_dialog.hpp"
 #include "editor/dialogs/add_unit_dialog.hpp"
 #include "editor/dialogs/campaign_data_dialog.hpp"
@@ -45,12 +46,6 @@
 #include "platform/ui/status_bar.hpp"
 
 namespace qv7::editor {
-
-namespace {
-
-bool same_position(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
-
-}  // namespace
 
 COUNTRY& MAIN_WINDOW::editable_country(CAMPAIGN& campaign, std::int32_t id) {
   return must(must(campaign.country_array()).item(id));
@@ -192,7 +187,7 @@ void MAIN_WINDOW::edit_campaign_data() {
   dialog.run_modal();
   const ref<MAP_POSITION>& centre = must(must(game()).campaign()).center_position();
   const ref<MAP_POSITION>& old_centre = dialog.old_center_position();
-  if (centre && (!old_centre || !same_position(*old_centre, *centre))) center_map_on_map_position(*centre, true);
+  if (centre && (!old_centre || !same_map_position(*old_centre, *centre))) center_map_on_map_position(*centre, true);
   change_cursor_to_default();
 }
 

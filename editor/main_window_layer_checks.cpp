@@ -8,6 +8,7 @@
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/weather.hpp"
+#include "editor/map_edit_rules.hpp"
 #include "editor/main_window.hpp"
 
 namespace qv7::editor {
@@ -16,10 +17,6 @@ namespace {
 
 // An odd column has no tile in the last row.
 bool gap_position(std::int32_t x, std::int32_t y, std::int32_t height) { return x % 2 == 1 && y == height - 1; }
-
-bool edge_position(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
-  return x == 0 || x == width - 1 || (x % 2 == 0 && (y == 0 || y == height - 1));
-}
 
 }  // namespace
 
@@ -84,7 +81,7 @@ void MAIN_WINDOW::verify_integrity_of_resource_map() {
       if (tile->type_id() != resource.type_id()) return true;
       const std::int32_t kind = resource.id();
       const bool stands_inland_only = kind == 0 || kind == 3 || kind == 4 || kind == 5 || kind == 6;
-      if (stands_inland_only && edge_position(x, y, map_width(), map_height())) return true;
+      if (stands_inland_only && map_edge_position(x, y, map_width(), map_height())) return true;
       return tile->country_id() == 7 && kind == 4;
     };
     for (std::int32_t y = 0; y < map_height(); ++y) {

@@ -15,6 +15,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
+#include "editor/map_edit_rules.hpp"
 #include "editor/dialogs/add_unit_dialog.hpp"
 #include "editor/main_window.hpp"
 #include "platform/ui/combo_box.hpp"
@@ -26,14 +27,6 @@
 namespace qv7::editor {
 
 namespace {
-
-bool at_war(const COUNTRY& c) { return c.activation() == 100; }
-
-bool edge_position(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
-  return x == 0 || x == width - 1 || (x % 2 == 0 && (y == 0 || y == height - 1));
-}
-
-bool same_position(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
 
 ref<ANY> twin(const ref<ANY>& layer) { return deep_twin(layer); }
 
@@ -103,7 +96,7 @@ void MAIN_WINDOW::toggle_selection(const MAP_POSITION& position) {
   auto& selection = *selection_list();
   for (selection.start(); !selection.after(); selection.forth()) {
     const auto* held = dynamic_cast<const MAP_POSITION*>(selection.item().get());
-    if (held && same_position(*held, position)) {
+    if (held && same_map_position(*held, position)) {
       selection.remove();
       status_bar().set_text(0, localized_text("#LEFT_CLICK_TO_SELECT=") + ", " +
                                    localized_text("#RIGHT_CLICK_FOR_SELECTION_OPTIONS="));
@@ -189,7 +182,7 @@ void MAIN_WINDOW::draw_resource_at(const MAP_POSITION& position) {
       const COUNTRY& owner = editable_country(campaign, owner_id);
       const auto& capitals = must(owner.capitals_list());
       const bool first_here =
-          !capitals.is_empty() && same_position(must(std::dynamic_pointer_cast<MAP_POSITION>(capitals.first())), position);
+          !capitals.is_empty() && same_map_position(must(std::dynamic_pointer_cast<MAP_POSITION>(capitals.first())), position);
       accepted = owner_id != 7 && !owner.annexed() && (capitals.is_empty() || first_here);
       if (!accepted) {
         const char* reason = owner_id == 7       ? "#CAPITALS_NEUTRAL_COUNTRIES_WARNING="
@@ -215,7 +208,7 @@ void MAIN_WINDOW::draw_resource_at(const MAP_POSITION& position) {
           bool held = false;
           for (const auto& item : must(list).items()) {
             const auto* p = dynamic_cast<const MAP_POSITION*>(item.get());
-            held = held || (p && same_position(*p, position));
+            held = held || (p && same_map_position(*p, position));
           }
           if (!held) {
             auto copy = std::make_shared<MAP_POSITION>();
@@ -239,7 +232,7 @@ void MAIN_WINDOW::draw_unit_at(const MAP_POSITION& position) {
   const std::int32_t x = position.x();
   const std::int32_t y = position.y();
   const auto unit = std::dynamic_pointer_cast<UNIT>(last_sprite_selected());
-  if (!unit || campaign.unit_map()->item_at(x, y) || edge_position(x, y, map_width(), map_height())) return;
+  if (!unit || campaign.unit_map()->item_at(x, y) || map_edge_position(x, y, map_width(), map_height())) return;
   if (!unit_may_stand(*unit, position, false)) return;
   // The draw tool's port is any resource at the position.
   if (unit->type_id() == 2 && campaign.resource_map()->item_at(x, y)) {
@@ -250,7 +243,7 @@ void MAIN_WINDOW::draw_unit_at(const MAP_POSITION& position) {
     const bool allowed =
         tile.country_id() != 0 &&
         (unit->country_id() == tile.country_id() ||
-         (at_war(t) && at_war(u) && k.alignment() == u.alignment() &&
+         (country_at_war(t) && country_at_war(u) && k.alignment() == u.alignment() &&
           (!t.surrendered() || campaign.country(t.occupier_id()).alignment() == u.alignment())));
     if (!allowed) return;
   }
@@ -357,15 +350,15 @@ void MAIN_WINDOW::complete_move(const MAP_POSITION& position, int click_x, int c
     const std::int32_t id = unit->id();
     const bool embarks = (id >= 0 && id <= 4) || id == 6 || id == 13;
     const bool land_at_sea =
-        (COUNTRY_ID_CONSTANTS::is_major_country_id(unit->country_id()) || at_war(u)) && !u.surrendered() &&
+        (COUNTRY_ID_CONSTANTS::is_major_country_id(unit->country_id()) || country_at_war(u)) && !u.surrendered() &&
         !u.annexed() && unit->type_id() == 1 && destination.type_id() == 2 && embarks &&
         (!port || (destination.country_id() != 0 &&
                    (destination.country_id() == unit->country_id() ||
-                    (at_war(t) && at_war(u) && t.alignment() == u.alignment()))));
+                    (country_at_war(t) && country_at_war(u) && t.alignment() == u.alignment()))));
     const bool land_tile = destination.type_id() == 1 || destination.type_id() == 3;
     const bool unload = !u.surrendered() && !u.annexed() && unit->type_id() == 2 && (id == 14 || id == 15) &&
                         land_tile && passable &&
-                        (destination.country_id() == unit->country_id() || ((at_war(t) || t.annexed()) && at_war(u)));
+                        (destination.country_id() == unit->country_id() || ((country_at_war(t) || t.annexed()) && country_at_war(u)));
     if (land_at_sea) {
       set_left_button_down(false);
       last_map_position()->make(x, y);

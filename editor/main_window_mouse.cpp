@@ -14,6 +14,7 @@
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "editor/map_edit_rules.hpp"
 #include "editor/main_window.hpp"
 #include "platform/ui/menu.hpp"
 #include "platform/ui/message_box.hpp"
@@ -24,14 +25,6 @@
 namespace qv7::editor {
 
 namespace {
-
-bool at_war(const COUNTRY& c) { return c.activation() == 100; }
-
-bool border_position(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
-  return x == 0 || x == width - 1 || (x % 2 == 0 && (y == 0 || y == height - 1));
-}
-
-bool same_position(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
 
 ref<ANY> twin_of(const ref<ANY>& layer) { return deep_twin(layer); }
 
@@ -45,7 +38,7 @@ void MAIN_WINDOW::on_mouse_move(std::uint32_t, int x, int y) {
     if (position && left_button_down()) stroke_step(*position);
 
     if (position) {
-      if (!same_position(*position, *last_map_position())) {
+      if (!same_map_position(*position, *last_map_position())) {
         draw_map_position_text_to_screen(position->x(), position->y());
         if (moving_object()) {
           if (drop_allowed(*position)) {
@@ -80,7 +73,7 @@ void MAIN_WINDOW::on_mouse_move(std::uint32_t, int x, int y) {
 
 void MAIN_WINDOW::stroke_step(const MAP_POSITION& position) {
   // Each tile is handled once, as the pointer enters it.
-  if (same_position(position, *last_map_position())) return;
+  if (same_map_position(position, *last_map_position())) return;
   if (menu_checked(40025)) {
     remove_step(position);
   } else if (menu_checked(40024)) {
@@ -107,7 +100,7 @@ void MAIN_WINDOW::stroke_step(const MAP_POSITION& position) {
 void MAIN_WINDOW::add_to_selection(const MAP_POSITION& position) {
   for (const ref<ANY>& item : selection_list()->items()) {
     const auto* held = dynamic_cast<const MAP_POSITION*>(item.get());
-    if (held && same_position(*held, position)) return;
+    if (held && same_map_position(*held, position)) return;
   }
   auto added = std::make_shared<MAP_POSITION>();
   added->make(position.x(), position.y());
@@ -269,7 +262,7 @@ bool MAIN_WINDOW::brush_fits(const MAP_POSITION& position) {
     const TERRAIN* terrain = campaign.terrain_map()->item_at(x, y).get();
     if (terrain && terrain->movement_cost() == -1) return false;
     const bool may_stand_at_border = resource_brush->id() == 1 || resource_brush->id() == 2;
-    return may_stand_at_border || !border_position(x, y, map_width(), map_height());
+    return may_stand_at_border || !map_edge_position(x, y, map_width(), map_height());
   }
   return false;
 }
@@ -307,7 +300,7 @@ void MAIN_WINDOW::set_tile_cursor(const MAP_POSITION& position) {
       change_cursor_to_draw();
     } else if (menu_checked(40030)) {
       const auto* brush = dynamic_cast<const UNIT*>(last_sprite_selected().get());
-      const bool allowed = brush && !object_here && !border_position(x, y, map_width(), map_height()) &&
+      const bool allowed = brush && !object_here && !map_edge_position(x, y, map_width(), map_height()) &&
                            unit_may_stand(*brush, position, false);
       choose(allowed, &COMPOSITE_EDITOR_WINDOW::change_cursor_to_draw);
     } else {
@@ -357,22 +350,22 @@ bool MAIN_WINDOW::unit_may_stand(const UNIT& unit, const MAP_POSITION& position,
   const bool port = resource && resource->id() == 0;
   const bool own = unit.country_id() == tile.country_id();
   const bool land_tile = tile.type_id() == 1 || tile.type_id() == 3;
-  const bool ashore = own || ((at_war(t) || t.annexed()) && at_war(u));
+  const bool ashore = own || ((country_at_war(t) || t.annexed()) && country_at_war(u));
 
   const bool land_move = unit.type_id() == 1 && land_tile && passable && ashore;
   const bool naval_move =
       unit.type_id() == 2 && tile.type_id() == 2 &&
       (!port || (tile.country_id() != 0 &&
-                 (own || (at_war(t) && at_war(u) && k.alignment() == u.alignment() &&
+                 (own || (country_at_war(t) && country_at_war(u) && k.alignment() == u.alignment() &&
                           (!t.surrendered() || campaign.country(t.occupier_id()).alignment() == u.alignment())))));
   if (land_move || naval_move || !moving) return land_move || naval_move;
   const std::int32_t id = unit.id();
   const bool embarks = id == 0 || id == 1 || id == 2 || id == 3 || id == 4 || id == 6 || id == 13;
   const bool land_unit_at_sea =
       unit.type_id() == 1 && embarks && tile.type_id() == 2 &&
-      (COUNTRY_ID_CONSTANTS::is_major_country_id(unit.country_id()) || at_war(u)) &&
+      (COUNTRY_ID_CONSTANTS::is_major_country_id(unit.country_id()) || country_at_war(u)) &&
       (!port || (tile.country_id() != 0 &&
-                 (own || (at_war(t) && at_war(u) && t.alignment() == u.alignment()))));
+                 (own || (country_at_war(t) && country_at_war(u) && t.alignment() == u.alignment()))));
   const bool transport_ashore =
       unit.type_id() == 2 && (id == 14 || id == 15) && land_tile && passable && ashore;
   return land_unit_at_sea || transport_ashore;

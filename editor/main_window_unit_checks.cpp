@@ -12,13 +12,12 @@
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "editor/map_edit_rules.hpp"
 #include "editor/main_window.hpp"
 
 namespace qv7::editor {
 
 namespace {
-
-bool at_war(const COUNTRY& c) { return c.activation() == 100; }
 
 // The two sets of minor countries' unit pictures: 205 to 238 for all but
 // the Axis minors at war, 239 to 272 for those.
@@ -26,21 +25,17 @@ void set_national_sprite(UNIT& unit, const COUNTRY& country, bool inactive_rule_
   const std::int32_t index = unit.index();
   const bool first_set = index >= 205 && index <= 238;
   const bool second_set = index >= 239 && index <= 272;
-  if (country.alignment() == 1 && at_war(country) && first_set) {
+  if (country.alignment() == 1 && country_at_war(country) && first_set) {
     unit.set_index(index + 34);
-  } else if (country.alignment() == 2 && at_war(country) && second_set) {
+  } else if (country.alignment() == 2 && country_at_war(country) && second_set) {
     unit.set_index(index - 34);
-  } else if ((inactive_rule_for_all || !at_war(country)) && second_set) {
+  } else if ((inactive_rule_for_all || !country_at_war(country)) && second_set) {
     unit.set_index(index - 34);
   }
 }
 
 bool off_map(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
   return x < 0 || x >= width || y < 0 || y >= height || (x % 2 == 1 && y == height - 1);
-}
-
-bool edge_position(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
-  return x == 0 || x == width - 1 || (x % 2 == 0 && (y == 0 || y == height - 1));
 }
 
 }  // namespace
@@ -64,7 +59,7 @@ void MAIN_WINDOW::verify_integrity_of_unit_map() {
           const UNIT* standing = units.item_at(x, y).get();
           const bool gap = x % 2 == 1 && y == height - 1;
           const bool wrong_kind = standing && tile && standing->type_id() != tile->type_id() && tile->type_id() != 3;
-          if (gap || !tile || edge_position(x, y, width, height) || wrong_kind) units.put_at(nullptr, x, y);
+          if (gap || !tile || map_edge_position(x, y, width, height) || wrong_kind) units.put_at(nullptr, x, y);
         }
         if (!tile) continue;
         TILE& t = *tile;
@@ -81,26 +76,26 @@ void MAIN_WINDOW::verify_integrity_of_unit_map() {
 
         const bool land_rule = u.type_id() == 1 && (!terrain || terrain->movement_cost() != -1) &&
                                (t.type_id() == 1 || t.type_id() == 3) &&
-                               (t.country_id() == u.country_id() || ((at_war(T) || T.annexed()) && at_war(U)));
+                               (t.country_id() == u.country_id() || ((country_at_war(T) || T.annexed()) && country_at_war(U)));
         const bool naval_rule =
             u.type_id() == 2 && t.type_id() == 2 &&
             (!resource_here ||
              (t.country_id() != 0 &&
               (t.country_id() == u.country_id() ||
-               (at_war(T) && at_war(U) && K.alignment() == U.alignment() &&
+               (country_at_war(T) && country_at_war(U) && K.alignment() == U.alignment() &&
                 (!T.surrendered() || O.alignment() == U.alignment())))));
         if (U.surrendered() || U.annexed() || !(land_rule || naval_rule)) {
           units.put_at(nullptr, x, y);
           continue;
         }
         const bool minor = COUNTRY_ID_CONSTANTS::is_minor_country_id(u.country_id());
-        if (u.control_id() != 7 && (U.parent_id() == 7 || (minor && !at_war(U)))) {
+        if (u.control_id() != 7 && (U.parent_id() == 7 || (minor && !country_at_war(U)))) {
           units.put_at(nullptr, x, y);
           continue;
         }
         u.set_control_id(U.parent_id());
         if (minor) set_national_sprite(u, U, false);
-        if (U.alignment() == 0 || (minor && !at_war(U))) {
+        if (U.alignment() == 0 || (minor && !country_at_war(U))) {
           DATA_MAP_ENTRY entry;
           entry.make(unit_ref, x, y);
           if (!has_initial_unit(u.country_id(), entry)) {
@@ -132,7 +127,7 @@ void MAIN_WINDOW::verify_integrity_of_unit_map() {
     // the map.
     for (std::int32_t c = 8; c <= 45; ++c) {
       COUNTRY& minor = own_country(c);
-      if (!((minor.parent_id() == 7 || !at_war(minor)) && !minor.annexed())) continue;
+      if (!((minor.parent_id() == 7 || !country_at_war(minor)) && !minor.annexed())) continue;
       if (!minor.initial_units_list() || minor.initial_units_list()->is_empty()) continue;
       auto& list = *minor.initial_units_list();
       for (list.start(); !list.after();) {
@@ -160,7 +155,7 @@ void MAIN_WINDOW::verify_integrity_of_unit_map() {
         // A unit is never put on an edge position, where the check above
         // removes it, nor over another unit.
         const UNIT* standing = units.item_at(x, y).get();
-        if (!edge_position(x, y, width, height) && (!standing || standing == unit_ref.get()))
+        if (!map_edge_position(x, y, width, height) && (!standing || standing == unit_ref.get()))
           units.put_at(unit_ref, x, y);
         list.forth();
       }
