@@ -91,9 +91,13 @@ void ANIMATION_ENGINE::verify_mirror_status_of_unit_map() {
 
       const COUNTRY& own = campaign.country(country_id);
       const TILE& tile = must(campaign.tile_map()->item_at(p->x(), p->y()));
-      const COUNTRY& owner = campaign.country(tile.country_id());
-      const bool west = own.mirrored_units() ||
-                        (tile.type_id() == 1 && owner.mirrored_units() && owner.alignment() == own.alignment());
+      // Sea tiles belong to no country: only a land tile's owner counts.
+      const auto land_owner_mirrored = [&] {
+        if (tile.type_id() != 1 || tile.country_id() == 0) return false;
+        const COUNTRY& owner = campaign.country(tile.country_id());
+        return owner.mirrored_units() && owner.alignment() == own.alignment();
+      };
+      const bool west = own.mirrored_units() || land_owner_mirrored();
       face(unit, west);
       if (!target) continue;
 

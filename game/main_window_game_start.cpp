@@ -75,6 +75,9 @@ void MAIN_WINDOW::calculate_full_rules_state() {
   handle_active_convoy_event_list();
   handle_inactive_convoy_event_list();
   rules.calculate_naval_connection_map(true);
+  // The unit facing below measures land distances by region: the land map
+  // is made here too, not left Void until the first computer turn.
+  rules.calculate_land_connection_map(false);
   rules.calculate_axis_resource_strength();
   rules.calculate_allied_resource_strength();
   rules.calculate_axis_supply();
@@ -212,6 +215,7 @@ void MAIN_WINDOW::run_game_start_sequence(START variant, const SAVED_GAME* saved
     handle_active_convoy_event_list();
     handle_inactive_convoy_event_list();
     rules.calculate_naval_connection_map(true);
+    rules.calculate_land_connection_map(false);
   } else {
     calculate_full_rules_state();
   }

@@ -4,7 +4,10 @@
 // the autosave; quitting to the main menu and a second game after it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/game_rules/game.hpp"
+#include "common/core/date.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/economy.hpp"
 #include "common/model/options.hpp"
@@ -267,6 +270,33 @@ TEST_F(HotSeat, TheUnitStyleSwitchesBothWaysDuringAGame) {
     EXPECT_TRUE(w().three_d_flag_surface());
     EXPECT_TRUE(w().show_game());
   }
+}
+
+}  // namespace
+}  // namespace qv7::test
+
+namespace qv7::test {
+namespace {
+
+// The shipped campaign played at one machine: ten turns handed over, each
+// side giving its password, the date moving on and nothing failing.
+TEST_F(HotSeat, TrainingNineteenThirtyNineGoesTenTurns) {
+  std::filesystem::remove(s.folder().host() + "/Campaigns/duel.cgn");
+  ASSERT_EQ(start_hot_seat("alpha"), -1) << s.host().message_boxes().back().text;
+  ASSERT_EQ(w().game()->campaign()->name(), "Training 1939");
+  const GAME& game = *w().game();
+  const std::int32_t first_month = game.campaign()->date()->month();
+  const bool axis_first = game.campaign()->axis_turn();
+  for (int turn = 1; turn <= 10; ++turn) {
+    // The side that moves next gives (or first sets) its password.
+    const bool axis_next = !game.campaign()->axis_turn();
+    const std::string password = axis_next == axis_first ? "alpha" : "beta";
+    ASSERT_EQ(end_turn({type_password(password)}), -1) << "turn " << turn << ": " << s.host().message_boxes().back().text;
+    ASSERT_TRUE(w().show_game()) << "turn " << turn;
+    EXPECT_EQ(game.campaign()->axis_turn(), axis_next) << "turn " << turn;
+  }
+  EXPECT_NE(game.campaign()->date()->month(), first_month);
+  EXPECT_FALSE(game.campaign()->game_over());
 }
 
 }  // namespace
