@@ -7,7 +7,15 @@
 
 namespace qv7::game {
 
-void GAME_DRAW_WINDOW::reset_war_map_surface() {}
+// A lost surface is redrawn whole when it comes back.
+void GAME_DRAW_WINDOW::reset_war_map_surface() {
+  try {
+    if (!lost_surfaces()) draw_war_map_to_buffer();
+  } catch (...) {
+    rescue("reset_war_map_surface");
+  }
+}
+
 // The dialogs take this copy as the picture behind them: afterwards the
 // client buffer holds what the screen shows, without the message line.
 void GAME_DRAW_WINDOW::draw_client_to_buffer_dc() {

@@ -41,8 +41,8 @@ void GAME_INITIALIZATION_WINDOW::release_resources() {
   release_selection_state();
   for (bool* flag : {&active_units_flashing_, &animating_replay_, &network_started_, &new_units_dialog_skipped_,
                      &hotseat_password_dialog_skipped_, &email_save_game_dialog_skipped_,
-                     &splash_summary_dialog_popup_, &dialog_popped_up_, &debug_save_, &debug_logs_,
-                     &debug_animation_, &debug_combat_})
+                     &splash_summary_dialog_popup_, &dialog_popped_up_, &new_units_dialog_popup_,
+                     &track_menu_popped_up_, &debug_save_, &debug_logs_, &debug_animation_, &debug_combat_})
     *flag = false;
   // The tips of the game menu go with the game screen.
   if (tool_tip_) tool_tip_->remove_tools(*this);
