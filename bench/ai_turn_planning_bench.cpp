@@ -21,6 +21,7 @@
 #include "platform/host/headless_host.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/campaign_tables.hpp"
+#include "bench/game_program_copy.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace {
@@ -90,15 +91,8 @@ void threat_picture(qv7::GAME& g) {
 template <class STEP>
 void run_on_large_campaign(benchmark::State& state, STEP&& step) {
   qv7::test::TempFolder folder;
-  fs::copy(QV7_PROGRAM_DIR, folder.host() + "/program", fs::copy_options::recursive);
   const fs::path previous = fs::current_path();
-  fs::current_path(folder.host() + "/program");
-  {
-    std::string settings = plat::read_file("qv7.ini");
-    const std::size_t at = settings.find("#SOUND_EFFECTS= 1");
-    if (at != std::string::npos) settings.replace(at, 17, "#SOUND_EFFECTS= 0");
-    plat::write_file_atomic("qv7.ini", settings);
-  }
+  qv7::bench::set_up_game_program_copy(folder);
   qv7::reset_all_onces();
   qv7::game::STRATEGY_GAME_WINDOW::set_exit_function(
       [](int code) { throw qv7::game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT{code}; });
@@ -111,6 +105,10 @@ void run_on_large_campaign(benchmark::State& state, STEP&& step) {
     host.run_script();
     const qv7::ref<qv7::CAMPAIGN> original = qv7::test::CampaignBuilder::large();
     qv7::test::complete_tables(*original);
+    // Ships need the movement costs of the sea tiles.
+    auto costs = std::make_shared<qv7::GAME_LIST<std::int32_t>>();
+    for (int cost : {1, 1, 1, 1, 2, 2}) costs->extend(cost);
+    original->set_movement_cost_list(costs);
     original->set_operational_movement(true);
     original->set_rebasing(true);
     auto options = std::make_shared<qv7::OPTIONS>();

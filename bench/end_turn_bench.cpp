@@ -21,6 +21,7 @@
 #include "platform/host/headless_host.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/campaign_tables.hpp"
+#include "bench/game_program_copy.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace {
@@ -29,16 +30,8 @@ namespace fs = std::filesystem;
 
 void BM_EndOfTurnLargeCampaign(benchmark::State& state) {
   qv7::test::TempFolder folder;
-  fs::copy(QV7_PROGRAM_DIR, folder.host() + "/program", fs::copy_options::recursive);
   const fs::path previous = fs::current_path();
-  fs::current_path(folder.host() + "/program");
-  // The game's sound buffers come with the game screen, which is not set up.
-  {
-    std::string settings = plat::read_file("qv7.ini");
-    const std::size_t at = settings.find("#SOUND_EFFECTS= 1");
-    if (at != std::string::npos) settings.replace(at, 17, "#SOUND_EFFECTS= 0");
-    plat::write_file_atomic("qv7.ini", settings);
-  }
+  qv7::bench::set_up_game_program_copy(folder);
   qv7::reset_all_onces();
   qv7::game::STRATEGY_GAME_WINDOW::set_exit_function(
       [](int code) { throw qv7::game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT{code}; });
