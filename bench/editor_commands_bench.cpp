@@ -5,7 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/open_editor.hpp"
+#include "common/core/array.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "common/model/map_position.hpp"
 #include "common/model/tile.hpp"
 #include "common/store/object_store.hpp"
 #include "platform/ui/file_dialog.hpp"
@@ -32,8 +37,18 @@ static void BM_EditorClickEdit(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorClickEdit)->Unit(benchmark::kMillisecond);
 
-// The large campaign saved once as "Large.cgn" with its folder.
+// The large campaign saved once as "Large.cgn" with its folder; Save asks
+// a capital of every country that owns land, so each gets its first tile.
 static bool saved_large(qv7::editor::MAIN_WINDOW& w) {
+  qv7::CAMPAIGN& campaign = *w.game()->campaign();
+  const auto& tiles = *campaign.tile_map();
+  for (std::int32_t y = 0; y < tiles.height(); ++y)
+    for (std::int32_t x = 0; x < tiles.width(); ++x) {
+      const auto& tile = tiles.item_at(x, y);
+      if (!tile || tile->country_id() == 0) continue;
+      auto& capitals = *campaign.country_array()->item(tile->country_id())->capitals_list();
+      if (capitals.is_empty()) capitals.extend(qv7::new_map_position(x, y));
+    }
   w.set_campaign_file_directory_structure("Large.cgn", "Templates");
   w.set_file_name(w.execution_path() + "Campaigns\\Large.cgn");
   w.on_menu_command(40003);
