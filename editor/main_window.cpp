@@ -13,7 +13,6 @@
 #include "common/store/object_store.hpp"
 #include "platform/dd/direct_draw.hpp"
 #include "platform/fs/fs.hpp"
-#include "platform/shell/spawn.hpp"
 #include "platform/ui/scroll_bar.hpp"
 #include "platform/ui/status_bar.hpp"
 #include "platform/win/desktop.hpp"
@@ -117,7 +116,7 @@ void MAIN_WINDOW::help_topics() {
                           *value != "..";
     if (one_file) name = *value;
   }
-  plat::spawn_detached({"xdg-open", plat::host_path(execution_path() + name)});
+  open_with({}, execution_path() + name);
 }
 
 void MAIN_WINDOW::change_cooperative_level(std::optional<bool> full_screen_mode) {

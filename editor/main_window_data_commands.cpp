@@ -21,12 +21,13 @@
 #include "common/model/sub.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
-#include "editor/map_edit_rules.hpp"
 #include "editor/dialogs/about_dialog.hpp"
 #include "editor/dialogs/add_unit_dialog.hpp"
+#include "editor/dialogs/ai_script_dialog.hpp"
 #include "editor/dialogs/campaign_data_dialog.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/economy_dialog.hpp"
+#include "editor/dialogs/event_script_dialog.hpp"
 #include "editor/dialogs/map_size_dialog.hpp"
 #include "editor/dialogs/movement_cost_dialog.hpp"
 #include "editor/dialogs/properties_dialog.hpp"
@@ -40,6 +41,7 @@
 #include "editor/dialogs/weather_zone_dialog.hpp"
 #include "editor/display/map_window.hpp"
 #include "editor/main_window.hpp"
+#include "editor/map_edit_rules.hpp"
 #include "platform/ui/combo_box.hpp"
 #include "platform/ui/menu.hpp"
 #include "platform/ui/message_box.hpp"
@@ -233,7 +235,8 @@ void MAIN_WINDOW::edit_scripts(int id) {
     if (id == 40039) return;
   } else {
     change_cursor_to_wait();
-    (id == 40039 ? ai_script_dialog() : event_script_dialog()).run_modal();
+    SCRIPT_DIALOG& dialog = id == 40039 ? static_cast<SCRIPT_DIALOG&>(ai_script_dialog()) : event_script_dialog();
+    dialog.run_modal();
     change_cursor_to_default();
     if (id == 40039) return;
   }

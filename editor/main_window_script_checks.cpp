@@ -6,9 +6,8 @@
 #include "common/core/array.hpp"
 #include "common/core/failure.hpp"
 #include "common/game_rules/game.hpp"
-#include "common/model/ai_script_id_constants.hpp"
 #include "common/model/campaign.hpp"
-#include "common/model/event_script_id_constants.hpp"
+#include "common/scripts/script_event_lists.hpp"
 #include "common/scripts/script_file.hpp"
 #include "common/scripts/script_text.hpp"
 #include "editor/editor_script_context.hpp"
@@ -20,57 +19,8 @@ namespace qv7::editor {
 
 namespace {
 
-using AI = AI_SCRIPT_ID_CONSTANTS;
-using EVENTS = EVENT_SCRIPT_ID_CONSTANTS;
-
 ARRAY<std::int32_t>& stamps_of(CAMPAIGN& campaign, SCRIPT_KIND kind) {
   return must(kind == SCRIPT_KIND::ai ? campaign.ai_script_stamp_array() : campaign.event_script_stamp_array());
-}
-
-void wipe_out_ai_list(CAMPAIGN& c, std::int32_t index) {
-  switch (index) {
-    case AI::garrison_script_id: must(c.master_garrison_event_list()).wipe_out(); break;
-    case AI::fortification_script_id: must(c.master_fortification_event_list()).wipe_out(); break;
-    case AI::offensive_script_id: must(c.master_offensive_event_list()).wipe_out(); break;
-    case AI::amphibious_script_id: must(c.master_amphibious_event_list()).wipe_out(); break;
-    case AI::transport_script_id: must(c.master_transport_event_list()).wipe_out(); break;
-    case AI::amphibious_minor_script_id: must(c.master_amphibious_minor_event_list()).wipe_out(); break;
-    case AI::transport_minor_script_id: must(c.master_transport_minor_event_list()).wipe_out(); break;
-    case AI::fleet_script_id: must(c.master_fleet_event_list()).wipe_out(); break;
-    case AI::purchase_script_id: must(c.master_purchase_event_list()).wipe_out(); break;
-    case AI::diplomacy_script_id: must(c.master_diplomacy_event_list()).wipe_out(); break;
-    case AI::research_script_id: must(c.master_research_event_list()).wipe_out(); break;
-    default: throw FAILURE("No AI script " + std::to_string(index));
-  }
-}
-
-void wipe_out_event_list(CAMPAIGN& c, std::int32_t index) {
-  switch (index) {
-    case EVENTS::convoy_script_id: must(c.convoy_event_list()).wipe_out(); break;
-    case EVENTS::resource_script_id: must(c.resource_event_list()).wipe_out(); break;
-    case EVENTS::supply_script_id: must(c.supply_event_list()).wipe_out(); break;
-    case EVENTS::unit_script_id: must(c.unit_event_list()).wipe_out(); break;
-    case EVENTS::free_unit_script_id: must(c.free_unit_event_list()).wipe_out(); break;
-    case EVENTS::partisan_script_id: must(c.partisan_event_list()).wipe_out(); break;
-    case EVENTS::territory_script_id: must(c.territory_event_list()).wipe_out(); break;
-    case EVENTS::annexation_script_id: must(c.annexation_event_list()).wipe_out(); break;
-    case EVENTS::surrender_script_id: must(c.surrender_event_list()).wipe_out(); break;
-    case EVENTS::war_entry_script_id: must(c.war_entry_event_list()).wipe_out(); break;
-    case EVENTS::activation_1_script_id: must(c.activation_1_event_list()).wipe_out(); break;
-    case EVENTS::activation_2_script_id: must(c.activation_2_event_list()).wipe_out(); break;
-    case EVENTS::activation_3_script_id: must(c.activation_3_event_list()).wipe_out(); break;
-    case EVENTS::naval_loop_script_id: must(c.naval_loop_event_list()).wipe_out(); break;
-    case EVENTS::victory_script_id: must(c.victory_event_list()).wipe_out(); break;
-    case EVENTS::popup_script_id: must(c.popup_event_list()).wipe_out(); break;
-    default: throw FAILURE("No event script " + std::to_string(index));
-  }
-}
-
-void wipe_out_list(CAMPAIGN& campaign, SCRIPT_KIND kind, std::int32_t index) {
-  if (kind == SCRIPT_KIND::ai)
-    wipe_out_ai_list(campaign, index);
-  else
-    wipe_out_event_list(campaign, index);
 }
 
 // The file's snapshot, or Void when it vanished since it was looked for (a
@@ -168,7 +118,7 @@ void MAIN_WINDOW::reload_and_wipe_out_problem_scripts(SCRIPT_KIND kind) {
         script->extract_events(context, *text);
         stamps.put(text->stamp(), index);
       } else {
-        wipe_out_list(campaign, kind, index);
+        SCRIPT_EVENT_LISTS::wipe_out(campaign, kind, index);
         stamps.put(0, index);
       }
     }

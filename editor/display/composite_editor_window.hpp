@@ -76,6 +76,8 @@ class COUNTRY_DATA_DIALOG;
 class MAP_WINDOW;
 class VIDEO_MODE_DIALOG;
 class EDITOR_DIALOG;
+class AI_SCRIPT_DIALOG;
+class EVENT_SCRIPT_DIALOG;
 
 class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
                                 public STRATEGY_GAME_WINDOW,
@@ -208,6 +210,12 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
     map_height_ = height;
   }
 
+  // --- external programs ---
+  // Opens the file (a program path) with the program's words, or with the
+  // desktop's default opener when there are none, without waiting; a
+  // failure to start is logged.
+  void open_with(const std::vector<std::string>& program, const std::string& file);
+
   // --- names and title ---
   ref<ARRAY<std::string>> country_names();
   ref<ARRAY<std::string>> movement_type_names();
@@ -252,7 +260,7 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   TERRAIN_DIALOG& terrain_dialog();
   ADD_UNIT_DIALOG& add_unit_dialog();
   WEATHER_ZONE_DIALOG& weather_zone_dialog();
-  EDITOR_DIALOG& ai_script_dialog();
+  AI_SCRIPT_DIALOG& ai_script_dialog();
   MAP_SIZE_DIALOG& map_size_dialog();
   SHIFT_MAP_DIALOG& shift_map_dialog();
   COUNTRY_DATA_DIALOG& country_data_dialog();
@@ -262,7 +270,7 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   PROPERTIES_DIALOG& properties_dialog();
   RENAME_DIALOG& rename_dialog();
   SELECT_MAP_POSITION_DIALOG& select_map_position_dialog();
-  EDITOR_DIALOG& event_script_dialog();
+  EVENT_SCRIPT_DIALOG& event_script_dialog();
   EDITOR_DIALOG& import_data_dialog();
   EDITOR_DIALOG& export_data_dialog();
   SET_OWNER_CONTROLLER_DIALOG& set_owner_controller_dialog();

@@ -7,9 +7,11 @@
 #include "common/core/once.hpp"
 #include "editor/dialogs/about_dialog.hpp"
 #include "editor/dialogs/add_unit_dialog.hpp"
+#include "editor/dialogs/ai_script_dialog.hpp"
 #include "editor/dialogs/campaign_data_dialog.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/editor_dialog.hpp"
+#include "editor/dialogs/event_script_dialog.hpp"
 #include "editor/dialogs/properties_dialog.hpp"
 #include "editor/dialogs/rename_dialog.hpp"
 #include "editor/dialogs/set_owner_controller_dialog.hpp"
@@ -48,8 +50,8 @@ QV7_OWN_DIALOG(country_data_dialog, COUNTRY_DATA_DIALOG)
 #define QV7_DIALOG(holder, resource, caption, width, height, name) \
   QV7_TYPED_DIALOG(holder, EDITOR_DIALOG, resource, caption, width, height, name)
 
-QV7_DIALOG(ai_script_dialog, 131, "Scripts", 300, 200, "ai_script_dialog")
-QV7_DIALOG(event_script_dialog, 131, "Scripts", 300, 200, "event_script_dialog")
+QV7_TYPED_DIALOG(ai_script_dialog, AI_SCRIPT_DIALOG, 131, "Scripts", 478, 258, "ai_script_dialog")
+QV7_TYPED_DIALOG(event_script_dialog, EVENT_SCRIPT_DIALOG, 131, "Scripts", 478, 258, "event_script_dialog")
 QV7_DIALOG(import_data_dialog, 132, "Import/Export Data", 300, 250, "import_data_dialog")
 QV7_DIALOG(export_data_dialog, 132, "Import/Export Data", 300, 250, "export_data_dialog")
 

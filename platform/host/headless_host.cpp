@@ -29,28 +29,32 @@ HeadlessHost::HeadlessHost(std::int32_t width, std::int32_t height, LocalTime st
   desktop_->add_activation_listener([this](bool active) { sound_.set_application_active(active); });
   sound_.set_play_log([this](const std::string& name) { sounds_.push_back(name); });
   previous_presenter_ = set_message_box_presenter([this](const MessageBoxRequest& request) {
-    boxes_.push_back(request);
-    if (box_time_ > 0) {
-      const std::uint64_t until = clock_.milliseconds() + box_time_;
-      int box_timer = desktop_->add_idle_task([until] { return until; });
-      desktop_->run_until([this, until] { return clock_.milliseconds() >= until; },
-                          [](const InputEvent&) { return true; });
-      desktop_->remove_idle_task(box_timer);
-    }
-    if (answerer_) return answerer_(request);
-    switch (request.buttons()) {
-      case MB_YESNO:
-      case MB_YESNOCANCEL:
-        return IDYES;
-      default:
-        return IDOK;
-    }
+    return desktop_->run_box([&] { return answer_box(request); });
   });
   previous_spawn_hook_ = set_spawn_hook([this](const std::vector<std::string>& argv) {
     programs_.push_back(argv);
     return true;
   });
   previous_tray_ = set_tray_presenter([this](std::int32_t icon, bool shown) { tray_.emplace_back(icon, shown); });
+}
+
+std::int32_t HeadlessHost::answer_box(const MessageBoxRequest& request) {
+  boxes_.push_back(request);
+  if (box_time_ > 0) {
+    const std::uint64_t until = clock_.milliseconds() + box_time_;
+    int box_timer = desktop_->add_idle_task([until] { return until; });
+    desktop_->run_until([this, until] { return clock_.milliseconds() >= until; },
+                        [](const InputEvent&) { return true; });
+    desktop_->remove_idle_task(box_timer);
+  }
+  if (answerer_) return answerer_(request);
+  switch (request.buttons()) {
+    case MB_YESNO:
+    case MB_YESNOCANCEL:
+      return IDYES;
+    default:
+      return IDOK;
+  }
 }
 
 HeadlessHost::~HeadlessHost() {

@@ -117,6 +117,8 @@ class HeadlessHost : public Host {
   std::string clipboard_;
   std::function<void(HeadlessHost&)> idle_hook_;
   std::uint64_t time_limit_ = 3600u * 1000u;
+  // Records the box, keeps it open for the box time, and answers it.
+  std::int32_t answer_box(const MessageBoxRequest& request);
   std::function<std::int32_t(const MessageBoxRequest&)> answerer_;
   std::vector<MessageBoxRequest> boxes_;
   MessageBoxPresenter previous_presenter_;

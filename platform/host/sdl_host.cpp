@@ -107,7 +107,9 @@ SdlHost::SdlHost(const SdlHostOptions& given) : options_(given) {
   previous_clock_ = &plat::clock();
   set_clock(&clock_);
   previous_presenter_ =
-      set_message_box_presenter([this](const MessageBoxRequest& request) { return run_message_box(*desktop_, request); });
+      set_message_box_presenter([this](const MessageBoxRequest& request) {
+        return desktop_->run_box([&] { return run_message_box(*desktop_, request); });
+      });
   // A changing notification icon while the program is in the background
   // asks for attention.
   previous_tray_ = set_tray_presenter([this](std::int32_t, bool shown) {

@@ -81,6 +81,12 @@ bool spawn_detached(const std::vector<std::string>& argv) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 && n == 0;
 }
 
+bool open_with(const std::vector<std::string>& program, const std::string& file) {
+  std::vector<std::string> argv = program.empty() ? std::vector<std::string>{"xdg-open"} : program;
+  argv.push_back(file);
+  return spawn_detached(argv);
+}
+
 std::vector<std::string> split_command_line(const std::string& line) {
   std::vector<std::string> words;
   std::string word;

@@ -13,6 +13,11 @@ namespace plat {
 // Runs argv[0] (looked up in PATH) with the arguments; true when it started.
 bool spawn_detached(const std::vector<std::string>& argv);
 
+// Opens the file (a host path) with the program: its words, then the file as
+// one last argument, with no shell between; an empty program means the
+// desktop's default opener. True when it started.
+bool open_with(const std::vector<std::string>& program, const std::string& file);
+
 // Splits a command line the way the program's settings write it: blanks
 // separate words, double quotes group them ("C:\x y\ed.exe" "file").
 std::vector<std::string> split_command_line(const std::string& line);

@@ -41,6 +41,18 @@ std::int32_t ListBox::insert_string(std::int32_t row, const std::string& text) {
   return row;
 }
 
+void ListBox::delete_string(std::int32_t row) {
+  if (row < 0 || row >= count()) return;
+  rows_.erase(rows_.begin() + row);
+  if (selected_ == row) {
+    selected_ = -1;
+  } else if (selected_ > row) {
+    --selected_;
+  }
+  top_row_ = std::min(top_row_, std::max(0, count() - 1));
+  invalidate();
+}
+
 void ListBox::reset_content() {
   rows_.clear();
   selected_ = -1;

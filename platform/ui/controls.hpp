@@ -23,6 +23,9 @@ class ListBox : public Window {
   void create_control(Window& parent, int control_id, Rect client_rect);
   // LB_INSERTSTRING: at a row (-1 or past the end appends); answers the row.
   std::int32_t insert_string(std::int32_t row, const std::string& text);
+  // LB_DELETESTRING: removes the row (nothing for a row outside the list);
+  // the selection stays on its row, and is lost with it.
+  void delete_string(std::int32_t row);
   void reset_content();
   std::int32_t count() const { return static_cast<std::int32_t>(rows_.size()); }
   const std::string& text(std::int32_t row) const { return rows_.at(static_cast<std::size_t>(row)); }

@@ -120,6 +120,14 @@ void Desktop::minimize() {
   set_app_active(false);
 }
 
+std::int32_t Desktop::run_box(const std::function<std::int32_t()>& box) {
+  Window* owner = active_;
+  if (owner) owner->on_activate(false);
+  const std::int32_t answer = box();
+  if (owner && owner->exists() && active_ == owner && app_active_) owner->on_activate(true);
+  return answer;
+}
+
 void Desktop::add_activation_listener(std::function<void(bool)> listener) {
   activation_listeners_.push_back(std::move(listener));
 }
@@ -317,6 +325,11 @@ bool Desktop::dispatch_one() {
         w->erase_ = false;
         if (auto color = w->background_color()) {
           w->client_dc()->fill_rect(w->client_rect(), Brush::solid(*color));
+          // The fill covered the children too (unless clipped off): they
+          // paint again after the window.
+          if (!(w->style() & WS_CLIPCHILDREN)) {
+            for (Window* child : w->children()) for_each_window(child, [](Window* d) { d->invalidate(); });
+          }
         }
       }
       w->on_paint();

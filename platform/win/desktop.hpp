@@ -65,6 +65,10 @@ class Desktop {
   const std::vector<Window*>& top_levels() const { return top_levels_; }
   Window* focus() const { return focus_; }
   Window* active_window() const { return active_; }
+  // Runs a message box: it takes the activation from the active window while
+  // it is open and hands it back when it closes, so that window hears both
+  // (on_activate false, then true). Answers the box's answer.
+  std::int32_t run_box(const std::function<std::int32_t()>& box);
   // The deepest shown window at a screen point, or Void.
   Window* window_at(Point screen) const;
   void set_capture(Window* w) { capture_ = w; }

@@ -20,9 +20,9 @@ editor::MAIN_WINDOW& DataDialogFixture::open_campaign() {
   return w;
 }
 
-std::int32_t DataDialogFixture::run(plat::Dialog& dialog, const std::vector<std::function<void()>>& steps) {
+std::int32_t run_dialog(EditorFixture& fixture, plat::Dialog& dialog, const std::vector<std::function<void()>>& steps) {
   std::size_t next = 0;
-  on_idle = [&] {
+  fixture.on_idle = [&] {
     if (!dialog.is_running()) return;
     if (next < steps.size()) {
       steps[next++]();
@@ -31,9 +31,13 @@ std::int32_t DataDialogFixture::run(plat::Dialog& dialog, const std::vector<std:
     }
   };
   const std::int32_t result = dialog.run_modal();
-  on_idle = nullptr;
+  fixture.on_idle = nullptr;
   EXPECT_EQ(next, steps.size()) << "the dialog ended before its last step";
   return result;
+}
+
+std::int32_t DataDialogFixture::run(plat::Dialog& dialog, const std::vector<std::function<void()>>& steps) {
+  return run_dialog(*this, dialog, steps);
 }
 
 void DataDialogFixture::shot(const std::string& name) {

@@ -14,6 +14,10 @@
 
 namespace qv7::test {
 
+// Runs the dialog modally with the steps, one at each idle turn of its
+// loop; the dialog ends with OK when the steps leave it open.
+std::int32_t run_dialog(EditorFixture& fixture, plat::Dialog& dialog, const std::vector<std::function<void()>>& steps);
+
 class DataDialogFixture : public MapDisplayFixture {
  public:
   // A 20 x 12 campaign of land and sea.

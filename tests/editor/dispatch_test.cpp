@@ -10,6 +10,7 @@
 #include "editor/dialogs/about_dialog.hpp"
 #include "editor/dialogs/add_unit_dialog.hpp"
 #include "editor/dialogs/advanced_dialog.hpp"
+#include "editor/dialogs/ai_script_dialog.hpp"
 #include "editor/dialogs/campaign_data_dialog.hpp"
 #include "editor/dialogs/combat_target_dialog.hpp"
 #include "editor/dialogs/cost_dialog.hpp"
@@ -17,6 +18,7 @@
 #include "editor/dialogs/delay_dialog.hpp"
 #include "editor/dialogs/diplomacy_dialog.hpp"
 #include "editor/dialogs/economy_dialog.hpp"
+#include "editor/dialogs/event_script_dialog.hpp"
 #include "editor/dialogs/map_size_dialog.hpp"
 #include "editor/dialogs/movement_cost_dialog.hpp"
 #include "editor/dialogs/production_queue_dialog.hpp"
@@ -185,15 +187,16 @@ TEST_F(Dispatch, DialogHoldersMakeEachDialogOnce) {
   EXPECT_EQ(&w.add_unit_dialog(), &w.add_unit_dialog());
   EXPECT_EQ(w.add_unit_dialog().resource(), 122);
   EXPECT_FALSE(w.add_unit_dialog().exists());
-  const std::pair<editor::EDITOR_DIALOG& (editor::COMPOSITE_EDITOR_WINDOW::*)(), int> holders[] = {
-      {&editor::COMPOSITE_EDITOR_WINDOW::ai_script_dialog, 131},
-      {&editor::COMPOSITE_EDITOR_WINDOW::event_script_dialog, 131},
-      {&editor::COMPOSITE_EDITOR_WINDOW::import_data_dialog, 132},
-      {&editor::COMPOSITE_EDITOR_WINDOW::export_data_dialog, 132}};
+  using WINDOW_HOLDER = std::function<editor::EDITOR_DIALOG&()>;
+  const std::pair<WINDOW_HOLDER, int> holders[] = {
+      {[&]() -> editor::EDITOR_DIALOG& { return w.ai_script_dialog(); }, 131},
+      {[&]() -> editor::EDITOR_DIALOG& { return w.event_script_dialog(); }, 131},
+      {[&]() -> editor::EDITOR_DIALOG& { return w.import_data_dialog(); }, 132},
+      {[&]() -> editor::EDITOR_DIALOG& { return w.export_data_dialog(); }, 132}};
   for (const auto& [holder, resource] : holders) {
-    EXPECT_EQ(&(w.*holder)(), &(w.*holder)());
-    EXPECT_EQ((w.*holder)().resource(), resource);
-    EXPECT_FALSE((w.*holder)().exists());  // made, never shown
+    EXPECT_EQ(&holder(), &holder());
+    EXPECT_EQ(holder().resource(), resource);
+    EXPECT_FALSE(holder().exists());  // made, never shown
   }
   // Import and export: two objects on one resource.
   EXPECT_NE(&w.import_data_dialog(), &w.export_data_dialog());

@@ -57,8 +57,11 @@ void EditorFixture::skip_video_mode_dialog() {
 editor::MAIN_WINDOW& EditorFixture::start(std::int32_t screen_width, std::int32_t screen_height) {
   host = std::make_unique<plat::HeadlessHost>(screen_width, screen_height);
   previous_ = plat::set_message_box_presenter([this](const plat::MessageBoxRequest& r) {
-    boxes.push_back(r);
-    return plat::IDOK;
+    // The box takes the activation while it is open, as a real one does.
+    return host->desktop().run_box([&] {
+      boxes.push_back(r);
+      return plat::IDOK;
+    });
   });
   application = std::make_unique<editor::APPLICATION>(host->desktop());
   host->set_idle_hook([this](plat::HeadlessHost&) {

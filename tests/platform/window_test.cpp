@@ -466,6 +466,36 @@ TEST_F(Fixture, MessageBoxesAnsweredByTheTest) {
   EXPECT_EQ(host.message_boxes()[1].caption, "Error");
 }
 
+TEST_F(Fixture, AMessageBoxTakesTheActivationAndHandsItBack) {
+  struct Activated : MainWindow {
+    using MainWindow::MainWindow;
+    void on_activate(bool active) override { log.push_back(active ? "activated" : "deactivated"); }
+  };
+  Activated window{log, "activated"};
+  window.create(host.desktop(), nullptr, nullptr, Rect{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  window.set_focus();
+  settle();
+  log.clear();
+  MessageBox().show("Gone", "Error", MB_OK | MB_ICONERROR, &window);
+  EXPECT_EQ(log, (Log{"deactivated", "activated"}));
+}
+
+TEST_F(Fixture, ChildrenPaintAgainAfterTheirParentIsErased) {
+  struct Parent : MainWindow {
+    using MainWindow::MainWindow;
+    std::optional<Color> background_color() const override { return Color::rgb(200, 200, 200); }
+  };
+  Parent parent{log, "parent"};
+  MainWindow child{log, "child"};
+  parent.create(host.desktop(), nullptr, nullptr, Rect{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  child.create(host.desktop(), &parent, nullptr, Rect{10, 10, 20, 20}, WS_CHILD | WS_VISIBLE, 5);
+  settle();
+  log.clear();
+  parent.invalidate();
+  settle();
+  EXPECT_EQ(log, (Log{"parent paint", "child paint"}));
+}
+
 TEST_F(Fixture, DrawnMessageBoxAnswersAndKeepsTimersRunning) {
   struct Case {
     std::uint32_t style;

@@ -1,0 +1,19 @@
+// External programs started by the editor: the help viewer and the text
+// editor of the script dialogs.
+
+#include <cstdio>
+
+#include "editor/display/composite_editor_window.hpp"
+#include "platform/fs/fs.hpp"
+#include "platform/shell/spawn.hpp"
+
+namespace qv7::editor {
+
+void COMPOSITE_EDITOR_WINDOW::open_with(const std::vector<std::string>& program, const std::string& file) {
+  const std::string host_file = plat::host_path(file);
+  if (plat::open_with(program, host_file)) return;
+  const std::string name = program.empty() ? "the default opener" : program.front();
+  std::fprintf(stderr, "editor: %s could not be started for %s\n", name.c_str(), host_file.c_str());
+}
+
+}  // namespace qv7::editor
