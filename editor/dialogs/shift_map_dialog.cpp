@@ -274,6 +274,9 @@ void SHIFT_MAP_DIALOG::draw_mini_map_to_screen() {
     const auto& bitmap = *window.mini_map_bitmap();
     dc->stretch_blt(p.left, p.top, p.width(), p.height(), window.mini_map_dc().get(), 0, 0, bitmap.width(),
                     bitmap.height(), plat::Rop::SRCCOPY);
+    // A map one tile wide (or high) has no band to mark on that axis.
+    const bool columns = window.map_width() > 1;
+    const bool rows = window.map_height() > 1;
     const std::int32_t w = std::max(1, window.map_width() - 1);
     const std::int32_t h = std::max(1, window.map_height() - 1);
     const std::int32_t s = value(0).value_or(0);
@@ -286,18 +289,23 @@ void SHIFT_MAP_DIALOG::draw_mini_map_to_screen() {
     };
     const std::int32_t a = p.width() * spins_[1]->position() / w;
     const std::int32_t b = p.width() * spins_[2]->position() / w;
-    line(p.left + a, p.top, p.left + a, p.bottom);
-    line(p.left + b, p.top, p.left + b, p.bottom);
     const std::int32_t c = p.height() * spins_[4]->position() / h;
     const std::int32_t e = p.height() * spins_[5]->position() / h;
-    line(p.left, p.top + c, p.right, p.top + c);
-    line(p.left, p.top + e, p.right, p.top + e);
+    if (columns) {
+      line(p.left + a, p.top, p.left + a, p.bottom);
+      line(p.left + b, p.top, p.left + b, p.bottom);
+    }
+    if (rows) {
+      line(p.left, p.top + c, p.right, p.top + c);
+      line(p.left, p.top + e, p.right, p.top + e);
+    }
     // The strip the band will cover, cross-hatched.
     const plat::Brush old = dc->select_brush(plat::Brush::hatched(plat::HS_DIAGCROSS, blue));
-    if (s > 0) dc->rectangle(p.left + b, p.top + 1, p.left + b + p.width() * s / w + 1, p.bottom);
-    if (s < 0) dc->rectangle(p.left + a - std::abs(p.width() * s / w), p.top + 1, p.left + a + 1, p.bottom);
-    if (t > 0) dc->rectangle(p.left + 1, p.top + e, p.right, p.top + e + p.height() * t / h + 1);
-    if (t < 0) dc->rectangle(p.left + 1, p.top + c - std::abs(p.height() * t / h), p.right, p.top + c + 1);
+    if (columns && s > 0) dc->rectangle(p.left + b, p.top + 1, p.left + b + p.width() * s / w + 1, p.bottom);
+    if (columns && s < 0)
+      dc->rectangle(p.left + a - std::abs(p.width() * s / w), p.top + 1, p.left + a + 1, p.bottom);
+    if (rows && t > 0) dc->rectangle(p.left + 1, p.top + e, p.right, p.top + e + p.height() * t / h + 1);
+    if (rows && t < 0) dc->rectangle(p.left + 1, p.top + c - std::abs(p.height() * t / h), p.right, p.top + c + 1);
     dc->select_brush(old);
     dc->select_pen(plat::Pen::solid(1, plat::Color::rgb(0, 0, 0)));
     line(p.left, p.top, p.right, p.top);

@@ -8,6 +8,8 @@
 #include "common/store/object_store.hpp"
 #include "editor/dialogs/shift_map_dialog.hpp"
 #include "editor/main_window.hpp"
+#include "platform/dd/surface.hpp"
+#include "platform/gfx/bitmap.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/number_edit.hpp"
 #include "platform/ui/up_down.hpp"
@@ -86,6 +88,42 @@ TEST_F(ShiftMapDialog, NarrowingABandGivesTheDistanceItsRangeAndLocksTheOtherAxi
     EXPECT_TRUE(d.y_button().is_enabled());
   },
   [&] { shot("shift_map_dialog"); }});
+}
+
+TEST_F(ShiftMapDialog, ThePreviewMarksTheBandAndTheStripItWillCover) {
+  editor::MAIN_WINDOW& w = open_campaign();  // 20 x 12
+  editor::SHIFT_MAP_DIALOG& d = dialog();
+  run(d, {[&] {
+    set(2, 3);
+    set(3, 5);
+    set(1, -3);
+    d.draw_mini_map_to_screen();
+    const plat::Rect p = d.preview_rect();
+    auto pixel = [&](std::int32_t x, std::int32_t y) {
+      const plat::Point at = d.client_to_screen({x, y});
+      return w.primary_surface()->bitmap()->pixel(at.x, at.y) & 0xFFFFFF;
+    };
+    const std::uint32_t blue = plat::Color::rgb(0, 0, 255).to_pixel();
+    const std::int32_t a = p.width() * 3 / 19;
+    const std::int32_t b = p.width() * 5 / 19;
+    const std::int32_t strip = p.width() * 3 / 19;
+    const std::int32_t middle = p.top + p.height() / 2;
+    // The band's first and last columns, the black outline.
+    EXPECT_EQ(pixel(p.left + a, middle), blue);
+    EXPECT_EQ(pixel(p.left + b, middle), blue);
+    EXPECT_EQ(pixel(p.right, middle), 0u);
+    EXPECT_EQ(pixel(p.left + 1, p.top), 0u);
+    // The strip it will cover, left of the band, holds the hatch; right of
+    // the band there is none.
+    auto hatched = [&](std::int32_t from, std::int32_t to) {
+      std::int32_t count = 0;
+      for (std::int32_t x = from; x < to; ++x)
+        for (std::int32_t y = p.top + 2; y < p.bottom - 1; ++y) count += pixel(x, y) == blue;
+      return count;
+    };
+    EXPECT_GT(hatched(p.left + a - strip + 1, p.left + a), 0);
+    EXPECT_EQ(hatched(p.left + b + 2, p.right - 1), 0);
+  }});
 }
 
 TEST_F(ShiftMapDialog, TheWarningNamesTheOverwrittenColumnsAndNoKeepsTheDialog) {
