@@ -21,6 +21,7 @@
 #include "platform/ui/tool_tip.hpp"
 #include "platform/win/cursor.hpp"
 #include "platform/win/system_metrics.hpp"
+#include "platform/win/win_constants.hpp"
 #include "window/glim_display_capabilities.hpp"
 
 namespace qv7::editor {
@@ -50,12 +51,23 @@ std::int32_t COMPOSITE_EDITOR_WINDOW::setting(const std::string& key) const {
 }
 
 std::optional<plat::Color> COMPOSITE_EDITOR_WINDOW::background_color() const {
+  if (!initialized_) return plat::Color::rgb(128, 128, 128);
   return plat::Color::from_pixel(0xD4D0C8);
+}
+
+std::int32_t COMPOSITE_EDITOR_WINDOW::class_icon() const {
+  static const std::int32_t icon = 103;
+  return icon;
+}
+
+std::uint32_t COMPOSITE_EDITOR_WINDOW::default_style() const {
+  static const std::uint32_t style = plat::WS_SYSMENU | plat::WS_MINIMIZEBOX;
+  return style;
 }
 
 void COMPOSITE_EDITOR_WINDOW::strategy_game_window_make(plat::Desktop& desktop, const std::string& title) {
   try {
-    create_frame(desktop, plat::Rect{0, 0, 1024, 768}, title);
+    create_frame(desktop, plat::Rect{0, 0, 1024, 768}, title, default_style());
     client_dc_ = client_dc();
     last_map_position_ = std::make_shared<MAP_POSITION>();
     last_map_position_->make(0, 0);

@@ -276,7 +276,13 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   SET_OWNER_CONTROLLER_DIALOG& set_owner_controller_dialog();
   SELECT_WEATHER_ZONE_DIALOG& select_weather_zone_dialog();
 
+  // The window background: grey until a campaign is set up, then the button
+  // face of the dialogs.
   std::optional<plat::Color> background_color() const override;
+  // The window class's icon (103) and the frame's style (system menu and
+  // minimise box), each fixed at the first call.
+  std::int32_t class_icon() const;
+  std::uint32_t default_style() const;
 
   // --- edited layer and styles, set by the mode and preference commands ---
   void set_current_layer_sprites(const std::shared_ptr<plat::Surface>& surface,

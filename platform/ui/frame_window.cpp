@@ -88,9 +88,9 @@ Rect FrameWindow::client_of(Rect outer) {
               std::max(outer.top + top, outer.bottom - fy)};
 }
 
-void FrameWindow::create_frame(Desktop& desktop, Rect outer, const std::string& title) {
+void FrameWindow::create_frame(Desktop& desktop, Rect outer, const std::string& title, std::uint32_t style) {
   title_ = title;
-  create(desktop, nullptr, nullptr, client_of(outer), 0x00CF0000u);
+  create(desktop, nullptr, nullptr, client_of(outer), style);
   strip_->create(desktop, nullptr, this, Rect{}, WS_POPUP);
   place_strip();
 }

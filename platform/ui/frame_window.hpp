@@ -26,8 +26,8 @@ class FrameWindow : public Window {
   ~FrameWindow() override;
 
   // Creates the frame hidden, with its outer rectangle in screen
-  // coordinates.
-  void create_frame(Desktop& desktop, Rect outer, const std::string& title);
+  // coordinates and its window style (an overlapped window by default).
+  void create_frame(Desktop& desktop, Rect outer, const std::string& title, std::uint32_t style = 0x00CF0000u);
   // Moves and resizes the frame by its outer rectangle.
   void move_frame(Rect outer, bool repaint);
   Rect frame_rect() const;

@@ -43,6 +43,8 @@ inline constexpr std::uint32_t WS_CHILD = 0x40000000u;
 inline constexpr std::uint32_t WS_VISIBLE = 0x10000000u;
 inline constexpr std::uint32_t WS_DISABLED = 0x08000000u;
 inline constexpr std::uint32_t WS_CLIPCHILDREN = 0x02000000u;
+inline constexpr std::uint32_t WS_SYSMENU = 0x00080000u;
+inline constexpr std::uint32_t WS_MINIMIZEBOX = 0x00020000u;
 
 // Edit control notification: the text changed.
 inline constexpr int EN_CHANGE = 0x0300;

@@ -205,6 +205,29 @@ TEST_F(CampaignCommands, TheSaveQuestionLetsACampaignGoOnlyOnNoOrAStoredSave) {
   }
 }
 
+TEST_F(CampaignCommands, ExitWithYesClosesOnlyAfterTheSaveStored) {
+  editor::MAIN_WINDOW& w = started();
+  new_campaign();
+  choose(path("Fall"));
+  w.on_menu_command(40004);
+  ASSERT_EQ(w.file_name(), path("Fall.cgn"));
+  for (const bool writable : {false, true}) {
+    campaign().set_description(writable ? "stored" : "refused");
+    w.set_focus();
+    w.on_timer(1);
+    ASSERT_TRUE(w.main_menu().is_enabled(40003));
+    ::chmod((temp.host() + "/Campaigns/Fall.cgn").c_str(), writable ? 0644 : 0444);
+    boxes.clear();
+    answer(plat::IDYES);
+    EXPECT_EQ(w.closeable(), writable);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].text, w.localized_text("#SAVE_FILE_BEFORE_EXITING=") + "\t");
+  }
+  const auto read = std::dynamic_pointer_cast<CAMPAIGN>(retrieve(temp.host() + "/Campaigns/Fall.cgn"));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->description(), "stored");
+}
+
 TEST_F(CampaignCommands, OpenRefusesAFolderWithoutItsFilesAndAFileThatIsNoCampaign) {
   editor::MAIN_WINDOW& w = started();
   new_campaign();

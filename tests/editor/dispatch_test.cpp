@@ -178,6 +178,18 @@ TEST_F(Dispatch, SupportPathsNamesAndTitle) {
   EXPECT_EQ(w.title(), "QV7 Tarnwick Editor v1.07 - Europe.cgn");
 }
 
+TEST_F(Dispatch, WindowClassSettings) {
+  editor::MAIN_WINDOW& w = started();
+  EXPECT_EQ(w.default_style(), 0xA0000u);
+  EXPECT_EQ(w.style(), 0xA0000u);
+  EXPECT_EQ(w.class_icon(), 103);
+  // Grey behind the start window; the dialogs' face once a campaign is up.
+  w.set_initialized(false);
+  EXPECT_EQ(w.background_color()->to_pixel(), 0x808080u);
+  w.set_initialized(true);
+  EXPECT_EQ(w.background_color()->to_pixel(), 0xD4D0C8u);
+}
+
 TEST_F(Dispatch, DialogHoldersMakeEachDialogOnce) {
   editor::MAIN_WINDOW& w = started();
   EXPECT_EQ(&w.about_dialog(), &w.about_dialog());
