@@ -25,6 +25,7 @@
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
 #include "game/dialogs/properties_dialog.hpp"
+#include "game/dialogs/rename_dialog.hpp"
 #include "game/dialogs/resource_panel.hpp"
 #include "game/dialogs/upgrade_dialog.hpp"
 #include "platform/win/win_constants.hpp"
@@ -296,6 +297,36 @@ TEST_F(PropertiesDialog, TheAntiAircraftLineFollowsFogAndNeighbours) {
       }});
   EXPECT_EQ(status, " ");
   EXPECT_EQ(line, level + " (0)");
+}
+
+// The unit command pop-up's entries open the cached dialogs.
+TEST_F(PropertiesDialog, TheUnitCommandsOpenTheirDialogs) {
+  unit(2, corps, 5);
+  g.builder().resource(3, 3, city, 10).set_index(1);
+  g.window().last_resource_position_selected = at(3, 3);
+  for (std::int32_t kind = 1; kind <= 7; ++kind) g.campaign().resource_mpp_list()->extend(E::encode_integer(0));
+  struct CASE {
+    int command;
+    game::UNIT_DIALOG* dialog;
+  };
+  for (const CASE& c : std::vector<CASE>{{47, &dialog()},
+                                         {46, &dialog()},
+                                         {37, g.window().upgrade_dialog().get()},
+                                         {36, g.window().upgrade_dialog().get()},
+                                         {43, g.window().rename_dialog().get()}}) {
+    SCOPED_TRACE(c.command);
+    bool shown = false;
+    try {
+      run_dialog(g, *c.dialog, nullptr, {[&] { shown = c.dialog->is_visible(); }},
+                 [&] { g.window().on_menu_command(c.command); });
+    } catch (...) {
+      ADD_FAILURE() << g.boxes();
+      throw;
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(c.dialog->holds_drawing_resources());
+  }
+  EXPECT_TRUE(g.boxes().empty()) << g.boxes();
 }
 
 }  // namespace

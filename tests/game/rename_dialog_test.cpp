@@ -124,5 +124,19 @@ TEST_F(RenameDialog, PartisansTakeAnyNameAndCancelChangesNothing) {
   EXPECT_FALSE(dialog().holds_drawing_resources());
 }
 
+// A transport shows the name of the unit it carries, and the carried unit
+// already has that name: unchanged, it is refused. A new name goes to the
+// transport.
+TEST_F(RenameDialog, ATransportIsNamedAfterItsCargo) {
+  UNIT& transport = unit(3, 14, "Ark");
+  std::string shown;
+  const std::vector<std::string> refused = run({[&] { shown = dialog().name(); }, ok()});
+  EXPECT_EQ(shown, "_");
+  EXPECT_EQ(refused.size(), 1u);
+  run({type_name("Noah"), ok()});
+  EXPECT_EQ(transport.name(), "Noah");
+  EXPECT_EQ(build_list(corps), (std::vector<std::string>{"Noah"}));
+}
+
 }  // namespace
 }  // namespace qv7::test
