@@ -103,9 +103,6 @@ void RENAME_DIALOG::on_paint() {
       return;
     }
     MAIN_WINDOW& main = main_window();
-    const plat::Rect area = main.client_rect();
-    move(0, 0, area.width(), area.height(), false);
-    change_cursor_to_wait();
     compose_face(main, must(main.client_buffer_dc()));
     show_face();
     draw_name_to_screen();
