@@ -194,6 +194,22 @@ TEST_F(UpgradeDialog, ThePayersPointsBoundTheUpgradeAndOkCommits) {
   EXPECT_EQ(first->level(), 0);  // the upgrade went to a copy
 }
 
+// With no level raised the price is 0; the copy still replaces the unit
+// (without its action points) when the rules' refresh changed a value.
+TEST_F(UpgradeDialog, NothingRaisedReplacesOnlyAStaleUnit) {
+  for (const bool refreshed : {true, false}) {
+    SCOPED_TRACE(refreshed);
+    unit(corps, 0, 0, 0);
+    const ref<UNIT> original = map_unit();
+    if (refreshed) g.game().set_updated_unit_research_values(original);
+    run(original, {enter()});
+    EXPECT_EQ(dialog().result_id(), 1);
+    EXPECT_EQ(map_unit() == original, refreshed);
+    EXPECT_EQ(map_unit()->action_points(), refreshed ? 1 : 0);
+    EXPECT_EQ(germany().mpp(), 1000);
+  }
+}
+
 TEST_F(UpgradeDialog, CancelLeavesTheUnitAndThePoints) {
   research().put(1, 0);
   unit(corps, 0, 0, 0);
