@@ -169,6 +169,8 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   const std::shared_ptr<plat::Surface>& resource_surface() const { return resource_surface_; }
   const std::shared_ptr<plat::Dc>& medal_sprite_dc() const { return medal_sprite_dc_; }
   const ref<window::SPRITE_ARRAY>& medal_sprite_array() const { return medal_sprite_array_; }
+  // --- the sheet the properties and upgrade dialogs copy resource level marks from ---
+  const std::shared_ptr<plat::Surface>& resource_level_surface() const { return resource_level_surface_; }
   // Set when the purchase dialog closes or new units are placed: the main
   // window then offers the new units; cleared by the new units' Cancel.
   bool new_units_dialog_popup() const { return new_units_dialog_popup_; }

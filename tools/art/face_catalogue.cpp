@@ -135,7 +135,9 @@ std::vector<FaceSpec> face_catalogue() {
   f.push_back({"splash_summary_dialog_middle.bmp", 640, 22, "", {}, {}, {}, true});
   f.push_back({"splash_summary_dialog_bottom.bmp", 640, 24, "", {}, {}, {}, true});
   f.push_back({"splash_summary_dialog_spacer.bmp", 640, 4, "", {}, {}, {}, true});
-  f.push_back({"upgrade_dialog.bmp", 520, 360, "Upgrade Unit", {small(260 - 105, 360 - 58, "Upgrade"), small(260 + 5, 360 - 58, "Cancel")}, {}, {}});
+  // The property grid reaches 412 right of the centre; the money lines end
+  // 323 below the top.
+  f.push_back({"upgrade_dialog.bmp", 860, 400, "Upgrade", {small(430 - 105, 400 - 58, "Upgrade"), small(430 + 5, 400 - 58, "Cancel")}, {}, {}});
   return f;
 }
 
