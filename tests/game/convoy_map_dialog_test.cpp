@@ -185,6 +185,7 @@ TEST_F(ConvoyMap, TheTextBoxShowsTheCarriedProductionPointsOfAHandComputation) {
   convoy->season_decrease_array()->put(80, g.campaign().season());
   const auto m = static_cast<std::int32_t>(std::round(g.game().calculate_military_production_points(3)));
   std::int32_t shown = -1;
+  g.window().reset_war_map_surface();
   run({select_usa(), [&] { shown = convoys().convoy_mpp(*convoy); },
        [&] { g.scenario().screenshot("convoy_map_dialog"); }});
   EXPECT_EQ(shown, (m * 50 / 100) * 80 / 100);

@@ -311,7 +311,10 @@ TEST_F(MapDialogs, Screenshots) {
   g.builder().unit(6, 3, 1, 1);
   for (auto [id, x, y] : {std::tuple{5, 2, 2}, std::tuple{1, 6, 1}, std::tuple{13, 4, 4}, std::tuple{10, 1, 4}})
     capital(id, x, y);
+  g.builder().land(0, 0, 3, 5, 5).land(4, 0, 7, 5, 1);
   start();
+  // The whole map at war-map scale, as a game start draws it.
+  g.window().reset_war_map_surface();
   run({[&] { g.scenario().screenshot("map_dialog"); }, open_war_map(), select_flag(13),
        [&] { g.scenario().screenshot("war_map_dialog"); },
        click([&] { return war_map().activations_button_rect(); }),
