@@ -65,6 +65,8 @@ TEST_F(ReportsDialogs, ListsTheAlliesThenTheAxisAndSelectsTheMovingSidesFirstPow
       {"Axis turn", true, false, {}, {1, 2, 4, 5}, 5},
       {"objectives leave the surrendered out", true, true, {2, 5}, {1, 4}, -1},
       {"without objectives the surrendered stay", false, false, {2, 5}, {1, 2, 4, 5}, 1},
+      // Nothing to compare: no graph and no frame, and no failure.
+      {"every power at war surrendered", false, true, {1, 2, 4, 5}, {}, -1},
   };
   g.builder().side(3, 0, 0).side(6, 0, 0);  // neutral majors are never listed
   g.start_game();
