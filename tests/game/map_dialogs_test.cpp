@@ -321,5 +321,26 @@ TEST_F(MapDialogs, Screenshots) {
        [&] { g.scenario().screenshot("war_map_dialog_activations"); }});
 }
 
+TEST(MapDialogRecentring, TheMainWindowCentresItsViewOnTheClickedTile) {
+  GAME_SCREEN wide{60, 8};
+  wide.start_game();
+  wide.game().calculate_land_connection_map(false);
+  game::MAP_DIALOG& map = *wide.window().map_dialog();
+  ASSERT_EQ(wide.window().map_offset_x(), 0);
+  wide.scenario().host().set_idle_hook([&](plat::HeadlessHost&) {
+    if (!map.is_running()) return;
+    // Three quarters across: far beyond the first screen of columns.
+    const plat::Rect r = map.map_rect();
+    wide.scenario().host().click(r.left + 3 * r.width() / 4, r.top + r.height() / 2);
+  });
+  wide.window().on_menu_command(18);
+  wide.scenario().host().set_idle_hook(nullptr);
+  ASSERT_TRUE(map.center_position());
+  const std::int32_t visible = wide.window().max_visible_horizontal_tiles();
+  const std::int32_t middle_column = wide.window().map_offset_x() + visible / 2;
+  EXPECT_GT(wide.window().map_offset_x(), 0);
+  EXPECT_NEAR(middle_column, map.center_position()->x(), 1);
+}
+
 }  // namespace
 }  // namespace qv7::test
