@@ -168,7 +168,8 @@ void CONVOY_MAP_DIALOG::on_left_button_up(std::uint32_t, int x, int y) {
       e.set_percentage(e.percentage() - 1);
       changed = true;
     }
-    if (!changed) return;
+    // A press released elsewhere takes its pressed picture back too.
+    if (!changed && !up && !down) return;
     draw_convoy_text_to_buffer();
     draw_convoy_text_to_screen();
   } catch (...) {

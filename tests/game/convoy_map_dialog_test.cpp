@@ -192,5 +192,28 @@ TEST_F(ConvoyMap, TheTextBoxShowsTheCarriedProductionPointsOfAHandComputation) {
   EXPECT_GT(m, 0);
 }
 
+TEST_F(ConvoyMap, APressReleasedElsewhereEndsAndALaterReleaseDoesNothing) {
+  bool pressed = false, still = true;
+  run({select_usa(),
+       [&] {
+         const plat::Point p = middle(convoys().up_arrow_rect());
+         g.scenario().host().press_left(p.x, p.y);
+       },
+       [&] {
+         pressed = convoys().up_arrow_down();
+         const plat::Point away = middle(convoys().map_rect());
+         g.scenario().host().release_left(away.x, away.y);
+       },
+       [&] {
+         still = convoys().up_arrow_down();
+         // A release over the arrow without a press of its own.
+         const plat::Point p = middle(convoys().up_arrow_rect());
+         g.scenario().host().release_left(p.x, p.y);
+       }});
+  EXPECT_TRUE(pressed);
+  EXPECT_FALSE(still);
+  EXPECT_EQ(convoy->percentage(), 5);
+}
+
 }  // namespace
 }  // namespace qv7::test
