@@ -167,6 +167,8 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   const std::shared_ptr<plat::Surface>& river_surface() const { return river_surface_; }
   const std::shared_ptr<plat::Surface>& terrain_surface() const { return terrain_surface_; }
   const std::shared_ptr<plat::Surface>& resource_surface() const { return resource_surface_; }
+  // --- the small flag sheet of the strategic dialogs ---
+  const std::shared_ptr<plat::Surface>& activation_surface() const { return activation_surface_; }
   const std::shared_ptr<plat::Dc>& medal_sprite_dc() const { return medal_sprite_dc_; }
   const ref<window::SPRITE_ARRAY>& medal_sprite_array() const { return medal_sprite_array_; }
   // --- the sheet the properties and upgrade dialogs copy resource level marks from ---

@@ -2,9 +2,12 @@
 // back without waiting for the player (the play clock of a network turn
 // has run out). The dialogs are visited in a fixed order; a dialog counts
 // as open when its window exists and is visible.
+#include "game/dialogs/diplomacy_dialog.hpp"
 #include "game/dialogs/game_production_dialog.hpp"
 #include "game/dialogs/information_message_main_dialog.hpp"
+#include "game/dialogs/map_dialog.hpp"
 #include "game/dialogs/question_message_main_dialog.hpp"
+#include "game/dialogs/reports_dialog.hpp"
 #include "game/dialogs/research_dialog.hpp"
 #include "game/dialogs/splash_convoy_mpp_summary_dialog.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
@@ -27,7 +30,10 @@ void GAME_WINDOW::close_open_dialogs() {
     // upgrade, properties, rename and fortify dialogs take their places in
     // this order as they are built.
     if (const auto d = game_production_dialog(); open(*d)) d->close_dialog();
+    if (const auto d = map_dialog(); open(*d)) d->close_dialog();
     if (const auto d = research_dialog(); open(*d)) d->close_dialog();
+    if (const auto d = diplomacy_dialog(); open(*d)) d->close_dialog();
+    if (const auto d = reports_dialog(); open(*d)) d->close_dialog();
     if (const auto d = splash_message_dialog(); open(*d)) d->on_menu_command(40002);
     if (const auto d = splash_summary_dialog(); open(*d)) d->on_menu_command(40002);
     if (const auto d = splash_raider_summary_dialog(); open(*d)) d->on_menu_command(40002);

@@ -74,6 +74,13 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   // A right click on a listed major power's MPP flag opens its production
   // queue; false when the click is on no such flag.
   bool open_production_of_clicked_flag(int x, int y);
+  // --- the strategic dialogs' commands ---
+  // Command 18: the map dialog, the map recentred, the missed messages.
+  void map_command();
+  // Command 20: the diplomacy dialog, then the frame redrawn.
+  void diplomacy_command();
+  // Command 21: the reports dialog.
+  void reports_command();
 
   // --- the game screen: start, passwords, game menu, leaving ---
   enum class START { campaign, multiplayer_campaign, saved_game };

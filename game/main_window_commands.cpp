@@ -44,8 +44,17 @@ void MAIN_WINDOW::run_command(int id) {
     case 17:
       new_units_command();
       return;
+    case 18:
+      map_command();
+      return;
     case 19:
       research_command();
+      return;
+    case 20:
+      diplomacy_command();
+      return;
+    case 21:
+      reports_command();
       return;
     case 22:
       show_game_menu_page(1, "#GAME_MENU_TEXT_8a=");

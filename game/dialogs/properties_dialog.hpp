@@ -19,6 +19,7 @@ namespace qv7 {
 class RESOURCE;
 class TERRAIN;
 class TILE;
+class UNIT;
 }  // namespace qv7
 
 namespace qv7::game {
@@ -115,6 +116,8 @@ class PROPERTIES_DIALOG : public UNIT_DIALOG {
 
  protected:
   std::string class_label() const override { return "properties_dialog"; }
+  // The unit shown; Void while the dialog shows another object.
+  ref<UNIT> unit_;
   int cancel_command() const override { return 40003; }
   std::int32_t button_state(std::int32_t button) const override { return button_states()[button]; }
 
@@ -137,7 +140,6 @@ class PROPERTIES_DIALOG : public UNIT_DIALOG {
   ref<TILE> tile_;
   ref<TERRAIN> terrain_;
   ref<RESOURCE> resource_;
-  ref<UNIT> unit_;
   std::int32_t original_cost_ = 0;
 };
 

@@ -1,0 +1,220 @@
+// The convoy map's painting, selection of a sender by its flag, the
+// percentage arrows, commands and surface check. The selection (the yellow
+// route, the markers over it and the selection frame) is drawn on the
+// screen only; clearing it copies the buffer back.
+#include "common/core/failure.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/convoy_event.hpp"
+#include "common/model/options.hpp"
+#include "game/dialogs/convoy_map_dialog.hpp"
+#include "game/dialogs/dialog_drawing.hpp"
+#include "game/main_window.hpp"
+#include "platform/gfx/dc.hpp"
+
+namespace qv7::game {
+
+namespace {
+
+const plat::Color black = plat::Color::rgb(0, 0, 0);
+const plat::Color white = plat::Color::rgb(255, 255, 255);
+
+}  // namespace
+
+void CONVOY_MAP_DIALOG::draw_hint() {
+  draw_outlined_text(must(client_dc_), must(client_buffer_dc_), main().localized_text("#CONVOY_MAP_TEXT_7="),
+                     hint_text_rect(), plat::DT_CENTER, arial_font(), white, black, true, false, false);
+}
+
+void CONVOY_MAP_DIALOG::on_paint() {
+  try {
+    if (!client_dc_ || !parent_window_) return;
+    MAIN_WINDOW& main_window = main();
+    const plat::Rect area = parent_window_->client_rect();
+    move(0, 0, area.width(), area.height(), false);
+    if (!is_visible() || main_window.die_error_raised() || main_window.lost_surfaces()) return;
+    change_cursor_to_wait();
+    plat::Dc& buffer = must(client_buffer_dc_);
+    buffer.bit_blt(0, 0, area.width(), area.height(), parent_window_->client_buffer_dc().get(), 0, 0,
+                   plat::Rop::SRCCOPY);
+    draw_picture(buffer, dialog_bitmap_, picture_left(), picture_top());
+    if (must(must(main_window.game()).options()).network() && main_window.master_clock()) {
+      // The play clock stays current under the dialog.
+      const plat::Rect clock = main_window.info_bar_left_text_rect();
+      buffer.bit_blt(clock.left, clock.top, 46, clock.height(), main_window.client_dc().get(), clock.left, clock.top,
+                     plat::Rop::SRCCOPY);
+    }
+    const plat::Rect box = text_box_rect();
+    must(buffer_dc_).bit_blt(0, 0, box.width(), box.height(), &buffer, box.left, box.top, plat::Rop::SRCCOPY);
+    draw_map_to_buffer();
+    draw_convoys_to_buffer();
+    draw_activation_sprites_to_buffer();
+    draw_flags_to_buffer();
+    draw_button_to_buffer(0, button_normal);
+    show_face();
+    if (last_flag_highlighted_ == -1) {
+      draw_hint();
+    } else {
+      draw_convoy_text_to_buffer();
+      draw_convoy_text_to_screen();
+      draw_highlighted_convoy();
+      draw_activation_sprites_to_screen();
+      draw_highlight_flag();
+    }
+    change_cursor_to_default();
+  } catch (...) {
+    rescue_feature("on_paint");
+  }
+}
+
+void CONVOY_MAP_DIALOG::clear_selection() {
+  const plat::Rect box = text_box_rect();
+  must(client_buffer_dc_).bit_blt(box.left, box.top, box.width(), box.height(), buffer_dc_.get(), 0, 0,
+                                  plat::Rop::SRCCOPY);
+  show_face();
+}
+
+void CONVOY_MAP_DIALOG::on_right_button_down(std::uint32_t, int, int) {
+  try {
+    if (last_flag_highlighted_ == -1) return;
+    clear_selection();
+    draw_hint();
+    last_flag_highlighted_ = -1;
+    flag_highlighted_ = false;
+  } catch (...) {
+    rescue_feature("on_right_button_down");
+  }
+}
+
+void CONVOY_MAP_DIALOG::on_mouse_move(std::uint32_t keys, int x, int y) {
+  try {
+    GAME_DIALOG::on_mouse_move(keys, x, y);
+  } catch (...) {
+    rescue_feature("on_mouse_move");
+  }
+}
+
+void CONVOY_MAP_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
+  try {
+    MAIN_WINDOW& main_window = main();
+    if (mouse_on_rect(return_button_rect(), x, y)) {
+      draw_button_to_screen(0, button_pressed);
+      last_button_down_ = 0;
+      if (main_window.sound_effects()) main_window.sound_play_button_click_sound();
+    }
+    if (last_button_down_ == -1) {
+      flag_highlighted_ = false;
+      for (std::int32_t id = 1; id <= 45 && !flag_highlighted_; ++id) {
+        if (!mouse_on_rect(flag_rect_array_->item(id), x, y)) continue;
+        if (last_flag_highlighted_ != -1) {
+          clear_selection();
+          last_flag_highlighted_ = -1;
+        }
+        last_flag_highlighted_ = id;
+        draw_convoy_text_to_buffer();
+        draw_convoy_text_to_screen();
+        draw_highlighted_convoy();
+        draw_activation_sprites_to_screen();
+        draw_highlight_flag();
+        flag_highlighted_ = true;
+        if (main_window.sound_effects()) main_window.sound_play_menu_selection_sound();
+      }
+      if (!flag_highlighted_ && !mouse_on_rect(text_box_rect(), x, y)) on_right_button_down(keys, x, y);
+    }
+    if (!arrows_active()) return;
+    const CONVOY_EVENT& e = *selected_event();
+    const auto press = [&](const plat::Rect& arrow, const std::shared_ptr<plat::Bitmap>& pressed, bool& mark) {
+      draw_picture(must(client_dc_), pressed, arrow.left, arrow.top);
+      mark = true;
+      if (main_window.sound_effects()) main_window.sound_play_menu_selection_sound();
+    };
+    if (mouse_on_rect(up_arrow_rect(), x, y) && e.percentage() != e.max_percentage())
+      press(up_arrow_rect(), small_down_arrowa_bitmap_, up_arrow_down_);
+    if (mouse_on_rect(down_arrow_rect(), x, y) && e.percentage() != 0)
+      press(down_arrow_rect(), small_down_arrowb_bitmap_, down_arrow_down_);
+  } catch (...) {
+    rescue_feature("on_left_button_down");
+  }
+}
+
+void CONVOY_MAP_DIALOG::on_left_button_double_click(std::uint32_t keys, int x, int y) {
+  try {
+    on_left_button_down(keys, x, y);
+  } catch (...) {
+    rescue_feature("on_left_button_double_click");
+  }
+}
+
+void CONVOY_MAP_DIALOG::on_left_button_up(std::uint32_t, int x, int y) {
+  try {
+    if (last_button_down_ != -1) {
+      const std::int32_t pressed = last_button_down_;
+      draw_button_to_screen(pressed, button_normal);
+      if (mouse_on_rect(return_button_rect(), x, y)) on_menu_command(return_button_menu_constant(pressed));
+      last_button_down_ = -1;
+      last_button_highlighted_ = -1;
+    }
+    const bool up = up_arrow_down_, down = down_arrow_down_;
+    // Every release ends an arrow press; the change is checked again here.
+    up_arrow_down_ = false;
+    down_arrow_down_ = false;
+    if (!exists() || !client_dc_ || !arrows_active()) return;
+    CONVOY_EVENT& e = *selected_event();
+    bool changed = false;
+    if (up && mouse_on_rect(up_arrow_rect(), x, y) && e.percentage() < e.max_percentage()) {
+      e.set_percentage(e.percentage() + 1);
+      changed = true;
+    } else if (down && mouse_on_rect(down_arrow_rect(), x, y) && e.percentage() > 0) {
+      e.set_percentage(e.percentage() - 1);
+      changed = true;
+    }
+    // A press released elsewhere takes its pressed picture back too.
+    if (!changed && !up && !down) return;
+    draw_convoy_text_to_buffer();
+    draw_convoy_text_to_screen();
+  } catch (...) {
+    rescue_feature("on_left_button_up");
+  }
+}
+
+void CONVOY_MAP_DIALOG::on_menu_command(int id) {
+  try {
+    switch (id) {
+      case 1:
+      case 40001:
+        kill_timer(surface_timer);
+        close_with_result(1);
+        return;
+      case 40002:
+        kill_timer(surface_timer);
+        close_with_result(2);
+        return;
+      default:
+        return;
+    }
+  } catch (...) {
+    rescue_feature("on_menu_command");
+  }
+}
+
+void CONVOY_MAP_DIALOG::on_timer(int id) {
+  try {
+    if (id != surface_timer || !is_visible() || main().die_error_raised()) return;
+    restore_lost_surfaces_of_main_window();
+  } catch (...) {
+    rescue_feature("on_timer");
+  }
+}
+
+void CONVOY_MAP_DIALOG::on_set_focus() {
+  try {
+    if (main().die_error_raised()) return;
+    kill_timer(surface_timer);
+    restore_lost_surfaces_of_main_window();
+    set_timer(surface_timer, surface_check_period_ms);
+  } catch (...) {
+    rescue_feature("on_set_focus");
+  }
+}
+
+}  // namespace qv7::game

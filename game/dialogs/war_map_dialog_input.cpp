@@ -1,0 +1,217 @@
+// The war map's commands (declaring war, switching activations, closing),
+// presses on buttons and flags, releases, hover, deselection and the
+// surface check.
+#include "common/core/failure.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
+#include "common/model/options.hpp"
+#include "common/model/replay_struct.hpp"
+#include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/question_message_dialog.hpp"
+#include "game/dialogs/war_map_dialog.hpp"
+#include "game/main_window.hpp"
+#include "platform/gfx/dc.hpp"
+
+namespace qv7::game {
+
+namespace {
+
+const plat::Color black = plat::Color::rgb(0, 0, 0);
+const plat::Color white = plat::Color::rgb(255, 255, 255);
+constexpr std::int32_t answer_yes = 6;
+constexpr std::int32_t declaration_of_war_record = 11;
+
+bool shown_over(plat::Window& dialog) { return dialog.exists() && dialog.is_visible(); }
+
+}  // namespace
+
+void WAR_MAP_DIALOG::declare_war() {
+  if (last_flag_highlighted_ == -1) return;
+  MAIN_WINDOW& main_window = main();
+  GAME& game = must(main_window.game());
+  const CAMPAIGN& campaign = must(game.campaign());
+  const std::int32_t id = last_flag_highlighted_;
+  const COUNTRY& c = country(id);
+  const std::int32_t moving_side = campaign.axis_turn() ? 1 : 2;
+  const bool full_member =
+      (COUNTRY_ID_CONSTANTS::is_major_country_id(id) || c.activation() == 100) && c.alignment() == moving_side;
+  const plat::Rect area = client_rect();
+  must(client_buffer_dc_).bit_blt(0, 0, area.width(), area.height(), client_dc_.get(), 0, 0, plat::Rop::SRCCOPY);
+  const auto warn = [&](const char* key) {
+    information_message_dialog()->activate_dialog(main_window_, white, main_window.localized_text("#WARNING="), "",
+                                                  "", main_window.localized_text(key));
+  };
+  if (full_member) {
+    warn("#WAR_MAP_DIALOG_TEXT_1=");
+    return;
+  }
+  if (c.activation() == 100) {
+    warn("#WAR_MAP_DIALOG_TEXT_2=");
+    return;
+  }
+  const std::string message = main_window.localized_text("#WAR_MAP_DIALOG_TEXT_4=") + " " +
+                              main_window.country_names()->item(id) +
+                              main_window.localized_text("#WAR_MAP_DIALOG_TEXT_5=");
+  const ref<QUESTION_MESSAGE_DIALOG> question = question_message_dialog();
+  question->activate_dialog(main_window_, white, main_window.localized_text("#WAR_MAP_DIALOG_TEXT_3="), "", "",
+                            message);
+  if (question->result_id() == answer_yes && country(id).activation() != 100) {
+    const OPTIONS& options = must(game.options());
+    if (options.email() || options.network()) {
+      auto record = std::make_shared<REPLAY_STRUCT>();
+      record->make(nullptr, nullptr, 0, 0, declaration_of_war_record, id, nullptr, nullptr);
+      main_window.replay_list()->extend(record);
+    }
+    main_window.handle_declaration_of_war(id);
+  }
+  last_flag_highlighted_ = -1;
+}
+
+void WAR_MAP_DIALOG::switch_activations() {
+  show_activations_ = !show_activations_;
+  draw_flags_to_buffer();
+  show_face();
+  if (last_flag_highlighted_ != -1) draw_highlight_flag(last_flag_highlighted_);
+}
+
+void WAR_MAP_DIALOG::on_menu_command(int id) {
+  try {
+    switch (id) {
+      case 40001:
+        declare_war();
+        return;
+      case 40002:
+        switch_activations();
+        return;
+      case 40003:
+        kill_timer(surface_timer);
+        close_with_result(2);
+        return;
+      default:
+        return;
+    }
+  } catch (...) {
+    rescue_feature("on_menu_command");
+  }
+}
+
+void WAR_MAP_DIALOG::close_dialog() {
+  try {
+    if (shown_over(*information_message_dialog())) information_message_dialog()->on_menu_command(40002);
+    if (shown_over(*question_message_dialog())) question_message_dialog()->on_menu_command(40003);
+    on_menu_command(40003);
+  } catch (...) {
+    rescue_feature("close_dialog");
+  }
+}
+
+void WAR_MAP_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
+  try {
+    MAIN_WINDOW& main_window = main();
+    const ref<ARRAY<plat::Rect>> buttons = button_rectangle_array();
+    for (std::int32_t b = 0; b <= 2; ++b) {
+      if (!mouse_on_rect(buttons->item(b), x, y) || button_states_[static_cast<std::size_t>(b)] == 4) continue;
+      draw_button_to_screen(b, button_pressed);
+      last_button_down_ = b;
+      if (main_window.sound_effects()) main_window.sound_play_button_click_sound();
+    }
+    if (last_button_down_ != -1) return;
+    flag_highlighted_ = false;
+    for (std::int32_t id = 1; id <= 45; ++id) {
+      if (!mouse_on_rect(flag_rect_array_->item(id), x, y)) continue;
+      if (last_flag_highlighted_ != -1) {
+        draw_unhighlight_flag(last_flag_highlighted_);
+        restore_text_box();
+      }
+      draw_highlight_flag(id);
+      flag_highlighted_ = true;
+      last_flag_highlighted_ = id;
+      draw_text_to_buffer();
+      draw_text_to_screen();
+      if (main_window.sound_effects()) main_window.sound_play_menu_selection_sound();
+      break;
+    }
+    if (!flag_highlighted_) on_right_button_down(keys, x, y);
+  } catch (...) {
+    rescue_feature("on_left_button_down");
+  }
+}
+
+void WAR_MAP_DIALOG::on_left_button_double_click(std::uint32_t keys, int x, int y) {
+  try {
+    on_left_button_down(keys, x, y);
+  } catch (...) {
+    rescue_feature("on_left_button_double_click");
+  }
+}
+
+void WAR_MAP_DIALOG::on_left_button_up(std::uint32_t, int x, int y) {
+  try {
+    if (last_button_down_ == -1) return;
+    const std::int32_t pressed = last_button_down_;
+    draw_button_to_screen(pressed, button_normal);
+    if (mouse_on_rect(button_rectangle_array()->item(pressed), x, y))
+      on_menu_command(return_button_menu_constant(pressed));
+    last_button_down_ = -1;
+    last_button_highlighted_ = -1;
+  } catch (...) {
+    rescue_feature("on_left_button_up");
+  }
+}
+
+void WAR_MAP_DIALOG::on_right_button_down(std::uint32_t, int, int) {
+  try {
+    if (last_flag_highlighted_ == -1) return;
+    draw_unhighlight_flag(last_flag_highlighted_);
+    restore_text_box();
+    draw_outlined_text(must(client_dc_), must(client_buffer_dc_), main().localized_text("#WAR_MAP_DIALOG_TEXT_6="),
+                       hint_text_rect(), plat::DT_CENTER, arial_font(), white, black, true, false, false);
+    last_flag_highlighted_ = -1;
+    flag_highlighted_ = false;
+  } catch (...) {
+    rescue_feature("on_right_button_down");
+  }
+}
+
+void WAR_MAP_DIALOG::on_mouse_move(std::uint32_t, int x, int y) {
+  try {
+    const ref<ARRAY<plat::Rect>> buttons = button_rectangle_array();
+    for (std::int32_t b = 0; b <= 2 && last_button_highlighted_ == -1; ++b) {
+      if (!mouse_on_rect(buttons->item(b), x, y)) continue;
+      last_button_highlighted_ = b;
+      if (button_states_[static_cast<std::size_t>(b)] != 4) draw_button_to_screen(b, button_highlighted);
+    }
+    if (last_button_highlighted_ != -1 && !mouse_on_rect(buttons->item(last_button_highlighted_), x, y)) {
+      if (button_states_[static_cast<std::size_t>(last_button_highlighted_)] != 4)
+        draw_button_to_screen(last_button_highlighted_, button_normal);
+      last_button_down_ = -1;
+      last_button_highlighted_ = -1;
+    }
+  } catch (...) {
+    rescue_feature("on_mouse_move");
+  }
+}
+
+void WAR_MAP_DIALOG::on_timer(int id) {
+  try {
+    if (id != surface_timer || !is_visible() || main().die_error_raised()) return;
+    restore_lost_surfaces_of_main_window();
+  } catch (...) {
+    rescue_feature("on_timer");
+  }
+}
+
+void WAR_MAP_DIALOG::on_set_focus() {
+  try {
+    if (main().die_error_raised()) return;
+    kill_timer(surface_timer);
+    restore_lost_surfaces_of_main_window();
+    set_timer(surface_timer, surface_check_period_ms);
+  } catch (...) {
+    rescue_feature("on_set_focus");
+  }
+}
+
+}  // namespace qv7::game
