@@ -19,7 +19,9 @@
 #include "common/model/data_map_entry.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/diplomacy_event.hpp"
 #include "common/model/purchase_event.hpp"
+#include "common/model/research_event.hpp"
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
@@ -209,11 +211,16 @@ TEST(EuropeCampaign, ScriptsAreCompiledForEveryKind) {
                        LIST{"transport", c->master_transport_event_list()->count()}})
     EXPECT_GT(l.count, 0) << l.name;
   EXPECT_EQ(c->war_entry_event_list()->count(), 19);
-  // Both sides plan: purchases for all six majors.
-  std::set<std::int32_t> buyers;
-  for (std::int32_t i = 1; i <= c->master_purchase_event_list()->count(); ++i)
-    buyers.insert(c->master_purchase_event_list()->i_th(i)->country_id());
-  EXPECT_EQ(buyers, (std::set<std::int32_t>{1, 2, 3, 4, 5, 6}));
+  // Both sides plan: purchases, research and diplomacy for all six majors.
+  const std::set<std::int32_t> majors{1, 2, 3, 4, 5, 6};
+  auto planners = [](const auto& list) {
+    std::set<std::int32_t> ids;
+    for (std::int32_t i = 1; i <= list.count(); ++i) ids.insert(list.i_th(i)->country_id());
+    return ids;
+  };
+  EXPECT_EQ(planners(*c->master_purchase_event_list()), majors);
+  EXPECT_EQ(planners(*c->master_research_event_list()), majors);
+  EXPECT_EQ(planners(*c->master_diplomacy_event_list()), majors);
 }
 
 }  // namespace

@@ -255,7 +255,8 @@ def ai_plans(w, target, templates):
     write(target, templates, "AI", "research", "Where each major power invests in research.", [
         plan(name_of_major(c) + " research", "", c) + shares(RESEARCH_KEYS, given) +
         [("DATE", "1939/09/01")] + w.plan_conditions(c) for c, given in research.items()])
-    diplomacy = [(5, 6), (5, 21), (5, 36), (5, 13), (5, 19), (5, 38), (1, 3), (1, 43), (1, 20), (1, 45), (2, 12)]
+    diplomacy = [(5, 6), (5, 21), (5, 36), (5, 13), (5, 19), (5, 38), (1, 3), (1, 43), (1, 20), (1, 45), (2, 12),
+                 (2, 45), (6, 38), (6, 13), (4, 43), (4, 23), (3, 34), (3, 25)]
     write(target, templates, "AI", "diplomacy", "Whom each side courts.", [
         plan(name_of_major(c) + " courts country %d" % d, "", c) + [("DIPLOMATIC_ID", str(d)),
                                                                     ("DATE", "1939/09/01")] + w.plan_conditions(c)
