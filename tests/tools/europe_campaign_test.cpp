@@ -201,6 +201,7 @@ TEST(EuropeCampaign, ScriptsAreCompiledForEveryKind) {
                        LIST{"partisan", c->partisan_event_list()->count()},
                        LIST{"convoy", c->convoy_event_list()->count()},
                        LIST{"naval loop", c->naval_loop_event_list()->count()},
+                       LIST{"free unit", c->free_unit_event_list()->count()},
                        LIST{"purchase", c->master_purchase_event_list()->count()},
                        LIST{"research", c->master_research_event_list()->count()},
                        LIST{"diplomacy", c->master_diplomacy_event_list()->count()},

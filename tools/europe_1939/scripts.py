@@ -167,6 +167,14 @@ def events(w, target, templates):
         [("COUNTRY_ID", "33"), ("TRANSFER_ID", "4"), ("SURRENDERED_TO", "1"), ("TRIGGER", "100"),
          ("MAP_POSITION", eastern_poland)],
     ])
+    write(target, templates, "Events", "free_unit", "Forces of a fallen ally fight on under British command.", [
+        event("Free French forces", "Free French forces rally to Britain.") +
+        [("COUNTRY_ID", "2"), ("TRANSFER_ID", "1"), ("TRIGGER", "100"), ("LAND_PERCENTAGE", "10"),
+         ("NAVAL_PERCENTAGE", "30")],
+        event("Free Polish forces", "Polish forces escape to fight on with Britain.") +
+        [("COUNTRY_ID", "33"), ("TRANSFER_ID", "1"), ("TRIGGER", "100"), ("LAND_PERCENTAGE", "20"),
+         ("NAVAL_PERCENTAGE", "100")],
+    ])
     terrain = features.terrain(w.owners)
     def rough(x, y, lat, lon):
         return terrain[y][x] in "mfs" and not g.coast(w.owners, x, y)
