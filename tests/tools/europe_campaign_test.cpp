@@ -147,6 +147,17 @@ TEST(EuropeCampaign, EveryCountryStandsOnItsSideOfSeptember1939) {
     EXPECT_EQ(country.alignment(), s.alignment) << s.id;
     EXPECT_EQ(country.activation(), s.activation) << s.id;
   }
+  // A major leads itself; a minor knows whom it follows into either side,
+  // so a country joining the war hands its tiles to a real controller.
+  for (std::int32_t id = 1; id <= 6; ++id) EXPECT_EQ(c->country_array()->item(id)->parent_id(), id);
+  for (std::int32_t id = 8; id <= 45; ++id) {
+    const COUNTRY& minor = *c->country_array()->item(id);
+    if (minor.annexed()) continue;
+    EXPECT_TRUE(minor.axis_parent_id() >= 1 && minor.axis_parent_id() <= 6) << id;
+    EXPECT_TRUE(minor.allied_parent_id() >= 1 && minor.allied_parent_id() <= 6) << id;
+  }
+  EXPECT_EQ(c->country_array()->item(36)->allied_parent_id(), 4);  // Romania turns to the Soviet side
+  EXPECT_EQ(c->country_array()->item(27)->axis_parent_id(), 6);    // Libya follows Italy
   // Production and research of 1939: the majors produce; Germany leads in
   // armour, Britain in radar.
   for (std::int32_t id = 1; id <= 6; ++id) {

@@ -315,6 +315,7 @@ TEST_F(FaultyDescription, MapFaultsStopTheBuild) {
       {"campaign.txt", "weather: Temperate 0", "weather: Temperate 0 10/0", "weather: name climate [8 land pairs"},
       {"campaign.txt", "country: B 12 0 0", "country: B 12 0 0\neconomy: Q 100 100",
        "economy of country letter Q without a country"},
+      {"campaign.txt", "patrons: B 5 2", "patrons: F 5 2", "patrons of F, which is no minor"},
       {"map.txt", "[rivers]", terrain_layer_with('f') + "[rivers]", "terrain letter f at 24,5 has no legend"},
       {"campaign.txt", "name: Training 1939", "name: ../Training 1939",
        "\"../Training 1939\" cannot name a campaign file"},

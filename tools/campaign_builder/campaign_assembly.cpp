@@ -161,7 +161,11 @@ void set_countries(CAMPAIGN& campaign, const CampaignDescription& d) {
     COUNTRY& country = *campaign.country_array()->item(c.id);
     country.set_alignment(c.alignment);
     country.set_activation(c.activation);
-    country.set_parent_id(c.parent_id);
+    // A major power leads itself: its tiles stay under its own control when
+    // it joins a side.
+    country.set_parent_id(c.id <= 6 && c.parent_id == 0 ? c.id : c.parent_id);
+    country.set_axis_parent_id(c.axis_parent_id);
+    country.set_allied_parent_id(c.allied_parent_id);
     country.set_prepared_for_war(c.alignment != 0);
   }
   for (const auto& [letter, economy] : d.economies) {

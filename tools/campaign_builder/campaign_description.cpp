@@ -122,6 +122,12 @@ void read_campaign_text(const std::filesystem::path& file, CampaignDescription& 
       CountryEntry c{number(e, w[1], 1, 45), number(e, w[2], 0, 2), number(e, w[3], 0, 100),
                      w.size() == 5 ? number(e, w[4], 1, 6) : 0};
       if (!d.countries.emplace(letter(e, w[0]), c).second) e.fail("letter " + w[0] + " is taken");
+    } else if (key == "patrons") {
+      if (w.size() != 3) e.fail("patrons: country-letter axis-parent allied-parent");
+      const auto found = d.countries.find(letter(e, w[0]));
+      if (found == d.countries.end() || found->second.id <= 6) e.fail("patrons of " + w[0] + ", which is no minor");
+      found->second.axis_parent_id = number(e, w[1], 1, 6);
+      found->second.allied_parent_id = number(e, w[2], 1, 6);
     } else if (key == "economy") {
       if (w.size() != 3) e.fail("economy: country-letter mpp industrial-modifier");
       EconomyEntry economy{number(e, w[1], 0, 9999), number(e, w[2], 0, 1000)};

@@ -10,6 +10,9 @@
 //   center: 20,12                  weather: Temperate 0   (name, climate 0-2)
 //   country: G 5 1 100 [parent]    letter, country id, side (0 neutral,
 //                                  1 Axis, 2 Allies), activation, parent
+//                                  (a major power leads itself)
+//   patrons: N 5 4                 country letter of a minor, the major it
+//                                  follows on joining the Axis, the Allies
 //   economy: G 150 100             country letter, production points in
 //                                  hand, industrial modifier in percent
 //   research: G 1 2                country letter, research area 0-16, level
@@ -40,6 +43,8 @@ struct CountryEntry {
   std::int32_t alignment = 0;
   std::int32_t activation = 0;
   std::int32_t parent_id = 0;
+  std::int32_t axis_parent_id = 0;
+  std::int32_t allied_parent_id = 0;
 };
 
 struct ResourceEntry {

@@ -17,12 +17,17 @@ COUNTRIES = {
     34: ("T", 0, 0, 0, "Portuguese"), 36: ("N", 0, 0, 0, "Romanian"), 37: ("S", 0, 0, 0, "Saudi"),
     38: ("E", 0, 0, 0, "Spanish"), 39: ("K", 0, 0, 0, "Swedish"), 40: ("H", 0, 0, 0, "Swiss"),
     41: ("Q", 2, 100, 2, "Syrian"), 42: ("V", 2, 100, 2, "Tunisian"), 43: ("Y", 0, 0, 0, "Turkish"),
-    45: ("J", 0, 0, 0, "Yugoslav"),
+    45: ("J", 0, 0, 0, "Yugoslav"), 35: ("c", 0, 0, 0, "Republican"), 44: ("w", 0, 0, 0, "Vichy"),
 }
+# The major a minor follows on joining the Axis and the Allies; the others
+# follow Germany and Britain.
+PATRONS = {8: (6, 1), 27: (6, 1), 17: (6, 1), 20: (6, 1), 9: (6, 2), 30: (5, 2), 42: (6, 2), 41: (5, 2),
+           12: (5, 2), 29: (5, 2), 33: (5, 2), 44: (5, 2), 13: (5, 4), 21: (5, 4), 36: (5, 4), 35: (5, 4),
+           11: (5, 4), 18: (5, 4), 28: (5, 4), 22: (5, 3)}
 # Countries without land of their own in 1939: id -> holder.
 ANNEXED = {10: 5, 15: 5}
-# Countries that exist only by later events (Republican Spain, Vichy
-# France) or as the neutral placeholder (7) stay out of the description.
+# Republican Spain and Vichy France have no land until events give them
+# some; 7, the neutral placeholder, stays out of the description.
 
 # Production points in hand and the industrial modifier of every major.
 ECONOMY = {1: (250, 100), 2: (180, 90), 3: (100, 100), 4: (200, 80), 5: (300, 100), 6: (120, 80)}

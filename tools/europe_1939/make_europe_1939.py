@@ -133,6 +133,10 @@ def campaign_text(legend):
     lines.append("; letter, country id, side (0 neutral, 1 Axis, 2 Allies), activation, parent")
     for country, (letter, side, activation, parent, _) in sorted(forces.COUNTRIES.items()):
         lines.append("country: %s %d %d %d%s" % (letter, country, side, activation, " %d" % parent if parent else ""))
+    for country, (letter, *_rest) in sorted(forces.COUNTRIES.items()):
+        if country > 6:
+            axis, allied = forces.PATRONS.get(country, (5, 1))
+            lines.append("patrons: %s %d %d" % (letter, axis, allied))
     for country, holder in sorted(forces.ANNEXED.items()):
         lines.append("annexed: %d %d" % (country, holder))
     lines.append("")
