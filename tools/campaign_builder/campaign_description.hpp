@@ -1,18 +1,24 @@
 #pragma once
 // A campaign as its author writes it in data/campaigns/<name>/: the text of
-// "campaign.txt" (name, dates, countries and the legends of the map letters)
-// and the layers of "map.txt", one letter per map position.
+// "campaign.txt" (name, dates, weather zones, countries, and the legends of
+// the map letters) and the layers of "map.txt", one letter per map position.
 //
 // campaign.txt, one entry a line, "key: value"; lines starting with ";" are
 // comments:
 //   name: Training 1939            description: one line of text
 //   start: 1939/09/01              end: 1941/12/31
-//   center: 20,12                  weather: Temperate 0   (name, climate 0-2)
+//   center: 20,12
+//   weather: Temperate 0 [16 pairs] name, climate 0-2; zones are numbered
+//                                  1, 2, .. in order; the pairs "a/b" give
+//                                  the chances in percent per season period
+//                                  1-8, first of mud/snow on land, then of
+//                                  storms/ice at sea (none: always clear)
 //   country: G 5 1 100 [parent]    letter, country id, side (0 neutral,
 //                                  1 Axis, 2 Allies), activation, parent
 //                                  (a major power leads itself)
-//   patrons: N 5 4                 country letter of a minor, the major it
-//                                  follows on joining the Axis, the Allies
+//   patrons: N 5 4                 country letter of a minor (after its
+//                                  country line), the majors it follows on
+//                                  joining the Axis and the Allies
 //   economy: G 150 100             country letter, production points in
 //                                  hand, industrial modifier in percent
 //   research: G 1 2                country letter, research area 0-16, level
@@ -26,8 +32,8 @@
 //   unit: c 5 1 Corps              letter, country id, unit type, name;
 //                                  units of one letter are numbered
 // map.txt: sections "[owners]", "[terrain]", "[resources]", "[units]",
-// "[rivers]" and "[weather]", each followed by one line per map row. "." is empty (sea on
-// the owner layer); a river is the hex digit of its sides (1 NE, 2 SE,
+// "[rivers]" and "[weather]", each followed by one line per map row. "." is
+// empty (sea on the owner layer); a river is the hex digit of its sides (1 NE, 2 SE,
 // 4 SW, 8 NW); a weather letter is the number of its zone.
 
 #include <cstdint>
