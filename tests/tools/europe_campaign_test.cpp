@@ -57,7 +57,7 @@ TEST(EuropeCampaign, MapHasSeaLandWeatherAndTerrainEverywhereTheyBelong) {
   EXPECT_EQ(c->date()->month(), 9);
   const auto& tiles = *c->tile_map();
   ASSERT_EQ(tiles.width(), 120);
-  ASSERT_EQ(tiles.height(), 64);
+  ASSERT_EQ(tiles.height(), 60);
   // Arctic, northern, temperate, southern and desert zones, in that order,
   // with their climates and seasonal chances.
   ASSERT_EQ(c->weather_zone_list()->count(), 5);
@@ -73,7 +73,7 @@ TEST(EuropeCampaign, MapHasSeaLandWeatherAndTerrainEverywhereTheyBelong) {
   EXPECT_EQ(c->weather_zone_list()->i_th(2)->primary_seasonal_array()->item(4)->item(2), 80);  // northern winter snow
   std::map<std::int32_t, int> sea_and_land, terrain_kinds, zones;
   int rivers = 0;
-  for (std::int32_t y = 0; y < 64; ++y)
+  for (std::int32_t y = 0; y < 60; ++y)
     for (std::int32_t x = 0; x < 120; ++x) {
       const auto& tile = tiles.item_at(x, y);
       ASSERT_TRUE(tile) << x << "," << y;
@@ -119,7 +119,7 @@ TEST(EuropeCampaign, EveryCountryStandsOnItsSideOfSeptember1939) {
   const auto& c = europe();
   ASSERT_TRUE(c);
   std::map<std::int32_t, int> land;
-  for (std::int32_t y = 0; y < 64; ++y)
+  for (std::int32_t y = 0; y < 60; ++y)
     for (std::int32_t x = 0; x < 120; ++x) ++land[c->tile_map()->item_at(x, y)->country_id()];
   for (std::int32_t id = 1; id <= 45; ++id) {
     const COUNTRY& country = *c->country_array()->item(id);
@@ -176,7 +176,7 @@ TEST(EuropeCampaign, HundredsOfUnitsStandOnValidTilesAndInTheirInitialLists) {
   ASSERT_TRUE(c);
   std::map<std::int32_t, int> per_country;
   int on_map = 0, at_sea = 0;
-  for (std::int32_t y = 0; y < 64; ++y)
+  for (std::int32_t y = 0; y < 60; ++y)
     for (std::int32_t x = 0; x < 120; ++x) {
       const auto& unit = c->unit_map()->item_at(x, y);
       if (!unit) continue;

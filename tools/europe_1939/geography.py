@@ -10,7 +10,7 @@ import json
 import math
 
 WIDTH = 120
-HEIGHT = 64
+HEIGHT = 60
 WEST = -26.0
 EAST = 58.0
 NORTH = 71.0
