@@ -119,6 +119,25 @@ class HotSeat : public ::testing::Test {
     return drive([&] { w().post_command(29); }, {answer_yes()});
   }
 
+  // Ten turns handed over, each side giving its password, the date moving
+  // on and nothing failing.
+  void ten_turns() {
+    const GAME& game = *w().game();
+    const std::int32_t first_month = game.campaign()->date()->month();
+    const bool axis_first = game.campaign()->axis_turn();
+    for (int turn = 1; turn <= 10; ++turn) {
+      // The side that moves next gives (or first sets) its password.
+      const bool axis_next = !game.campaign()->axis_turn();
+      const std::string password = axis_next == axis_first ? "alpha" : "beta";
+      ASSERT_EQ(end_turn({type_password(password)}), -1)
+          << "turn " << turn << ": " << s.host().message_boxes().back().text;
+      ASSERT_TRUE(w().show_game()) << "turn " << turn;
+      EXPECT_EQ(game.campaign()->axis_turn(), axis_next) << "turn " << turn;
+    }
+    EXPECT_NE(game.campaign()->date()->month(), first_month);
+    EXPECT_FALSE(game.campaign()->game_over());
+  }
+
   std::string autosave_path() {
     return plat::host_path(w().execution_path() + w().localized_text("#MULTIPLAYER=") + "\\" +
                            w().localized_text("#SAVED_GAME_TEXT_2=") + "\\" + w().localized_text("#AUTOSAVE=") +
@@ -278,25 +297,24 @@ TEST_F(HotSeat, TheUnitStyleSwitchesBothWaysDuringAGame) {
 namespace qv7::test {
 namespace {
 
-// The shipped campaign played at one machine: ten turns handed over, each
-// side giving its password, the date moving on and nothing failing.
+// The shipped campaigns played at one machine for ten turns.
 TEST_F(HotSeat, TrainingNineteenThirtyNineGoesTenTurns) {
   std::filesystem::remove(s.folder().host() + "/Campaigns/duel.cgn");
+  std::filesystem::remove(s.folder().host() + "/Campaigns/Europe 1939.cgn");
   ASSERT_EQ(start_hot_seat("alpha"), -1) << s.host().message_boxes().back().text;
   ASSERT_EQ(w().game()->campaign()->name(), "Training 1939");
-  const GAME& game = *w().game();
-  const std::int32_t first_month = game.campaign()->date()->month();
-  const bool axis_first = game.campaign()->axis_turn();
-  for (int turn = 1; turn <= 10; ++turn) {
-    // The side that moves next gives (or first sets) its password.
-    const bool axis_next = !game.campaign()->axis_turn();
-    const std::string password = axis_next == axis_first ? "alpha" : "beta";
-    ASSERT_EQ(end_turn({type_password(password)}), -1) << "turn " << turn << ": " << s.host().message_boxes().back().text;
-    ASSERT_TRUE(w().show_game()) << "turn " << turn;
-    EXPECT_EQ(game.campaign()->axis_turn(), axis_next) << "turn " << turn;
-  }
-  EXPECT_NE(game.campaign()->date()->month(), first_month);
-  EXPECT_FALSE(game.campaign()->game_over());
+  ten_turns();
+}
+
+// The grand campaign the same way: its events (the war's first popups, the
+// weather of five zones, convoys waiting for their countries) run through
+// ten ends of turn without a failure.
+TEST_F(HotSeat, EuropeNineteenThirtyNineGoesTenTurns) {
+  std::filesystem::remove(s.folder().host() + "/Campaigns/duel.cgn");
+  std::filesystem::remove(s.folder().host() + "/Campaigns/Training 1939.cgn");
+  ASSERT_EQ(start_hot_seat("alpha"), -1) << s.host().message_boxes().back().text;
+  ASSERT_EQ(w().game()->campaign()->name(), "Europe 1939");
+  ten_turns();
 }
 
 }  // namespace

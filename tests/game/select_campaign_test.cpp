@@ -52,9 +52,9 @@ ref<CAMPAIGN> flagged(bool scenario, bool c, bool d) {
   return campaign;
 }
 
-// The program folder ships its campaign: the list shows it and Start reads
-// it, its own folder and scripts included.
-TEST(ShippedCampaign, TrainingIsListedAndStarts) {
+// The program folder ships its campaigns: the list shows them and Start
+// reads the first, its own folder and scripts included.
+TEST(ShippedCampaign, BothAreListedAndTheFirstStarts) {
   SCENARIO s;
   ASSERT_EQ(s.start(), -1);
   s.to_main_menu();
@@ -62,13 +62,13 @@ TEST(ShippedCampaign, TrainingIsListedAndStarts) {
   std::int32_t result = 0;
   run_steps(s, [&] { result = dialog.run_modal(); },
             {[&](plat::HeadlessHost& h) {
-              EXPECT_EQ(dialog.campaign_name_list(), std::vector<std::string>{"Training 1939"});
+              EXPECT_EQ(dialog.campaign_name_list(), (std::vector<std::string>{"Europe 1939", "Training 1939"}));
               click(h, dialog.okay_button_rect());
             }});
   EXPECT_EQ(result, 1);
   ASSERT_TRUE(dialog.campaign());
-  EXPECT_EQ(dialog.campaign()->name(), "Training 1939");
-  EXPECT_EQ(dialog.campaign()->master_offensive_event_list()->count(), 1);
+  EXPECT_EQ(dialog.campaign()->name(), "Europe 1939");
+  EXPECT_GT(dialog.campaign()->master_offensive_event_list()->count(), 1);
 }
 
 TEST_F(SelectCampaign, RowsAreGroupedByScenarioAndCustomAndHiddenOnesLeftOut) {

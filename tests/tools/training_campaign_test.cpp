@@ -290,14 +290,33 @@ TEST_F(FaultyDescription, AScriptErrorStopsTheBuildWithItsExactMessage) {
   EXPECT_FALSE(stored());
 }
 
+// A [terrain] layer of Training's size with one letter on German land.
+std::string terrain_layer_with(char letter) {
+  std::string layer = "[terrain]\n";
+  for (int y = 0; y < 24; ++y) {
+    std::string row(40, '.');
+    if (y == 5) row[24] = letter;
+    layer += row + "\n";
+  }
+  return layer;
+}
+
 TEST_F(FaultyDescription, MapFaultsStopTheBuild) {
   struct CASE {
-    const char* file;
-    const char* from;
-    const char* to;
-    const char* message;
+    std::string file;
+    std::string from;
+    std::string to;
+    std::string message;
   };
+  const std::string pairs = " 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0";
   const CASE cases[] = {
+      {"campaign.txt", "weather: Temperate 0", "weather: Temperate 0 60/50" + pairs,
+       "60/50: the chances add up to more than 100"},
+      {"campaign.txt", "weather: Temperate 0", "weather: Temperate 0 10/0", "weather: name climate [8 land pairs"},
+      {"campaign.txt", "country: B 12 0 0", "country: B 12 0 0\neconomy: Q 100 100",
+       "economy of country letter Q without a country"},
+      {"campaign.txt", "patrons: B 5 2", "patrons: F 5 2", "patrons of F, which is no minor"},
+      {"map.txt", "[rivers]", terrain_layer_with('f') + "[rivers]", "terrain letter f at 24,5 has no legend"},
       {"campaign.txt", "name: Training 1939", "name: ../Training 1939",
        "\"../Training 1939\" cannot name a campaign file"},
       {"campaign.txt", "resource: X 4 12", "resource: X 3 9", "country 12 owns land but has no capital"},

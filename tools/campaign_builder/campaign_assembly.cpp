@@ -15,6 +15,7 @@
 #include "common/model/hq_struct.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/research.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/terrain_struct.hpp"
@@ -132,8 +133,60 @@ const CountryEntry& country_of(const CampaignDescription& d, std::int32_t id) {
 std::string at_text(std::int32_t x, std::int32_t y) { return " at " + std::to_string(x) + "," + std::to_string(y); }
 
 struct Prototypes {
-  ref<ObjectList> tiles, rivers, resources, units;
+  ref<ObjectList> tiles, rivers, terrains, resources, units;
 };
+
+ref<WEATHER> weather_zone(const WeatherEntry& entry) {
+  auto zone = std::make_shared<WEATHER>();
+  zone->make();
+  zone->set_name(entry.name);
+  zone->set_zone(entry.climate);
+  for (std::int32_t period = 1; period <= 8; ++period) {
+    const WeatherChances& chances = entry.periods[period - 1];
+    ARRAY<std::int32_t>& land = *zone->primary_seasonal_array()->item(period);
+    ARRAY<std::int32_t>& sea = *zone->secondary_seasonal_array()->item(period);
+    land.put(100 - chances.land[0] - chances.land[1], 0);
+    land.put(chances.land[0], 1);
+    land.put(chances.land[1], 2);
+    sea.put(100 - chances.sea[0] - chances.sea[1], 0);
+    sea.put(chances.sea[0], 1);
+    sea.put(chances.sea[1], 2);
+  }
+  return zone;
+}
+
+// Production, research and annexations of the description.
+void set_countries(CAMPAIGN& campaign, const CampaignDescription& d) {
+  for (const auto& [letter, c] : d.countries) {
+    COUNTRY& country = *campaign.country_array()->item(c.id);
+    country.set_alignment(c.alignment);
+    country.set_activation(c.activation);
+    // A major power leads itself: its tiles stay under its own control when
+    // it joins a side.
+    country.set_parent_id(c.id <= 6 && c.parent_id == 0 ? c.id : c.parent_id);
+    country.set_axis_parent_id(c.axis_parent_id);
+    country.set_allied_parent_id(c.allied_parent_id);
+    country.set_prepared_for_war(c.alignment != 0);
+  }
+  for (const auto& [letter, economy] : d.economies) {
+    COUNTRY& country = *campaign.country_array()->item(d.countries.at(letter).id);
+    country.set_mpp(economy.mpp);
+    country.set_industrial_modifier(economy.industrial_modifier);
+  }
+  for (const ResearchEntry& r : d.research) {
+    const RESEARCH& research = *campaign.country_array()->item(d.countries.at(r.country).id)->research();
+    if (r.level > research.max_level_array()->item(r.area))
+      throw std::runtime_error("research level " + std::to_string(r.level) + " of area " + std::to_string(r.area) +
+                               " is above its maximum");
+    research.level_array()->put(r.level, r.area);
+  }
+  for (const auto& [id, occupier] : d.annexed) {
+    COUNTRY& country = *campaign.country_array()->item(id);
+    country.set_annexed(true);
+    country.set_occupier_id(occupier);
+    country.set_parent_id(occupier <= 6 ? occupier : 0);
+  }
+}
 
 void place_tile(CAMPAIGN& campaign, const CampaignDescription& d, const Prototypes& p, std::int32_t x, std::int32_t y) {
   auto tile = prototype<TILE>(*p.tiles, tile_picture(d, x, y), "tile");
@@ -156,6 +209,19 @@ void place_river(CAMPAIGN& campaign, const CampaignDescription& d, const Prototy
   if (d.at("owners", x, y) == '.' || piece < 1 || piece > 15)
     throw std::runtime_error("river" + at_text(x, y) + " is not a hex digit 1-f on land");
   campaign.river_map()->put_at(prototype<TERRAIN>(*p.rivers, piece, "river"), x, y);
+}
+
+// Terrain pictures hold eleven variants of each kind, taken by position.
+void place_terrain(CAMPAIGN& campaign, const CampaignDescription& d, const Prototypes& p, std::int32_t x,
+                   std::int32_t y) {
+  const char t = d.at("terrain", x, y);
+  if (t == '.') return;
+  const auto found = d.terrains.find(t);
+  if (found == d.terrains.end())
+    throw std::runtime_error(std::string("terrain letter ") + t + at_text(x, y) + " has no legend");
+  if (d.at("owners", x, y) == '.') throw std::runtime_error("terrain" + at_text(x, y) + " lies in the sea");
+  const std::int32_t picture = (found->second - 1) * 11 + 1 + (x * 5 + y * 3) % 11;
+  campaign.terrain_map()->put_at(prototype<TERRAIN>(*p.terrains, picture, "terrain"), x, y);
 }
 
 void place_weather(CAMPAIGN& campaign, const CampaignDescription& d, std::int32_t x, std::int32_t y) {
@@ -185,6 +251,8 @@ void place_resource(CAMPAIGN& campaign, const CampaignDescription& d, const Prot
   campaign.resource_map()->put_at(resource, x, y);
   if (resource->id() == RESOURCE::capital_id)
     campaign.country_array()->item(tile.country_id())->capitals_list()->extend(position(x, y));
+  if (found->second.industrial)
+    campaign.country_array()->item(tile.country_id())->industrial_centers_list()->extend(position(x, y));
 }
 
 // Units of one letter are numbered in map order, row by row.
@@ -266,29 +334,18 @@ ref<CAMPAIGN> assemble_campaign(const CampaignDescription& d, const std::filesys
 
   const auto snf = program_folder / "Snf";
 
-  for (const auto& [letter, c] : d.countries) {
-    COUNTRY& country = *campaign->country_array()->item(c.id);
-    country.set_alignment(c.alignment);
-    country.set_activation(c.activation);
-    country.set_parent_id(c.parent_id);
-    country.set_prepared_for_war(c.alignment != 0);
-  }
-
-  if (!d.weather_name.empty()) {
-    auto zone = std::make_shared<WEATHER>();
-    zone->make();
-    zone->set_name(d.weather_name);
-    zone->set_zone(d.weather_climate);
-    campaign->weather_zone_list()->extend(zone);
-  }
+  set_countries(*campaign, d);
+  for (const WeatherEntry& zone : d.weather_zones) campaign->weather_zone_list()->extend(weather_zone(zone));
 
   const Prototypes prototypes{stored<ObjectList>(snf / "tile.snf"), stored<ObjectList>(snf / "river.snf"),
-                              stored<ObjectList>(snf / "resource.snf"), stored<ObjectList>(snf / "unit.snf")};
+                              stored<ObjectList>(snf / "terrain.snf"), stored<ObjectList>(snf / "resource.snf"),
+                              stored<ObjectList>(snf / "unit.snf")};
   std::map<char, std::int32_t> numbered;
   for (std::int32_t y = 0; y < h; ++y)
     for (std::int32_t x = 0; x < w; ++x) {
       place_tile(*campaign, d, prototypes, x, y);
       place_river(*campaign, d, prototypes, x, y);
+      place_terrain(*campaign, d, prototypes, x, y);
       place_weather(*campaign, d, x, y);
       place_resource(*campaign, d, prototypes, x, y);
       place_unit(*campaign, d, prototypes, x, y, numbered);

@@ -9,7 +9,7 @@ namespace qv7::campaign_build {
 
 namespace {
 
-const std::set<std::string> layer_names = {"owners", "resources", "units", "rivers", "weather"};
+const std::set<std::string> layer_names = {"owners", "terrain", "resources", "units", "rivers", "weather"};
 
 struct LineError {
   std::string where;
@@ -60,6 +60,26 @@ char letter(const LineError& e, const std::string& text) {
   return text[0];
 }
 
+// "a/b": two chances in percent that add up to at most 100.
+void chance_pair(const LineError& e, const std::string& text, std::int32_t out[2]) {
+  const auto slash = text.find('/');
+  if (slash == std::string::npos) e.fail("a weather chance is written a/b");
+  out[0] = number(e, text.substr(0, slash), 0, 100);
+  out[1] = number(e, text.substr(slash + 1), 0, 100);
+  if (out[0] + out[1] > 100) e.fail(text + ": the chances add up to more than 100");
+}
+
+WeatherEntry weather_zone(const LineError& e, const std::vector<std::string>& w) {
+  if (w.size() != 2 && w.size() != 18) e.fail("weather: name climate [8 land pairs a/b, 8 sea pairs a/b]");
+  WeatherEntry zone{w[0], number(e, w[1], 0, 2), {}};
+  if (w.size() == 18)
+    for (std::size_t period = 0; period < 8; ++period) {
+      chance_pair(e, w[2 + period], zone.periods[period].land);
+      chance_pair(e, w[10 + period], zone.periods[period].sea);
+    }
+  return zone;
+}
+
 void read_campaign_text(const std::filesystem::path& file, CampaignDescription& d) {
   const auto lines = lines_of(file);
   for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -95,17 +115,36 @@ void read_campaign_text(const std::filesystem::path& file, CampaignDescription& 
       d.center_x = number(e, value.substr(0, comma), 0, 10000);
       d.center_y = number(e, value.substr(comma + 1), 0, 10000);
     } else if (key == "weather") {
-      if (w.size() != 2) e.fail("weather: name climate");
-      d.weather_name = w[0];
-      d.weather_climate = number(e, w[1], 0, 2);
+      if (d.weather_zones.size() == 9) e.fail("a map holds at most nine weather zones");
+      d.weather_zones.push_back(weather_zone(e, w));
     } else if (key == "country") {
       if (w.size() != 4 && w.size() != 5) e.fail("country: letter id side activation [parent]");
       CountryEntry c{number(e, w[1], 1, 45), number(e, w[2], 0, 2), number(e, w[3], 0, 100),
                      w.size() == 5 ? number(e, w[4], 1, 6) : 0};
       if (!d.countries.emplace(letter(e, w[0]), c).second) e.fail("letter " + w[0] + " is taken");
+    } else if (key == "patrons") {
+      if (w.size() != 3) e.fail("patrons: country-letter axis-parent allied-parent");
+      const auto found = d.countries.find(letter(e, w[0]));
+      if (found == d.countries.end() || found->second.id <= 6) e.fail("patrons of " + w[0] + ", which is no minor");
+      found->second.axis_parent_id = number(e, w[1], 1, 6);
+      found->second.allied_parent_id = number(e, w[2], 1, 6);
+    } else if (key == "economy") {
+      if (w.size() != 3) e.fail("economy: country-letter mpp industrial-modifier");
+      EconomyEntry economy{number(e, w[1], 0, 9999), number(e, w[2], 0, 1000)};
+      if (!d.economies.emplace(letter(e, w[0]), economy).second) e.fail("economy of " + w[0] + " given twice");
+    } else if (key == "research") {
+      if (w.size() != 3) e.fail("research: country-letter area level");
+      d.research.push_back({letter(e, w[0]), number(e, w[1], 0, 16), number(e, w[2], 0, 5)});
+    } else if (key == "annexed") {
+      if (w.size() != 2) e.fail("annexed: country-id occupier-id");
+      if (!d.annexed.emplace(number(e, w[0], 8, 45), number(e, w[1], 1, 45)).second)
+        e.fail("country " + w[0] + " annexed twice");
+    } else if (key == "terrain") {
+      if (w.size() != 2) e.fail("terrain: letter kind");
+      if (!d.terrains.emplace(letter(e, w[0]), number(e, w[1], 1, 4)).second) e.fail("letter " + w[0] + " is taken");
     } else if (key == "resource") {
-      if (w.size() != 3) e.fail("resource: letter kind picture");
-      ResourceEntry r{number(e, w[1], 0, 6), number(e, w[2], 1, 60)};
+      if (w.size() != 3 && !(w.size() == 4 && w[3] == "industry")) e.fail("resource: letter kind picture [industry]");
+      ResourceEntry r{number(e, w[1], 0, 6), number(e, w[2], 1, 60), w.size() == 4};
       if (!d.resources.emplace(letter(e, w[0]), r).second) e.fail("letter " + w[0] + " is taken");
     } else if (key == "unit") {
       if (w.size() < 4) e.fail("unit: letter country type name");
@@ -118,6 +157,13 @@ void read_campaign_text(const std::filesystem::path& file, CampaignDescription& 
   if (d.name.empty()) throw std::runtime_error(file.filename().string() + ": the campaign has no name");
   if (d.start[0] == 0 || d.end[0] == 0)
     throw std::runtime_error(file.filename().string() + ": the campaign needs a start and an end date");
+  for (const auto& [letter, economy] : d.economies)
+    if (!d.countries.count(letter))
+      throw std::runtime_error(file.filename().string() + ": economy of country letter " + letter + " without a country");
+  for (const ResearchEntry& r : d.research)
+    if (!d.countries.count(r.country))
+      throw std::runtime_error(file.filename().string() + ": research of country letter " + r.country +
+                               " without a country");
 }
 
 void read_map_text(const std::filesystem::path& file, CampaignDescription& d) {

@@ -1,22 +1,39 @@
 #pragma once
 // A campaign as its author writes it in data/campaigns/<name>/: the text of
-// "campaign.txt" (name, dates, countries and the legends of the map letters)
-// and the layers of "map.txt", one letter per map position.
+// "campaign.txt" (name, dates, weather zones, countries, and the legends of
+// the map letters) and the layers of "map.txt", one letter per map position.
 //
 // campaign.txt, one entry a line, "key: value"; lines starting with ";" are
 // comments:
 //   name: Training 1939            description: one line of text
 //   start: 1939/09/01              end: 1941/12/31
-//   center: 20,12                  weather: Temperate 0   (name, climate 0-2)
+//   center: 20,12
+//   weather: Temperate 0 [16 pairs] name, climate 0-2; zones are numbered
+//                                  1, 2, .. in order; the pairs "a/b" give
+//                                  the chances in percent per season period
+//                                  1-8, first of mud/snow on land, then of
+//                                  storms/ice at sea (none: always clear)
 //   country: G 5 1 100 [parent]    letter, country id, side (0 neutral,
 //                                  1 Axis, 2 Allies), activation, parent
-//   resource: B 4 19               letter, kind (0 port .. 6 fortress),
-//                                  resource picture
+//                                  (a major power leads itself)
+//   patrons: N 5 4                 country letter of a minor (after its
+//                                  country line), the majors it follows on
+//                                  joining the Axis and the Allies
+//   economy: G 150 100             country letter, production points in
+//                                  hand, industrial modifier in percent
+//   research: G 1 2                country letter, research area 0-16, level
+//   annexed: 10 5                  a country already annexed (no land of its
+//                                  own), by the country that holds it
+//   resource: B 4 19 [industry]    letter, kind (0 port .. 6 fortress),
+//                                  resource picture; "industry" makes it an
+//                                  industrial centre of the tile's owner
+//   terrain: f 1                   letter, terrain kind (1 forest,
+//                                  2 mountain, 3 marsh, 4 depression)
 //   unit: c 5 1 Corps              letter, country id, unit type, name;
 //                                  units of one letter are numbered
-// map.txt: sections "[owners]", "[resources]", "[units]", "[rivers]" and
-// "[weather]", each followed by one line per map row. "." is empty (sea on
-// the owner layer); a river is the hex digit of its sides (1 NE, 2 SE,
+// map.txt: sections "[owners]", "[terrain]", "[resources]", "[units]",
+// "[rivers]" and "[weather]", each followed by one line per map row. "." is
+// empty (sea on the owner layer); a river is the hex digit of its sides (1 NE, 2 SE,
 // 4 SW, 8 NW); a weather letter is the number of its zone.
 
 #include <cstdint>
@@ -32,11 +49,37 @@ struct CountryEntry {
   std::int32_t alignment = 0;
   std::int32_t activation = 0;
   std::int32_t parent_id = 0;
+  std::int32_t axis_parent_id = 0;
+  std::int32_t allied_parent_id = 0;
 };
 
 struct ResourceEntry {
   std::int32_t kind = 0;
   std::int32_t picture = 0;
+  bool industrial = false;
+};
+
+struct EconomyEntry {
+  std::int32_t mpp = 0;
+  std::int32_t industrial_modifier = 0;
+};
+
+// Land and sea chances of one season period: mud or storms, snow or ice.
+struct WeatherChances {
+  std::int32_t land[2] = {0, 0};
+  std::int32_t sea[2] = {0, 0};
+};
+
+struct WeatherEntry {
+  std::string name;
+  std::int32_t climate = 0;
+  WeatherChances periods[8];  // season periods 1 to 8
+};
+
+struct ResearchEntry {
+  char country = 0;
+  std::int32_t area = 0;
+  std::int32_t level = 0;
 };
 
 struct UnitEntry {
@@ -52,10 +95,13 @@ struct CampaignDescription {
   std::int32_t end[3] = {0, 0, 0};
   std::int32_t center_x = 0;
   std::int32_t center_y = 0;
-  std::string weather_name;
-  std::int32_t weather_climate = 0;
+  std::vector<WeatherEntry> weather_zones;
   std::map<char, CountryEntry> countries;
+  std::map<char, EconomyEntry> economies;  // by country letter
+  std::vector<ResearchEntry> research;
+  std::map<std::int32_t, std::int32_t> annexed;  // country id -> occupier id
   std::map<char, ResourceEntry> resources;
+  std::map<char, std::int32_t> terrains;  // letter -> terrain kind
   std::map<char, UnitEntry> units;
   // Layers by name, each a list of rows of equal length.
   std::map<std::string, std::vector<std::string>> layers;

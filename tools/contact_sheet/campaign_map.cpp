@@ -20,7 +20,8 @@ void write_campaign_map(const std::string& folder, const std::string& campaign_f
   if (!campaign) throw std::runtime_error(campaign_file + " is not a campaign");
   const std::string b = folder + "/Bitmaps/";
   const Picture tiles = read_bmp(b + "tile_sprites.bmp"), national = read_bmp(b + "national_tile_sprites.bmp"),
-                rivers = read_bmp(b + "river_sprites.bmp"), resources = read_bmp(b + "resource_sprites.bmp"),
+                rivers = read_bmp(b + "river_sprites.bmp"), terrain = read_bmp(b + "terrain_sprites.bmp"),
+                resources = read_bmp(b + "resource_sprites.bmp"),
                 units = read_bmp(b + "unit_sprites_3d.bmp"), counters = read_bmp(b + "counter_sprites.bmp");
   const auto& tile_map = *campaign->tile_map();
   const int cols = tile_map.width(), rows = tile_map.height();
@@ -43,6 +44,10 @@ void write_campaign_map(const std::string& folder, const std::string& campaign_f
   each([&](int x, int y) {
     if (const auto& river = campaign->river_map()->item_at(x, y))
       c.sprite(rivers, 128, 64, river->index(), px(x), py(x, y));
+  });
+  each([&](int x, int y) {
+    if (const auto& piece = campaign->terrain_map()->item_at(x, y))
+      c.sprite(terrain, 128, 64, piece->index(), px(x), py(x, y));
   });
   each([&](int x, int y) {
     if (const auto& resource = campaign->resource_map()->item_at(x, y))

@@ -1,7 +1,7 @@
 #pragma once
 // The whole map of a stored campaign, drawn from the generated sheets in the
-// map's layer order (tiles, national colours, rivers, resources, counters
-// and units), for a person to judge a campaign's map at a glance.
+// map's layer order (tiles, national colours, rivers, terrain, resources,
+// counters and units), for a person to judge a campaign's map at a glance.
 #include <string>
 
 namespace qv7::contact {

@@ -1,0 +1,122 @@
+"""The countries of "Europe 1939", their production and research, and the
+forces of September 1939 by where they gather."""
+
+# Country id -> (owner letter, side 0 neutral 1 Axis 2 Allies, activation,
+# parent major, unit name stem).
+COUNTRIES = {
+    1: ("U", 2, 100, 0, "British"), 2: ("F", 2, 100, 0, "French"), 3: ("A", 0, 10, 0, "US"),
+    4: ("R", 0, 10, 0, "Soviet"), 5: ("G", 1, 100, 0, "German"), 6: ("I", 0, 50, 0, "Italian"),
+    8: ("a", 0, 0, 6, "Albanian"), 9: ("b", 2, 100, 2, "Algerian"), 11: ("d", 0, 0, 0, "Latvian"),
+    12: ("e", 0, 0, 0, "Belgian"), 13: ("f", 0, 0, 0, "Bulgarian"), 14: ("g", 2, 100, 1, "Canadian"),
+    16: ("i", 0, 0, 0, "Danish"), 17: ("j", 2, 100, 1, "Egyptian"), 18: ("k", 0, 0, 0, "Estonian"),
+    19: ("l", 0, 0, 0, "Finnish"), 20: ("m", 0, 0, 0, "Greek"), 21: ("n", 0, 0, 0, "Hungarian"),
+    22: ("o", 0, 0, 0, "Icelandic"), 23: ("p", 0, 0, 0, "Iranian"), 24: ("q", 2, 100, 1, "Iraqi"),
+    25: ("r", 0, 0, 0, "Irish"), 26: ("s", 2, 100, 1, "Transjordan"), 27: ("t", 0, 0, 6, "Libyan"),
+    28: ("u", 0, 0, 0, "Lithuanian"), 29: ("v", 0, 0, 0, "Luxembourg"), 30: ("x", 2, 100, 2, "Moroccan"),
+    31: ("y", 0, 0, 0, "Dutch"), 32: ("z", 0, 0, 0, "Norwegian"), 33: ("O", 2, 100, 2, "Polish"),
+    34: ("T", 0, 0, 0, "Portuguese"), 36: ("N", 0, 0, 0, "Romanian"), 37: ("S", 0, 0, 0, "Saudi"),
+    38: ("E", 0, 0, 0, "Spanish"), 39: ("K", 0, 0, 0, "Swedish"), 40: ("H", 0, 0, 0, "Swiss"),
+    41: ("Q", 2, 100, 2, "Syrian"), 42: ("V", 2, 100, 2, "Tunisian"), 43: ("Y", 0, 0, 0, "Turkish"),
+    45: ("J", 0, 0, 0, "Yugoslav"), 35: ("c", 0, 0, 0, "Republican"), 44: ("w", 0, 0, 0, "Vichy"),
+}
+# The major a minor follows on joining the Axis and the Allies; the others
+# follow Germany and Britain.
+PATRONS = {8: (6, 1), 27: (6, 1), 17: (6, 1), 20: (6, 1), 9: (6, 2), 30: (5, 2), 42: (6, 2), 41: (5, 2),
+           12: (5, 2), 29: (5, 2), 33: (5, 2), 44: (5, 2), 13: (5, 4), 21: (5, 4), 36: (5, 4), 35: (5, 4),
+           11: (5, 4), 18: (5, 4), 28: (5, 4), 22: (5, 3)}
+# Countries without land of their own in 1939: id -> holder.
+ANNEXED = {10: 5, 15: 5}
+# Republican Spain and Vichy France have no land until events give them
+# some; 7, the neutral placeholder, stays out of the description.
+
+# Production points in hand and the industrial modifier of every major.
+ECONOMY = {1: (250, 100), 2: (180, 90), 3: (100, 100), 4: (200, 80), 5: (300, 100), 6: (120, 80)}
+# Research levels of September 1939: (country, area, level); areas 0
+# infantry weapons, 1 heavy tanks, 2 jets, 3 heavy bombers, 4 gun laying
+# radar, 5 long range aircraft, 6 advanced subs, 8 anti tank, 9
+# motorization, 10 anti submarine, 11 anti aircraft radar, 12 amphibious,
+# 14 infrastructure, 15 production, 16 industrial.
+RESEARCH = [
+    (5, 0, 1), (5, 1, 1), (5, 9, 1), (5, 6, 1), (5, 14, 1),
+    (1, 4, 1), (1, 10, 1), (1, 11, 1), (1, 16, 1),
+    (2, 0, 1), (2, 8, 1),
+    (3, 5, 1), (3, 15, 1), (3, 16, 1),
+    (4, 0, 1), (4, 1, 1), (4, 14, 1),
+    (6, 6, 1),
+]
+
+# Unit types: 0 HQ, 1 corps, 2 army, 6 tank group, 7 air fleet, 8 bombers,
+# 9 battleship, 10 cruiser, 11 carrier, 12 submarine, 14 transport.
+TYPE_NAMES = {0: "HQ", 1: "Corps", 2: "Army", 6: "Armoured Group", 7: "Air Fleet", 8: "Bomber Group",
+              9: "Battleship", 10: "Cruiser Squadron", 11: "Carrier", 12: "Submarine Flotilla", 14: "Transport"}
+
+# (country, type, count, lat, lon, land of): units gather round the point on
+# the land of the given country (0: at sea; None: their own).
+FORCES = [
+    # Germany: the attack on Poland, the West wall, the fleet.
+    (5, 0, 2, 52.5, 16.0, None), (5, 0, 1, 50.0, 7.5, None),
+    (5, 1, 6, 53.8, 20.5, None), (5, 1, 6, 53.4, 16.4, None), (5, 1, 6, 50.6, 17.8, None),
+    (5, 1, 3, 49.0, 20.0, None), (5, 1, 8, 49.8, 7.4, None), (5, 1, 2, 52.5, 13.4, None),
+    (5, 1, 1, 47.8, 14.0, None),
+    (5, 2, 2, 52.8, 16.8, None), (5, 2, 2, 50.9, 17.5, None), (5, 2, 2, 50.5, 7.0, None),
+    (5, 6, 2, 53.3, 17.3, None), (5, 6, 3, 50.7, 18.4, None), (5, 6, 1, 49.3, 19.6, None),
+    (5, 7, 3, 52.0, 15.0, None), (5, 7, 2, 51.0, 9.0, None),
+    (5, 9, 2, 54.8, 7.0, 0), (5, 10, 3, 54.8, 12.0, 0), (5, 12, 4, 55.5, 5.0, 0),
+    # Poland.
+    (33, 1, 5, 52.5, 18.5, None), (33, 1, 4, 50.3, 19.5, None), (33, 1, 3, 53.2, 21.0, None),
+    (33, 1, 2, 52.2, 21.0, None), (33, 2, 2, 51.8, 19.0, None), (33, 6, 1, 51.0, 20.5, None),
+    (33, 7, 1, 52.3, 21.5, None),
+    # France and her empire.
+    (2, 0, 1, 49.5, 5.5, None), (2, 0, 1, 48.86, 2.35, None),
+    (2, 1, 10, 49.0, 6.8, None), (2, 1, 5, 50.4, 3.3, None), (2, 1, 3, 45.5, 6.6, None),
+    (2, 2, 3, 49.2, 5.0, None), (2, 2, 2, 49.8, 3.5, None), (2, 6, 2, 49.3, 3.0, None),
+    (2, 7, 4, 48.7, 3.5, None),
+    (2, 9, 2, 48.0, -5.6, 0), (2, 9, 1, 42.8, 6.2, 0), (2, 10, 3, 42.5, 5.0, 0), (2, 12, 2, 47.0, -4.0, 0),
+    (9, 1, 2, 36.5, 3.0, None), (30, 1, 2, 34.0, -6.5, None), (42, 1, 1, 36.0, 9.5, None),
+    (41, 1, 2, 33.8, 36.3, None),
+    # The United Kingdom, the Commonwealth and the Middle East.
+    (1, 0, 1, 51.5, -0.5, None), (1, 1, 5, 52.0, -1.0, None), (1, 1, 2, 55.9, -3.5, None),
+    (1, 1, 2, 50.5, 2.5, 2), (1, 2, 1, 51.6, 0.2, None), (1, 6, 1, 51.2, -1.5, None),
+    (1, 7, 4, 52.5, 0.0, None), (1, 1, 2, 31.2, 29.5, 17), (1, 1, 1, 31.8, 35.0, None),
+    (1, 7, 1, 30.5, 31.5, 17),
+    (1, 9, 3, 59.2, -2.0, 0), (1, 9, 1, 36.0, -6.5, 0), (1, 9, 2, 32.5, 29.0, 0),
+    (1, 10, 2, 50.3, -2.5, 0), (1, 10, 2, 35.5, 15.5, 0), (1, 10, 1, 58.0, 1.0, 0),
+    (1, 11, 1, 59.3, -4.0, 0), (1, 11, 1, 35.3, 14.0, 0),
+    (1, 12, 2, 55.0, 3.0, 0), (1, 14, 1, 50.5, -3.5, 0),
+    (14, 1, 2, 59.0, -25.0, None), (17, 1, 2, 30.5, 30.0, None), (24, 1, 2, 33.3, 44.4, None),
+    (26, 1, 1, 32.0, 36.0, None),
+    # Italy, Libya and Albania.
+    (6, 0, 1, 45.5, 9.0, None), (6, 1, 5, 45.3, 7.6, None), (6, 1, 3, 46.0, 12.5, None),
+    (6, 1, 2, 41.9, 12.5, None), (6, 1, 2, 40.8, 14.5, None), (6, 1, 1, 38.0, 14.0, None),
+    (6, 2, 2, 45.2, 9.5, None), (6, 2, 1, 45.6, 12.8, None), (6, 6, 1, 45.0, 10.5, None),
+    (6, 7, 2, 44.5, 11.3, None), (6, 7, 1, 40.6, 16.5, None),
+    (6, 1, 4, 32.5, 13.5, 27), (6, 1, 2, 32.0, 22.5, 27), (6, 2, 1, 32.8, 21.8, 27),
+    (6, 1, 2, 41.3, 19.8, 8),
+    (6, 9, 2, 39.8, 17.8, 0), (6, 9, 2, 40.5, 13.5, 0), (6, 10, 4, 37.5, 16.0, 0), (6, 12, 4, 38.5, 11.0, 0),
+    (27, 1, 2, 32.5, 15.0, None), (8, 1, 1, 41.0, 20.0, None),
+    # The Soviet Union.
+    (4, 0, 1, 55.75, 37.6, None), (4, 0, 1, 50.5, 30.5, None),
+    (4, 1, 6, 54.5, 28.5, None), (4, 1, 6, 50.0, 28.5, None), (4, 1, 4, 59.5, 30.5, None),
+    (4, 1, 4, 55.7, 37.6, None), (4, 1, 3, 46.7, 30.5, None), (4, 1, 2, 41.8, 44.5, None),
+    (4, 1, 1, 68.5, 33.0, None),
+    (4, 2, 2, 53.5, 29.0, None), (4, 2, 2, 49.5, 29.0, None), (4, 2, 2, 55.3, 36.0, None),
+    (4, 6, 2, 52.5, 29.5, None), (4, 6, 2, 50.0, 31.0, None), (4, 7, 2, 55.5, 38.5, None),
+    (4, 7, 2, 50.5, 32.0, None),
+    (4, 9, 1, 59.9, 28.5, 0), (4, 10, 1, 59.9, 27.5, 0), (4, 10, 1, 44.0, 33.0, 0),
+    (4, 12, 2, 43.5, 34.0, 0), (4, 12, 1, 59.7, 26.0, 0),
+    # The United States, far across the Atlantic.
+    (3, 1, 4, 41.5, -24.5, None), (3, 7, 2, 43.0, -25.0, None), (3, 9, 4, 41.0, -21.0, 0),
+    (3, 10, 3, 44.0, -21.0, 0), (3, 11, 2, 38.0, -21.0, 0), (3, 12, 2, 46.0, -21.0, 0),
+    # Neutral minors.
+    (32, 1, 3, 60.5, 10.0, None), (16, 1, 1, 55.5, 9.5, None), (31, 1, 4, 52.0, 5.5, None),
+    (12, 1, 6, 50.8, 4.8, None), (40, 1, 4, 47.0, 8.0, None), (38, 1, 6, 40.4, -3.7, None),
+    (34, 1, 3, 39.5, -8.5, None), (25, 1, 2, 53.3, -7.5, None), (20, 1, 5, 39.5, 22.0, None),
+    (13, 1, 4, 42.7, 24.5, None), (11, 1, 2, 56.9, 25.0, None), (18, 1, 1, 59.0, 25.5, None),
+    (28, 1, 2, 55.2, 24.0, None), (23, 1, 2, 35.7, 51.4, None), (37, 1, 1, 29.0, 41.5, None),
+    (39, 1, 5, 59.5, 16.0, None), (39, 7, 1, 59.3, 17.5, None),
+    (19, 1, 5, 61.0, 28.0, None), (19, 7, 1, 61.0, 25.0, None),
+    (45, 1, 8, 44.5, 19.5, None), (45, 7, 1, 44.8, 20.5, None),
+    (36, 1, 7, 45.5, 25.0, None), (36, 7, 1, 44.5, 26.0, None),
+    (21, 1, 4, 47.3, 19.5, None), (21, 7, 1, 47.5, 19.0, None),
+    (43, 1, 8, 40.5, 30.0, None), (43, 7, 1, 39.9, 32.8, None),
+]

@@ -1,0 +1,327 @@
+"""The event and computer-opponent scripts of "Europe 1939". Each file is
+the template's help text followed by the campaign's blocks; positions come
+from the places the map generator set."""
+
+import os
+
+import features
+import geography as g
+import places
+
+AXIS, ALLIES = 1, 2
+SIDE = {1: ALLIES, 2: ALLIES, 3: ALLIES, 4: ALLIES, 5: AXIS, 6: AXIS}
+CAPITAL = {country: entry[0] for country, entry in places.CAPITALS.items()}
+
+
+class Writer:
+    def __init__(self, named, owners):
+        self.named = named
+        self.owners = owners
+
+    def at(self, name):
+        x, y = self.named[name]
+        return "%d,%d" % (x, y)
+
+    def sea_near(self, lat, lon):
+        x, y = g.hex_at(lat, lon)
+        for d in range(0, 6):
+            for yy in range(y - d, y + d + 1):
+                for xx in range(x - d, x + d + 1):
+                    if 0 <= xx < g.WIDTH and 0 <= yy < g.HEIGHT and self.owners[yy][xx] == 0:
+                        return "%d,%d" % (xx, yy)
+        raise SystemExit("no sea near %s,%s" % (lat, lon))
+
+    def sea_route(self, points):
+        """Sea tiles along a route of (lat, lon) points, without repeats."""
+        route = []
+        for a, b in zip(points, points[1:]):
+            steps = max(1, int(g.distance(a, b) / 1.5))
+            for i in range(steps):
+                p = self.sea_near(a[0] + (b[0] - a[0]) * i / steps, a[1] + (b[1] - a[1]) * i / steps)
+                if p not in route:
+                    route.append(p)
+        return route
+
+    def tiles_of(self, country, test, limit=None):
+        found = []
+        for y in range(g.HEIGHT):
+            for x in range(g.WIDTH):
+                if self.owners[y][x] == country and test(x, y, *g.centre(x, y)):
+                    found.append("%d,%d" % (x, y))
+        return found[:limit] if limit else found
+
+    def plan_conditions(self, country, friendly=None):
+        """The lines every plan shares: the major's capital (or the friendly
+        position given, "" for none) held and the major at war on its side."""
+        side = SIDE[country]
+        capital = self.at(CAPITAL[country])
+        enemy = AXIS if side == ALLIES else ALLIES
+        return [
+            ("FRIENDLY_POSITION", capital if friendly is None else friendly),
+            ("VARIABLE_CONDITION", "%d [%d] [100] [0]" % (country, side)),
+            ("TACTICAL_CONDITION", "%s [2]" % capital),
+            ("ACTIVATE_POSITION", "%s [0, 60] [0, 99] [%d]" % (capital, enemy)),
+            ("CANCEL_POSITION", "%s [0, 1] [99, 99] [%d]" % (capital, enemy)),
+        ]
+
+
+def block(fields):
+    lines = ["{"]
+    for key, value in fields:
+        values = value if isinstance(value, list) else [value]
+        for v in values:
+            lines.append(("#%s= %s" % (key, v)).rstrip())
+    lines.append("}")
+    return "\n".join(lines) + "\n"
+
+
+def write(target, templates, kind, name, intro, blocks):
+    with open(os.path.join(templates, kind, name + ".txt"), encoding="utf-8") as f:
+        help_text = f.read().split("Example, ready to copy")[0].rstrip() + "\n\n"
+    folder = os.path.join(target, "Scripts", kind)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".txt"), "w", encoding="utf-8") as f:
+        f.write(help_text + intro + "\n\n" + "\n".join(block(b) for b in blocks))
+
+
+def event(name, popup, type_=1, ai=0):
+    return [("NAME", name), ("POPUP", popup), ("FLAG", "1"), ("TYPE", str(type_)), ("AI", str(ai))]
+
+
+def plan(name, popup, country, type_=2):
+    return [("NAME", name), ("POPUP", popup), ("FLAG", "1"), ("TYPE", str(type_)), ("COUNTRY_ID", str(country)),
+            ("TRIGGER", "100"), ("LEVEL", "0")]
+
+
+def events(w, target, templates):
+    victory = [
+        event("Axis victory", "London, Paris and Moscow have fallen. The Axis has won the war.", 2) +
+        [("TRIGGER", "100"), ("ALIGNMENT", "1"), ("DATE", "1939/09/01"),
+         ("MAP_POSITION", [w.at("London"), w.at("Paris"), w.at("Moscow")])],
+        event("Allied victory", "Berlin and Rome have fallen. The Allies have won the war.", 2) +
+        [("TRIGGER", "100"), ("ALIGNMENT", "2"), ("DATE", "1939/09/01"),
+         ("MAP_POSITION", [w.at("Berlin"), w.at("Rome")])],
+    ]
+    write(target, templates, "Events", "victory", "The Axis wins by holding London, Paris and Moscow; the Allies "
+          "by holding Berlin and Rome.", victory)
+
+    entries = [
+        (6, 1, "1940/06/10", "Italy declares war on France and Britain.", []),
+        (27, 1, "1940/06/10", "Libya goes to war with Italy.", ["6 [1] [100] [0]"]),
+        (8, 1, "1940/06/10", "Albania goes to war with Italy.", ["6 [1] [100] [0]"]),
+        (32, 2, "1940/04/09", "Norway is drawn into the war.", []),
+        (16, 2, "1940/04/09", "Denmark is drawn into the war.", []),
+        (31, 2, "1940/05/10", "The Netherlands are drawn into the war.", []),
+        (12, 2, "1940/05/10", "Belgium is drawn into the war.", []),
+        (29, 2, "1940/05/10", "Luxembourg is drawn into the war.", []),
+        (20, 2, "1940/10/28", "Greece joins the Allies.", []),
+        (21, 1, "1940/11/20", "Hungary joins the Axis.", ["5 [1] [100] [0]"]),
+        (36, 1, "1940/11/23", "Romania joins the Axis.", ["5 [1] [100] [0]"]),
+        (13, 1, "1941/03/01", "Bulgaria joins the Axis.", ["5 [1] [100] [0]"]),
+        (45, 2, "1941/04/06", "Yugoslavia joins the Allies.", []),
+        (4, 2, "1941/06/22", "The Soviet Union is at war.", []),
+        (19, 1, "1941/06/25", "Finland joins the Axis against the Soviet Union.", ["4 [2] [100] [0]"]),
+        (3, 2, "1941/12/11", "The United States are at war.", []),
+        (23, 2, "1943/09/09", "Iran joins the Allies.", []),
+        (43, 2, "1945/02/23", "Turkey joins the Allies.", []),
+        (37, 2, "1945/03/01", "Saudi Arabia joins the Allies.", []),
+    ]
+    write(target, templates, "Events", "war_entry", "The countries enter the war on their historical dates.",
+          [event(name_of(c) + " enters the war", popup) +
+           [("COUNTRY_ID", str(c)), ("TRIGGER", "100"), ("ALIGNMENT", str(side)), ("DATE", date),
+            ("VARIABLE_CONDITION", conditions or ["5 [1] [100] [0]"])]
+           for c, side, date, popup, conditions in entries])
+
+    write(target, templates, "Events", "activation_1", "The fall of a country moves the others.", [
+        event("America reacts to the fall of France", "The fall of France shocks America.") +
+        [("COUNTRY_ID", "3"), ("TRIGGER", "100"), ("ACTIVATION", "[10, 20] [2]"), ("CONDITION", "2 [0] [2]")],
+        event("Moscow watches Poland fall", "The Soviet Union arms after the fall of Poland.") +
+        [("COUNTRY_ID", "4"), ("TRIGGER", "100"), ("ACTIVATION", "[5, 15] [2]"), ("CONDITION", "33 [0] [2]")],
+        event("Sweden leans to the Axis", "Sweden worries about the fall of Norway.") +
+        [("COUNTRY_ID", "39"), ("TRIGGER", "100"), ("ACTIVATION", "[5, 15] [1]"), ("CONDITION", "32 [0] [2]")],
+    ])
+    write(target, templates, "Events", "activation_3", "The great neutrals drift towards war month by month.", [
+        event("America prepares", "", 2) + [("COUNTRY_ID", "3"), ("TRIGGER", "50"), ("DATE", "1940/01/01"),
+                                             ("ACTIVATION", "[1, 4] [2]"), ("VARIABLE_CONDITION", "3 [0] [10] [0]")],
+        event("The Soviet Union prepares", "", 2) + [("COUNTRY_ID", "4"), ("TRIGGER", "50"), ("DATE", "1940/01/01"),
+                                                     ("ACTIVATION", "[1, 4] [2]"),
+                                                     ("VARIABLE_CONDITION", "4 [0] [10] [0]")],
+    ])
+    write(target, templates, "Events", "annexation", "The Soviet Union takes the Baltic states in June 1940.", [
+        event("The Soviet Union annexes " + name_of(c), name_of(c) + " becomes part of the Soviet Union.") +
+        [("COUNTRY_ID", str(c)), ("TRANSFER_ID", "4"), ("TRIGGER", "100"), ("DATE", "1940/06/17")]
+        for c in (18, 11, 28)])
+    bessarabia = w.tiles_of(36, lambda x, y, lat, lon: lon > 27.6 and lat > 45.6 and lat < 48.6)
+    write(target, templates, "Events", "territory", "Romania hands Bessarabia to the Soviet Union.", [
+        event("Bessarabia", "Romania cedes Bessarabia to the Soviet Union.") +
+        [("COUNTRY_ID", "36"), ("TRANSFER_ID", "4"), ("TRIGGER", "100"), ("DATE", "1940/06/28"),
+         ("MAP_POSITION", bessarabia)]])
+    # The cities handed over.
+    vichy = [w.at("Vichy"), w.at("Lyon")]
+    eastern_poland = [w.at("Lwow"), w.at("Wilno")]
+    write(target, templates, "Events", "surrender", "France falls into two; Poland is divided.", [
+        event("Vichy France", "France signs an armistice; the south is governed from Vichy.") +
+        [("COUNTRY_ID", "2"), ("TRANSFER_ID", "44"), ("SURRENDERED_TO", "1"), ("TRIGGER", "100"),
+         ("MAP_POSITION", vichy)],
+        event("Partition of Poland", "The Soviet Union occupies eastern Poland.") +
+        [("COUNTRY_ID", "33"), ("TRANSFER_ID", "4"), ("SURRENDERED_TO", "1"), ("TRIGGER", "100"),
+         ("MAP_POSITION", eastern_poland)],
+    ])
+    write(target, templates, "Events", "free_unit", "Forces of a fallen ally fight on under British command.", [
+        event("Free French forces", "Free French forces rally to Britain.") +
+        [("COUNTRY_ID", "2"), ("TRANSFER_ID", "1"), ("TRIGGER", "100"), ("LAND_PERCENTAGE", "10"),
+         ("NAVAL_PERCENTAGE", "30")],
+        event("Free Polish forces", "Polish forces escape to fight on with Britain.") +
+        [("COUNTRY_ID", "33"), ("TRANSFER_ID", "1"), ("TRIGGER", "100"), ("LAND_PERCENTAGE", "20"),
+         ("NAVAL_PERCENTAGE", "100")],
+    ])
+    terrain = features.terrain(w.owners)
+    def rough(x, y, lat, lon):
+        return terrain[y][x] in "mfs" and not g.coast(w.owners, x, y)
+
+    partisans = [(45, 30, "Yugoslav partisans"), (20, 20, "Greek partisans"), (33, 20, "Polish partisans"),
+                 (4, 10, "Soviet partisans"), (2, 10, "French resistance"), (32, 10, "Norwegian resistance")]
+    write(target, templates, "Events", "partisan", "Occupied countries fight on from forests and mountains.", [
+        event(name, "", 2) + [("COUNTRY_ID", str(c)), ("TRIGGER", str(chance)), ("PARTISAN_FLAG", "2"),
+                              ("ADD_UNIT", "1"), ("DISRUPTION_RANGE", "2"),
+                              ("MAP_POSITION", w.tiles_of(c, rough, 8))]
+        for c, chance, name in partisans])
+    atlantic = w.sea_route([(40.5, -22.0), (47.0, -18.0), (52.0, -13.0), (54.5, -8.0)])
+    arctic = w.sea_route([(54.0, -5.2), (58.0, -7.5), (63.0, 0.0), (70.0, 15.0), (70.5, 30.0)])
+    write(target, templates, "Events", "convoy", "Convoys cross the Atlantic to Britain and round Norway to "
+          "Murmansk.", [
+              event("Atlantic convoy", "", 2) +
+              [("COUNTRY_ID", "3"), ("TRANSFER_ID", "1"), ("COUNTRY_ID_TRIGGER", "30"),
+               ("TRANSFER_ID_TRIGGER", "100"), ("PERCENTAGE", "10"), ("MAX_PERCENTAGE", "25"),
+               ("SPRING_REDUCTION", "0"), ("SUMMER_REDUCTION", "0"), ("FALL_REDUCTION", "10"),
+               ("WINTER_REDUCTION", "20"), ("SOURCE_PORT", w.at("Boston")),
+               ("DESTINATION_PORT", w.at("Liverpool")), ("WAYPOINT", atlantic)],
+              event("Arctic convoy", "", 2) +
+              [("COUNTRY_ID", "1"), ("TRANSFER_ID", "4"), ("COUNTRY_ID_TRIGGER", "100"),
+               ("TRANSFER_ID_TRIGGER", "100"), ("PERCENTAGE", "5"), ("MAX_PERCENTAGE", "15"),
+               ("SPRING_REDUCTION", "10"), ("SUMMER_REDUCTION", "5"), ("FALL_REDUCTION", "20"),
+               ("WINTER_REDUCTION", "40"), ("SOURCE_PORT", w.at("Liverpool")),
+               ("DESTINATION_PORT", w.at("Murmansk")), ("WAYPOINT", arctic)],
+          ])
+    write(target, templates, "Events", "naval_loop", "Fleets run the length of the Mediterranean.", [
+        event("Mediterranean run", "", 2) + [("COUNTRY_ID", "1"), ("TRIGGER", "50"), ("DELAY", "2"),
+                                             ("FAILED_DELAY", "4"), ("START_POSITION", w.sea_near(36.0, -4.0)),
+                                             ("FINISH_POSITION", w.sea_near(31.8, 29.0))],
+        event("Italian convoy run", "", 2) + [("COUNTRY_ID", "6"), ("TRIGGER", "50"), ("DELAY", "1"),
+                                              ("FAILED_DELAY", "3"), ("START_POSITION", w.sea_near(38.0, 15.0)),
+                                              ("FINISH_POSITION", w.sea_near(33.2, 13.2))],
+    ])
+    write(target, templates, "Events", "popup", "News of the war.", [
+        event("The war begins", "Germany invades Poland.") + [("COUNTRY_ID", "5"), ("TRIGGER", "100"),
+                                                             ("DATE", "1939/09/01")],
+        event("Britain and France declare war", "Britain and France declare war on Germany.") +
+        [("COUNTRY_ID", "1"), ("TRIGGER", "100"), ("DATE", "1939/09/03")],
+    ])
+
+
+NAMES = {3: "The United States", 4: "The Soviet Union", 6: "Italy", 8: "Albania", 11: "Latvia", 12: "Belgium",
+         13: "Bulgaria", 16: "Denmark", 18: "Estonia", 19: "Finland", 20: "Greece", 21: "Hungary", 23: "Iran",
+         27: "Libya", 28: "Lithuania", 29: "Luxembourg", 31: "The Netherlands", 32: "Norway", 36: "Romania",
+         37: "Saudi Arabia", 43: "Turkey", 45: "Yugoslavia"}
+
+
+def name_of(country):
+    return NAMES[country]
+
+
+UNIT_KEYS = ["HQ", "CORPS", "ARMY", "ENGINEERS", "PARATROOPS", "ROCKETS", "TANK_GROUP", "AIR_FLEET", "BOMBERS",
+             "BATTLESHIP", "CRUISER", "CARRIER", "SUB"]
+RESEARCH_KEYS = ["INFANTRY", "HEAVY_TANKS", "JETS", "HEAVY_BOMBERS", "GUN_LAYING_RADAR", "LONG_RANGE_AIRCRAFT",
+                 "ADVANCED_SUBS", "ROCKETS", "ANTI_TANK", "MOTORIZATION", "ANTI_SUBMARINE", "ANTI_AIRCRAFT_RADAR",
+                 "AMPHIBIOUS_WARFARE", "INTELLIGENCE", "INFRASTRUCTURE", "PRODUCTION", "INDUSTRIAL"]
+
+
+def shares(keys, given):
+    return [(key, "%d [%d]" % given.get(key, (0, 0))) for key in keys]
+
+
+def ai_plans(w, target, templates):
+    purchases = {
+        5: {"CORPS": (30, 4), "TANK_GROUP": (25, 2), "AIR_FLEET": (25, 2), "SUB": (20, 2)},
+        6: {"CORPS": (50, 3), "TANK_GROUP": (20, 1), "AIR_FLEET": (20, 1), "SUB": (10, 1)},
+        1: {"CORPS": (30, 2), "AIR_FLEET": (30, 2), "BOMBERS": (10, 1), "CRUISER": (15, 1), "CARRIER": (15, 1)},
+        2: {"CORPS": (60, 4), "ARMY": (20, 1), "AIR_FLEET": (20, 1)},
+        4: {"CORPS": (50, 6), "TANK_GROUP": (30, 2), "AIR_FLEET": (20, 2)},
+        3: {"CORPS": (30, 3), "AIR_FLEET": (30, 3), "BOMBERS": (20, 2), "CARRIER": (20, 1)},
+    }
+    write(target, templates, "AI", "purchase", "What each major power buys.", [
+        plan(name_of_major(c) + " purchases", "", c) + shares(UNIT_KEYS, given) +
+        [("DATE", "1939/09/01")] + w.plan_conditions(c) for c, given in purchases.items()])
+    research = {
+        5: {"INFANTRY": (20, 1), "HEAVY_TANKS": (30, 2), "JETS": (20, 1), "ADVANCED_SUBS": (30, 1)},
+        6: {"INFANTRY": (50, 1), "ADVANCED_SUBS": (50, 1)},
+        1: {"GUN_LAYING_RADAR": (30, 1), "ANTI_SUBMARINE": (40, 2), "PRODUCTION": (30, 1)},
+        2: {"INFANTRY": (50, 2), "ANTI_TANK": (50, 2)},
+        4: {"HEAVY_TANKS": (40, 2), "INFANTRY": (30, 1), "INDUSTRIAL": (30, 1)},
+        3: {"LONG_RANGE_AIRCRAFT": (30, 2), "HEAVY_BOMBERS": (30, 2), "INDUSTRIAL": (40, 2)},
+    }
+    write(target, templates, "AI", "research", "Where each major power invests in research.", [
+        plan(name_of_major(c) + " research", "", c) + shares(RESEARCH_KEYS, given) +
+        [("DATE", "1939/09/01")] + w.plan_conditions(c) for c, given in research.items()])
+    diplomacy = [(5, 6), (5, 21), (5, 36), (5, 13), (5, 19), (5, 38), (1, 3), (1, 43), (1, 20), (1, 45), (2, 12),
+                 (2, 45), (6, 38), (6, 13), (4, 43), (4, 23), (3, 34), (3, 25)]
+    write(target, templates, "AI", "diplomacy", "Whom each side courts.", [
+        plan(name_of_major(c) + " courts country %d" % d, "", c) + [("DIPLOMATIC_ID", str(d)),
+                                                                    ("DATE", "1939/09/01")] + w.plan_conditions(c)
+        for c, d in diplomacy])
+    capitals = [(5, "Berlin"), (2, "Paris"), (1, "London"), (6, "Rome"), (4, "Moscow"), (4, "Leningrad"),
+                (3, "Washington")]
+    write(target, templates, "AI", "garrison", "Each power keeps a guard in its capitals.", [
+        plan("Hold " + place, "", c) + [("LENGTH", "20"), ("GOAL_POSITION", w.at(place)), ("DATE", "1939/09/01")] +
+        w.plan_conditions(c) for c, place in capitals])
+    offensives = [
+        (5, "Warsaw", "1939/09/01", 12, "German armies march on Warsaw."),
+        (5, "Paris", "1940/05/10", 14, "German armies strike in the west."),
+        (5, "Moscow", "1941/06/22", 20, "Germany invades the Soviet Union."),
+        (5, "Leningrad", "1941/06/22", 10, ""),
+        (6, "Alexandria", "1940/09/13", 6, "Italy advances into Egypt."),
+        (1, "Tripoli", "1941/01/01", 6, ""),
+        (4, "Berlin", "1943/07/01", 20, "The Red Army goes over to the offensive."),
+        (2, "Essen", "1940/09/01", 8, ""),
+    ]
+    write(target, templates, "AI", "offensive", "The great land offensives of both sides.", [
+        plan("Offensive on " + goal, popup, c, 1) + [("SIZE", str(size)), ("BUILD_LENGTH", "3"), ("LENGTH", "16"),
+                                                    ("GOAL_POSITION", w.at(goal)), ("DATE", date), ("STEAL", "1")] +
+        w.plan_conditions(c) for c, goal, date, size, popup in offensives])
+    landings = [
+        (5, "Oslo", "1940/04/09", 3, [(58.5, 9.5)], "Germany lands in Norway."),
+        (3, "Oran", "1942/11/08", 4, [(36.0, -2.0)], "American troops land in North Africa."),
+        (1, "Palermo", "1943/07/10", 4, [(37.5, 12.5)], "The Allies land in Sicily."),
+        (1, "Caen", "1944/06/06", 6, [(49.8, -0.8)], "The Allies land in Normandy."),
+    ]
+    write(target, templates, "AI", "amphibious", "Landings from the sea.", [
+        plan("Landing at " + goal, popup, c, 1) + [("SIZE", str(size)), ("BUILD_LENGTH", "3"), ("LENGTH", "10"),
+                                                  ("GOAL_POSITION", [w.at(goal)] + [w.sea_near(*p) for p in way]),
+                                                  ("DATE", date), ("STEAL", "1")] + w.plan_conditions(c)
+        for c, goal, date, size, way, popup in landings])
+    # Fleets hold no friendly position: sea tiles belong to nobody here.
+    fleets = [(1, "Home Fleet", (57.0, 2.0)), (1, "Mediterranean Fleet", (34.0, 25.0)),
+              (6, "Italian fleet", (37.0, 17.0)), (5, "Baltic fleet", (55.5, 16.0)),
+              (2, "French Atlantic fleet", (46.5, -4.5))]
+    write(target, templates, "AI", "fleet", "Where the fleets keep station.", [
+        plan(name, "", c) + [("SIZE", "3"), ("BUILD_LENGTH", "1"), ("LENGTH", "20"),
+                             ("GOAL_POSITION", w.sea_near(*p)), ("DATE", "1939/09/01")] +
+        w.plan_conditions(c, "") for c, name, p in fleets])
+    transports = [(1, "Port Said", "1940/06/10"), (6, "Tripoli harbour", "1940/06/10"), (3, "Liverpool", "1942/01/01")]
+    write(target, templates, "AI", "transport", "Troops carried by sea to distant fronts.", [
+        plan("Transport to " + goal, "", c) + [("SIZE", "3"), ("BUILD_LENGTH", "2"), ("LENGTH", "10"),
+                                               ("GOAL_POSITION", w.at(goal)), ("DATE", date), ("STEAL", "1")] +
+        w.plan_conditions(c) for c, goal, date in transports])
+
+
+MAJOR_NAMES = {1: "British", 2: "French", 3: "American", 4: "Soviet", 5: "German", 6: "Italian"}
+
+
+def name_of_major(country):
+    return MAJOR_NAMES[country]
+
+
+def write_all(target, templates, named, owners):
+    w = Writer(named, owners)
+    events(w, target, templates)
+    ai_plans(w, target, templates)
