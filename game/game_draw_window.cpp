@@ -2,6 +2,7 @@
 
 #include "common/core/failure.hpp"
 #include "common/core/numeric.hpp"
+#include "common/model/map_position.hpp"
 #include "platform/dd/dd_flags.hpp"
 #include "platform/dd/dd_result.hpp"
 #include "platform/dd/direct_draw.hpp"
@@ -31,15 +32,35 @@ void GAME_DRAW_WINDOW::change_cooperative_level(bool force) {
     result = draw.set_display_mode(width, height, screen_bits_per_pixel(), 0, 0);
     if (result != plat::DD_OK) throw FAILURE("The display mode was refused", result);
     move(screen_width() / 2 - width / 2, screen_height() / 2 - height / 2, width, height, false);
-    if (initialized()) {
-      (void)centre_x;
-      (void)centre_y;
-      throw FAILURE("not built: change_cooperative_level of a running game");
-    }
+    if (initialized()) recreate_game_surfaces();
     initialize_client_buffer_dc();
+    if (initialized()) {
+      // The tile at the middle of the view stays there.
+      reset_last_map_position();
+      MAP_POSITION centre;
+      centre.make(centre_x, centre_y);
+      center_map_on_map_position(centre, true);
+      reset_war_map_surface();
+      reset_map_surface();
+    }
   } catch (...) {
     rescue("change_cooperative_level");
   }
+}
+
+void GAME_DRAW_WINDOW::recreate_game_surfaces() {
+  initialize_primary_surface();
+  initialize_buffer_surface();
+  initialize_map_buffer_surface();
+  initialize_map_surface();
+  initialize_war_map_buffer_surface();
+  refresh_surfaces();
+  // The pictures whose size follows the window; the date and mini-map box
+  // has one size and is kept.
+  initialize_info_bar_dc();
+  initialize_unit_box_bitmap();
+  initialize_resource_box_bitmap();
+  initialize_flag_mpp_box_bitmap();
 }
 
 }  // namespace qv7::game

@@ -242,6 +242,9 @@ class GAME_DRAW_WINDOW : public GAME_INITIALIZATION_WINDOW, public MAP_DRAWING_S
   void release_selection_state() override;
 
  private:
+  // The game's drawing surfaces and size-dependent pictures made again
+  // after a display change.
+  void recreate_game_surfaces();
   enum class SHEET;
   SHEET sheet_of(const plat::Surface* surface) const;
   bool unit_mirrored_at(std::int32_t x, std::int32_t y) const;

@@ -5,13 +5,18 @@
 
 #include <filesystem>
 
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/options.hpp"
 #include "platform/dd/direct_draw.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/core/screen_info.hpp"
 #include "platform/ui/message_box.hpp"
 #include "platform/win/win_constants.hpp"
+#include "tests/game/game_screen_fixture.hpp"
 #include "tests/game/scenario.hpp"
+#include "tests/support/campaign_builder.hpp"
 
 namespace qv7::test {
 namespace {
@@ -206,6 +211,38 @@ TEST(StartUpScenario, ANewWindowSizeChangesTheDisplayModeAndTheClientBufferOnly)
   const auto buffer = window.client_buffer_dc();
   window.change_cooperative_level(false);
   EXPECT_EQ(window.client_buffer_dc(), buffer);
+}
+
+// The same change during a game: every surface is made again at the new
+// size and the tile at the middle of the view stays there.
+TEST(StartUpScenario, ANewWindowSizeDuringAGameRemakesTheSurfacesAroundTheSameMiddle) {
+  SCENARIO scenario;
+  ASSERT_EQ(scenario.start(), -1);
+  const ref<CAMPAIGN> campaign = CampaignBuilder::large();
+  auto options = std::make_shared<OPTIONS>();
+  options->make();
+  auto game = std::make_shared<GAME>();
+  RECORDING_WINDOW& window = scenario.window();
+  game->make(campaign, options, window.execution_path());
+  window.set_game(game);
+  make_game_screen(window, *campaign);
+  MAP_POSITION middle;
+  middle.make(60, 30);
+  window.center_map_on_map_position(middle, true);
+  const std::int32_t middle_x = window.map_offset_x() + window.max_visible_horizontal_tiles() / 2;
+  const std::int32_t middle_y = window.map_offset_y() + window.max_visible_vertical_tiles() / 2;
+  const auto old_primary = window.primary_surface();
+  scenario.set_setting("#WINDOW_WIDTH=", "1280");
+  scenario.set_setting("#WINDOW_HEIGHT=", "1024");
+  window.change_cooperative_level(false);
+  ASSERT_TRUE(window.primary_surface());
+  EXPECT_NE(window.primary_surface(), old_primary);
+  EXPECT_TRUE(window.buffer_surface());
+  EXPECT_TRUE(window.map_surface());
+  EXPECT_EQ(window.client_buffer_bitmap()->width(), 1280);
+  EXPECT_EQ(window.map_offset_x() + window.max_visible_horizontal_tiles() / 2, middle_x);
+  EXPECT_EQ(window.map_offset_y() + window.max_visible_vertical_tiles() / 2, middle_y);
+  scenario.run_script();
 }
 
 TEST(StartUpScenario, TheScreenSizeLinesAreReplacedByKey) {
