@@ -198,6 +198,95 @@ TEST_F(Protection, AnEmptyGarrisonPositionGetsABoughtCorps) {
   }
 }
 
+// A corps of France (Allies, at war) has broken through to (6,4) and
+// threatens the German tiles around it (the map's border ring takes no
+// part in land regions).
+class ProtectionUnderThreat : public Protection {
+ protected:
+  UNIT* enemy = nullptr;
+  void SetUp() override {
+    Protection::SetUp();
+    b.side(2, 2);
+    enemy = &ready(b.unit(6, 4, 1, 2), 4);
+  }
+  void play_with_reach() {
+    play();
+    enemy->combat_target_info()->set_ap(4);
+    reach(2, 1, 4);
+    reach(5, 1, 3);
+    reach(5, 2, 3);
+  }
+};
+
+// Pass 1 serves capitals with corps, pass 2 capitals and cities with other
+// land units too; a fortress is never a target and a target out of the
+// enemy's reach is left alone.
+TEST_F(ProtectionUnderThreat, EmptyThreatenedCapitalsAndCitiesGetALandUnit) {
+  struct CASE {
+    std::int32_t resource;
+    std::int32_t x;
+    std::int32_t unit_type;
+    bool moves;
+  };
+  for (const CASE c : {CASE{4, 4, 1, true}, CASE{3, 4, 2, true}, CASE{6, 4, 1, false}, CASE{4, 1, 1, false}}) {
+    SCOPED_TRACE(std::to_string(c.resource) + " " + std::to_string(c.x));
+    TearDown();
+    SetUp();
+    b.resource(c.x, 2, c.resource);
+    UNIT& defender = ready(b.unit(c.x - 1, 1, c.unit_type, 5), 3);
+    play_with_reach();
+    window().animate_protection_of_cities_and_fortifications();
+    EXPECT_TRUE(window().replay_list()->is_empty());
+    EXPECT_EQ(unit_at(c.x, 2) == &defender, c.moves);
+  }
+}
+
+// With no unit able to come, the capital gets a bought corps in pass 1.
+TEST_F(ProtectionUnderThreat, AThreatenedCapitalWithoutDefendersGetsABoughtCorps) {
+  b.resource(4, 2, 4);
+  corps_for_sale();
+  play_with_reach();
+  window().animate_protection_of_cities_and_fortifications();
+  ASSERT_NE(unit_at(4, 2), nullptr);
+  EXPECT_EQ(unit_at(4, 2)->id(), 1);
+  EXPECT_EQ(country(5).mpp(), 110);
+}
+
+class FarProtection : public Protection {
+ protected:
+  FarProtection() { width = 16; }
+};
+
+// A capital in the threatened list draws its country's land units from
+// more than 5 away (by land distance), by rail here at a cost of 8; a unit
+// nearer stays. The reinforcement ends within 4 of the capital.
+TEST_F(FarProtection, AThreatenedCapitalDrawsUnitsFromAfar) {
+  b.resource(1, 2, 4);
+  country(5).capitals_list()->extend(at(1, 2));
+  campaign().set_operational_movement(true);
+  campaign().set_railheads(false);
+  UNIT& near = ready(b.unit(5, 2, 1, 5), 1);
+  UNIT& far = ready(b.unit(13, 2, 1, 5), 1);
+  for (UNIT* unit : {&near, &far}) unit->set_cost(100);
+  country(5).research()->level_array()->put(2, 14);
+  country(5).set_mpp(100);
+  play();
+  auto threatened = std::make_shared<POSITION_LIST>();
+  threatened->extend(at(1, 2));
+  rules().set_sorted_threatened_city_by_land_list(threatened);
+  auto defenders = std::make_shared<POSITION_LIST>();
+  defenders->extend(at(5, 2));
+  defenders->extend(at(13, 2));
+  rules().set_sorted_defensive_land_unit_list(defenders);
+  rules().tactical_land_threat_map()->put_at(10.0f, 1, 2);
+  window().animate_protection_of_capitals();
+  EXPECT_TRUE(window().replay_list()->is_empty());
+  EXPECT_EQ(where(&near), std::make_pair(5, 2));
+  const auto [x, y] = where(&far);
+  EXPECT_LT(rules().calculate_distance_between_land_positions(at(x, y), at(1, 2), true, false), 4.0f);
+  EXPECT_EQ(country(5).mpp(), 92);
+}
+
 // A failure inside a phase ends the program with the phase's own name in
 // the error log.
 class PhaseRescues : public Protection, public ::testing::WithParamInterface<int> {
