@@ -287,6 +287,48 @@ TEST_F(FarProtection, AThreatenedCapitalDrawsUnitsFromAfar) {
   EXPECT_EQ(country(5).mpp(), 92);
 }
 
+// A weak front: a city that an enemy land unit could reach and whose
+// defence is below half its threat draws land units from more than 5 away
+// (by rail here); a city of resource strength 5 draws none.
+class WeakFront : public FarProtection {
+ protected:
+  void SetUp() override {
+    FarProtection::SetUp();
+    b.side(2, 2);
+    enemy = &ready(b.unit(3, 4, 1, 2), 4);
+  }
+  UNIT* enemy = nullptr;
+};
+
+TEST_F(WeakFront, AWeakCityDrawsLandUnitsFromAfar) {
+  for (const std::int32_t strength : {10, 5}) {
+    SCOPED_TRACE(strength);
+    TearDown();
+    SetUp();
+    b.resource(1, 2, 3, strength);
+    campaign().set_operational_movement(true);
+    campaign().set_railheads(false);
+    UNIT& far = ready(b.unit(13, 2, 1, 5), 1);
+    far.set_cost(100);
+    country(5).research()->level_array()->put(2, 14);
+    country(5).set_mpp(100);
+    play();
+    enemy->combat_target_info()->set_ap(4);
+    reach(2, 1, 4);
+    auto threatened = std::make_shared<POSITION_LIST>();
+    threatened->extend(at(1, 2));
+    rules().set_sorted_threatened_city_by_land_list(threatened);
+    auto defenders = std::make_shared<POSITION_LIST>();
+    defenders->extend(at(13, 2));
+    rules().set_sorted_defensive_land_unit_list(defenders);
+    rules().tactical_land_threat_map()->put_at(10.0f, 1, 2);
+    window().animate_protection_of_weak_fronts();
+    EXPECT_TRUE(window().replay_list()->is_empty());
+    EXPECT_EQ(where(&far) != std::make_pair(13, 2), strength == 10);
+    EXPECT_EQ(country(5).mpp(), strength == 10 ? 92 : 100);
+  }
+}
+
 // A failure inside a phase ends the program with the phase's own name in
 // the error log.
 class PhaseRescues : public Protection, public ::testing::WithParamInterface<int> {
