@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "game/animation_engine.hpp"
+#include "game/ai_phase_toolkit.hpp"
 
 namespace qv7 {
+class COUNTRY;
+class LAND_UNIT;
 class UNIT;
 class TILE;
 class PLAN_EVENT;
@@ -15,7 +17,7 @@ class PLAN_EVENT;
 
 namespace qv7::game {
 
-class ANIMATE_PROTECTIVE_MOVEMENT : public virtual ANIMATION_ENGINE {
+class ANIMATE_PROTECTIVE_MOVEMENT : public virtual AI_PHASE_TOOLKIT {
  public:
   // Whether a friendly corps of the country could take over the garrison
   // position this turn (operational moves included when allowed).
@@ -39,59 +41,19 @@ class ANIMATE_PROTECTIVE_MOVEMENT : public virtual ANIMATION_ENGINE {
   // corps moves in (two passes).
   void animate_replacement_of_garrisoned_positions();
 
- protected:
-  // What a move of the protective step came to.
-  struct PROTECTIVE_MOVE {
-    bool moved = false;
-    bool operational = false;
-    // The position where the unit ended.
-    ref<MAP_POSITION> final_position;
-    // A hidden enemy was met next to the final position, and it attacked.
-    bool surprise = false;
-    bool hidden_attacked = false;
-  };
-  // The progress line at the start of a step, and its cycling dots for each
-  // unit the step takes up.
-  void start_protective_step();
-  void advance_thinking_dots();
-  // Operational movement of the unit at the position: the five conditions,
-  // and the cost the controller pays.
-  bool operational_movement_possible(const UNIT& unit, const ref<MAP_POSITION>& position);
-  std::int32_t operational_move_cost(const UNIT& unit);
-  // The unit's name, or its type's name when it has none.
-  std::string protective_unit_label(const UNIT& unit);
-  // The name of the resource at the position, or its kind's name when it has
-  // none; without a resource, "(x,y)" when asked for, else "".
-  std::string protective_place_label(const MAP_POSITION& position, bool coordinates);
-  // The progress line of a move, left out when both ends lie hidden in the
-  // fog of war; the target's label only with the fog of war off.
-  void show_protective_move(const std::string& prefix_key, const std::string& tag, const UNIT& unit,
-                            const MAP_POSITION& from, const MAP_POSITION& to, const std::string& target_label);
-  // Records one move, plays it and empties the replay list.
-  void play_protective_record(std::int32_t type, const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to);
-  // The ordinary move: along the shortest path (or straight to end), the
-  // surprise test, the record, and the headquarters attachments. A contact
-  // is shown (and the hidden enemy may attack) only when show_contact.
-  PROTECTIVE_MOVE ordinary_protective_move(const ref<UNIT>& unit, const ref<MAP_POSITION>& from,
-                                           const ref<MAP_POSITION>& end, bool follow_path, bool surprise_test,
-                                           bool show_contact, bool update_attachments = true);
-  // The surprise contact with the hidden unit; whether it attacked.
-  bool surprise_contact(const ref<UNIT>& unit, const ref<MAP_POSITION>& final_position,
-                        const ref<MAP_POSITION>& hidden_position);
-  // The operational move: record, cost, morale and attachments.
-  PROTECTIVE_MOVE operational_protective_move(const ref<UNIT>& unit, const ref<MAP_POSITION>& from,
-                                              const ref<MAP_POSITION>& end);
-  // The moved unit strikes the weakest enemy within its strike range.
-  void protective_own_attack(const UNIT& unit, const ref<MAP_POSITION>& final_position);
-  // Takes the unit that left the position out of its plan.
-  void leave_plan_at(const ref<MAP_POSITION>& position);
-  // Whether the owner of the unit has joined the war (activation 100).
-  bool owner_at_war(const UNIT& unit);
-  // Air units stay grounded without rebasing, and in snow or frozen zones
-  // under the weather option.
-  bool air_unit_grounded(const UNIT& unit, const MAP_POSITION& position);
-
-  std::string thinking_dots_;
+  // --- protection of capitals, cities, garrison positions and weak fronts ---
+  // Empty threatened capitals (first pass) and cities (second pass) get a
+  // land unit by an ordinary or operational move, or a bought corps.
+  void animate_protection_of_cities_and_fortifications();
+  // The empty land goals of the garrison plans get a unit in reach, one
+  // coming closer, one by rail, or a bought corps (steps 1G to 4G).
+  void animate_protection_of_land_garrison_positions();
+  // Capitals threatened by land draw land units from far away until their
+  // defence meets the threat.
+  void animate_protection_of_capitals();
+  // Land units reinforce cities threatened by land; air fleets rebase to
+  // cities threatened from the air.
+  void animate_protection_of_weak_fronts();
 
  private:
   // The search both ask: the occupant is off the unit map while it runs;
@@ -102,7 +64,6 @@ class ANIMATE_PROTECTIVE_MOVEMENT : public virtual ANIMATION_ENGINE {
   // a place that an enemy land unit could reach.
   bool free_of_plan(const MAP_POSITION& position);
   bool free_to_leave_resource(const ref<MAP_POSITION>& position);
-  bool railhead_at(const ref<MAP_POSITION>& position);
   // The special units' three steps.
   void special_units_fall_back(const std::string& tag, bool reachable_only);
   void special_units_leave_enemy_reach();
@@ -128,6 +89,68 @@ class ANIMATE_PROTECTIVE_MOVEMENT : public virtual ANIMATION_ENGINE {
   bool replacement_filters_pass(const ref<MAP_POSITION>& position);
   void garrison_hand_over(const UNIT& unit, const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& arrival,
                           const ref<MAP_POSITION>& garrison, const ref<PLAN_EVENT>& plan);
+
+  // --- protection of capitals, cities, garrison positions and weak fronts ---
+  // What a protective purchase of a corps came to.
+  enum class PURCHASE { none, placed, queued };
+  // Buys a corps for the target, paid by its tile's controller, with the
+  // progress line of the calling step.
+  PURCHASE protective_corps_purchase(const ref<MAP_POSITION>& target, const std::string& key, const std::string& tag);
+  bool corps_placeable_on(const ref<MAP_POSITION>& target, std::int32_t controller);
+  // Engineers building a fortification and paratroops ready for a drop stay.
+  bool unit_not_busy(const UNIT& unit);
+  // The garrison positions and, item by item, their plans.
+  struct GARRISON_LISTS {
+    std::vector<ref<MAP_POSITION>> positions;
+    std::vector<ref<PLAN_EVENT>> plans;
+  };
+  GARRISON_LISTS collect_garrison_positions();
+  bool garrison_unit_fit(const LAND_UNIT* unit, const PLAN_EVENT& plan);
+  bool garrison_unit_may_leave(const ref<MAP_POSITION>& position);
+  void garrison_move_in(const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& garrison,
+                        const ref<PLAN_EVENT>& plan, const std::string& tag, bool approach);
+  void garrison_step_in_reach(const GARRISON_LISTS& lists);
+  void garrison_step_approach(GARRISON_LISTS& lists);
+  void garrison_step_operational(GARRISON_LISTS& lists);
+  void garrison_step_purchase(const GARRISON_LISTS& lists);
+  // The steps of the cities' protection: the unit types, whether the first
+  // candidate is taken, whether a fortify plan holds a unit on a capital,
+  // and whether busy engineers and paratroops are passed over.
+  struct CITY_STEP {
+    std::int32_t first_type;
+    std::int32_t last_type;
+    bool first_qualifies;
+    bool fortify_holds;
+    bool busy_test;
+  };
+  bool city_target(const ref<MAP_POSITION>& position, bool cities_too);
+  bool city_guard_may_leave(const ref<MAP_POSITION>& position, bool fortify_holds);
+  ref<MAP_POSITION> city_defender_in_reach(const ref<MAP_POSITION>& target, const CITY_STEP& step);
+  ref<MAP_POSITION> city_defender_by_rail(const ref<MAP_POSITION>& target, const CITY_STEP& step);
+  void city_move_in(const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& target, const std::string& tag);
+  void city_operational_move(const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& target, const std::string& tag);
+  void protect_capitals_with_corps(const ref<MAP_POSITION>& target);
+  void protect_cities_with_land_units(const ref<MAP_POSITION>& target);
+  // The capitals' and fronts' reinforcements.
+  std::vector<std::int32_t> countries_with_capitals_of_side();
+  void protect_capital(const COUNTRY& country);
+  bool capital_candidate(const ref<MAP_POSITION>& at, const ref<MAP_POSITION>& capital, const COUNTRY& country,
+                         bool hq_sent);
+  ref<MAP_POSITION> reinforcement_destination(const ref<UNIT>& unit, const ref<MAP_POSITION>& from,
+                                              const ref<MAP_POSITION>& city);
+  ref<MAP_POSITION> reinforcement_move(const ref<UNIT>& unit, const ref<MAP_POSITION>& from,
+                                       const ref<MAP_POSITION>& destination);
+  float capital_defence_after(float defence, const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& end,
+                              const ref<MAP_POSITION>& capital);
+  bool offensive_plan_releases(const PLAN_EVENT& plan, const MAP_POSITION& at, float limit);
+  bool city_supported_by(const ref<TILE>& tile, const UNIT& unit);
+  bool front_candidate(const ref<MAP_POSITION>& at, const ref<MAP_POSITION>& city, const ref<TILE>& tile, bool air);
+  void show_front_move(const std::string& tag, const UNIT& unit, const MAP_POSITION& from, const MAP_POSITION& to,
+                       const MAP_POSITION& city);
+  float front_defence_after(float defence, const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& end,
+                            const ref<MAP_POSITION>& city);
+  void reinforce_front_by_land(const ref<MAP_POSITION>& city);
+  void reinforce_front_by_air(const ref<MAP_POSITION>& city);
 };
 
 }  // namespace qv7::game

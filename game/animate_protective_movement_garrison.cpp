@@ -85,13 +85,13 @@ void ANIMATE_PROTECTIVE_MOVEMENT::garrison_departure(const ref<UNIT>& unit, cons
   const float remaining = rules.calculate_distance_between_land_positions(end, target, true, false);
   const float now = rules.calculate_distance_between_land_positions(position, target, true, false);
   if (!(remaining < now)) return;
-  show_protective_move("#REORGANIZATION=", tag, *unit, *position, *end, protective_place_label(*target, true));
+  show_phase_move("#REORGANIZATION=", tag, *unit, *position, *end, place_label(*target, true));
   if (rules.edge_list_has_map_position(unit_movement_list, end)) {
-    const PROTECTIVE_MOVE move = ordinary_protective_move(unit, position, end, !air, !air, true);
+    const PHASE_MOVE move = ordinary_phase_move(unit, position, end, !air, !air, true);
     const bool attacks = move.surprise ? !move.hidden_attacked && unit->id() != 0 : !support_kind(unit->id());
-    if (owner_at_war(*unit) && attacks) protective_own_attack(*unit, move.final_position);
+    if (owner_at_war(*unit) && attacks) attack_weakest_enemy_after_move(*unit, move.final_position);
   } else {
-    operational_protective_move(unit, position, end);
+    operational_phase_move(unit, position, end);
   }
   // The plan keeps its counts until the corps that comes takes the entry.
   if (campaign.plan_map()->item_at(position->x(), position->y()))
@@ -127,9 +127,9 @@ bool ANIMATE_PROTECTIVE_MOVEMENT::garrison_refill_in_reach(const ref<MAP_POSITIO
   if (!chosen) return false;
   const ref<UNIT> corps = campaign.unit_map()->item_at(chosen->x(), chosen->y());
   unit_movement_list = rules.calculate_unit_movement_range_list(corps, chosen, std::make_shared<POSITION_LIST>());
-  show_protective_move("#PROTECT=", tag, *corps, *chosen, *garrison, protective_place_label(*garrison, true));
-  const PROTECTIVE_MOVE move = ordinary_protective_move(corps, chosen, garrison, true, true, true);
-  if (!move.hidden_attacked && owner_at_war(*corps)) protective_own_attack(*corps, move.final_position);
+  show_phase_move("#PROTECT=", tag, *corps, *chosen, *garrison, place_label(*garrison, true));
+  const PHASE_MOVE move = ordinary_phase_move(corps, chosen, garrison, true, true, true);
+  if (!move.hidden_attacked && owner_at_war(*corps)) attack_weakest_enemy_after_move(*corps, move.final_position);
   garrison_hand_over(*corps, chosen, move.final_position, garrison, plan);
   return true;
 }
@@ -158,8 +158,8 @@ void ANIMATE_PROTECTIVE_MOVEMENT::garrison_refill_by_operation(const ref<MAP_POS
   }
   if (!chosen) return;
   const ref<UNIT> corps = campaign.unit_map()->item_at(chosen->x(), chosen->y());
-  show_protective_move("#PROTECT=", "(R1b): ", *corps, *chosen, *garrison, protective_place_label(*garrison, true));
-  operational_protective_move(corps, chosen, garrison);
+  show_phase_move("#PROTECT=", "(R1b): ", *corps, *chosen, *garrison, place_label(*garrison, true));
+  operational_phase_move(corps, chosen, garrison);
   draw_mpp_text_to_screen();
   garrison_hand_over(*corps, chosen, garrison, garrison, plan);
 }

@@ -1,7 +1,6 @@
 // The helpers of the opponent's protective movement phase that other phases
 // ask: whether another unit of the side could step into a position this
 // turn, so that its occupant may be bumped off it.
-#include <cmath>
 
 #include "common/core/array.hpp"
 #include "common/core/failure.hpp"
@@ -15,7 +14,6 @@
 #include "common/model/map_position.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/plan_event.hpp"
-#include "common/model/research.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 #include "game/animate_protective_movement.hpp"
@@ -23,8 +21,6 @@
 namespace qv7::game {
 
 namespace {
-
-constexpr std::int32_t infrastructure = 14;
 
 // The occupant leaves the unit map for the search, so that its position
 // counts as free, and comes back however the search ends.
@@ -64,16 +60,6 @@ bool ANIMATE_PROTECTIVE_MOVEMENT::free_to_leave_resource(const ref<MAP_POSITION>
   for (const std::int32_t type : {0, 1, 2, 3, 4, 6, 13})
     if (rules.enemy_units_within_range_of_position(1, position, type, 1.0f, true, false)) return false;
   return true;
-}
-
-bool ANIMATE_PROTECTIVE_MOVEMENT::railhead_at(const ref<MAP_POSITION>& position) {
-  GAME& rules = *game_;
-  if (!rules.campaign()->railheads()) return true;
-  const RESOURCE* resource = rules.campaign()->resource_map()->item_at(position->x(), position->y()).get();
-  if (resource != nullptr && (resource->id() == 3 || resource->id() == 4 || resource->id() == 6)) return true;
-  for (const std::int32_t kind : {3, 4, 6})
-    if (rules.adjacent_resource_type(position, 1, kind, 5, false)) return true;
-  return false;
 }
 
 bool ANIMATE_PROTECTIVE_MOVEMENT::bumpable_position(const ref<MAP_POSITION>& position, bool operational,
@@ -117,15 +103,8 @@ bool ANIMATE_PROTECTIVE_MOVEMENT::bumpable_position(const ref<MAP_POSITION>& pos
       unit_operate_list->wipe_out();
       const ref<UNIT>& unit = campaign.unit_map()->item_at(q->x(), q->y());
       if (!able(unit.get()) || !rules.friendly_unit(unit) || unit->id() != type || !free_of_plan(*q) ||
-          !free_to_leave_resource(q) || !campaign.operational_movement() || unit->supply() < 5 || !railhead_at(q))
+          !free_to_leave_resource(q) || !operational_movement_possible(*unit, q))
         continue;
-      const auto* land = dynamic_cast<const LAND_UNIT*>(unit.get());
-      if (land != nullptr && land->unloaded()) continue;
-      const double cost = unit->cost();
-      const std::int32_t level =
-          must(must(country_in(campaign, unit->country_id()).research()).level_array()).item(infrastructure);
-      const double operating_cost = std::floor(cost * 0.1 - cost * 0.1 * 0.1 * level);
-      if (operating_cost > country_in(campaign, unit->control_id()).mpp()) continue;
       unit_operate_list = rules.calculate_unit_operate_list(q);
       for (const ref<MAP_POSITION>& r : unit_operate_list->items())
         if (r->x() == p.x() && r->y() == p.y()) found = true;

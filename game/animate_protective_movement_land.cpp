@@ -43,7 +43,7 @@ bool ANIMATE_PROTECTIVE_MOVEMENT::in_enemy_land_reach(const ref<MAP_POSITION>& p
 void ANIMATE_PROTECTIVE_MOVEMENT::special_units_fall_back(const std::string& tag, bool reachable_only) {
   GAME& rules = *game_;
   CAMPAIGN& campaign = *rules.campaign();
-  start_protective_step();
+  start_thinking();
   for (std::int32_t x = 0; x < rules.map_width(); ++x)
     for (std::int32_t y = 0; y < rules.map_height(); ++y) {
       const ref<MAP_POSITION> position = new_map_position(x, y);
@@ -80,12 +80,12 @@ void ANIMATE_PROTECTIVE_MOVEMENT::special_units_fall_back(const std::string& tag
       const ref<MAP_POSITION> end = rules.calculate_position_nearest_desired_destination_position(
           position, target, unit_movement_list, unit_operate_list, 0, 5, true, true);
       if (!end || air_unit_grounded(*unit, *position)) continue;
-      show_protective_move("#PROTECTIVE_MOVEMENT=", tag, *unit, *position, *end,
-                           protective_place_label(*target, false));
+      show_phase_move("#PROTECTIVE_MOVEMENT=", tag, *unit, *position, *end,
+                           place_label(*target, false));
       if (rules.edge_list_has_map_position(unit_movement_list, end))
-        ordinary_protective_move(unit, position, end, id == 0, true, id != 7 && id != 8);
+        ordinary_phase_move(unit, position, end, id == 0, true, id != 7 && id != 8);
       else
-        operational_protective_move(unit, position, end);
+        operational_phase_move(unit, position, end);
       leave_plan_at(position);
       draw_mpp_text_to_screen();
     }
@@ -96,7 +96,7 @@ void ANIMATE_PROTECTIVE_MOVEMENT::special_units_fall_back(const std::string& tag
 void ANIMATE_PROTECTIVE_MOVEMENT::special_units_leave_enemy_reach() {
   GAME& rules = *game_;
   CAMPAIGN& campaign = *rules.campaign();
-  start_protective_step();
+  start_thinking();
   for (std::int32_t x = 0; x < rules.map_width(); ++x)
     for (std::int32_t y = 0; y < rules.map_height(); ++y) {
       const ref<MAP_POSITION> position = new_map_position(x, y);
@@ -117,9 +117,9 @@ void ANIMATE_PROTECTIVE_MOVEMENT::special_units_leave_enemy_reach() {
       const ref<MAP_POSITION> end = rules.calculate_position_nearest_desired_destination_position(
           position, target, unit_movement_list, unit_operate_list, 0, 0, true, true);
       if (!end || air_unit_grounded(*unit, *position)) continue;
-      show_protective_move("#PROTECTIVE_MOVEMENT=", "(2): ", *unit, *position, *end, "");
+      show_phase_move("#PROTECTIVE_MOVEMENT=", "(2): ", *unit, *position, *end, "");
       if (rules.edge_list_has_map_position(unit_movement_list, end)) {
-        ordinary_protective_move(unit, position, end, id == 0 || id == 5, true, id != 7 && id != 8);
+        ordinary_phase_move(unit, position, end, id == 0 || id == 5, true, id != 7 && id != 8);
         leave_plan_at(position);
       }
       draw_mpp_text_to_screen();
@@ -140,7 +140,7 @@ void ANIMATE_PROTECTIVE_MOVEMENT::animate_protective_movement_of_land_units() {
   try {
     GAME& rules = *game_;
     CAMPAIGN& campaign = *rules.campaign();
-    start_protective_step();
+    start_thinking();
     for (std::int32_t x = 0; x < rules.map_width(); ++x)
       for (std::int32_t y = 0; y < rules.map_height(); ++y) {
         const ref<MAP_POSITION> position = new_map_position(x, y);
@@ -196,13 +196,13 @@ void ANIMATE_PROTECTIVE_MOVEMENT::animate_protective_movement_of_land_units() {
         const ref<MAP_POSITION> end = rules.calculate_position_nearest_desired_destination_position(
             position, target, unit_movement_list, unit_operate_list, 0, 5, true, true);
         if (!end) continue;
-        show_protective_move("#PROTECTIVE_MOVEMENT=", "(4): ", *unit, *position, *end,
-                             protective_place_label(*target, false));
+        show_phase_move("#PROTECTIVE_MOVEMENT=", "(4): ", *unit, *position, *end,
+                             place_label(*target, false));
         if (rules.edge_list_has_map_position(unit_movement_list, end)) {
-          const PROTECTIVE_MOVE move = ordinary_protective_move(unit, position, end, true, true, true);
-          if (!move.hidden_attacked && owner_at_war(*unit)) protective_own_attack(*unit, move.final_position);
+          const PHASE_MOVE move = ordinary_phase_move(unit, position, end, true, true, true);
+          if (!move.hidden_attacked && owner_at_war(*unit)) attack_weakest_enemy_after_move(*unit, move.final_position);
         } else {
-          operational_protective_move(unit, position, end);
+          operational_phase_move(unit, position, end);
         }
         leave_plan_at(position);
         draw_mpp_text_to_screen();

@@ -26,12 +26,12 @@ bool transport_kind(std::int32_t id) { return id == 14 || id == 15; }
 void ANIMATE_PROTECTIVE_MOVEMENT::push_aside(const ref<UNIT>& unit, const ref<MAP_POSITION>& from,
                                              const ref<MAP_POSITION>& bump, bool clearing) {
   const bool air = unit->id() == 7 || unit->id() == 8;
-  const PROTECTIVE_MOVE move = ordinary_protective_move(unit, from, bump, true, true, !(clearing && air), false);
+  const PHASE_MOVE move = ordinary_phase_move(unit, from, bump, true, true, !(clearing && air), false);
   const bool at_war = owner_at_war(*unit);
   if (!move.surprise || (clearing && air)) {
-    if (at_war && (!clearing || (unit->id() != 0 && !air))) protective_own_attack(*unit, move.final_position);
+    if (at_war && (!clearing || (unit->id() != 0 && !air))) attack_weakest_enemy_after_move(*unit, move.final_position);
   } else if (!move.hidden_attacked && at_war && (!clearing || unit->id() != 0)) {
-    protective_own_attack(*unit, move.final_position);
+    attack_weakest_enemy_after_move(*unit, move.final_position);
   }
 }
 
@@ -95,18 +95,18 @@ void ANIMATE_PROTECTIVE_MOVEMENT::unload_in_port(const ref<UNIT>& unit, const re
   const bool fog = rules.options()->fog_of_war();
   const MAP<std::int32_t>& hidden = *campaign.ai_fog_of_war_map();
   if (!fog || hidden.item_at(position->x(), position->y()) != 1 || hidden.item_at(landing->x(), landing->y()) != 1) {
-    draw_working_text_to_screen(localized_text("#UNLOAD=") + ": " + protective_unit_label(*unit));
+    draw_working_text_to_screen(localized_text("#UNLOAD=") + ": " + unit_label(*unit));
     if (step_line)
-      show_protective_move("#PROTECTIVE_MOVEMENT=", "(5): ", *unit, *position, *landing,
-                           protective_place_label(*position, false));
+      show_phase_move("#PROTECTIVE_MOVEMENT=", "(5): ", *unit, *position, *landing,
+                           place_label(*position, false));
   }
-  play_protective_record(5, position, landing);
+  play_phase_record(5, position, landing);
 }
 
 void ANIMATE_PROTECTIVE_MOVEMENT::blocked_transports_unload() {
   GAME& rules = *game_;
   CAMPAIGN& campaign = *rules.campaign();
-  start_protective_step();
+  start_thinking();
   for (std::int32_t x = 0; x < rules.map_width(); ++x)
     for (std::int32_t y = 0; y < rules.map_height(); ++y) {
       const ref<MAP_POSITION> position = new_map_position(x, y);
@@ -149,7 +149,7 @@ ref<MAP_POSITION> ANIMATE_PROTECTIVE_MOVEMENT::naval_end_position(const ref<MAP_
 void ANIMATE_PROTECTIVE_MOVEMENT::weak_ships_return_to_port() {
   GAME& rules = *game_;
   CAMPAIGN& campaign = *rules.campaign();
-  start_protective_step();
+  start_thinking();
   const std::vector<ref<MAP_POSITION>> ships = rules.sorted_offensive_naval_unit_list()->items();
   for (auto it = ships.rbegin(); it != ships.rend(); ++it) {
     const ref<MAP_POSITION> position = new_map_position((*it)->x(), (*it)->y());
@@ -190,14 +190,14 @@ void ANIMATE_PROTECTIVE_MOVEMENT::weak_ships_return_to_port() {
       if (transport_kind(unit->id())) unload_in_port(unit, position, false);
       continue;
     }
-    show_protective_move("#PROTECTIVE_MOVEMENT=", "(6): ", *unit, *position, *end,
-                         protective_place_label(*port, false));
-    const PROTECTIVE_MOVE move = ordinary_protective_move(unit, position, end, true, true, true, false);
+    show_phase_move("#PROTECTIVE_MOVEMENT=", "(6): ", *unit, *position, *end,
+                         place_label(*port, false));
+    const PHASE_MOVE move = ordinary_phase_move(unit, position, end, true, true, true, false);
     const bool at_war = owner_at_war(*unit);
     if (!move.surprise) {
-      if (at_war && !transport_kind(unit->id())) protective_own_attack(*unit, move.final_position);
+      if (at_war && !transport_kind(unit->id())) attack_weakest_enemy_after_move(*unit, move.final_position);
     } else if (!move.hidden_attacked && at_war) {
-      protective_own_attack(*unit, move.final_position);
+      attack_weakest_enemy_after_move(*unit, move.final_position);
     }
     const ref<MAP_POSITION>& arrival = move.final_position;
     if (rules.has_unit(arrival) && transport_kind(unit->id()) && unit->action_points() > 0) {
@@ -210,7 +210,7 @@ void ANIMATE_PROTECTIVE_MOVEMENT::weak_ships_return_to_port() {
 void ANIMATE_PROTECTIVE_MOVEMENT::threatened_ships_go_to_port(bool in_port) {
   GAME& rules = *game_;
   CAMPAIGN& campaign = *rules.campaign();
-  start_protective_step();
+  start_thinking();
   const std::string tag = in_port ? "(8): " : "(7): ";
   for (std::int32_t x = 0; x < rules.map_width(); ++x)
     for (std::int32_t y = 0; y < rules.map_height(); ++y) {
@@ -237,9 +237,9 @@ void ANIMATE_PROTECTIVE_MOVEMENT::threatened_ships_go_to_port(bool in_port) {
             rules.calculate_unit_movement_range_list(unit, position, std::make_shared<POSITION_LIST>());
       const ref<MAP_POSITION> end = naval_end_position(position, port);
       if (!end) continue;
-      show_protective_move("#PROTECTIVE_MOVEMENT=", tag, *unit, *position, *end, protective_place_label(*port, false));
-      const PROTECTIVE_MOVE move = ordinary_protective_move(unit, position, end, true, true, true, false);
-      if (owner_at_war(*unit) && !move.hidden_attacked) protective_own_attack(*unit, move.final_position);
+      show_phase_move("#PROTECTIVE_MOVEMENT=", tag, *unit, *position, *end, place_label(*port, false));
+      const PHASE_MOVE move = ordinary_phase_move(unit, position, end, true, true, true, false);
+      if (owner_at_war(*unit) && !move.hidden_attacked) attack_weakest_enemy_after_move(*unit, move.final_position);
       leave_plan_at(position);
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
 // One phase of the computer opponent's turn on the screen: reorganization.
 
-#include "game/animation_engine.hpp"
+#include "game/ai_phase_toolkit.hpp"
 
 namespace qv7::game {
 
-class ANIMATE_REORGANIZATION : public virtual ANIMATION_ENGINE {};
+class ANIMATE_REORGANIZATION : public virtual AI_PHASE_TOOLKIT {};
 
 }  // namespace qv7::game

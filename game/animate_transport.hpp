@@ -2,11 +2,11 @@
 // One phase of the computer opponent's turn on the screen: transport.
 
 #include "common/core/linked_list.hpp"
-#include "game/animation_engine.hpp"
+#include "game/ai_phase_toolkit.hpp"
 
 namespace qv7::game {
 
-class ANIMATE_TRANSPORT : public virtual ANIMATION_ENGINE {
+class ANIMATE_TRANSPORT : public virtual AI_PHASE_TOOLKIT {
  public:
   // Whether the plan list holds a plan of the same country and id with an
   // equal first goal, and the index (from 1) of the first such entry; the
