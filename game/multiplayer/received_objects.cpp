@@ -119,7 +119,7 @@ ref<TIME> parse_play_time_text(const std::string& text) {
   const std::size_t colon = text.find(':');
   if (colon != 1 && colon != 2) return fail();
   const std::int32_t hour = digits(0, colon);
-  if (text.size() != colon + 14 || text[colon + 3] != ':' || text[colon + 6] != '.' || text[colon + 10] != ' ')
+  if (text.size() != colon + 13 || text[colon + 3] != ':' || text[colon + 6] != '.' || text[colon + 10] != ' ')
     return fail();
   const std::int32_t minute = digits(colon + 1, 2);
   const std::int32_t second = digits(colon + 4, 2);
