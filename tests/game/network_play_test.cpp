@@ -26,6 +26,7 @@
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/choose_side_dialog.hpp"
+#include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/information_message_main_dialog.hpp"
 #include "game/dialogs/multiplayer_dialog.hpp"
 #include "game/dialogs/network_client_dialog.hpp"
@@ -79,6 +80,8 @@ class NetworkHost : public ::testing::Test {
  public:
   void SetUp() override {
     ASSERT_EQ(s.start(), -1);
+    // The virtual clock runs on while the real peer takes its time.
+    s.host().set_time_limit(1000ull * 3600u * 1000u);
     s.to_main_menu();
     s.window().stand_ins = true;
     put_campaign(s, "duel.cgn", duel_campaign());
@@ -116,6 +119,8 @@ class NetworkHost : public ::testing::Test {
       }
       if (!w().information_message_main_dialog()->is_running() && !w().question_message_main_dialog()->is_running())
         answered_ = nullptr;
+      // Waiting for the peer: spare the processor.
+      std::this_thread::sleep_for(1ms);
     });
     EXPECT_EQ(s.run_until([&] { return done() || std::chrono::steady_clock::now() > end; }), -1);
     s.host().set_idle_hook(nullptr);
@@ -360,24 +365,39 @@ TEST_F(NetworkHost, JoiningProcess) {
   s.set_setting("#IP_1=", "0");
   s.set_setting("#IP_2=", "0");
   s.set_setting("#IP_3=", "1");
-  std::size_t next = 0;
-  const std::vector<std::function<bool()>> steps{
-      [&] { return run_if(*w().multiplayer_dialog(), [&] { w().multiplayer_dialog()->on_menu_command(40004); }); },
-      [&] { return run_if(*w().network_client_dialog(), [&] { s.host().key(plat::VK_RETURN); }); },
-      [&] {
-        return run_if(*w().password_dialog(), [&] {
-          s.host().type("beta");
-          s.host().key(plat::VK_RETURN);
-        });
-      },
-  };
-  s.host().set_idle_hook([&](plat::HeadlessHost&) {
-    if (next < steps.size() && steps[next]()) ++next;
+  // The host may not listen yet: a refused connection's box is closed and
+  // Connect tried again, a few times a second, for a bounded time.
+  bool chose_join = false;
+  bool typed_password = false;
+  auto next_try = std::chrono::steady_clock::now();
+  const auto give_up = next_try + 20s;
+  s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!chose_join && w().multiplayer_dialog()->is_running()) {
+      chose_join = true;
+      click(h, w().multiplayer_dialog()->button_rectangle_array()->item(3));
+    } else if (w().network_client_dialog()->is_running()) {
+      const auto box = w().network_client_dialog()->information_message_dialog();
+      if (box->is_running()) {
+        h.key(plat::VK_RETURN);
+      } else if (now > give_up) {
+        w().network_client_dialog()->on_menu_command(40002);
+      } else if (now >= next_try) {
+        next_try = now + 200ms;
+        h.key(plat::VK_RETURN);
+      } else {
+        std::this_thread::sleep_for(1ms);
+      }
+    } else if (!typed_password && w().password_dialog()->is_running()) {
+      typed_password = true;
+      h.type("beta");
+      h.key(plat::VK_RETURN);
+    }
   });
   w().post_command(9);
-  ASSERT_EQ(s.run_script(), -1);
+  ASSERT_EQ(s.run_script(), -1) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
   s.host().set_idle_hook(nullptr);
-  ASSERT_EQ(next, steps.size());
+  ASSERT_TRUE(typed_password);
   ASSERT_TRUE(w().initialized());
   // The joining player plays the other side: the Allies, watching first.
   EXPECT_TRUE(w().game()->options()->axis_ai());
