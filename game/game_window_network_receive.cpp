@@ -84,6 +84,7 @@ void GAME_WINDOW::handle_network_messages(plat::Window*) {
     plat::clear_socket_error();
     plat::TcpSocket& socket = must(must(connection_).active_medium());
     socket.set_io_timeout(network_timeout_ms());
+    socket.set_io_deadline(network_timeout_ms());
     const std::string bytes = socket.receive_message(max_network_frame);
     const ref<ANY> object = retrieve_bytes(bytes);
     if (!object) {

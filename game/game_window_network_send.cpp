@@ -84,6 +84,7 @@ void GAME_WINDOW::send_network_message(const ref<ANY>& message, plat::Color colo
     plat::clear_socket_error();
     plat::TcpSocket& socket = *connection_->active_medium();
     socket.set_io_timeout(network_timeout_ms());
+    socket.set_io_deadline(network_timeout_ms());
     socket.send_message(store_bytes(message));
   } catch (...) {
     fail_network_send(std::current_exception());

@@ -80,6 +80,8 @@ void NETWORK_CLIENT_DIALOG::connect_to_server() {
     client_socket_ = std::make_shared<plat::TcpSocket>(
         plat::TcpSocket::connect_to(host, window.network_port(), plat::TcpSocket::default_connect_timeout_ms));
     client_socket_->set_io_timeout(window.network_timeout_ms());
+    // The host's two objects come within one deadline.
+    client_socket_->set_io_deadline(window.network_timeout_ms());
     draw_message_text_to_screen(text("#NETWORK_TEXT_1="));
     const ref<ANY> first = retrieve_bytes(client_socket_->receive_message(max_network_frame));
     if (!first) throw FAILURE(text("#NETWORK_ERROR_3="));

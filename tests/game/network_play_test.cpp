@@ -40,6 +40,7 @@
 #include "game/multiplayer/message.hpp"
 #include "game/multiplayer/received_objects.hpp"
 #include "platform/fs/fs.hpp"
+#include "platform/net/net_error.hpp"
 #include "platform/net/tcp_socket.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/set_up_fixture.hpp"
@@ -419,6 +420,73 @@ TEST_F(NetworkHost, JoiningProcess) {
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back().title, text("#ERROR="));
   EXPECT_TRUE(w().show_main_screen());
+}
+
+// A host that sends a game whose campaign name is not one folder name:
+// the join fails with a message, the dialog stays open for another try,
+// and no path is built from the name.
+TEST_F(NetworkHost, AJoinedGameNamedOutsideTheCampaignsFolderIsRefused) {
+  s.set_setting("#IP_0=", "127");
+  s.set_setting("#IP_1=", "0");
+  s.set_setting("#IP_2=", "0");
+  s.set_setting("#IP_3=", "1");
+  for (const char* name : {"..", "a\\b", "/x", ""}) {
+    SCOPED_TRACE(name);
+    plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
+    std::thread hostile_host([&] {
+      if (!listener.readable(10000)) return;
+      try {
+        plat::TcpSocket client = listener.accept();
+        client.set_io_timeout(5000);
+        ref<CAMPAIGN> campaign = duel_campaign();
+        campaign->set_name(name);
+        auto options = std::make_shared<OPTIONS>();
+        options->make();
+        options->set_network(true);
+        auto time = std::make_shared<TIME>();
+        time->make(0, 0, 0);
+        const auto list = [] { return std::make_shared<GAME_LIST<std::string>>(); };
+        auto game = std::make_shared<SAVED_GAME>();
+        game->make(campaign, nullptr, nullptr, options, nullptr, "v1.07", list(), list(), list(), list(), 0, false,
+                   std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>(), time, time);
+        client.send_message(store_bytes(game));
+        client.send_message(store_bytes(deep_twin(campaign->weather_zone_list())));
+        // Held open until the joining side has made up its mind.
+        client.readable(5000);
+      } catch (const plat::NetError&) {
+      }
+    });
+    bool chose_join = false;
+    bool connected = false;
+    std::string refusal;
+    const auto give_up = std::chrono::steady_clock::now() + 15s;
+    s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+      const auto client = w().network_client_dialog();
+      if (!chose_join && w().multiplayer_dialog()->is_running()) {
+        chose_join = true;
+        click(h, w().multiplayer_dialog()->button_rectangle_array()->item(3));
+      } else if (client->is_running()) {
+        const auto box = client->information_message_dialog();
+        if (box->is_running()) {
+          refusal = box->message_3();
+          h.key(plat::VK_RETURN);
+        } else if (!connected) {
+          connected = true;
+          h.key(plat::VK_RETURN);
+        } else if (!refusal.empty() || std::chrono::steady_clock::now() > give_up) {
+          client->on_menu_command(40002);
+        }
+      }
+    });
+    w().post_command(9);
+    EXPECT_EQ(s.run_script(), -1);
+    s.host().set_idle_hook(nullptr);
+    hostile_host.join();
+    EXPECT_NE(refusal.find("no valid name"), std::string::npos) << refusal;
+    EXPECT_FALSE(w().initialized());
+    EXPECT_FALSE(w().client_socket());
+    EXPECT_EQ(w().network_client_dialog()->result_id(), 2);
+  }
 }
 
 // Each broken peer ends network play on the host with a box and the main
