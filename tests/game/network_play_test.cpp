@@ -309,6 +309,32 @@ TEST_F(NetworkHost, AFairPeerJoinsChatsPausesTakesTheTurnAndHandsItBack) {
   EXPECT_TRUE(w().show_main_screen());
 }
 
+// Both players press the pause key at once: the host, whose own request
+// is outstanding, refuses the peer's without a box; the peer's refusal of
+// the host's request lets the host's clock run again.
+TEST_F(NetworkHost, CrossedPauseRequestsResolveWithoutABox) {
+  host_and_join();
+  auto five = std::make_shared<TIME>();
+  five->make(0, 5, 0);
+  w().set_master_play_time(five);
+  w().set_play_time(deep_twin(five));
+  handshake();
+  ASSERT_TRUE(w().master_clock());
+  boxes.clear();
+  w().on_key_down('P', 0);
+  EXPECT_FALSE(w().network_started());
+  EXPECT_TRUE(w().pause_request_outstanding());
+  EXPECT_NE(receive_text<game::PAUSE_MESSAGE>().find(w().pause_request_tag()), std::string::npos);
+  send(std::make_shared<game::PAUSE_MESSAGE>("Pause?" + w().pause_request_tag()));
+  ASSERT_TRUE(run_for([&] { return peer.readable(0); }));
+  EXPECT_NE(receive_text<game::PAUSE_MESSAGE>().find(w().pause_rejected_tag()), std::string::npos);
+  send(std::make_shared<game::PAUSE_MESSAGE>("No" + w().pause_rejected_tag()));
+  ASSERT_TRUE(run_for([&] { return w().network_started(); }));
+  EXPECT_FALSE(w().pause_request_outstanding());
+  EXPECT_NO_THROW(game::parse_play_time_text(receive_text<game::SYNCHRONIZATION_MESSAGE>()));
+  EXPECT_TRUE(boxes.empty());
+}
+
 // Two programs, each in its own copy of the program folder: this process
 // hosts and a second one (this test program again, running only the
 // joining test below) joins over the loopback address. They chat, each ends
