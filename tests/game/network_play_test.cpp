@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -517,13 +518,14 @@ TEST_F(NetworkHost, AJoinedGameNamedOutsideTheCampaignsFolderIsRefused) {
 
 // Each broken peer ends network play on the host with a box and the main
 // menu, within the read deadline; nothing is allocated for a lying length.
-TEST_F(NetworkHost, ABrokenPeerEndsNetworkPlayWithAMessage) {
-  struct CASE {
-    const char* name;
-    std::function<void(NetworkHost&)> act;
-    std::string expected;  // part of the box's text; empty: any
-  };
-  const std::vector<CASE> cases{
+struct CASE {
+  const char* name;
+  std::function<void(NetworkHost&)> act;
+  std::string expected;  // part of the box's text; empty: any
+};
+
+const std::vector<CASE>& broken_peer_cases() {
+  static const std::vector<CASE> cases{
       {"bad time text", [](NetworkHost& t) { t.send(std::make_shared<game::SYNCHRONIZATION_MESSAGE>("25 o'clock")); },
        "not a time"},
       {"oversize length",
@@ -553,25 +555,38 @@ TEST_F(NetworkHost, ABrokenPeerEndsNetworkPlayWithAMessage) {
       {"long password", [](NetworkHost& t) { t.send(std::make_shared<game::PASSWORD_MESSAGE>(std::string(16, 'p'))); },
        "too long"},
   };
-  for (const CASE& c : cases) {
-    SCOPED_TRACE(c.name);
-    host_and_join();
-    handshake();
-    boxes.clear();
-    const auto started = std::chrono::steady_clock::now();
-    c.act(*this);
-    ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, text("#ERROR="));
-    EXPECT_FALSE(boxes[0].line.empty());
-    if (!c.expected.empty()) EXPECT_NE(boxes[0].line.find(c.expected), std::string::npos) << boxes[0].line;
-    if (std::string(c.name) == "garbage") EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3="));
-    EXPECT_TRUE(w().show_main_screen());
-    EXPECT_FALSE(w().connection());
-    peer.close();
-  }
+  return cases;
 }
+
+class BrokenPeer : public NetworkHost, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(BrokenPeer, EndsNetworkPlayWithAMessage) {
+  const CASE& c = broken_peer_cases()[GetParam()];
+  SCOPED_TRACE(c.name);
+  host_and_join();
+  handshake();
+  boxes.clear();
+  const auto started = std::chrono::steady_clock::now();
+  c.act(*this);
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, text("#ERROR="));
+  EXPECT_FALSE(boxes[0].line.empty());
+  if (!c.expected.empty()) EXPECT_NE(boxes[0].line.find(c.expected), std::string::npos) << boxes[0].line;
+  if (std::string(c.name) == "garbage") EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3="));
+  EXPECT_TRUE(w().show_main_screen());
+  EXPECT_FALSE(w().connection());
+  peer.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, BrokenPeer, ::testing::Range<std::size_t>(0, broken_peer_cases().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           std::string name = broken_peer_cases()[info.param].name;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace qv7::test
