@@ -310,6 +310,46 @@ TEST_F(NetworkHost, AFairPeerJoinsChatsPausesTakesTheTurnAndHandsItBack) {
   EXPECT_TRUE(w().show_main_screen());
 }
 
+// Records that arrive while the host's window lacks the focus are held,
+// a second list behind the first; the snapshot that follows waits too. When
+// the player comes back the records play in arrival order, then the turn
+// is taken over.
+TEST_F(NetworkHost, RecordsHeldWithoutTheFocusPlayInOrderBeforeTheTakeOver) {
+  host_and_join();
+  handshake();
+  w().post_command(15);
+  ASSERT_TRUE(run_for([&] { return w().playing_replay; }, 10s));
+  receive();
+  receive();
+  const auto turn = std::dynamic_pointer_cast<SAVED_GAME>(receive());
+  ASSERT_TRUE(turn);
+  std::vector<std::int32_t> wars;
+  w().declaration_of_war_hook = [&](std::int32_t country_id) { wars.push_back(country_id); };
+  s.host().switch_away();
+  ASSERT_TRUE(run_for([&] { return !w().has_focus(); }, 2s));
+  for (const std::int32_t country_id : {3, 4}) {
+    auto moves = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
+    auto war = std::make_shared<REPLAY_STRUCT>();
+    war->make(new_map_position(1, 1), new_map_position(1, 1), 0, 0, 11, country_id, nullptr, nullptr);
+    moves->extend(war);
+    send(moves);
+  }
+  turn->campaign()->set_axis_turn(true);
+  turn->options()->set_axis_ai(true);
+  send(turn);
+  ASSERT_TRUE(run_for([&] { return w().network_game() != nullptr; }));
+  EXPECT_TRUE(wars.empty());
+  ASSERT_TRUE(w().network_replay_list());
+  EXPECT_EQ(w().network_replay_list()->count(), 2);
+  EXPECT_FALSE(w().playing_replay);
+  s.host().come_back();
+  ASSERT_TRUE(run_for([&] { return w().network_started() && !w().network_game(); }, 10s));
+  EXPECT_EQ(wars, (std::vector<std::int32_t>{3, 4}));
+  EXPECT_FALSE(w().network_replay_list());
+  EXPECT_TRUE(w().game()->campaign()->axis_turn());
+  EXPECT_EQ(receive_text<game::SYNCHRONIZATION_MESSAGE>(), "");
+}
+
 // Both players press the pause key at once: the host, whose own request
 // is outstanding, refuses the peer's without a box; the peer's refusal of
 // the host's request lets the host's clock run again.
