@@ -32,6 +32,7 @@ namespace qv7 {
 class CAMPAIGN;
 class GAME;
 class REPLAY_STRUCT;
+class SAVED_GAME;
 }
 
 namespace qv7 {
@@ -47,12 +48,14 @@ namespace plat {
 class DirectDraw;
 class Bitmap;
 class Menu;
+class Poller;
 class TcpSocket;
 class ToolTip;
 }  // namespace plat
 
 namespace qv7::game {
 
+class CONNECTION;
 class SOUND;
 class PURCHASE_UNIT_DIALOG;
 class GAME_PRODUCTION_DIALOG;
@@ -329,6 +332,19 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   const std::shared_ptr<plat::TcpSocket>& server_in_socket() const { return server_in_socket_; }
   const std::shared_ptr<plat::TcpSocket>& server_out_socket() const { return server_out_socket_; }
 
+  // --- network play: the connection, its poller and what is held ---
+  const std::shared_ptr<CONNECTION>& connection() const { return connection_; }
+  // The received snapshot waiting for the take-over, and the received
+  // records held while the window was hidden or without the focus.
+  const ref<SAVED_GAME>& network_game() const { return network_game_; }
+  const ref<GAME_LIST<ref<REPLAY_STRUCT>>>& network_replay_list() const { return network_replay_list_; }
+  bool network_timer_buffer_was_playing() const { return network_timer_buffer_was_playing_; }
+  // This side asked for a pause and has no answer yet.
+  bool pause_request_outstanding() const { return pause_request_outstanding_; }
+  // The local player's side password as typed, kept only until the joining
+  // side has sent it; never shown or logged.
+  void set_network_password(const std::string& password) { network_password_ = password; }
+
   // --- small services ---
   void set_dialog_popped_up(bool b) { dialog_popped_up_ = b; }
   bool dialog_popped_up() const { return dialog_popped_up_; }
@@ -476,6 +492,15 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   std::shared_ptr<plat::TcpSocket> server_out_socket_;
   bool active_units_flashing_ = false;
   bool animating_replay_ = false;
+  // Network play (see the public block).
+  std::shared_ptr<CONNECTION> connection_;
+  std::shared_ptr<plat::Poller> poll_;
+  int max_to_poll_ = 0;
+  ref<SAVED_GAME> network_game_;
+  ref<GAME_LIST<ref<REPLAY_STRUCT>>> network_replay_list_;
+  bool network_timer_buffer_was_playing_ = false;
+  bool pause_request_outstanding_ = false;
+  std::string network_password_;
 
   // The turn's state (see the accessors above).
   SUMMARY_LIST losses_summary_list_;

@@ -51,6 +51,14 @@ void GAME_INITIALIZATION_WINDOW::release_resources() {
   close_socket(server_in_socket_);
   close_socket(server_out_socket_);
   close_socket(client_socket_);
+  connection_.reset();
+  poll_.reset();
+  max_to_poll_ = 0;
+  network_game_.reset();
+  network_replay_list_.reset();
+  network_timer_buffer_was_playing_ = false;
+  pause_request_outstanding_ = false;
+  network_password_.clear();
   master_clock_.reset();
   play_clock_.reset();
   master_play_time_.reset();

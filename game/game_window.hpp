@@ -1,6 +1,8 @@
 #pragma once
 // The turn engine level of the game window.
 
+#include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,12 @@ class SUPPLY_EVENT_STRUCT;
 class UNIT;
 class SAVED_GAME;
 class CONVOY_EVENT;
+class REPLAY_STRUCT;
 }  // namespace qv7
+
+namespace plat {
+class TcpSocket;
+}
 
 namespace qv7::game {
 
@@ -62,6 +69,27 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void handle_network_messages(plat::Window* window);
   // The end-of-turn hand-over of a network game.
   void send_turn_completed();
+
+  // --- network play ---
+  // The port the host listens on and the client connects to (6530; the
+  // optional setting "#NETWORK_PORT=" moves it), and the longest wait for a
+  // read or write of the peer ("#NETWORK_TIMEOUT=" in milliseconds, 30 s).
+  std::uint16_t network_port();
+  int network_timeout_ms();
+  // The text that reports a network failure: the socket layer's pending
+  // error, else the store's read failure "#NETWORK_ERROR_3=" when
+  // read_failure, else the failure's own description.
+  std::string network_failure_text(std::exception_ptr failure, bool read_failure);
+  // Starts polling the socket the game talks over (timers 2 and 3).
+  void start_network_connection(const std::shared_ptr<plat::TcpSocket>& socket);
+  // Timer 2: at most one received object per tick, when nothing else runs.
+  void poll_network_connection();
+  // Timer 4: held records are played, then the held snapshot taken over.
+  void play_held_network_records();
+  // The pause key of a running clock: asks the other player.
+  void request_network_pause();
+  // The local side is the Axis when playing_replay differs from axis_turn.
+  bool local_side_is_axis();
 
   // --- the turn engine's own steps ---
   // Gives empty tiles and unguarded ports beside enemy-held resources back
@@ -273,6 +301,21 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void hand_over_hot_seat();
   void hand_over_email();
   void hand_over_network();
+  // Network play: the failure paths that end it, the take-over of a
+  // received turn, the pause answers and the resume of the clock.
+  void end_network_play(const std::string& title, const std::string& text);
+  void fail_network_send(std::exception_ptr failure);
+  void fail_network_receive(std::exception_ptr failure, bool read_failure);
+  void receive_network_object();
+  void receive_synchronization(const std::string& text);
+  void receive_pause(const std::string& text);
+  void receive_text(const std::string& text);
+  void receive_replay_list(const ref<GAME_LIST<ref<REPLAY_STRUCT>>>& list);
+  void receive_network_game(const ref<SAVED_GAME>& snapshot);
+  void take_over_network_turn();
+  void resume_network_clock();
+  void restart_network_warning_sound();
+  void show_network_game_menu_page(std::int32_t page);
   void end_of_game();
   // The list of the campaign's weather zones that opens "weather.log".
   std::string weather_log_header();

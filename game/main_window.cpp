@@ -79,7 +79,7 @@ void MAIN_WINDOW::on_key_down(int virtual_key, std::uint32_t) {
   dispatch("on_key_down", [&] {
     if (game() && game()->options() && game()->options()->network()) {
       if (virtual_key == plat::VK_PAUSE || virtual_key == 'P' || virtual_key == plat::VK_F1)
-        throw FAILURE("not built: the network pause request");
+        request_network_pause();
       return;
     }
     switch (virtual_key) {

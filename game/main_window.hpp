@@ -11,6 +11,7 @@ class OPTIONS;
 }
 namespace plat {
 class Menu;
+class TcpSocket;
 }
 
 namespace qv7::game {
@@ -136,6 +137,22 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   bool game_drawable();
 
   void close_open_set_up_dialogs() override;
+
+  // --- network play: hosting, joining, chat, quitting ---
+  // The host's wait for the other player; false when the player cancelled
+  // and the main screen is back.
+  bool host_network_game();
+  // Command 9's join: the client dialog, then the received game.
+  void join_network_game();
+  // The connection starts; the joining side sends its password and the
+  // empty synchronization.
+  void start_network_play(const std::shared_ptr<plat::TcpSocket>& socket, bool joining);
+  // Command 26: a chat line typed and sent.
+  void chat_command();
+  // Command 30: leaves the game for the main menu; the sockets are closed.
+  void leave_game_command();
+  // The notice of a network player who quits, sent and shown.
+  void send_terminate_message();
   // The play clock ran out while a dialog's loop ran: the turn ends once
   // the loops are back at the window's own.
   void end_expired_turn();

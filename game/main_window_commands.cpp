@@ -11,8 +11,8 @@ void MAIN_WINDOW::on_menu_command(int id) {
 }
 
 void MAIN_WINDOW::run_command(int id) {
-  // Id 30 names no command; ids outside 8..60 are not commands.
-  if (id < 8 || id > 60 || id == 30) return;
+  // Ids outside 8..60 are not commands.
+  if (id < 8 || id > 60) return;
   switch (id) {
     case 8:
       new_campaign_game_command();
@@ -71,6 +71,9 @@ void MAIN_WINDOW::run_command(int id) {
       select_next_active_unit();
       draw_message_text_to_screen(localized_text("#GAME_MENU_TEXT_3a="));
       return;
+    case 26:
+      chat_command();
+      return;
     case 27:
       options_command();
       return;
@@ -79,6 +82,9 @@ void MAIN_WINDOW::run_command(int id) {
       return;
     case 29:
       quit_command();
+      return;
+    case 30:
+      leave_game_command();
       return;
     case 31:
       close_email_game_command();

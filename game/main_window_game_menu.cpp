@@ -10,6 +10,7 @@
 #include "game/dialogs/options_dialog.hpp"
 #include "common/core/failure.hpp"
 #include "game/dialogs/question_message_main_dialog.hpp"
+#include "game/dialogs/network_send_message_dialog.hpp"
 #include "game/main_window.hpp"
 #include "game/sound/sound.hpp"
 
@@ -172,7 +173,10 @@ void MAIN_WINDOW::quit_command() {
     start_unit_flashing();
     return;
   }
-  if (must(must(game()).options()).network()) throw FAILURE("not built: the terminate message of a network game");
+  if (must(must(game()).options()).network()) {
+    send_terminate_message();
+    if (!initialized()) return;
+  }
   change_cursot_to_wait();
   stop_unit_flashing();
   if (sound_effects_) sound_stop_all_sounds();
@@ -195,6 +199,7 @@ void MAIN_WINDOW::close_open_set_up_dialogs() {
   // The saved-game and chat dialogs follow the options dialog as they are
   // built.
   if (const auto d = options_dialog(); d->exists() && d->is_visible()) d->close_dialog();
+  if (const auto d = network_send_message_dialog(); d->exists() && d->is_visible()) d->on_menu_command(40001);
 }
 
 }  // namespace qv7::game

@@ -33,7 +33,9 @@ void MAIN_WINDOW::on_game_timer(int id) {
       draw_map_to_screen();
     }
   }
-  if (id == 2) {
+  if (id == 2 && network) poll_network_connection();
+  if (id == 4 && network) play_held_network_records();
+  if (id == 2 && initialized()) {
     const bool clock_runs = network_started_ && master_clock_;
     const ref<TIME> left = clock_runs ? network_time_remaining() : nullptr;
     const auto is_left = [&left](std::int32_t m, std::int32_t s) { return left->minute() == m && left->second() == s; };

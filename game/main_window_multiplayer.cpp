@@ -19,7 +19,7 @@ namespace qv7::game {
 namespace {
 
 constexpr int password_command_id = 14;
-constexpr int join_network_game = 40004;
+constexpr int join_command = 40004;
 
 // The computer opponent's script lists, which a game between two people
 // does without.
@@ -58,7 +58,10 @@ void MAIN_WINDOW::multiplayer_command() {
   change_cursor_to_default();
   repaint_now();
   if (dialog->result_id() != 1) return;
-  if (dialog->last_command() == join_network_game) throw FAILURE("not built: joining a network game");
+  if (dialog->last_command() == join_command) {
+    join_network_game();
+    return;
+  }
   start_multiplayer_campaign_game(dialog->options());
 }
 
@@ -115,7 +118,13 @@ void MAIN_WINDOW::start_multiplayer_campaign_game(const ref<OPTIONS>& chosen) {
   playing_replay = options.network() && campaign.axis_turn() == options.axis_ai();
   ai_turn = false;
   run_command(password_command_id);
-  if (options.network()) throw FAILURE("not built: the network server dialog");
+  if (!initialized()) return;
+  if (options.network()) {
+    // The new units come with the other player's first message.
+    if (host_network_game()) repaint_now();
+    change_cursor_to_default();
+    return;
+  }
   if (show_game_) {
     start_unit_flashing();
     start_map_animation_timer();

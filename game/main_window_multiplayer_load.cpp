@@ -42,6 +42,9 @@ void MAIN_WINDOW::load_multiplayer_saved_game() {
   const ref<SAVED_GAME> saved = dialog->saved_game();
   const std::string name = dialog->file_name();
   start_saved_game(saved, name);
+  // Over the network the password is the local player's side's.
+  const OPTIONS& options = must(saved->options());
+  if (options.network()) playing_replay = must(saved->campaign()).axis_turn() == options.axis_ai();
   // The side's password; giving up returns to the main screen.
   on_menu_command(14);
   continue_multiplayer_game(saved, name);
@@ -71,9 +74,13 @@ void MAIN_WINDOW::continue_multiplayer_game(const ref<SAVED_GAME>& saved, const 
   }
   if (show_game_ && options.email()) play_email_replay(saved);
   if (show_game_ && options.network()) {
-    // The wait for the other player's connection belongs to the network
-    // code, which is not there yet.
-    throw FAILURE("not built: the network hand-over of a loaded game");
+    // The host of a loaded game waits for the other player; the joining
+    // side's connection is already there.
+    if (client_socket_) {
+      start_network_play(client_socket_, true);
+    } else if (!host_network_game()) {
+      return;
+    }
   } else if (show_game_ && !options.email()) {
     start_unit_flashing();
     start_map_animation_timer();

@@ -45,11 +45,13 @@ void MAIN_WINDOW::side_password_command() {
     } else {
       options.set_allied_pwd(dialog->entry());
     }
+    if (options.network()) set_network_password(dialog->entry());
   } else if (!stored->empty()) {
     blank_game_screen();
     change_cursot_to_wait();
     dialog->activate_dialog(localized_text(axis ? "#PASSWORD_DIALOG_TEXT_3=" : "#PASSWORD_DIALOG_TEXT_4="), false);
     change_cursor_to_default();
+    if (options.network()) set_network_password(dialog->entry());
     if (dialog->result_id() == 2) {
       change_cursot_to_wait();
       return_to_main_screen(false);

@@ -65,6 +65,11 @@ class OPTIONS : public ANY {
   // an empty password; nothing matches a Void one.
   bool verify_axis_pwd(const std::string& typed) const;
   bool verify_allied_pwd(const std::string& typed) const;
+  // Takes a side's stored password (Void, empty or hash) from other options,
+  // as a received network game keeps the local player's own.
+  void take_side_password(const OPTIONS& other, bool axis) {
+    (axis ? e_axis_pwd_ : e_allied_pwd_) = axis ? other.e_axis_pwd_ : other.e_allied_pwd_;
+  }
 
   bool operator==(const OPTIONS&) const = default;
   bool is_equal(const ANY& other) const override { return equal_as(*this, other); }

@@ -14,6 +14,7 @@
 #include "common/model/saved_game.hpp"
 #include "game/dialogs/saved_game_dialog.hpp"
 #include "game/main_window.hpp"
+#include "game/saved_game_checks.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/fs/path_component.hpp"
 #include "platform/fs/program_files.hpp"
@@ -24,29 +25,6 @@ namespace {
 
 bool is_saved_game_file(const std::string& name) {
   return name.size() >= 4 && name.compare(name.size() - 4, 4, ".sav") == 0;
-}
-
-bool date_sound(const ref<DATE>& date) {
-  return date && DATE::is_valid(date->year(), date->month(), date->day());
-}
-
-// What the game start and the rows rely on beyond the store's own checks:
-// every part there, dates and the season in range, a map of at least 2 x 2.
-bool campaign_playable(const CAMPAIGN& campaign) {
-  if (!date_sound(campaign.date()) || !campaign.economy()) return false;
-  if (campaign.season() < 1 || campaign.season() > 4) return false;
-  const auto& tiles = campaign.tile_map();
-  return tiles && tiles->width() >= 2 && tiles->height() >= 2;
-}
-
-bool saved_game_playable(const SAVED_GAME& game) {
-  if (!game.campaign() || !campaign_playable(*game.campaign())) return false;
-  for (const auto& other : {game.original_campaign(), game.last_campaign()})
-    if (other && !campaign_playable(*other)) return false;
-  if (!game.options() || !date_sound(game.date_stamp())) return false;
-  if (game.options()->difficulty() < -2 || game.options()->difficulty() > 2) return false;
-  return game.losses_summary_list() && game.activity_summary_list() && game.research_summary_list() &&
-         game.victory_summary_list() && game.replay_list();
 }
 
 }  // namespace

@@ -133,11 +133,22 @@ bool TcpSocket::readable(int timeout_ms) const {
   return n > 0;
 }
 
+void TcpSocket::set_io_deadline(int milliseconds) {
+  has_deadline_ = milliseconds > 0;
+  deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+}
+
 void TcpSocket::wait_ready(short events) {
-  if (io_timeout_ms_ <= 0) return;
+  int timeout_ms = io_timeout_ms_;
+  if (has_deadline_) {
+    const int left = remaining_ms(deadline_);
+    if (left == 0) fail("Timed out", ETIMEDOUT);
+    timeout_ms = timeout_ms > 0 ? std::min(timeout_ms, left) : left;
+  }
+  if (timeout_ms <= 0) return;
   pollfd p{fd_, events, 0};
   int n;
-  do n = ::poll(&p, 1, io_timeout_ms_); while (n < 0 && errno == EINTR);
+  do n = ::poll(&p, 1, timeout_ms); while (n < 0 && errno == EINTR);
   if (n == 0) fail("Timed out", ETIMEDOUT);
   if (n < 0) fail("Poll", errno);
 }

@@ -6,6 +6,7 @@
 // limit. A socket that failed in the middle of a frame is closed, since the
 // stream can no longer be read in step.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -45,6 +46,10 @@ class TcpSocket {
   // A wait limit for each send and receive below; 0 (the default) waits as
   // long as the peer takes.
   void set_io_timeout(int milliseconds) { io_timeout_ms_ = milliseconds; }
+  // A limit for everything sent and received from now on: once it has
+  // passed every send and receive fails, however slowly the peer trickles
+  // its bytes. 0 clears it.
+  void set_io_deadline(int milliseconds);
 
   void send_all(const void* data, std::size_t size);
   void receive_all(void* data, std::size_t size);
@@ -59,6 +64,8 @@ class TcpSocket {
  private:
   int fd_ = -1;
   int io_timeout_ms_ = 0;
+  bool has_deadline_ = false;
+  std::chrono::steady_clock::time_point deadline_{};
 
   void wait_ready(short events);
   [[noreturn]] void fail(const std::string& what, int error_number);

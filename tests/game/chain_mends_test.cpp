@@ -54,29 +54,30 @@ TEST(ChainMends, APositionOutOfViewHasNoPixel) {
 }
 
 // A failure in the key handler reaches the dispatch: logged under the
-// handler's name, the program ends with exit code 1, and the clean-up runs
-// once however often the window is destroyed afterwards.
+// failing routine's name, the program ends with exit code 1, and the
+// clean-up runs once however often the window is destroyed afterwards.
 TEST(ChainMends, AKeyHandlerFailureEndsTheProgramOnceUnderItsName) {
   SCENARIO scenario;
   ASSERT_EQ(scenario.start(), -1);
   RECORDING_WINDOW& window = scenario.window();
   window.set_initialized();
-  // The pause key of a network game reaches a feature still to be built.
+  // A debug key of a game without its drawing surfaces: the chat line that
+  // shows the switch cannot be drawn.
   auto options = std::make_shared<OPTIONS>();
-  options->set_network(true);
   auto game = std::make_shared<GAME>();
   game->make(CampaignBuilder(4, 4).campaign(), options, window.execution_path());
   window.set_game(game);
   int code = -1;
   try {
-    window.on_key_down(plat::VK_PAUSE, 0);
+    window.on_key_down(plat::VK_F1 + 1, 0);
   } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT& end) {
     code = end.code;
   }
   EXPECT_EQ(code, 1);
   ASSERT_EQ(scenario.host().message_boxes().size(), 1u);
-  EXPECT_EQ(scenario.host().message_boxes()[0].text.rfind("FAILED(on_key_down):  not built", 0), 0u);
-  EXPECT_NE(scenario.folder().read("ERROR/errorlog.txt").find("on_key_down"), std::string::npos);
+  EXPECT_EQ(scenario.host().message_boxes()[0].text.rfind("FAILED(draw_map_layers_on_map_surface):  ", 0), 0u)
+      << scenario.host().message_boxes()[0].text;
+  EXPECT_NE(scenario.folder().read("ERROR/errorlog.txt").find("draw_map_layers_on_map_surface"), std::string::npos);
   window.destroy();
   // The notification entry was added at start-up and removed once.
   const auto& tray = scenario.host().tray_changes();

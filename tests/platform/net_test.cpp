@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/net/local_addresses.hpp"
 #include "platform/net/net_error.hpp"
@@ -127,6 +130,38 @@ TEST(Net, ReceiveTimeOutWhenAsked) {
   Loopback link;
   link.server.set_io_timeout(50);
   EXPECT_THROW(link.server.receive_message(), NetError);
+  EXPECT_FALSE(link.server.is_open());
+}
+
+// A peer that trickles a frame byte by byte, each byte within the wait
+// limit, still fails the receive once the deadline has passed.
+TEST(Net, ADeadlineBoundsAFrameTrickledSlowly) {
+  Loopback link;
+  link.server.set_io_timeout(200);
+  link.server.set_io_deadline(300);
+  std::atomic<bool> stop{false};
+  std::thread trickle([&] {
+    const unsigned char header[4] = {0, 0, 1, 0};
+    link.client.send_all(header, 4);
+    while (!stop) {
+      try {
+        link.client.send_all("x", 1);
+      } catch (const NetError&) {
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  });
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    link.server.receive_message();
+    ADD_FAILURE() << "a trickled frame was received";
+  } catch (const NetError& e) {
+    EXPECT_EQ(e.error_number(), ETIMEDOUT);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+  stop = true;
+  trickle.join();
   EXPECT_FALSE(link.server.is_open());
 }
 

@@ -1,0 +1,135 @@
+#include "game/multiplayer/received_objects.hpp"
+
+#include <cstdio>
+
+#include "common/core/failure.hpp"
+#include "common/core/map.hpp"
+#include "common/core/time.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/options.hpp"
+#include "common/model/replay_struct.hpp"
+#include "common/model/saved_game.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
+#include "common/model/weather.hpp"
+#include "game/saved_game_checks.hpp"
+
+namespace qv7::game {
+
+namespace {
+
+constexpr std::int32_t last_country_id = 45;
+constexpr std::int32_t last_unit_type = 15;
+constexpr std::int32_t last_record_kind = 13;
+
+bool on_map(const ref<MAP_POSITION>& position, const CAMPAIGN& campaign) {
+  if (!position) return true;
+  const auto& tiles = *campaign.tile_map();
+  return position->x() >= 0 && position->x() < tiles.width() && position->y() >= 0 && position->y() < tiles.height();
+}
+
+bool country_in_range(std::int32_t id) { return id >= 0 && id <= last_country_id; }
+
+bool unit_sound(const ref<UNIT>& unit) {
+  return !unit || (country_in_range(unit->country_id()) && country_in_range(unit->control_id()) &&
+                   unit->type_id() >= 0 && unit->type_id() <= last_unit_type);
+}
+
+}  // namespace
+
+std::string printable_network_text(const std::string& text, std::size_t max_size) {
+  std::string shown = text.substr(0, std::min(text.size(), max_size));
+  for (char& c : shown) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) c = ' ';
+  }
+  return shown;
+}
+
+ref<SAVED_GAME> checked_network_game(const ref<ANY>& object) {
+  auto game = std::dynamic_pointer_cast<SAVED_GAME>(object);
+  if (!game) throw FAILURE("The received game is not a saved game");
+  if (!saved_game_playable(*game, false) || !game->master_play_time() || !game->play_time())
+    throw FAILURE("The received game is incomplete");
+  check_replay_list(*game->replay_list(), *game->campaign());
+  // Whatever the sender's switches, this is a network game between two people.
+  OPTIONS& options = *game->options();
+  options.set_network(true);
+  options.set_hotseat(false);
+  options.set_email(false);
+  options.set_ai(false);
+  return game;
+}
+
+ref<GAME_LIST<ref<WEATHER>>> checked_weather_list(const ref<ANY>& object, const CAMPAIGN& campaign) {
+  auto list = std::dynamic_pointer_cast<GAME_LIST<ref<WEATHER>>>(object);
+  if (!list) throw FAILURE("The received weather zones are not a weather list");
+  const auto& own = campaign.weather_zone_list();
+  if (!own || own->count() != list->count()) throw FAILURE("The received weather zones do not fit the campaign");
+  for (const ref<WEATHER>& zone : list->items())
+    if (!zone) throw FAILURE("The received weather zones hold an empty item");
+  return list;
+}
+
+bool is_replay_list(const ref<ANY>& object) {
+  return std::dynamic_pointer_cast<GAME_LIST<ref<REPLAY_STRUCT>>>(object) != nullptr;
+}
+
+void check_replay_list(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN& campaign) {
+  if (list.items().size() > max_replay_records) throw FAILURE("The received moves are too many");
+  for (const ref<REPLAY_STRUCT>& record : list.items()) {
+    if (!record) throw FAILURE("The received moves hold an empty record");
+    if (record->type() < 0 || record->type() > last_record_kind)
+      throw FAILURE("The received moves hold a record of unknown kind " + std::to_string(record->type()));
+    if (!on_map(record->start_position(), campaign) || !on_map(record->end_position(), campaign))
+      throw FAILURE("The received moves leave the map");
+    if (const auto& path = record->controlled_movement_list()) {
+      if (path->items().size() > max_replay_records) throw FAILURE("The received moves are too many");
+      for (const auto& step : path->items())
+        if (!step || !on_map(step, campaign)) throw FAILURE("The received moves leave the map");
+    }
+    if (!country_in_range(record->country_id()) || !unit_sound(record->unit()))
+      throw FAILURE("The received moves name an unknown country or unit");
+  }
+}
+
+std::string play_time_text(const TIME& time) {
+  const std::int32_t hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+  const int thousandths = static_cast<int>(time.fractional_second() * 1000.0);
+  char text[32];
+  std::snprintf(text, sizeof text, "%d:%02d:%02d.%03d %s", hour, time.minute() % 100, time.second() % 100,
+                thousandths % 1000, time.hour() < 12 ? "AM" : "PM");
+  return text;
+}
+
+ref<TIME> parse_play_time_text(const std::string& text) {
+  // h:mm:ss.fff AM, hour 1 to 12 with one or two digits, every other field
+  // its exact number of digits.
+  const auto fail = [&]() -> ref<TIME> { throw FAILURE("The received play time is not a time"); };
+  const auto digits = [&](std::size_t at, std::size_t n) {
+    if (at + n > text.size()) fail();
+    std::int32_t value = 0;
+    for (std::size_t i = at; i < at + n; ++i) {
+      if (text[i] < '0' || text[i] > '9') fail();
+      value = value * 10 + (text[i] - '0');
+    }
+    return value;
+  };
+  const std::size_t colon = text.find(':');
+  if (colon != 1 && colon != 2) return fail();
+  const std::int32_t hour = digits(0, colon);
+  if (text.size() != colon + 13 || text[colon + 3] != ':' || text[colon + 6] != '.' || text[colon + 10] != ' ')
+    return fail();
+  const std::int32_t minute = digits(colon + 1, 2);
+  const std::int32_t second = digits(colon + 4, 2);
+  digits(colon + 7, 3);
+  const std::string marker = text.substr(colon + 11);
+  if (hour < 1 || hour > 12 || (marker != "AM" && marker != "PM")) return fail();
+  // Only minutes and seconds are a turn's time left; the hour is 12 AM.
+  auto time = std::make_shared<TIME>();
+  time->make(0, std::min(minute, 59), std::min(second, 59));
+  return time;
+}
+
+}  // namespace qv7::game

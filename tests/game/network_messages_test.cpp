@@ -1,0 +1,187 @@
+// What travels between two network players, and the checks a received
+// object passes before the game uses it: the message classes through the
+// store, the play time text, shown texts, received games, weather lists and
+// replay lists, and the host address typed by the joining player.
+#include <gtest/gtest.h>
+
+#include "common/core/date.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/time.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/options.hpp"
+#include "common/model/replay_struct.hpp"
+#include "common/model/saved_game.hpp"
+#include "common/model/weather.hpp"
+#include "common/store/object_store.hpp"
+#include "game/dialogs/network_client_dialog.hpp"
+#include "game/multiplayer/message.hpp"
+#include "game/multiplayer/received_objects.hpp"
+#include "tests/game/set_up_fixture.hpp"
+
+namespace qv7::test {
+namespace {
+
+using game::MESSAGE;
+using REPLAY_LIST = GAME_LIST<ref<REPLAY_STRUCT>>;
+
+template <class KIND>
+void expect_round_trip(const std::string& text) {
+  const ref<ANY> back = retrieve_bytes(store_bytes(std::make_shared<KIND>(text)));
+  const auto message = std::dynamic_pointer_cast<KIND>(back);
+  ASSERT_TRUE(message) << typeid(KIND).name();
+  EXPECT_EQ(typeid(*message), typeid(KIND));
+  EXPECT_EQ(message->text(), text);
+}
+
+TEST(NetworkMessages, EachKindTravelsAsItsOwnClass) {
+  expect_round_trip<game::TEXT_MESSAGE>("Ann:  hello");
+  expect_round_trip<game::SYNCHRONIZATION_MESSAGE>("");
+  expect_round_trip<game::PAUSE_MESSAGE>("Pause?{!PAUSE_REQUEST!}");
+  expect_round_trip<game::PASSWORD_MESSAGE>("secret");
+  // Another stored class keeps its class (the receiver leaves it alone);
+  // bytes that are no stored object read as Void.
+  EXPECT_TRUE(std::dynamic_pointer_cast<MAP_POSITION>(retrieve_bytes(store_bytes(new_map_position(1, 2)))));
+  EXPECT_FALSE(retrieve_bytes("QV7S\x01\x02garbage"));
+  EXPECT_FALSE(retrieve_bytes(""));
+}
+
+TEST(NetworkMessages, PlayTimeTextIsWrittenAndReadStrictly) {
+  TIME five;
+  five.make(0, 5, 0);
+  EXPECT_EQ(game::play_time_text(five), "12:05:00.000 AM");
+  struct CASE {
+    const char* text;
+    std::int32_t minute;  // -1: refused
+    std::int32_t second;
+  };
+  for (const CASE& c : std::vector<CASE>{{"12:05:00.000 AM", 5, 0},
+                                         {"12:00:09.120 AM", 0, 9},
+                                         {"3:07:09.120 PM", 7, 9},
+                                         {"12:99:75.000 AM", 59, 59},
+                                         {"", -1, 0},
+                                         {"12:5:00.000 AM", -1, 0},
+                                         {"13:00:00.000 AM", -1, 0},
+                                         {"0:01:00.000 AM", -1, 0},
+                                         {"12:05:00.000 XM", -1, 0},
+                                         {"12:05:00.00 AM", -1, 0},
+                                         {"12:05:00.000 AM ", -1, 0},
+                                         {"12:0x:00.000 AM", -1, 0},
+                                         {"123:05:00.000 AM", -1, 0}}) {
+    if (c.minute < 0) {
+      EXPECT_THROW(game::parse_play_time_text(c.text), FAILURE) << c.text;
+      continue;
+    }
+    const ref<TIME> time = game::parse_play_time_text(c.text);
+    EXPECT_EQ(time->hour(), 0) << c.text;
+    EXPECT_EQ(time->minute(), c.minute) << c.text;
+    EXPECT_EQ(time->second(), c.second) << c.text;
+  }
+}
+
+TEST(NetworkMessages, ShownTextsAreCappedAndControlCharactersBlank) {
+  EXPECT_EQ(game::printable_network_text("a\tb\nc\x1b[31m\x7f"), "a b c [31m ");
+  EXPECT_EQ(game::printable_network_text(std::string(500, 'x')).size(), game::max_network_text);
+  EXPECT_EQ(game::printable_network_text("caf\xc3\xa9"), "caf\xc3\xa9");
+}
+
+// A network game of the small campaign as a host sends it: no date stamp.
+ref<SAVED_GAME> network_game(const ref<REPLAY_LIST>& replays = std::make_shared<REPLAY_LIST>()) {
+  auto options = std::make_shared<OPTIONS>();
+  options->make();
+  options->set_network(true);
+  auto time = std::make_shared<TIME>();
+  time->make(0, 5, 0);
+  const auto list = [] { return std::make_shared<GAME_LIST<std::string>>(); };
+  auto game = std::make_shared<SAVED_GAME>();
+  game->make(small_campaign(), nullptr, nullptr, options, nullptr, "v1.07", list(), list(), list(), list(), 0, false,
+             replays, time, time);
+  return game;
+}
+
+ref<REPLAY_STRUCT> record(std::int32_t type, std::int32_t x, std::int32_t y) {
+  auto r = std::make_shared<REPLAY_STRUCT>();
+  r->make(new_map_position(x, y), new_map_position(x, y), 0, 0, type, 1, nullptr, nullptr);
+  return r;
+}
+
+TEST(NetworkMessages, AReceivedGameIsCheckedAndPlaysOverTheNetwork) {
+  // The sender's switches do not count: this is a network game of two people.
+  const ref<SAVED_GAME> sent = network_game();
+  sent->options()->set_hotseat(true);
+  sent->options()->set_email(true);
+  sent->options()->set_ai(true);
+  sent->options()->set_network(false);
+  const ref<SAVED_GAME> received = game::checked_network_game(retrieve_bytes(store_bytes(sent)));
+  const OPTIONS& options = *received->options();
+  EXPECT_TRUE(options.network());
+  EXPECT_FALSE(options.hotseat() || options.email() || options.ai());
+
+  const auto refused = [](const ref<ANY>& object) {
+    EXPECT_THROW(game::checked_network_game(object), FAILURE);
+  };
+  refused(nullptr);
+  refused(std::make_shared<game::TEXT_MESSAGE>("not a game"));
+  ref<SAVED_GAME> no_options = network_game();
+  no_options->set_options(nullptr);
+  refused(no_options);
+  ref<SAVED_GAME> no_clock = network_game();
+  no_clock->set_play_time(nullptr);
+  refused(no_clock);
+  ref<SAVED_GAME> no_replays = network_game();
+  no_replays->set_replay_list(nullptr);
+  refused(no_replays);
+}
+
+TEST(NetworkMessages, ReplayListsMustFitTheCampaign) {
+  const ref<CAMPAIGN> campaign = small_campaign();
+  const std::int32_t width = campaign->tile_map()->width();
+  const auto list_of = [](std::vector<ref<REPLAY_STRUCT>> records) {
+    auto list = std::make_shared<REPLAY_LIST>();
+    for (const auto& r : records) list->extend(r);
+    return list;
+  };
+  EXPECT_NO_THROW(game::check_replay_list(*list_of({record(4, 0, 0), record(13, 1, 1)}), *campaign));
+  ref<REPLAY_STRUCT> bad_country = record(4, 0, 0);
+  bad_country->set_country_id(46);
+  for (const auto& bad : std::vector<ref<REPLAY_LIST>>{list_of({record(14, 0, 0)}), list_of({record(-1, 0, 0)}),
+                                                        list_of({nullptr}), list_of({record(4, width, 0)}),
+                                                        list_of({record(4, 0, -1)}), list_of({bad_country})})
+    EXPECT_THROW(game::check_replay_list(*bad, *campaign), FAILURE);
+  auto many = std::make_shared<REPLAY_LIST>();
+  for (std::size_t i = 0; i <= game::max_replay_records; ++i) many->extend(record(4, 0, 0));
+  EXPECT_THROW(game::check_replay_list(*many, *campaign), FAILURE);
+  // A received game's own records are checked the same way.
+  EXPECT_THROW(game::checked_network_game(network_game(list_of({record(99, 0, 0)}))), FAILURE);
+}
+
+TEST(NetworkMessages, TheWeatherListHoldsOnlyTheCampaignsZones) {
+  const ref<CAMPAIGN> campaign = small_campaign();
+  const auto& own = campaign->weather_zone_list();
+  ASSERT_TRUE(own);
+  auto copy = std::make_shared<GAME_LIST<ref<WEATHER>>>();
+  for (const auto& zone : own->items()) copy->extend(zone);
+  EXPECT_TRUE(game::checked_weather_list(retrieve_bytes(store_bytes(copy)), *campaign));
+  EXPECT_THROW(game::checked_weather_list(std::make_shared<REPLAY_LIST>(), *campaign), FAILURE);
+  auto longer = deep_twin(copy);
+  auto zone = std::make_shared<WEATHER>();
+  zone->make();
+  longer->extend(zone);
+  EXPECT_THROW(game::checked_weather_list(longer, *campaign), FAILURE);
+  if (!copy->is_empty()) {
+    auto with_void = std::make_shared<GAME_LIST<ref<WEATHER>>>();
+    for (std::int32_t i = 0; i < copy->count(); ++i) with_void->extend(nullptr);
+    EXPECT_THROW(game::checked_weather_list(with_void, *campaign), FAILURE);
+  }
+}
+
+TEST(NetworkMessages, TheHostAddressIsStrictDottedDecimal) {
+  for (const char* good : {"127.0.0.1", "192.168.0.10", "0.0.0.0", "255.255.255.255"})
+    EXPECT_TRUE(game::NETWORK_CLIENT_DIALOG::address_valid(good)) << good;
+  for (const char* bad : {"1.2.3", "1..3.4", "1000.1.1.1", "999.999.999.999", "256.1.1.1", "1.2.3.4.", ".1.2.3",
+                          "a.b.c.d", "1.2.3.4.5", "", "1.2.3.-4"})
+    EXPECT_FALSE(game::NETWORK_CLIENT_DIALOG::address_valid(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace qv7::test

@@ -1,0 +1,632 @@
+// Network play on the loopback address: the window hosts a game and the
+// test plays the joining player over a real socket, as a fair peer (the
+// handshake, chat, a pause, the turn hand-over and its take-over, quitting)
+// and as a hostile one (broken frames, stalls, closes, bad texts). Every
+// wait is bounded in real time; each test has a port of its own.
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "common/core/linked_list.hpp"
+#include "common/core/time.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/economy.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/options.hpp"
+#include "common/model/replay_struct.hpp"
+#include "common/model/saved_game.hpp"
+#include "common/model/weather.hpp"
+#include "common/store/object_store.hpp"
+#include "game/dialogs/choose_side_dialog.hpp"
+#include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/information_message_main_dialog.hpp"
+#include "game/dialogs/multiplayer_dialog.hpp"
+#include "game/dialogs/network_client_dialog.hpp"
+#include "game/dialogs/network_send_message_dialog.hpp"
+#include "game/dialogs/network_server_dialog.hpp"
+#include "game/dialogs/options_dialog.hpp"
+#include "game/dialogs/password_dialog.hpp"
+#include "game/dialogs/question_message_main_dialog.hpp"
+#include "game/dialogs/select_campaign_dialog.hpp"
+#include "game/multiplayer/connection.hpp"
+#include "game/multiplayer/message.hpp"
+#include "game/multiplayer/received_objects.hpp"
+#include "platform/fs/fs.hpp"
+#include "platform/net/net_error.hpp"
+#include "platform/net/tcp_socket.hpp"
+#include "platform/win/win_constants.hpp"
+#include "tests/game/set_up_fixture.hpp"
+#include "tests/support/campaign_builder.hpp"
+#include "tests/support/campaign_tables.hpp"
+
+namespace qv7::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+ref<CAMPAIGN> duel_campaign() {
+  CampaignBuilder b(10, 6);
+  b.land(0, 0, 3, 5, 1);
+  b.land(6, 0, 9, 5, 5);
+  b.side(1, 2);
+  b.side(5, 1);
+  b.resource(1, 2, 4, 10);
+  b.resource(8, 2, 4, 10);
+  ref<CAMPAIGN> campaign = b.campaign();
+  campaign->economy()->set_collect(false);
+  complete_tables(*campaign);
+  return with_pictures(campaign);
+}
+
+std::uint16_t free_port() {
+  plat::TcpSocket probe = plat::TcpSocket::listen_on(0, 1, "127.0.0.1");
+  return probe.local_port();
+}
+
+// A box that the window shows: its title and last line.
+struct BOX {
+  std::string title;
+  std::string line;
+};
+
+class NetworkHost : public ::testing::Test {
+ public:
+  void SetUp() override {
+    ASSERT_EQ(s.start(), -1);
+    // The virtual clock runs on while the real peer takes its time.
+    s.host().set_time_limit(1000ull * 3600u * 1000u);
+    s.to_main_menu();
+    s.window().stand_ins = true;
+    put_campaign(s, "duel.cgn", duel_campaign());
+    put_campaign_ini(s, "duel", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
+    // The joining process of the two-process test takes its parent's port.
+    const char* given = std::getenv("QV7_NETWORK_JOIN_PORT");
+    port = given ? static_cast<std::uint16_t>(std::atoi(given)) : free_port();
+    std::ofstream(s.folder().host() + "/qv7.ini", std::ios::app)
+        << "#NETWORK_PORT= " << port << "\n#NETWORK_TIMEOUT= 1500\n";
+  }
+
+  void TearDown() override { s.host().set_idle_hook(nullptr); }
+
+  RECORDING_WINDOW& w() { return s.window(); }
+  std::string text(const char* key) { return w().localized_text(key); }
+
+  // Runs the loop until done or a few seconds of real time have passed;
+  // the boxes of the window are answered (yes, or the planned answer) and
+  // noted.
+  bool run_for(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    s.host().set_idle_hook([this](plat::HeadlessHost& h) {
+      for (game::GAME_MESSAGE_DIALOG* box :
+           {static_cast<game::GAME_MESSAGE_DIALOG*>(w().information_message_main_dialog().get()),
+            static_cast<game::GAME_MESSAGE_DIALOG*>(w().question_message_main_dialog().get())}) {
+        if (!box->is_running() || answered_ == box) continue;
+        answered_ = box;
+        boxes.push_back({box->title(), box->message_3()});
+        if (box == w().question_message_main_dialog().get() && !answer_yes) {
+          box->on_menu_command(40002);
+        } else {
+          h.key(plat::VK_RETURN);
+        }
+        return;
+      }
+      if (!w().information_message_main_dialog()->is_running() && !w().question_message_main_dialog()->is_running())
+        answered_ = nullptr;
+      // Waiting for the peer: spare the processor.
+      std::this_thread::sleep_for(1ms);
+    });
+    EXPECT_EQ(s.run_until([&] { return done() || std::chrono::steady_clock::now() > end; }), -1);
+    s.host().set_idle_hook(nullptr);
+    return done();
+  }
+
+  // From the main menu to a hosted game with the test's socket joined;
+  // the host plays the Axis and moves first.
+  void host_and_join(bool test_joins = true) {
+    std::size_t next = 0;
+    const std::vector<std::function<bool()>> steps{
+        [&] { return run_if(*w().multiplayer_dialog(), [&] { w().multiplayer_dialog()->on_menu_command(40003); }); },
+        [&] {
+          return run_if(*w().select_campaign_dialog(),
+                        [&] { click(s.host(), w().select_campaign_dialog()->okay_button_rect()); });
+        },
+        [&] { return run_if(*w().choose_side_dialog(), [&] { w().choose_side_dialog()->on_menu_command(40001); }); },
+        [&] { return run_if(*w().options_dialog(), [&] { s.host().key(plat::VK_RETURN); }); },
+        [&] {
+          return run_if(*w().password_dialog(), [&] {
+            s.host().type("alpha");
+            s.host().key(plat::VK_RETURN);
+          });
+        },
+        [&] {
+          const auto& dialog = *w().network_server_dialog();
+          if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+          if (test_joins) {
+            peer = plat::TcpSocket::connect_to("127.0.0.1", port, 2000);
+            peer.set_io_timeout(5000);
+          }
+          return true;
+        },
+    };
+    // The wait for another process's client is bounded too.
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    s.host().set_idle_hook([&](plat::HeadlessHost&) {
+      if (next < steps.size() && steps[next]()) ++next;
+      if (std::chrono::steady_clock::now() > end && w().network_server_dialog()->is_running())
+        w().network_server_dialog()->on_menu_command(40002);
+    });
+    w().post_command(9);
+    ASSERT_EQ(s.run_script(), -1);
+    s.host().set_idle_hook(nullptr);
+    ASSERT_EQ(next, steps.size());
+    ASSERT_TRUE(w().initialized());
+    ASSERT_TRUE(w().connection());
+    if (!test_joins) return;
+    // The game and the weather zones arrive, in this order.
+    received_game = std::dynamic_pointer_cast<SAVED_GAME>(receive());
+    ASSERT_TRUE(received_game);
+    EXPECT_FALSE(received_game->date_stamp());
+    EXPECT_TRUE(received_game->options()->network());
+    EXPECT_TRUE(received_game->options()->verify_axis_pwd("alpha"));
+    EXPECT_NE(received_game->options()->axis_pwd(), std::optional<std::string>("alpha"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<GAME_LIST<ref<WEATHER>>>(receive()));
+    EXPECT_FALSE(w().network_started());
+    EXPECT_FALSE(w().playing_replay);
+    EXPECT_FALSE(w().network_server_dialog()->server_in_socket());
+  }
+
+  // Command 26 with the typed line sent by Enter.
+  void chat(const std::string& line) {
+    bool typed = false;
+    s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+      if (typed || !w().network_send_message_dialog()->is_running()) return;
+      typed = true;
+      h.type(line);
+      h.key(plat::VK_RETURN);
+    });
+    w().post_command(26);
+    ASSERT_EQ(s.run_script(), -1);
+    s.host().set_idle_hook(nullptr);
+    ASSERT_TRUE(typed);
+  }
+
+  bool run_if(plat::Dialog& dialog, const std::function<void()>& act) {
+    if (!dialog.is_running()) return false;
+    act();
+    return true;
+  }
+
+  // The joining side's first two messages.
+  void handshake() {
+    send(std::make_shared<game::PASSWORD_MESSAGE>("beta"));
+    send(std::make_shared<game::SYNCHRONIZATION_MESSAGE>());
+    ASSERT_TRUE(run_for([&] { return w().network_started(); }));
+  }
+
+  void send(const ref<ANY>& object) { peer.send_message(store_bytes(object)); }
+  ref<ANY> receive() { return retrieve_bytes(peer.receive_message(game::max_network_frame)); }
+  template <class KIND>
+  std::string receive_text() {
+    const auto message = std::dynamic_pointer_cast<KIND>(receive());
+    EXPECT_TRUE(message) << typeid(KIND).name();
+    return message ? message->text() : "";
+  }
+
+  std::string last_chat_line() { return w().chat_list()->is_empty() ? "" : w().chat_list()->items().back()->string; }
+
+  std::string autosave_path() {
+    return plat::host_path(w().execution_path() + text("#MULTIPLAYER=") + "\\" + text("#SAVED_GAME_TEXT_4=") + "\\" +
+                           text("#AUTOSAVE=") + ".sav");
+  }
+
+  SCENARIO s;
+  std::uint16_t port = 0;
+  plat::TcpSocket peer;
+  ref<SAVED_GAME> received_game;
+  std::vector<BOX> boxes;
+  bool answer_yes = true;
+  game::GAME_MESSAGE_DIALOG* answered_ = nullptr;
+};
+
+TEST_F(NetworkHost, AFairPeerJoinsChatsPausesTakesTheTurnAndHandsItBack) {
+  host_and_join();
+  handshake();
+  // The joining player's password is the Allies'; the host's own stays.
+  const OPTIONS& options = *w().game()->options();
+  EXPECT_TRUE(options.verify_allied_pwd("beta"));
+  EXPECT_TRUE(options.verify_axis_pwd("alpha"));
+  EXPECT_EQ(last_chat_line(), text("#NETWORK_TEXT_14="));
+
+  // A class outside the exchange is left alone; a chat line of the Allied
+  // player shows in light red with its control characters blank.
+  send(new_map_position(1, 1));
+  send(std::make_shared<game::TEXT_MESSAGE>("Bob:  hi\tthere"));
+  ASSERT_TRUE(run_for([&] { return last_chat_line() == "Bob:  hi there"; }));
+  EXPECT_EQ(w().chat_list()->items().back()->color, plat::Color::rgb(255, 175, 175));
+  EXPECT_TRUE(w().initialized());
+
+  // A pause asked by the peer, answered yes, then no; the peer resumes
+  // each with its time left.
+  for (const bool yes : {true, false}) {
+    answer_yes = yes;
+    boxes.clear();
+    send(std::make_shared<game::PAUSE_MESSAGE>("Pause?" + w().pause_request_tag()));
+    ASSERT_TRUE(run_for([&] { return !boxes.empty() && !w().network_started(); }));
+    EXPECT_EQ(boxes[0].title, text("#NETWORK_TEXT_8="));
+    const std::string answer = receive_text<game::PAUSE_MESSAGE>();
+    EXPECT_NE(answer.find(yes ? w().pause_accepted_tag() : w().pause_rejected_tag()), std::string::npos) << answer;
+    send(std::make_shared<game::SYNCHRONIZATION_MESSAGE>("12:59:30.000 AM"));
+    ASSERT_TRUE(run_for([&] { return w().network_started(); }));
+    const auto seconds = [](const TIME& t) { return t.minute() * 60 + t.second(); };
+    EXPECT_LE(seconds(*w().play_time()), seconds(*w().master_play_time())) << "no more than the turn's time";
+  }
+  // A pause answer while none was asked: the host resumes and sends its time.
+  w().chat_list()->wipe_out();
+  send(std::make_shared<game::PAUSE_MESSAGE>("No" + w().pause_rejected_tag()));
+  ASSERT_TRUE(run_for([&] { return last_chat_line() == text("#NETWORK_TEXT_14="); }));
+  EXPECT_NO_THROW(game::parse_play_time_text(receive_text<game::SYNCHRONIZATION_MESSAGE>()));
+
+  // The host ends its turn: completed, transfer, then the snapshot.
+  answer_yes = true;
+  boxes.clear();
+  w().post_command(15);
+  ASSERT_TRUE(run_for([&] { return w().playing_replay; }, 10s));
+  EXPECT_NE(receive_text<game::TEXT_MESSAGE>().find(w().completed_tag()), std::string::npos);
+  EXPECT_NE(receive_text<game::TEXT_MESSAGE>().find(w().transfer_tag()), std::string::npos);
+  const auto turn = std::dynamic_pointer_cast<SAVED_GAME>(receive());
+  ASSERT_TRUE(turn);
+  EXPECT_FALSE(turn->campaign()->axis_turn());
+
+  // The peer's turn: a move record, then its own end of turn. The host
+  // replays the record and takes the turn over.
+  auto moves = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
+  send(moves);
+  turn->campaign()->set_axis_turn(true);
+  // As the joining side holds it: the other player, the host, is the Axis.
+  turn->options()->set_axis_ai(true);
+  send(std::make_shared<game::TEXT_MESSAGE>("Done" + w().completed_tag()));
+  send(std::make_shared<game::TEXT_MESSAGE>("Data" + w().transfer_tag()));
+  send(turn);
+  ASSERT_TRUE(run_for([&] { return !w().playing_replay && w().network_started(); }, 10s));
+  EXPECT_EQ(receive_text<game::SYNCHRONIZATION_MESSAGE>(), "");
+  EXPECT_TRUE(w().game()->campaign()->axis_turn());
+  // The host's own password is kept; the autosave reads back.
+  EXPECT_TRUE(w().game()->options()->verify_axis_pwd("alpha"));
+  EXPECT_TRUE(std::dynamic_pointer_cast<SAVED_GAME>(retrieve(autosave_path())));
+
+  // Quitting: the notice goes out and the main menu is back.
+  w().post_command(29);
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
+  EXPECT_EQ(receive_text<game::TEXT_MESSAGE>(), "Player" + w().terminate_tag());
+  EXPECT_TRUE(w().show_main_screen());
+}
+
+// Records that arrive while the host's window lacks the focus are held,
+// a second list behind the first; the snapshot that follows waits too. When
+// the player comes back the records play in arrival order, then the turn
+// is taken over.
+TEST_F(NetworkHost, RecordsHeldWithoutTheFocusPlayInOrderBeforeTheTakeOver) {
+  host_and_join();
+  handshake();
+  w().post_command(15);
+  ASSERT_TRUE(run_for([&] { return w().playing_replay; }, 10s));
+  receive();
+  receive();
+  const auto turn = std::dynamic_pointer_cast<SAVED_GAME>(receive());
+  ASSERT_TRUE(turn);
+  std::vector<std::int32_t> wars;
+  w().declaration_of_war_hook = [&](std::int32_t country_id) { wars.push_back(country_id); };
+  s.host().switch_away();
+  ASSERT_TRUE(run_for([&] { return !w().has_focus(); }, 2s));
+  for (const std::int32_t country_id : {3, 4}) {
+    auto moves = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
+    auto war = std::make_shared<REPLAY_STRUCT>();
+    war->make(new_map_position(1, 1), new_map_position(1, 1), 0, 0, 11, country_id, nullptr, nullptr);
+    moves->extend(war);
+    send(moves);
+  }
+  turn->campaign()->set_axis_turn(true);
+  turn->options()->set_axis_ai(true);
+  send(turn);
+  ASSERT_TRUE(run_for([&] { return w().network_game() != nullptr; }));
+  EXPECT_TRUE(wars.empty());
+  ASSERT_TRUE(w().network_replay_list());
+  EXPECT_EQ(w().network_replay_list()->count(), 2);
+  EXPECT_FALSE(w().playing_replay);
+  s.host().come_back();
+  ASSERT_TRUE(run_for([&] { return w().network_started() && !w().network_game(); }, 10s));
+  EXPECT_EQ(wars, (std::vector<std::int32_t>{3, 4}));
+  EXPECT_FALSE(w().network_replay_list());
+  EXPECT_TRUE(w().game()->campaign()->axis_turn());
+  EXPECT_EQ(receive_text<game::SYNCHRONIZATION_MESSAGE>(), "");
+}
+
+// Both players press the pause key at once: the host, whose own request
+// is outstanding, refuses the peer's without a box; the peer's refusal of
+// the host's request lets the host's clock run again.
+TEST_F(NetworkHost, CrossedPauseRequestsResolveWithoutABox) {
+  host_and_join();
+  auto five = std::make_shared<TIME>();
+  five->make(0, 5, 0);
+  w().set_master_play_time(five);
+  w().set_play_time(deep_twin(five));
+  handshake();
+  ASSERT_TRUE(w().master_clock());
+  boxes.clear();
+  w().on_key_down('P', 0);
+  EXPECT_FALSE(w().network_started());
+  EXPECT_TRUE(w().pause_request_outstanding());
+  EXPECT_NE(receive_text<game::PAUSE_MESSAGE>().find(w().pause_request_tag()), std::string::npos);
+  send(std::make_shared<game::PAUSE_MESSAGE>("Pause?" + w().pause_request_tag()));
+  ASSERT_TRUE(run_for([&] { return peer.readable(0); }));
+  EXPECT_NE(receive_text<game::PAUSE_MESSAGE>().find(w().pause_rejected_tag()), std::string::npos);
+  send(std::make_shared<game::PAUSE_MESSAGE>("No" + w().pause_rejected_tag()));
+  ASSERT_TRUE(run_for([&] { return w().network_started(); }));
+  EXPECT_FALSE(w().pause_request_outstanding());
+  EXPECT_NO_THROW(game::parse_play_time_text(receive_text<game::SYNCHRONIZATION_MESSAGE>()));
+  EXPECT_TRUE(boxes.empty());
+}
+
+// Two programs, each in its own copy of the program folder: this process
+// hosts and a second one (this test program again, running only the
+// joining test below) joins over the loopback address. They chat, each ends
+// a turn that the other takes over, and the host quits; the joining side
+// then leaves through the failure path to its main menu.
+TEST_F(NetworkHost, TwoProcessesHostJoinPlayAndQuit) {
+  if (std::getenv("QV7_NETWORK_JOIN_PORT")) GTEST_SKIP() << "the joining process runs the joining test only";
+  const std::string port_setting = "QV7_NETWORK_JOIN_PORT=" + std::to_string(port);
+  std::vector<char*> environment;
+  for (char** e = environ; *e; ++e) environment.push_back(*e);
+  environment.push_back(const_cast<char*>(port_setting.c_str()));
+  environment.push_back(nullptr);
+  std::string filter = "--gtest_filter=NetworkHost.JoiningProcess";
+  char self[] = "/proc/self/exe";
+  char* arguments[] = {self, filter.data(), nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environment.data()), 0);
+  const auto child_result = [&](std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < end) {
+      if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+      std::this_thread::sleep_for(20ms);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return -1;
+  };
+
+  host_and_join(false);
+  if (HasFatalFailure()) {
+    child_result(1ms);
+    return;
+  }
+  // The joining side's password and synchronization start the host.
+  EXPECT_TRUE(run_for([&] { return w().network_started(); }, 20s));
+  EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
+  chat("hello");
+  EXPECT_EQ(last_chat_line(), "Player:  hello");
+  // The host's turn goes over; the joining side's comes back.
+  answer_yes = true;
+  w().post_command(15);
+  EXPECT_TRUE(run_for([&] { return w().playing_replay; }, 10s));
+  EXPECT_TRUE(run_for([&] { return !w().playing_replay && w().network_started(); }, 20s));
+  EXPECT_TRUE(run_for([&] { return last_chat_line() == "Player:  thanks"; }, 10s));
+  EXPECT_TRUE(std::dynamic_pointer_cast<SAVED_GAME>(retrieve(autosave_path())));
+  w().post_command(29);
+  EXPECT_TRUE(run_for([&] { return !w().initialized(); }));
+  EXPECT_EQ(child_result(20s), 0);
+}
+
+TEST_F(NetworkHost, JoiningProcess) {
+  if (!std::getenv("QV7_NETWORK_JOIN_PORT")) GTEST_SKIP() << "run by the two-process test";
+  s.set_setting("#IP_0=", "127");
+  s.set_setting("#IP_1=", "0");
+  s.set_setting("#IP_2=", "0");
+  s.set_setting("#IP_3=", "1");
+  // The host may not listen yet: a refused connection's box is closed and
+  // Connect tried again, a few times a second, for a bounded time.
+  bool chose_join = false;
+  bool typed_password = false;
+  auto next_try = std::chrono::steady_clock::now();
+  const auto give_up = next_try + 20s;
+  s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!chose_join && w().multiplayer_dialog()->is_running()) {
+      chose_join = true;
+      click(h, w().multiplayer_dialog()->button_rectangle_array()->item(3));
+    } else if (w().network_client_dialog()->is_running()) {
+      const auto box = w().network_client_dialog()->information_message_dialog();
+      if (box->is_running()) {
+        h.key(plat::VK_RETURN);
+      } else if (now > give_up) {
+        w().network_client_dialog()->on_menu_command(40002);
+      } else if (now >= next_try) {
+        next_try = now + 200ms;
+        h.key(plat::VK_RETURN);
+      } else {
+        std::this_thread::sleep_for(1ms);
+      }
+    } else if (!typed_password && w().password_dialog()->is_running()) {
+      typed_password = true;
+      h.type("beta");
+      h.key(plat::VK_RETURN);
+    }
+  });
+  w().post_command(9);
+  ASSERT_EQ(s.run_script(), -1) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
+  s.host().set_idle_hook(nullptr);
+  ASSERT_TRUE(typed_password);
+  ASSERT_TRUE(w().initialized());
+  // The joining player plays the other side: the Allies, watching first.
+  EXPECT_TRUE(w().game()->options()->axis_ai());
+  EXPECT_TRUE(w().playing_replay);
+  EXPECT_EQ(settings_line(s, "#IP_3="), "#IP_3= 1");
+  ASSERT_TRUE(run_for([&] { return last_chat_line() == "Player:  hello"; }, 20s));
+  EXPECT_EQ(w().chat_list()->items().back()->color, plat::Color::rgb(180, 220, 255));
+  // The host's turn arrives and is taken over.
+  ASSERT_TRUE(run_for([&] { return !w().playing_replay && w().network_started(); }, 20s));
+  EXPECT_FALSE(w().game()->campaign()->axis_turn());
+  EXPECT_TRUE(std::dynamic_pointer_cast<SAVED_GAME>(retrieve(autosave_path())));
+  answer_yes = true;
+  w().post_command(15);
+  ASSERT_TRUE(run_for([&] { return w().playing_replay; }, 10s));
+  chat("thanks");
+  // The host quits: its notice, then the failed read brings the main menu.
+  boxes.clear();
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 20s));
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().title, text("#ERROR="));
+  EXPECT_TRUE(w().show_main_screen());
+}
+
+// A host that sends a game whose campaign name is not one folder name:
+// the join fails with a message, the dialog stays open for another try,
+// and no path is built from the name.
+TEST_F(NetworkHost, AJoinedGameNamedOutsideTheCampaignsFolderIsRefused) {
+  s.set_setting("#IP_0=", "127");
+  s.set_setting("#IP_1=", "0");
+  s.set_setting("#IP_2=", "0");
+  s.set_setting("#IP_3=", "1");
+  for (const char* name : {"..", "a\\b", "/x", ""}) {
+    SCOPED_TRACE(name);
+    plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
+    std::thread hostile_host([&] {
+      if (!listener.readable(10000)) return;
+      try {
+        plat::TcpSocket client = listener.accept();
+        client.set_io_timeout(5000);
+        ref<CAMPAIGN> campaign = duel_campaign();
+        campaign->set_name(name);
+        auto options = std::make_shared<OPTIONS>();
+        options->make();
+        options->set_network(true);
+        auto time = std::make_shared<TIME>();
+        time->make(0, 0, 0);
+        const auto list = [] { return std::make_shared<GAME_LIST<std::string>>(); };
+        auto game = std::make_shared<SAVED_GAME>();
+        game->make(campaign, nullptr, nullptr, options, nullptr, "v1.07", list(), list(), list(), list(), 0, false,
+                   std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>(), time, time);
+        client.send_message(store_bytes(game));
+        client.send_message(store_bytes(deep_twin(campaign->weather_zone_list())));
+        // Held open until the joining side has made up its mind.
+        client.readable(5000);
+      } catch (const plat::NetError&) {
+      }
+    });
+    bool chose_join = false;
+    bool connected = false;
+    std::string refusal;
+    const auto give_up = std::chrono::steady_clock::now() + 15s;
+    s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+      const auto client = w().network_client_dialog();
+      if (!chose_join && w().multiplayer_dialog()->is_running()) {
+        chose_join = true;
+        click(h, w().multiplayer_dialog()->button_rectangle_array()->item(3));
+      } else if (client->is_running()) {
+        const auto box = client->information_message_dialog();
+        if (box->is_running()) {
+          refusal = box->message_3();
+          h.key(plat::VK_RETURN);
+        } else if (!connected) {
+          connected = true;
+          h.key(plat::VK_RETURN);
+        } else if (!refusal.empty() || std::chrono::steady_clock::now() > give_up) {
+          client->on_menu_command(40002);
+        }
+      }
+    });
+    w().post_command(9);
+    EXPECT_EQ(s.run_script(), -1);
+    s.host().set_idle_hook(nullptr);
+    hostile_host.join();
+    EXPECT_NE(refusal.find("no valid name"), std::string::npos) << refusal;
+    EXPECT_FALSE(w().initialized());
+    EXPECT_FALSE(w().client_socket());
+    EXPECT_EQ(w().network_client_dialog()->result_id(), 2);
+  }
+}
+
+// Each broken peer ends network play on the host with a box and the main
+// menu, within the read deadline; nothing is allocated for a lying length.
+struct CASE {
+  const char* name;
+  std::function<void(NetworkHost&)> act;
+  std::string expected;  // part of the box's text; empty: any
+};
+
+const std::vector<CASE>& broken_peer_cases() {
+  static const std::vector<CASE> cases{
+      {"bad time text", [](NetworkHost& t) { t.send(std::make_shared<game::SYNCHRONIZATION_MESSAGE>("25 o'clock")); },
+       "not a time"},
+      {"oversize length",
+       [](NetworkHost& t) {
+         const unsigned char header[4] = {0x7F, 0xFF, 0xFF, 0xFF};
+         t.peer.send_all(header, 4);
+       },
+       ""},
+      {"stall mid-frame",
+       [](NetworkHost& t) {
+         const unsigned char header[4] = {0, 0, 0, 100};
+         t.peer.send_all(header, 4);
+         t.peer.send_all("QV7S", 4);
+       },
+       ""},
+      {"close", [](NetworkHost& t) { t.peer.close(); }, ""},
+      {"garbage", [](NetworkHost& t) { t.peer.send_message("not a stored object"); }, ""},
+      {"unknown record kind",
+       [](NetworkHost& t) {
+         auto moves = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
+         auto r = std::make_shared<REPLAY_STRUCT>();
+         r->make(new_map_position(1, 1), new_map_position(1, 2), 0, 0, 77, 1, nullptr, nullptr);
+         moves->extend(r);
+         t.send(moves);
+       },
+       "unknown kind"},
+      {"long password", [](NetworkHost& t) { t.send(std::make_shared<game::PASSWORD_MESSAGE>(std::string(16, 'p'))); },
+       "too long"},
+  };
+  return cases;
+}
+
+class BrokenPeer : public NetworkHost, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(BrokenPeer, EndsNetworkPlayWithAMessage) {
+  const CASE& c = broken_peer_cases()[GetParam()];
+  SCOPED_TRACE(c.name);
+  host_and_join();
+  handshake();
+  boxes.clear();
+  const auto started = std::chrono::steady_clock::now();
+  c.act(*this);
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, text("#ERROR="));
+  EXPECT_FALSE(boxes[0].line.empty());
+  if (!c.expected.empty()) EXPECT_NE(boxes[0].line.find(c.expected), std::string::npos) << boxes[0].line;
+  if (std::string(c.name) == "garbage") EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3="));
+  EXPECT_TRUE(w().show_main_screen());
+  EXPECT_FALSE(w().connection());
+  peer.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, BrokenPeer, ::testing::Range<std::size_t>(0, broken_peer_cases().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           std::string name = broken_peer_cases()[info.param].name;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace qv7::test
