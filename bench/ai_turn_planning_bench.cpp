@@ -88,8 +88,9 @@ void threat_picture(qv7::GAME& g) {
   g.calculate_sorted_threatened_port_by_naval_list();
 }
 
-template <class STEP>
-void run_on_large_campaign(benchmark::State& state, STEP&& step) {
+// Runs the step, timed, after the untimed preparation.
+template <class PREPARE, class STEP>
+void run_prepared_on_large_campaign(benchmark::State& state, PREPARE&& prepare, STEP&& step) {
   qv7::test::TempFolder folder;
   const fs::path previous = fs::current_path();
   qv7::bench::set_up_game_program_copy(folder);
@@ -125,6 +126,7 @@ void run_on_large_campaign(benchmark::State& state, STEP&& step) {
       try {
         make_screen(*window, *game->campaign());
         threat_picture(*game);
+        prepare(*window);
         state.ResumeTiming();
         step(*window);
       } catch (const qv7::game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
@@ -139,6 +141,11 @@ void run_on_large_campaign(benchmark::State& state, STEP&& step) {
   qv7::game::STRATEGY_GAME_WINDOW::set_exit_function(nullptr);
   fs::current_path(previous);
   qv7::reset_all_onces();
+}
+
+template <class STEP>
+void run_on_large_campaign(benchmark::State& state, STEP&& step) {
+  run_prepared_on_large_campaign(state, [](MAIN_WINDOW&) {}, step);
 }
 
 void BM_AiPlanningStepOneSide(benchmark::State& state) {
@@ -163,5 +170,65 @@ void BM_AiProtectiveStepOneSide(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_AiProtectiveStepOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The reorganization, transport and fleet phases, each on its own after the
+// plan assignment, with the campaign's transport switches on.
+void after_plan_assignment(MAIN_WINDOW& w) {
+  w.game()->campaign()->set_transports(true);
+  w.game()->campaign()->set_amphibious_transports(true);
+  w.handle_plan_primary_assignment();
+}
+
+void BM_AiLandReorganizationOneSide(benchmark::State& state) {
+  run_prepared_on_large_campaign(state, after_plan_assignment,
+                                 [](MAIN_WINDOW& w) { w.handle_land_unit_reorganization(); });
+}
+BENCHMARK(BM_AiLandReorganizationOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AiAirReorganizationOneSide(benchmark::State& state) {
+  run_prepared_on_large_campaign(state, after_plan_assignment,
+                                 [](MAIN_WINDOW& w) { w.handle_air_unit_reorganization(); });
+}
+BENCHMARK(BM_AiAirReorganizationOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AiNavalReorganizationOneSide(benchmark::State& state) {
+  run_prepared_on_large_campaign(state, after_plan_assignment,
+                                 [](MAIN_WINDOW& w) { w.handle_naval_unit_reorganization(); });
+}
+BENCHMARK(BM_AiNavalReorganizationOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AiEmbarkationOneSide(benchmark::State& state) {
+  run_prepared_on_large_campaign(state, after_plan_assignment, [](MAIN_WINDOW& w) {
+    w.animate_amphibious_transport();
+    w.animate_sea_transport();
+  });
+}
+BENCHMARK(BM_AiEmbarkationOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AiTransportLandingsOneSide(benchmark::State& state) {
+  run_prepared_on_large_campaign(state, after_plan_assignment, [](MAIN_WINDOW& w) {
+    w.animate_amphibious_transport_move_and_unload();
+    w.animate_sea_transport_move_and_unload();
+  });
+}
+BENCHMARK(BM_AiTransportLandingsOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AiTransportMovesOneSide(benchmark::State& state) {
+  run_prepared_on_large_campaign(state, after_plan_assignment, [](MAIN_WINDOW& w) {
+    w.animate_amphibious_transport_move();
+    w.animate_sea_transport_move();
+  });
+}
+BENCHMARK(BM_AiTransportMovesOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AiFleetPhasesOneSide(benchmark::State& state) {
+  run_prepared_on_large_campaign(state, after_plan_assignment, [](MAIN_WINDOW& w) {
+    w.animate_fleet_staging();
+    w.animate_fleet_staging();
+    w.animate_fleet_movement();
+    w.animate_fleet_movement();
+  });
+}
+BENCHMARK(BM_AiFleetPhasesOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
