@@ -73,14 +73,16 @@ class ANIMATE_TRANSPORT : public virtual AI_PHASE_TOOLKIT {
   // attack position; it stays on a stay_goal it landed on.
   void landed_unit_follows_up(const ref<MAP_POSITION>& landing, const ref<MAP_POSITION>& stay_goal,
                               const ref<MAP_POSITION>& attack_goal);
+  // The amphibious landing phase's two kinds of transport.
   void handle_plan_amphibious_transport(const ref<UNIT>& transport, const ref<MAP_POSITION>& position,
                                         const ref<PLAN_EVENT>& plan);
   void handle_free_amphibious_transport(const ref<UNIT>& transport, const ref<MAP_POSITION>& position);
   // The sea transport phase's pieces.
   void handle_sea_transport(const ref<UNIT>& transport, const ref<MAP_POSITION>& position);
-  void sea_transport_bump(const ref<UNIT>& unit, const ref<MAP_POSITION>& from, bool neighbour_rule);
   void clear_sea_transport_neighbour(const ref<MAP_POSITION>& position);
   void sea_transport_landing(const ref<UNIT>& transport, const ref<MAP_POSITION>& position);
+  // The unit at the position leaves its plan, which then counts one unit
+  // less from its start too.
   void release_plan_entry(const ref<MAP_POSITION>& position);
   // The transport moves without landing.
   void move_transports(const TRANSPORT_MOVE_KIND& kind);
