@@ -85,8 +85,9 @@ inline void threat_picture(qv7::GAME& g) {
   g.calculate_sorted_threatened_port_by_naval_list();
 }
 
-template <class STEP>
-inline void run_on_large_campaign(benchmark::State& state, STEP&& step) {
+// Runs the step, timed, after the untimed preparation.
+template <class PREPARE, class STEP>
+inline void run_prepared_on_large_campaign(benchmark::State& state, PREPARE&& prepare, STEP&& step) {
   qv7::test::TempFolder folder;
   const std::filesystem::path previous = std::filesystem::current_path();
   set_up_game_program_copy(folder);
@@ -122,6 +123,7 @@ inline void run_on_large_campaign(benchmark::State& state, STEP&& step) {
       try {
         make_screen(*window, *game->campaign());
         threat_picture(*game);
+        prepare(*window);
         state.ResumeTiming();
         step(*window);
       } catch (const qv7::game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
@@ -136,6 +138,11 @@ inline void run_on_large_campaign(benchmark::State& state, STEP&& step) {
   qv7::game::STRATEGY_GAME_WINDOW::set_exit_function(nullptr);
   std::filesystem::current_path(previous);
   qv7::reset_all_onces();
+}
+
+template <class STEP>
+inline void run_on_large_campaign(benchmark::State& state, STEP&& step) {
+  run_prepared_on_large_campaign(state, [](game::MAIN_WINDOW&) {}, step);
 }
 
 }  // namespace qv7::bench

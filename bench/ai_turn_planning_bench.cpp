@@ -8,6 +8,7 @@
 namespace {
 
 using qv7::bench::run_on_large_campaign;
+using qv7::bench::run_prepared_on_large_campaign;
 using qv7::game::MAIN_WINDOW;
 
 void BM_AiPlanningStepOneSide(benchmark::State& state) {
@@ -32,5 +33,65 @@ void BM_AiProtectiveStepOneSide(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_AiProtectiveStepOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The reorganization, transport and fleet phases, each on its own after the
+// plan assignment, with the campaign's transport switches on.
+void after_plan_assignment(MAIN_WINDOW& w) {
+  w.game()->campaign()->set_transports(true);
+  w.game()->campaign()->set_amphibious_transports(true);
+  w.handle_plan_primary_assignment();
+}
+
+void BM_AiLandReorganizationOneSide(benchmark::State& state) {
+  run_prepared_on_large_campaign(state, after_plan_assignment,
+                                 [](MAIN_WINDOW& w) { w.handle_land_unit_reorganization(); });
+}
+BENCHMARK(BM_AiLandReorganizationOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AiAirReorganizationOneSide(benchmark::State& state) {
+  run_prepared_on_large_campaign(state, after_plan_assignment,
+                                 [](MAIN_WINDOW& w) { w.handle_air_unit_reorganization(); });
+}
+BENCHMARK(BM_AiAirReorganizationOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AiNavalReorganizationOneSide(benchmark::State& state) {
+  run_prepared_on_large_campaign(state, after_plan_assignment,
+                                 [](MAIN_WINDOW& w) { w.handle_naval_unit_reorganization(); });
+}
+BENCHMARK(BM_AiNavalReorganizationOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AiEmbarkationOneSide(benchmark::State& state) {
+  run_prepared_on_large_campaign(state, after_plan_assignment, [](MAIN_WINDOW& w) {
+    w.animate_amphibious_transport();
+    w.animate_sea_transport();
+  });
+}
+BENCHMARK(BM_AiEmbarkationOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AiTransportLandingsOneSide(benchmark::State& state) {
+  run_prepared_on_large_campaign(state, after_plan_assignment, [](MAIN_WINDOW& w) {
+    w.animate_amphibious_transport_move_and_unload();
+    w.animate_sea_transport_move_and_unload();
+  });
+}
+BENCHMARK(BM_AiTransportLandingsOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AiTransportMovesOneSide(benchmark::State& state) {
+  run_prepared_on_large_campaign(state, after_plan_assignment, [](MAIN_WINDOW& w) {
+    w.animate_amphibious_transport_move();
+    w.animate_sea_transport_move();
+  });
+}
+BENCHMARK(BM_AiTransportMovesOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AiFleetPhasesOneSide(benchmark::State& state) {
+  run_prepared_on_large_campaign(state, after_plan_assignment, [](MAIN_WINDOW& w) {
+    w.animate_fleet_staging();
+    w.animate_fleet_staging();
+    w.animate_fleet_movement();
+    w.animate_fleet_movement();
+  });
+}
+BENCHMARK(BM_AiFleetPhasesOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

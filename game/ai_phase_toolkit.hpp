@@ -76,6 +76,15 @@ class AI_PHASE_TOOLKIT : public virtual ANIMATION_ENGINE {
   // The moved unit strikes the weakest enemy within its strike range.
   void attack_weakest_enemy_after_move(const UNIT& unit, const ref<MAP_POSITION>& final_position);
 
+  // --- reorganization, transports and fleets: moves on a given range ---
+  // The ordinary move to an end already taken from the path, recorded with
+  // the kind of movement range (value_1) that derives the path again: the
+  // surprise test, the record, the attachments when asked, and a contact
+  // shown when show_contact.
+  PHASE_MOVE ordinary_move_on_range(const ref<UNIT>& unit, const ref<MAP_POSITION>& from,
+                                    const ref<MAP_POSITION>& end, bool surprise_test, bool show_contact,
+                                    std::int32_t range_kind, bool update_attachments);
+
   // --- operational movement ---
   // The five conditions, in their order, and the cost the controller pays.
   bool operational_movement_possible(const UNIT& unit, const ref<MAP_POSITION>& position);
