@@ -5,6 +5,11 @@
 
 namespace qv7::game {
 
-class ANIMATE_FLEET : public virtual AI_PHASE_TOOLKIT {};
+class ANIMATE_FLEET : public virtual AI_PHASE_TOOLKIT {
+ public:
+  // --- the fleet phases the turn driver calls ---
+  void animate_fleet_staging();
+  void animate_fleet_movement();
+};
 
 }  // namespace qv7::game
