@@ -10,6 +10,7 @@
 #include "game/application.hpp"
 #include "game/main_window.hpp"
 #include "platform/core/screen_info.hpp"
+#include "platform/fs/fs.hpp"
 #include "platform/host/headless_host.hpp"
 #include "platform/host/sdl_host.hpp"
 
@@ -48,6 +49,15 @@ int self_play(int argc, char** argv) {
     }
   }
   if (campaign.empty()) return usage();
+  // A first start would ask for the screen size: record the headless one.
+  std::string settings = plat::read_file("qv7.ini");
+  const auto record = [&](const std::string& key, const std::string& value) {
+    const std::size_t at = settings.find(key + " 0\n");
+    if (at != std::string::npos) settings.replace(at, key.size() + 2, key + " " + value);
+  };
+  record("#ORIGINAL_SCREEN_WIDTH=", "1024");
+  record("#ORIGINAL_SCREEN_HEIGHT=", "768");
+  plat::write_file_atomic("qv7.ini", settings);
   plat::screen_info() = plat::ScreenInfo{1024, 768, 32};
   plat::HeadlessHost host(1024, 768);
   auto window = std::make_shared<qv7::game::MAIN_WINDOW>();
