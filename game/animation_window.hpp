@@ -1,6 +1,10 @@
 #pragma once
 // The computer opponent's turn driver: its phases joined in one level.
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/animate_combat.hpp"
 #include "game/animate_fleet.hpp"
 #include "game/animate_fortification.hpp"
@@ -28,6 +32,16 @@ class ANIMATION_WINDOW : public ANIMATE_PROTECTIVE_MOVEMENT,
   // Plays the computer opponent's whole turn on the screen.
   void animate_and_handle_artificial_intelligence();
 
+  // --- the turn driver ---
+  // One step of the computer opponent's turn: a progress text, a
+  // recalculation, a planning feature or a phase, by its name.
+  struct AI_TURN_STEP {
+    std::string name;
+    std::function<void()> run;
+  };
+  // The whole turn's steps in their fixed order; the driver runs them all.
+  std::vector<AI_TURN_STEP> ai_turn_steps();
+
   // --- the computer opponent's planning, carried out by the game window ---
   virtual void handle_plan_primary_assignment() = 0;
   virtual void handle_plan_secondary_assignment() = 0;
@@ -36,6 +50,8 @@ class ANIMATION_WINDOW : public ANIMATE_PROTECTIVE_MOVEMENT,
   virtual void handle_ai_diplomacy_assignment() = 0;
   virtual void handle_ai_research() = 0;
   virtual void handle_ai_research_assignment() = 0;
+  virtual void handle_plan_removals() = 0;
+  virtual void handle_plan_declarations_of_war() = 0;
 };
 
 }  // namespace qv7::game

@@ -37,6 +37,9 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // It never runs inside itself: a call while a turn ends is ignored, and
   // the computer's turns and the ends of turn that follow them run as a loop.
   void handle_end_turn();
+  // The computer plays both sides: the end of turn hands every side to it
+  // and returns, and the self-play loop plays the next side's turn.
+  bool self_play = false;
   // Finishes the pending move.
   void commit_last_unit_moved();
   // Clears the map selection and the placement, operate and unload modes.
@@ -143,9 +146,9 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void handle_country_surrender(const ref<LINKED_LIST<std::int32_t>>& countries);
   void handle_country_liberation(const ref<LINKED_LIST<std::int32_t>>& countries);
   // The computer opponent's plan upkeep during its turn.
-  void handle_plan_removals();
+  void handle_plan_removals() override;
   void set_planning_log_header();
-  void handle_plan_declarations_of_war();
+  void handle_plan_declarations_of_war() override;
 
   // --- the computer opponent's planning ---
   // Recounts the plans in force from the map, puts the master plans whose

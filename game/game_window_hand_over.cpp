@@ -155,7 +155,7 @@ bool GAME_WINDOW::hand_over_to_computer_game_side() {
     if (!ai_turn) debug_name += " (" + localized_text("#SAVED_GAME_TEXT_1=") + ")";
     write_saved_game(snapshot, execution_path() + localized_text("#SAVE=") + "\\DEBUG", debug_name + ".sav");
   }
-  ai_turn = campaign.axis_turn() == options.axis_ai();
+  ai_turn = self_play || campaign.axis_turn() == options.axis_ai();
   playing_replay = ai_turn;
   verify_mirror_status_of_unit_map();
   draw_map_layers_on_map_surface();
@@ -164,6 +164,7 @@ bool GAME_WINDOW::hand_over_to_computer_game_side() {
   draw_all_game_menu_buttons_to_screen();
   handle_splash_summaries();
   handle_naval_loop_arrivals(true);
+  if (self_play) return false;
   if (ai_turn) {
     animate_and_handle_artificial_intelligence();
     return true;

@@ -1,13 +1,82 @@
 // The game program: a full-screen window on the desktop, started in the
-// program folder that holds its support files.
+// program folder that holds its support files. With "--self-play" it runs
+// headless instead: the computer plays both sides of a campaign.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "game/application.hpp"
+#include "game/main_window.hpp"
+#include "platform/core/screen_info.hpp"
+#include "platform/fs/fs.hpp"
+#include "platform/host/headless_host.hpp"
 #include "platform/host/sdl_host.hpp"
 
-int main() {
+namespace {
+
+int usage() {
+  std::fprintf(stderr, "usage: qv7 [--self-play CAMPAIGN [--turns N] [--seed S]]\n");
+  return 2;
+}
+
+// Reads a whole non-negative number, or fails.
+bool read_count(const char* text, unsigned long& value) {
+  char* end = nullptr;
+  value = std::strtoul(text, &end, 10);
+  return *text >= '0' && *text <= '9' && end != nullptr && *end == '\0';
+}
+
+// The computer plays both sides for the given number of sides' turns,
+// seeded; the summary goes to the standard output.
+int self_play(int argc, char** argv) {
+  std::string campaign;
+  unsigned long turns = 10;
+  unsigned long seed = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (i + 1 >= argc) return usage();
+    const char* value = argv[++i];
+    if (option == "--self-play") {
+      campaign = value;
+    } else if (option == "--turns") {
+      if (!read_count(value, turns) || turns > 100000) return usage();
+    } else if (option == "--seed") {
+      if (!read_count(value, seed) || seed > 0xFFFFFFFFul) return usage();
+    } else {
+      return usage();
+    }
+  }
+  if (campaign.empty()) return usage();
+  // A first start would ask for the screen size: record the headless one.
+  std::string settings = plat::read_file("qv7.ini");
+  const auto record = [&](const std::string& key, const std::string& value) {
+    const std::size_t at = settings.find(key + " 0\n");
+    if (at != std::string::npos) settings.replace(at, key.size() + 2, key + " " + value);
+  };
+  record("#ORIGINAL_SCREEN_WIDTH=", "1024");
+  record("#ORIGINAL_SCREEN_HEIGHT=", "768");
+  plat::write_file_atomic("qv7.ini", settings);
+  plat::screen_info() = plat::ScreenInfo{1024, 768, 32};
+  plat::HeadlessHost host(1024, 768);
+  auto window = std::make_shared<qv7::game::MAIN_WINDOW>();
+  window->make();
+  if (!window->runable()) return 1;
+  // Nobody is at the screen: the start's dialogs do not wait for answers.
+  window->show();
+  host.switch_away();
+  host.run_script();
+  const auto summary = window->play_self(campaign, static_cast<std::uint32_t>(seed), static_cast<std::int32_t>(turns));
+  std::fputs(summary.text.c_str(), stdout);
+  window->destroy();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) return self_play(argc, argv);
   std::unique_ptr<plat::SdlHost> host;
   try {
     host = std::make_unique<plat::SdlHost>(plat::SdlHostOptions{"qv7", 1024, 768, true, true});

@@ -4,6 +4,9 @@
 // attributes. Each handler keeps its failures in (they are reported under
 // the handler's name and end the program).
 
+#include <functional>
+#include <string>
+
 #include "game/main_draw_window.hpp"
 
 namespace qv7 {
@@ -46,6 +49,27 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   // less a tenth of that per level of its country's infrastructure, in
   // double precision, rounded down.
   std::int32_t move_price(const UNIT& unit, double factor);
+  // A game of the campaign against the computer opponent, made the window's
+  // game: one list of plans, difficulty 0, no experience bonus.
+  ref<GAME> make_computer_game(const ref<CAMPAIGN>& campaign);
+
+  // --- self-play: the computer on both sides ---
+  struct SELF_PLAY_SUMMARY {
+    std::int32_t turns = 0;
+    double axis_seconds = 0.0;
+    double allied_seconds = 0.0;
+    // Turns, and units and production points per major power, and the
+    // seconds of each side, one item a line.
+    std::string text;
+  };
+  // Starts the campaign (its file in the campaigns folder, without ".cgn")
+  // with the computer on both sides and the rules seeded, and plays turns
+  // sides' turns (fewer when the game ends), calling after_turn after each.
+  SELF_PLAY_SUMMARY play_self(const std::string& campaign_name, std::uint32_t seed, std::int32_t turns,
+                              const std::function<void(std::int32_t)>& after_turn = nullptr);
+  SELF_PLAY_SUMMARY self_play_turns(const std::string& campaign_name, std::uint32_t seed, std::int32_t turns,
+                                    const std::function<void(std::int32_t)>& after_turn);
+  std::string self_play_text(const SELF_PLAY_SUMMARY& summary);
   // The hand-over of a loaded game between two people: the reload count
   // (written back into an e-mail turn file), the play times, then the
   // replay of the other side's turn (e-mail), the wait for the other

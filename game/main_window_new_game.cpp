@@ -19,29 +19,11 @@ void MAIN_WINDOW::repaint_now() {
   validate();
 }
 
-void MAIN_WINDOW::new_campaign_game_command() {
-  draw_outlined_text(must(client_dc_of_window()), must(client_buffer_dc()), "", main_menu_text_rect(),
-                     plat::DT_CENTER, arial_font(), plat::Color::rgb(255, 255, 255), plat::Color::rgb(0, 0, 0), true,
-                     true, false);
-  draw_small_message_popup_to_screen(localized_text("#LOADING="));
-  change_cursot_to_wait();
-  const ref<SELECT_CAMPAIGN_DIALOG> selection = select_campaign_dialog();
-  if (selection->run_modal() != 1) {
-    // A start refused after the campaign's own files were put in place
-    // leaves the program's files for the next choice.
-    if (selection->customized()) set_support_file_paths();
-    change_cursor_to_default();
-    repaint_now();
-    return;
-  }
-  initialize_main_menu_buttons_dc();
-  initialize_main_screen_bitmap();
-  repaint_now();
-
+ref<GAME> MAIN_WINDOW::make_computer_game(const ref<CAMPAIGN>& chosen) {
   auto options = std::make_shared<OPTIONS>();
   options->set_ai(true);
   auto new_game = std::make_shared<GAME>();
-  new_game->make(selection->campaign(), options, execution_path());
+  new_game->make(chosen, options, execution_path());
   set_game(new_game);
 
   // The computer opponent works from one list of plans.
@@ -64,6 +46,29 @@ void MAIN_WINDOW::new_campaign_game_command() {
   }
   options->set_difficulty(0);
   options->set_computer_experience_bonus(0.0f);
+  return new_game;
+}
+
+void MAIN_WINDOW::new_campaign_game_command() {
+  draw_outlined_text(must(client_dc_of_window()), must(client_buffer_dc()), "", main_menu_text_rect(),
+                     plat::DT_CENTER, arial_font(), plat::Color::rgb(255, 255, 255), plat::Color::rgb(0, 0, 0), true,
+                     true, false);
+  draw_small_message_popup_to_screen(localized_text("#LOADING="));
+  change_cursot_to_wait();
+  const ref<SELECT_CAMPAIGN_DIALOG> selection = select_campaign_dialog();
+  if (selection->run_modal() != 1) {
+    // A start refused after the campaign's own files were put in place
+    // leaves the program's files for the next choice.
+    if (selection->customized()) set_support_file_paths();
+    change_cursor_to_default();
+    repaint_now();
+    return;
+  }
+  initialize_main_menu_buttons_dc();
+  initialize_main_screen_bitmap();
+  repaint_now();
+
+  const ref<GAME> new_game = make_computer_game(selection->campaign());
 
   change_cursot_to_wait();
   choose_side_dialog()->activate_dialog(this, false);

@@ -51,7 +51,7 @@ std::string TURN_FIXTURE::host_path(const std::string& relative) {
 }
 
 bool stopped_at_foreign_stub(const std::string& report) {
-  return report.find("not built: animate_and_handle_artificial_intelligence") != std::string::npos;
+  return report.find("not built: ") != std::string::npos;
 }
 
 }  // namespace qv7::test
