@@ -37,6 +37,8 @@ class SHOWN_PROPERTIES : public game::PROPERTIES_DIALOG {
     const plat::Rect area = main.client_rect();
     move(0, 0, area.width(), area.height(), false);
   }
+  // Only the picture: the properties of the unit are not set up here.
+  void on_paint() override { game::GAME_DIALOG::on_paint(); }
 };
 
 class HonoursDialog : public ::testing::Test {
