@@ -226,6 +226,7 @@ TEST(StartUpScenario, ANewWindowSizeDuringAGameRemakesTheSurfacesAroundTheSameMi
   game->make(campaign, options, window.execution_path());
   window.set_game(game);
   make_game_screen(window, *campaign);
+  window.set_initialized();
   MAP_POSITION middle;
   middle.make(60, 30);
   window.center_map_on_map_position(middle, true);
