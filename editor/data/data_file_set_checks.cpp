@@ -37,7 +37,7 @@ bool country_or_sea(std::int32_t id) { return id >= 0 && id <= country_count; }
 
 bool unit_sound(const UNIT& unit) {
   if (!country_or_sea(unit.country_id()) || !country_or_sea(unit.control_id())) return false;
-  if (unit.type_id() < 0 || unit.type_id() > last_unit_type) return false;
+  if (unit.id() < 0 || unit.id() > last_unit_type) return false;
   if (!unit.kills() || !unit.combat_target_info() || !unit.battle_honours()) return false;
   const auto* transport = dynamic_cast<const TRANSPORT*>(&unit);
   return !transport || !transport->unit() || unit_sound(*transport->unit());
@@ -133,7 +133,7 @@ std::optional<std::string> DATA_FILE_SET::fault_of(const ref<ANY>& object, int i
       return map_fault<ref<TERRAIN>>(object, [](const ref<TERRAIN>&) { return FAULT{}; });
     case resource_map:
       return map_fault<ref<RESOURCE>>(object, [](const ref<RESOURCE>& resource) -> FAULT {
-        if (resource && (resource->type_id() < 0 || resource->type_id() > last_resource_id))
+        if (resource && (resource->id() < 0 || resource->id() > last_resource_id))
           return "a resource kind is out of range";
         return std::nullopt;
       });

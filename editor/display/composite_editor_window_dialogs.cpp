@@ -10,6 +10,8 @@
 #include "editor/dialogs/campaign_data_dialog.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/editor_dialog.hpp"
+#include "editor/dialogs/export_data_dialog.hpp"
+#include "editor/dialogs/import_data_dialog.hpp"
 #include "editor/dialogs/properties_dialog.hpp"
 #include "editor/dialogs/rename_dialog.hpp"
 #include "editor/dialogs/set_owner_controller_dialog.hpp"
@@ -50,8 +52,8 @@ QV7_OWN_DIALOG(country_data_dialog, COUNTRY_DATA_DIALOG)
 
 QV7_DIALOG(ai_script_dialog, 131, "Scripts", 300, 200, "ai_script_dialog")
 QV7_DIALOG(event_script_dialog, 131, "Scripts", 300, 200, "event_script_dialog")
-QV7_DIALOG(import_data_dialog, 132, "Import/Export Data", 300, 250, "import_data_dialog")
-QV7_DIALOG(export_data_dialog, 132, "Import/Export Data", 300, 250, "export_data_dialog")
+QV7_OWN_DIALOG(import_data_dialog, IMPORT_DATA_DIALOG)
+QV7_OWN_DIALOG(export_data_dialog, EXPORT_DATA_DIALOG)
 
 #undef QV7_DIALOG
 #undef QV7_TYPED_DIALOG

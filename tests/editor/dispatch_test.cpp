@@ -17,6 +17,8 @@
 #include "editor/dialogs/delay_dialog.hpp"
 #include "editor/dialogs/diplomacy_dialog.hpp"
 #include "editor/dialogs/economy_dialog.hpp"
+#include "editor/dialogs/export_data_dialog.hpp"
+#include "editor/dialogs/import_data_dialog.hpp"
 #include "editor/dialogs/map_size_dialog.hpp"
 #include "editor/dialogs/movement_cost_dialog.hpp"
 #include "editor/dialogs/production_queue_dialog.hpp"
@@ -187,16 +189,20 @@ TEST_F(Dispatch, DialogHoldersMakeEachDialogOnce) {
   EXPECT_FALSE(w.add_unit_dialog().exists());
   const std::pair<editor::EDITOR_DIALOG& (editor::COMPOSITE_EDITOR_WINDOW::*)(), int> holders[] = {
       {&editor::COMPOSITE_EDITOR_WINDOW::ai_script_dialog, 131},
-      {&editor::COMPOSITE_EDITOR_WINDOW::event_script_dialog, 131},
-      {&editor::COMPOSITE_EDITOR_WINDOW::import_data_dialog, 132},
-      {&editor::COMPOSITE_EDITOR_WINDOW::export_data_dialog, 132}};
+      {&editor::COMPOSITE_EDITOR_WINDOW::event_script_dialog, 131}};
   for (const auto& [holder, resource] : holders) {
     EXPECT_EQ(&(w.*holder)(), &(w.*holder)());
     EXPECT_EQ((w.*holder)().resource(), resource);
     EXPECT_FALSE((w.*holder)().exists());  // made, never shown
   }
   // Import and export: two objects on one resource.
-  EXPECT_NE(&w.import_data_dialog(), &w.export_data_dialog());
+  EXPECT_NE(static_cast<editor::EDITOR_DIALOG*>(&w.import_data_dialog()),
+            static_cast<editor::EDITOR_DIALOG*>(&w.export_data_dialog()));
+  for (editor::EDITOR_DIALOG* dialog : {static_cast<editor::EDITOR_DIALOG*>(&w.import_data_dialog()),
+                                        static_cast<editor::EDITOR_DIALOG*>(&w.export_data_dialog())}) {
+    EXPECT_EQ(dialog->resource(), 132);
+    EXPECT_FALSE(dialog->exists());
+  }
   // The dialogs opened from the country data and campaign data dialogs.
   editor::COUNTRY_DATA_DIALOG& country = w.country_data_dialog();
   EXPECT_EQ(&country, &w.country_data_dialog());
