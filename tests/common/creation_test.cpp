@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "common/core/linked_list.hpp"
 #include "common/model/air_fleet.hpp"
 #include "common/model/carrier.hpp"
 #include "common/model/combat_target_struct.hpp"
