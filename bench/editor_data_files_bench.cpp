@@ -31,7 +31,8 @@ std::string exported_set(OPEN_EDITOR& editor) {
   const std::string folder = w.execution_path() + "Data\\Large";
   plat::create_folders(folder);
   w.set_file_name(w.execution_path() + "Campaigns\\Large.cgn");
-  plat::set_file_dialog_presenter([folder](const plat::FileDialogRequest&) { return std::optional<std::string>(folder); });
+  plat::set_file_dialog_presenter(
+      [folder](const plat::FileDialogRequest&) { return std::optional<std::string>(folder); });
   answer_with_select_all(editor, w.export_data_dialog());
   w.on_menu_command(40006);
   return folder;

@@ -10,7 +10,10 @@ namespace qv7 {
 
 class ADVANCED_DATA_STRUCT : public ANY {
  public:
-  void make(bool objectives, bool borders, bool research, bool diplomacy, bool purchases, bool unit_placement_variation, bool reinforcement, bool elite_reinforcement, bool upgrades, bool operational_movement, bool transports, bool amphibious_transports, bool disbanding, bool rebasing, bool railheads, bool consumable_diplomacy_chits, bool consumable_research_chits) {
+  void make(bool objectives, bool borders, bool research, bool diplomacy, bool purchases, bool unit_placement_variation,
+            bool reinforcement, bool elite_reinforcement, bool upgrades, bool operational_movement, bool transports,
+            bool amphibious_transports, bool disbanding, bool rebasing, bool railheads, bool consumable_diplomacy_chits,
+            bool consumable_research_chits) {
     objectives_ = objectives;
     borders_ = borders;
     research_ = research;

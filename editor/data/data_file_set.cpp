@@ -106,24 +106,18 @@ ref<ANY> DATA_FILE_SET::root_of(const CAMPAIGN& c, int index) {
                 k.fortification_delay(), k.max_hq_attachments(), k.max_hq_attachment_range());
         return r;
       });
-    case capitals:
-      return country_list<POSITION_LIST>(c, [](const COUNTRY& k) { return k.capitals_list(); });
+    case capitals: return country_list<POSITION_LIST>(c, [](const COUNTRY& k) { return k.capitals_list(); });
     case industrial:
       return country_list<POSITION_LIST>(c, [](const COUNTRY& k) { return k.industrial_centers_list(); });
-    case build:
-      return country_list<UNIT_BUILD_STRUCT>(c, [](const COUNTRY& k) { return k.unit_build_info(); });
+    case build: return country_list<UNIT_BUILD_STRUCT>(c, [](const COUNTRY& k) { return k.unit_build_info(); });
     case cost:
       return country_list<INTEGER_ARRAY>(c, [](const COUNTRY& k) { return must(k.unit_build_info()).cost_array(); });
     case delay:
       return country_list<INTEGER_ARRAY>(c, [](const COUNTRY& k) { return must(k.unit_build_info()).delay_array(); });
-    case combat:
-      return country_list<COMBAT_TABLE>(c, [](const COUNTRY& k) { return k.combat_target_info(); });
-    case research:
-      return country_list<RESEARCH>(c, [](const COUNTRY& k) { return k.research(); });
-    case diplomacy:
-      return country_list<DIPLOMACY>(c, [](const COUNTRY& k) { return k.diplomacy(); });
-    case production:
-      return country_list<PRODUCTION_LIST>(c, [](const COUNTRY& k) { return k.production_list(); });
+    case combat: return country_list<COMBAT_TABLE>(c, [](const COUNTRY& k) { return k.combat_target_info(); });
+    case research: return country_list<RESEARCH>(c, [](const COUNTRY& k) { return k.research(); });
+    case diplomacy: return country_list<DIPLOMACY>(c, [](const COUNTRY& k) { return k.diplomacy(); });
+    case production: return country_list<PRODUCTION_LIST>(c, [](const COUNTRY& k) { return k.production_list(); });
     case campaign_data: {
       auto r = std::make_shared<CAMPAIGN_DATA_STRUCT>();
       r->make(c.date(), c.end_date(), c.description(), c.center_position(), c.axis_turn(), c.scenario());
@@ -160,7 +154,8 @@ ref<ANY> DATA_FILE_SET::read(const std::string& path, int index, const CAMPAIGN&
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>> DATA_FILE_SET::map_size(const ref<ANY>& object) {
-  if (const auto* tiles = dynamic_cast<const MAP<ref<TILE>>*>(object.get())) return std::pair{tiles->width(), tiles->height()};
+  if (const auto* tiles = dynamic_cast<const MAP<ref<TILE>>*>(object.get()))
+    return std::pair{tiles->width(), tiles->height()};
   if (const auto* terrain = dynamic_cast<const MAP<ref<TERRAIN>>*>(object.get()))
     return std::pair{terrain->width(), terrain->height()};
   if (const auto* resources = dynamic_cast<const MAP<ref<RESOURCE>>*>(object.get()))

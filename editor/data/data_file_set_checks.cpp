@@ -86,7 +86,8 @@ FAULT map_fault(const ref<ANY>& object, Check check) {
 
 FAULT tile_fault(const ref<TILE>& tile) {
   if (!tile) return "a position holds no tile";
-  if (!country_or_sea(tile->country_id()) || !country_or_sea(tile->control_id())) return "a tile's country is out of range";
+  if (!country_or_sea(tile->country_id()) || !country_or_sea(tile->control_id()))
+    return "a tile's country is out of range";
   return std::nullopt;
 }
 
@@ -129,8 +130,7 @@ std::optional<std::string> DATA_FILE_SET::fault_of(const ref<ANY>& object, int i
   switch (index) {
     case tile_map: return map_fault<ref<TILE>>(object, tile_fault);
     case river_map:
-    case terrain_map:
-      return map_fault<ref<TERRAIN>>(object, [](const ref<TERRAIN>&) { return FAULT{}; });
+    case terrain_map: return map_fault<ref<TERRAIN>>(object, [](const ref<TERRAIN>&) { return FAULT{}; });
     case resource_map:
       return map_fault<ref<RESOURCE>>(object, [](const ref<RESOURCE>& resource) -> FAULT {
         if (resource && (resource->id() < 0 || resource->id() > last_resource_id))
@@ -220,7 +220,8 @@ std::optional<std::string> DATA_FILE_SET::fault_of(const ref<ANY>& object, int i
         return "a day count lies outside 1 to 365";
       return std::nullopt;
     }
-    case terrain_defence: return table_length_fault<ref<TERRAIN_STRUCT>>(object, must(c.terrain_defence_list()).count());
+    case terrain_defence:
+      return table_length_fault<ref<TERRAIN_STRUCT>>(object, must(c.terrain_defence_list()).count());
     case resource_mpp: return table_length_fault<std::int32_t>(object, must(c.resource_mpp_list()).count());
     case movement_cost: return table_length_fault<std::int32_t>(object, must(c.movement_cost_list()).count());
     default: return "is no data file";

@@ -46,10 +46,12 @@ void DATA_FILE_DIALOG::create_controls(const std::string& caption_key) {
   id_ok_->create_control(*this, 1, at(369, 204, 50, 14), "OK");
 
   set_caption(text(caption_key));
-  for (std::size_t k = 0; k < groups_.size(); ++k) groups_[k]->set_text(text("#IMPORT_EXPORT_TEXT_" + std::to_string(k + 1) + "="));
+  for (std::size_t k = 0; k < groups_.size(); ++k)
+    groups_[k]->set_text(text("#IMPORT_EXPORT_TEXT_" + std::to_string(k + 1) + "="));
   static4_->set_text(text("#IMPORT_EXPORT_TEXT_4="));
   for (int box = 1; box <= DATA_FILE_SET::file_count; ++box) {
-    check(box).set_text(text(DATA_FILE_SET::files()[static_cast<std::size_t>(DATA_FILE_SET::index_of_box(box))].text_key));
+    check(box).set_text(
+        text(DATA_FILE_SET::files()[static_cast<std::size_t>(DATA_FILE_SET::index_of_box(box))].text_key));
   }
   id_ok_->set_text(text("#OK="));
   select_all_->set_text(text("#IMPORT_EXPORT_TEXT_SELECT_ALL="));

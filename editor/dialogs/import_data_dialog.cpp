@@ -37,10 +37,12 @@ void IMPORT_DATA_DIALOG::verify_integrity_of_import_data() {
     if (!plat::is_folder(import_path_)) {
       // One level only: a folder whose parent is gone stays missing.
       const std::size_t slash = import_path_.find_last_of('\\');
-      if (slash == std::string::npos || plat::is_folder(import_path_.substr(0, slash))) plat::create_folders(import_path_);
+      if (slash == std::string::npos || plat::is_folder(import_path_.substr(0, slash)))
+        plat::create_folders(import_path_);
     }
-    const std::string folder =
-        !import_path_.empty() && import_path_.back() == '\\' ? import_path_.substr(0, import_path_.size() - 1) : import_path_;
+    const std::string folder = !import_path_.empty() && import_path_.back() == '\\'
+                                   ? import_path_.substr(0, import_path_.size() - 1)
+                                   : import_path_;
     for (int index = 0; index < DATA_FILE_SET::file_count; ++index) {
       const bool there = plat::folder_has_entry(folder, DATA_FILE_SET::files()[static_cast<std::size_t>(index)].name);
       if (!there || !DATA_FILE_SET::read(file_path(import_path_, index), index, *campaign_)) mark_unavailable(index);

@@ -77,10 +77,9 @@ class IMPORT_RUN {
     });
   }
   void orientation() {
-    each_country<ORIENTATION_DATA_STRUCT>(data_files::orientation,
-                                          [](COUNTRY& k, const ref<ORIENTATION_DATA_STRUCT>& r) {
-                                            k.set_mirrored_units(r->mirrored_units());
-                                          });
+    each_country<ORIENTATION_DATA_STRUCT>(
+        data_files::orientation,
+        [](COUNTRY& k, const ref<ORIENTATION_DATA_STRUCT>& r) { k.set_mirrored_units(r->mirrored_units()); });
   }
   void modifiers() {
     each_country<MODIFIERS_DATA_STRUCT>(data_files::modifiers, [](COUNTRY& k, const ref<MODIFIERS_DATA_STRUCT>& r) {
@@ -144,8 +143,9 @@ class IMPORT_RUN {
     w_.verify_integrity_of_resource_map();
     w_.verify_integrity_of_unit_map();
     w_.verify_integrity_of_weather_map();
-    w_.reset_stamps_of_changed_layers(!deep_equal(tiles_before, c_.tile_map()), !deep_equal(terrain_before, c_.terrain_map()),
-                           !deep_equal(resources_before, c_.resource_map()));
+    w_.reset_stamps_of_changed_layers(!deep_equal(tiles_before, c_.tile_map()),
+                                      !deep_equal(terrain_before, c_.terrain_map()),
+                                      !deep_equal(resources_before, c_.resource_map()));
   }
   void river_map() {
     c_.set_river_map(file<MAP<ref<TERRAIN>>>(data_files::river_map));

@@ -101,7 +101,8 @@ class DataFilesTest : public DataDialogFixture {
   }
 
   void choose(const std::string& path) {
-    plat::set_file_dialog_presenter([path](const plat::FileDialogRequest&) { return std::optional<std::string>(path); });
+    plat::set_file_dialog_presenter(
+        [path](const plat::FileDialogRequest&) { return std::optional<std::string>(path); });
     // The import's question is answered Yes, every other box OK.
     plat::set_message_box_presenter([this](const plat::MessageBoxRequest& r) {
       boxes.push_back(r);
@@ -122,7 +123,10 @@ class DataFilesTest : public DataDialogFixture {
     choose(path);
     editor::IMPORT_DATA_DIALOG& dialog = w->import_data_dialog();
     command(40005, dialog,
-            {[&] { step(dialog); }, [&] { if (!screenshot.empty()) shot(screenshot); },
+            {[&] { step(dialog); },
+             [&] {
+               if (!screenshot.empty()) shot(screenshot);
+             },
              [&] { dialog.on_menu_command(1); }});
   }
 
@@ -164,34 +168,35 @@ TEST_F(DataFilesTest, SelectAllExportAndImportIntoANewCampaignGiveTheCoveredData
   const ref<CAMPAIGN> before = deep_twin(blank.campaign());
   std::vector<bool> enabled;
   import(set, [&](editor::IMPORT_DATA_DIALOG& dialog) {
-    for (int box = 1; box <= DATA_FILE_SET::file_count; ++box) EXPECT_TRUE(dialog.check(box).is_enabled()) << box;
-    EXPECT_FALSE(dialog.unavailable_note().is_visible());
-    dialog.notify(dialog.select_all(), 0);
-    for (int box = 1; box <= DATA_FILE_SET::file_count; ++box) EXPECT_TRUE(dialog.check(box).is_checked()) << box;
-  });
-  const CAMPAIGN& imported = open_campaign_now();
-  // List cursors are no data: the repairs walk the lists.
-  for (const CAMPAIGN* each : {static_cast<const CAMPAIGN*>(source.get()), &imported}) {
-    for (std::int32_t k = 1; k <= 45; ++k) {
-      const COUNTRY& country = *each->country_array()->item(k);
-      country.capitals_list()->go_i_th(0);
-      country.industrial_centers_list()->go_i_th(0);
-      country.production_list()->go_i_th(0);
-    }
+    for (int box = 1;
+  box <= DATA_FILE_SET::file_count; ++box) EXPECT_TRUE(dialog.check(box).is_enabled()) << box;
+  EXPECT_FALSE(dialog.unavailable_note().is_visible());
+  dialog.notify(dialog.select_all(), 0);
+  for (int box = 1; box <= DATA_FILE_SET::file_count; ++box) EXPECT_TRUE(dialog.check(box).is_checked()) << box;
+});
+const CAMPAIGN& imported = open_campaign_now();
+// List cursors are no data: the repairs walk the lists.
+for (const CAMPAIGN* each : {static_cast<const CAMPAIGN*>(source.get()), &imported}) {
+  for (std::int32_t k = 1; k <= 45; ++k) {
+    const COUNTRY& country = *each->country_array()->item(k);
+    country.capitals_list()->go_i_th(0);
+    country.industrial_centers_list()->go_i_th(0);
+    country.production_list()->go_i_th(0);
   }
-  for (int index = 0; index < DATA_FILE_SET::file_count; ++index) {
-    EXPECT_TRUE(deep_equal(DATA_FILE_SET::root_of(*source, index), DATA_FILE_SET::root_of(imported, index)))
-        << DATA_FILE_SET::files()[static_cast<std::size_t>(index)].name;
-  }
-  EXPECT_EQ(imported.country_array()->item(5)->mpp(), 9999);
-  EXPECT_EQ(imported.name(), before->name());
-  // The countries hold separate tables, as before the import.
-  EXPECT_NE(imported.country_array()->item(1)->research(), imported.country_array()->item(2)->research());
-
-  w->on_menu_command(40019);  // Undo
-  EXPECT_TRUE(deep_equal(w->game()->campaign(), before));
-  EXPECT_TRUE(exits.empty());
 }
+for (int index = 0; index < DATA_FILE_SET::file_count; ++index) {
+  EXPECT_TRUE(deep_equal(DATA_FILE_SET::root_of(*source, index), DATA_FILE_SET::root_of(imported, index)))
+      << DATA_FILE_SET::files()[static_cast<std::size_t>(index)].name;
+}
+EXPECT_EQ(imported.country_array()->item(5)->mpp(), 9999);
+EXPECT_EQ(imported.name(), before->name());
+// The countries hold separate tables, as before the import.
+EXPECT_NE(imported.country_array()->item(1)->research(), imported.country_array()->item(2)->research());
+
+w->on_menu_command(40019);  // Undo
+EXPECT_TRUE(deep_equal(w->game()->campaign(), before));
+EXPECT_TRUE(exits.empty());
+}  // namespace qv7::test
 
 TEST_F(DataFilesTest, ExportWritesOnlyTheTickedFilesAndEveryOpeningStartsUnticked) {
   open_source();
@@ -203,18 +208,20 @@ TEST_F(DataFilesTest, ExportWritesOnlyTheTickedFilesAndEveryOpeningStartsUnticke
   command(40006, dialog, {[&] { dialog.on_menu_command(1); }});
   EXPECT_TRUE(std::filesystem::is_empty(plat::host_path(set)));
   command(40006, dialog, {[&] {
-                            dialog.check(19).set_check(true);
-                            dialog.on_menu_command(1);
-                          }});
+            dialog.check(19).set_check(true);
+            dialog.on_menu_command(1);
+          }});
   EXPECT_TRUE(plat::is_file(set + "\\production.dat"));
   EXPECT_FALSE(plat::is_file(set + "\\tile_map.dat"));
-  command(40006, dialog, {[&] {
-    for (int box = 1; box <= DATA_FILE_SET::file_count; ++box) EXPECT_FALSE(dialog.check(box).is_checked());
-    EXPECT_FALSE(dialog.unavailable_note().is_visible());
-    EXPECT_EQ(dialog.caption(), w->localized_text("#EXPORT="));
-    dialog.check(1).set_check(true);
-    dialog.check(20).set_check(true);
-  }, [&] { shot("export_data_dialog"); }});
+  command(40006, dialog,
+          {[&] {
+             for (int box = 1; box <= DATA_FILE_SET::file_count; ++box) EXPECT_FALSE(dialog.check(box).is_checked());
+             EXPECT_FALSE(dialog.unavailable_note().is_visible());
+             EXPECT_EQ(dialog.caption(), w->localized_text("#EXPORT="));
+             dialog.check(1).set_check(true);
+             dialog.check(20).set_check(true);
+           },
+           [&] { shot("export_data_dialog"); }});
 }
 
 TEST_F(DataFilesTest, AFileThatCannotBeWrittenStopsTheExportWithABoxAndTheEditorStays) {
@@ -327,15 +334,15 @@ TEST_F(DataFilesTest, HostileFilesAreUnavailableAndTheCampaignStaysAsItWas) {
   import(set, [&](editor::IMPORT_DATA_DIALOG& dialog) {
     for (const CASE& each : cases) {
       EXPECT_FALSE(dialog.file_check(each.index).is_enabled()) << each.what;
-      EXPECT_EQ(dialog.file_check(each.index).text().back(), '*') << each.what;
-    }
-    EXPECT_FALSE(dialog.file_check(files::river_map).is_enabled());
-    for (int index : sound) EXPECT_TRUE(dialog.file_check(index).is_enabled()) << index;
-    EXPECT_TRUE(dialog.unavailable_note().is_visible());
-    dialog.notify(dialog.select_all(), 0);
-  }, "import_data_dialog");
-  EXPECT_TRUE(deep_equal(w->game()->campaign(), before));
-  EXPECT_TRUE(exits.empty());
+  EXPECT_EQ(dialog.file_check(each.index).text().back(), '*') << each.what;
+}
+EXPECT_FALSE(dialog.file_check(files::river_map).is_enabled());
+for (int index : sound) EXPECT_TRUE(dialog.file_check(index).is_enabled()) << index;
+EXPECT_TRUE(dialog.unavailable_note().is_visible());
+dialog.notify(dialog.select_all(), 0);
+}, "import_data_dialog");
+EXPECT_TRUE(deep_equal(w->game()->campaign(), before));
+EXPECT_TRUE(exits.empty());
 }
 
 TEST_F(DataFilesTest, AMapOfAnotherSizeIsRefusedWithTheSizeMessageAndOnlyTheTileMapSpeaksUpOnSelectAll) {
@@ -348,20 +355,20 @@ TEST_F(DataFilesTest, AMapOfAnotherSizeIsRefusedWithTheSizeMessageAndOnlyTheTile
   boxes.clear();
   import(set, [&](editor::IMPORT_DATA_DIALOG& dialog) {
     const std::size_t before = boxes.size();
-    dialog.notify(dialog.select_all(), 0);
-    ASSERT_EQ(boxes.size(), before + 1);
-    const std::string expected = w->localized_text("#ERROR=") + ":  " +
-                                 w->localized_text("#IMPORT_EXPORT_ERROR_PART_1=") + " [100,60] " +
-                                 w->localized_text("#IMPORT_EXPORT_ERROR_PART_2=") + " [20,12].  " +
-                                 w->localized_text("#IMPORT_EXPORT_ERROR_PART_3=") + "\t";
-    EXPECT_EQ(boxes.back().text, expected);
-    for (int index = 0; index < DATA_FILE_SET::map_file_count; ++index) {
-      EXPECT_FALSE(dialog.file_check(index).is_checked()) << index;
-      EXPECT_FALSE(dialog.file_check(index).is_enabled()) << index;
-    }
-    EXPECT_TRUE(dialog.file_check(files::flags).is_checked());
-    EXPECT_FALSE(dialog.file_check(files::status).is_checked());
-  });
+  dialog.notify(dialog.select_all(), 0);
+  ASSERT_EQ(boxes.size(), before + 1);
+  const std::string expected = w->localized_text("#ERROR=") + ":  " +
+                               w->localized_text("#IMPORT_EXPORT_ERROR_PART_1=") + " [100,60] " +
+                               w->localized_text("#IMPORT_EXPORT_ERROR_PART_2=") + " [20,12].  " +
+                               w->localized_text("#IMPORT_EXPORT_ERROR_PART_3=") + "\t";
+  EXPECT_EQ(boxes.back().text, expected);
+  for (int index = 0; index < DATA_FILE_SET::map_file_count; ++index) {
+    EXPECT_FALSE(dialog.file_check(index).is_checked()) << index;
+    EXPECT_FALSE(dialog.file_check(index).is_enabled()) << index;
+  }
+  EXPECT_TRUE(dialog.file_check(files::flags).is_checked());
+  EXPECT_FALSE(dialog.file_check(files::status).is_checked());
+});
 }
 
 TEST_F(DataFilesTest, AFileSpoiledAfterTheDialogOpenedIsRefusedOnOkAndNothingIsApplied) {
@@ -374,14 +381,14 @@ TEST_F(DataFilesTest, AFileSpoiledAfterTheDialogOpenedIsRefusedOnOkAndNothingIsA
   const ref<CAMPAIGN> before = deep_twin(w->game()->campaign());
   import(set, [&](editor::IMPORT_DATA_DIALOG& dialog) {
     tick(dialog, files::flags);
-    tick(dialog, files::status);
-    temp.write("Data/spoiled/status.dat", "QV7S garbage");
-    boxes.clear();
-  });
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].text.find("status.dat"), std::string::npos);
-  EXPECT_TRUE(deep_equal(w->game()->campaign(), before));
-  EXPECT_TRUE(exits.empty());
+  tick(dialog, files::status);
+  temp.write("Data/spoiled/status.dat", "QV7S garbage");
+  boxes.clear();
+});
+ASSERT_EQ(boxes.size(), 1u);
+EXPECT_NE(boxes[0].text.find("status.dat"), std::string::npos);
+EXPECT_TRUE(deep_equal(w->game()->campaign(), before));
+EXPECT_TRUE(exits.empty());
 }
 
 TEST_F(DataFilesTest, ImportStepsKeepTheirRulesAndMends) {
@@ -418,19 +425,19 @@ TEST_F(DataFilesTest, ImportStepsKeepTheirRulesAndMends) {
     write(set, files::campaign_data, record(each.x, each.y, "after"));
     import(set, [&](editor::IMPORT_DATA_DIALOG& dialog) {
       tick(dialog, files::campaign_data);
-      tick(dialog, files::cost);
-      tick(dialog, files::research);
-    });
-    const CAMPAIGN& now = open_campaign_now();
-    EXPECT_EQ(now.description(), "after");
-    EXPECT_EQ(now.date()->year(), 1940);
-    EXPECT_EQ(now.center_position() != centre_before, each.replaced) << each.x << "," << each.y;
-  }
+    tick(dialog, files::cost);
+    tick(dialog, files::research);
+  });
   const CAMPAIGN& now = open_campaign_now();
-  EXPECT_EQ(now.country_array()->item(5)->unit_build_info()->cost_array()->item(0), 55);
-  EXPECT_EQ(now.country_array()->item(5)->unit_build_info()->cost_array().get(), own_costs);
-  EXPECT_NE(now.country_array()->item(1)->research(), now.country_array()->item(2)->research());
-  EXPECT_TRUE(exits.empty());
+  EXPECT_EQ(now.description(), "after");
+  EXPECT_EQ(now.date()->year(), 1940);
+  EXPECT_EQ(now.center_position() != centre_before, each.replaced) << each.x << "," << each.y;
+}
+const CAMPAIGN& now = open_campaign_now();
+EXPECT_EQ(now.country_array()->item(5)->unit_build_info()->cost_array()->item(0), 55);
+EXPECT_EQ(now.country_array()->item(5)->unit_build_info()->cost_array().get(), own_costs);
+EXPECT_NE(now.country_array()->item(1)->research(), now.country_array()->item(2)->research());
+EXPECT_TRUE(exits.empty());
 }
 
 TEST_F(DataFilesTest, ChangedLayersResetTheirScriptStampsAndAUnitMapWipesTheInitialUnits) {
@@ -452,13 +459,13 @@ TEST_F(DataFilesTest, ChangedLayersResetTheirScriptStampsAndAUnitMapWipesTheInit
   c.country_array()->item(3)->initial_units_list()->extend(entry);
   import(set, [&](editor::IMPORT_DATA_DIALOG& dialog) {
     tick(dialog, files::tile_map);
-    tick(dialog, files::terrain_map);
-    tick(dialog, files::unit_map);
-  });
-  const CAMPAIGN& now = open_campaign_now();
-  for (std::int32_t i = 0; i <= 15; ++i) EXPECT_EQ(now.event_script_stamp_array()->item(i), i == 5 ? 0 : 100 + i) << i;
-  for (std::int32_t i = 0; i <= 10; ++i) EXPECT_EQ(now.ai_script_stamp_array()->item(i), 100 + i) << i;
-  EXPECT_TRUE(now.country_array()->item(3)->initial_units_list()->is_empty());
+  tick(dialog, files::terrain_map);
+  tick(dialog, files::unit_map);
+});
+const CAMPAIGN& now = open_campaign_now();
+for (std::int32_t i = 0; i <= 15; ++i) EXPECT_EQ(now.event_script_stamp_array()->item(i), i == 5 ? 0 : 100 + i) << i;
+for (std::int32_t i = 0; i <= 10; ++i) EXPECT_EQ(now.ai_script_stamp_array()->item(i), 100 + i) << i;
+EXPECT_TRUE(now.country_array()->item(3)->initial_units_list()->is_empty());
 }
 
 // Random damage to every kind of file: the checks answer, never crash. The

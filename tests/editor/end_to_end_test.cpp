@@ -54,7 +54,8 @@ class EndToEnd : public CountryDialogFixture {
   }
   CAMPAIGN& edited() { return *window->game()->campaign(); }
   void choose(const std::string& path) {
-    plat::set_file_dialog_presenter([path](const plat::FileDialogRequest&) { return std::optional<std::string>(path); });
+    plat::set_file_dialog_presenter(
+        [path](const plat::FileDialogRequest&) { return std::optional<std::string>(path); });
   }
   void click(std::int32_t x, std::int32_t y) {
     const plat::Point p = window->map_surface_pixel(x, y);
