@@ -9,6 +9,7 @@
 #include "editor/dialogs/export_data_dialog.hpp"
 #include "editor/dialogs/import_data_dialog.hpp"
 #include "platform/fs/fs.hpp"
+#include "platform/ui/controls.hpp"
 #include "platform/ui/file_dialog.hpp"
 #include "platform/ui/message_box.hpp"
 

@@ -36,7 +36,8 @@ constexpr std::int32_t last_turn_days = 365;
 bool country_or_sea(std::int32_t id) { return id >= 0 && id <= country_count; }
 
 bool unit_sound(const UNIT& unit) {
-  if (!country_or_sea(unit.country_id()) || !country_or_sea(unit.control_id())) return false;
+  // A unit belongs to a country; the repairs look up its country's tables.
+  if (unit.country_id() < 1 || unit.country_id() > country_count || !country_or_sea(unit.control_id())) return false;
   if (unit.id() < 0 || unit.id() > last_unit_type) return false;
   if (!unit.kills() || !unit.combat_target_info() || !unit.battle_honours()) return false;
   const auto* transport = dynamic_cast<const TRANSPORT*>(&unit);
