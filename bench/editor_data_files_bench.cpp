@@ -29,6 +29,12 @@ void answer_with_select_all(OPEN_EDITOR& editor, DIALOG& dialog) {
 
 std::string exported_set(OPEN_EDITOR& editor) {
   qv7::editor::MAIN_WINDOW& w = *editor.window;
+  // The generated campaign leaves the combat and campaign tables empty; New
+  // fills them, and the import's repairs read them.
+  w.set_default_combat_target_info();
+  w.set_default_terrain_defence_info();
+  w.set_default_resource_mpp_info();
+  w.set_default_movement_cost_info();
   const std::string folder = w.execution_path() + "Data\\Large";
   plat::create_folders(folder);
   w.set_file_name(w.execution_path() + "Campaigns\\Large.cgn");
@@ -55,11 +61,18 @@ static void BM_EditorImportSelectAll(benchmark::State& state) {
   if (!editor.window) return state.SkipWithError("the editor did not start");
   const std::string folder = exported_set(editor);
   if (!plat::is_file(folder + "\\movement.dat")) return state.SkipWithError("the export wrote nothing");
-  const plat::MessageBoxPresenter previous = plat::set_message_box_presenter(
-      [](const plat::MessageBoxRequest& r) { return r.buttons() == plat::MB_YESNO ? plat::IDYES : plat::IDOK; });
+  // Only the command's question may be asked: any other box is a refusal.
+  int other_boxes = 0;
+  const plat::MessageBoxPresenter previous =
+      plat::set_message_box_presenter([&other_boxes](const plat::MessageBoxRequest& r) {
+        if (r.buttons() == plat::MB_YESNO) return plat::IDYES;
+        ++other_boxes;
+        return plat::IDOK;
+      });
   answer_with_select_all(editor, editor.window->import_data_dialog());
   for (auto _ : state) editor.window->on_menu_command(40005);
   plat::set_message_box_presenter(previous);
+  if (other_boxes > 0) state.SkipWithError("the import was refused");
   plat::set_file_dialog_presenter(nullptr);
 }
 BENCHMARK(BM_EditorImportSelectAll)->Unit(benchmark::kMillisecond);
