@@ -211,6 +211,16 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   void load_map_indexes();
   const std::string& import_export_path() const { return import_export_path_; }
 
+  // --- import of data files ---
+  // Installs the campaign of the last undo point again: an import that
+  // failed midway gives back the campaign it started from.
+  void restore_undo_point();
+  // The script stamps that a change of the tile, terrain or resource map
+  // invalidates.
+  void reset_stamps_of_changed_layers(bool tiles_changed, bool terrain_changed, bool resources_changed) {
+    reset_script_stamps(tiles_changed, terrain_changed, resources_changed);
+  }
+
  private:
   bool destroyed_ = false;
   bool save_stored_ = false;

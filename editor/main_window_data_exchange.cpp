@@ -6,10 +6,12 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
-#include "editor/dialogs/editor_dialog.hpp"
+#include "editor/dialogs/export_data_dialog.hpp"
+#include "editor/dialogs/import_data_dialog.hpp"
 #include "editor/main_window.hpp"
 #include "platform/fs/empty_folder.hpp"
 #include "platform/fs/fs.hpp"
+#include "platform/fs/path_component.hpp"
 #include "platform/ui/file_dialog.hpp"
 #include "platform/ui/message_box.hpp"
 
@@ -58,12 +60,15 @@ void MAIN_WINDOW::import_data() {
       erase_selection_list_on_map_surface();
       set_undo_point();
       import_export_path_ = *chosen;
-      EDITOR_DIALOG& dialog = import_data_dialog();
+      IMPORT_DATA_DIALOG& dialog = import_data_dialog();
       dialog.run_modal();
-      set_redo_point();
+      // The view follows only a centre that the import replaced.
       const ref<MAP_POSITION>& centre = must(must(game()).campaign()).center_position();
-      if (centre) center_map_on_map_position(*centre, true);
+      const ref<MAP_POSITION>& old_centre = dialog.old_center_position();
+      if (centre && !(old_centre && centre->x() == old_centre->x() && centre->y() == old_centre->y()))
+        center_map_on_map_position(*centre, true);
       reset_map_surface_data();
+      set_redo_point();
     } else {
       show_warning("#IMPORT_DIRECTORY_WARNING=");
     }
@@ -81,8 +86,14 @@ void MAIN_WINDOW::export_data() {
     return;
   }
   const std::string name = file_name_.substr(file_name_.rfind('\\') + 1);
+  const std::string title = name.size() > 4 ? name.substr(0, name.size() - 4) : "";
+  // The proposed folder lies inside "Data": the title must not lead out.
+  if (!plat::is_one_path_component(title)) {
+    show_folder_name_error(title);
+    return;
+  }
   const std::string data_folder = execution_path() + "Data";
-  const std::string default_folder = data_folder + "\\" + (name.size() > 4 ? name.substr(0, name.size() - 4) : "");
+  const std::string default_folder = data_folder + "\\" + title;
   if (!plat::is_folder(data_folder)) plat::create_folders(data_folder);
   if (!plat::is_folder(default_folder)) plat::create_folders(default_folder);
   plat::FileDialogRequest request;
@@ -97,6 +108,15 @@ void MAIN_WINDOW::export_data() {
     export_data_dialog().run_modal();
   }
   if (!chosen || *chosen != default_folder) plat::remove_empty_folder(default_folder);
+}
+
+void MAIN_WINDOW::restore_undo_point() {
+  try {
+    if (undo_point() == 0 || undo_list()->count() < undo_point()) return;
+    restore_snapshot(undo_list()->i_th(undo_point()));
+  } catch (...) {
+    rescue("restore_undo_point");
+  }
 }
 
 }  // namespace qv7::editor

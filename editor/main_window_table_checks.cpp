@@ -102,14 +102,18 @@ void MAIN_WINDOW::verify_integrity_of_unit_build_info() {
       const UNIT& named = transport && transport->unit() ? *transport->unit() : unit;
       const std::int32_t country_id = unit.country_id();
       const std::string name = named.name();
-      if (name.empty() || rules.build_list_has_unit_name(country_id, named.id(), name)) return;
       UNIT_BUILD_STRUCT& build = must(must(must(campaign.country_array()).item(country_id)).unit_build_info());
+      // Only headquarters and corps to submarines have name lists:
+      // partisans and transports keep their names without one.
+      auto& names = must(build.name_array());
+      const bool listed = named.id() == 0 || (named.id() >= names.lower() && named.id() <= names.upper());
+      if (name.empty() || !listed || rules.build_list_has_unit_name(country_id, named.id(), name)) return;
       if (named.type_id() == 1 && named.id() == 0) {
         auto hq = std::make_shared<HQ_STRUCT>();
         hq->make(E::encode_string(name), E::encode_integer(hq_rating_of(named)));
         must(build.hq_list()).extend(hq);
       } else {
-        must(must(build.name_array()).item(named.id())).extend(E::encode_string(name));
+        must(names.item(named.id())).extend(E::encode_string(name));
       }
     });
   } catch (...) {

@@ -27,6 +27,9 @@ class FLAGS_DATA_STRUCT : public ANY {
   std::int32_t build_flag() const { return build_flag_; }
   std::int32_t scorched_earth_flag() const { return scorched_earth_flag_; }
 
+  template <class Archive>
+  void serialize(Archive& archive, std::uint32_t version);
+
  private:
   std::int32_t alignment_ = 0;
   std::int32_t parent_id_ = 0;

@@ -14,7 +14,7 @@ class HQ : public LAND_UNIT, public HQ_MODE_CONSTANTS {
   HQ() = default;
   // As UNIT.make, then two new empty position lists that compare by value.
   void make(std::int32_t new_type_id, std::int32_t new_id, std::int32_t new_country_id,
-            std::int32_t new_control_id, std::int32_t new_edge_id, std::int32_t new_index);
+            std::int32_t new_control_id, std::int32_t new_edge_id, std::int32_t new_index) override;
 
   const ref<LINKED_LIST<ref<MAP_POSITION>>>& attached_unit_list() const { return attached_unit_list_; }
   const ref<LINKED_LIST<ref<MAP_POSITION>>>& attachment_range_list() const { return attachment_range_list_; }

@@ -42,6 +42,9 @@ class MODIFIERS_DATA_STRUCT : public ANY, public E {
   void set_max_hq_attachments(std::int32_t value) { max_hq_attachments_e_ = encode_integer(value); }
   void set_max_hq_attachment_range(std::int32_t value) { max_hq_attachment_range_e_ = encode_integer(value); }
 
+  template <class Archive>
+  void serialize(Archive& archive, std::uint32_t version);
+
  private:
   std::int32_t mpp_e_ = 0;
   std::int32_t industrial_modifier_e_ = 0;

@@ -32,6 +32,9 @@ class STATUS_DATA_STRUCT : public ANY, public E {
   bool annexed() const { return annexed_; }
   bool cooperative() const { return cooperative_; }
 
+  template <class Archive>
+  void serialize(Archive& archive, std::uint32_t version);
+
  private:
   std::int32_t activation_e_ = 0;
   std::int32_t occupier_id_ = 0;

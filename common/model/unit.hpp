@@ -22,8 +22,10 @@ class UNIT : public GAME_OBJECT, public UNIT_ID_CONSTANTS, public COUNTRY_ID_CON
   UNIT() = default;
   // Stores the six values, sets the empty name and gives the unit a kills
   // tally, an empty honours list and combat values of its own, all zero.
-  void make(std::int32_t new_type_id, std::int32_t new_id, std::int32_t new_country_id,
-            std::int32_t new_control_id, std::int32_t new_edge_id, std::int32_t new_index);
+  // The object's class selects the procedure: a headquarters made through
+  // a UNIT reference gets its position lists too.
+  virtual void make(std::int32_t new_type_id, std::int32_t new_id, std::int32_t new_country_id,
+                    std::int32_t new_control_id, std::int32_t new_edge_id, std::int32_t new_index);
 
   const ref<KILLS_STRUCT>& kills() const { return kills_; }
   // Texts in the order they were added; searched by text.

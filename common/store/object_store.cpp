@@ -13,6 +13,7 @@
 CEREAL_FORCE_DYNAMIC_INIT(qv7_stored_types)
 CEREAL_FORCE_DYNAMIC_INIT(qv7_campaign_types)
 CEREAL_FORCE_DYNAMIC_INIT(qv7_saved_game_types)
+CEREAL_FORCE_DYNAMIC_INIT(qv7_data_file_types)
 
 namespace qv7 {
 

@@ -78,6 +78,9 @@ class VIDEO_MODE_DIALOG;
 class EDITOR_DIALOG;
 class AI_SCRIPT_DIALOG;
 class EVENT_SCRIPT_DIALOG;
+// import and export of data files
+class IMPORT_DATA_DIALOG;
+class EXPORT_DATA_DIALOG;
 
 class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
                                 public STRATEGY_GAME_WINDOW,
@@ -271,8 +274,8 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   RENAME_DIALOG& rename_dialog();
   SELECT_MAP_POSITION_DIALOG& select_map_position_dialog();
   EVENT_SCRIPT_DIALOG& event_script_dialog();
-  EDITOR_DIALOG& import_data_dialog();
-  EDITOR_DIALOG& export_data_dialog();
+  IMPORT_DATA_DIALOG& import_data_dialog();
+  EXPORT_DATA_DIALOG& export_data_dialog();
   SET_OWNER_CONTROLLER_DIALOG& set_owner_controller_dialog();
   SELECT_WEATHER_ZONE_DIALOG& select_weather_zone_dialog();
 

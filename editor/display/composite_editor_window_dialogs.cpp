@@ -12,6 +12,8 @@
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/editor_dialog.hpp"
 #include "editor/dialogs/event_script_dialog.hpp"
+#include "editor/dialogs/export_data_dialog.hpp"
+#include "editor/dialogs/import_data_dialog.hpp"
 #include "editor/dialogs/properties_dialog.hpp"
 #include "editor/dialogs/rename_dialog.hpp"
 #include "editor/dialogs/set_owner_controller_dialog.hpp"
@@ -47,15 +49,11 @@ QV7_OWN_DIALOG(country_data_dialog, COUNTRY_DATA_DIALOG)
     if (!dialog) throw FAILURE("Void target");                                      \
     return *dialog;                                                                 \
   }
-#define QV7_DIALOG(holder, resource, caption, width, height, name) \
-  QV7_TYPED_DIALOG(holder, EDITOR_DIALOG, resource, caption, width, height, name)
-
 QV7_TYPED_DIALOG(ai_script_dialog, AI_SCRIPT_DIALOG, 131, "Scripts", 478, 258, "ai_script_dialog")
 QV7_TYPED_DIALOG(event_script_dialog, EVENT_SCRIPT_DIALOG, 131, "Scripts", 478, 258, "event_script_dialog")
-QV7_DIALOG(import_data_dialog, 132, "Import/Export Data", 300, 250, "import_data_dialog")
-QV7_DIALOG(export_data_dialog, 132, "Import/Export Data", 300, 250, "export_data_dialog")
+QV7_OWN_DIALOG(import_data_dialog, IMPORT_DATA_DIALOG)
+QV7_OWN_DIALOG(export_data_dialog, EXPORT_DATA_DIALOG)
 
-#undef QV7_DIALOG
 #undef QV7_TYPED_DIALOG
 
 QV7_OWN_DIALOG(about_dialog, ABOUT_DIALOG)

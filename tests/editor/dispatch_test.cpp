@@ -19,6 +19,8 @@
 #include "editor/dialogs/diplomacy_dialog.hpp"
 #include "editor/dialogs/economy_dialog.hpp"
 #include "editor/dialogs/event_script_dialog.hpp"
+#include "editor/dialogs/export_data_dialog.hpp"
+#include "editor/dialogs/import_data_dialog.hpp"
 #include "editor/dialogs/map_size_dialog.hpp"
 #include "editor/dialogs/movement_cost_dialog.hpp"
 #include "editor/dialogs/production_queue_dialog.hpp"
@@ -202,16 +204,20 @@ TEST_F(Dispatch, DialogHoldersMakeEachDialogOnce) {
   using WINDOW_HOLDER = std::function<editor::EDITOR_DIALOG&()>;
   const std::pair<WINDOW_HOLDER, int> holders[] = {
       {[&]() -> editor::EDITOR_DIALOG& { return w.ai_script_dialog(); }, 131},
-      {[&]() -> editor::EDITOR_DIALOG& { return w.event_script_dialog(); }, 131},
-      {[&]() -> editor::EDITOR_DIALOG& { return w.import_data_dialog(); }, 132},
-      {[&]() -> editor::EDITOR_DIALOG& { return w.export_data_dialog(); }, 132}};
+      {[&]() -> editor::EDITOR_DIALOG& { return w.event_script_dialog(); }, 131}};
   for (const auto& [holder, resource] : holders) {
     EXPECT_EQ(&holder(), &holder());
     EXPECT_EQ(holder().resource(), resource);
     EXPECT_FALSE(holder().exists());  // made, never shown
   }
   // Import and export: two objects on one resource.
-  EXPECT_NE(&w.import_data_dialog(), &w.export_data_dialog());
+  EXPECT_NE(static_cast<editor::EDITOR_DIALOG*>(&w.import_data_dialog()),
+            static_cast<editor::EDITOR_DIALOG*>(&w.export_data_dialog()));
+  for (editor::EDITOR_DIALOG* dialog : {static_cast<editor::EDITOR_DIALOG*>(&w.import_data_dialog()),
+                                        static_cast<editor::EDITOR_DIALOG*>(&w.export_data_dialog())}) {
+    EXPECT_EQ(dialog->resource(), 132);
+    EXPECT_FALSE(dialog->exists());
+  }
   // The dialogs opened from the country data and campaign data dialogs.
   editor::COUNTRY_DATA_DIALOG& country = w.country_data_dialog();
   EXPECT_EQ(&country, &w.country_data_dialog());

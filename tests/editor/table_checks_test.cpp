@@ -208,5 +208,17 @@ TEST_F(TableChecks, ResearchValuesLowerLevelsAndSetValuesAndCost) {
   EXPECT_EQ(unit(2, 2).cost(), 120);
 }
 
+
+TEST_F(TableChecks, NamedPartisansAndTransportsNeedNoNameList) {
+  CampaignBuilder b(10, 6);
+  b.land(0, 0, 9, 5, 5);
+  b.unit(2, 2, 13, 5).set_name("Maquis");
+  b.unit(3, 3, 1, 5).set_name("Corps A");
+  editor::MAIN_WINDOW& w = open(b.campaign());
+  w.verify_integrity_of_unit_build_info();
+  EXPECT_TRUE(exits.empty());
+  EXPECT_TRUE(w.game()->build_list_has_unit_name(5, 1, "Corps A"));
+}
+
 }  // namespace
 }  // namespace qv7::test

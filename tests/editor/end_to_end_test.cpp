@@ -1,0 +1,196 @@
+// A campaign made end to end in the editor: New at 40 x 24, tiles, capitals
+// and cities drawn with the mouse, the sides set in the country data
+// dialog, units placed from the add unit window, a victory and a purchase
+// script compiled by Save, Save As and Open again; the rules load the file
+// as the game does.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/core/linked_list.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/options.hpp"
+#include "common/model/purchase_event.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
+#include "common/model/victory_event.hpp"
+#include "common/store/object_store.hpp"
+#include "editor/dialogs/add_unit_dialog.hpp"
+#include "editor/dialogs/country_data_dialog.hpp"
+#include "editor/dialogs/map_size_dialog.hpp"
+#include "platform/fs/fs.hpp"
+#include "platform/ui/combo_box.hpp"
+#include "platform/ui/controls.hpp"
+#include "platform/ui/file_dialog.hpp"
+#include "platform/ui/message_box.hpp"
+#include "platform/ui/scroll_bar.hpp"
+#include "platform/win/win_constants.hpp"
+#include "tests/editor/country_dialog_fixture.hpp"
+
+namespace qv7::test {
+namespace {
+
+const char* const victory_script =
+    "{\n#NAME= Axis victory\n#POPUP= London has fallen.\n#FLAG= 1\n#TYPE= 2\n#AI= 0\n#TRIGGER= 100\n"
+    "#ALIGNMENT= 1\n#DATE= 1939/09/01\n#MAP_POSITION= 8,10\n}\n";
+const char* const purchase_script =
+    "{\n#NAME= German build-up\n#POPUP=\n#FLAG= 1\n#TYPE= 2\n#COUNTRY_ID= 5\n#TRIGGER= 100\n#LEVEL= 0\n"
+    "#HQ= 0 [0]\n#CORPS= 100 [4]\n#ARMY= 0 [0]\n#ENGINEERS= 0 [0]\n#PARATROOPS= 0 [0]\n#ROCKETS= 0 [0]\n"
+    "#TANK_GROUP= 0 [0]\n#AIR_FLEET= 0 [0]\n#BOMBERS= 0 [0]\n#BATTLESHIP= 0 [0]\n#CRUISER= 0 [0]\n#CARRIER= 0 [0]\n"
+    "#SUB= 0 [0]\n#DATE= 1939/09/01\n#FRIENDLY_POSITION= 25,10\n#VARIABLE_CONDITION= 5 [1] [100] [0]\n"
+    "#TACTICAL_CONDITION= 25,10 [2]\n#ACTIVATE_POSITION= 25,10 [0, 40] [0, 99] [2]\n"
+    "#CANCEL_POSITION= 25,10 [0, 1] [99, 99] [2]\n}\n";
+
+class EndToEnd : public CountryDialogFixture {
+ protected:
+  void TearDown() override {
+    plat::set_file_dialog_presenter(nullptr);
+    CountryDialogFixture::TearDown();
+  }
+  CAMPAIGN& edited() { return *window->game()->campaign(); }
+  void choose(const std::string& path) {
+    plat::set_file_dialog_presenter(
+        [path](const plat::FileDialogRequest&) { return std::optional<std::string>(path); });
+  }
+  void click(std::int32_t x, std::int32_t y) {
+    const plat::Point p = window->map_surface_pixel(x, y);
+    const plat::Rect r = window->map_rect();
+    window->reset_last_map_position();
+    window->on_left_button_down(0, r.left + p.x + 4, r.top + p.y + 4);
+    window->on_left_button_up(0, r.left + p.x + 4, r.top + p.y + 4);
+  }
+  // The view shows the column or row before the map surface is drawn at it.
+  void show(std::int32_t x, std::int32_t y) { window->center_map_on_map_position(position(x, y), true); }
+  static MAP_POSITION position(std::int32_t x, std::int32_t y) {
+    MAP_POSITION p;
+    p.make(x, y);
+    return p;
+  }
+  template <class T>
+  ref<T> prototype(const ref<editor::COMPOSITE_EDITOR_WINDOW::SPRITE_DATA_LIST>& list,
+                   const std::function<bool(const T&)>& fits) {
+    for (const auto& item : list->items())
+      if (auto t = std::dynamic_pointer_cast<T>(item); t && fits(*t)) return deep_twin(t);
+    ADD_FAILURE() << "no fitting prototype";
+    return nullptr;
+  }
+  void paint_land(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1, std::int32_t country) {
+    auto land = prototype<TILE>(window->tile_sprite_data_list(), [](const TILE& t) { return t.type_id() == 1; });
+    land->set_country_id(country);
+    land->set_control_id(country);
+    window->set_last_sprite_selected(land);
+    show((x0 + x1) / 2, (y0 + y1) / 2);
+    for (std::int32_t x = x0; x <= x1; ++x)
+      for (std::int32_t y = y0; y <= y1; ++y) click(x, y);
+  }
+  void place_resource(std::int32_t x, std::int32_t y, std::int32_t kind) {
+    window->set_last_sprite_selected(
+        prototype<RESOURCE>(window->resource_sprite_data_list(), [kind](const RESOURCE& r) { return r.id() == kind; }));
+    show(x, y);
+    click(x, y);
+  }
+  void set_side(editor::COUNTRY_DATA_DIALOG& d, std::int32_t id, std::int32_t alignment) {
+    select_country(d, id);
+    d.combo(1).set_cur_sel(alignment);
+    d.notify(d.combo(1), plat::CBN_SELCHANGE);
+  }
+  void write_script(const std::string& relative, const char* text) {
+    std::ofstream(plat::host_path(window->execution_path() + relative)) << text;
+  }
+};
+
+TEST_F(EndToEnd, TheEditorMakesACampaignThatSavesReopensAndLoadsAsTheGameLoadsIt) {
+  skip_video_mode_dialog();
+  window = &start();
+  plat::set_message_box_presenter([this](const plat::MessageBoxRequest& r) {
+    boxes.push_back(r);
+    return plat::IDOK;
+  });
+  // New, sized 40 x 24 in the map size dialog that follows it.
+  on_idle = [this] {
+    editor::MAP_SIZE_DIALOG& d = window->map_size_dialog();
+    if (!d.is_running()) return;
+    for (int k = 0; k < 15; ++k) d.on_vertical_scroll(d.scroll_bar(1), plat::SB_LINEUP);
+    for (int k = 0; k < 7; ++k) d.on_vertical_scroll(d.scroll_bar(2), plat::SB_LINEUP);
+    d.on_menu_command(1);
+  };
+  window->on_menu_command(40001);
+  on_idle = nullptr;
+  ASSERT_EQ(window->map_width(), 40);
+  ASSERT_EQ(window->map_height(), 24);
+  campaign = window->game()->campaign();
+
+  // The UK in the west, Germany in the east, each with a capital and a city.
+  paint_land(5, 10, 7, 12, 1);
+  paint_land(23, 28, 7, 12, 5);
+  window->on_menu_command(40029);
+  place_resource(8, 10, 4);
+  place_resource(6, 8, 3);
+  place_resource(25, 10, 4);
+  place_resource(27, 8, 3);
+  ASSERT_EQ(edited().country(5).capitals_list()->count(), 1);
+  ASSERT_EQ(edited().country(1).capitals_list()->count(), 1);
+
+  // The sides, in the country data dialog.
+  with_country_data([&](editor::COUNTRY_DATA_DIALOG& d) {
+    set_side(d, 1, 2);
+    set_side(d, 5, 1);
+  });
+  EXPECT_EQ(edited().country(1).alignment(), 2);
+  EXPECT_EQ(edited().country(5).alignment(), 1);
+
+  // A corps of each side from the add unit window.
+  window->on_menu_command(40030);
+  editor::ADD_UNIT_DIALOG& add = window->add_unit_dialog();
+  add.show_dialog();
+  for (const auto& [row, x, y] : {std::tuple{0, 7, 10}, std::tuple{4, 24, 10}}) {
+    add.add_unit_list1().set_cur_sel(row);
+    add.notify(add.add_unit_list1(), plat::LBN_SELCHANGE);
+    add.add_unit_combo1().set_cur_sel(1);
+    add.notify(add.add_unit_combo1(), plat::CBN_SELCHANGE);
+    show(x, y);
+    click(x, y);
+  }
+  ASSERT_TRUE(edited().unit_map()->item_at(7, 10));
+  ASSERT_TRUE(edited().unit_map()->item_at(24, 10));
+  EXPECT_EQ(edited().unit_map()->item_at(24, 10)->country_id(), 5);
+
+  // Save As makes the folder from the templates; the scripts written into
+  // it are checked and compiled by the next Save.
+  const std::string file = window->execution_path() + "Campaigns\\E2E.cgn";
+  choose(file);
+  window->on_menu_command(40004);
+  ASSERT_EQ(window->file_name(), file);
+  write_script("Campaigns\\_E2E\\Scripts\\Events\\victory.txt", victory_script);
+  write_script("Campaigns\\_E2E\\Scripts\\AI\\purchase.txt", purchase_script);
+  boxes.clear();
+  window->on_menu_command(40003);
+  for (const auto& box : boxes) ADD_FAILURE() << box.text;
+  ASSERT_EQ(edited().victory_event_list()->count(), 1);
+  ASSERT_EQ(edited().master_purchase_event_list()->count(), 1);
+  const ref<ANY> saved = deep_twin(std::static_pointer_cast<ANY>(window->game()->campaign()));
+
+  // Open again: the same campaign.
+  choose(file);
+  window->on_menu_command(40002);
+  EXPECT_TRUE(deep_equal(std::static_pointer_cast<ANY>(window->game()->campaign()), saved));
+
+  // The file loads into the rules as the game's start of a game loads it.
+  const auto read = std::dynamic_pointer_cast<CAMPAIGN>(retrieve(file));
+  ASSERT_TRUE(read);
+  auto options = std::make_shared<OPTIONS>();
+  options->make();
+  options->set_hotseat(true);
+  GAME rules;
+  rules.make(read, options, window->execution_path());
+  EXPECT_EQ(read->unit_map()->item_at(7, 10)->country_id(), 1);
+  EXPECT_TRUE(exits.empty());
+}
+
+}  // namespace
+}  // namespace qv7::test
