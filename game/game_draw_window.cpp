@@ -18,11 +18,13 @@ void GAME_DRAW_WINDOW::change_cooperative_level(bool force) {
     const std::int32_t height = truncate_to_int(setting_value("#WINDOW_HEIGHT="));
     const bool changed = main_window_width() != width || main_window_height() != height;
     if (!changed && !force) return;
+    // The middle of the view as the player saw it, so that it stays the
+    // middle at the new size.
+    const std::int32_t centre_x = map_offset_x() + max_visible_horizontal_tiles() / 2;
+    const std::int32_t centre_y = map_offset_y() + max_visible_vertical_tiles() / 2;
     set_main_window_size(width, height);
     calculate_window_layout();
     calculate_map_rect();
-    const std::int32_t centre_x = map_offset_x() + max_visible_horizontal_tiles() / 2;
-    const std::int32_t centre_y = map_offset_y() + max_visible_vertical_tiles() / 2;
     if (initialized()) release_surfaces();
     plat::DirectDraw& draw = must(dd_);
     std::int32_t result = draw.set_cooperative_level(plat::DDSCL_NORMAL);
