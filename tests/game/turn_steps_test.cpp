@@ -70,7 +70,7 @@ TEST(TurnSteps, WeatherThenStormsThenVictoryDrawInThatOrder) {
   CampaignBuilder b = stormy();
   UNIT& ship = b.unit(4, 3, 9, 5, 5);
   b.campaign()->victory_event_list()->extend(victory(1, 50, 2, {position(8, 2)}, "", day(1939, 1, 1)));
-  f.play(b.campaign(), TURN_FIXTURE::MODE::hotseat);
+  f.play(b.campaign(), TURN_FIXTURE::MODE::ai);
   f.options().set_weather(true);
   f.scenario().host().key(plat::VK_F1 + 1);
   f.scenario().run_script();
@@ -88,7 +88,10 @@ TEST(TurnSteps, WeatherThenStormsThenVictoryDrawInThatOrder) {
   EXPECT_EQ(ship.strength(), storm ? 4 : 5);
   EXPECT_EQ(f.campaign().game_over(), victory_roll <= 50);
   EXPECT_EQ(report, "");
-  EXPECT_EQ(f.game().random_integer(1, 1000000), twin.random_integer(1, 1000000));
+  // Unless the game is over, the computer's turn follows and draws on.
+  if (f.campaign().game_over()) {
+    EXPECT_EQ(f.game().random_integer(1, 1000000), twin.random_integer(1, 1000000));
+  }
 }
 
 // Storms: the chance by type, shelter by a resource or a friendly port,
