@@ -8,7 +8,11 @@
 
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/country.hpp"
+#include "common/core/linked_list.hpp"
+#include "tests/support/campaign_builder.hpp"
 
 namespace qv7::test {
 
@@ -60,6 +64,20 @@ std::string CampaignFilesFixture::listing() const {
   std::string text;
   for (const std::string& file : files) text += file + "\n";
   return text;
+}
+
+ref<CAMPAIGN> CampaignFilesFixture::scripted_campaign() {
+  CampaignBuilder b(10, 10);
+  b.land(0, 0, 4, 9, 2);
+  b.side(1, 2);
+  b.side(2, 1);
+  b.resource(0, 0, 4);
+  b.resource(2, 2, 3);
+  b.resource(4, 2, 0);
+  auto capital = std::make_shared<MAP_POSITION>();
+  capital->make(0, 0);
+  b.country(2).capitals_list()->extend(capital);
+  return b.campaign();
 }
 
 }  // namespace qv7::test

@@ -26,6 +26,10 @@ class CampaignFilesFixture : public MapDisplayFixture {
   void set_time(const std::string& relative, std::int64_t seconds) const;
   // Every file below the temporary folder, as relative paths, sorted.
   std::string listing() const;
+  // A 10 x 10 campaign whose scripts can name real places: land in columns
+  // 0..4 for country 2, a capital at (0, 0), a city at (2, 2), a port at
+  // (4, 2), countries 1 and 2 on opposite sides.
+  static ref<CAMPAIGN> scripted_campaign();
 };
 
 }  // namespace qv7::test

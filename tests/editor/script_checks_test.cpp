@@ -24,20 +24,6 @@ const std::string kGarrison =
     "#CANCEL_POSITION= 4,3 [0, 3] [1, 5] [2]\n}\n";
 const std::string kInvalid = "}\n";
 
-ref<CAMPAIGN> scripted_campaign() {
-  CampaignBuilder b(10, 10);
-  b.land(0, 0, 4, 9, 2);
-  b.side(1, 2);
-  b.side(2, 1);
-  b.resource(0, 0, 4);
-  b.resource(2, 2, 3);
-  b.resource(4, 2, 0);
-  auto capital = std::make_shared<MAP_POSITION>();
-  capital->make(0, 0);
-  b.country(2).capitals_list()->extend(capital);
-  return b.campaign();
-}
-
 class ScriptChecks : public CampaignFilesFixture {
  protected:
   void SetUp() override {

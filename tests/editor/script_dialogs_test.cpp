@@ -38,20 +38,6 @@ const std::string kPopup =
     "{\n#NAME= The war begins\n#POPUP= War.\n#FLAG= 1\n#TYPE= 1\n#AI= 0\n#COUNTRY_ID= 1\n#TRIGGER= 100\n"
     "#DATE= 1939/09/03\n}\n";
 
-ref<CAMPAIGN> scripted_campaign() {
-  CampaignBuilder b(10, 10);
-  b.land(0, 0, 4, 9, 2);
-  b.side(1, 2);
-  b.side(2, 1);
-  b.resource(0, 0, 4);
-  b.resource(2, 2, 3);
-  b.resource(4, 2, 0);
-  auto capital = std::make_shared<MAP_POSITION>();
-  capital->make(0, 0);
-  b.country(2).capitals_list()->extend(capital);
-  return b.campaign();
-}
-
 class ScriptDialogs : public CampaignFilesFixture {
  protected:
   void open_fall(const std::string& name = "Fall") {
