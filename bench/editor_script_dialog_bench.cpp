@@ -31,8 +31,10 @@ void activations(benchmark::State& state, bool one_changed) {
   if (!editor.window) return state.SkipWithError("the editor did not start");
   qv7::editor::MAIN_WINDOW& w = *editor.window;
   if (one_changed) editor.temp.write("Campaigns/_Bench/Scripts/AI/garrison.txt", thousand_garrison_blocks());
-  if (!w.ai_script_integrity_verified()) return state.SkipWithError("the scripts did not pass");
+  w.reload_ai_scripts();
   qv7::ARRAY<std::int32_t>& stamps = *w.game()->campaign()->ai_script_stamp_array();
+  // The stamp the file has; each round stores another, so the file is
+  // checked (and compiled when it passes) every time.
   const std::int32_t stamp = stamps.item(0);
   qv7::editor::AI_SCRIPT_DIALOG& dialog = w.ai_script_dialog();
   editor.host->set_idle_hook([&](plat::HeadlessHost&) {
