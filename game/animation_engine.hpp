@@ -76,7 +76,7 @@ class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
 
   // The turn engine's handlers that a played record calls.
   virtual void handle_declaration_of_war(std::int32_t country_id) = 0;
-  virtual void handle_country_join(std::int32_t country_id, std::int32_t alignment);
+  virtual void handle_country_join(std::int32_t country_id, std::int32_t alignment) = 0;
 
  protected:
   // --- the shared display steps of playback ---

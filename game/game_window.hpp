@@ -128,7 +128,7 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void handle_research_development_levels();
   void set_research_log_header();
   // The country enters the war on the side (1 Axis, 2 Allies).
-  void handle_country_join(std::int32_t country_id, std::int32_t alignment);
+  void handle_country_join(std::int32_t country_id, std::int32_t alignment) override;
   // The event scripts, in the order the end of turn runs them.
   void handle_activation_scripts();
   void handle_war_entry_scripts();

@@ -1,6 +1,5 @@
 // The menu commands 8 to 60: the main-menu buttons, the game-menu buttons,
 // the keyboard shortcuts and the pop-up menus all end here.
-#include "common/core/failure.hpp"
 #include "game/dialogs/settings_dialog.hpp"
 #include "game/main_window.hpp"
 
@@ -92,12 +91,9 @@ void MAIN_WINDOW::run_command(int id) {
     case 32:
       show_game_menu_page(0, "#GAME_MENU_TEXT_8=");
       return;
-    default:
-      if (id >= 33) {
-        unit_command(id);
-        return;
-      }
-      throw FAILURE("not built: menu command " + std::to_string(id));
+    default:  // 33 to 60: the unit commands
+      unit_command(id);
+      return;
   }
 }
 

@@ -1,6 +1,5 @@
 #include "editor/dialogs/editor_dialog.hpp"
 
-#include "common/core/failure.hpp"
 #include "platform/gfx/brush.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/ui/ui_text.hpp"
@@ -30,8 +29,6 @@ void EDITOR_DIALOG::set_caption(const std::string& caption) {
   caption_ = caption;
   if (exists()) invalidate();
 }
-
-void EDITOR_DIALOG::setup_dialog() { throw FAILURE("not built: " + name_ + ": setup_dialog"); }
 
 std::optional<plat::Color> EDITOR_DIALOG::background_color() const { return plat::Color::from_pixel(0xD4D0C8); }
 

@@ -30,7 +30,8 @@ class EDITOR_DIALOG : public plat::Dialog {
   const std::string& caption() const { return caption_; }
   void set_caption(const std::string& caption);
 
-  void setup_dialog() override;
+  // Each dialog lays out its own controls.
+  void setup_dialog() override = 0;
   void on_paint() override;
 
   // --- services shared by the data dialogs ---

@@ -144,6 +144,10 @@ std::string read_file(const std::string& path) {
   const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) fail("Cannot open", path, errno);
   std::string content;
+  // Sized once from the file: settings and text files are read whole many
+  // times at a start, and growing the text would copy it again and again.
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) content.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);

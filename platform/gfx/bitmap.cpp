@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include <sys/stat.h>
+#include <time.h>
 
 namespace plat {
 
@@ -149,8 +151,35 @@ Fingerprint fingerprint_of(std::string_view bytes) {
   return {bytes.size(), h};
 }
 
+// Which file a path names and in which state: a file is only rewritten,
+// replaced or touched with a new change time, so the same identity means the
+// same bytes, and a sheet loaded again (a new game, a display change, a
+// program-folder copy that links to the sheets) is not read again.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modified_ns = 0;
+  std::int64_t changed_ns = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// None for a file changed in the last two seconds: time stamps follow a
+// coarse clock, and two writes within one tick would look alike.
+std::optional<FileIdentity> identity_of(const std::string& host_path) {
+  struct stat st {};
+  if (::stat(host_path.c_str(), &st) != 0) return std::nullopt;
+  const auto ns = [](const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+  timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const std::int64_t settled_before = ns(now) - std::int64_t{2'000'000'000};
+  if (ns(st.st_mtim) >= settled_before || ns(st.st_ctim) >= settled_before) return std::nullopt;
+  return FileIdentity{st.st_dev, st.st_ino, st.st_size, ns(st.st_mtim), ns(st.st_ctim)};
+}
+
 struct DecodedPicture {
   Fingerprint file;
+  std::optional<FileIdentity> identity;  // of the file last loaded with these bytes
   std::int32_t width;
   std::int32_t height;
   std::shared_ptr<const std::vector<std::uint32_t>> pixels;
@@ -160,14 +189,17 @@ struct DecodedPicture {
 // one game's sheets.
 class DecodedPictures {
  public:
-  std::optional<DecodedPicture> find(const Fingerprint& file) {
-    const std::lock_guard lock(mutex_);
-    for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
-      if (it->file != file) continue;
-      pictures_.splice(pictures_.begin(), pictures_, it);
-      return pictures_.front();
-    }
-    return std::nullopt;
+  std::optional<DecodedPicture> find(const FileIdentity& identity) {
+    return find_first([&](const DecodedPicture& p) { return p.identity == identity; });
+  }
+
+  // By content; the picture now stands for the file of this identity too.
+  std::optional<DecodedPicture> find(const Fingerprint& file, const std::optional<FileIdentity>& identity) {
+    return find_first([&](DecodedPicture& p) {
+      if (p.file != file) return false;
+      p.identity = identity;
+      return true;
+    });
   }
 
   void keep(DecodedPicture picture) {
@@ -184,6 +216,17 @@ class DecodedPictures {
   }
 
  private:
+  template <typename Match>
+  std::optional<DecodedPicture> find_first(Match match) {
+    const std::lock_guard lock(mutex_);
+    for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
+      if (!match(*it)) continue;
+      pictures_.splice(pictures_.begin(), pictures_, it);
+      return pictures_.front();
+    }
+    return std::nullopt;
+  }
+
   static constexpr std::size_t budget_bytes = std::size_t{512} << 20;
   std::mutex mutex_;
   std::list<DecodedPicture> pictures_;
@@ -195,9 +238,9 @@ DecodedPictures& decoded_pictures() {
 }
 
 // The program's own pictures are uncoded 24-bit files: their rows are
-// converted straight into the pixels, with no zero fill and no intermediate
-// surfaces. Nothing for any other form. The headers have passed
-// header_fits, so every row is in the file.
+// converted straight into the pixels, with no intermediate rows or surfaces.
+// Nothing for any other form. The headers have passed header_fits, so every
+// row is in the file.
 std::optional<std::vector<std::uint32_t>> decode_24_bit(std::string_view bytes, std::int32_t& width,
                                                         std::int32_t& height) {
   constexpr std::size_t file_header = 14;
@@ -208,15 +251,13 @@ std::optional<std::vector<std::uint32_t>> decode_24_bit(std::string_view bytes, 
   height = stored_height < 0 ? -stored_height : stored_height;
   const std::size_t row_bytes = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
   const auto* first_row = reinterpret_cast<const std::uint8_t*>(bytes.data()) + u32(bytes, 10);
-  std::vector<std::uint32_t> pixels;
-  pixels.reserve(static_cast<std::size_t>(width) * height);
-  std::vector<std::uint32_t> line(static_cast<std::size_t>(width));
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  std::uint32_t* out = pixels.data();
   for (std::int32_t y = 0; y < height; ++y) {
     const std::int32_t stored_row = stored_height < 0 ? y : height - 1 - y;  // bottom row first unless negative
     const std::uint8_t* p = first_row + static_cast<std::size_t>(stored_row) * row_bytes;
     for (std::int32_t x = 0; x < width; ++x, p += 3)
-      line[static_cast<std::size_t>(x)] = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16;
-    pixels.insert(pixels.end(), line.begin(), line.end());
+      *out++ = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16;
   }
   return pixels;
 }
@@ -244,16 +285,22 @@ std::shared_ptr<Bitmap> decode_bmp(std::string_view bytes) {
 }  // namespace
 
 std::shared_ptr<Bitmap> Bitmap::load_bmp(const std::string& host_path) {
+  const auto shared_copy = [](const DecodedPicture& kept) {
+    auto bmp = std::make_shared<Bitmap>();
+    bmp->width_ = kept.width;
+    bmp->height_ = kept.height;
+    bmp->shared_ = kept.pixels;
+    return bmp;
+  };
+  // Taken before the read: a change during the read gives the file a newer
+  // identity than the one kept.
+  const std::optional<FileIdentity> identity = identity_of(host_path);
+  if (identity)
+    if (const auto kept = decoded_pictures().find(*identity)) return shared_copy(*kept);
   const auto bytes = read_whole(host_path);
   if (!bytes) return nullptr;
   const Fingerprint file = fingerprint_of(*bytes);
-  if (const auto kept = decoded_pictures().find(file)) {
-    auto bmp = std::make_shared<Bitmap>();
-    bmp->width_ = kept->width;
-    bmp->height_ = kept->height;
-    bmp->shared_ = kept->pixels;
-    return bmp;
-  }
+  if (const auto kept = decoded_pictures().find(file, identity)) return shared_copy(*kept);
   if (!header_fits(*bytes)) return nullptr;
   auto bmp = std::make_shared<Bitmap>();
   if (auto pixels = decode_24_bit(*bytes, bmp->width_, bmp->height_)) {
@@ -264,7 +311,7 @@ std::shared_ptr<Bitmap> Bitmap::load_bmp(const std::string& host_path) {
     bmp->shared_ = std::make_shared<const std::vector<std::uint32_t>>(std::move(bmp->pixels_));
     bmp->pixels_ = {};
   }
-  decoded_pictures().keep({file, bmp->width_, bmp->height_, bmp->shared_});
+  decoded_pictures().keep({file, identity, bmp->width_, bmp->height_, bmp->shared_});
   return bmp;
 }
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "platform/gfx/bitmap.hpp"
@@ -128,6 +130,23 @@ TEST_F(BitmapFile, LoadsAgainShareUntilWrittenAndFollowTheFile) {
   changed[changed.size() - 4] = '\x80';  // the first pixel of the top row
   EXPECT_EQ(load(changed)->pixel(0, 0), 0x00FFFFFFu);
   EXPECT_EQ(load(bytes)->pixel(0, 0), 0u);
+}
+
+// A file left alone for a while is known by its identity, and a load again
+// shares its pixels without reading; rewritten, it loads its new picture.
+TEST_F(BitmapFile, ASettledFileLoadsAgainFromItsIdentityUntilRewritten) {
+  const std::string bytes = bmp_bytes(16, 3, 1, 3);
+  std::ofstream(path, std::ios::binary) << bytes;
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  const auto first = Bitmap::load_bmp(path.string());
+  const auto second = Bitmap::load_bmp(path.string());
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(std::as_const(*first).pixels(), std::as_const(*second).pixels());
+
+  std::string changed = bytes;
+  changed[changed.size() - 4] = '\x80';  // the first pixel of the top row
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << changed;
+  EXPECT_EQ(Bitmap::load_bmp(path.string())->pixel(0, 0), 0x00FFFFFFu);
 }
 
 }  // namespace
