@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -385,7 +386,11 @@ TEST_F(NetworkHost, TwoProcessesHostJoinPlayAndQuit) {
   if (std::getenv("QV7_NETWORK_JOIN_PORT")) GTEST_SKIP() << "the joining process runs the joining test only";
   const std::string port_setting = "QV7_NETWORK_JOIN_PORT=" + std::to_string(port);
   std::vector<char*> environment;
-  for (char** e = environ; *e; ++e) environment.push_back(*e);
+  // The joining process runs its one test whole, whichever share of the
+  // tests this process runs.
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "GTEST_TOTAL_SHARDS=", 19) != 0 && std::strncmp(*e, "GTEST_SHARD_INDEX=", 18) != 0)
+      environment.push_back(*e);
   environment.push_back(const_cast<char*>(port_setting.c_str()));
   environment.push_back(nullptr);
   std::string filter = "--gtest_filter=NetworkHost.JoiningProcess";
