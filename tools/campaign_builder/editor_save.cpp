@@ -152,6 +152,9 @@ void save_in_editor(const ref<CAMPAIGN>& campaign, const fs::path& program_folde
     options->make();
     auto rules = std::make_shared<GAME>();
     rules->make(campaign, options, window->execution_path());
+    // Save draws the variants of full land and open sea from the rules'
+    // sequence: one seed gives the same map at every build.
+    rules->seed_random(GAME::random_seed_of(12, 0, 0));
     window->set_game(rules);
     window->set_map_size(campaign->tile_map()->width(), campaign->tile_map()->height());
     window->set_menu(&window->main_menu());
