@@ -2,10 +2,10 @@
 // The editor's working folder while the builder saves a campaign through it:
 // a scratch folder beside the program folder whose entries link to the
 // program folder's, except the editor's settings file, which is a private
-// copy. The editor reads the program's files and writes its campaigns
-// through the link to "Campaigns", while whatever it writes of its own
-// (settings, error log) stays in the scratch folder, which goes with the
-// object.
+// copy without the protected campaign names. The editor reads the program's
+// files and writes its campaigns through the link to "Campaigns", while
+// whatever it writes of its own (settings, error log) stays in the scratch
+// folder, which goes with the object.
 
 #include <filesystem>
 

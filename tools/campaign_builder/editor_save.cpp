@@ -1,7 +1,5 @@
 #include "tools/campaign_builder/editor_save.hpp"
 
-#include <unistd.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
