@@ -6,6 +6,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
+#include "common/model/engineers.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/weather.hpp"
@@ -93,6 +94,61 @@ TEST_F(Reorganization, LandUnitsHeadWhereTheirPlanRowSays) {
       case HEADS::city:
         break;
     }
+  }
+}
+
+// Units sent to a city or the enemy: the friendly city at (1,2) lies west of
+// the unit at (3,2), the Allied land with its unit at (6,2) and city at
+// (6,3) east of it, and the plan's goal (5,2) east too. A weak unit, one of
+// a country not at war and a headquarters head for the own city; a strong
+// one for the nearest enemy unit, else the enemy's city, else its own city.
+// Cities and units are kept off the map's frame, which belongs to no land
+// region.
+TEST_F(Reorganization, UnitsHeadForTheNearestCityOrEnemy) {
+  enum class GOES { west, east, stays };
+  struct CASE {
+    std::int32_t plan;  // -1: no plan
+    std::int32_t unit_id;
+    std::int32_t strength;
+    std::int32_t activation;
+    bool enemy_unit;
+    bool enemy_city;
+    bool busy;  // engineers building, paratroops prepared
+    GOES goes;
+  };
+  const CASE cases[] = {
+      {-1, 1, 4, 100, true, true, false, GOES::west},    // weak
+      {-1, 1, 8, 50, true, true, false, GOES::west},     // not at war: any own city
+      {-1, 0, 8, 100, true, true, false, GOES::west},    // headquarters
+      {-1, 1, 8, 100, true, true, false, GOES::east},    // the enemy unit
+      {-1, 1, 8, 100, false, true, false, GOES::east},   // the enemy city
+      {-1, 1, 8, 100, false, false, false, GOES::west},  // neither: the own city
+      {8, 1, 4, 100, false, false, false, GOES::west},   // offensive, weak
+      {10, 1, 4, 100, false, false, false, GOES::west},  // amphibious, weak
+      {-1, 3, 4, 100, false, false, true, GOES::stays},  // engineers building
+      {-1, 4, 4, 100, false, false, true, GOES::stays},  // paratroops prepared
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::to_string(c.plan) + " " + std::to_string(c.unit_id) + " " + std::to_string(c.strength) + " " +
+                 std::to_string(c.activation) + " " + std::to_string(c.enemy_unit) + std::to_string(c.enemy_city));
+    next_campaign();
+    b.side(5, 1, c.activation).side(2, 2);
+    land(0, 0, 5, 5);
+    land(6, 0, 7, 5, 2);
+    b.resource(1, 2, 3);
+    if (c.enemy_city) b.resource(6, 3, 3);
+    if (c.enemy_unit) b.unit(6, 2, 1, 2, 8);
+    UNIT& unit = b.unit(3, 2, c.unit_id, 5, c.strength);
+    unit.set_action_points(1);
+    if (c.busy && c.unit_id == 3) dynamic_cast<ENGINEERS&>(unit).set_fortification_start_date(day(1939, 9, 1));
+    if (c.busy && c.unit_id == 4) dynamic_cast<PARATROOPS&>(unit).set_prepared(true);
+    if (c.plan >= 0) assign(c.plan, {{5, 2}}, 3, 2);
+    play();
+    lists({{3, 2}});
+    window().handle_land_unit_reorganization();
+    const int x = where(&unit).first;
+    EXPECT_EQ(x < 3 ? GOES::west : x > 3 ? GOES::east : GOES::stays, c.goes) << "now in column " << x;
+    EXPECT_EQ(unit.action_points(), c.goes == GOES::stays ? 1 : 0);
   }
 }
 
