@@ -252,6 +252,51 @@ TEST_F(Reorganization, AirUnitsStayGroundedWithoutRebasingOrInSnow) {
   }
 }
 
+// Air fleets by their plan's row: the own city at (1,2) lies west of the
+// fleet at (3,2), the goals east, (5,2) within its strike range (1) and
+// (6,2) beyond it, and the Allies' corps at (6,4). Fortify and garrison
+// fleets stay; a strong build-up fleet flies to a goal it cannot
+// strike yet, an amphibious one likewise; weak fleets rebase to the own
+// city; a strong fleet without a plan goes for the enemy.
+TEST_F(Reorganization, AirUnitsHeadWhereTheirPlanRowSays) {
+  enum class GOES { west, east, stays };
+  struct CASE {
+    std::int32_t plan;  // -1: no plan
+    std::int32_t strength;
+    std::pair<int, int> goal;
+    GOES goes;
+  };
+  const CASE cases[] = {
+      {1, 8, {6, 2}, GOES::stays},   // fortify: no destination
+      {0, 8, {6, 2}, GOES::stays},   // garrison: passed over
+      {2, 8, {5, 2}, GOES::stays},   // build-up, the goal within strike range
+      {2, 8, {6, 2}, GOES::east},    // build-up, the goal beyond it
+      {10, 8, {5, 2}, GOES::stays},  // amphibious, the goal within strike range
+      {8, 4, {6, 2}, GOES::west},    // offensive, weak: the own city
+      {-1, 4, {6, 2}, GOES::west},   // no plan, weak: the own city
+      {-1, 8, {6, 2}, GOES::east},   // no plan, strong: the enemy
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::to_string(c.plan) + " " + std::to_string(c.strength) + " " + std::to_string(c.goal.first));
+    next_campaign();
+    b.side(2, 2);
+    land(0, 0, 5, 5);
+    land(6, 0, 7, 5, 2);
+    campaign().set_rebasing(true);
+    b.resource(1, 2, 3);
+    b.unit(6, 4, 1, 2, 8);
+    UNIT& air = b.unit(3, 2, 7, 5, c.strength);
+    air.set_action_points(1);
+    if (c.plan >= 0) assign(c.plan, {c.goal}, 3, 2);
+    play();
+    air.combat_target_info()->set_sr(1);
+    lists({{3, 2}});
+    window().handle_air_unit_reorganization();
+    const int x = where(&air).first;
+    EXPECT_EQ(x < 3 ? GOES::west : x > 3 ? GOES::east : GOES::stays, c.goes) << "now in column " << x;
+  }
+}
+
 // Warships: an offensive's strong and supplied ship heads for the goal, a
 // weak one for port; a garrison's ship stays; with fog of war a submarine's
 // move takes one random draw, without none.
