@@ -5,10 +5,12 @@
 
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
+#include "common/model/convoy_event.hpp"
 #include "common/model/country.hpp"
 #include "common/model/engineers.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/sub.hpp"
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
 #include "tests/game/ai_phases_fixture.hpp"
@@ -333,6 +335,51 @@ TEST_F(Reorganization, WarshipsHeadForTheirGoalOrPort) {
     // A moved warship leaves its plan.
     if (c.heads != HEADS::stays) EXPECT_EQ(campaign().plan_map()->item_at(3, 2), nullptr);
     EXPECT_EQ(draws(), c.draws);
+  }
+}
+
+// Warships without a plan at (6,2), the port at (7,4) beside them and a
+// convoy route in column 1, three sea steps west. A submarine hunts an
+// Allied convoy, but in summer only within twice its action points (1); a
+// cruiser hunts the Allied submarine lying beside an Axis convoy's route in
+// the months 4 to 11 only. Otherwise both head for port.
+TEST_F(Reorganization, WarshipsWithoutAPlanHuntConvoysInTheirSeason) {
+  enum class GOES { hunt, port };
+  struct CASE {
+    std::int32_t unit_id;
+    std::int32_t month;
+    GOES goes;
+  };
+  for (const CASE c : {CASE{12, 7, GOES::port}, CASE{12, 10, GOES::hunt}, CASE{10, 3, GOES::port},
+                       CASE{10, 5, GOES::hunt}}) {
+    SCOPED_TRACE(std::to_string(c.unit_id) + " in month " + std::to_string(c.month));
+    next_campaign();
+    b.side(2, 2).side(3, 2);
+    land(7, 0, 7, 5);
+    b.resource(7, 4, 0);
+    b.tile(7, 4).set_type_id(3);
+    for (int x = 0; x < 7; ++x)
+      for (int y = 0; y < 6; ++y) b.tile(x, y).set_movement_cost(1);
+    campaign().set_date(day(1940, c.month, 1));
+    const bool cruiser = c.unit_id == 10;
+    if (cruiser) b.unit(2, 3, 12, 2, 8);
+    UNIT& ship = b.unit(6, 2, c.unit_id, 5, 8);
+    ship.set_action_points(2);
+    play();
+    ship.combat_target_info()->set_ap(cruiser ? 2 : 1);
+    auto convoy = std::make_shared<CONVOY_EVENT>();
+    convoy->set_country_id(cruiser ? 5 : 2);
+    convoy->set_transfer_id(cruiser ? 1 : 3);
+    convoy->set_source_position(at(1, 1));
+    convoy->set_destination_position(at(1, 3));
+    rules().active_convoy_event_list()->extend(convoy);
+    rules().active_convoy_event_path_list()->extend(position_list({{1, 1}, {1, 2}, {1, 3}}));
+    lists({}, {}, {{6, 2}});
+    window().handle_naval_unit_reorganization();
+    const auto now = where(&ship);
+    const GOES went = now.first < 6 ? GOES::hunt : GOES::port;
+    EXPECT_EQ(went, c.goes) << "now at " << now.first << "," << now.second;
+    if (went == GOES::port) EXPECT_LT(distance(now, {7, 4}), distance({6, 2}, {7, 4}));
   }
 }
 
