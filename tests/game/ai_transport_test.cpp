@@ -191,6 +191,34 @@ TEST_F(Transport, AnAmphibiousLandingFromEmbarkationToUnload) {
     for (int y = 0; y < 6; ++y) EXPECT_EQ(campaign().plan_map()->item_at(x, y), nullptr) << x << "," << y;
 }
 
+// The land reorganization sends strong units of transport and amphibious
+// plans toward the port they embark in, not toward the goal over the sea.
+TEST_F(Transport, StrongUnitsOfTransportPlansHeadForThePort) {
+  for (const std::int32_t plan : {4, 10}) {
+    SCOPED_TRACE(plan);
+    next_campaign();
+    coast();
+    b.side(2, 2);
+    // A transport plan's goal is a port of its own over the sea; an
+    // amphibious plan's an enemy coast.
+    land(6, 0, 7, 5, plan == 4 ? 5 : 2);
+    if (plan == 4) {
+      b.resource(6, 2, 0, 10);
+      b.tile(6, 2).set_type_id(3);
+    }
+    UNIT& corps = b.unit(1, 4, 1, 5, 8);
+    corps.set_action_points(1);
+    assign(plan, {{6, 2}, {5, 2}}, 1, 4);
+    play();
+    land_units({{1, 4}});
+    rules().set_sorted_threatened_city_by_land_list(position_list({}));
+    window().handle_land_unit_reorganization();
+    const auto now = where(&corps);
+    EXPECT_LT(distance(now, {3, 2}), distance({1, 4}, {3, 2})) << now.first << "," << now.second;
+    EXPECT_EQ(corps.action_points(), 0);
+  }
+}
+
 // Which amphibious transports the landing phase takes: one of an amphibious
 // plan with at most two waypoints left sails and lands its corps on the
 // plan's coast; with three left, or of a build-up plan, it stays loaded in
