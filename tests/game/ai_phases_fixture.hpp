@@ -50,6 +50,17 @@ class AI_PHASES : public TURN_STEPS {
     options_ = std::make_shared<OPTIONS>();
     SetUp();
   }
+  // A new campaign and options for the next case, played on the window
+  // already started: cheaper than next_case where the case reads nothing
+  // the window keeps from the last one.
+  void next_campaign() {
+    TearDown();
+    b = CampaignBuilder{8, 6};
+    options_ = std::make_shared<OPTIONS>();
+    b.side(5, 1).side(1, 1);
+    options().set_ai(true);
+    options().set_axis_ai(true);
+  }
   // Land of the country over the rectangle, every step costing 1.
   void land(int x0, int y0, int x1, int y1, std::int32_t country_id = 5) {
     b.land(x0, y0, x1, y1, country_id);

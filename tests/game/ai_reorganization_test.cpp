@@ -5,9 +5,12 @@
 
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
+#include "common/model/convoy_event.hpp"
 #include "common/model/country.hpp"
+#include "common/model/engineers.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/sub.hpp"
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
 #include "tests/game/ai_phases_fixture.hpp"
@@ -93,6 +96,61 @@ TEST_F(Reorganization, LandUnitsHeadWhereTheirPlanRowSays) {
       case HEADS::city:
         break;
     }
+  }
+}
+
+// Units sent to a city or the enemy: the friendly city at (1,2) lies west of
+// the unit at (3,2), the Allied land with its unit at (6,2) and city at
+// (6,3) east of it, and the plan's goal (5,2) east too. A weak unit, one of
+// a country not at war and a headquarters head for the own city; a strong
+// one for the nearest enemy unit, else the enemy's city, else its own city.
+// Cities and units are kept off the map's frame, which belongs to no land
+// region.
+TEST_F(Reorganization, UnitsHeadForTheNearestCityOrEnemy) {
+  enum class GOES { west, east, stays };
+  struct CASE {
+    std::int32_t plan;  // -1: no plan
+    std::int32_t unit_id;
+    std::int32_t strength;
+    std::int32_t activation;
+    bool enemy_unit;
+    bool enemy_city;
+    bool busy;  // engineers building, paratroops prepared
+    GOES goes;
+  };
+  const CASE cases[] = {
+      {-1, 1, 4, 100, true, true, false, GOES::west},    // weak
+      {-1, 1, 8, 50, true, true, false, GOES::west},     // not at war: any own city
+      {-1, 0, 8, 100, true, true, false, GOES::west},    // headquarters
+      {-1, 1, 8, 100, true, true, false, GOES::east},    // the enemy unit
+      {-1, 1, 8, 100, false, true, false, GOES::east},   // the enemy city
+      {-1, 1, 8, 100, false, false, false, GOES::west},  // neither: the own city
+      {8, 1, 4, 100, false, false, false, GOES::west},   // offensive, weak
+      {10, 1, 4, 100, false, false, false, GOES::west},  // amphibious, weak
+      {-1, 3, 4, 100, false, false, true, GOES::stays},  // engineers building
+      {-1, 4, 4, 100, false, false, true, GOES::stays},  // paratroops prepared
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::to_string(c.plan) + " " + std::to_string(c.unit_id) + " " + std::to_string(c.strength) + " " +
+                 std::to_string(c.activation) + " " + std::to_string(c.enemy_unit) + std::to_string(c.enemy_city));
+    next_campaign();
+    b.side(5, 1, c.activation).side(2, 2);
+    land(0, 0, 5, 5);
+    land(6, 0, 7, 5, 2);
+    b.resource(1, 2, 3);
+    if (c.enemy_city) b.resource(6, 3, 3);
+    if (c.enemy_unit) b.unit(6, 2, 1, 2, 8);
+    UNIT& unit = b.unit(3, 2, c.unit_id, 5, c.strength);
+    unit.set_action_points(1);
+    if (c.busy && c.unit_id == 3) dynamic_cast<ENGINEERS&>(unit).set_fortification_start_date(day(1939, 9, 1));
+    if (c.busy && c.unit_id == 4) dynamic_cast<PARATROOPS&>(unit).set_prepared(true);
+    if (c.plan >= 0) assign(c.plan, {{5, 2}}, 3, 2);
+    play();
+    lists({{3, 2}});
+    window().handle_land_unit_reorganization();
+    const int x = where(&unit).first;
+    EXPECT_EQ(x < 3 ? GOES::west : x > 3 ? GOES::east : GOES::stays, c.goes) << "now in column " << x;
+    EXPECT_EQ(unit.action_points(), c.goes == GOES::stays ? 1 : 0);
   }
 }
 
@@ -196,6 +254,51 @@ TEST_F(Reorganization, AirUnitsStayGroundedWithoutRebasingOrInSnow) {
   }
 }
 
+// Air fleets by their plan's row: the own city at (1,2) lies west of the
+// fleet at (3,2), the goals east, (5,2) within its strike range (1) and
+// (6,2) beyond it, and the Allies' corps at (6,4). Fortify and garrison
+// fleets stay; a strong build-up fleet flies to a goal it cannot
+// strike yet, an amphibious one likewise; weak fleets rebase to the own
+// city; a strong fleet without a plan goes for the enemy.
+TEST_F(Reorganization, AirUnitsHeadWhereTheirPlanRowSays) {
+  enum class GOES { west, east, stays };
+  struct CASE {
+    std::int32_t plan;  // -1: no plan
+    std::int32_t strength;
+    std::pair<int, int> goal;
+    GOES goes;
+  };
+  const CASE cases[] = {
+      {1, 8, {6, 2}, GOES::stays},   // fortify: no destination
+      {0, 8, {6, 2}, GOES::stays},   // garrison: passed over
+      {2, 8, {5, 2}, GOES::stays},   // build-up, the goal within strike range
+      {2, 8, {6, 2}, GOES::east},    // build-up, the goal beyond it
+      {10, 8, {5, 2}, GOES::stays},  // amphibious, the goal within strike range
+      {8, 4, {6, 2}, GOES::west},    // offensive, weak: the own city
+      {-1, 4, {6, 2}, GOES::west},   // no plan, weak: the own city
+      {-1, 8, {6, 2}, GOES::east},   // no plan, strong: the enemy
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::to_string(c.plan) + " " + std::to_string(c.strength) + " " + std::to_string(c.goal.first));
+    next_campaign();
+    b.side(2, 2);
+    land(0, 0, 5, 5);
+    land(6, 0, 7, 5, 2);
+    campaign().set_rebasing(true);
+    b.resource(1, 2, 3);
+    b.unit(6, 4, 1, 2, 8);
+    UNIT& air = b.unit(3, 2, 7, 5, c.strength);
+    air.set_action_points(1);
+    if (c.plan >= 0) assign(c.plan, {c.goal}, 3, 2);
+    play();
+    air.combat_target_info()->set_sr(1);
+    lists({{3, 2}});
+    window().handle_air_unit_reorganization();
+    const int x = where(&air).first;
+    EXPECT_EQ(x < 3 ? GOES::west : x > 3 ? GOES::east : GOES::stays, c.goes) << "now in column " << x;
+  }
+}
+
 // Warships: an offensive's strong and supplied ship heads for the goal, a
 // weak one for port; a garrison's ship stays; with fog of war a submarine's
 // move takes one random draw, without none.
@@ -232,6 +335,51 @@ TEST_F(Reorganization, WarshipsHeadForTheirGoalOrPort) {
     // A moved warship leaves its plan.
     if (c.heads != HEADS::stays) EXPECT_EQ(campaign().plan_map()->item_at(3, 2), nullptr);
     EXPECT_EQ(draws(), c.draws);
+  }
+}
+
+// Warships without a plan at (6,2), the port at (7,4) beside them and a
+// convoy route in column 1, three sea steps west. A submarine hunts an
+// Allied convoy, but in summer only within twice its action points (1); a
+// cruiser hunts the Allied submarine lying beside an Axis convoy's route in
+// the months 4 to 11 only. Otherwise both head for port.
+TEST_F(Reorganization, WarshipsWithoutAPlanHuntConvoysInTheirSeason) {
+  enum class GOES { hunt, port };
+  struct CASE {
+    std::int32_t unit_id;
+    std::int32_t month;
+    GOES goes;
+  };
+  for (const CASE c : {CASE{12, 7, GOES::port}, CASE{12, 10, GOES::hunt}, CASE{10, 3, GOES::port},
+                       CASE{10, 5, GOES::hunt}}) {
+    SCOPED_TRACE(std::to_string(c.unit_id) + " in month " + std::to_string(c.month));
+    next_campaign();
+    b.side(2, 2).side(3, 2);
+    land(7, 0, 7, 5);
+    b.resource(7, 4, 0);
+    b.tile(7, 4).set_type_id(3);
+    for (int x = 0; x < 7; ++x)
+      for (int y = 0; y < 6; ++y) b.tile(x, y).set_movement_cost(1);
+    campaign().set_date(day(1940, c.month, 1));
+    const bool cruiser = c.unit_id == 10;
+    if (cruiser) b.unit(2, 3, 12, 2, 8);
+    UNIT& ship = b.unit(6, 2, c.unit_id, 5, 8);
+    ship.set_action_points(2);
+    play();
+    ship.combat_target_info()->set_ap(cruiser ? 2 : 1);
+    auto convoy = std::make_shared<CONVOY_EVENT>();
+    convoy->set_country_id(cruiser ? 5 : 2);
+    convoy->set_transfer_id(cruiser ? 1 : 3);
+    convoy->set_source_position(at(1, 1));
+    convoy->set_destination_position(at(1, 3));
+    rules().active_convoy_event_list()->extend(convoy);
+    rules().active_convoy_event_path_list()->extend(position_list({{1, 1}, {1, 2}, {1, 3}}));
+    lists({}, {}, {{6, 2}});
+    window().handle_naval_unit_reorganization();
+    const auto now = where(&ship);
+    const GOES went = now.first < 6 ? GOES::hunt : GOES::port;
+    EXPECT_EQ(went, c.goes) << "now at " << now.first << "," << now.second;
+    if (went == GOES::port) EXPECT_LT(distance(now, {7, 4}), distance({6, 2}, {7, 4}));
   }
 }
 

@@ -191,6 +191,82 @@ TEST_F(Transport, AnAmphibiousLandingFromEmbarkationToUnload) {
     for (int y = 0; y < 6; ++y) EXPECT_EQ(campaign().plan_map()->item_at(x, y), nullptr) << x << "," << y;
 }
 
+// The land reorganization sends strong units of transport and amphibious
+// plans toward the port they embark in, not toward the goal over the sea.
+TEST_F(Transport, StrongUnitsOfTransportPlansHeadForThePort) {
+  for (const std::int32_t plan : {4, 10}) {
+    SCOPED_TRACE(plan);
+    next_campaign();
+    coast();
+    b.side(2, 2);
+    // A transport plan's goal is a port of its own over the sea; an
+    // amphibious plan's an enemy coast.
+    land(6, 0, 7, 5, plan == 4 ? 5 : 2);
+    if (plan == 4) {
+      b.resource(6, 2, 0, 10);
+      b.tile(6, 2).set_type_id(3);
+    }
+    UNIT& corps = b.unit(1, 4, 1, 5, 8);
+    corps.set_action_points(1);
+    assign(plan, {{6, 2}, {5, 2}}, 1, 4);
+    play();
+    land_units({{1, 4}});
+    rules().set_sorted_threatened_city_by_land_list(position_list({}));
+    window().handle_land_unit_reorganization();
+    const auto now = where(&corps);
+    EXPECT_LT(distance(now, {3, 2}), distance({1, 4}, {3, 2})) << now.first << "," << now.second;
+    EXPECT_EQ(corps.action_points(), 0);
+  }
+}
+
+// Which amphibious transports the landing phase takes: one of an amphibious
+// plan with at most two waypoints left sails and lands its corps on the
+// plan's coast; with three left, or of a build-up plan, it stays loaded in
+// port; one without a plan lands its corps on the nearest coast.
+TEST_F(Transport, TheLandingPhaseTakesNearPlanTransportsAndFreeOnes) {
+  enum class CASE { two_waypoints, three_waypoints, build_up, free };
+  for (const CASE c : {CASE::two_waypoints, CASE::three_waypoints, CASE::build_up, CASE::free}) {
+    SCOPED_TRACE(static_cast<int>(c));
+    next_campaign();
+    coast();
+    b.side(2, 2);
+    land(6, 0, 7, 5, 2);
+    UNIT& corps = b.unit(2, 2, 1, 5, 8);
+    corps.set_action_points(2);
+    assign(10, {{6, 2}, {5, 2}}, 2, 2)->set_initial_size(1);
+    play();
+    give_sea_range();
+    land_units({{2, 2}});
+    window().animate_amphibious_transport();
+    // Held here: a transport that lands its unit leaves the map.
+    const ref<UNIT> held = campaign().unit_map()->item_at(3, 2);
+    auto* transport = dynamic_cast<TRANSPORT*>(held.get());
+    ASSERT_NE(transport, nullptr);
+    ASSERT_EQ(transport->unit().get(), &corps);
+    // The next turn.
+    transport->set_action_points(4);
+    transport->set_moved(false);
+    if (c == CASE::three_waypoints) campaign().waypoint_map()->item_at(3, 2)->extend(at(4, 1));
+    if (c == CASE::build_up) campaign().plan_map()->put_at(make_plan(3, {{6, 2}, {5, 2}}), 3, 2);
+    if (c == CASE::free) {
+      campaign().plan_map()->put_at(nullptr, 3, 2);
+      campaign().waypoint_map()->put_at(nullptr, 3, 2);
+    }
+    amphibious_transports({{3, 2}});
+    window().animate_amphibious_transport_move_and_unload();
+    const auto landed = where(&corps);
+    if (c == CASE::three_waypoints || c == CASE::build_up) {
+      EXPECT_EQ(landed, std::make_pair(-1, -1));
+      EXPECT_EQ(unit_at(3, 2), transport);
+      EXPECT_EQ(transport->action_points(), 4);
+    } else {
+      ASSERT_NE(landed, std::make_pair(-1, -1));
+      EXPECT_TRUE(dynamic_cast<LAND_UNIT&>(corps).unloaded());
+      if (c == CASE::two_waypoints) EXPECT_GE(landed.first, 6);
+    }
+  }
+}
+
 // A sea transport sails into its plan's port, lands its unit beside it and
 // releases the plan entry there: the plan's size and initial size drop by
 // one.

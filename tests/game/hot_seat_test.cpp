@@ -54,29 +54,8 @@ class HotSeat : public ::testing::Test {
 
   RECORDING_WINDOW& w() { return s.window(); }
 
-  // A step acts once its dialog runs, and answers whether it acted.
-  using WAITING_STEP = std::function<bool(plat::HeadlessHost&)>;
-
-  // Runs the action (which opens dialogs) with the steps run in turn at the
-  // idle moments; answers the exit code of a fatal end, or -1.
   int drive(const std::function<void()>& action, std::vector<WAITING_STEP> steps) {
-    std::size_t next = 0;
-    s.host().set_idle_hook([&](plat::HeadlessHost& h) {
-      if (next < steps.size() && steps[next](h)) ++next;
-    });
-    action();
-    const int code = s.run_script();
-    s.host().set_idle_hook(nullptr);
-    EXPECT_EQ(next, steps.size()) << "steps left";
-    return code;
-  }
-
-  WAITING_STEP when(plat::Dialog& dialog, const STEP& step) {
-    return [&dialog, step](plat::HeadlessHost& h) {
-      if (!dialog.is_running()) return false;
-      step(h);
-      return true;
-    };
+    return test::drive(s, action, std::move(steps));
   }
 
   WAITING_STEP type_password(const std::string& text) {

@@ -1,5 +1,7 @@
 #include "tests/game/set_up_fixture.hpp"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 
 #include "common/core/map.hpp"
@@ -9,6 +11,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
+#include "platform/ui/dialog.hpp"
 #include "tests/support/campaign_builder.hpp"
 
 namespace qv7::test {
@@ -55,6 +58,26 @@ void run_steps(SCENARIO& s, const std::function<void()>& open, std::vector<STEP>
   });
   open();
   s.host().set_idle_hook(nullptr);
+}
+
+WAITING_STEP when(plat::Dialog& dialog, const STEP& step) {
+  return [&dialog, step](plat::HeadlessHost& h) {
+    if (!dialog.is_running()) return false;
+    step(h);
+    return true;
+  };
+}
+
+int drive(SCENARIO& s, const std::function<void()>& action, std::vector<WAITING_STEP> steps) {
+  std::size_t next = 0;
+  s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+    if (next < steps.size() && steps[next](h)) ++next;
+  });
+  action();
+  const int code = s.run_script();
+  s.host().set_idle_hook(nullptr);
+  EXPECT_EQ(next, steps.size()) << "steps left";
+  return code;
 }
 
 plat::Point mid(const plat::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }

@@ -16,6 +16,10 @@ namespace qv7 {
 class CAMPAIGN;
 }
 
+namespace plat {
+class Dialog;
+}
+
 namespace qv7::test {
 
 // A small campaign (borders, purchases, research and diplomacy on).
@@ -32,6 +36,13 @@ using STEP = std::function<void(plat::HeadlessHost&)>;
 // Runs open (which shows a dialog) with the steps run in turn at each idle
 // moment; the steps should end every dialog they open.
 void run_steps(SCENARIO& s, const std::function<void()>& open, std::vector<STEP> steps);
+
+// A step that acts once its dialog runs, and answers whether it acted.
+using WAITING_STEP = std::function<bool(plat::HeadlessHost&)>;
+WAITING_STEP when(plat::Dialog& dialog, const STEP& step);
+// Runs the action (which opens dialogs) with the waiting steps run in turn
+// at the idle moments; answers the exit code of a fatal end, or -1.
+int drive(SCENARIO& s, const std::function<void()>& action, std::vector<WAITING_STEP> steps);
 
 plat::Point mid(const plat::Rect& r);
 void click(plat::HeadlessHost& h, const plat::Rect& r);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -30,6 +31,7 @@
 #include "common/model/war_entry_event.hpp"
 #include "common/model/weather.hpp"
 #include "common/scripts/script_campaign_context.hpp"
+#include "common/scripts/script_folder.hpp"
 #include "common/scripts/script_text.hpp"
 #include "common/scripts/victory_script.hpp"
 #include "common/store/object_store.hpp"
@@ -228,15 +230,20 @@ TEST(TrainingCampaign, ReadsBackDeepEqualAfterStoring) {
 }
 
 // The builder run on a changed copy of the description, into a program
-// folder that holds only what the builder reads.
+// folder of its own: links to the generated folder's files, which the
+// builder and the editor only read, and an empty campaigns folder.
 class FaultyDescription : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = fs::temp_directory_path() /
             ("qv7_builder_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    fs::create_directories(root_ / "program");
-    for (const char* part : {"Snf", "Inf", "Templates"})
-      fs::copy(program / part, root_ / "program" / part, fs::copy_options::recursive);
+    fs::create_directories(root_ / "program" / "Campaigns");
+    // The settings are a copy, so that a write to them shows.
+    for (const auto& entry : fs::directory_iterator(program)) {
+      const fs::path name = entry.path().filename();
+      if (name == "editor.ini") fs::copy_file(entry.path(), root_ / "program" / name);
+      if (name != "Campaigns" && name != "editor.ini") fs::create_symlink(entry.path(), root_ / "program" / name);
+    }
     fs::copy(fs::path(QV7_DATA_FOLDER) / "campaigns" / "training_1939", root_ / "source", fs::copy_options::recursive);
   }
   void TearDown() override {
@@ -269,10 +276,38 @@ class FaultyDescription : public ::testing::Test {
   fs::path root_;
 };
 
+// The editor saves it in a scratch home: the program folder gains the
+// campaign's file and its folder as Save As writes them, and nothing else.
 TEST_F(FaultyDescription, TheUnchangedCopyBuilds) {
+  const auto file_text = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const auto listing = [](const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+      names.insert(fs::relative(entry.path(), folder).string());
+    return names;
+  };
+  const std::set<std::string> before = listing(root_ / "program");
   const auto [status, errors] = build();
   EXPECT_EQ(status, 0) << errors;
   EXPECT_TRUE(stored());
+  EXPECT_EQ(file_text(root_ / "program" / "editor.ini"), file_text(program / "editor.ini"));
+  std::set<std::string> added;
+  for (const std::string& name : listing(root_ / "program"))
+    if (!before.count(name)) added.insert(name);
+  const std::string folder = "Campaigns/_Training 1939";
+  std::set<std::string> expected{"Campaigns/Training 1939.cgn", folder, folder + "/campaign.ini",
+                                 folder + "/MapData", folder + "/MapData/map_data.txt", folder + "/Scripts",
+                                 folder + "/Scripts/AI", folder + "/Scripts/Events"};
+  for (const auto& [family, kind] : {std::pair{"AI", SCRIPT_KIND::ai}, std::pair{"Events", SCRIPT_KIND::event}})
+    for (std::int32_t index = 0; index < SCRIPT_FOLDER::script_count(kind); ++index)
+      expected.insert(folder + "/Scripts/" + family + "/" + SCRIPT_FOLDER::file_name(kind, index));
+  EXPECT_EQ(added, expected);
+  EXPECT_TRUE(fs::is_empty(root_ / "campaign_builder_homes"));
 }
 
 TEST_F(FaultyDescription, AScriptErrorStopsTheBuildWithItsExactMessage) {
@@ -288,6 +323,7 @@ TEST_F(FaultyDescription, AScriptErrorStopsTheBuildWithItsExactMessage) {
   EXPECT_NE(status, 0);
   EXPECT_NE(errors.find("victory.txt: " + script.last_error_string()), std::string::npos) << errors;
   EXPECT_FALSE(stored());
+  EXPECT_FALSE(fs::exists(root_ / "program" / "Campaigns" / "_Training 1939"));
 }
 
 // A [terrain] layer of Training's size with one letter on German land.
@@ -318,8 +354,8 @@ TEST_F(FaultyDescription, MapFaultsStopTheBuild) {
       {"campaign.txt", "patrons: B 5 2", "patrons: F 5 2", "patrons of F, which is no minor"},
       {"map.txt", "[rivers]", terrain_layer_with('f') + "[rivers]", "terrain letter f at 24,5 has no legend"},
       {"campaign.txt", "name: Training 1939", "name: ../Training 1939",
-       "\"../Training 1939\" cannot name a campaign file"},
-      {"campaign.txt", "resource: X 4 12", "resource: X 3 9", "country 12 owns land but has no capital"},
+       "'../Training 1939' cannot name a folder of the campaigns"},
+      {"campaign.txt", "resource: X 4 12", "resource: X 3 9", "Benelux Every country that owns land needs a capital"},
       {"campaign.txt", "unit: b 1 9 Battleship", "unit: b 1 1 Battleship", "Battleship 1 at 13,4 cannot stand"},
       {"campaign.txt", "unit: n 12 1 Benelux Corps", "", "unit letter n at 19,11 has no legend"},
       {"campaign.txt", "resource: p 0 1", "resource: p 0 4", "picture 4 is not of its kind"},
@@ -336,6 +372,7 @@ TEST_F(FaultyDescription, MapFaultsStopTheBuild) {
     EXPECT_NE(status, 0) << c.message;
     EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
     EXPECT_FALSE(stored()) << c.message;
+    EXPECT_FALSE(fs::exists(root_ / "program" / "Campaigns" / "_Training 1939")) << c.message;
   }
 }
 

@@ -1,5 +1,5 @@
 // campaign_builder: makes a campaign of data/campaigns/<name>/ and saves it
-// into the program folder's Campaigns/ as the editor would.
+// into the program folder's Campaigns/ through the editor's Save As.
 // Usage: campaign_builder <campaign folder> <program folder>.
 
 #include <cstdio>
@@ -9,7 +9,7 @@
 #include "common/model/campaign.hpp"
 #include "tools/campaign_builder/campaign_assembly.hpp"
 #include "tools/campaign_builder/campaign_description.hpp"
-#include "tools/campaign_builder/campaign_save_glue.hpp"
+#include "tools/campaign_builder/editor_save.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     using namespace qv7::campaign_build;
     const CampaignDescription description = read_description(source);
     auto campaign = assemble_campaign(description, argv[2]);
-    save_campaign_as(campaign, argv[2], source / "Scripts");
+    save_through_editor(campaign, argv[2], source);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "campaign_builder: %s: %s\n", source.filename().c_str(), e.what());
     return 1;

@@ -1,11 +1,15 @@
 // A campaign made end to end in the editor: New at 40 x 24, tiles, capitals
 // and cities drawn with the mouse, the sides set in the country data
 // dialog, units placed from the add unit window, a victory and a purchase
-// script compiled by Save, Save As and Open again; the rules load the file
-// as the game does.
+// script compiled by Save, Save As and Open again; then the game, in another
+// copy of the program folder holding the campaign, lists it, starts a
+// hot-seat game on it and ends a turn.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "common/core/linked_list.hpp"
@@ -23,6 +27,11 @@
 #include "editor/dialogs/add_unit_dialog.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/map_size_dialog.hpp"
+#include "game/dialogs/multiplayer_dialog.hpp"
+#include "game/dialogs/options_dialog.hpp"
+#include "game/dialogs/password_dialog.hpp"
+#include "game/dialogs/question_message_main_dialog.hpp"
+#include "game/dialogs/select_campaign_dialog.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/ui/combo_box.hpp"
 #include "platform/ui/controls.hpp"
@@ -31,6 +40,7 @@
 #include "platform/ui/scroll_bar.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/editor/country_dialog_fixture.hpp"
+#include "tests/game/set_up_fixture.hpp"
 
 namespace qv7::test {
 namespace {
@@ -99,12 +109,16 @@ class EndToEnd : public CountryDialogFixture {
     d.combo(1).set_cur_sel(alignment);
     d.notify(d.combo(1), plat::CBN_SELCHANGE);
   }
+  // Stamps count whole seconds: the file is dated two seconds on, as when
+  // the author edits it after Save As, not within the same second.
   void write_script(const std::string& relative, const char* text) {
-    std::ofstream(plat::host_path(window->execution_path() + relative)) << text;
+    const std::string path = plat::host_path(window->execution_path() + relative);
+    std::ofstream(path) << text;
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
   }
 };
 
-TEST_F(EndToEnd, TheEditorMakesACampaignThatSavesReopensAndLoadsAsTheGameLoadsIt) {
+TEST_F(EndToEnd, TheEditorMakesACampaignThatReopensEqualAndTheGamePlaysAHotSeatTurnOnIt) {
   skip_video_mode_dialog();
   window = &start();
   plat::set_message_box_presenter([this](const plat::MessageBoxRequest& r) {
@@ -125,9 +139,11 @@ TEST_F(EndToEnd, TheEditorMakesACampaignThatSavesReopensAndLoadsAsTheGameLoadsIt
   ASSERT_EQ(window->map_height(), 24);
   campaign = window->game()->campaign();
 
-  // The UK in the west, Germany in the east, each with a capital and a city.
-  paint_land(5, 10, 7, 12, 1);
-  paint_land(23, 28, 7, 12, 5);
+  // The UK in the west, Germany in the east, each with a capital and a city;
+  // small lands, as every click is an undo step with two copies of the
+  // campaign.
+  paint_land(6, 8, 8, 10, 1);
+  paint_land(24, 27, 8, 10, 5);
   window->on_menu_command(40029);
   place_resource(8, 10, 4);
   place_resource(6, 8, 3);
@@ -190,6 +206,91 @@ TEST_F(EndToEnd, TheEditorMakesACampaignThatSavesReopensAndLoadsAsTheGameLoadsIt
   rules.make(read, options, window->execution_path());
   EXPECT_EQ(read->unit_map()->item_at(7, 10)->country_id(), 1);
   EXPECT_TRUE(exits.empty());
+
+  // The editor ends; the game starts in a fresh copy of the program folder
+  // that also holds the saved campaign and its folder.
+  const std::string made = temp.host() + "/Campaigns/";
+  window = nullptr;
+  application.reset();
+  host.reset();
+  SCENARIO s;
+  namespace fs = std::filesystem;
+  const std::string campaigns = s.folder().host() + "/Campaigns/";
+  fs::copy(made + "E2E.cgn", campaigns + "E2E.cgn");
+  fs::copy(made + "_E2E", campaigns + "_E2E", fs::copy_options::recursive);
+  // The large shipped campaign would only slow the listing, which reads
+  // every file twice.
+  fs::remove(campaigns + "Europe 1939.cgn");
+  ASSERT_EQ(s.start(), -1);
+  s.to_main_menu();
+  RECORDING_WINDOW& w = s.window();
+  const auto last_box = [&] {
+    const auto& shown = s.host().message_boxes();
+    return shown.empty() ? std::string("no box") : shown.back().text;
+  };
+  const auto type_password = [&](const std::string& text) {
+    return when(*w.password_dialog(), [text](plat::HeadlessHost& h) {
+      h.type(text);
+      h.key(plat::VK_RETURN);
+    });
+  };
+
+  // Hot seat from the multiplayer dialog; the campaign is listed, readable,
+  // beside the shipped one, and its row starts the game.
+  game::SELECT_CAMPAIGN_DIALOG& select = *w.select_campaign_dialog();
+  std::vector<std::string> listed;
+  std::string listed_date;
+  const auto click_main_menu_button = [&] {
+    const plat::Point p = mid(w.main_menu_button_2_rect());
+    s.host().move_mouse(p.x, p.y);
+    s.host().click(p.x, p.y);
+  };
+  ASSERT_EQ(drive(s, click_main_menu_button,
+                  {
+                      when(*w.multiplayer_dialog(),
+                           [&](plat::HeadlessHost& h) {
+                             test::click(h, w.multiplayer_dialog()->button_rectangle_array()->item(0));
+                           }),
+                      when(select,
+                           [&](plat::HeadlessHost& h) {
+                             listed = select.campaign_name_list();
+                             const auto at = std::find(listed.begin(), listed.end(), "E2E");
+                             if (at == listed.end()) {
+                               test::click(h, select.cancel_button_rect());
+                               return;
+                             }
+                             const auto row = static_cast<std::int32_t>(at - listed.begin()) + 1;
+                             listed_date = select.campaign_date_list()[row - 1];
+                             test::click(h, select.highlight_box_rect(row - select.list_offset()));
+                           }),
+                      when(select, [&](plat::HeadlessHost& h) { test::click(h, select.okay_button_rect()); }),
+                      when(*w.options_dialog(), [](plat::HeadlessHost& h) { h.key(plat::VK_RETURN); }),
+                      type_password("alpha"),
+                  }),
+            -1)
+      << last_box();
+  EXPECT_EQ(listed, (std::vector<std::string>{"E2E", "Training 1939"}));
+  EXPECT_EQ(listed_date, "September 1, 1939");
+  ASSERT_TRUE(w.show_game());
+  const GAME& game = *w.game();
+  EXPECT_TRUE(game.options()->hotseat());
+  ASSERT_EQ(game.campaign()->unit_map()->width(), 40);
+  ASSERT_TRUE(game.campaign()->unit_map()->item_at(24, 10));
+  EXPECT_EQ(game.campaign()->unit_map()->item_at(24, 10)->country_id(), 5);
+  EXPECT_EQ(game.campaign()->victory_event_list()->count(), 1);
+
+  // The end of turn runs its steps and hands over to the other side, which
+  // sets its password.
+  const bool axis_first = game.campaign()->axis_turn();
+  ASSERT_EQ(drive(s, [&] { w.post_command(15); },
+                  {when(*w.question_message_main_dialog(), [](plat::HeadlessHost& h) { h.key(plat::VK_RETURN); }),
+                   type_password("beta")}),
+            -1)
+      << last_box();
+  EXPECT_EQ(game.campaign()->axis_turn(), !axis_first);
+  EXPECT_TRUE(w.show_game());
+  EXPECT_EQ(last_box(), "no box");
+  s.screenshot("end_to_end_game_after_first_turn");
 }
 
 }  // namespace
