@@ -62,9 +62,11 @@ void ANIMATE_REORGANIZATION::reorganization_move(const ref<UNIT>& unit, const re
   if (!naval && operational_movement_possible(*unit, position))
     unit_operate_list = rules.calculate_unit_operate_list(position);
 
-  // The reachable position nearest to the destination.
+  // The reachable position nearest to the destination. A destination at sea
+  // (a plan's goal may lie there) belongs to no country and sets no limit.
   std::int32_t limit = 0;
-  if (!naval && !neutral_destination && campaign.country_array()->item(tile.country_id())->activation() == 100)
+  if (!naval && !neutral_destination && tile.country_id() != 0 &&
+      campaign.country_array()->item(tile.country_id())->activation() == 100)
     limit = air ? 1000 : 5;
   auto nearest = [&](bool threat_checks) {
     return rules.calculate_position_nearest_desired_destination_position(position, destination, unit_movement_list,

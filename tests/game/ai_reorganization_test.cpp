@@ -299,6 +299,26 @@ TEST_F(Reorganization, AirUnitsHeadWhereTheirPlanRowSays) {
   }
 }
 
+// A plan's goal comes from the campaign's scripts and may lie at sea, where
+// no country owns the tile: the fleet still flies towards it.
+TEST_F(Reorganization, AnAirFleetHeadsForAGoalAtSea) {
+  next_campaign();
+  b.side(2, 2);
+  land(0, 0, 5, 5);
+  land(7, 0, 7, 5, 2);
+  campaign().set_rebasing(true);
+  b.resource(1, 2, 3);
+  b.unit(7, 4, 1, 2, 8);
+  UNIT& air = b.unit(3, 2, 7, 5, 8);
+  air.set_action_points(1);
+  assign(2, {{6, 2}}, 3, 2);
+  play();
+  air.combat_target_info()->set_sr(1);
+  lists({{3, 2}});
+  window().handle_air_unit_reorganization();
+  EXPECT_GT(where(&air).first, 3);
+}
+
 // Warships: an offensive's strong and supplied ship heads for the goal, a
 // weak one for port; a garrison's ship stays; with fog of war a submarine's
 // move takes one random draw, without none.
