@@ -12,56 +12,16 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
-#include "common/model/resource.hpp"
-#include "common/model/terrain.hpp"
-#include "common/model/tile.hpp"
-#include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
 #include "game/main_window.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/host/headless_host.hpp"
+#include "tests/game/game_screen_setup.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/campaign_tables.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace qv7::bench {
-
-// The game screen's surfaces and sheets, as a game start makes them.
-inline void make_screen(game::MAIN_WINDOW& w, qv7::CAMPAIGN& campaign) {
-  w.set_map_size(campaign.tile_map()->width(), campaign.tile_map()->height());
-  w.calculate_window_layout();
-  w.calculate_map_rect();
-  w.initialize_filled_tile_dc();
-  w.initialize_mini_map_dc();
-  w.initialize_mini_tile_dc();
-  w.initialize_game_menu_buttons_dc();
-  w.initialize_medal_sprite_dc();
-  w.initialize_flag_sprite_dc();
-  w.initialize_interceptor_escort_dc();
-  w.initialize_industry_dc();
-  w.initialize_background_bitmap();
-  w.initialize_info_bar_dc();
-  w.initialize_unit_box_bitmap();
-  w.initialize_resource_box_bitmap();
-  w.initialize_date_mini_map_box_bitmap();
-  w.initialize_flag_mpp_box_bitmap();
-  const auto give_picture = [](const auto& map) {
-    for (std::int32_t x = 0; x < map->width(); ++x)
-      for (std::int32_t y = 0; y < map->height(); ++y)
-        if (const auto& item = map->item_at(x, y); item && item->index() == 0) item->set_index(1);
-  };
-  give_picture(campaign.tile_map());
-  give_picture(campaign.river_map());
-  give_picture(campaign.terrain_map());
-  give_picture(campaign.resource_map());
-  give_picture(campaign.unit_map());
-  w.initialize_primary_surface();
-  w.initialize_buffer_surface();
-  w.initialize_map_buffer_surface();
-  w.initialize_map_surface();
-  w.initialize_war_map_buffer_surface();
-  w.refresh_surfaces();
-}
 
 // The threat picture the turn driver computes before the phases.
 inline void threat_picture(qv7::GAME& g) {
@@ -121,7 +81,7 @@ inline void run_prepared_on_large_campaign(benchmark::State& state, PREPARE&& pr
       game->campaign()->set_axis_turn(true);
       window->set_game(game);
       try {
-        make_screen(*window, *game->campaign());
+        qv7::test::make_game_screen(*window, *game->campaign());
         threat_picture(*game);
         prepare(*window);
         state.ResumeTiming();
