@@ -1,9 +1,8 @@
 // One computer side's whole turn, headless on the real window: the turn
 // driver's nine blocks with their recalculations and every phase, with the
 // playback a person would watch. On a generated campaign of 56 x 56 tiles and
-// 250 units, and ten sides' turns in a row on the large campaign, each turn
-// timed on its own with the ends of turn between them untimed. The virtual
-// clock makes the pauses free.
+// 250 units, and on ten large campaigns of different seeds, each turn timed
+// on its own. The virtual clock makes the pauses free.
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -31,20 +30,21 @@ void BM_AiWholeTurnMediumCampaign(benchmark::State& state) {
 }
 BENCHMARK(BM_AiWholeTurnMediumCampaign)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Each iteration is the next side's turn of the same game; the counters give
-// the median and the worst turn.
+// Each iteration is the Axis turn on the large campaign made from the next
+// seed; the counters give the median and the worst turn.
 void BM_AiWholeTurnsLargeCampaign(benchmark::State& state) {
   run_on_game_window(state, [&state](MAIN_WINDOW& w, plat::HeadlessHost&) {
-    const auto game = fresh_computer_game(w, ready_campaign([] { return CampaignBuilder::large(); }));
-    // The end of turn hands over to the next side without playing it.
-    w.self_play = true;
     std::vector<double> seconds;
+    std::uint32_t seed = 1;
     for (auto _ : state) {
+      const auto original = ready_campaign([seed] { return CampaignBuilder::large(seed); });
+      const auto game = fresh_computer_game(w, original);
+      ++seed;
       const auto start = std::chrono::steady_clock::now();
       play_computer_turn(w);
       seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
       state.SetIterationTime(seconds.back());
-      w.handle_end_turn();
+      benchmark::DoNotOptimize(game->campaign()->axis_turn());
     }
     if (seconds.empty()) return;
     std::sort(seconds.begin(), seconds.end());
@@ -52,7 +52,6 @@ void BM_AiWholeTurnsLargeCampaign(benchmark::State& state) {
     state.counters["median_s"] =
         seconds.size() % 2 == 1 ? seconds[middle] : (seconds[middle - 1] + seconds[middle]) / 2;
     state.counters["worst_s"] = seconds.back();
-    benchmark::DoNotOptimize(game->campaign()->axis_turn());
   });
 }
 BENCHMARK(BM_AiWholeTurnsLargeCampaign)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
