@@ -12,82 +12,59 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
-#include "common/model/resource.hpp"
-#include "common/model/terrain.hpp"
-#include "common/model/tile.hpp"
-#include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
 #include "game/main_window.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/host/headless_host.hpp"
+#include "tests/game/game_screen_setup.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/campaign_tables.hpp"
 #include "tests/support/temp_folder.hpp"
+#include "tests/support/threat_picture.hpp"
 
 namespace qv7::bench {
 
-// The game screen's surfaces and sheets, as a game start makes them.
-inline void make_screen(game::MAIN_WINDOW& w, qv7::CAMPAIGN& campaign) {
-  w.set_map_size(campaign.tile_map()->width(), campaign.tile_map()->height());
-  w.calculate_window_layout();
-  w.calculate_map_rect();
-  w.initialize_filled_tile_dc();
-  w.initialize_mini_map_dc();
-  w.initialize_mini_tile_dc();
-  w.initialize_game_menu_buttons_dc();
-  w.initialize_medal_sprite_dc();
-  w.initialize_flag_sprite_dc();
-  w.initialize_interceptor_escort_dc();
-  w.initialize_industry_dc();
-  w.initialize_background_bitmap();
-  w.initialize_info_bar_dc();
-  w.initialize_unit_box_bitmap();
-  w.initialize_resource_box_bitmap();
-  w.initialize_date_mini_map_box_bitmap();
-  w.initialize_flag_mpp_box_bitmap();
-  const auto give_picture = [](const auto& map) {
-    for (std::int32_t x = 0; x < map->width(); ++x)
-      for (std::int32_t y = 0; y < map->height(); ++y)
-        if (const auto& item = map->item_at(x, y); item && item->index() == 0) item->set_index(1);
-  };
-  give_picture(campaign.tile_map());
-  give_picture(campaign.river_map());
-  give_picture(campaign.terrain_map());
-  give_picture(campaign.resource_map());
-  give_picture(campaign.unit_map());
-  w.initialize_primary_surface();
-  w.initialize_buffer_surface();
-  w.initialize_map_buffer_surface();
-  w.initialize_map_surface();
-  w.initialize_war_map_buffer_surface();
-  w.refresh_surfaces();
-}
-
 // The threat picture the turn driver computes before the phases.
 inline void threat_picture(qv7::GAME& g) {
-  g.calculate_land_connection_map(false);
-  g.calculate_naval_connection_map(true);
-  g.calculate_offensive_power_map();
-  g.calculate_defensive_power_map();
-  g.calculate_sorted_offensive_land_unit_list();
-  g.calculate_sorted_defensive_land_unit_list();
-  g.calculate_sorted_offensive_naval_unit_list();
-  g.calculate_sorted_defensive_naval_unit_list();
-  g.calculate_sorted_amphibious_transport_list();
-  g.calculate_tactical_land_maps();
-  g.calculate_tactical_air_maps();
-  g.calculate_tactical_naval_maps();
-  g.calculate_sorted_threatened_city_by_land_list();
-  g.calculate_sorted_threatened_city_by_air_list();
-  g.calculate_sorted_threatened_city_by_naval_list();
-  g.calculate_sorted_threatened_port_by_land_list();
-  g.calculate_sorted_threatened_port_by_air_list();
-  g.calculate_sorted_threatened_port_by_naval_list();
+  qv7::test::connection_maps(g);
+  qv7::test::threat_picture(g);
 }
 
-// Runs the step, timed, after the untimed preparation.
-template <class PREPARE, class STEP>
-inline void run_prepared_on_large_campaign(benchmark::State& state, PREPARE&& prepare, STEP&& step) {
+// The campaign made ready for the computer opponent: its tables complete,
+// the sea's movement costs (ships need them), operational moves and
+// rebasing on.
+template <class MAKE>
+inline qv7::ref<qv7::CAMPAIGN> ready_campaign(MAKE&& make_campaign) {
+  const qv7::ref<qv7::CAMPAIGN> campaign = make_campaign();
+  qv7::test::complete_tables(*campaign);
+  auto costs = std::make_shared<qv7::GAME_LIST<std::int32_t>>();
+  for (int cost : {1, 1, 1, 1, 2, 2}) costs->extend(cost);
+  campaign->set_movement_cost_list(costs);
+  campaign->set_operational_movement(true);
+  campaign->set_rebasing(true);
+  return campaign;
+}
+
+// A computer game of a copy of the campaign, seeded, the Axis to move, on
+// the window with the game screen made.
+inline qv7::ref<qv7::GAME> fresh_computer_game(game::MAIN_WINDOW& window, const qv7::ref<qv7::CAMPAIGN>& original) {
+  auto options = std::make_shared<qv7::OPTIONS>();
+  options->make();
+  options->set_ai(true);
+  options->set_axis_ai(true);
+  auto game = std::make_shared<qv7::GAME>();
+  game->make(qv7::deep_twin(original), options, window.execution_path());
+  game->seed_random(7);
+  game->campaign()->set_axis_turn(true);
+  window.set_game(game);
+  qv7::test::make_game_screen(window, *game->campaign());
+  return game;
+}
+
+// Runs body(window, host) on the real window, headless, in a copy of the
+// program folder; a program exit skips the benchmark with its message.
+template <class BODY>
+inline void run_on_game_window(benchmark::State& state, BODY&& body) {
   qv7::test::TempFolder folder;
   const std::filesystem::path previous = std::filesystem::current_path();
   set_up_game_program_copy(folder);
@@ -101,43 +78,41 @@ inline void run_prepared_on_large_campaign(benchmark::State& state, PREPARE&& pr
     window->show();
     host.switch_away();
     host.run_script();
-    const qv7::ref<qv7::CAMPAIGN> original = qv7::test::CampaignBuilder::large();
-    qv7::test::complete_tables(*original);
-    // Ships need the movement costs of the sea tiles.
-    auto costs = std::make_shared<qv7::GAME_LIST<std::int32_t>>();
-    for (int cost : {1, 1, 1, 1, 2, 2}) costs->extend(cost);
-    original->set_movement_cost_list(costs);
-    original->set_operational_movement(true);
-    original->set_rebasing(true);
-    auto options = std::make_shared<qv7::OPTIONS>();
-    options->make();
-    options->set_ai(true);
-    options->set_axis_ai(true);
-    for (auto _ : state) {
-      state.PauseTiming();
-      auto game = std::make_shared<qv7::GAME>();
-      game->make(qv7::deep_twin(original), qv7::deep_twin(options), window->execution_path());
-      game->seed_random(7);
-      game->campaign()->set_axis_turn(true);
-      window->set_game(game);
-      try {
-        make_screen(*window, *game->campaign());
-        threat_picture(*game);
-        prepare(*window);
-        state.ResumeTiming();
-        step(*window);
-      } catch (const qv7::game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
-        const auto& boxes = host.message_boxes();
-        state.SkipWithError(boxes.empty() ? "the step failed" : boxes.back().text.c_str());
-        break;
-      }
-      benchmark::DoNotOptimize(game->campaign()->plan_event_list()->count());
+    try {
+      body(*window, host);
+    } catch (const qv7::game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
+      const auto& boxes = host.message_boxes();
+      state.SkipWithError(boxes.empty() ? "the step failed" : boxes.back().text.c_str());
     }
     window->destroy();
   }
   qv7::game::STRATEGY_GAME_WINDOW::set_exit_function(nullptr);
   std::filesystem::current_path(previous);
   qv7::reset_all_onces();
+}
+
+// Runs the step on the made campaign, timed, after the untimed preparation.
+template <class MAKE, class PREPARE, class STEP>
+inline void run_prepared_on_campaign(benchmark::State& state, MAKE&& make_campaign, PREPARE&& prepare,
+                                     STEP&& step) {
+  run_on_game_window(state, [&](game::MAIN_WINDOW& window, plat::HeadlessHost&) {
+    const qv7::ref<qv7::CAMPAIGN> original = ready_campaign(make_campaign);
+    for (auto _ : state) {
+      state.PauseTiming();
+      const qv7::ref<qv7::GAME> game = fresh_computer_game(window, original);
+      threat_picture(*game);
+      prepare(window);
+      state.ResumeTiming();
+      step(window);
+      benchmark::DoNotOptimize(game->campaign()->plan_event_list()->count());
+    }
+  });
+}
+
+// Runs the step, timed, after the untimed preparation.
+template <class PREPARE, class STEP>
+inline void run_prepared_on_large_campaign(benchmark::State& state, PREPARE&& prepare, STEP&& step) {
+  run_prepared_on_campaign(state, [] { return qv7::test::CampaignBuilder::large(); }, prepare, step);
 }
 
 template <class STEP>

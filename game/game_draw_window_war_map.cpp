@@ -33,7 +33,9 @@ void GAME_DRAW_WINDOW::draw_war_map_to_buffer() {
     operating_unit = false;
     unloading_unit = false;
     placing_new_unit = false;
-    unit_movement_list.reset();
+    // An empty list rather than none: a failure's report clears the lists
+    // before the switches come back.
+    unit_movement_list = std::make_shared<EDGES>();
     const OPTIONS& options = must(must(game_).options());
     const plat::Rect war = war_map_rect();
     const std::int32_t band_width = std::min(map_rect_.width(), 640);

@@ -288,8 +288,9 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // keep (in the order of close_open_dialogs).
   virtual void close_open_set_up_dialogs() {}
   // Writes the snapshot, creating the folders; a file that cannot be
-  // written is reported without stopping the turn.
-  void write_saved_game(const ref<SAVED_GAME>& snapshot, const std::string& folder, const std::string& name);
+  // written is reported without stopping the turn. Virtual so that a test
+  // can look at the game at the moment a turn's save is written.
+  virtual void write_saved_game(const ref<SAVED_GAME>& snapshot, const std::string& folder, const std::string& name);
 
  private:
   // One end of turn; true when the computer's turn ran and its own end of

@@ -17,9 +17,11 @@ struct SUMMARY_ENTRY {
 
 // The stored form: the text followed by the id in decimal.
 std::string joined_summary_entry(const SUMMARY_ENTRY& entry);
-// From the stored form: the last two characters when they read as an
-// integer (blanks and a sign allowed), else the last one when it is a digit,
-// are the id and are cut off; otherwise the id is 7 and the text whole.
+// From the stored form: the last two characters when both are ASCII digits,
+// else the last one when it is, are the id and are cut off; otherwise the id
+// is 7 and the text whole. Blanks and signs stay text: a saved or received
+// game never gives a negative id, and a text ending in a blank comes back
+// whole.
 SUMMARY_ENTRY split_summary_entry(const std::string& stored);
 
 }  // namespace qv7::game

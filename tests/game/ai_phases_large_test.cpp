@@ -11,29 +11,10 @@
 #include "tests/game/scenario.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/campaign_tables.hpp"
+#include "tests/support/threat_picture.hpp"
 
 namespace qv7::test {
 namespace {
-
-// The threat picture the turn driver computes before each block.
-void threat_picture(GAME& g) {
-  g.calculate_offensive_power_map();
-  g.calculate_defensive_power_map();
-  g.calculate_sorted_offensive_land_unit_list();
-  g.calculate_sorted_defensive_land_unit_list();
-  g.calculate_sorted_offensive_naval_unit_list();
-  g.calculate_sorted_defensive_naval_unit_list();
-  g.calculate_sorted_amphibious_transport_list();
-  g.calculate_tactical_land_maps();
-  g.calculate_tactical_air_maps();
-  g.calculate_tactical_naval_maps();
-  g.calculate_sorted_threatened_city_by_land_list();
-  g.calculate_sorted_threatened_city_by_air_list();
-  g.calculate_sorted_threatened_city_by_naval_list();
-  g.calculate_sorted_threatened_port_by_land_list();
-  g.calculate_sorted_threatened_port_by_air_list();
-  g.calculate_sorted_threatened_port_by_naval_list();
-}
 
 TEST(AiPhasesLarge, OneSidesMovingPhasesLeaveTheLargeCampaignConsistent) {
   SCENARIO s;
@@ -59,8 +40,7 @@ TEST(AiPhasesLarge, OneSidesMovingPhasesLeaveTheLargeCampaignConsistent) {
   auto game = std::make_shared<GAME>();
   game->make(campaign, options, w.execution_path());
   game->seed_random(11);
-  game->calculate_land_connection_map(false);
-  game->calculate_naval_connection_map(true);
+  connection_maps(*game);
   w.set_game(game);
   make_game_screen(w, *campaign);
 

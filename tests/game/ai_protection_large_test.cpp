@@ -14,26 +14,10 @@
 #include "common/store/object_store.hpp"
 #include "tests/game/turn_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
+#include "tests/support/threat_picture.hpp"
 
 namespace qv7::test {
 namespace {
-
-// The threat picture the turn driver computes before the phases.
-void threat_picture(GAME& g) {
-  g.calculate_offensive_power_map();
-  g.calculate_defensive_power_map();
-  g.calculate_sorted_offensive_land_unit_list();
-  g.calculate_sorted_defensive_land_unit_list();
-  g.calculate_tactical_land_maps();
-  g.calculate_tactical_air_maps();
-  g.calculate_tactical_naval_maps();
-  g.calculate_sorted_threatened_city_by_land_list();
-  g.calculate_sorted_threatened_city_by_air_list();
-  g.calculate_sorted_threatened_city_by_naval_list();
-  g.calculate_sorted_threatened_port_by_land_list();
-  g.calculate_sorted_threatened_port_by_air_list();
-  g.calculate_sorted_threatened_port_by_naval_list();
-}
 
 TEST(AiProtectionLarge, ThePhasesOfOneSideLeaveTheLargeCampaignValid) {
   TURN_FIXTURE f;

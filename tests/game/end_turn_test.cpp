@@ -145,10 +145,10 @@ TEST(EndTurn, ReachingTheEndDateExactlyDoesNotEndTheCampaign) {
 }
 
 // Against the computer: the autosave of the finished turn and, with the
-// debug save on, a dated copy named for the player's turn.
+// debug save on, a dated copy named for the player's turn; then the
+// computer's turn and its own saves. The hook sees each save as it is
+// written.
 TEST(EndTurn, ComputerGameWritesTheAutosaveAndTheDebugSave) {
-  GTEST_SKIP() << "the computer's turn now follows at once and ends its own turn: these checks of the moment "
-                  "between the two turns need a hook there";
   TURN_FIXTURE f;
   ref<CAMPAIGN> campaign = small_campaign();
   campaign->set_date(day(1940, 3, 20));
@@ -158,22 +158,44 @@ TEST(EndTurn, ComputerGameWritesTheAutosaveAndTheDebugSave) {
   f.scenario().host().key(plat::VK_F1);
   f.scenario().run_script();
   ASSERT_TRUE(f.window().debug_save());
+  // Each save as it is written, with the side to move at that moment.
+  struct WRITTEN {
+    std::string path;
+    bool axis_turn;
+    ref<SAVED_GAME> saved;
+    bool equals_game;
+  };
+  std::vector<WRITTEN> written;
+  f.window().saved_game_hook = [&](const std::string& path) {
+    const auto saved = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(plat::host_path(path)));
+    written.push_back(
+        {path, f.campaign().axis_turn(), saved, saved && deep_equal(saved->campaign(), f.window().game()->campaign())});
+  };
   const std::string report = f.end_turn();
-  EXPECT_TRUE(f.campaign().axis_turn());
-  const auto saved = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(saved_file(f, f.text("#SAVE="))));
-  ASSERT_TRUE(saved);
-  EXPECT_TRUE(saved->campaign()->axis_turn());
-  EXPECT_EQ(*saved->campaign()->date(), *day(1940, 4, 17));
-  const std::string debug =
-      f.host_path(f.text("#SAVE=") + "\\DEBUG\\1940 - 04 - 17 (" + f.text("#SAVED_GAME_TEXT_1=") + ").sav");
-  const auto copy = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(debug));
-  ASSERT_TRUE(copy);
-  EXPECT_TRUE(deep_equal(copy->campaign(), saved->campaign()));
-  if (!report.empty()) {
-    ASSERT_TRUE(stopped_at_foreign_stub(report)) << report;
-    GTEST_SKIP() << "the rest of the computer's hand-over waits for: " << report;
-  }
-  EXPECT_TRUE(f.window().ai_turn);
+  f.window().saved_game_hook = nullptr;
+  ASSERT_EQ(report, "");
+  const std::string autosave = f.window().autosave_path(RECORDING_WINDOW::AUTOSAVE_MODE::ai);
+  const std::string debug = f.window().execution_path() + f.text("#SAVE=") + "\\DEBUG\\";
+  // The player's end: the autosave, equal to the game with the computer's
+  // side to move, and its copy named by the date and the player's text.
+  ASSERT_EQ(written.size(), 4u);
+  EXPECT_EQ(written[0].path, autosave);
+  EXPECT_TRUE(written[0].axis_turn);
+  ASSERT_TRUE(written[0].saved);
+  EXPECT_TRUE(written[0].equals_game);
+  EXPECT_EQ(*written[0].saved->campaign()->date(), *day(1940, 4, 17));
+  EXPECT_EQ(written[1].path, debug + "1940 - 04 - 17 (" + f.text("#SAVED_GAME_TEXT_1=") + ").sav");
+  ASSERT_TRUE(written[1].saved);
+  EXPECT_TRUE(deep_equal(written[1].saved->campaign(), written[0].saved->campaign()));
+  // The computer's turn follows at once; its end moves the date on and
+  // saves again, the player's side to move, and the copy has no player's
+  // text.
+  EXPECT_EQ(written[2].path, autosave);
+  EXPECT_FALSE(written[2].axis_turn);
+  EXPECT_TRUE(written[2].equals_game);
+  EXPECT_EQ(written[3].path, debug + "1940 - 05 - 01.sav");
+  EXPECT_FALSE(f.campaign().axis_turn());
+  EXPECT_FALSE(f.window().ai_turn);
 }
 
 // Hot seat: the side flips, the next player is the one at the screen, and

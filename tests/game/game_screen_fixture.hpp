@@ -10,15 +10,11 @@
 
 #include "common/game_rules/game.hpp"
 #include "common/model/options.hpp"
+#include "tests/game/game_screen_setup.hpp"
 #include "tests/game/scenario.hpp"
 #include "tests/support/campaign_builder.hpp"
 
 namespace qv7::test {
-
-// Makes the game screen's layout, pictures, map surfaces and sheets for the
-// window's game on the campaign, as a game start does. Map objects made in
-// code carry no picture: they get the first cell of their sheet.
-void make_game_screen(RECORDING_WINDOW& w, CAMPAIGN& campaign);
 
 class GAME_SCREEN {
  public:

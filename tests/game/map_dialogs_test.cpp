@@ -23,6 +23,7 @@
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
 #include "game/dialogs/war_map_dialog.hpp"
+#include "game/summary_entry.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/gfx/dc.hpp"
 #include "tests/game/game_screen_fixture.hpp"
@@ -303,6 +304,26 @@ TEST_F(MapDialogs, AfterTheGameTheDeclareButtonIsDisabledAndNoSelectionAsksNothi
     map().close_dialog();
   });
   EXPECT_FALSE(box);
+}
+
+TEST_F(MapDialogs, MissedMessagesFollowTheMapAsTheirOwnTextAndFlag) {
+  start();
+  // The entries are (text, id) pairs: a text that ends in digits keeps
+  // them, and a two-digit id is whole.
+  const std::vector<game::SUMMARY_ENTRY> missed = {
+      {"Convoy lost off hex 12", 3}, {"Bulgaria joins the Axis", 12}, {"Quiet front", 0}};
+  g.window().missed_splash_list() = missed;
+  game::SPLASH_MESSAGE_DIALOG& splash = *g.window().splash_message_dialog();
+  std::vector<game::SUMMARY_ENTRY> shown;
+  g.scenario().host().set_idle_hook([&](plat::HeadlessHost&) {
+    if (map().is_running()) map().close_dialog();
+    const game::SUMMARY_ENTRY showing{splash.message(), splash.country_id()};
+    if (splash.is_running() && (shown.empty() || shown.back() != showing)) shown.push_back(showing);
+  });
+  g.window().on_menu_command(18);
+  g.scenario().host().set_idle_hook(nullptr);
+  EXPECT_EQ(shown, missed);
+  EXPECT_TRUE(g.window().missed_splash_list().empty());
 }
 
 TEST_F(MapDialogs, Screenshots) {

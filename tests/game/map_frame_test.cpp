@@ -166,6 +166,18 @@ TEST(MapFrame, TheClippedBandScanGivesTheSamePictureAsTheFullOne) {
   EXPECT_NE(std::count(full.begin(), full.end(), 0u), static_cast<std::ptrdiff_t>(full.size()));
 }
 
+// A failure while the war map draws is reported, not a crash: the report
+// clears the selection lists, which the drawing has swapped for empty ones.
+TEST(MapFrame, AFailedWarMapIsReported) {
+  CampaignBuilder b = land_map(12, 8);
+  b.tile(3, 3).set_index(0);
+  MAP_DRAWING drawing(b.campaign());
+  MAP_TEST_WINDOW& window = drawing.window();
+  const auto moves = window.unit_movement_list;
+  EXPECT_THROW(window.draw_war_map_to_buffer(), game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT);
+  EXPECT_EQ(window.unit_movement_list, moves);
+}
+
 TEST(MapFrame, TheWarMapShowsNoSelectionOrHighlight) {
   CampaignBuilder b = land_map(12, 8);
   MAP_DRAWING drawing(b.campaign());

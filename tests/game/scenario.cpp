@@ -47,6 +47,12 @@ void RECORDING_WINDOW::handle_declaration_of_war(std::int32_t country_id) {
   MAIN_WINDOW::handle_declaration_of_war(country_id);
 }
 
+void RECORDING_WINDOW::write_saved_game(const ref<SAVED_GAME>& snapshot, const std::string& folder,
+                                        const std::string& name) {
+  MAIN_WINDOW::write_saved_game(snapshot, folder, name);
+  if (saved_game_hook) saved_game_hook(folder + "\\" + name);
+}
+
 bool RECORDING_WINDOW::mouse_on_tile(std::int32_t x, std::int32_t y) {
   if (!diamond_tiles) return MAIN_WINDOW::mouse_on_tile(x, y);
   return std::abs(x - 64) * 32 + std::abs(y - 32) * 64 < 64 * 32;

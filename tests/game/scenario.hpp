@@ -42,12 +42,17 @@ class RECORDING_WINDOW : public game::MAIN_WINDOW {
   // (for tests of the handlers that do not look at a full frame).
   bool skip_game_screen_paint = false;
   void on_paint() override;
+  void write_saved_game(const ref<SAVED_GAME>& snapshot, const std::string& folder, const std::string& name) override;
   // With a hook set, a country joining a side, or a declaration of war,
   // goes to it instead of the turn engine.
   void handle_country_join(std::int32_t country_id, std::int32_t alignment) override;
   void handle_declaration_of_war(std::int32_t country_id) override;
   std::function<void(std::int32_t, std::int32_t)> country_join_hook;
   std::function<void(std::int32_t)> declaration_of_war_hook;
+  // With a hook set, every saved game a turn writes is handed to it (by its
+  // path in the program's form) right after the file is written, before the
+  // turn goes on.
+  std::function<void(const std::string&)> saved_game_hook;
 
   std::map<int, int> ticks;        // timer id -> ticks
   std::map<int, std::vector<std::uint64_t>> tick_times;  // timer id -> clock at each tick

@@ -290,12 +290,19 @@ TEST(SummaryEntries, TheStoredFormSplitsAtItsTrailingDigits) {
       {"Quiet turn0", {"Quiet turn", 0}},
       {"No country", {"No country", 7}},
       {"Spent 100", {"Spent 1", 0}},
-      {"Ends in a blank 4", {"Ends in a blank", 4}},
+      // Only ASCII digits are the id: a blank or a sign stays text, so no
+      // stored or received text gives a negative id or loses its blank.
+      {"Ends in a blank 4", {"Ends in a blank ", 4}},
+      {"Ends in a sign-5", {"Ends in a sign-", 5}},
+      {"Sign alone+", {"Sign alone+", 7}},
+      {"9", {"", 9}},
   };
   for (const auto& [stored, entry] : table) {
     EXPECT_EQ(game::split_summary_entry(stored), entry) << stored;
   }
   EXPECT_EQ(game::joined_summary_entry({"Italy surrenders", 6}), "Italy surrenders6");
+  for (const game::SUMMARY_ENTRY& entry : {game::SUMMARY_ENTRY{"Raid off Malta -", 3}, {"Blank ", 12}})
+    EXPECT_EQ(game::split_summary_entry(game::joined_summary_entry(entry)), entry) << entry.text;
 }
 
 }  // namespace

@@ -74,6 +74,11 @@ class CampaignBuilder {
   // type, the same for the same seed.
   static ref<CAMPAIGN> large(std::uint32_t seed = 1);
 
+  // The same kind of campaign on a map of any size: resources, terrain and
+  // rivers as dense as on the large one, and the given number of units.
+  static ref<CAMPAIGN> generated(std::int32_t width, std::int32_t height, std::int32_t units,
+                                 std::uint32_t seed = 1);
+
  private:
   ref<CAMPAIGN> campaign_;
 };
