@@ -170,9 +170,16 @@ UNIT& CampaignBuilder::unit(std::int32_t x, std::int32_t y, std::int32_t unit_id
   return *made;
 }
 
-ref<CAMPAIGN> CampaignBuilder::large(std::uint32_t seed) {
-  constexpr std::int32_t width = 128;
-  constexpr std::int32_t height = 64;
+ref<CAMPAIGN> CampaignBuilder::large(std::uint32_t seed) { return generated(128, 64, 1000, seed); }
+
+ref<CAMPAIGN> CampaignBuilder::generated(std::int32_t width, std::int32_t height, std::int32_t unit_count,
+                                         std::uint32_t seed) {
+  // The large campaign's 600 resources, 800 terrain features and 300 rivers
+  // on 128 x 64 tiles, in proportion to the area.
+  const std::int32_t area = width * height;
+  const std::int32_t resource_count = area * 600 / 8192;
+  const std::int32_t terrain_count = area * 800 / 8192;
+  const std::int32_t river_count = area * 300 / 8192;
   // mt19937's sequence is fixed by the standard; the distributions are not,
   // so the draws below use its raw output.
   std::mt19937 random(seed);
@@ -191,20 +198,20 @@ ref<CAMPAIGN> CampaignBuilder::large(std::uint32_t seed) {
 
   const auto& tiles = *b.campaign()->tile_map();
   auto is_land = [&](std::int32_t x, std::int32_t y) { return tiles.item_at(x, y)->type_id() == land_domain; };
-  for (int i = 0; i < 600; ++i) {
+  for (std::int32_t i = 0; i < resource_count; ++i) {
     const std::int32_t x = below(width), y = below(height);
     if (is_land(x, y)) b.resource(x, y, below(7), 1 + below(10));
   }
-  for (int i = 0; i < 800; ++i) {
+  for (std::int32_t i = 0; i < terrain_count; ++i) {
     const std::int32_t x = below(width), y = below(height);
     if (is_land(x, y)) b.terrain(x, y, 1 + below(4));
   }
-  for (int i = 0; i < 300; ++i) {
+  for (std::int32_t i = 0; i < river_count; ++i) {
     const std::int32_t x = below(width), y = below(height);
     if (is_land(x, y)) b.river(x, y, 1 << below(8));
   }
   int units = 0;
-  while (units < 1000) {
+  while (units < unit_count) {
     const std::int32_t x = below(width), y = below(height);
     if (b.campaign()->unit_map()->item_at(x, y)) continue;
     const std::int32_t unit_id = units % 16;
