@@ -159,6 +159,7 @@ void ANIMATE_PROTECTIVE_MOVEMENT::protect_cities_with_land_units(const ref<MAP_P
 
 void ANIMATE_PROTECTIVE_MOVEMENT::animate_protection_of_cities_and_fortifications() {
   try {
+    const GAME::REACH_MEMO_SCOPE remembered(*game_);
     start_thinking();
     for (const bool second_pass : {false, true})
       for (std::int32_t x = 0; x < map_width(); ++x)

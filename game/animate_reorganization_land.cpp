@@ -178,6 +178,7 @@ void ANIMATE_REORGANIZATION::handle_land_unit_reorganization() {
   try {
     GAME& rules = *game_;
     CAMPAIGN& campaign = *rules.campaign();
+    const GAME::REACH_MEMO_SCOPE remembered(rules);
     start_thinking();
     // The list is walked as the last recalculation left it; moves change the
     // map, not the list.

@@ -39,6 +39,8 @@ void ANIMATION_ENGINE::animate_replay_list() {
     const OPTIONS& options = must(must(game_).options());
     replay_snapshot_ = list.items();
     for (std::size_t index = 0; index < replay_snapshot_.size(); ++index) {
+      // Playing changes units in ways the rules' remembered ranges cannot see.
+      game_->forget_reach_memo();
       play_replay_record(index);
       if (!options.ai() && !options.network()) {
         progress += ".";
@@ -49,6 +51,7 @@ void ANIMATION_ENGINE::animate_replay_list() {
     }
     replay_snapshot_.clear();
     list.go_i_th(list.count() + 1);
+    game_->forget_reach_memo();
     animating_replay_ = false;
   } catch (...) {
     replay_snapshot_.clear();

@@ -3,6 +3,9 @@
 // class that is ever instantiated.
 
 #include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
 
 #include "common/ai/ai_diplomacy_calculations.hpp"
 
@@ -48,6 +51,26 @@ class GAME : public AI_DIPLOMACY_CALCULATIONS {
   // does not stand next to it already and serves no plan but an offensive.
   bool friendly_units_within_range_of_current_attack_position(const ref<MAP_POSITION>& attack_position,
                                                               const ref<MAP_POSITION>& target_position);
+
+  // ---- Remembered reach of enemy units ------------------------------------
+
+  // While a scope is open, the movement range an enemy unit is tested with
+  // in the searches above is worked out once and remembered, for as long as
+  // the unit map is not written and nothing is played (callers that play
+  // records or change units without moving them call forget_reach_memo).
+  // A phase that asks the same questions many times between its moves opens
+  // one; the answers are the same as without it.
+  class REACH_MEMO_SCOPE {
+   public:
+    explicit REACH_MEMO_SCOPE(GAME& rules);
+    ~REACH_MEMO_SCOPE();
+    REACH_MEMO_SCOPE(const REACH_MEMO_SCOPE&) = delete;
+    REACH_MEMO_SCOPE& operator=(const REACH_MEMO_SCOPE&) = delete;
+
+   private:
+    GAME& rules_;
+  };
+  void forget_reach_memo();
 
   // ---- Convoy raiding and amphibious transports --------------------------
 
@@ -106,6 +129,10 @@ class GAME : public AI_DIPLOMACY_CALCULATIONS {
   bool units_reaching_position(std::int32_t count, const ref<MAP_POSITION>& position, std::int32_t unit_type,
                                std::int32_t country_id, std::int32_t range, bool extra_action_point,
                                POSITION_LIST* list);
+  // Whether the enemy unit at (x, y), tested with the points, reaches the
+  // target (tx, ty), from the remembered ranges.
+  bool remembered_enemy_reach(const ref<UNIT>& unit, std::int32_t x, std::int32_t y, std::int32_t tx,
+                              std::int32_t ty, std::int32_t points);
   // The search range of a major power for a unit type.
   std::int32_t side_query_range(std::int32_t country_id, std::int32_t unit_type, float range_factor);
   bool side_query_takes_part(std::int32_t country_id, std::int32_t alignment, bool active_countries_only);
@@ -115,6 +142,14 @@ class GAME : public AI_DIPLOMACY_CALCULATIONS {
   // The friendly side query with count 1, factor 1.0, active countries only
   // and no extra point, for the attacking types in order until one answers.
   bool attacking_units_within_range(const ref<MAP_POSITION>& position);
+
+  // The remembered ranges: cells reached per (unit, x, y, points, target
+  // cell or -1 when the target stood empty), valid at the unit map's write
+  // count reach_memo_writes_.
+  using REACH_KEY = std::tuple<const UNIT*, std::int32_t, std::int32_t, std::int32_t, std::int32_t>;
+  std::int32_t reach_memo_depth_ = 0;
+  std::uint64_t reach_memo_writes_ = 0;
+  std::map<REACH_KEY, std::vector<char>> reach_memo_;
 };
 
 }  // namespace qv7

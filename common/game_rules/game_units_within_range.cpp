@@ -23,6 +23,7 @@
 #include "common/model/country.hpp"
 #include "common/model/engineers.hpp"
 #include "common/model/land_unit.hpp"
+#include "common/model/map_edge.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
@@ -131,15 +132,21 @@ bool GAME::units_reaching_position(std::int32_t count, const ref<MAP_POSITION>& 
   bool found = false;
   bool appended = false;
   range_fill(tx, ty, range, search_kind, true, [&](std::int32_t x, std::int32_t y) {
+    // Most tiles hold no candidate: look before taking a reference.
+    const UNIT* seen = units.item_at(x, y).get();
+    if (seen == nullptr || seen->id() != unit_type || seen->control_id() != country_id) return true;
     const ref<UNIT> unit = units.item_at(x, y);
-    if (!unit || unit->id() != unit_type || unit->control_id() != country_id) return true;
     const MAP<std::int32_t>* regions = unit->type_id() == TYPE::land_type_id    ? &land_regions
                                        : unit->type_id() == TYPE::water_type_id ? &naval_regions
                                                                                 : nullptr;
     if (regions == nullptr || regions->item_at(tx, ty) != regions->item_at(x, y)) return true;
 
     bool reached = false;
-    {
+    if (reach_memo_depth_ > 0 && computer_side && !friendly_unit(unit)) {
+      std::int32_t points = reach_action_points(*unit, computer_side, false);
+      if (extra_action_point) ++points;
+      reached = remembered_enemy_reach(unit, x, y, tx, ty, points);
+    } else {
       REACH_TEST_STATE restore(*unit, units, tx, ty, o);
       units.put_at(nullptr, tx, ty);
       const bool friendly = friendly_unit(unit);
@@ -165,6 +172,54 @@ bool GAME::units_reaching_position(std::int32_t count, const ref<MAP_POSITION>& 
     return !found;
   });
   return list != nullptr ? appended : found;
+}
+
+// ---- Remembered reach of enemy units ----------------------------------------------
+
+GAME::REACH_MEMO_SCOPE::REACH_MEMO_SCOPE(GAME& rules) : rules_(rules) {
+  if (rules_.reach_memo_depth_++ == 0) rules_.forget_reach_memo();
+}
+
+GAME::REACH_MEMO_SCOPE::~REACH_MEMO_SCOPE() {
+  if (--rules_.reach_memo_depth_ == 0) rules_.forget_reach_memo();
+}
+
+void GAME::forget_reach_memo() {
+  reach_memo_.clear();
+  reach_memo_writes_ = campaign() && campaign()->unit_map() ? campaign()->unit_map()->writes().count() : 0;
+}
+
+bool GAME::remembered_enemy_reach(const ref<UNIT>& unit, std::int32_t x, std::int32_t y, std::int32_t tx,
+                                  std::int32_t ty, std::int32_t points) {
+  MAP<ref<UNIT>>& units = must(campaign()->unit_map());
+  if (units.writes().count() != reach_memo_writes_) forget_reach_memo();
+  const std::int32_t w = units.width();
+  const std::int32_t target_cell = ty * w + tx;
+  // Emptying a tile that stands empty changes nothing: such a range serves
+  // every empty target.
+  const bool target_taken = units.item_at(tx, ty) != nullptr;
+  const REACH_KEY key{unit.get(), x, y, points, target_taken ? target_cell : -1};
+  auto found = reach_memo_.find(key);
+  if (found == reach_memo_.end()) {
+    OPTIONS& o = *options();
+    ref<EDGE_LIST> reach;
+    {
+      REACH_TEST_STATE restore(*unit, units, tx, ty, o);
+      units.put_at(nullptr, tx, ty);
+      unit->set_action_points(points);
+      o.set_fog_of_war(false);
+      reach = calculate_unit_movement_range_list_for_ai_enemy_units(unit, new_map_position(x, y),
+                                                                    std::make_shared<POSITION_LIST>());
+    }
+    // The test put back what it took: the map is as it was remembered.
+    reach_memo_writes_ = units.writes().count();
+    std::vector<char> cells(static_cast<std::size_t>(w) * static_cast<std::size_t>(units.height()), 0);
+    for (const ref<MAP_EDGE>& edge : reach->items())
+      if (const ref<MAP_POSITION>& node = edge->node2())
+        if (units.valid_position(node->x(), node->y())) cells[static_cast<std::size_t>(node->y() * w + node->x())] = 1;
+    found = reach_memo_.emplace(key, std::move(cells)).first;
+  }
+  return found->second[static_cast<std::size_t>(target_cell)] != 0;
 }
 
 bool GAME::units_within_range_of_position(std::int32_t count, const ref<MAP_POSITION>& position,

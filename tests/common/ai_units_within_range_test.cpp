@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "common/core/array.hpp"
@@ -19,6 +20,7 @@
 #include "common/model/plan_event.hpp"
 #include "common/model/research.hpp"
 #include "common/model/terrain.hpp"
+#include "common/game_rules/game.hpp"
 #include "tests/support/rules_fixture.hpp"
 
 namespace qv7 {
@@ -206,6 +208,17 @@ TEST(UnitsWithinRange, CoreSearchMatchesThePlainTranscriptionOnRandomMaps) {
       ASSERT_EQ(f.game().units_within_range_of_position(count, at(px, py), unit_type, country, range, extra),
                 int(expected.size()) >= count)
           << "round " << round << " count " << count;
+    // With the ranges remembered, asked again and after another position.
+    const int qx = int(rng() % w);
+    const int qy = int(rng() % h);
+    const CELLS expected_there = oracle_units(f, qx, qy, unit_type, country, range, extra);
+    const GAME::REACH_MEMO_SCOPE remembered(f.game());
+    for (const auto& [x, y, cells] : {std::tuple{px, py, expected}, std::tuple{qx, qy, expected_there},
+                                      std::tuple{px, py, expected}})
+      ASSERT_EQ(cells_of(f.game().unit_position_list_within_range_of_position(at(x, y), unit_type, country, range,
+                                                                               extra)),
+                cells)
+          << "round " << round << " remembered at " << x << "," << y;
   }
 }
 
@@ -286,6 +299,35 @@ TEST(UnitsWithinRange, ComputerCreditsTheOtherSideWithItsTurnsPoints) {
   f.options().set_axis_ai(false);
   EXPECT_FALSE(f.game().units_within_range_of_position(1, at(6, 5), 1, 1, 9, false));
   EXPECT_TRUE(f.game().units_within_range_of_position(1, at(6, 5), 1, 1, 9, true));
+}
+
+// The remembered ranges follow the unit map and the tested points by
+// themselves; other changes wait for forget_reach_memo.
+TEST(UnitsWithinRange, RememberedReachFollowsMovesAndIsForgottenOnRequest) {
+  LAND f;
+  auto corps = unit_at(f, 4, 7, 1, 1, 0);  // Allied: the computer's enemy, three steps south
+  corps->combat_target_info()->set_ap(3);
+  corps->set_supply(6);
+  auto reaches = [&] { return f.game().units_within_range_of_position(1, at(4, 4), 1, 1, 9, false); };
+  const GAME::REACH_MEMO_SCOPE remembered(f.game());
+  EXPECT_TRUE(reaches());
+  f.campaign().unit_map()->put_at(nullptr, 4, 7);
+  f.campaign().unit_map()->put_at(corps, 4, 8);
+  EXPECT_FALSE(reaches());
+  f.campaign().unit_map()->put_at(nullptr, 4, 8);
+  f.campaign().unit_map()->put_at(corps, 4, 7);
+  EXPECT_TRUE(reaches());
+  corps->set_supply(3);  // two points now
+  EXPECT_FALSE(reaches());
+  corps->set_supply(6);
+  EXPECT_TRUE(reaches());
+  // Impassable ground on the way is no write of the unit map.
+  auto mountains = std::make_shared<TERRAIN>();
+  mountains->set_movement_cost(-1);
+  for (auto [x, y] : CELLS{{3, 5}, {4, 5}, {5, 5}, {3, 6}, {4, 6}, {5, 6}})
+    f.campaign().terrain_map()->put_at(mountains, x, y);
+  f.game().forget_reach_memo();
+  EXPECT_FALSE(reaches());
 }
 
 TEST(UnitsWithinRange, ComputersOwnFortifyingEngineersStayPut) {

@@ -73,10 +73,10 @@ class CampaignBuilder {
   // countries, rivers, terrain, about 600 resources and 1,000 units of every
   // type, the same for the same seed.
   static ref<CAMPAIGN> large(std::uint32_t seed = 1);
-
-  // The same kind of campaign on a map of any size: resources, terrain and
-  // rivers as dense as on the large one, and the given number of units.
-  static ref<CAMPAIGN> generated(std::int32_t width, std::int32_t height, std::int32_t units,
+  // The same kind of campaign on a map of any size (9 columns and 5 rows of
+  // countries need at least 9 x 5 tiles), with resources, terrain and
+  // rivers in the large campaign's proportion to the area.
+  static ref<CAMPAIGN> generated(std::int32_t width, std::int32_t height, std::int32_t unit_count,
                                  std::uint32_t seed = 1);
 
  private:
