@@ -73,11 +73,9 @@ TEST(AiTurnFingerprint, EachSidesTurnOnASmallCampaignKeepsItsOutcome) {
   campaign->set_axis_turn(true);
   f.play(campaign, TURN_FIXTURE::MODE::ai, 11);
   EXPECT_EQ(play_computer_turn(f, true), "");
-  EXPECT_EQ(fingerprint(f), "e85156152b2b034e 4f49e510507c271a 835385");
-  // The Allies' turn ends early today at a fault of the mini map's drawing
-  // (a country id of 0); the fingerprint holds the campaign as it stopped.
-  EXPECT_EQ(play_computer_turn(f, false), "FAILED(draw_sprite_on_mini_map_dc):  Array index 0 outside 1..46");
-  EXPECT_EQ(fingerprint(f), "c50afbf20a1d3112 4f49e510507c271a 320794");
+  EXPECT_EQ(fingerprint(f), "a3c5da91b9b1ecd1 4f49e510507c271a 835385");
+  EXPECT_EQ(play_computer_turn(f, false), "");
+  EXPECT_EQ(fingerprint(f), "6bfca48d4bebc486 4f49e510507c271a 603434");
 }
 
 }  // namespace

@@ -192,8 +192,10 @@ ref<CAMPAIGN> CampaignBuilder::generated(std::int32_t width, std::int32_t height
   for (std::int32_t y = 0; y < height; ++y)
     for (std::int32_t x = 0; x < width; ++x)
       if (below(100) >= 20) b.land(x, y, owner(x, y));
-  for (std::int32_t id : {1, 2, 3, 4}) b.side(id, 2);
-  for (std::int32_t id : {5, 6}) b.side(id, 1);
+  // A major power leads itself: a tile handed back to its owner's major
+  // goes to the major's parent_id, as in the shipped campaigns.
+  for (std::int32_t id : {1, 2, 3, 4}) b.side(id, 2, 100, id);
+  for (std::int32_t id : {5, 6}) b.side(id, 1, 100, id);
   for (std::int32_t id = 8; id <= 45; id += 5) b.side(id, 1 + id % 2, 100, 5 - 4 * (id % 2));
 
   const auto& tiles = *b.campaign()->tile_map();
