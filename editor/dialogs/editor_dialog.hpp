@@ -1,8 +1,7 @@
 #pragma once
 // The editor's modal dialogs: a template in dialog units with a caption
 // band drawn above the controls (the layer's windows have no frame of their
-// own). A dialog whose contents are not built yet refuses to open with a
-// "not built" failure naming it.
+// own).
 
 #include <cstdint>
 #include <memory>
