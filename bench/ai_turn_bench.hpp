@@ -31,17 +31,12 @@ inline void threat_picture(qv7::GAME& g) {
 }
 
 // The campaign made ready for the computer opponent: its tables complete,
-// the sea's movement costs (ships need them), operational moves and
-// rebasing on.
+// open to the opponent's moves.
 template <class MAKE>
 inline qv7::ref<qv7::CAMPAIGN> ready_campaign(MAKE&& make_campaign) {
   const qv7::ref<qv7::CAMPAIGN> campaign = make_campaign();
   qv7::test::complete_tables(*campaign);
-  auto costs = std::make_shared<qv7::GAME_LIST<std::int32_t>>();
-  for (int cost : {1, 1, 1, 1, 2, 2}) costs->extend(cost);
-  campaign->set_movement_cost_list(costs);
-  campaign->set_operational_movement(true);
-  campaign->set_rebasing(true);
+  qv7::test::open_to_the_opponent(*campaign);
   return campaign;
 }
 

@@ -25,11 +25,7 @@ TEST(AiPhasesLarge, OneSidesMovingPhasesLeaveTheLargeCampaignConsistent) {
   w.set_sound_effects(false);
   const ref<CAMPAIGN> campaign = CampaignBuilder::large();
   complete_tables(*campaign);
-  auto costs = std::make_shared<GAME_LIST<std::int32_t>>();
-  for (int cost : {1, 1, 1, 1, 2, 2}) costs->extend(cost);
-  campaign->set_movement_cost_list(costs);
-  campaign->set_operational_movement(true);
-  campaign->set_rebasing(true);
+  open_to_the_opponent(*campaign);
   campaign->set_transports(true);
   campaign->set_amphibious_transports(true);
   campaign->set_axis_turn(true);

@@ -14,6 +14,7 @@
 #include "common/store/object_store.hpp"
 #include "tests/game/turn_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
+#include "tests/support/campaign_tables.hpp"
 #include "tests/support/threat_picture.hpp"
 
 namespace qv7::test {
@@ -22,12 +23,7 @@ namespace {
 TEST(AiProtectionLarge, ThePhasesOfOneSideLeaveTheLargeCampaignValid) {
   TURN_FIXTURE f;
   ref<CAMPAIGN> campaign = CampaignBuilder::large();
-  // Ships need the movement costs of the sea tiles.
-  auto costs = std::make_shared<GAME_LIST<std::int32_t>>();
-  for (int cost : {1, 1, 1, 1, 2, 2}) costs->extend(cost);
-  campaign->set_movement_cost_list(costs);
-  campaign->set_operational_movement(true);
-  campaign->set_rebasing(true);
+  open_to_the_opponent(*campaign);
   campaign->set_upgrades(true);
   campaign->set_axis_turn(true);
   f.play(campaign, TURN_FIXTURE::MODE::ai);

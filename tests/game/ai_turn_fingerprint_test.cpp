@@ -16,6 +16,7 @@
 #include "common/store/object_store.hpp"
 #include "tests/game/turn_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
+#include "tests/support/campaign_tables.hpp"
 
 namespace qv7::test {
 namespace {
@@ -61,12 +62,7 @@ std::string play_computer_turn(TURN_FIXTURE& f, bool axis) {
 TEST(AiTurnFingerprint, EachSidesTurnOnASmallCampaignKeepsItsOutcome) {
   TURN_FIXTURE f;
   const ref<CAMPAIGN> campaign = CampaignBuilder::generated(36, 20, 120, 3);
-  // Ships need the movement costs of the sea tiles.
-  auto costs = std::make_shared<GAME_LIST<std::int32_t>>();
-  for (int cost : {1, 1, 1, 1, 2, 2}) costs->extend(cost);
-  campaign->set_movement_cost_list(costs);
-  campaign->set_operational_movement(true);
-  campaign->set_rebasing(true);
+  open_to_the_opponent(*campaign);
   campaign->set_transports(true);
   campaign->set_amphibious_transports(true);
   campaign->set_upgrades(true);

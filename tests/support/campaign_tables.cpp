@@ -1,5 +1,8 @@
 #include "tests/support/campaign_tables.hpp"
 
+#include <memory>
+
+#include "common/core/linked_list.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
 #include "common/model/e.hpp"
@@ -21,6 +24,14 @@ void complete_tables(CAMPAIGN& campaign) {
     for (std::int32_t type = targets.lower(); type <= targets.upper(); ++type)
       if (!targets.item(type)) targets.put(std::make_shared<COMBAT_TARGET_STRUCT>(), type);
   }
+}
+
+void open_to_the_opponent(CAMPAIGN& campaign) {
+  auto costs = std::make_shared<GAME_LIST<std::int32_t>>();
+  for (const std::int32_t cost : {1, 1, 1, 1, 2, 2}) costs->extend(cost);
+  campaign.set_movement_cost_list(costs);
+  campaign.set_operational_movement(true);
+  campaign.set_rebasing(true);
 }
 
 }  // namespace qv7::test

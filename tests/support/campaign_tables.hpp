@@ -11,4 +11,9 @@ namespace qv7::test {
 // for every unit type of every country that has none.
 void complete_tables(CAMPAIGN& campaign);
 
+// What the computer opponent's large and generated test campaigns share:
+// the movement costs of the sea tiles (ships need them), operational moves
+// and rebasing on.
+void open_to_the_opponent(CAMPAIGN& campaign);
+
 }  // namespace qv7::test
