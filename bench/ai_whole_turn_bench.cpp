@@ -1,8 +1,8 @@
 // One computer side's whole turn, headless on the real window: the turn
 // driver's nine blocks with their recalculations and every phase, with the
 // playback a person would watch. On a generated campaign of 56 x 56 tiles and
-// 250 units, and on ten large campaigns of different seeds, each turn timed
-// on its own. The virtual clock makes the pauses free.
+// 250 units, and for ten turns of one game on the large campaign. The virtual
+// clock makes the pauses free.
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -30,21 +30,21 @@ void BM_AiWholeTurnMediumCampaign(benchmark::State& state) {
 }
 BENCHMARK(BM_AiWholeTurnMediumCampaign)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Each iteration is the Axis turn on the large campaign made from the next
-// seed; the counters give the median and the worst turn.
+// Ten turns of one game on the large campaign, the Axis and the Allies in
+// turn, each timed on its own; the counters give the median and the worst.
 void BM_AiWholeTurnsLargeCampaign(benchmark::State& state) {
   run_on_game_window(state, [&state](MAIN_WINDOW& w, plat::HeadlessHost&) {
     std::vector<double> seconds;
-    std::uint32_t seed = 1;
+    const auto game = fresh_computer_game(w, ready_campaign([] { return CampaignBuilder::large(); }));
+    bool axis = true;
     for (auto _ : state) {
-      const auto original = ready_campaign([seed] { return CampaignBuilder::large(seed); });
-      const auto game = fresh_computer_game(w, original);
-      ++seed;
+      game->campaign()->set_axis_turn(axis);
+      game->options()->set_axis_ai(axis);
       const auto start = std::chrono::steady_clock::now();
       play_computer_turn(w);
       seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
       state.SetIterationTime(seconds.back());
-      benchmark::DoNotOptimize(game->campaign()->axis_turn());
+      axis = !axis;
     }
     if (seconds.empty()) return;
     std::sort(seconds.begin(), seconds.end());
