@@ -128,6 +128,8 @@ void ANIMATE_PROTECTIVE_MOVEMENT::special_units_leave_enemy_reach() {
 
 void ANIMATE_PROTECTIVE_MOVEMENT::animate_protective_movement_of_special_units() {
   try {
+    // Every unit asks, for many positions, which enemies can reach them.
+    const GAME::REACH_MEMO_SCOPE remembered(*game_);
     special_units_fall_back("(1): ", false);
     special_units_leave_enemy_reach();
     special_units_fall_back("(3): ", true);

@@ -71,11 +71,11 @@ void ANIMATION_ENGINE::verify_mirror_status_of_unit_map() {
         } else if (rules.adjacent_true_unit(1, p, 1, country_id, true)) {
           target = rules.adjacent_true_unit_position_list(1, p, 1, country_id, true)->first();
         } else {
-          target = seen(rules.calculate_nearest_land_unit_position(p, country_id, all, true, true, false, true, false,
-                                                                   false, 5));
+          target = seen(rules.calculate_nearest_land_unit_position_on_map(p, country_id, true, true, false, true,
+                                                                          false, false, 5));
           if (!target)
-            target = seen(rules.calculate_nearest_land_unit_position(p, country_id, all, false, true, false, true,
-                                                                     false, false, 5));
+            target = seen(rules.calculate_nearest_land_unit_position_on_map(p, country_id, false, true, false, true,
+                                                                            false, false, 5));
         }
       } else if (unit.type_id() == 2) {
         if (rules.adjacent_true_unit(1, p, 2, country_id, true)) {
@@ -83,9 +83,10 @@ void ANIMATION_ENGINE::verify_mirror_status_of_unit_map() {
         } else if (rules.adjacent_diagonal_unit(1, p, 2, country_id, true)) {
           target = diagonal_target(2);
         } else {
-          target = seen(rules.calculate_nearest_naval_unit_position(p, country_id, all, true, true, true, true, 8));
+          target = seen(rules.calculate_nearest_naval_unit_position_on_map(p, country_id, true, true, true, true, 8));
           if (!target)
-            target = seen(rules.calculate_nearest_naval_unit_position(p, country_id, all, false, true, true, true, 8));
+            target =
+                seen(rules.calculate_nearest_naval_unit_position_on_map(p, country_id, false, true, true, true, 8));
         }
       }
 

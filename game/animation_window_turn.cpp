@@ -202,6 +202,8 @@ std::vector<ANIMATION_WINDOW::AI_TURN_STEP> ANIMATION_WINDOW::ai_turn_steps() {
 
 void ANIMATION_WINDOW::animate_and_handle_artificial_intelligence() {
   try {
+    // The computer's turn moves units but never changes tiles or terrain.
+    const GAME::RANGE_FILL_MEMO_SCOPE still_map(must(game_));
     for (const AI_TURN_STEP& step : ai_turn_steps()) step.run();
   } catch (...) {
     rescue("animate_and_handle_artificial_intelligence");

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "common/rules/game_engine.hpp"
@@ -15,6 +17,23 @@ class UNIT;
 
 class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
  public:
+  // ---- Remembered range fills ------------------------------------------------
+
+  // While a scope is open the caller promises that tiles and terrain stand
+  // still (a computer turn moves units but changes neither), so a range
+  // fill's tiles and their order depend only on its start, range, movement
+  // type and cost rule: each fill is worked out once and replayed after.
+  class RANGE_FILL_MEMO_SCOPE {
+   public:
+    explicit RANGE_FILL_MEMO_SCOPE(PATH_AND_RANGE_CALCULATIONS& rules);
+    ~RANGE_FILL_MEMO_SCOPE();
+    RANGE_FILL_MEMO_SCOPE(const RANGE_FILL_MEMO_SCOPE&) = delete;
+    RANGE_FILL_MEMO_SCOPE& operator=(const RANGE_FILL_MEMO_SCOPE&) = delete;
+
+   private:
+    PATH_AND_RANGE_CALCULATIONS& rules_;
+  };
+
   // ---- Edge-crossing rules ------------------------------------------------
 
   // The land rule, read on the tile left; the naval rule, read on the tile
@@ -100,6 +119,30 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
                                                           const ref<POSITION_LIST>& positions, bool same_region,
                                                           bool enemies, bool active_only, bool straight_distance,
                                                           std::int32_t maximum_distance);
+  // The same searches over every unit on the map, as if given the map's
+  // unit_position_list, reading only the tiles near enough to answer.
+  ref<MAP_POSITION> calculate_nearest_land_unit_position_on_map(const ref<MAP_POSITION>& position,
+                                                                std::int32_t country_id, bool same_region,
+                                                                bool enemies, bool active_only, bool straight_distance,
+                                                                bool count_terrain_costs, bool include_neutral,
+                                                                std::int32_t maximum_distance);
+  ref<MAP_POSITION> calculate_nearest_naval_unit_position_on_map(const ref<MAP_POSITION>& position,
+                                                                 std::int32_t country_id, bool same_region,
+                                                                 bool enemies, bool active_only,
+                                                                 bool straight_distance,
+                                                                 std::int32_t maximum_distance);
+  // What a nearest-unit search asks; unit_type is the land or water type.
+  struct NEAREST_UNIT_QUESTION {
+    std::int32_t unit_type;
+    std::int32_t country_id;
+    bool same_region;
+    bool enemies;
+    bool active_only;
+    bool straight_distance;
+    bool count_terrain_costs;
+    bool include_neutral;
+    std::int32_t maximum_distance;
+  };
   std::int32_t weighted_enemy_unit_direction(const ref<MAP_POSITION>& position, std::int32_t country_id,
                                              const ref<POSITION_LIST>& positions, float maximum_distance);
 
@@ -260,11 +303,41 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   ref<MAP_POSITION> air_fleet_readiest(const ref<MAP_POSITION>& position, std::int32_t alignment, bool s_limit,
                                        bool moves_left, bool intercept, bool escort, bool own_country);
 
+  class NEAREST_UNIT_SEARCH;
+  ref<MAP_POSITION> nearest_unit_in_list(const ref<MAP_POSITION>& position, const ref<POSITION_LIST>& positions,
+                                         const NEAREST_UNIT_QUESTION& question);
+  ref<MAP_POSITION> nearest_unit_on_map(const ref<MAP_POSITION>& position, const NEAREST_UNIT_QUESTION& question);
+  void size_range_arrays();
+  void plain_range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range, std::int32_t movement_type,
+                        bool count_terrain_costs, const std::function<bool(std::int32_t, std::int32_t)>& take);
+  // The remembered cells (y * width + x, in fill order) of a whole fill;
+  // null when the fill cannot be remembered and must run plainly.
+  using RANGE_FILL_CELLS = std::shared_ptr<const std::vector<std::int32_t>>;
+  RANGE_FILL_CELLS remembered_range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range,
+                                         std::int32_t movement_type, bool count_terrain_costs);
+
   // Working arrays of the range fill, kept between calls.
   std::uint32_t range_stamp_ = 0;
   std::vector<std::uint32_t> range_visited_;
   std::vector<std::int32_t> range_distance_;
   std::vector<std::int32_t> range_queue_;
+  // What a range fill reads of a cell, copied once while the map stands still.
+  struct RANGE_CELL {
+    std::int32_t tile_cost = 0;
+    std::int32_t terrain_cost = 0;
+    std::int32_t tile_type = 0;
+    std::int32_t edge_id = 0;
+    bool tile = false;
+    bool impassable = false;
+  };
+  void copy_range_cells();
+  void record_range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range, std::int32_t movement_type,
+                         bool count_terrain_costs, std::vector<std::int32_t>& cells);
+  // Remembered fills, keyed by start cell, range, movement type and cost rule.
+  std::int32_t range_memo_depth_ = 0;
+  std::vector<RANGE_CELL> range_cells_;
+  std::unordered_map<std::uint64_t, RANGE_FILL_CELLS> range_memo_;
+  std::size_t range_memo_cells_ = 0;
 };
 
 }  // namespace qv7

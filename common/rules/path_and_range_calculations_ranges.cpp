@@ -65,14 +65,30 @@ bool PATH_AND_RANGE_CALCULATIONS::queueable_range_tile(std::int32_t range, std::
 void PATH_AND_RANGE_CALCULATIONS::range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range,
                                              std::int32_t movement_type, bool count_terrain_costs,
                                              const std::function<bool(std::int32_t, std::int32_t)>& take) {
+  if (range_memo_depth_ > 0)
+    if (const RANGE_FILL_CELLS cells = remembered_range_fill(sx, sy, range, movement_type, count_terrain_costs)) {
+      const std::int32_t w = map_width();
+      for (const std::int32_t p : *cells)
+        if (!take(p % w, p / w)) return;
+      return;
+    }
+  plain_range_fill(sx, sy, range, movement_type, count_terrain_costs, take);
+}
+
+void PATH_AND_RANGE_CALCULATIONS::size_range_arrays() {
+  const std::size_t cells = static_cast<std::size_t>(map_width()) * static_cast<std::size_t>(map_height());
+  if (range_visited_.size() == cells) return;
+  range_visited_.assign(cells, 0);
+  range_distance_.assign(cells, 0);
+  range_stamp_ = 0;
+}
+
+void PATH_AND_RANGE_CALCULATIONS::plain_range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range,
+                                                   std::int32_t movement_type, bool count_terrain_costs,
+                                                   const std::function<bool(std::int32_t, std::int32_t)>& take) {
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();
-  const std::size_t cells = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-  if (range_visited_.size() != cells) {
-    range_visited_.assign(cells, 0);
-    range_distance_.assign(cells, 0);
-    range_stamp_ = 0;
-  }
+  size_range_arrays();
   const std::uint32_t stamp = advance_pass_stamp(range_stamp_, {&range_visited_});
   if (!hex::on_map(sx, sy, w, h)) throw FAILURE("Range start outside the map");
   const MAP<ref<TERRAIN>>& terrains = *campaign()->terrain_map();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -37,6 +38,8 @@ ref<T> make_unit(RULES_FIXTURE& f, int x, int y, int type_id, int id, int countr
   f.campaign().unit_map()->put_at(u, x, y);
   return u;
 }
+
+CELLS cells_of_one(const ref<MAP_POSITION>& p) { return {{p->x(), p->y()}}; }
 
 // ---- Plain transcription of the range fill ---------------------------------------------
 
@@ -72,36 +75,73 @@ CELLS oracle_range(RULES_FIXTURE& f, int sx, int sy, int range, int movement_typ
   return result;
 }
 
+// A map of random tile kinds, edges and costs, some terrain impassable.
+std::unique_ptr<RULES_FIXTURE> random_range_map(std::mt19937& rng) {
+  const int w = 4 + int(rng() % 10);
+  const int h = 4 + int(rng() % 8);
+  auto f = std::make_unique<RULES_FIXTURE>(w, h);
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y) {
+      if (x % 2 != 0 && y == h - 1) {
+        f->campaign().tile_map()->put_at(nullptr, x, y);
+        continue;
+      }
+      const int kinds[] = {1, 1, 2, 3};
+      f->set_tile(x, y, kinds[rng() % 4], rng() % 4 == 0 ? int(rng() % 65536) : 0);
+      f->tile(x, y).set_movement_cost(int(rng() % 3));
+      if (rng() % 8 == 0) {
+        auto t = std::make_shared<TERRAIN>();
+        t->set_movement_cost(rng() % 3 == 0 ? -1 : int(rng() % 3));
+        f->campaign().terrain_map()->put_at(t, x, y);
+      }
+    }
+  return f;
+}
+
 TEST(RangeList, MatchesThePlainTranscriptionOnRandomMaps) {
   std::mt19937 rng(31);
   for (int round = 0; round < 300; ++round) {
-    const int w = 4 + int(rng() % 10);
-    const int h = 4 + int(rng() % 8);
-    RULES_FIXTURE f(w, h);
-    for (int x = 0; x < w; ++x)
-      for (int y = 0; y < h; ++y) {
-        if (x % 2 != 0 && y == h - 1) {
-          f.campaign().tile_map()->put_at(nullptr, x, y);
-          continue;
-        }
-        const int kinds[] = {1, 1, 2, 3};
-        f.set_tile(x, y, kinds[rng() % 4], rng() % 4 == 0 ? int(rng() % 65536) : 0);
-        f.tile(x, y).set_movement_cost(int(rng() % 3));
-        if (rng() % 8 == 0) {
-          auto t = std::make_shared<TERRAIN>();
-          t->set_movement_cost(rng() % 3 == 0 ? -1 : int(rng() % 3));
-          f.campaign().terrain_map()->put_at(t, x, y);
-        }
-      }
-    const int sx = 1 + int(rng() % (w - 2));
-    const int sy = 1 + int(rng() % (h - 2));
+    const auto f = random_range_map(rng);
+    const int sx = 1 + int(rng() % (f->game().map_width() - 2));
+    const int sy = 1 + int(rng() % (f->game().map_height() - 2));
     const int range = int(rng() % 6);
     const int type = 1 + int(rng() % 2);
     const bool ignore = rng() % 2 == 0;
-    ASSERT_EQ(cells_of(f.game().calculate_range_list_from_position(at(sx, sy), range, type, ignore)),
-              oracle_range(f, sx, sy, range, type, ignore))
+    ASSERT_EQ(cells_of(f->game().calculate_range_list_from_position(at(sx, sy), range, type, ignore)),
+              oracle_range(*f, sx, sy, range, type, ignore))
         << "round " << round;
   }
+}
+
+// Within the scope each fill is worked out once: asked again, and stopped
+// early, it answers as the plain fill.
+TEST(RangeList, RememberedFillsAnswerAsThePlainFill) {
+  std::mt19937 rng(47);
+  for (int round = 0; round < 100; ++round) {
+    const auto f = random_range_map(rng);
+    GAME& g = f->game();
+    const GAME::RANGE_FILL_MEMO_SCOPE remembered(g);
+    for (int ask = 0; ask < 6; ++ask) {
+      const int sx = 1 + int(rng() % (g.map_width() - 2));
+      const int sy = 1 + int(rng() % (g.map_height() - 2));
+      const int range = int(rng() % 6);
+      const int type = 1 + int(rng() % 2);
+      const CELLS plain = oracle_range(*f, sx, sy, range, type, false);
+      ASSERT_EQ(cells_of(g.calculate_range_list_from_position(at(sx, sy), range, type, false)), plain)
+          << "round " << round << " ask " << ask;
+      for (const auto& [x, y] : plain)
+        ASSERT_TRUE(g.position_within_range_of_other_position(at(sx, sy), at(x, y), range, type));
+      ASSERT_FALSE(g.position_within_range_of_other_position(at(sx, sy), at(0, 0), range, type));
+    }
+  }
+  // A fill that would meet a tile-less cell fails only where the plain fill
+  // gets there: a search that stops before it still answers.
+  RULES_FIXTURE f(12, 12);
+  f.campaign().tile_map()->put_at(nullptr, 4, 8);
+  const GAME::RANGE_FILL_MEMO_SCOPE remembered(f.game());
+  EXPECT_TRUE(f.game().position_within_range_of_other_position(at(4, 4), at(5, 3), 5, 1));
+  EXPECT_THROW(f.game().calculate_range_list_from_position(at(4, 4), 5, 1, true), std::exception);
+  EXPECT_TRUE(f.game().position_within_range_of_other_position(at(4, 4), at(5, 3), 5, 1));
 }
 
 TEST(RangeList, OrderOfTheFirstRings) {
@@ -292,6 +332,66 @@ TEST(NearestUnits, OrderTiesAndEarlyStop) {
   around->extend(at(5, 8));
   EXPECT_EQ(g.weighted_enemy_unit_direction(at(4, 8), 1, around, 1.5f), 6);
   EXPECT_EQ(g.weighted_enemy_unit_direction(at(4, 8), 5, around, 1.5f), 0);
+}
+
+// The map forms read only the tiles near the position, yet answer as the
+// list forms given every unit on the map, ties and early stop included.
+// Active-only asks a land search's enemies to be active too, a naval
+// search's friends only.
+TEST(NearestUnits, ActiveOnlyTestsEnemiesOnLandOnly) {
+  RULES_FIXTURE f(12, 10);
+  GAME& g = f.game();
+  f.put_unit(4, 4, 1, 1, 2);  // French corps
+  f.set_tile(8, 4, 2);
+  f.put_unit(8, 4, 2, 10, 2);  // French ship
+  f.country(2).set_activation(50);
+  const ref<POSITION_LIST> all = g.unit_position_list();
+  EXPECT_EQ(g.calculate_nearest_land_unit_position(at(5, 5), 5, all, false, true, true, true, false, false, 8), nullptr);
+  EXPECT_NE(g.calculate_nearest_land_unit_position(at(5, 5), 5, all, false, true, false, true, false, false, 8), nullptr);
+  EXPECT_NE(g.calculate_nearest_naval_unit_position(at(5, 5), 5, all, false, true, true, true, 8), nullptr);
+  EXPECT_EQ(g.calculate_nearest_naval_unit_position(at(5, 5), 1, all, false, false, true, true, 8), nullptr);
+  EXPECT_NE(g.calculate_nearest_naval_unit_position(at(5, 5), 1, all, false, false, false, true, 8), nullptr);
+}
+
+TEST(NearestUnits, OnTheMapAnswersAsTheWholeUnitList) {
+  std::mt19937 rng(53);
+  for (int round = 0; round < 40; ++round) {
+    const int w = 8 + int(rng() % 14);
+    const int h = 8 + int(rng() % 10);
+    RULES_FIXTURE f(w, h);
+    GAME& g = f.game();
+    for (int x = 0; x < w; ++x)
+      for (int y = 0; y < h; ++y) {
+        const int kind = rng() % 3 == 0 ? 2 : 1;
+        f.set_tile(x, y, kind);
+        if (rng() % 3 == 0) f.put_unit(x, y, kind, 1, 1 + int(rng() % 6));
+      }
+    for (int k = 1; k <= 6; ++k) f.country(k).set_activation(rng() % 3 == 0 ? 50 : 100);
+    g.calculate_land_connection_map(true);
+    g.calculate_naval_connection_map(false);
+    const ref<POSITION_LIST> all = g.unit_position_list();
+    for (int ask = 0; ask < 12; ++ask) {
+      const auto p = at(int(rng() % w), int(rng() % h));
+      const int country = 1 + int(rng() % 6);
+      const bool same_region = rng() % 2 == 0;
+      const bool enemies = rng() % 2 == 0;
+      const bool active_only = rng() % 2 == 0;
+      const bool straight = rng() % 2 == 0;
+      const int maximum = int(rng() % 9);
+      const auto land = g.calculate_nearest_land_unit_position(p, country, all, same_region, enemies, active_only,
+                                                               straight, true, false, maximum);
+      const auto land_on_map = g.calculate_nearest_land_unit_position_on_map(p, country, same_region, enemies,
+                                                                             active_only, straight, true, false, maximum);
+      ASSERT_EQ(land ? cells_of_one(land) : CELLS{}, land_on_map ? cells_of_one(land_on_map) : CELLS{})
+          << "round " << round << " ask " << ask;
+      const auto naval = g.calculate_nearest_naval_unit_position(p, country, all, same_region, enemies, active_only,
+                                                                 straight, maximum);
+      const auto naval_on_map = g.calculate_nearest_naval_unit_position_on_map(p, country, same_region, enemies,
+                                                                               active_only, straight, maximum);
+      ASSERT_EQ(naval ? cells_of_one(naval) : CELLS{}, naval_on_map ? cells_of_one(naval_on_map) : CELLS{})
+          << "round " << round << " ask " << ask;
+    }
+  }
 }
 
 TEST(OperateLists, TargetsNeighboursAndAirSearch) {

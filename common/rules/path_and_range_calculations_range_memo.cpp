@@ -1,0 +1,147 @@
+// Remembered range fills: while a scope is open the map's tiles and terrain
+// are copied into flat cells, and each fill's tiles, in order, are worked
+// out once from them and replayed when the same fill is asked again.
+
+#include <memory>
+#include <utility>
+
+#include "common/core/failure.hpp"
+#include "common/core/map.hpp"
+#include "common/core/pass_stamp.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/terrain.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
+#include "common/rules/edge_crossing_rules.hpp"
+#include "common/rules/hex_grid.hpp"
+#include "common/rules/path_and_range_calculations.hpp"
+
+namespace qv7 {
+
+namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+}  // namespace
+
+PATH_AND_RANGE_CALCULATIONS::RANGE_FILL_MEMO_SCOPE::RANGE_FILL_MEMO_SCOPE(PATH_AND_RANGE_CALCULATIONS& rules)
+    : rules_(rules) {
+  if (rules_.range_memo_depth_++ == 0) {
+    rules_.range_memo_.clear();
+    rules_.range_memo_cells_ = 0;
+    rules_.copy_range_cells();
+  }
+}
+
+PATH_AND_RANGE_CALCULATIONS::RANGE_FILL_MEMO_SCOPE::~RANGE_FILL_MEMO_SCOPE() {
+  if (--rules_.range_memo_depth_ == 0) {
+    rules_.range_memo_.clear();
+    rules_.range_memo_cells_ = 0;
+    rules_.range_cells_.clear();
+  }
+}
+
+void PATH_AND_RANGE_CALCULATIONS::copy_range_cells() {
+  range_cells_.clear();
+  const CAMPAIGN* c = campaign().get();
+  if (c == nullptr || !c->tile_map() || !c->terrain_map()) return;
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
+  range_cells_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  for (std::int32_t y = 0; y < h; ++y)
+    for (std::int32_t x = 0; x < w; ++x) {
+      RANGE_CELL& cell = range_cells_[static_cast<std::size_t>(y * w + x)];
+      if (const TILE* tile = tile_at(x, y)) {
+        cell.tile = true;
+        cell.tile_cost = tile->movement_cost();
+        cell.tile_type = tile->type_id();
+        cell.edge_id = tile->edge_id();
+      }
+      if (const TERRAIN* terrain = c->terrain_map()->item_at(x, y).get()) {
+        cell.terrain_cost = terrain->movement_cost();
+        cell.impassable = terrain->movement_cost() == TERRAIN::impassable_movement_cost;
+      }
+    }
+}
+
+// The plain fill's steps and admission tests, read from the copied cells.
+void PATH_AND_RANGE_CALCULATIONS::record_range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range,
+                                                    std::int32_t movement_type, bool count_terrain_costs,
+                                                    std::vector<std::int32_t>& cells) {
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
+  size_range_arrays();
+  const std::uint32_t stamp = advance_pass_stamp(range_stamp_, {&range_visited_});
+  std::vector<std::int32_t>& queue = range_queue_;
+  queue.clear();
+  queue.push_back(sy * w + sx);
+  range_distance_[static_cast<std::size_t>(sy * w + sx)] = 0;
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const std::int32_t p = queue[head];
+    const std::int32_t px = p % w;
+    const std::int32_t py = p / w;
+    range_visited_[static_cast<std::size_t>(p)] = stamp;
+    cells.push_back(p);
+    const std::int32_t from_distance = range_distance_[static_cast<std::size_t>(p)];
+    const RANGE_CELL& from = range_cells_[static_cast<std::size_t>(p)];
+    const bool odd = px % 2 != 0;
+    for (std::int32_t d : hex::scan_order) {
+      const hex::OFFSET& o = hex::offset(px, d);
+      const std::int32_t nx = px + o.dx;
+      const std::int32_t ny = py + o.dy;
+      if (!hex::interior_bound(d, odd, nx, ny, w, h) || (nx % 2 != 0 && ny == h - 1)) continue;
+      const std::size_t n = static_cast<std::size_t>(ny * w + nx);
+      if (range_visited_[n] == stamp) continue;
+      const RANGE_CELL& to = range_cells_[n];
+      if (!to.tile) throw FAILURE("No tile at the position");
+      const std::int32_t step = to.tile_cost + (count_terrain_costs ? to.terrain_cost : 0);
+      if (to.impassable) continue;
+      if (to.tile_type != movement_type && to.tile_type != TYPE::land_and_water_type_id) continue;
+      if (from_distance + step > range) continue;
+      if (!from.tile) throw FAILURE("No tile at the position");
+      if (from.tile_type != TYPE::water_type_id && to.tile_type == TYPE::land_type_id &&
+          edge_crossing::land_blocked(from.edge_id, hex::direction_of(px, py, nx, ny)))
+        continue;
+      range_visited_[n] = stamp;
+      queue.push_back(static_cast<std::int32_t>(n));
+      range_distance_[n] = from_distance + step;
+    }
+  }
+}
+
+PATH_AND_RANGE_CALCULATIONS::RANGE_FILL_CELLS PATH_AND_RANGE_CALCULATIONS::remembered_range_fill(
+    std::int32_t sx, std::int32_t sy, std::int32_t range, std::int32_t movement_type, bool count_terrain_costs) {
+  // Beyond these bounds the key cannot hold the question: such a fill runs plainly.
+  constexpr std::int32_t key_limit = 1 << 20;
+  const std::int32_t w = map_width();
+  if (!hex::on_map(sx, sy, w, map_height()) || range < 0 || range >= key_limit || movement_type < 0 ||
+      movement_type >= 1024)
+    return nullptr;
+  const std::uint64_t key = static_cast<std::uint64_t>(sy * w + sx) << 32 | static_cast<std::uint64_t>(range) << 11 |
+                            static_cast<std::uint64_t>(movement_type) << 1 | (count_terrain_costs ? 1u : 0u);
+  if (const auto found = range_memo_.find(key); found != range_memo_.end()) return found->second;
+
+  auto cells = std::make_shared<std::vector<std::int32_t>>();
+  try {
+    // The copied cells serve only the map they were copied from.
+    if (range_cells_.size() == static_cast<std::size_t>(w) * static_cast<std::size_t>(map_height()))
+      record_range_fill(sx, sy, range, movement_type, count_terrain_costs, *cells);
+    else
+      plain_range_fill(sx, sy, range, movement_type, count_terrain_costs, [&](std::int32_t x, std::int32_t y) {
+        cells->push_back(y * w + x);
+        return true;
+      });
+  } catch (...) {
+    // A fill that fails past where its caller would have stopped must fail
+    // only if the caller gets there: leave it to the plain fill.
+    return nullptr;
+  }
+  // Bounded memory: a long scope starts afresh rather than grow without end.
+  constexpr std::size_t cell_limit = std::size_t{8} << 20;
+  if (range_memo_cells_ + cells->size() > cell_limit) {
+    range_memo_.clear();
+    range_memo_cells_ = 0;
+  }
+  range_memo_cells_ += cells->size();
+  return range_memo_.emplace(key, std::move(cells)).first->second;
+}
+
+}  // namespace qv7
