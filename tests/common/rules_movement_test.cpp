@@ -332,7 +332,7 @@ TEST(MovementRange, ExcludedFrameAndActionPoints) {
     EXPECT_FALSE(e.x2 == 3 && e.y2 == 2) << "excluded tile listed";
     EXPECT_TRUE(e.x2 >= 1 && e.x2 <= 6) << "frame column listed";
     EXPECT_LE(e.w, 2.0f);
-    if (e.x2 % 2 == 0) EXPECT_GE(e.y2, 1) << "row 0 of an even column listed";
+    if (e.x2 % 2 == 0) { EXPECT_GE(e.y2, 1) << "row 0 of an even column listed"; }
   }
 }
 

@@ -138,7 +138,7 @@ TEST(Morale, DriftInitialAndReadiness) {
     unit->set_strength(c.strength);
     unit->set_supply(c.supply);
     EXPECT_FLOAT_EQ(g.calculate_individual_unit_morale(unit), c.expected) << c.morale;
-    if (c.morale < 1) EXPECT_EQ(unit->morale(), 1.0f);
+    if (c.morale < 1) { EXPECT_EQ(unit->morale(), 1.0f); }
   }
   auto seven = make_unit(f, 3, 3, 1, 1, 1);
   seven->set_supply(7);

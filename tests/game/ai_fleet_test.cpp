@@ -48,7 +48,7 @@ TEST_F(Fleet, AReachedWaypointIsGivenUpWhenTheGatePasses) {
       window().animate_fleet_movement();
     EXPECT_EQ(list->count(), c.given_up ? 2 : 3);
     // Staging waits on the waypoint; movement goes on toward the next one.
-    if (!c.given_up) EXPECT_EQ(where(&ship), std::make_pair(4, 3));
+    if (!c.given_up) { EXPECT_EQ(where(&ship), std::make_pair(4, 3)); }
   }
 }
 
@@ -61,7 +61,7 @@ TEST_F(Fleet, WarshipsSailTowardTheirWaypointOrGoal) {
     bool with_route;
     std::pair<int, int> heads_for;  // (-1,-1): stays
   };
-  for (const CASE c : {CASE{7, true, {7, 4}}, CASE{7, false, {-1, -1}}, CASE{14, false, {0, 0}}}) {
+  for (const CASE& c : {CASE{7, true, {7, 4}}, CASE{7, false, {-1, -1}}, CASE{14, false, {0, 0}}}) {
     SCOPED_TRACE(std::to_string(c.plan_id) + " " + std::to_string(c.with_route));
     next_case();
     UNIT& ship = b.unit(3, 2, 10, 5, 8);

@@ -64,8 +64,8 @@ TEST(AiPhasesLarge, OneSidesMovingPhasesLeaveTheLargeCampaignConsistent) {
   for (std::int32_t x = 0; x < campaign->tile_map()->width(); ++x)
     for (std::int32_t y = 0; y < campaign->tile_map()->height(); ++y) {
       const bool unit = campaign->unit_map()->item_at(x, y) != nullptr;
-      if (campaign->plan_map()->item_at(x, y)) EXPECT_TRUE(unit) << "a plan entry at " << x << "," << y;
-      if (campaign->waypoint_map()->item_at(x, y)) EXPECT_TRUE(unit) << "a route at " << x << "," << y;
+      if (campaign->plan_map()->item_at(x, y)) { EXPECT_TRUE(unit) << "a plan entry at " << x << "," << y; }
+      if (campaign->waypoint_map()->item_at(x, y)) { EXPECT_TRUE(unit) << "a route at " << x << "," << y; }
     }
 }
 

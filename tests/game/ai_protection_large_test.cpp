@@ -52,7 +52,7 @@ TEST(AiProtectionLarge, ThePhasesOfOneSideLeaveTheLargeCampaignValid) {
   const auto& units = *f.campaign().unit_map();
   for (std::int32_t x = 0; x < units.width(); ++x)
     for (std::int32_t y = 0; y < units.height(); ++y)
-      if (const UNIT* unit = units.item_at(x, y).get()) EXPECT_TRUE(seen.insert(unit).second) << x << "," << y;
+      if (const UNIT* unit = units.item_at(x, y).get()) { EXPECT_TRUE(seen.insert(unit).second) << x << "," << y; }
   for (std::int32_t id = 1; id <= 45; ++id) EXPECT_GE(f.campaign().country(id).mpp(), 0) << id;
   const ref<ANY> read_back = retrieve_bytes(store_bytes(f.window().game()->campaign()));
   ASSERT_TRUE(read_back);

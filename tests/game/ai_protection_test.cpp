@@ -121,7 +121,7 @@ TEST_F(Protection, AGarrisonPositionGetsACorpsInReachUnlessItsPlanHoldsIt) {
       EXPECT_EQ(campaign().plan_map()->item_at(2, 2), garrison);
       EXPECT_EQ(campaign().plan_map()->item_at(4, 2), nullptr);
     }
-    if (c.held_by >= 0) EXPECT_EQ(held->initial_size(), c.initial_size_after);
+    if (c.held_by >= 0) { EXPECT_EQ(held->initial_size(), c.initial_size_after); }
   }
 }
 

@@ -349,11 +349,11 @@ TEST_F(Reorganization, WarshipsHeadForTheirGoalOrPort) {
     lists({}, {}, {{3, 2}});
     window().handle_naval_unit_reorganization();
     const auto now = where(&ship);
-    if (c.heads == HEADS::stays) EXPECT_EQ(now, std::make_pair(3, 2));
-    if (c.heads == HEADS::goal) EXPECT_LT(distance(now, {0, 0}), distance({3, 2}, {0, 0}));
-    if (c.heads == HEADS::city) EXPECT_LT(distance(now, {7, 4}), distance({3, 2}, {7, 4}));
+    if (c.heads == HEADS::stays) { EXPECT_EQ(now, std::make_pair(3, 2)); }
+    if (c.heads == HEADS::goal) { EXPECT_LT(distance(now, {0, 0}), distance({3, 2}, {0, 0})); }
+    if (c.heads == HEADS::city) { EXPECT_LT(distance(now, {7, 4}), distance({3, 2}, {7, 4})); }
     // A moved warship leaves its plan.
-    if (c.heads != HEADS::stays) EXPECT_EQ(campaign().plan_map()->item_at(3, 2), nullptr);
+    if (c.heads != HEADS::stays) { EXPECT_EQ(campaign().plan_map()->item_at(3, 2), nullptr); }
     EXPECT_EQ(draws(), c.draws);
   }
 }
@@ -399,7 +399,7 @@ TEST_F(Reorganization, WarshipsWithoutAPlanHuntConvoysInTheirSeason) {
     const auto now = where(&ship);
     const GOES went = now.first < 6 ? GOES::hunt : GOES::port;
     EXPECT_EQ(went, c.goes) << "now at " << now.first << "," << now.second;
-    if (went == GOES::port) EXPECT_LT(distance(now, {7, 4}), distance({6, 2}, {7, 4}));
+    if (went == GOES::port) { EXPECT_LT(distance(now, {7, 4}), distance({6, 2}, {7, 4})); }
   }
 }
 

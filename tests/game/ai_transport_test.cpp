@@ -262,7 +262,7 @@ TEST_F(Transport, TheLandingPhaseTakesNearPlanTransportsAndFreeOnes) {
     } else {
       ASSERT_NE(landed, std::make_pair(-1, -1));
       EXPECT_TRUE(dynamic_cast<LAND_UNIT&>(corps).unloaded());
-      if (c == CASE::two_waypoints) EXPECT_GE(landed.first, 6);
+      if (c == CASE::two_waypoints) { EXPECT_GE(landed.first, 6); }
     }
   }
 }
@@ -299,7 +299,7 @@ TEST_F(Transport, TransportsFollowRoutesAboveTheirThreshold) {
     bool fog;
     std::pair<int, int> heads_for;
   };
-  for (const CASE c : {CASE{14, 11, false, {7, 0}}, CASE{15, 10, false, {4, 5}}, CASE{14, 11, true, {7, 0}}}) {
+  for (const CASE& c : {CASE{14, 11, false, {7, 0}}, CASE{15, 10, false, {4, 5}}, CASE{14, 11, true, {7, 0}}}) {
     SCOPED_TRACE(std::to_string(c.transport_id) + " " + std::to_string(c.fog));
     next_case();
     coast();
@@ -324,7 +324,7 @@ TEST_F(Transport, TransportsFollowRoutesAboveTheirThreshold) {
     EXPECT_EQ(campaign().waypoint_map()->item_at(now.first, now.second), route);
     EXPECT_EQ(campaign().waypoint_map()->item_at(5, 3), nullptr);
     EXPECT_EQ(route->count(), 2);
-    if (c.transport_id == 15) EXPECT_EQ(transport.action_points(), 0);
+    if (c.transport_id == 15) { EXPECT_EQ(transport.action_points(), 0); }
     EXPECT_EQ(draws(), c.fog ? 1 : 0);
   }
 }

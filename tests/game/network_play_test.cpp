@@ -618,8 +618,8 @@ TEST_P(BrokenPeer, EndsNetworkPlayWithAMessage) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, text("#ERROR="));
   EXPECT_FALSE(boxes[0].line.empty());
-  if (!c.expected.empty()) EXPECT_NE(boxes[0].line.find(c.expected), std::string::npos) << boxes[0].line;
-  if (std::string(c.name) == "garbage") EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3="));
+  if (!c.expected.empty()) { EXPECT_NE(boxes[0].line.find(c.expected), std::string::npos) << boxes[0].line; }
+  if (std::string(c.name) == "garbage") { EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3=")); }
   EXPECT_TRUE(w().show_main_screen());
   EXPECT_FALSE(w().connection());
   peer.close();
