@@ -308,6 +308,8 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
                                          const NEAREST_UNIT_QUESTION& question);
   ref<MAP_POSITION> nearest_unit_on_map(const ref<MAP_POSITION>& position, const NEAREST_UNIT_QUESTION& question);
   void size_range_arrays();
+  template <class ENTERED, class TAKE>
+  void walk_range(std::int32_t sx, std::int32_t sy, const ENTERED& entered, const TAKE& take);
   void plain_range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range, std::int32_t movement_type,
                         bool count_terrain_costs, const std::function<bool(std::int32_t, std::int32_t)>& take);
   // The remembered cells (y * width + x, in fill order) of a whole fill;

@@ -7,12 +7,10 @@
 
 #include "common/core/failure.hpp"
 #include "common/core/map.hpp"
-#include "common/core/pass_stamp.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/type_id_constants.hpp"
-#include "common/rules/edge_crossing_rules.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "common/rules/path_and_range_calculations.hpp"
 
@@ -60,51 +58,6 @@ void PATH_AND_RANGE_CALCULATIONS::copy_range_cells() {
         cell.impassable = terrain->movement_cost() == TERRAIN::impassable_movement_cost;
       }
     }
-}
-
-// The plain fill's steps and admission tests, read from the copied cells.
-void PATH_AND_RANGE_CALCULATIONS::record_range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range,
-                                                    std::int32_t movement_type, bool count_terrain_costs,
-                                                    std::vector<std::int32_t>& cells) {
-  const std::int32_t w = map_width();
-  const std::int32_t h = map_height();
-  size_range_arrays();
-  const std::uint32_t stamp = advance_pass_stamp(range_stamp_, {&range_visited_});
-  std::vector<std::int32_t>& queue = range_queue_;
-  queue.clear();
-  queue.push_back(sy * w + sx);
-  range_distance_[static_cast<std::size_t>(sy * w + sx)] = 0;
-  for (std::size_t head = 0; head < queue.size(); ++head) {
-    const std::int32_t p = queue[head];
-    const std::int32_t px = p % w;
-    const std::int32_t py = p / w;
-    range_visited_[static_cast<std::size_t>(p)] = stamp;
-    cells.push_back(p);
-    const std::int32_t from_distance = range_distance_[static_cast<std::size_t>(p)];
-    const RANGE_CELL& from = range_cells_[static_cast<std::size_t>(p)];
-    const bool odd = px % 2 != 0;
-    for (std::int32_t d : hex::scan_order) {
-      const hex::OFFSET& o = hex::offset(px, d);
-      const std::int32_t nx = px + o.dx;
-      const std::int32_t ny = py + o.dy;
-      if (!hex::interior_bound(d, odd, nx, ny, w, h) || (nx % 2 != 0 && ny == h - 1)) continue;
-      const std::size_t n = static_cast<std::size_t>(ny * w + nx);
-      if (range_visited_[n] == stamp) continue;
-      const RANGE_CELL& to = range_cells_[n];
-      if (!to.tile) throw FAILURE("No tile at the position");
-      const std::int32_t step = to.tile_cost + (count_terrain_costs ? to.terrain_cost : 0);
-      if (to.impassable) continue;
-      if (to.tile_type != movement_type && to.tile_type != TYPE::land_and_water_type_id) continue;
-      if (from_distance + step > range) continue;
-      if (!from.tile) throw FAILURE("No tile at the position");
-      if (from.tile_type != TYPE::water_type_id && to.tile_type == TYPE::land_type_id &&
-          edge_crossing::land_blocked(from.edge_id, hex::direction_of(px, py, nx, ny)))
-        continue;
-      range_visited_[n] = stamp;
-      queue.push_back(static_cast<std::int32_t>(n));
-      range_distance_[n] = from_distance + step;
-    }
-  }
 }
 
 PATH_AND_RANGE_CALCULATIONS::RANGE_FILL_CELLS PATH_AND_RANGE_CALCULATIONS::remembered_range_fill(

@@ -83,15 +83,16 @@ void PATH_AND_RANGE_CALCULATIONS::size_range_arrays() {
   range_stamp_ = 0;
 }
 
-void PATH_AND_RANGE_CALCULATIONS::plain_range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range,
-                                                   std::int32_t movement_type, bool count_terrain_costs,
-                                                   const std::function<bool(std::int32_t, std::int32_t)>& take) {
+// The walk both fills share: entered answers a neighbour's cost of entry,
+// or -1 when the fill may not enter it.
+template <class ENTERED, class TAKE>
+void PATH_AND_RANGE_CALCULATIONS::walk_range(std::int32_t sx, std::int32_t sy, const ENTERED& entered,
+                                             const TAKE& take) {
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();
   size_range_arrays();
   const std::uint32_t stamp = advance_pass_stamp(range_stamp_, {&range_visited_});
   if (!hex::on_map(sx, sy, w, h)) throw FAILURE("Range start outside the map");
-  const MAP<ref<TERRAIN>>& terrains = *campaign()->terrain_map();
   std::vector<std::int32_t>& queue = range_queue_;
   queue.clear();
   queue.push_back(sy * w + sx);
@@ -113,16 +114,55 @@ void PATH_AND_RANGE_CALCULATIONS::plain_range_fill(std::int32_t sx, std::int32_t
       if (!hex::interior_bound(d, odd, nx, ny, w, h) || (nx % 2 != 0 && ny == h - 1)) continue;
       const std::size_t n = static_cast<std::size_t>(ny * w + nx);
       if (range_visited_[n] == stamp) continue;  // the admission test refuses it anyway
-      std::int32_t step = tile_ref(tile_at(nx, ny)).movement_cost();
-      if (count_terrain_costs)
-        if (const TERRAIN* terrain = terrains.item_at(nx, ny).get()) step += terrain->movement_cost();
-      if (!range_step_admits(range, movement_type, step, px, py, nx, ny, from_distance, false)) continue;
+      const std::int32_t step = entered(p, static_cast<std::int32_t>(n), d, from_distance);
+      if (step < 0) continue;
       range_visited_[n] = stamp;
       queue.push_back(static_cast<std::int32_t>(n));
       range_distance_[n] = from_distance + step;
     }
     if (!go_on) return;
   }
+}
+
+void PATH_AND_RANGE_CALCULATIONS::plain_range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range,
+                                                   std::int32_t movement_type, bool count_terrain_costs,
+                                                   const std::function<bool(std::int32_t, std::int32_t)>& take) {
+  const std::int32_t w = map_width();
+  const MAP<ref<TERRAIN>>& terrains = *campaign()->terrain_map();
+  const auto entered = [&](std::int32_t p, std::int32_t n, std::int32_t, std::int32_t from_distance) {
+    const std::int32_t nx = n % w;
+    const std::int32_t ny = n / w;
+    std::int32_t step = tile_ref(tile_at(nx, ny)).movement_cost();
+    if (count_terrain_costs)
+      if (const TERRAIN* terrain = terrains.item_at(nx, ny).get()) step += terrain->movement_cost();
+    return range_step_admits(range, movement_type, step, p % w, p / w, nx, ny, from_distance, false) ? step : -1;
+  };
+  walk_range(sx, sy, entered, take);
+}
+
+// The plain fill's steps and admission tests, read from the cells copied
+// while the map stands still; the whole fill is recorded.
+void PATH_AND_RANGE_CALCULATIONS::record_range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range,
+                                                    std::int32_t movement_type, bool count_terrain_costs,
+                                                    std::vector<std::int32_t>& cells) {
+  const std::int32_t w = map_width();
+  const auto entered = [&](std::int32_t p, std::int32_t n, std::int32_t direction, std::int32_t from_distance) {
+    const RANGE_CELL& to = range_cells_[static_cast<std::size_t>(n)];
+    if (!to.tile) throw FAILURE("No tile at the position");
+    const std::int32_t step = to.tile_cost + (count_terrain_costs ? to.terrain_cost : 0);
+    if (to.impassable) return -1;
+    if (to.tile_type != movement_type && to.tile_type != TYPE::land_and_water_type_id) return -1;
+    if (from_distance + step > range) return -1;
+    const RANGE_CELL& from = range_cells_[static_cast<std::size_t>(p)];
+    if (!from.tile) throw FAILURE("No tile at the position");
+    const bool blocked = from.tile_type != TYPE::water_type_id && to.tile_type == TYPE::land_type_id &&
+                         edge_crossing::land_blocked(from.edge_id, direction);
+    return blocked ? -1 : step;
+  };
+  walk_range(sx, sy, entered, [&](std::int32_t x, std::int32_t y) {
+    cells.push_back(y * w + x);
+    return true;
+  });
 }
 
 ref<POSITION_LIST> PATH_AND_RANGE_CALCULATIONS::calculate_range_list_from_position(const ref<MAP_POSITION>& position,

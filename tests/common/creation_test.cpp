@@ -63,7 +63,7 @@ TEST(Creation, EveryUnitClassStoresItsSixValuesAndOwnsFreshRecords) {
     EXPECT_TRUE(deep_equal(unit->combat_target_info(), std::make_shared<COMBAT_TARGET_STRUCT>())) << name;
     EXPECT_EQ(unit->strength(), 0) << name;
     // Every unit owns its records.
-    if (previous) EXPECT_NE(unit->kills(), previous->kills()) << name;
+    if (previous) { EXPECT_NE(unit->kills(), previous->kills()) << name; }
     previous = unit;
     const auto* hq = dynamic_cast<const HQ*>(unit.get());
     EXPECT_EQ(hq != nullptr, std::string(name) == "HQ");

@@ -89,12 +89,12 @@ ref<TEST_NODE> sample_graph() {
 void walk(const ref<ANY>& object, int depth = 0) {
   if (depth > 200) return;
   if (auto node = std::dynamic_pointer_cast<TEST_NODE>(object)) {
-    if (node->when) EXPECT_TRUE(DATE::is_valid(node->when->year(), node->when->month(), node->when->day()));
+    if (node->when) { EXPECT_TRUE(DATE::is_valid(node->when->year(), node->when->month(), node->when->day())); }
     walk(node->left, depth + 1);
     walk(node->right, depth + 1);
     for (const auto& child : node->children) walk(child, depth + 1);
   }
-  if (depth == 0) EXPECT_NO_THROW(store_bytes(object));
+  if (depth == 0) { EXPECT_NO_THROW(store_bytes(object)); }
 }
 
 TEST(ObjectStore, RoundTripKeepsValuesSharingAndVoid) {

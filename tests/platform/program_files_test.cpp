@@ -62,9 +62,9 @@ TEST(ProgramFiles, DeletesStayInsideTheFolder) {
   folder.write("outside.sav", "o");
   std::filesystem::create_directory_symlink(folder.host(), folder.host() + "/program/Save/link");
   const std::string program = folder.program() + "program\\";
-  for (const std::string& inside : {"Save\\a.sav", "Save\\..\\Save\\a.sav", "new.sav"})
+  for (const char* inside : {"Save\\a.sav", "Save\\..\\Save\\a.sav", "new.sav"})
     EXPECT_TRUE(plat::is_inside_folder(program + inside, program)) << inside;
-  for (const std::string& outside : {"..\\outside.sav", "Save\\..\\..\\outside.sav", "Save\\link\\outside.sav", ""})
+  for (const char* outside : {"..\\outside.sav", "Save\\..\\..\\outside.sav", "Save\\link\\outside.sav", ""})
     EXPECT_FALSE(plat::is_inside_folder(program + outside, program)) << outside;
   EXPECT_FALSE(plat::is_inside_folder(folder.program() + "programme\\x.sav", program));
 

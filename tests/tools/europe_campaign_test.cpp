@@ -193,7 +193,7 @@ TEST(EuropeCampaign, HundredsOfUnitsStandOnValidTilesAndInTheirInitialLists) {
   EXPECT_GT(at_sea, 40);
   // Every country at war in September 1939 has its forces.
   for (std::int32_t id = 1; id <= 45; ++id)
-    if (c->country_array()->item(id)->activation() == 100) EXPECT_GT(per_country[id], 0) << "country " << id;
+    if (c->country_array()->item(id)->activation() == 100) { EXPECT_GT(per_country[id], 0) << "country " << id; }
   EXPECT_GT(per_country[5], per_country[33]);
 }
 

@@ -86,7 +86,7 @@ TEST_F(RuleDesign, TankGroupsHitHardestOnOpenGroundOnly) {
 TEST_F(RuleDesign, BombersStrikeResourcesSubsStrikeTransports) {
   ASSERT_TRUE(combat_);
   for (std::int32_t type = hq; type <= amphibious_transport; ++type)
-    if (type != bombers) EXPECT_GT(of(bombers).ra(), of(type).ra()) << type;
+    if (type != bombers) { EXPECT_GT(of(bombers).ra(), of(type).ra()) << type; }
   EXPECT_LT(of(bombers).sa(), of(army).sa());
   // A transport has no defence against submarines, warships a strong one.
   EXPECT_GT(of(submarine).na(), 0);
@@ -100,7 +100,7 @@ TEST_F(RuleDesign, FortressesAndMountainsHardestToTake) {
   for (std::int32_t entry = 1; entry <= 13; ++entry) {
     EXPECT_LE(ground(entry).sdb(), ground(fortress).sdb()) << entry;
     EXPECT_LE(ground(entry).me(), ground(fortress).me()) << entry;
-    if (entry <= 6) EXPECT_LE(ground(entry).sdb(), ground(mountain).sdb()) << entry;
+    if (entry <= 6) { EXPECT_LE(ground(entry).sdb(), ground(mountain).sdb()) << entry; }
   }
   // No entry may have all seven bonuses at -1: that marks ground that halves
   // an attacker's losses.

@@ -116,7 +116,7 @@ TEST(SoundValidator, EverySoundIsPcm16AndEndsWithinItsWait) {
     EXPECT_GT(info.seconds, 0.01) << e.file;
     EXPECT_GT(info.peak, 3000) << e.file << " is nearly silent";
     EXPECT_LT(info.peak, 32767) << e.file << " clips";
-    if (e.wait_ms) EXPECT_LE(info.seconds * 1000, e.wait_ms) << e.file;
+    if (e.wait_ms) { EXPECT_LE(info.seconds * 1000, e.wait_ms) << e.file; }
     // Music and effects alike stay short enough to load at start-up quickly.
     EXPECT_LE(info.seconds, 60.0) << e.file;
   }

@@ -12,7 +12,9 @@ void WaveWriter::write(const std::string& path, const std::vector<float>& sample
   const std::uint32_t data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
   std::vector<std::uint8_t> out;
   out.reserve(44 + data_bytes);
-  auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+  auto tag = [&](const char* t) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
+  };
   auto u16 = [&](std::uint32_t v) {
     out.push_back(v & 0xff);
     out.push_back((v >> 8) & 0xff);
