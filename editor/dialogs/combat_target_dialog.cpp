@@ -158,16 +158,7 @@ bool row_applies(std::int32_t n, std::int32_t t) {
 }  // namespace
 
 void COMBAT_TARGET_DIALOG::make(COUNTRY_DATA_DIALOG& parent) {
-  try {
-    make_dialog(&parent, 120, "Combat Target Data", 592, 322, "combat_target_dialog");
-    parent_window_ = &parent;
-  } catch (...) {
-    parent.parent_window()->rescue("combat_target_dialog: make");
-  }
-}
-
-std::string COMBAT_TARGET_DIALOG::text(const std::string& key) const {
-  return parent_window_->parent_window()->localized_text(key);
+  make_subdialog(parent, 120, "Combat Target Data", 592, 322, "combat_target_dialog");
 }
 
 ref<ARRAY<std::string>> COMBAT_TARGET_DIALOG::country_names() {
@@ -231,10 +222,7 @@ void COMBAT_TARGET_DIALOG::setup_dialog() {
 
 void COMBAT_TARGET_DIALOG::set_country_list() {
   try {
-    const auto names = country_names();
-    for (std::int32_t id = 1; id <= 45; ++id) {
-      if (id != 7) countries_->insert_string(countries_->count(), names->item(id));
-    }
+    fill_country_list(*countries_, *country_names());
   } catch (...) {
     parent_window_->parent_window()->rescue("combat_target_dialog: set_country_list");
   }
@@ -342,12 +330,6 @@ void COMBAT_TARGET_DIALOG::on_vertical_scroll_control(int code, std::int32_t, pl
   }
 }
 
-void COMBAT_TARGET_DIALOG::on_menu_command(int id) {
-  if (id == 1 || id == 2) {
-    end_dialog(id);
-  } else if (plat::Window* button = control(id)) {
-    notify(*button, plat::BN_CLICKED);
-  }
-}
+void COMBAT_TARGET_DIALOG::on_menu_command(int id) { end_or_press(id); }
 
 }  // namespace qv7::editor

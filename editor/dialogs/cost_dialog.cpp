@@ -13,16 +13,7 @@
 namespace qv7::editor {
 
 void COST_DIALOG::make(COUNTRY_DATA_DIALOG& parent) {
-  try {
-    make_dialog(&parent, 123, "Unit Cost Data", 294, 346, "cost_dialog");
-    parent_window_ = &parent;
-  } catch (...) {
-    parent.parent_window()->rescue("cost_dialog: make");
-  }
-}
-
-std::string COST_DIALOG::text(const std::string& key) const {
-  return parent_window_->parent_window()->localized_text(key);
+  make_subdialog(parent, 123, "Unit Cost Data", 294, 346, "cost_dialog");
 }
 
 ref<ARRAY<std::string>> COST_DIALOG::country_names() {
@@ -70,10 +61,7 @@ void COST_DIALOG::setup_dialog() {
 
 void COST_DIALOG::set_country_list() {
   try {
-    const auto names = country_names();
-    for (std::int32_t id = 1; id <= 45; ++id) {
-      if (id != 7) list_->insert_string(list_->count(), names->item(id));
-    }
+    fill_country_list(*list_, *country_names());
   } catch (...) {
     parent_window_->parent_window()->rescue("cost_dialog: set_country_list");
   }
@@ -129,12 +117,6 @@ void COST_DIALOG::notify(plat::Window& control, int) {
   }
 }
 
-void COST_DIALOG::on_menu_command(int id) {
-  if (id == 1 || id == 2) {
-    end_dialog(id);
-  } else if (plat::Window* button = control(id)) {
-    notify(*button, plat::BN_CLICKED);
-  }
-}
+void COST_DIALOG::on_menu_command(int id) { end_or_press(id); }
 
 }  // namespace qv7::editor

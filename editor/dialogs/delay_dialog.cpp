@@ -28,16 +28,7 @@ constexpr std::int32_t longest_delay = 60;
 }  // namespace
 
 void DELAY_DIALOG::make(COUNTRY_DATA_DIALOG& parent) {
-  try {
-    make_dialog(&parent, 124, "Production Delay Data", 304, 322, "delay_dialog");
-    parent_window_ = &parent;
-  } catch (...) {
-    parent.parent_window()->rescue("delay_dialog: make");
-  }
-}
-
-std::string DELAY_DIALOG::text(const std::string& key) const {
-  return parent_window_->parent_window()->localized_text(key);
+  make_subdialog(parent, 124, "Production Delay Data", 304, 322, "delay_dialog");
 }
 
 ref<ARRAY<std::string>> DELAY_DIALOG::country_names() {
@@ -86,10 +77,7 @@ void DELAY_DIALOG::setup_dialog() {
 
 void DELAY_DIALOG::set_country_list() {
   try {
-    const auto names = country_names();
-    for (std::int32_t id = 1; id <= 45; ++id) {
-      if (id != 7) list_->insert_string(list_->count(), names->item(id));
-    }
+    fill_country_list(*list_, *country_names());
   } catch (...) {
     parent_window_->parent_window()->rescue("delay_dialog: set_country_list");
   }
@@ -175,12 +163,6 @@ void DELAY_DIALOG::on_vertical_scroll_control(int code, std::int32_t, plat::Scro
   }
 }
 
-void DELAY_DIALOG::on_menu_command(int id) {
-  if (id == 1 || id == 2) {
-    end_dialog(id);
-  } else if (plat::Window* button = control(id)) {
-    notify(*button, plat::BN_CLICKED);
-  }
-}
+void DELAY_DIALOG::on_menu_command(int id) { end_or_press(id); }
 
 }  // namespace qv7::editor

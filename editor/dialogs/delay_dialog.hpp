@@ -11,7 +11,7 @@
 
 #include "common/core/any.hpp"
 #include "common/core/array.hpp"
-#include "editor/dialogs/editor_dialog.hpp"
+#include "editor/dialogs/country_data_subdialog.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/dialog_controls.hpp"
 #include "platform/ui/group_box.hpp"
@@ -24,12 +24,11 @@ namespace qv7::editor {
 
 class COUNTRY_DATA_DIALOG;
 
-class DELAY_DIALOG : public EDITOR_DIALOG {
+class DELAY_DIALOG : public COUNTRY_DATA_SUBDIALOG {
  public:
   static constexpr std::int32_t rows = 13;
 
   void make(COUNTRY_DATA_DIALOG& parent);
-  COUNTRY_DATA_DIALOG* parent_window() const { return parent_window_; }
   std::int32_t current_country() const { return current_country_; }
 
   ref<ARRAY<std::string>> country_names();
@@ -50,7 +49,6 @@ class DELAY_DIALOG : public EDITOR_DIALOG {
   plat::WrappedLabel& label(std::int32_t n) { return *labels_.at(static_cast<std::size_t>(n - 1)); }
 
  private:
-  COUNTRY_DATA_DIALOG* parent_window_ = nullptr;
   ref<CAMPAIGN> campaign_;
   std::int32_t current_country_ = 1;
   std::unique_ptr<plat::FocusListBox> list_;
@@ -61,7 +59,6 @@ class DELAY_DIALOG : public EDITOR_DIALOG {
   std::unique_ptr<plat::WrappedLabel> legend_;
   std::unique_ptr<plat::PushButton> restore_, id_ok_;
 
-  std::string text(const std::string& key) const;
   void update_mark(std::int32_t n);
 };
 

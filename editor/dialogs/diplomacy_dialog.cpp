@@ -59,16 +59,7 @@ std::int64_t placed_chits(const DIPLOMACY& d) {
 }  // namespace
 
 void DIPLOMACY_DIALOG::make(COUNTRY_DATA_DIALOG& parent) {
-  try {
-    make_dialog(&parent, 128, "Diplomacy", 454, 383, "diplomacy_dialog");
-    parent_window_ = &parent;
-  } catch (...) {
-    parent.parent_window()->rescue("diplomacy_dialog: make");
-  }
-}
-
-std::string DIPLOMACY_DIALOG::text(const std::string& key) const {
-  return parent_window_->parent_window()->localized_text(key);
+  make_subdialog(parent, 128, "Diplomacy", 454, 383, "diplomacy_dialog");
 }
 
 ref<ARRAY<std::string>> DIPLOMACY_DIALOG::country_names() {
@@ -171,10 +162,7 @@ void DIPLOMACY_DIALOG::set_major_list() {
 
 void DIPLOMACY_DIALOG::set_country_list() {
   try {
-    const auto names = country_names();
-    for (std::int32_t id = 1; id <= 45; ++id) {
-      if (id != 7) countries_->insert_string(countries_->count(), names->item(id));
-    }
+    fill_country_list(*countries_, *country_names());
   } catch (...) {
     parent_window_->parent_window()->rescue("diplomacy_dialog: set_country_list");
   }

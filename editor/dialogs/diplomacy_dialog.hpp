@@ -12,7 +12,7 @@
 
 #include "common/core/any.hpp"
 #include "common/core/array.hpp"
-#include "editor/dialogs/editor_dialog.hpp"
+#include "editor/dialogs/country_data_subdialog.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/dialog_controls.hpp"
 #include "platform/ui/group_box.hpp"
@@ -26,12 +26,11 @@ namespace qv7::editor {
 
 class COUNTRY_DATA_DIALOG;
 
-class DIPLOMACY_DIALOG : public EDITOR_DIALOG {
+class DIPLOMACY_DIALOG : public COUNTRY_DATA_SUBDIALOG {
  public:
   static constexpr std::int32_t rows = 12;
 
   void make(COUNTRY_DATA_DIALOG& parent);
-  COUNTRY_DATA_DIALOG* parent_window() const { return parent_window_; }
   std::int32_t current_minor() const { return current_minor_; }
 
   ref<ARRAY<std::string>> country_names();
@@ -56,7 +55,6 @@ class DIPLOMACY_DIALOG : public EDITOR_DIALOG {
   std::string static_text(std::int32_t n);
 
  private:
-  COUNTRY_DATA_DIALOG* parent_window_ = nullptr;
   ref<CAMPAIGN> campaign_;
   std::int32_t current_minor_ = 1;
   std::unique_ptr<plat::FocusListBox> majors_, countries_;
@@ -66,7 +64,6 @@ class DIPLOMACY_DIALOG : public EDITOR_DIALOG {
   std::array<std::unique_ptr<plat::WrappedLabel>, 14> labels_;  // statics 4-6, 8-18
   std::unique_ptr<plat::PushButton> id_ok_;
 
-  std::string text(const std::string& key) const;
   DIPLOMACY& diplomacy() const;
   void set_static_text(std::int32_t n, const std::string& text);
   void show_net_effect();

@@ -29,18 +29,7 @@
 namespace qv7::editor {
 
 void PRODUCTION_QUEUE_DIALOG::make(COUNTRY_DATA_DIALOG& parent) {
-  try {
-    make_dialog(&parent, 133, "Production Queue", 550, 338, "production_queue_dialog");
-    parent_window_ = &parent;
-  } catch (...) {
-    parent.parent_window()->rescue("production_queue_dialog: make");
-  }
-}
-
-COMPOSITE_EDITOR_WINDOW& PRODUCTION_QUEUE_DIALOG::main_window() const {
-  COMPOSITE_EDITOR_WINDOW* window = parent_window_ ? parent_window_->parent_window() : nullptr;
-  if (!window) throw FAILURE("Void target");
-  return *window;
+  make_subdialog(parent, 133, "Production Queue", 550, 338, "production_queue_dialog");
 }
 
 COUNTRY& PRODUCTION_QUEUE_DIALOG::country(std::int32_t id) const {

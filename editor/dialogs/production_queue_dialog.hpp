@@ -16,7 +16,7 @@
 
 #include "common/core/any.hpp"
 #include "common/core/array.hpp"
-#include "editor/dialogs/editor_dialog.hpp"
+#include "editor/dialogs/country_data_subdialog.hpp"
 #include "platform/ui/combo_box.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/edit_box.hpp"
@@ -40,7 +40,7 @@ namespace qv7::editor {
 class COMPOSITE_EDITOR_WINDOW;
 class COUNTRY_DATA_DIALOG;
 
-class PRODUCTION_QUEUE_DIALOG : public EDITOR_DIALOG {
+class PRODUCTION_QUEUE_DIALOG : public COUNTRY_DATA_SUBDIALOG {
  public:
   // Binds the dialog to template 133 with the country data dialog as parent.
   void make(COUNTRY_DATA_DIALOG& parent);
@@ -86,7 +86,6 @@ class PRODUCTION_QUEUE_DIALOG : public EDITOR_DIALOG {
   plat::MultiListBox& production_queue_list3() { return *production_queue_list3_; }
 
  private:
-  COUNTRY_DATA_DIALOG* parent_window_ = nullptr;
   ref<CAMPAIGN> campaign_;
   std::int32_t current_country_ = 0;
   ref<LINKED_LIST<ref<PRODUCTION_STRUCT>>> current_production_list_;
@@ -118,7 +117,6 @@ class PRODUCTION_QUEUE_DIALOG : public EDITOR_DIALOG {
   std::unique_ptr<plat::PushButton> production_queue_button2_;
   std::unique_ptr<plat::MultiListBox> production_queue_list3_;
 
-  COMPOSITE_EDITOR_WINDOW& main_window() const;
   COUNTRY& country(std::int32_t id) const;
   void make_controls();
   void write_country_status();

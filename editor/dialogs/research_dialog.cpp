@@ -40,18 +40,7 @@ std::optional<std::int32_t> integer_of(const std::string& text) {
 }  // namespace
 
 void RESEARCH_DIALOG::make(COUNTRY_DATA_DIALOG& parent) {
-  try {
-    make_dialog(&parent, 125, "Research", 658, 311, "research_dialog");
-    parent_window_ = &parent;
-  } catch (...) {
-    parent.parent_window()->rescue("research_dialog: make");
-  }
-}
-
-COMPOSITE_EDITOR_WINDOW& RESEARCH_DIALOG::main_window() const {
-  COMPOSITE_EDITOR_WINDOW* window = parent_window_ ? parent_window_->parent_window() : nullptr;
-  if (!window) throw FAILURE("Void target");
-  return *window;
+  make_subdialog(parent, 125, "Research", 658, 311, "research_dialog");
 }
 
 RESEARCH& RESEARCH_DIALOG::research() const {

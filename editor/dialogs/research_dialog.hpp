@@ -12,7 +12,7 @@
 
 #include "common/core/any.hpp"
 #include "common/core/array.hpp"
-#include "editor/dialogs/editor_dialog.hpp"
+#include "editor/dialogs/country_data_subdialog.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/edit_box.hpp"
 #include "platform/ui/group_box.hpp"
@@ -29,7 +29,7 @@ namespace qv7::editor {
 class COMPOSITE_EDITOR_WINDOW;
 class COUNTRY_DATA_DIALOG;
 
-class RESEARCH_DIALOG : public EDITOR_DIALOG {
+class RESEARCH_DIALOG : public COUNTRY_DATA_SUBDIALOG {
  public:
   // Binds the dialog to template 125 with the country data dialog as parent.
   void make(COUNTRY_DATA_DIALOG& parent);
@@ -53,7 +53,6 @@ class RESEARCH_DIALOG : public EDITOR_DIALOG {
   plat::ScrollBar& scrollbar(std::int32_t n) { return *scrollbar_list_.at(static_cast<std::size_t>(n - 1)); }
 
  private:
-  COUNTRY_DATA_DIALOG* parent_window_ = nullptr;
   ref<CAMPAIGN> campaign_;
   std::int32_t current_country_ = 0;
   std::unique_ptr<plat::PushButton> id_ok_;
@@ -64,7 +63,6 @@ class RESEARCH_DIALOG : public EDITOR_DIALOG {
   std::vector<std::unique_ptr<plat::StaticText>> static_list_;
   std::vector<std::unique_ptr<plat::StaticText>> labels_;
 
-  COMPOSITE_EDITOR_WINDOW& main_window() const;
   RESEARCH& research() const;
   void make_controls();
   // The column array of a value column 1 to 5.

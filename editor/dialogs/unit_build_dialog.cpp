@@ -54,16 +54,7 @@ std::string cleaned(const std::string& text) {
 }  // namespace
 
 void UNIT_BUILD_DIALOG::make(COUNTRY_DATA_DIALOG& parent) {
-  try {
-    make_dialog(&parent, 112, "Unit Build Data", 508, 335, "unit_build_dialog");
-    parent_window_ = &parent;
-  } catch (...) {
-    parent.parent_window()->rescue("unit_build_dialog: make");
-  }
-}
-
-std::string UNIT_BUILD_DIALOG::text(const std::string& key) const {
-  return parent_window_->parent_window()->localized_text(key);
+  make_subdialog(parent, 112, "Unit Build Data", 508, 335, "unit_build_dialog");
 }
 
 ref<ARRAY<std::string>> UNIT_BUILD_DIALOG::country_names() {
@@ -149,10 +140,7 @@ void UNIT_BUILD_DIALOG::setup_dialog() {
 
 void UNIT_BUILD_DIALOG::set_country_list() {
   try {
-    const auto names = country_names();
-    for (std::int32_t id = 1; id <= 45; ++id) {
-      if (id != 7) country_list_->insert_string(country_list_->count(), names->item(id));
-    }
+    fill_country_list(*country_list_, *country_names());
   } catch (...) {
     parent_window_->parent_window()->rescue("unit_build_dialog: set_country_list");
   }
@@ -427,12 +415,6 @@ void UNIT_BUILD_DIALOG::on_vertical_scroll_control(int code, std::int32_t, plat:
   }
 }
 
-void UNIT_BUILD_DIALOG::on_menu_command(int id) {
-  if (id == 1 || id == 2) {
-    end_dialog(id);
-  } else if (plat::Window* button = control(id)) {
-    notify(*button, plat::BN_CLICKED);
-  }
-}
+void UNIT_BUILD_DIALOG::on_menu_command(int id) { end_or_press(id); }
 
 }  // namespace qv7::editor

@@ -13,7 +13,7 @@
 #include "common/core/any.hpp"
 #include "common/core/array.hpp"
 #include "common/core/linked_list.hpp"
-#include "editor/dialogs/editor_dialog.hpp"
+#include "editor/dialogs/country_data_subdialog.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/dialog_controls.hpp"
 #include "platform/ui/group_box.hpp"
@@ -28,14 +28,13 @@ namespace qv7::editor {
 
 class COUNTRY_DATA_DIALOG;
 
-class UNIT_BUILD_DIALOG : public EDITOR_DIALOG {
+class UNIT_BUILD_DIALOG : public COUNTRY_DATA_SUBDIALOG {
  public:
   static constexpr std::int32_t limit_rows = 14;
   using NAME_LIST = SORTED_TWO_WAY_LIST<std::string>;
   using HQ_LIST = SORTED_TWO_WAY_LIST<HQ_STRUCT>;
 
   void make(COUNTRY_DATA_DIALOG& parent);
-  COUNTRY_DATA_DIALOG* parent_window() const { return parent_window_; }
   std::int32_t current_country() const { return current_country_; }
 
   ref<ARRAY<std::string>> country_names();
@@ -70,7 +69,6 @@ class UNIT_BUILD_DIALOG : public EDITOR_DIALOG {
   plat::PushButton& remove_button() { return *remove_; }
 
  private:
-  COUNTRY_DATA_DIALOG* parent_window_ = nullptr;
   ref<CAMPAIGN> campaign_;
   std::int32_t current_country_ = 1;
   ref<NAME_LIST> current_name_list_;
@@ -87,7 +85,6 @@ class UNIT_BUILD_DIALOG : public EDITOR_DIALOG {
   std::array<std::unique_ptr<plat::WrappedLabel>, 4> captions_;
   std::unique_ptr<plat::PushButton> add_, remove_, reset_, id_ok_;
 
-  std::string text(const std::string& key) const;
   void warn(const std::string& key);
   void lists_changed();
   void add_or_replace();
