@@ -6,7 +6,6 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/convoy_event.hpp"
-#include "common/model/options.hpp"
 #include "game/dialogs/convoy_map_dialog.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/main_window.hpp"
@@ -28,24 +27,8 @@ void CONVOY_MAP_DIALOG::draw_hint() {
 
 void CONVOY_MAP_DIALOG::on_paint() {
   try {
-    if (!client_dc_ || !parent_window_) return;
-    MAIN_WINDOW& main_window = main();
-    const plat::Rect area = parent_window_->client_rect();
-    move(0, 0, area.width(), area.height(), false);
-    if (!is_visible() || main_window.die_error_raised() || main_window.lost_surfaces()) return;
-    change_cursor_to_wait();
-    plat::Dc& buffer = must(client_buffer_dc_);
-    buffer.bit_blt(0, 0, area.width(), area.height(), parent_window_->client_buffer_dc().get(), 0, 0,
-                   plat::Rop::SRCCOPY);
-    draw_picture(buffer, dialog_bitmap_, picture_left(), picture_top());
-    if (must(must(main_window.game()).options()).network() && main_window.master_clock()) {
-      // The play clock stays current under the dialog.
-      const plat::Rect clock = main_window.info_bar_left_text_rect();
-      buffer.bit_blt(clock.left, clock.top, 46, clock.height(), main_window.client_dc().get(), clock.left, clock.top,
-                     plat::Rop::SRCCOPY);
-    }
-    const plat::Rect box = text_box_rect();
-    must(buffer_dc_).bit_blt(0, 0, box.width(), box.height(), &buffer, box.left, box.top, plat::Rop::SRCCOPY);
+    if (!fit_over_parent()) return;
+    compose_map_face();
     draw_map_to_buffer();
     draw_convoys_to_buffer();
     draw_activation_sprites_to_buffer();
@@ -68,9 +51,7 @@ void CONVOY_MAP_DIALOG::on_paint() {
 }
 
 void CONVOY_MAP_DIALOG::clear_selection() {
-  const plat::Rect box = text_box_rect();
-  must(client_buffer_dc_).bit_blt(box.left, box.top, box.width(), box.height(), buffer_dc_.get(), 0, 0,
-                                  plat::Rop::SRCCOPY);
+  restore_text_box_in_buffer();
   show_face();
 }
 
@@ -137,14 +118,6 @@ void CONVOY_MAP_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
   }
 }
 
-void CONVOY_MAP_DIALOG::on_left_button_double_click(std::uint32_t keys, int x, int y) {
-  try {
-    on_left_button_down(keys, x, y);
-  } catch (...) {
-    rescue_feature("on_left_button_double_click");
-  }
-}
-
 void CONVOY_MAP_DIALOG::on_left_button_up(std::uint32_t, int x, int y) {
   try {
     if (last_button_down_ != -1) {
@@ -182,38 +155,16 @@ void CONVOY_MAP_DIALOG::on_menu_command(int id) {
     switch (id) {
       case 1:
       case 40001:
-        kill_timer(surface_timer);
-        close_with_result(1);
+        close_map(1);
         return;
       case 40002:
-        kill_timer(surface_timer);
-        close_with_result(2);
+        close_map(2);
         return;
       default:
         return;
     }
   } catch (...) {
     rescue_feature("on_menu_command");
-  }
-}
-
-void CONVOY_MAP_DIALOG::on_timer(int id) {
-  try {
-    if (id != surface_timer || !is_visible() || main().die_error_raised()) return;
-    restore_lost_surfaces_of_main_window();
-  } catch (...) {
-    rescue_feature("on_timer");
-  }
-}
-
-void CONVOY_MAP_DIALOG::on_set_focus() {
-  try {
-    if (main().die_error_raised()) return;
-    kill_timer(surface_timer);
-    restore_lost_surfaces_of_main_window();
-    set_timer(surface_timer, surface_check_period_ms);
-  } catch (...) {
-    rescue_feature("on_set_focus");
   }
 }
 

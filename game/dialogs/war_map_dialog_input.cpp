@@ -18,7 +18,6 @@ namespace qv7::game {
 
 namespace {
 
-const plat::Color black = plat::Color::rgb(0, 0, 0);
 const plat::Color white = plat::Color::rgb(255, 255, 255);
 constexpr std::int32_t answer_yes = 6;
 constexpr std::int32_t declaration_of_war_record = 11;
@@ -86,8 +85,7 @@ void WAR_MAP_DIALOG::on_menu_command(int id) {
         switch_activations();
         return;
       case 40003:
-        kill_timer(surface_timer);
-        close_with_result(2);
+        close_map(2);
         return;
       default:
         return;
@@ -139,35 +137,12 @@ void WAR_MAP_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
   }
 }
 
-void WAR_MAP_DIALOG::on_left_button_double_click(std::uint32_t keys, int x, int y) {
-  try {
-    on_left_button_down(keys, x, y);
-  } catch (...) {
-    rescue_feature("on_left_button_double_click");
-  }
-}
-
-void WAR_MAP_DIALOG::on_left_button_up(std::uint32_t, int x, int y) {
-  try {
-    if (last_button_down_ == -1) return;
-    const std::int32_t pressed = last_button_down_;
-    draw_button_to_screen(pressed, button_normal);
-    if (mouse_on_rect(button_rectangle_array()->item(pressed), x, y))
-      on_menu_command(return_button_menu_constant(pressed));
-    last_button_down_ = -1;
-    last_button_highlighted_ = -1;
-  } catch (...) {
-    rescue_feature("on_left_button_up");
-  }
-}
-
 void WAR_MAP_DIALOG::on_right_button_down(std::uint32_t, int, int) {
   try {
     if (last_flag_highlighted_ == -1) return;
     draw_unhighlight_flag(last_flag_highlighted_);
     restore_text_box();
-    draw_outlined_text(must(client_dc_), must(client_buffer_dc_), main().localized_text("#WAR_MAP_DIALOG_TEXT_6="),
-                       hint_text_rect(), plat::DT_CENTER, arial_font(), white, black, true, false, false);
+    draw_hint();
     last_flag_highlighted_ = -1;
     flag_highlighted_ = false;
   } catch (...) {
@@ -191,26 +166,6 @@ void WAR_MAP_DIALOG::on_mouse_move(std::uint32_t, int x, int y) {
     }
   } catch (...) {
     rescue_feature("on_mouse_move");
-  }
-}
-
-void WAR_MAP_DIALOG::on_timer(int id) {
-  try {
-    if (id != surface_timer || !is_visible() || main().die_error_raised()) return;
-    restore_lost_surfaces_of_main_window();
-  } catch (...) {
-    rescue_feature("on_timer");
-  }
-}
-
-void WAR_MAP_DIALOG::on_set_focus() {
-  try {
-    if (main().die_error_raised()) return;
-    kill_timer(surface_timer);
-    restore_lost_surfaces_of_main_window();
-    set_timer(surface_timer, surface_check_period_ms);
-  } catch (...) {
-    rescue_feature("on_set_focus");
   }
 }
 
