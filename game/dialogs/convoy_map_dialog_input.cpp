@@ -76,13 +76,9 @@ void CONVOY_MAP_DIALOG::on_mouse_move(std::uint32_t keys, int x, int y) {
 }
 
 void CONVOY_MAP_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
+  GAME_DIALOG::on_left_button_down(keys, x, y);
   try {
     MAIN_WINDOW& main_window = main();
-    if (mouse_on_rect(return_button_rect(), x, y)) {
-      draw_button_to_screen(0, button_pressed);
-      last_button_down_ = 0;
-      if (main_window.sound_effects()) main_window.sound_play_button_click_sound();
-    }
     if (last_button_down_ == -1) {
       flag_highlighted_ = false;
       for (std::int32_t id = 1; id <= 45 && !flag_highlighted_; ++id) {
@@ -118,15 +114,9 @@ void CONVOY_MAP_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
   }
 }
 
-void CONVOY_MAP_DIALOG::on_left_button_up(std::uint32_t, int x, int y) {
+void CONVOY_MAP_DIALOG::on_left_button_up(std::uint32_t keys, int x, int y) {
+  GAME_DIALOG::on_left_button_up(keys, x, y);
   try {
-    if (last_button_down_ != -1) {
-      const std::int32_t pressed = last_button_down_;
-      draw_button_to_screen(pressed, button_normal);
-      if (mouse_on_rect(return_button_rect(), x, y)) on_menu_command(return_button_menu_constant(pressed));
-      last_button_down_ = -1;
-      last_button_highlighted_ = -1;
-    }
     const bool up = up_arrow_down_, down = down_arrow_down_;
     // Every release ends an arrow press; the change is checked again here.
     up_arrow_down_ = false;

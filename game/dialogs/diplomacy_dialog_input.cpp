@@ -93,17 +93,13 @@ void DIPLOMACY_DIALOG::on_mouse_move(std::uint32_t keys, int x, int y) {
   }
 }
 
-void DIPLOMACY_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
+void DIPLOMACY_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
+  GAME_DIALOG::on_left_button_down(keys, x, y);
   try {
     MAIN_WINDOW& main = main_window();
     const auto selection_sound = [&] {
       if (main.sound_effects()) main.sound_play_menu_selection_sound();
     };
-    if (mouse_on_rect(ok_button_rect(), x, y)) {
-      draw_button_to_screen(0, button_pressed);
-      last_button_down_ = 0;
-      if (main.sound_effects()) main.sound_play_button_click_sound();
-    }
     for (std::int32_t p = 1; p <= static_cast<std::int32_t>(major_country_list_.size()); ++p) {
       const std::int32_t id = major_country_list_[static_cast<std::size_t>(p - 1)];
       if (!mouse_on_rect(flag_rect(p), x, y) || id == last_major_selected_) continue;
@@ -145,23 +141,12 @@ void DIPLOMACY_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
 }
 
 void DIPLOMACY_DIALOG::on_left_button_double_click(std::uint32_t keys, int x, int y) {
-  try {
-    on_left_button_down(keys, x, y);
-  } catch (...) {
-    rescue_feature("on_left_button_double_click");
-  }
+  GAME_DIALOG::on_left_button_double_click(keys, x, y);
 }
 
-void DIPLOMACY_DIALOG::on_left_button_up(std::uint32_t, int x, int y) {
+void DIPLOMACY_DIALOG::on_left_button_up(std::uint32_t keys, int x, int y) {
+  GAME_DIALOG::on_left_button_up(keys, x, y);
   try {
-    if (last_button_down_ != -1) {
-      const std::int32_t pressed = last_button_down_;
-      draw_button_to_screen(pressed, button_normal);
-      if (mouse_on_rect(button_rectangle_array()->item(pressed), x, y))
-        on_menu_command(return_button_menu_constant(pressed));
-      last_button_down_ = -1;
-      last_button_highlighted_ = -1;
-    }
     const bool up = up_arrow_down_, down = down_arrow_down_;
     up_arrow_down_ = false;
     down_arrow_down_ = false;

@@ -117,16 +117,10 @@ void RESEARCH_DIALOG::on_paint() {
   }
 }
 
-void RESEARCH_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
+void RESEARCH_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
+  GAME_DIALOG::on_left_button_down(keys, x, y);
   try {
     MAIN_WINDOW& main = main_window();
-    const ref<ARRAY<plat::Rect>> buttons = button_rectangle_array();
-    for (std::int32_t b = 0; b <= 1; ++b) {
-      if (!mouse_on_rect(buttons->item(b), x, y)) continue;
-      draw_button_to_screen(b, button_pressed);
-      last_button_down_ = b;
-      if (main.sound_effects()) main.sound_play_button_click_sound();
-    }
     const ref<ARRAY<plat::Rect>> flags = flag_rectangle_array();
     for (std::int32_t p = 1; p <= static_cast<std::int32_t>(major_country_list_.size()); ++p) {
       const std::int32_t id = major_country_list_[static_cast<std::size_t>(p - 1)];
@@ -162,23 +156,9 @@ void RESEARCH_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
   }
 }
 
-void RESEARCH_DIALOG::on_mouse_move(std::uint32_t, int x, int y) {
-  try {
-    if (!painted_) return;
-    const ref<ARRAY<plat::Rect>> buttons = button_rectangle_array();
-    for (std::int32_t b = 0; b <= 1 && last_button_highlighted_ == -1; ++b) {
-      if (!mouse_on_rect(buttons->item(b), x, y)) continue;
-      draw_button_to_screen(b, button_highlighted);
-      last_button_highlighted_ = b;
-    }
-    if (last_button_highlighted_ != -1 && !mouse_on_rect(buttons->item(last_button_highlighted_), x, y)) {
-      draw_button_to_screen(last_button_highlighted_, button_normal);
-      last_button_highlighted_ = -1;
-      last_button_down_ = -1;
-    }
-  } catch (...) {
-    rescue_feature("on_mouse_move");
-  }
+void RESEARCH_DIALOG::on_mouse_move(std::uint32_t keys, int x, int y) {
+  // Before the first paint the buttons are not on the screen yet.
+  if (painted_) GAME_DIALOG::on_mouse_move(keys, x, y);
 }
 
 void RESEARCH_DIALOG::on_menu_command(int id) {
