@@ -7,7 +7,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/convoy_event.hpp"
 #include "game/dialogs/convoy_map_dialog.hpp"
-#include "game/dialogs/dialog_drawing.hpp"
+#include "game/dialogs/press_arrow.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
@@ -100,15 +100,10 @@ void CONVOY_MAP_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
     }
     if (!arrows_active()) return;
     const CONVOY_EVENT& e = *selected_event();
-    const auto press = [&](const plat::Rect& arrow, const std::shared_ptr<plat::Bitmap>& pressed, bool& mark) {
-      draw_picture(must(client_dc_), pressed, arrow.left, arrow.top);
-      mark = true;
-      if (main_window.sound_effects()) main_window.sound_play_menu_selection_sound();
-    };
     if (mouse_on_rect(up_arrow_rect(), x, y) && e.percentage() != e.max_percentage())
-      press(up_arrow_rect(), small_down_arrowa_bitmap_, up_arrow_down_);
+      press_arrow(must(client_dc_), small_down_arrowa_bitmap_, up_arrow_rect(), up_arrow_down_, main_window);
     if (mouse_on_rect(down_arrow_rect(), x, y) && e.percentage() != 0)
-      press(down_arrow_rect(), small_down_arrowb_bitmap_, down_arrow_down_);
+      press_arrow(must(client_dc_), small_down_arrowb_bitmap_, down_arrow_rect(), down_arrow_down_, main_window);
   } catch (...) {
     rescue_feature("on_left_button_down");
   }

@@ -16,6 +16,7 @@
 #include "game/dialogs/diplomacy_dialog.hpp"
 #include "game/dialogs/flag_row.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/press_arrow.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -127,13 +128,9 @@ void DIPLOMACY_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
       }
     }
     if (mouse_on_rect(up_arrow_rect(), x, y) && buy_arrow_usable()) {
-      draw_picture(must(client_dc_), small_down_arrowa_bitmap_, up_arrow_rect().left, up_arrow_rect().top);
-      up_arrow_down_ = true;
-      selection_sound();
+      press_arrow(must(client_dc_), small_down_arrowa_bitmap_, up_arrow_rect(), up_arrow_down_, main);
     } else if (mouse_on_rect(down_arrow_rect(), x, y) && withdraw_arrow_usable()) {
-      draw_picture(must(client_dc_), small_down_arrowb_bitmap_, down_arrow_rect().left, down_arrow_rect().top);
-      down_arrow_down_ = true;
-      selection_sound();
+      press_arrow(must(client_dc_), small_down_arrowb_bitmap_, down_arrow_rect(), down_arrow_down_, main);
     }
   } catch (...) {
     rescue_feature("on_left_button_down");

@@ -9,6 +9,7 @@
 #include "common/model/research.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/press_arrow.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/dialogs/research_dialog.hpp"
 #include "game/dialogs/research_table_dialog.hpp"
@@ -135,21 +136,16 @@ void RESEARCH_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
     }
     if (!arrows_enabled()) return;
     const RESEARCH& research = must(shown_country().research());
-    const auto press = [&](const plat::Rect& arrow, const std::shared_ptr<plat::Bitmap>& pressed, bool& mark) {
-      draw_picture(must(client_dc_), pressed, arrow.left, arrow.top);
-      mark = true;
-      if (main.sound_effects()) main.sound_play_menu_selection_sound();
-    };
     for (std::int32_t a = 0; a < area_count; ++a) {
       const plat::Rect up = up_arrow_rect(a);
       // Only below the maximum: a campaign may hold more chits than its maximum.
       if (mouse_on_rect(up, x, y) && must(research.chit_array()).item(a) < must(research.max_chits_array()).item(a))
-        press(up, small_down_arrowa_bitmap_, up_arrow_down_[a]);
+        press_arrow(must(client_dc_), small_down_arrowa_bitmap_, up, up_arrow_down_[a], main);
     }
     for (std::int32_t a = 0; a < area_count; ++a) {
       const plat::Rect down = down_arrow_rect(a);
       if (mouse_on_rect(down, x, y) && must(research.chit_array()).item(a) != 0)
-        press(down, small_down_arrowb_bitmap_, down_arrow_down_[a]);
+        press_arrow(must(client_dc_), small_down_arrowb_bitmap_, down, down_arrow_down_[a], main);
     }
   } catch (...) {
     rescue_feature("on_left_button_down");
