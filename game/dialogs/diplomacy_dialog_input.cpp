@@ -18,6 +18,7 @@
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/press_arrow.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
+#include "game/dialogs/shown_over.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -28,8 +29,6 @@ namespace {
 
 const plat::Color white = plat::Color::rgb(255, 255, 255);
 constexpr std::int32_t answer_yes = 6;
-
-bool shown_over(plat::Window& dialog) { return dialog.exists() && dialog.is_visible(); }
 
 }  // namespace
 

@@ -6,16 +6,11 @@
 #include "common/model/campaign.hpp"
 #include "game/dialogs/convoy_map_dialog.hpp"
 #include "game/dialogs/map_dialog.hpp"
+#include "game/dialogs/shown_over.hpp"
 #include "game/dialogs/war_map_dialog.hpp"
 #include "game/main_window.hpp"
 
 namespace qv7::game {
-
-namespace {
-
-bool shown_over(plat::Window& dialog) { return dialog.exists() && dialog.is_visible(); }
-
-}  // namespace
 
 void MAP_DIALOG::start_animation_timer() { set_timer(animation_timer, animation_period_ms); }
 

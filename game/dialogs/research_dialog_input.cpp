@@ -13,6 +13,7 @@
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/dialogs/research_dialog.hpp"
 #include "game/dialogs/research_table_dialog.hpp"
+#include "game/dialogs/shown_over.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -23,8 +24,6 @@ namespace {
 
 // The game menu's page while a network player waits for the other side.
 constexpr std::int32_t waiting_menu_page = 5;
-
-bool shown_over(plat::Window& dialog) { return dialog.exists() && dialog.is_visible(); }
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "game/dialogs/flag_row.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
+#include "game/dialogs/shown_over.hpp"
 #include "game/made_dialog.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -29,8 +30,6 @@ constexpr std::int32_t resource_cell = 31;
 constexpr std::int32_t neutral_flag = 7;
 const plat::Color black = plat::Color::rgb(0, 0, 0);
 const plat::Color white = plat::Color::rgb(255, 255, 255);
-
-bool shown_over(plat::Window& dialog) { return dialog.exists() && dialog.is_visible(); }
 
 // The frame cell of a country's flag: by alignment and full activation; 0
 // for a neutral.

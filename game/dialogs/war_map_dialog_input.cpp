@@ -10,6 +10,7 @@
 #include "common/model/replay_struct.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
+#include "game/dialogs/shown_over.hpp"
 #include "game/dialogs/war_map_dialog.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/dc.hpp"
@@ -21,8 +22,6 @@ namespace {
 const plat::Color white = plat::Color::rgb(255, 255, 255);
 constexpr std::int32_t answer_yes = 6;
 constexpr std::int32_t declaration_of_war_record = 11;
-
-bool shown_over(plat::Window& dialog) { return dialog.exists() && dialog.is_visible(); }
 
 }  // namespace
 
