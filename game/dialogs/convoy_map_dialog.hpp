@@ -70,7 +70,6 @@ class CONVOY_MAP_DIALOG : public FLAG_MAP_DIALOG {
   void on_mouse_move(std::uint32_t keys, int x, int y) override;
   void on_left_button_down(std::uint32_t keys, int x, int y) override;
   void on_left_button_up(std::uint32_t keys, int x, int y) override;
-  void on_right_button_down(std::uint32_t keys, int x, int y) override;
   void on_menu_command(int id) override;
 
   // --- state, for the callers and the tests ---
@@ -94,8 +93,8 @@ class CONVOY_MAP_DIALOG : public FLAG_MAP_DIALOG {
   plat::Point projected(const MAP_POSITION& p, float dx, float dy);
   void draw_route(plat::Dc& target, const CONVOY_EVENT& e, plat::Color colour);
   void draw_submarine_markers(plat::Dc& target);
-  void draw_hint();
-  void clear_selection();
+  void draw_hint() override;
+  void clear_selection() override;
   void release_resources();
 
   std::shared_ptr<plat::Dc> activation_sprite_dc_;

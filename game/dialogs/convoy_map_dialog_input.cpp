@@ -55,18 +55,6 @@ void CONVOY_MAP_DIALOG::clear_selection() {
   show_face();
 }
 
-void CONVOY_MAP_DIALOG::on_right_button_down(std::uint32_t, int, int) {
-  try {
-    if (last_flag_highlighted_ == -1) return;
-    clear_selection();
-    draw_hint();
-    last_flag_highlighted_ = -1;
-    flag_highlighted_ = false;
-  } catch (...) {
-    rescue_feature("on_right_button_down");
-  }
-}
-
 void CONVOY_MAP_DIALOG::on_mouse_move(std::uint32_t keys, int x, int y) {
   try {
     GAME_DIALOG::on_mouse_move(keys, x, y);

@@ -138,6 +138,18 @@ void FLAG_MAP_DIALOG::draw_flag_frame(plat::Dc& target, const plat::Rect& r, std
                                         must(must(flag_highlights_sprite_array_).item(cell)), true);
 }
 
+void FLAG_MAP_DIALOG::on_right_button_down(std::uint32_t, int, int) {
+  try {
+    if (last_flag_highlighted_ == -1) return;
+    clear_selection();
+    draw_hint();
+    last_flag_highlighted_ = -1;
+    flag_highlighted_ = false;
+  } catch (...) {
+    rescue_feature("on_right_button_down");
+  }
+}
+
 // --- surface check, closing and release ---
 
 void FLAG_MAP_DIALOG::on_timer(int id) {

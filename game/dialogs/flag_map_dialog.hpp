@@ -30,6 +30,8 @@ class FLAG_MAP_DIALOG : public GAME_DIALOG {
   // Its background is saved at each paint and put back to clear the box.
   virtual plat::Rect text_box_rect() = 0;
   void draw_map_to_buffer();
+  // Clears the selection: the hint shows again.
+  void on_right_button_down(std::uint32_t keys, int x, int y) override;
   void on_timer(int id) override;
   void on_set_focus() override;
   void on_destroy() override;
@@ -46,6 +48,10 @@ class FLAG_MAP_DIALOG : public GAME_DIALOG {
   // Names the dialog in its failures: "war map", "convoy map".
   virtual std::string map_name() const = 0;
   MAIN_WINDOW& main() const;
+  // Takes the selected flag's drawing off the screen and empties the text box.
+  virtual void clear_selection() = 0;
+  // The hint under the map, drawn while no flag is selected.
+  virtual void draw_hint() = 0;
   COUNTRY& country(std::int32_t id) const;
 
   // The start of the set-up: the parent dialog, the picture over it with

@@ -266,7 +266,8 @@ void WAR_MAP_DIALOG::draw_hint() {
                      hint_text_rect(), plat::DT_CENTER, arial_font(), white, black, true, false, false);
 }
 
-void WAR_MAP_DIALOG::restore_text_box() {
+void WAR_MAP_DIALOG::clear_selection() {
+  draw_unhighlight_flag(last_flag_highlighted_);
   restore_text_box_in_buffer();
   copy_rect(must(client_dc_), must(client_buffer_dc_), text_box_rect());
 }

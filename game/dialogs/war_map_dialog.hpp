@@ -56,7 +56,6 @@ class WAR_MAP_DIALOG : public FLAG_MAP_DIALOG {
   void on_menu_command(int id) override;
   void on_mouse_move(std::uint32_t keys, int x, int y) override;
   void on_left_button_down(std::uint32_t keys, int x, int y) override;
-  void on_right_button_down(std::uint32_t keys, int x, int y) override;
 
   // --- state, for the callers and the tests ---
   bool show_activations() const { return show_activations_; }
@@ -77,8 +76,8 @@ class WAR_MAP_DIALOG : public FLAG_MAP_DIALOG {
   // The flag of the country, national or neutral with its activation, at
   // the top-left of its rectangle.
   void draw_flag(plat::Dc& target, std::int32_t country_id);
-  void draw_hint();
-  void restore_text_box();
+  void draw_hint() override;
+  void clear_selection() override;
   void declare_war();
   void switch_activations();
   void release_resources();

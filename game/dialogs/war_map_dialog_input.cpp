@@ -118,10 +118,7 @@ void WAR_MAP_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
     flag_highlighted_ = false;
     for (std::int32_t id = 1; id <= 45; ++id) {
       if (!mouse_on_rect(flag_rect_array_->item(id), x, y)) continue;
-      if (last_flag_highlighted_ != -1) {
-        draw_unhighlight_flag(last_flag_highlighted_);
-        restore_text_box();
-      }
+      if (last_flag_highlighted_ != -1) clear_selection();
       draw_highlight_flag(id);
       flag_highlighted_ = true;
       last_flag_highlighted_ = id;
@@ -133,19 +130,6 @@ void WAR_MAP_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
     if (!flag_highlighted_) on_right_button_down(keys, x, y);
   } catch (...) {
     rescue_feature("on_left_button_down");
-  }
-}
-
-void WAR_MAP_DIALOG::on_right_button_down(std::uint32_t, int, int) {
-  try {
-    if (last_flag_highlighted_ == -1) return;
-    draw_unhighlight_flag(last_flag_highlighted_);
-    restore_text_box();
-    draw_hint();
-    last_flag_highlighted_ = -1;
-    flag_highlighted_ = false;
-  } catch (...) {
-    rescue_feature("on_right_button_down");
   }
 }
 
