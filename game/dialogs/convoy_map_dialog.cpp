@@ -17,43 +17,22 @@
 #include "game/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
-#include "window/glim_dc_routines.hpp"
 #include "window/sprite.hpp"
 
 namespace qv7::game {
 
 namespace {
 
-constexpr std::int32_t button_cell_width = 219, button_cell_height = 40;
 constexpr std::int32_t marker_width = 18, marker_height = 21;
-constexpr std::int32_t flag_width = 35, flag_height = 22;
 
 }  // namespace
-
-void CONVOY_MAP_DIALOG::activate_dialog(plat::Window* main_window) {
-  try {
-    main_window_ = dynamic_cast<MAIN_WINDOW*>(main_window);
-    if (main_window_) execution_path_ = main_window_->execution_path();
-    run_modal();
-  } catch (...) {
-    rescue_feature("activate_dialog");
-  }
-}
 
 void CONVOY_MAP_DIALOG::close_dialog() { on_menu_command(40002); }
 
 void CONVOY_MAP_DIALOG::setup_dialog() {
   try {
-    parent_window_ = dynamic_cast<GAME_DIALOG*>(dialog_parent());
-    if (!parent_window_) throw FAILURE("The convoy map has no parent dialog");
+    set_up_flag_map("convoy_map_dialog.bmp");
     MAIN_WINDOW& main_window = main();
-    set_up_game_dialog(*parent_window_, main_window, "convoy_map_dialog.bmp", "menu_buttons.bmp", button_cell_width,
-                       button_cell_height);
-    flag_highlights_bitmap_ = load_dialog_picture(execution_path_, main_window, "flag_highlight_sprites.bmp");
-    flag_highlights_sprite_dc_ = picture_dc(flag_highlights_bitmap_);
-    flag_highlights_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
-    flag_highlights_sprite_array_->make(flag_highlights_bitmap_->width(), flag_highlights_bitmap_->height(),
-                                        flag_highlight_width, flag_highlight_height);
     small_arrows_bitmap_ = load_dialog_picture(execution_path_, main_window, "small_arrows.bmp");
     small_arrowsa_bitmap_ = load_dialog_picture(execution_path_, main_window, "small_arrowsa.bmp");
     small_arrowsb_bitmap_ = load_dialog_picture(execution_path_, main_window, "small_arrowsb.bmp");
@@ -64,12 +43,7 @@ void CONVOY_MAP_DIALOG::setup_dialog() {
     activation_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
     activation_sprite_array_->make(activation_sprite_bitmap_->width(), activation_sprite_bitmap_->height(),
                                    marker_width, marker_height);
-    const plat::Rect area = parent_window_->client_rect();
-    move(0, 0, area.width(), area.height(), false);
-    const plat::Rect box = text_box_rect();
-    move(0, 0, 1, 1, false);
-    buffer_bitmap_ = plat::Bitmap::make(box.width(), box.height());
-    buffer_dc_ = picture_dc(buffer_bitmap_);
+    make_text_box_buffer();
     last_flag_highlighted_ = -1;
     flag_highlighted_ = false;
     up_arrow_down_ = false;
@@ -89,12 +63,6 @@ void CONVOY_MAP_DIALOG::setup_dialog() {
 }
 
 // --- layout ---
-
-plat::Rect CONVOY_MAP_DIALOG::map_rect() {
-  const std::int32_t l = picture_left(), t = picture_top();
-  const plat::Rect war_map = main().war_map_rect();
-  return {l + 10, t + 10, l + 10 + war_map.width(), t + 10 + war_map.height()};
-}
 
 plat::Rect CONVOY_MAP_DIALOG::return_button_rect() {
   const plat::Rect client = client_rect();
@@ -219,8 +187,7 @@ bool CONVOY_MAP_DIALOG::failed(const CONVOY_EVENT& e) { return triggered(e) && !
 
 void CONVOY_MAP_DIALOG::draw_flags_to_buffer() {
   try {
-    MAIN_WINDOW& main_window = main();
-    const GAME& game = must(main_window.game());
+    const GAME& game = must(main().game());
     flag_rect_array_ = std::make_shared<ARRAY<plat::Rect>>(1, 45);
     for (std::int32_t id = 1; id <= 45; ++id) flag_rect_array_->put(plat::Rect{0, 0, 0, 0}, id);
     const plat::Rect map = map_rect();
@@ -232,16 +199,9 @@ void CONVOY_MAP_DIALOG::draw_flags_to_buffer() {
       const COUNTRY& s = country(id);
       const COUNTRY& r = country(e.transfer_id());
       if (!s.capitals_list() || s.capitals_list()->is_empty()) continue;
-      const MAP_POSITION& capital = must(s.capitals_list()->first());
-      std::int32_t x = map.width() * capital.x() / game.map_width() - 11 + map.left;
-      std::int32_t y = map.height() * capital.y() / game.map_height() + map.top;
-      if (x - 8 <= map.left) x = map.left + 8;
-      if (x + 43 >= map.right) x = map.right - 43;
-      if (y - 8 <= map.top) y = map.top + 8;
-      if (y + 30 >= map.bottom) y = map.bottom - 30;
-      flag_rect_array_->put(plat::Rect{x, y, x + flag_width, y + flag_height}, id);
-      window::GLIM_DC_ROUTINES::draw_bitmap(buffer, x, y, must(main_window.flag_sprite_dc()),
-                                            must(must(main_window.flag_sprite_array()).item(id)), false);
+      const plat::Rect flag = capital_flag_rect(must(s.capitals_list()->first()), map, game);
+      flag_rect_array_->put(flag, id);
+      draw_flag_sprite(buffer, flag.left, flag.top, id);
       if (failed(e)) failed_full_convoy_[static_cast<std::size_t>(id)] = true;
       std::int32_t frame = 0;
       if (failed_full_convoy_[static_cast<std::size_t>(id)] && r.alignment() == 2) frame = 5;
@@ -250,10 +210,7 @@ void CONVOY_MAP_DIALOG::draw_flags_to_buffer() {
         frame = r.alignment() == 2 ? 1 : r.alignment() == 1 ? 2 : 0;
       else if (s.alignment() == 2) frame = s.activation() == 100 ? 1 : 3;
       else if (s.alignment() == 1) frame = s.activation() == 100 ? 2 : 4;
-      if (frame == 0) continue;
-      window::GLIM_DC_ROUTINES::draw_bitmap(buffer, x - flag_highlight_margin, y - flag_highlight_margin,
-                                            must(flag_highlights_sprite_dc_),
-                                            must(must(flag_highlights_sprite_array_).item(frame)), true);
+      if (frame != 0) draw_flag_frame(buffer, flag, frame);
     }
   } catch (...) {
     rescue_feature("draw_flags_to_buffer");
@@ -262,15 +219,10 @@ void CONVOY_MAP_DIALOG::draw_flags_to_buffer() {
 
 void CONVOY_MAP_DIALOG::draw_highlight_flag() {
   try {
-    MAIN_WINDOW& main_window = main();
     const plat::Rect r = flag_rect_array_->item(last_flag_highlighted_);
     plat::Dc& screen = must(client_dc_);
-    window::GLIM_DC_ROUTINES::draw_bitmap(screen, r.left, r.top, must(main_window.flag_sprite_dc()),
-                                          must(must(main_window.flag_sprite_array()).item(last_flag_highlighted_)),
-                                          false);
-    window::GLIM_DC_ROUTINES::draw_bitmap(screen, r.left - flag_highlight_margin, r.top - flag_highlight_margin,
-                                          must(flag_highlights_sprite_dc_),
-                                          must(must(flag_highlights_sprite_array_).item(flag_highlight_cell)), true);
+    draw_flag_sprite(screen, r.left, r.top, last_flag_highlighted_);
+    draw_flag_frame(screen, r, flag_highlight_cell);
   } catch (...) {
     rescue_feature("draw_highlight_flag");
   }
@@ -311,32 +263,18 @@ void CONVOY_MAP_DIALOG::draw_arrows_to_buffer() {
 // --- release ---
 
 void CONVOY_MAP_DIALOG::release_resources() {
-  flag_highlights_sprite_dc_.reset();
-  buffer_dc_.reset();
   activation_sprite_dc_.reset();
-  flag_highlights_bitmap_.reset();
   small_arrows_bitmap_.reset();
   small_arrowsa_bitmap_.reset();
   small_arrowsb_bitmap_.reset();
   small_down_arrowa_bitmap_.reset();
   small_down_arrowb_bitmap_.reset();
-  buffer_bitmap_.reset();
   activation_sprite_bitmap_.reset();
 }
 
 void CONVOY_MAP_DIALOG::on_destroy() {
   release_resources();
-  GAME_DIALOG::on_destroy();
-}
-
-MAIN_WINDOW& CONVOY_MAP_DIALOG::main() const {
-  if (!main_window_) throw FAILURE("The convoy map has no main window");
-  return *main_window_;
-}
-
-COUNTRY& CONVOY_MAP_DIALOG::country(std::int32_t id) const {
-  const CAMPAIGN& campaign = must(must(main().game()).campaign());
-  return must(must(campaign.country_array()).item(id));
+  FLAG_MAP_DIALOG::on_destroy();
 }
 
 }  // namespace qv7::game

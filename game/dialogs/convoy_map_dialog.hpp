@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/dialogs/game_dialog.hpp"
+#include "game/dialogs/flag_map_dialog.hpp"
 
 namespace qv7 {
 class CONVOY_EVENT;
@@ -21,18 +21,13 @@ class MAP_POSITION;
 
 namespace qv7::game {
 
-class MAIN_WINDOW;
-
-class CONVOY_MAP_DIALOG : public GAME_DIALOG {
+class CONVOY_MAP_DIALOG : public FLAG_MAP_DIALOG {
  public:
-  // Shows the convoy map over its parent; returns when it has closed.
-  void activate_dialog(plat::Window* main_window);
   // Closes it from outside.
   void close_dialog();
 
   // --- set-up, layout and key arrays ---
   void setup_dialog() override;
-  plat::Rect map_rect();
   plat::Rect return_button_rect();
   plat::Rect name_text_rect();
   plat::Rect hint_text_rect();
@@ -42,7 +37,7 @@ class CONVOY_MAP_DIALOG : public GAME_DIALOG {
   plat::Rect up_arrow_rect();
   plat::Rect down_arrow_rect();
   plat::Rect percentage_text_rect();
-  plat::Rect text_box_rect();
+  plat::Rect text_box_rect() override;
   ref<ARRAY<plat::Rect>> button_rectangle_array() override;
   std::int32_t return_button_menu_constant(std::int32_t button) override;
   ref<ARRAY<std::string>> season_names();
@@ -58,7 +53,6 @@ class CONVOY_MAP_DIALOG : public GAME_DIALOG {
   bool failed(const CONVOY_EVENT& e);
 
   // --- drawing ---
-  void draw_map_to_buffer();
   void draw_convoys_to_buffer();
   void draw_highlighted_convoy();
   void draw_activation_sprites_to_buffer();
@@ -76,30 +70,19 @@ class CONVOY_MAP_DIALOG : public GAME_DIALOG {
   void on_mouse_move(std::uint32_t keys, int x, int y) override;
   void on_left_button_down(std::uint32_t keys, int x, int y) override;
   void on_left_button_up(std::uint32_t keys, int x, int y) override;
-  void on_left_button_double_click(std::uint32_t keys, int x, int y) override;
-  void on_right_button_down(std::uint32_t keys, int x, int y) override;
   void on_menu_command(int id) override;
-  void on_timer(int id) override;
-  void on_set_focus() override;
 
   // --- state, for the callers and the tests ---
   const std::vector<ref<CONVOY_EVENT>>& convoy_event_list() const { return convoy_event_list_; }
-  // By sender id 1..45: its flag's rectangle, empty without a flag.
-  const ref<ARRAY<plat::Rect>>& flag_rect_array() const { return flag_rect_array_; }
-  std::int32_t last_flag_highlighted() const { return last_flag_highlighted_; }
   bool up_arrow_down() const { return up_arrow_down_; }
   bool down_arrow_down() const { return down_arrow_down_; }
   bool failed_full_convoy(std::int32_t id) const { return failed_full_convoy_[static_cast<std::size_t>(id)]; }
 
  protected:
   std::string class_label() const override { return "convoy_map_dialog"; }
+  std::string map_name() const override { return "convoy map"; }
 
  private:
-  static constexpr int surface_timer = 1;
-  static constexpr std::uint32_t surface_check_period_ms = 75;
-
-  MAIN_WINDOW& main() const;
-  COUNTRY& country(std::int32_t id) const;
   // The first event of the sender in the list, or Void.
   ref<CONVOY_EVENT> selected_event();
   // The selected event's arrows may act.
@@ -110,32 +93,22 @@ class CONVOY_MAP_DIALOG : public GAME_DIALOG {
   plat::Point projected(const MAP_POSITION& p, float dx, float dy);
   void draw_route(plat::Dc& target, const CONVOY_EVENT& e, plat::Color colour);
   void draw_submarine_markers(plat::Dc& target);
-  void draw_hint();
-  void clear_selection();
+  void draw_hint() override;
+  void clear_selection() override;
   void release_resources();
 
-  std::shared_ptr<plat::Dc> flag_highlights_sprite_dc_;
-  std::shared_ptr<plat::Dc> buffer_dc_;
   std::shared_ptr<plat::Dc> activation_sprite_dc_;
-  std::shared_ptr<plat::Bitmap> flag_highlights_bitmap_;
   std::shared_ptr<plat::Bitmap> small_arrows_bitmap_;
   std::shared_ptr<plat::Bitmap> small_arrowsa_bitmap_;
   std::shared_ptr<plat::Bitmap> small_arrowsb_bitmap_;
   std::shared_ptr<plat::Bitmap> small_down_arrowa_bitmap_;
   std::shared_ptr<plat::Bitmap> small_down_arrowb_bitmap_;
   std::shared_ptr<plat::Bitmap> activation_sprite_bitmap_;
-  std::shared_ptr<plat::Bitmap> buffer_bitmap_;
-  ref<window::SPRITE_ARRAY> flag_highlights_sprite_array_;
-  ref<ARRAY<plat::Rect>> flag_rect_array_;
   ref<window::SPRITE_ARRAY> activation_sprite_array_;
   std::vector<bool> failed_full_convoy_ = std::vector<bool>(46, false);
-  GAME_DIALOG* parent_window_ = nullptr;
-  MAIN_WINDOW* main_window_ = nullptr;
   std::vector<ref<CONVOY_EVENT>> convoy_event_list_;
-  bool flag_highlighted_ = false;
   bool up_arrow_down_ = false;
   bool down_arrow_down_ = false;
-  std::int32_t last_flag_highlighted_ = -1;
 };
 
 }  // namespace qv7::game

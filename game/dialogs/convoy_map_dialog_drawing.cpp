@@ -18,7 +18,6 @@
 #include "game/dialogs/convoy_map_dialog.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/main_window.hpp"
-#include "platform/dd/surface.hpp"
 #include "platform/gfx/dc.hpp"
 #include "window/glim_dc_routines.hpp"
 #include "window/sprite.hpp"
@@ -46,18 +45,6 @@ std::vector<ref<MAP_POSITION>> route_of(const CONVOY_EVENT& e) {
 }
 
 }  // namespace
-
-void CONVOY_MAP_DIALOG::draw_map_to_buffer() {
-  try {
-    MAIN_WINDOW& main_window = main();
-    if (main_window.lost_surfaces()) return;
-    const plat::Rect map = map_rect();
-    const plat::Rect source{0, 0, map.width(), map.height()};
-    must(main_window.war_map_buffer_surface()).blt_to_dc(must(client_buffer_dc_), &source, &map);
-  } catch (...) {
-    rescue_feature("draw_map_to_buffer");
-  }
-}
 
 plat::Point CONVOY_MAP_DIALOG::projected(const MAP_POSITION& p, float dx, float dy) {
   const plat::Rect map = map_rect();
@@ -212,9 +199,8 @@ void CONVOY_MAP_DIALOG::draw_convoy_text_to_buffer() {
     MAIN_WINDOW& main_window = main();
     const GAME& game = must(main_window.game());
     const CAMPAIGN& campaign = must(game.campaign());
+    restore_text_box_in_buffer();
     plat::Dc& buffer = must(client_buffer_dc_);
-    const plat::Rect box = text_box_rect();
-    buffer.bit_blt(box.left, box.top, box.width(), box.height(), buffer_dc_.get(), 0, 0, plat::Rop::SRCCOPY);
     const ref<CONVOY_EVENT> selected = selected_event();
     if (!selected) return;
     const CONVOY_EVENT& e = *selected;

@@ -6,9 +6,8 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/convoy_event.hpp"
-#include "common/model/options.hpp"
 #include "game/dialogs/convoy_map_dialog.hpp"
-#include "game/dialogs/dialog_drawing.hpp"
+#include "game/dialogs/press_arrow.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
@@ -28,24 +27,8 @@ void CONVOY_MAP_DIALOG::draw_hint() {
 
 void CONVOY_MAP_DIALOG::on_paint() {
   try {
-    if (!client_dc_ || !parent_window_) return;
-    MAIN_WINDOW& main_window = main();
-    const plat::Rect area = parent_window_->client_rect();
-    move(0, 0, area.width(), area.height(), false);
-    if (!is_visible() || main_window.die_error_raised() || main_window.lost_surfaces()) return;
-    change_cursor_to_wait();
-    plat::Dc& buffer = must(client_buffer_dc_);
-    buffer.bit_blt(0, 0, area.width(), area.height(), parent_window_->client_buffer_dc().get(), 0, 0,
-                   plat::Rop::SRCCOPY);
-    draw_picture(buffer, dialog_bitmap_, picture_left(), picture_top());
-    if (must(must(main_window.game()).options()).network() && main_window.master_clock()) {
-      // The play clock stays current under the dialog.
-      const plat::Rect clock = main_window.info_bar_left_text_rect();
-      buffer.bit_blt(clock.left, clock.top, 46, clock.height(), main_window.client_dc().get(), clock.left, clock.top,
-                     plat::Rop::SRCCOPY);
-    }
-    const plat::Rect box = text_box_rect();
-    must(buffer_dc_).bit_blt(0, 0, box.width(), box.height(), &buffer, box.left, box.top, plat::Rop::SRCCOPY);
+    if (!fit_over_parent()) return;
+    compose_map_face();
     draw_map_to_buffer();
     draw_convoys_to_buffer();
     draw_activation_sprites_to_buffer();
@@ -68,22 +51,8 @@ void CONVOY_MAP_DIALOG::on_paint() {
 }
 
 void CONVOY_MAP_DIALOG::clear_selection() {
-  const plat::Rect box = text_box_rect();
-  must(client_buffer_dc_).bit_blt(box.left, box.top, box.width(), box.height(), buffer_dc_.get(), 0, 0,
-                                  plat::Rop::SRCCOPY);
+  restore_text_box_in_buffer();
   show_face();
-}
-
-void CONVOY_MAP_DIALOG::on_right_button_down(std::uint32_t, int, int) {
-  try {
-    if (last_flag_highlighted_ == -1) return;
-    clear_selection();
-    draw_hint();
-    last_flag_highlighted_ = -1;
-    flag_highlighted_ = false;
-  } catch (...) {
-    rescue_feature("on_right_button_down");
-  }
 }
 
 void CONVOY_MAP_DIALOG::on_mouse_move(std::uint32_t keys, int x, int y) {
@@ -95,13 +64,9 @@ void CONVOY_MAP_DIALOG::on_mouse_move(std::uint32_t keys, int x, int y) {
 }
 
 void CONVOY_MAP_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
+  GAME_DIALOG::on_left_button_down(keys, x, y);
   try {
     MAIN_WINDOW& main_window = main();
-    if (mouse_on_rect(return_button_rect(), x, y)) {
-      draw_button_to_screen(0, button_pressed);
-      last_button_down_ = 0;
-      if (main_window.sound_effects()) main_window.sound_play_button_click_sound();
-    }
     if (last_button_down_ == -1) {
       flag_highlighted_ = false;
       for (std::int32_t id = 1; id <= 45 && !flag_highlighted_; ++id) {
@@ -123,37 +88,18 @@ void CONVOY_MAP_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
     }
     if (!arrows_active()) return;
     const CONVOY_EVENT& e = *selected_event();
-    const auto press = [&](const plat::Rect& arrow, const std::shared_ptr<plat::Bitmap>& pressed, bool& mark) {
-      draw_picture(must(client_dc_), pressed, arrow.left, arrow.top);
-      mark = true;
-      if (main_window.sound_effects()) main_window.sound_play_menu_selection_sound();
-    };
     if (mouse_on_rect(up_arrow_rect(), x, y) && e.percentage() != e.max_percentage())
-      press(up_arrow_rect(), small_down_arrowa_bitmap_, up_arrow_down_);
+      press_arrow(must(client_dc_), small_down_arrowa_bitmap_, up_arrow_rect(), up_arrow_down_, main_window);
     if (mouse_on_rect(down_arrow_rect(), x, y) && e.percentage() != 0)
-      press(down_arrow_rect(), small_down_arrowb_bitmap_, down_arrow_down_);
+      press_arrow(must(client_dc_), small_down_arrowb_bitmap_, down_arrow_rect(), down_arrow_down_, main_window);
   } catch (...) {
     rescue_feature("on_left_button_down");
   }
 }
 
-void CONVOY_MAP_DIALOG::on_left_button_double_click(std::uint32_t keys, int x, int y) {
+void CONVOY_MAP_DIALOG::on_left_button_up(std::uint32_t keys, int x, int y) {
+  GAME_DIALOG::on_left_button_up(keys, x, y);
   try {
-    on_left_button_down(keys, x, y);
-  } catch (...) {
-    rescue_feature("on_left_button_double_click");
-  }
-}
-
-void CONVOY_MAP_DIALOG::on_left_button_up(std::uint32_t, int x, int y) {
-  try {
-    if (last_button_down_ != -1) {
-      const std::int32_t pressed = last_button_down_;
-      draw_button_to_screen(pressed, button_normal);
-      if (mouse_on_rect(return_button_rect(), x, y)) on_menu_command(return_button_menu_constant(pressed));
-      last_button_down_ = -1;
-      last_button_highlighted_ = -1;
-    }
     const bool up = up_arrow_down_, down = down_arrow_down_;
     // Every release ends an arrow press; the change is checked again here.
     up_arrow_down_ = false;
@@ -182,38 +128,16 @@ void CONVOY_MAP_DIALOG::on_menu_command(int id) {
     switch (id) {
       case 1:
       case 40001:
-        kill_timer(surface_timer);
-        close_with_result(1);
+        close_map(1);
         return;
       case 40002:
-        kill_timer(surface_timer);
-        close_with_result(2);
+        close_map(2);
         return;
       default:
         return;
     }
   } catch (...) {
     rescue_feature("on_menu_command");
-  }
-}
-
-void CONVOY_MAP_DIALOG::on_timer(int id) {
-  try {
-    if (id != surface_timer || !is_visible() || main().die_error_raised()) return;
-    restore_lost_surfaces_of_main_window();
-  } catch (...) {
-    rescue_feature("on_timer");
-  }
-}
-
-void CONVOY_MAP_DIALOG::on_set_focus() {
-  try {
-    if (main().die_error_raised()) return;
-    kill_timer(surface_timer);
-    restore_lost_surfaces_of_main_window();
-    set_timer(surface_timer, surface_check_period_ms);
-  } catch (...) {
-    rescue_feature("on_set_focus");
   }
 }
 

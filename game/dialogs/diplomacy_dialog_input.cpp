@@ -16,7 +16,9 @@
 #include "game/dialogs/diplomacy_dialog.hpp"
 #include "game/dialogs/flag_row.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/press_arrow.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
+#include "game/dialogs/shown_over.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -27,8 +29,6 @@ namespace {
 
 const plat::Color white = plat::Color::rgb(255, 255, 255);
 constexpr std::int32_t answer_yes = 6;
-
-bool shown_over(plat::Window& dialog) { return dialog.exists() && dialog.is_visible(); }
 
 }  // namespace
 
@@ -93,17 +93,13 @@ void DIPLOMACY_DIALOG::on_mouse_move(std::uint32_t keys, int x, int y) {
   }
 }
 
-void DIPLOMACY_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
+void DIPLOMACY_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
+  GAME_DIALOG::on_left_button_down(keys, x, y);
   try {
     MAIN_WINDOW& main = main_window();
     const auto selection_sound = [&] {
       if (main.sound_effects()) main.sound_play_menu_selection_sound();
     };
-    if (mouse_on_rect(ok_button_rect(), x, y)) {
-      draw_button_to_screen(0, button_pressed);
-      last_button_down_ = 0;
-      if (main.sound_effects()) main.sound_play_button_click_sound();
-    }
     for (std::int32_t p = 1; p <= static_cast<std::int32_t>(major_country_list_.size()); ++p) {
       const std::int32_t id = major_country_list_[static_cast<std::size_t>(p - 1)];
       if (!mouse_on_rect(flag_rect(p), x, y) || id == last_major_selected_) continue;
@@ -131,13 +127,9 @@ void DIPLOMACY_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
       }
     }
     if (mouse_on_rect(up_arrow_rect(), x, y) && buy_arrow_usable()) {
-      draw_picture(must(client_dc_), small_down_arrowa_bitmap_, up_arrow_rect().left, up_arrow_rect().top);
-      up_arrow_down_ = true;
-      selection_sound();
+      press_arrow(must(client_dc_), small_down_arrowa_bitmap_, up_arrow_rect(), up_arrow_down_, main);
     } else if (mouse_on_rect(down_arrow_rect(), x, y) && withdraw_arrow_usable()) {
-      draw_picture(must(client_dc_), small_down_arrowb_bitmap_, down_arrow_rect().left, down_arrow_rect().top);
-      down_arrow_down_ = true;
-      selection_sound();
+      press_arrow(must(client_dc_), small_down_arrowb_bitmap_, down_arrow_rect(), down_arrow_down_, main);
     }
   } catch (...) {
     rescue_feature("on_left_button_down");
@@ -145,23 +137,12 @@ void DIPLOMACY_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
 }
 
 void DIPLOMACY_DIALOG::on_left_button_double_click(std::uint32_t keys, int x, int y) {
-  try {
-    on_left_button_down(keys, x, y);
-  } catch (...) {
-    rescue_feature("on_left_button_double_click");
-  }
+  GAME_DIALOG::on_left_button_double_click(keys, x, y);
 }
 
-void DIPLOMACY_DIALOG::on_left_button_up(std::uint32_t, int x, int y) {
+void DIPLOMACY_DIALOG::on_left_button_up(std::uint32_t keys, int x, int y) {
+  GAME_DIALOG::on_left_button_up(keys, x, y);
   try {
-    if (last_button_down_ != -1) {
-      const std::int32_t pressed = last_button_down_;
-      draw_button_to_screen(pressed, button_normal);
-      if (mouse_on_rect(button_rectangle_array()->item(pressed), x, y))
-        on_menu_command(return_button_menu_constant(pressed));
-      last_button_down_ = -1;
-      last_button_highlighted_ = -1;
-    }
     const bool up = up_arrow_down_, down = down_arrow_down_;
     up_arrow_down_ = false;
     down_arrow_down_ = false;

@@ -14,6 +14,7 @@
 #include "game/dialogs/convoy_map_dialog.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
+#include "game/dialogs/shown_over.hpp"
 #include "game/dialogs/war_map_dialog.hpp"
 #include "game/made_dialog.hpp"
 #include "game/main_window.hpp"
@@ -30,8 +31,6 @@ namespace {
 constexpr std::int32_t button_cell_width = 219, button_cell_height = 40;
 constexpr std::int32_t marker_width = 18, marker_height = 21;
 constexpr std::int32_t flash_offset = 8;
-
-bool shown_over(plat::Window& dialog) { return dialog.exists() && dialog.is_visible(); }
 
 }  // namespace
 

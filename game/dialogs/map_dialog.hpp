@@ -64,8 +64,6 @@ class MAP_DIALOG : public GAME_DIALOG {
   // --- input and commands ---
   void on_mouse_move(std::uint32_t keys, int x, int y) override;
   void on_left_button_down(std::uint32_t keys, int x, int y) override;
-  void on_left_button_up(std::uint32_t keys, int x, int y) override;
-  void on_left_button_double_click(std::uint32_t keys, int x, int y) override;
   void on_timer(int id) override;
   void on_set_focus() override;
   void on_menu_command(int id) override;

@@ -6,16 +6,11 @@
 #include "common/model/campaign.hpp"
 #include "game/dialogs/convoy_map_dialog.hpp"
 #include "game/dialogs/map_dialog.hpp"
+#include "game/dialogs/shown_over.hpp"
 #include "game/dialogs/war_map_dialog.hpp"
 #include "game/main_window.hpp"
 
 namespace qv7::game {
-
-namespace {
-
-bool shown_over(plat::Window& dialog) { return dialog.exists() && dialog.is_visible(); }
-
-}  // namespace
 
 void MAP_DIALOG::start_animation_timer() { set_timer(animation_timer, animation_period_ms); }
 
@@ -102,16 +97,10 @@ void MAP_DIALOG::on_menu_command(int id) {
   }
 }
 
-void MAP_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
+void MAP_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
+  GAME_DIALOG::on_left_button_down(keys, x, y);
   try {
     MAIN_WINDOW& main = main_window();
-    const ref<ARRAY<plat::Rect>> buttons = button_rectangle_array();
-    for (std::int32_t b = 0; b <= 2; ++b) {
-      if (!mouse_on_rect(buttons->item(b), x, y)) continue;
-      draw_button_to_screen(b, button_pressed);
-      last_button_down_ = b;
-      if (main.sound_effects()) main.sound_play_button_click_sound();
-    }
     const plat::Rect map = map_rect();
     if (!mouse_on_rect(map, x, y)) return;
     center_position_ = main.scaled_map_mouse_position(map, x, y);
@@ -119,28 +108,6 @@ void MAP_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
     on_menu_command(40003);
   } catch (...) {
     rescue_feature("on_left_button_down");
-  }
-}
-
-void MAP_DIALOG::on_left_button_double_click(std::uint32_t keys, int x, int y) {
-  try {
-    on_left_button_down(keys, x, y);
-  } catch (...) {
-    rescue_feature("on_left_button_double_click");
-  }
-}
-
-void MAP_DIALOG::on_left_button_up(std::uint32_t, int x, int y) {
-  try {
-    if (last_button_down_ == -1) return;
-    const std::int32_t pressed = last_button_down_;
-    draw_button_to_screen(pressed, button_normal);
-    if (mouse_on_rect(button_rectangle_array()->item(pressed), x, y))
-      on_menu_command(return_button_menu_constant(pressed));
-    last_button_down_ = -1;
-    last_button_highlighted_ = -1;
-  } catch (...) {
-    rescue_feature("on_left_button_up");
   }
 }
 

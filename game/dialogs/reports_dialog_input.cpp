@@ -52,16 +52,10 @@ void REPORTS_DIALOG::on_paint() {
   }
 }
 
-void REPORTS_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
+void REPORTS_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
+  GAME_DIALOG::on_left_button_down(keys, x, y);
   try {
     MAIN_WINDOW& main = main_window();
-    const ref<ARRAY<plat::Rect>> buttons = button_rectangle_array();
-    for (std::int32_t b = 0; b <= 1; ++b) {
-      if (!mouse_on_rect(buttons->item(b), x, y)) continue;
-      draw_button_to_screen(b, button_pressed);
-      last_button_down_ = b;
-      if (main.sound_effects()) main.sound_play_button_click_sound();
-    }
     for (std::int32_t p = 1; p <= static_cast<std::int32_t>(major_country_list_.size()); ++p) {
       const std::int32_t id = major_country_list_[static_cast<std::size_t>(p - 1)];
       if (!mouse_on_rect(flag_rect(p), x, y) || id == last_major_selected_) continue;
@@ -78,25 +72,11 @@ void REPORTS_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
 }
 
 void REPORTS_DIALOG::on_left_button_double_click(std::uint32_t keys, int x, int y) {
-  try {
-    on_left_button_down(keys, x, y);
-  } catch (...) {
-    rescue_feature("on_left_button_double_click");
-  }
+  GAME_DIALOG::on_left_button_double_click(keys, x, y);
 }
 
-void REPORTS_DIALOG::on_left_button_up(std::uint32_t, int x, int y) {
-  try {
-    if (last_button_down_ == -1) return;
-    const std::int32_t pressed = last_button_down_;
-    draw_button_to_screen(pressed, button_normal);
-    if (mouse_on_rect(button_rectangle_array()->item(pressed), x, y))
-      on_menu_command(return_button_menu_constant(pressed));
-    last_button_down_ = -1;
-    last_button_highlighted_ = -1;
-  } catch (...) {
-    rescue_feature("on_left_button_up");
-  }
+void REPORTS_DIALOG::on_left_button_up(std::uint32_t keys, int x, int y) {
+  GAME_DIALOG::on_left_button_up(keys, x, y);
 }
 
 void REPORTS_DIALOG::draw_value_label(std::int32_t value, int x, int y, bool outline) {

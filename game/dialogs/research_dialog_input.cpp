@@ -9,9 +9,11 @@
 #include "common/model/research.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/press_arrow.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/dialogs/research_dialog.hpp"
 #include "game/dialogs/research_table_dialog.hpp"
+#include "game/dialogs/shown_over.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -22,8 +24,6 @@ namespace {
 
 // The game menu's page while a network player waits for the other side.
 constexpr std::int32_t waiting_menu_page = 5;
-
-bool shown_over(plat::Window& dialog) { return dialog.exists() && dialog.is_visible(); }
 
 }  // namespace
 
@@ -117,16 +117,10 @@ void RESEARCH_DIALOG::on_paint() {
   }
 }
 
-void RESEARCH_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
+void RESEARCH_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
+  GAME_DIALOG::on_left_button_down(keys, x, y);
   try {
     MAIN_WINDOW& main = main_window();
-    const ref<ARRAY<plat::Rect>> buttons = button_rectangle_array();
-    for (std::int32_t b = 0; b <= 1; ++b) {
-      if (!mouse_on_rect(buttons->item(b), x, y)) continue;
-      draw_button_to_screen(b, button_pressed);
-      last_button_down_ = b;
-      if (main.sound_effects()) main.sound_play_button_click_sound();
-    }
     const ref<ARRAY<plat::Rect>> flags = flag_rectangle_array();
     for (std::int32_t p = 1; p <= static_cast<std::int32_t>(major_country_list_.size()); ++p) {
       const std::int32_t id = major_country_list_[static_cast<std::size_t>(p - 1)];
@@ -141,44 +135,25 @@ void RESEARCH_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
     }
     if (!arrows_enabled()) return;
     const RESEARCH& research = must(shown_country().research());
-    const auto press = [&](const plat::Rect& arrow, const std::shared_ptr<plat::Bitmap>& pressed, bool& mark) {
-      draw_picture(must(client_dc_), pressed, arrow.left, arrow.top);
-      mark = true;
-      if (main.sound_effects()) main.sound_play_menu_selection_sound();
-    };
     for (std::int32_t a = 0; a < area_count; ++a) {
       const plat::Rect up = up_arrow_rect(a);
       // Only below the maximum: a campaign may hold more chits than its maximum.
       if (mouse_on_rect(up, x, y) && must(research.chit_array()).item(a) < must(research.max_chits_array()).item(a))
-        press(up, small_down_arrowa_bitmap_, up_arrow_down_[a]);
+        press_arrow(must(client_dc_), small_down_arrowa_bitmap_, up, up_arrow_down_[a], main);
     }
     for (std::int32_t a = 0; a < area_count; ++a) {
       const plat::Rect down = down_arrow_rect(a);
       if (mouse_on_rect(down, x, y) && must(research.chit_array()).item(a) != 0)
-        press(down, small_down_arrowb_bitmap_, down_arrow_down_[a]);
+        press_arrow(must(client_dc_), small_down_arrowb_bitmap_, down, down_arrow_down_[a], main);
     }
   } catch (...) {
     rescue_feature("on_left_button_down");
   }
 }
 
-void RESEARCH_DIALOG::on_mouse_move(std::uint32_t, int x, int y) {
-  try {
-    if (!painted_) return;
-    const ref<ARRAY<plat::Rect>> buttons = button_rectangle_array();
-    for (std::int32_t b = 0; b <= 1 && last_button_highlighted_ == -1; ++b) {
-      if (!mouse_on_rect(buttons->item(b), x, y)) continue;
-      draw_button_to_screen(b, button_highlighted);
-      last_button_highlighted_ = b;
-    }
-    if (last_button_highlighted_ != -1 && !mouse_on_rect(buttons->item(last_button_highlighted_), x, y)) {
-      draw_button_to_screen(last_button_highlighted_, button_normal);
-      last_button_highlighted_ = -1;
-      last_button_down_ = -1;
-    }
-  } catch (...) {
-    rescue_feature("on_mouse_move");
-  }
+void RESEARCH_DIALOG::on_mouse_move(std::uint32_t keys, int x, int y) {
+  // Before the first paint the buttons are not on the screen yet.
+  if (painted_) GAME_DIALOG::on_mouse_move(keys, x, y);
 }
 
 void RESEARCH_DIALOG::on_menu_command(int id) {

@@ -11,29 +11,21 @@
 #include <memory>
 #include <string>
 
-#include "game/dialogs/game_dialog.hpp"
-
-namespace qv7 {
-class COUNTRY;
-}
+#include "game/dialogs/flag_map_dialog.hpp"
 
 namespace qv7::game {
 
-class MAIN_WINDOW;
 class INFORMATION_MESSAGE_DIALOG;
 class QUESTION_MESSAGE_DIALOG;
 
-class WAR_MAP_DIALOG : public GAME_DIALOG {
+class WAR_MAP_DIALOG : public FLAG_MAP_DIALOG {
  public:
-  // Shows the war map over its parent; returns when it has closed.
-  void activate_dialog(plat::Window* main_window);
   // Closes it (and its open message dialogs) from outside.
   void close_dialog();
 
   // --- set-up, painting and drawing ---
   void setup_dialog() override;
   void on_paint() override;
-  void draw_map_to_buffer();
   void draw_flags_to_buffer();
   void draw_highlight_flag(std::int32_t country_id);
   void draw_unhighlight_flag(std::int32_t country_id);
@@ -42,7 +34,6 @@ class WAR_MAP_DIALOG : public GAME_DIALOG {
   void on_destroy() override;
 
   // --- layout, computed at each call ---
-  plat::Rect map_rect();
   plat::Rect declare_war_button_rect();
   plat::Rect activations_button_rect();
   plat::Rect close_button_rect();
@@ -53,12 +44,9 @@ class WAR_MAP_DIALOG : public GAME_DIALOG {
   plat::Rect oil_icon_rect();
   plat::Rect mine_icon_rect();
   plat::Rect fortress_icon_rect();
-  plat::Rect text_box_rect();
+  plat::Rect text_box_rect() override;
   ref<ARRAY<plat::Rect>> button_rectangle_array() override;
   std::int32_t return_button_menu_constant(std::int32_t button) override;
-  // By country id 1..45: its flag's rectangle, empty without a flag; made
-  // by the last draw_flags_to_buffer.
-  const ref<ARRAY<plat::Rect>>& flag_rect_array() const { return flag_rect_array_; }
 
   // --- child dialogs, made on first use and kept ---
   ref<INFORMATION_MESSAGE_DIALOG> information_message_dialog();
@@ -68,56 +56,39 @@ class WAR_MAP_DIALOG : public GAME_DIALOG {
   void on_menu_command(int id) override;
   void on_mouse_move(std::uint32_t keys, int x, int y) override;
   void on_left_button_down(std::uint32_t keys, int x, int y) override;
-  void on_left_button_up(std::uint32_t keys, int x, int y) override;
-  void on_left_button_double_click(std::uint32_t keys, int x, int y) override;
-  void on_right_button_down(std::uint32_t keys, int x, int y) override;
-  void on_timer(int id) override;
-  void on_set_focus() override;
 
   // --- state, for the callers and the tests ---
-  std::int32_t last_flag_highlighted() const { return last_flag_highlighted_; }
   bool show_activations() const { return show_activations_; }
   std::int32_t button_state(std::int32_t button) const { return button_states_[static_cast<std::size_t>(button)]; }
 
  protected:
   std::string class_label() const override { return "war_map_dialog"; }
+  std::string map_name() const override { return "war map"; }
 
  private:
-  static constexpr int surface_timer = 1;
-  static constexpr std::uint32_t surface_check_period_ms = 75;
-
   // The face's left, top and bottom edges and the client's centre line.
   struct FACE {
     std::int32_t l, t, b, m;
   };
   FACE face();
-  MAIN_WINDOW& main() const;
-  COUNTRY& country(std::int32_t id) const;
+  plat::Rect button_rect(std::int32_t row);
+  plat::Rect resource_icon_rect(std::int32_t column);
   // The flag of the country, national or neutral with its activation, at
   // the top-left of its rectangle.
   void draw_flag(plat::Dc& target, std::int32_t country_id);
-  void restore_text_box();
+  void draw_hint() override;
+  void clear_selection() override;
   void declare_war();
   void switch_activations();
   void release_resources();
 
-  std::shared_ptr<plat::Dc> flag_highlights_sprite_dc_;
   std::shared_ptr<plat::Dc> resource_sprites_dc_;
   std::shared_ptr<plat::Dc> highlight_buffer_dc_;
-  std::shared_ptr<plat::Dc> buffer_dc_;
-  std::shared_ptr<plat::Bitmap> flag_highlights_bitmap_;
   std::shared_ptr<plat::Bitmap> resource_sprites_bitmap_;
   std::shared_ptr<plat::Bitmap> highlight_buffer_bitmap_;
-  std::shared_ptr<plat::Bitmap> buffer_bitmap_;
-  ref<window::SPRITE_ARRAY> flag_highlights_sprite_array_;
   ref<window::SPRITE_ARRAY> resource_sprites_array_;
-  ref<ARRAY<plat::Rect>> flag_rect_array_;
-  GAME_DIALOG* parent_window_ = nullptr;
-  MAIN_WINDOW* main_window_ = nullptr;
   std::array<std::int32_t, 3> button_states_{};
-  bool flag_highlighted_ = false;
   bool show_activations_ = false;
-  std::int32_t last_flag_highlighted_ = -1;
 };
 
 }  // namespace qv7::game

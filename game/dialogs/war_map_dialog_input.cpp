@@ -10,6 +10,7 @@
 #include "common/model/replay_struct.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
+#include "game/dialogs/shown_over.hpp"
 #include "game/dialogs/war_map_dialog.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/dc.hpp"
@@ -18,12 +19,9 @@ namespace qv7::game {
 
 namespace {
 
-const plat::Color black = plat::Color::rgb(0, 0, 0);
 const plat::Color white = plat::Color::rgb(255, 255, 255);
 constexpr std::int32_t answer_yes = 6;
 constexpr std::int32_t declaration_of_war_record = 11;
-
-bool shown_over(plat::Window& dialog) { return dialog.exists() && dialog.is_visible(); }
 
 }  // namespace
 
@@ -86,8 +84,7 @@ void WAR_MAP_DIALOG::on_menu_command(int id) {
         switch_activations();
         return;
       case 40003:
-        kill_timer(surface_timer);
-        close_with_result(2);
+        close_map(2);
         return;
       default:
         return;
@@ -121,10 +118,7 @@ void WAR_MAP_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
     flag_highlighted_ = false;
     for (std::int32_t id = 1; id <= 45; ++id) {
       if (!mouse_on_rect(flag_rect_array_->item(id), x, y)) continue;
-      if (last_flag_highlighted_ != -1) {
-        draw_unhighlight_flag(last_flag_highlighted_);
-        restore_text_box();
-      }
+      if (last_flag_highlighted_ != -1) clear_selection();
       draw_highlight_flag(id);
       flag_highlighted_ = true;
       last_flag_highlighted_ = id;
@@ -136,42 +130,6 @@ void WAR_MAP_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
     if (!flag_highlighted_) on_right_button_down(keys, x, y);
   } catch (...) {
     rescue_feature("on_left_button_down");
-  }
-}
-
-void WAR_MAP_DIALOG::on_left_button_double_click(std::uint32_t keys, int x, int y) {
-  try {
-    on_left_button_down(keys, x, y);
-  } catch (...) {
-    rescue_feature("on_left_button_double_click");
-  }
-}
-
-void WAR_MAP_DIALOG::on_left_button_up(std::uint32_t, int x, int y) {
-  try {
-    if (last_button_down_ == -1) return;
-    const std::int32_t pressed = last_button_down_;
-    draw_button_to_screen(pressed, button_normal);
-    if (mouse_on_rect(button_rectangle_array()->item(pressed), x, y))
-      on_menu_command(return_button_menu_constant(pressed));
-    last_button_down_ = -1;
-    last_button_highlighted_ = -1;
-  } catch (...) {
-    rescue_feature("on_left_button_up");
-  }
-}
-
-void WAR_MAP_DIALOG::on_right_button_down(std::uint32_t, int, int) {
-  try {
-    if (last_flag_highlighted_ == -1) return;
-    draw_unhighlight_flag(last_flag_highlighted_);
-    restore_text_box();
-    draw_outlined_text(must(client_dc_), must(client_buffer_dc_), main().localized_text("#WAR_MAP_DIALOG_TEXT_6="),
-                       hint_text_rect(), plat::DT_CENTER, arial_font(), white, black, true, false, false);
-    last_flag_highlighted_ = -1;
-    flag_highlighted_ = false;
-  } catch (...) {
-    rescue_feature("on_right_button_down");
   }
 }
 
@@ -191,26 +149,6 @@ void WAR_MAP_DIALOG::on_mouse_move(std::uint32_t, int x, int y) {
     }
   } catch (...) {
     rescue_feature("on_mouse_move");
-  }
-}
-
-void WAR_MAP_DIALOG::on_timer(int id) {
-  try {
-    if (id != surface_timer || !is_visible() || main().die_error_raised()) return;
-    restore_lost_surfaces_of_main_window();
-  } catch (...) {
-    rescue_feature("on_timer");
-  }
-}
-
-void WAR_MAP_DIALOG::on_set_focus() {
-  try {
-    if (main().die_error_raised()) return;
-    kill_timer(surface_timer);
-    restore_lost_surfaces_of_main_window();
-    set_timer(surface_timer, surface_check_period_ms);
-  } catch (...) {
-    rescue_feature("on_set_focus");
   }
 }
 
