@@ -33,12 +33,6 @@ constexpr std::int32_t small_flag_width = 18, small_flag_height = 21;
 const plat::Color black = plat::Color::rgb(0, 0, 0);
 const plat::Color white = plat::Color::rgb(255, 255, 255);
 
-// A memory context holding a new bitmap of the rectangle's size.
-std::shared_ptr<plat::Dc> buffer_of(const plat::Rect& r, std::shared_ptr<plat::Bitmap>& bitmap) {
-  bitmap = plat::Bitmap::make(r.width(), r.height());
-  return picture_dc(bitmap);
-}
-
 }  // namespace
 
 void DIPLOMACY_DIALOG::setup_dialog() {
@@ -65,9 +59,9 @@ void DIPLOMACY_DIALOG::setup_dialog() {
     // The layout depends on the client size: size the window as a paint would.
     const plat::Rect area = main.client_rect();
     move(0, 0, area.width(), area.height(), false);
-    country_list_box_buffer_dc_ = buffer_of(country_list_box_rect(), country_list_box_buffer_bitmap_);
-    diplomacy_box_buffer_dc_ = buffer_of(diplomacy_box_rect(), diplomacy_box_buffer_bitmap_);
-    available_box_buffer_dc_ = buffer_of(available_box_rect(), available_box_buffer_bitmap_);
+    make_box_buffer(country_list_box_rect(), country_list_box_buffer_bitmap_, country_list_box_buffer_dc_);
+    make_box_buffer(diplomacy_box_rect(), diplomacy_box_buffer_bitmap_, diplomacy_box_buffer_dc_);
+    make_box_buffer(available_box_rect(), available_box_buffer_bitmap_, available_box_buffer_dc_);
     move(0, 0, 1, 1, false);
     last_button_down_ = -1;
     last_button_highlighted_ = -1;
@@ -149,8 +143,7 @@ void DIPLOMACY_DIALOG::release_resources() {
 }
 
 bool DIPLOMACY_DIALOG::holds_drawing_resources() const {
-  return client_dc_ || client_buffer_dc_ || buttons_sprite_dc_ || client_buffer_bitmap_ || dialog_bitmap_ ||
-         buttons_sprite_bitmap_ || flag_highlights_sprite_dc_ || highlight_buffer_dc_ || country_list_box_buffer_dc_ ||
+  return holds_face_resources() || flag_highlights_sprite_dc_ || highlight_buffer_dc_ || country_list_box_buffer_dc_ ||
          diplomacy_box_buffer_dc_ || available_box_buffer_dc_ || small_arrows_bitmap_ || small_arrowsa_bitmap_ ||
          small_arrowsb_bitmap_ || small_down_arrowa_bitmap_ || small_down_arrowb_bitmap_ || flag_highlights_bitmap_ ||
          highlight_buffer_bitmap_ || country_list_box_buffer_bitmap_ || diplomacy_box_buffer_bitmap_ ||
@@ -164,11 +157,7 @@ void DIPLOMACY_DIALOG::on_destroy() {
 
 // --- layout ---
 
-plat::Rect DIPLOMACY_DIALOG::ok_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx - 109, yb - 65, cx + 109, yb - 25};
-}
+plat::Rect DIPLOMACY_DIALOG::ok_button_rect() { return foot_button_rect(-109, -65, 109, -25); }
 
 plat::Rect DIPLOMACY_DIALOG::flag_rect(std::int32_t position) {
   const std::int32_t x0 = picture_left() + 54 * (position - 1), y0 = picture_top();
@@ -339,8 +328,7 @@ void DIPLOMACY_DIALOG::draw_country_row(std::int32_t row) {
 void DIPLOMACY_DIALOG::draw_country_list_text_to_buffer() {
   try {
     const plat::Rect box = country_list_box_rect();
-    must(client_buffer_dc_).bit_blt(box.left, box.top, box.width(), box.height(), country_list_box_buffer_dc_.get(),
-                                    0, 0, plat::Rop::SRCCOPY);
+    restore_box(must(client_buffer_dc_), country_list_box_buffer_dc_.get(), box);
     for (std::int32_t row = 1; row <= static_cast<std::int32_t>(country_list_.size()); ++row) draw_country_row(row);
   } catch (...) {
     rescue_feature("draw_country_list_text_to_buffer");

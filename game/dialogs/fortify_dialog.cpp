@@ -31,8 +31,7 @@ void FORTIFY_DIALOG::setup_dialog() {
     set_up_unit_dialog("fortify_dialog.bmp", "small_menu_buttons.bmp", button_cell_width, button_cell_height);
     load_arrow_pictures();
     const plat::Rect box = fortification_rect();
-    fortification_buffer_bitmap_ = plat::Bitmap::make(box.width(), box.height());
-    fortification_buffer_dc_ = picture_dc(fortification_buffer_bitmap_);
+    make_box_buffer(box, fortification_buffer_bitmap_, fortification_buffer_dc_);
     last_button_down_ = -1;
     last_button_highlighted_ = -1;
     up_arrow_down_ = down_arrow_down_ = false;
@@ -213,14 +212,10 @@ void FORTIFY_DIALOG::on_paint() {
     move(0, 0, area.width(), area.height(), false);
     if (!is_visible() || main.die_error_raised() || main.lost_surfaces()) return;
     change_cursor_to_wait();
-    plat::Dc& buffer = must(client_buffer_dc_);
-    buffer.bit_blt(0, 0, area.width(), area.height(), main.client_buffer_dc().get(), 0, 0, plat::Rop::SRCCOPY);
-    draw_picture(buffer, dialog_bitmap_, picture_left(), picture_top());
+    plat::Dc& buffer = lay_picture_over(main.client_buffer_dc().get(), area);
     draw_button_to_buffer(0, button_normal);
     draw_button_to_buffer(1, button_normal);
-    const plat::Rect box = fortification_rect();
-    must(fortification_buffer_dc_).bit_blt(0, 0, box.width(), box.height(), &buffer, box.left, box.top,
-                                           plat::Rop::SRCCOPY);
+    save_box(buffer, must(fortification_buffer_dc_), fortification_rect());
     show_face();
     draw_fortification_to_screen();
     draw_arrows_to_screen();
@@ -246,8 +241,7 @@ void FORTIFY_DIALOG::draw_tile_and_terrain_to_buffer() {
     MAIN_WINDOW& main = main_window();
     plat::Dc& buffer = must(client_buffer_dc_);
     const plat::Rect box = fortification_rect();
-    buffer.bit_blt(box.left, box.top, box.width(), box.height(), fortification_buffer_dc_.get(), 0, 0,
-                   plat::Rop::SRCCOPY);
+    restore_box(buffer, fortification_buffer_dc_.get(), box);
     const MAP_POSITION& position = must(main.last_unit_position_selected);
     const std::int32_t x = picture_left() + 77, y = picture_top() + 90;
     if (const ref<TILE>& tile = campaign().tile_map()->item_at(position.x(), position.y())) {

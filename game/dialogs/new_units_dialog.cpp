@@ -44,8 +44,7 @@ void NEW_UNITS_DIALOG::setup_dialog() {
     highlight_buffer_bitmap_ = plat::Bitmap::make(flag_highlight_width, flag_highlight_height);
     highlight_buffer_dc_ = picture_dc(highlight_buffer_bitmap_);
     const plat::Rect box = unit_list_rect();
-    unit_box_buffer_bitmap_ = plat::Bitmap::make(box.width(), box.height());
-    unit_box_buffer_dc_ = picture_dc(unit_box_buffer_bitmap_);
+    make_box_buffer(box, unit_box_buffer_bitmap_, unit_box_buffer_dc_);
     last_button_down_ = -1;
     last_button_highlighted_ = -1;
     up_arrow_down_ = down_arrow_down_ = false;
@@ -159,17 +158,9 @@ void NEW_UNITS_DIALOG::remove_placed_unit_from_production_list() {
 
 // --- layout ---
 
-plat::Rect NEW_UNITS_DIALOG::place_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx - 110, yb - 58, cx - 10, yb - 22};
-}
+plat::Rect NEW_UNITS_DIALOG::place_button_rect() { return foot_button_rect(-110, -58, -10, -22); }
 
-plat::Rect NEW_UNITS_DIALOG::close_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx + 10, yb - 58, cx + 110, yb - 22};
-}
+plat::Rect NEW_UNITS_DIALOG::close_button_rect() { return foot_button_rect(10, -58, 110, -22); }
 
 plat::Rect NEW_UNITS_DIALOG::flag_rect(std::int32_t position) {
   const std::int32_t x0 = picture_left() + 54 * (position - 1), y0 = picture_top();

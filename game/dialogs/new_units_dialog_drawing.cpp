@@ -20,12 +20,8 @@ void NEW_UNITS_DIALOG::on_paint() {
     move(0, 0, area.width(), area.height(), false);
     if (information_message_dialog()->exists() && information_message_dialog()->is_visible()) return;
     change_cursor_to_wait();
-    plat::Dc& buffer = must(client_buffer_dc_);
-    buffer.bit_blt(0, 0, area.width(), area.height(), main.client_buffer_dc().get(), 0, 0, plat::Rop::SRCCOPY);
-    draw_picture(buffer, dialog_bitmap_, picture_left(), picture_top());
-    const plat::Rect list = unit_list_rect();
-    must(unit_box_buffer_dc_).bit_blt(0, 0, list.width(), list.height(), &buffer, list.left, list.top,
-                                      plat::Rop::SRCCOPY);
+    plat::Dc& buffer = lay_picture_over(main.client_buffer_dc().get(), area);
+    save_box(buffer, must(unit_box_buffer_dc_), unit_list_rect());
     draw_button_to_buffer(0, button_normal);
     draw_button_to_buffer(1, button_normal);
     draw_flags_to_buffer();
@@ -71,8 +67,7 @@ void NEW_UNITS_DIALOG::draw_unit_to_screen() {
   try {
     plat::Dc& buffer = must(client_buffer_dc_);
     const plat::Rect list = unit_list_rect();
-    buffer.bit_blt(list.left, list.top, list.width(), list.height(), unit_box_buffer_dc_.get(), 0, 0,
-                   plat::Rop::SRCCOPY);
+    restore_box(buffer, unit_box_buffer_dc_.get(), list);
     const std::int32_t l = list.left;
     for (std::int32_t r = 1; r <= page_size; ++r) {
       const std::size_t item = static_cast<std::size_t>(list_offset_ + r - 1);

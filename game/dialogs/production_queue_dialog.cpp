@@ -43,8 +43,7 @@ void PRODUCTION_QUEUE_DIALOG::setup_dialog() {
     highlight_buffer_bitmap_ = plat::Bitmap::make(flag_highlight_width, flag_highlight_height);
     highlight_buffer_dc_ = picture_dc(highlight_buffer_bitmap_);
     const plat::Rect box = unit_box_rect();
-    unit_box_buffer_bitmap_ = plat::Bitmap::make(box.width(), box.height());
-    unit_box_buffer_dc_ = picture_dc(unit_box_buffer_bitmap_);
+    make_box_buffer(box, unit_box_buffer_bitmap_, unit_box_buffer_dc_);
     major_country_list_.clear();
     for (PRODUCTION_LIST& list : production_lists_) list.clear();
     initialize_major_country_list();
@@ -102,8 +101,7 @@ void PRODUCTION_QUEUE_DIALOG::release_production_resources() {
 }
 
 bool PRODUCTION_QUEUE_DIALOG::holds_drawing_resources() const {
-  return client_dc_ || client_buffer_dc_ || buttons_sprite_dc_ || client_buffer_bitmap_ || dialog_bitmap_ ||
-         buttons_sprite_bitmap_ || flag_highlights_sprite_dc_ || highlight_buffer_dc_ || unit_box_buffer_dc_ ||
+  return holds_face_resources() || flag_highlights_sprite_dc_ || highlight_buffer_dc_ || unit_box_buffer_dc_ ||
          small_arrows_bitmap_ || small_arrowsa_bitmap_ || small_arrowsb_bitmap_ || small_down_arrowa_bitmap_ ||
          small_down_arrowb_bitmap_ || flag_highlights_bitmap_ || highlight_buffer_bitmap_ || unit_box_buffer_bitmap_;
 }
@@ -126,11 +124,7 @@ ref<ARRAY<plat::Rect>> PRODUCTION_QUEUE_DIALOG::flag_rectangle_array() {
   return rects;
 }
 
-plat::Rect PRODUCTION_QUEUE_DIALOG::ok_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx - 50, yb - 58, cx + 50, yb - 22};
-}
+plat::Rect PRODUCTION_QUEUE_DIALOG::ok_button_rect() { return foot_button_rect(-50, -58, 50, -22); }
 
 ref<ARRAY<plat::Rect>> PRODUCTION_QUEUE_DIALOG::button_rectangle_array() {
   auto rects = std::make_shared<ARRAY<plat::Rect>>(0, 0);

@@ -24,11 +24,6 @@ constexpr std::int32_t button_cell_width = 219, button_cell_height = 40;
 constexpr std::int32_t flag_count = 6;
 constexpr std::int32_t name_limit = 20;
 
-void make_box_buffer(const plat::Rect& box, std::shared_ptr<plat::Bitmap>& bitmap, std::shared_ptr<plat::Dc>& dc) {
-  bitmap = plat::Bitmap::make(box.width(), box.height());
-  dc = picture_dc(bitmap);
-}
-
 }  // namespace
 
 std::array<std::int32_t, 3>& PURCHASE_UNIT_DIALOG::button_states() {
@@ -160,11 +155,7 @@ COUNTRY& PURCHASE_UNIT_DIALOG::buying_country() { return country(last_country_se
 
 // --- layout ---
 
-plat::Rect PURCHASE_UNIT_DIALOG::purchase_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx - 343, yb - 68, cx - 124, yb - 28};
-}
+plat::Rect PURCHASE_UNIT_DIALOG::purchase_button_rect() { return foot_button_rect(-343, -68, -124, -28); }
 
 plat::Rect PURCHASE_UNIT_DIALOG::production_button_rect() {
   plat::Rect r = purchase_button_rect();

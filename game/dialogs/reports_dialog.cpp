@@ -50,10 +50,8 @@ void REPORTS_DIALOG::setup_dialog() {
     move(0, 0, area.width(), area.height(), false);
     const plat::Rect resources = resource_graph_rect(), strength = strength_graph_rect();
     move(0, 0, 1, 1, false);
-    resource_buffer_bitmap_ = plat::Bitmap::make(resources.width(), resources.height());
-    resource_buffer_dc_ = picture_dc(resource_buffer_bitmap_);
-    strength_buffer_bitmap_ = plat::Bitmap::make(strength.width(), strength.height());
-    strength_buffer_dc_ = picture_dc(strength_buffer_bitmap_);
+    make_box_buffer(resources, resource_buffer_bitmap_, resource_buffer_dc_);
+    make_box_buffer(strength, strength_buffer_bitmap_, strength_buffer_dc_);
     initialize_major_country_list();
     last_major_selected_ = -1;
     const CAMPAIGN& campaign = must(must(main.game()).campaign());
@@ -139,17 +137,9 @@ void REPORTS_DIALOG::on_destroy() {
 
 // --- layout ---
 
-plat::Rect REPORTS_DIALOG::close_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx - 234, yb - 88, cx - 15, yb - 48};
-}
+plat::Rect REPORTS_DIALOG::close_button_rect() { return foot_button_rect(-234, -88, -15, -48); }
 
-plat::Rect REPORTS_DIALOG::losses_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx + 15, yb - 88, cx + 234, yb - 48};
-}
+plat::Rect REPORTS_DIALOG::losses_button_rect() { return foot_button_rect(15, -88, 234, -48); }
 
 plat::Rect REPORTS_DIALOG::flag_rect(std::int32_t position) {
   const std::int32_t x0 = picture_left() + 54 * (position - 1), y0 = picture_top();

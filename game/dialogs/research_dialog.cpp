@@ -51,8 +51,7 @@ void RESEARCH_DIALOG::setup_dialog() {
     highlight_buffer_bitmap_ = plat::Bitmap::make(flag_highlight_width, flag_highlight_height);
     highlight_buffer_dc_ = picture_dc(highlight_buffer_bitmap_);
     const plat::Rect box = research_box_rect();
-    research_box_buffer_bitmap_ = plat::Bitmap::make(box.width(), box.height());
-    research_box_buffer_dc_ = picture_dc(research_box_buffer_bitmap_);
+    make_box_buffer(box, research_box_buffer_bitmap_, research_box_buffer_dc_);
     initialize_major_country_list();
     last_major_selected_ = major_country_list_.empty() ? 0 : major_country_list_.front();
     last_button_down_ = -1;
@@ -122,10 +121,10 @@ void RESEARCH_DIALOG::release_research_resources() {
 }
 
 bool RESEARCH_DIALOG::holds_drawing_resources() const {
-  return client_dc_ || client_buffer_dc_ || buttons_sprite_dc_ || client_buffer_bitmap_ || dialog_bitmap_ ||
-         buttons_sprite_bitmap_ || flag_highlights_sprite_dc_ || highlight_buffer_dc_ || research_box_buffer_dc_ ||
+  return holds_face_resources() || flag_highlights_sprite_dc_ || highlight_buffer_dc_ || research_box_buffer_dc_ ||
          small_arrows_bitmap_ || small_arrowsa_bitmap_ || small_arrowsb_bitmap_ || small_down_arrowa_bitmap_ ||
-         small_down_arrowb_bitmap_ || flag_highlights_bitmap_ || highlight_buffer_bitmap_ || research_box_buffer_bitmap_;
+         small_down_arrowb_bitmap_ || flag_highlights_bitmap_ || highlight_buffer_bitmap_ ||
+         research_box_buffer_bitmap_;
 }
 
 void RESEARCH_DIALOG::on_destroy() {
@@ -209,17 +208,9 @@ plat::Rect RESEARCH_DIALOG::research_box_rect() {
           maximum_funding_value_rect().bottom};
 }
 
-plat::Rect RESEARCH_DIALOG::ok_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx - 234, yb - 76, cx - 15, yb - 36};
-}
+plat::Rect RESEARCH_DIALOG::ok_button_rect() { return foot_button_rect(-234, -76, -15, -36); }
 
-plat::Rect RESEARCH_DIALOG::research_table_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx + 15, yb - 76, cx + 234, yb - 36};
-}
+plat::Rect RESEARCH_DIALOG::research_table_button_rect() { return foot_button_rect(15, -76, 234, -36); }
 
 ref<ARRAY<plat::Rect>> RESEARCH_DIALOG::flag_rectangle_array() {
   auto rects = std::make_shared<ARRAY<plat::Rect>>(1, 6);

@@ -126,8 +126,7 @@ void UNIT_DIALOG::on_destroy() {
 }
 
 bool UNIT_DIALOG::holds_drawing_resources() const {
-  return client_dc_ || client_buffer_dc_ || buttons_sprite_dc_ || client_buffer_bitmap_ || dialog_bitmap_ ||
-         buttons_sprite_bitmap_ || small_arrows_bitmap_ || small_arrowsa_bitmap_ || small_arrowsb_bitmap_ ||
+  return holds_face_resources() || small_arrows_bitmap_ || small_arrowsa_bitmap_ || small_arrowsb_bitmap_ ||
          small_down_arrowa_bitmap_ || small_down_arrowb_bitmap_;
 }
 

@@ -44,8 +44,7 @@ void UPGRADE_DIALOG::draw_resource_to_buffer() {
     MAIN_WINDOW& main = main_window();
     plat::Dc& buffer = must(client_buffer_dc_);
     const plat::Rect box = object_box_rect();
-    buffer.bit_blt(box.left, box.top, box.width(), box.height(), object_box_buffer_dc_.get(), 0, 0,
-                   plat::Rop::SRCCOPY);
+    restore_box(buffer, object_box_buffer_dc_.get(), box);
     const std::int32_t x = picture_left() + 24;
     // A position without a tile shows the resource alone.
     if (tile_) {
@@ -132,8 +131,7 @@ void UPGRADE_DIALOG::draw_resource_properties_text_to_buffer() {
   try {
     plat::Dc& buffer = must(client_buffer_dc_);
     const plat::Rect box = properties_box_rect();
-    buffer.bit_blt(box.left, box.top, box.width(), box.height(), properties_box_buffer_dc_.get(), 0, 0,
-                   plat::Rop::SRCCOPY);
+    restore_box(buffer, properties_box_buffer_dc_.get(), box);
     const RESOURCE& r = must(resource_);
     if (!tile_ || tile_->country_id() == 0) return;
     const COMBAT_TARGET_STRUCT& values =
