@@ -49,13 +49,7 @@ void DIPLOMACY_DIALOG::setup_dialog() {
     small_arrowsb_bitmap_ = load_dialog_picture(execution_path_, main, "small_arrowsb.bmp");
     small_down_arrowa_bitmap_ = load_dialog_picture(execution_path_, main, "small_down_arrowa.bmp");
     small_down_arrowb_bitmap_ = load_dialog_picture(execution_path_, main, "small_down_arrowb.bmp");
-    flag_highlights_bitmap_ = load_dialog_picture(execution_path_, main, "flag_highlight_sprites.bmp");
-    flag_highlights_sprite_dc_ = picture_dc(flag_highlights_bitmap_);
-    flag_highlights_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
-    flag_highlights_sprite_array_->make(flag_highlights_bitmap_->width(), flag_highlights_bitmap_->height(),
-                                        flag_highlight_width, flag_highlight_height);
-    highlight_buffer_bitmap_ = plat::Bitmap::make(flag_highlight_width, flag_highlight_height);
-    highlight_buffer_dc_ = picture_dc(highlight_buffer_bitmap_);
+    flag_highlight_.load(execution_path_, main);
     // The layout depends on the client size: size the window as a paint would.
     const plat::Rect area = main.client_rect();
     move(0, 0, area.width(), area.height(), false);
@@ -125,8 +119,7 @@ ref<ARRAY<std::string>> DIPLOMACY_DIALOG::political_alignment_names() {
 }
 
 void DIPLOMACY_DIALOG::release_resources() {
-  flag_highlights_sprite_dc_.reset();
-  highlight_buffer_dc_.reset();
+  flag_highlight_.release();
   country_list_box_buffer_dc_.reset();
   diplomacy_box_buffer_dc_.reset();
   available_box_buffer_dc_.reset();
@@ -135,19 +128,16 @@ void DIPLOMACY_DIALOG::release_resources() {
   small_arrowsb_bitmap_.reset();
   small_down_arrowa_bitmap_.reset();
   small_down_arrowb_bitmap_.reset();
-  flag_highlights_bitmap_.reset();
-  highlight_buffer_bitmap_.reset();
   country_list_box_buffer_bitmap_.reset();
   diplomacy_box_buffer_bitmap_.reset();
   available_box_buffer_bitmap_.reset();
 }
 
 bool DIPLOMACY_DIALOG::holds_drawing_resources() const {
-  return holds_face_resources() || flag_highlights_sprite_dc_ || highlight_buffer_dc_ || country_list_box_buffer_dc_ ||
-         diplomacy_box_buffer_dc_ || available_box_buffer_dc_ || small_arrows_bitmap_ || small_arrowsa_bitmap_ ||
-         small_arrowsb_bitmap_ || small_down_arrowa_bitmap_ || small_down_arrowb_bitmap_ || flag_highlights_bitmap_ ||
-         highlight_buffer_bitmap_ || country_list_box_buffer_bitmap_ || diplomacy_box_buffer_bitmap_ ||
-         available_box_buffer_bitmap_;
+  return holds_face_resources() || country_list_box_buffer_dc_ || diplomacy_box_buffer_dc_ ||
+         available_box_buffer_dc_ || small_arrows_bitmap_ || small_arrowsa_bitmap_ || small_arrowsb_bitmap_ ||
+         small_down_arrowa_bitmap_ || small_down_arrowb_bitmap_ || country_list_box_buffer_bitmap_ ||
+         diplomacy_box_buffer_bitmap_ || available_box_buffer_bitmap_ || flag_highlight_.holds_resources();
 }
 
 void DIPLOMACY_DIALOG::on_destroy() {
@@ -274,8 +264,7 @@ void DIPLOMACY_DIALOG::draw_flags_to_buffer() {
 void DIPLOMACY_DIALOG::draw_highlight_flag(std::int32_t position) {
   try {
     if (position < 1) return;
-    draw_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), must(flag_highlights_sprite_dc_),
-                        must(flag_highlights_sprite_array_), flag_rect(position));
+    flag_highlight_.draw(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_highlight_flag");
   }
@@ -284,7 +273,7 @@ void DIPLOMACY_DIALOG::draw_highlight_flag(std::int32_t position) {
 void DIPLOMACY_DIALOG::draw_unhighlight_flag(std::int32_t position) {
   try {
     if (position < 1) return;
-    remove_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), flag_rect(position));
+    flag_highlight_.remove(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_unhighlight_flag");
   }

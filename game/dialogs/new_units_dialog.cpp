@@ -18,7 +18,6 @@
 #include "game/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
-#include "window/sprite_array.hpp"
 
 namespace qv7::game {
 
@@ -36,13 +35,7 @@ void NEW_UNITS_DIALOG::setup_dialog() {
     down_arrowa_bitmap_ = load_dialog_picture(execution_path_, main, "down_arrowa.bmp");
     down_arrowb_bitmap_ = load_dialog_picture(execution_path_, main, "down_arrowb.bmp");
     load_arrow_pictures();
-    flag_highlights_bitmap_ = load_dialog_picture(execution_path_, main, "flag_highlight_sprites.bmp");
-    flag_highlights_sprite_dc_ = picture_dc(flag_highlights_bitmap_);
-    flag_highlights_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
-    flag_highlights_sprite_array_->make(flag_highlights_bitmap_->width(), flag_highlights_bitmap_->height(),
-                                        flag_highlight_width, flag_highlight_height);
-    highlight_buffer_bitmap_ = plat::Bitmap::make(flag_highlight_width, flag_highlight_height);
-    highlight_buffer_dc_ = picture_dc(highlight_buffer_bitmap_);
+    flag_highlight_.load(execution_path_, main);
     const plat::Rect box = unit_list_rect();
     make_box_buffer(box, unit_box_buffer_bitmap_, unit_box_buffer_dc_);
     last_button_down_ = -1;
@@ -59,14 +52,11 @@ void NEW_UNITS_DIALOG::setup_dialog() {
 }
 
 void NEW_UNITS_DIALOG::release_resources() {
-  flag_highlights_sprite_dc_.reset();
-  highlight_buffer_dc_.reset();
+  flag_highlight_.release();
   unit_box_buffer_dc_.reset();
   down_arrowa_bitmap_.reset();
   down_arrowb_bitmap_.reset();
   UNIT_DIALOG::release_resources();
-  flag_highlights_bitmap_.reset();
-  highlight_buffer_bitmap_.reset();
   unit_box_buffer_bitmap_.reset();
 }
 

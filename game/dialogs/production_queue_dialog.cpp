@@ -35,13 +35,7 @@ void PRODUCTION_QUEUE_DIALOG::setup_dialog() {
     small_arrowsb_bitmap_ = load_dialog_picture(execution_path_, main, "small_arrowsb.bmp");
     small_down_arrowa_bitmap_ = load_dialog_picture(execution_path_, main, "small_down_arrowa.bmp");
     small_down_arrowb_bitmap_ = load_dialog_picture(execution_path_, main, "small_down_arrowb.bmp");
-    flag_highlights_bitmap_ = load_dialog_picture(execution_path_, main, "flag_highlight_sprites.bmp");
-    flag_highlights_sprite_dc_ = picture_dc(flag_highlights_bitmap_);
-    flag_highlights_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
-    flag_highlights_sprite_array_->make(flag_highlights_bitmap_->width(), flag_highlights_bitmap_->height(),
-                                        flag_highlight_width, flag_highlight_height);
-    highlight_buffer_bitmap_ = plat::Bitmap::make(flag_highlight_width, flag_highlight_height);
-    highlight_buffer_dc_ = picture_dc(highlight_buffer_bitmap_);
+    flag_highlight_.load(execution_path_, main);
     const plat::Rect box = unit_box_rect();
     make_box_buffer(box, unit_box_buffer_bitmap_, unit_box_buffer_dc_);
     major_country_list_.clear();
@@ -87,23 +81,20 @@ void PRODUCTION_QUEUE_DIALOG::on_set_focus() {
 }
 
 void PRODUCTION_QUEUE_DIALOG::release_production_resources() {
-  flag_highlights_sprite_dc_.reset();
-  highlight_buffer_dc_.reset();
+  flag_highlight_.release();
   unit_box_buffer_dc_.reset();
   small_arrows_bitmap_.reset();
   small_arrowsa_bitmap_.reset();
   small_arrowsb_bitmap_.reset();
   small_down_arrowa_bitmap_.reset();
   small_down_arrowb_bitmap_.reset();
-  flag_highlights_bitmap_.reset();
-  highlight_buffer_bitmap_.reset();
   unit_box_buffer_bitmap_.reset();
 }
 
 bool PRODUCTION_QUEUE_DIALOG::holds_drawing_resources() const {
-  return holds_face_resources() || flag_highlights_sprite_dc_ || highlight_buffer_dc_ || unit_box_buffer_dc_ ||
-         small_arrows_bitmap_ || small_arrowsa_bitmap_ || small_arrowsb_bitmap_ || small_down_arrowa_bitmap_ ||
-         small_down_arrowb_bitmap_ || flag_highlights_bitmap_ || highlight_buffer_bitmap_ || unit_box_buffer_bitmap_;
+  return holds_face_resources() || unit_box_buffer_dc_ || small_arrows_bitmap_ || small_arrowsa_bitmap_ ||
+         small_arrowsb_bitmap_ || small_down_arrowa_bitmap_ || small_down_arrowb_bitmap_ || unit_box_buffer_bitmap_ ||
+         flag_highlight_.holds_resources();
 }
 
 void PRODUCTION_QUEUE_DIALOG::on_destroy() {

@@ -75,8 +75,7 @@ void PRODUCTION_QUEUE_DIALOG::draw_flags_to_buffer() {
 void PRODUCTION_QUEUE_DIALOG::draw_highlight_flag(std::int32_t position) {
   try {
     if (position < 1 || position > 6) return;
-    draw_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), must(flag_highlights_sprite_dc_),
-                        must(flag_highlights_sprite_array_), flag_rect(position));
+    flag_highlight_.draw(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_highlight_flag");
   }
@@ -85,7 +84,7 @@ void PRODUCTION_QUEUE_DIALOG::draw_highlight_flag(std::int32_t position) {
 void PRODUCTION_QUEUE_DIALOG::draw_unhighlight_flag(std::int32_t position) {
   try {
     if (position < 1 || position > 6) return;
-    remove_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), flag_rect(position));
+    flag_highlight_.remove(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_unhighlight_flag");
   }

@@ -14,7 +14,6 @@
 #include "platform/ui/edit.hpp"
 #include "platform/win/desktop.hpp"
 #include "platform/win/win_constants.hpp"
-#include "window/sprite_array.hpp"
 
 namespace qv7::game {
 
@@ -36,13 +35,7 @@ void PURCHASE_UNIT_DIALOG::setup_dialog() {
     set_up_unit_dialog("purchase_unit_dialog.bmp", "menu_buttons.bmp", button_cell_width, button_cell_height);
     MAIN_WINDOW& main = main_window();
     load_arrow_pictures();
-    flag_highlights_bitmap_ = load_dialog_picture(execution_path_, main, "flag_highlight_sprites.bmp");
-    flag_highlights_sprite_dc_ = picture_dc(flag_highlights_bitmap_);
-    flag_highlights_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
-    flag_highlights_sprite_array_->make(flag_highlights_bitmap_->width(), flag_highlights_bitmap_->height(),
-                                        flag_highlight_width, flag_highlight_height);
-    highlight_buffer_bitmap_ = plat::Bitmap::make(flag_highlight_width, flag_highlight_height);
-    highlight_buffer_dc_ = picture_dc(highlight_buffer_bitmap_);
+    flag_highlight_.load(execution_path_, main);
     make_box_buffer(level_box_rect(), level_box_buffer_bitmap_, level_box_buffer_dc_);
     make_box_buffer(properties_box_rect(), properties_box_buffer_bitmap_, properties_box_buffer_dc_);
     make_box_buffer(country_list_rect(), country_list_box_buffer_bitmap_, country_list_box_buffer_dc_);
@@ -128,8 +121,7 @@ void PURCHASE_UNIT_DIALOG::on_timer(int id) {
 }
 
 void PURCHASE_UNIT_DIALOG::release_resources() {
-  flag_highlights_sprite_dc_.reset();
-  highlight_buffer_dc_.reset();
+  flag_highlight_.release();
   properties_box_buffer_dc_.reset();
   level_box_buffer_dc_.reset();
   country_list_box_buffer_dc_.reset();
@@ -137,8 +129,6 @@ void PURCHASE_UNIT_DIALOG::release_resources() {
   name_list_box_buffer_dc_.reset();
   unit_box_buffer_dc_.reset();
   UNIT_DIALOG::release_resources();
-  flag_highlights_bitmap_.reset();
-  highlight_buffer_bitmap_.reset();
   properties_box_buffer_bitmap_.reset();
   level_box_buffer_bitmap_.reset();
   country_list_box_buffer_bitmap_.reset();

@@ -33,13 +33,7 @@ void REPORTS_DIALOG::setup_dialog() {
     execution_path_ = main.execution_path();
     cover_main_window(main);
     set_up_game_dialog(main, main, "reports_dialog.bmp", "menu_buttons.bmp", button_cell_width, button_cell_height);
-    flag_highlights_bitmap_ = load_dialog_picture(execution_path_, main, "flag_highlight_sprites.bmp");
-    flag_highlights_sprite_dc_ = picture_dc(flag_highlights_bitmap_);
-    flag_highlights_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
-    flag_highlights_sprite_array_->make(flag_highlights_bitmap_->width(), flag_highlights_bitmap_->height(),
-                                        flag_highlight_width, flag_highlight_height);
-    highlight_buffer_bitmap_ = plat::Bitmap::make(flag_highlight_width, flag_highlight_height);
-    highlight_buffer_dc_ = picture_dc(highlight_buffer_bitmap_);
+    flag_highlight_.load(execution_path_, main);
     resource_sprites_bitmap_ = load_dialog_picture(execution_path_, main, "resource_sprites.bmp");
     resource_sprites_dc_ = picture_dc(resource_sprites_bitmap_);
     resource_sprites_array_ = std::make_shared<window::SPRITE_ARRAY>();
@@ -99,8 +93,7 @@ void REPORTS_DIALOG::draw_flags_to_buffer() {
 void REPORTS_DIALOG::draw_highlight_flag(std::int32_t position) {
   try {
     if (position < 1) return;
-    draw_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), must(flag_highlights_sprite_dc_),
-                        must(flag_highlights_sprite_array_), flag_rect(position));
+    flag_highlight_.draw(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_highlight_flag");
   }
@@ -109,7 +102,7 @@ void REPORTS_DIALOG::draw_highlight_flag(std::int32_t position) {
 void REPORTS_DIALOG::draw_unhighlight_flag(std::int32_t position) {
   try {
     if (position < 1) return;
-    remove_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), flag_rect(position));
+    flag_highlight_.remove(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_unhighlight_flag");
   }
@@ -118,13 +111,10 @@ void REPORTS_DIALOG::draw_unhighlight_flag(std::int32_t position) {
 ref<ARRAY<std::string>> REPORTS_DIALOG::country_names() { return main_window().country_names(); }
 
 void REPORTS_DIALOG::release_resources() {
-  flag_highlights_sprite_dc_.reset();
-  highlight_buffer_dc_.reset();
+  flag_highlight_.release();
   resource_sprites_dc_.reset();
   resource_buffer_dc_.reset();
   strength_buffer_dc_.reset();
-  flag_highlights_bitmap_.reset();
-  highlight_buffer_bitmap_.reset();
   resource_sprites_bitmap_.reset();
   resource_buffer_bitmap_.reset();
   strength_buffer_bitmap_.reset();

@@ -43,13 +43,7 @@ void RESEARCH_DIALOG::setup_dialog() {
     small_arrowsb_bitmap_ = load_dialog_picture(execution_path_, main, "small_arrowsb.bmp");
     small_down_arrowa_bitmap_ = load_dialog_picture(execution_path_, main, "small_down_arrowa.bmp");
     small_down_arrowb_bitmap_ = load_dialog_picture(execution_path_, main, "small_down_arrowb.bmp");
-    flag_highlights_bitmap_ = load_dialog_picture(execution_path_, main, "flag_highlight_sprites.bmp");
-    flag_highlights_sprite_dc_ = picture_dc(flag_highlights_bitmap_);
-    flag_highlights_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
-    flag_highlights_sprite_array_->make(flag_highlights_bitmap_->width(), flag_highlights_bitmap_->height(),
-                                        flag_highlight_width, flag_highlight_height);
-    highlight_buffer_bitmap_ = plat::Bitmap::make(flag_highlight_width, flag_highlight_height);
-    highlight_buffer_dc_ = picture_dc(highlight_buffer_bitmap_);
+    flag_highlight_.load(execution_path_, main);
     const plat::Rect box = research_box_rect();
     make_box_buffer(box, research_box_buffer_bitmap_, research_box_buffer_dc_);
     initialize_major_country_list();
@@ -89,8 +83,7 @@ void RESEARCH_DIALOG::draw_flags_to_buffer() {
 
 void RESEARCH_DIALOG::draw_highlight_flag(std::int32_t position) {
   try {
-    draw_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), must(flag_highlights_sprite_dc_),
-                        must(flag_highlights_sprite_array_), flag_rect(position));
+    flag_highlight_.draw(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_highlight_flag");
   }
@@ -98,7 +91,7 @@ void RESEARCH_DIALOG::draw_highlight_flag(std::int32_t position) {
 
 void RESEARCH_DIALOG::draw_unhighlight_flag(std::int32_t position) {
   try {
-    remove_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), flag_rect(position));
+    flag_highlight_.remove(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_unhighlight_flag");
   }
@@ -107,24 +100,20 @@ void RESEARCH_DIALOG::draw_unhighlight_flag(std::int32_t position) {
 ref<ARRAY<std::string>> RESEARCH_DIALOG::research_names() { return main_window().research_names(); }
 
 void RESEARCH_DIALOG::release_research_resources() {
-  flag_highlights_sprite_dc_.reset();
-  highlight_buffer_dc_.reset();
+  flag_highlight_.release();
   research_box_buffer_dc_.reset();
   small_arrows_bitmap_.reset();
   small_arrowsa_bitmap_.reset();
   small_arrowsb_bitmap_.reset();
   small_down_arrowa_bitmap_.reset();
   small_down_arrowb_bitmap_.reset();
-  flag_highlights_bitmap_.reset();
-  highlight_buffer_bitmap_.reset();
   research_box_buffer_bitmap_.reset();
 }
 
 bool RESEARCH_DIALOG::holds_drawing_resources() const {
-  return holds_face_resources() || flag_highlights_sprite_dc_ || highlight_buffer_dc_ || research_box_buffer_dc_ ||
-         small_arrows_bitmap_ || small_arrowsa_bitmap_ || small_arrowsb_bitmap_ || small_down_arrowa_bitmap_ ||
-         small_down_arrowb_bitmap_ || flag_highlights_bitmap_ || highlight_buffer_bitmap_ ||
-         research_box_buffer_bitmap_;
+  return holds_face_resources() || research_box_buffer_dc_ || small_arrows_bitmap_ || small_arrowsa_bitmap_ ||
+         small_arrowsb_bitmap_ || small_down_arrowa_bitmap_ || small_down_arrowb_bitmap_ ||
+         research_box_buffer_bitmap_ || flag_highlight_.holds_resources();
 }
 
 void RESEARCH_DIALOG::on_destroy() {
