@@ -11,6 +11,7 @@
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
 #include "common/model/diplomacy.hpp"
+#include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
@@ -201,15 +202,11 @@ plat::Rect DIPLOMACY_DIALOG::arrows_rect() {
 }
 
 plat::Rect DIPLOMACY_DIALOG::up_arrow_rect() {
-  plat::Rect r = arrows_rect();
-  r.bottom = r.top + must(small_down_arrowa_bitmap_).height();
-  return r;
+  return up_arrow_of_pair(arrows_rect(), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect DIPLOMACY_DIALOG::down_arrow_rect() {
-  plat::Rect r = arrows_rect();
-  r.top += must(small_down_arrowa_bitmap_).height();
-  return r;
+  return down_arrow_of_pair(arrows_rect(), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect DIPLOMACY_DIALOG::chit_count_rect() {

@@ -11,6 +11,7 @@
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -62,22 +63,19 @@ plat::Rect FORTIFY_DIALOG::cancel_button_rect() {
   return {right_edge - 120, picture_top() + 154, right_edge - 20, picture_top() + 190};
 }
 
-plat::Rect FORTIFY_DIALOG::upper_half(const plat::Rect& pair) {
-  return {pair.left, pair.top, pair.right, pair.top + must(small_down_arrowa_bitmap_).height()};
-}
-
-plat::Rect FORTIFY_DIALOG::lower_half(const plat::Rect& pair) {
-  return {pair.left, pair.top + must(small_down_arrowa_bitmap_).height(), pair.right, pair.bottom};
-}
-
 plat::Rect FORTIFY_DIALOG::sides_arrows_rect() {
   const plat::Bitmap& arrows = must(small_arrows_bitmap_);
   const std::int32_t left = picture_left() + 29, top = picture_top() + 105;
   return {left, top, left + arrows.width(), top + arrows.height()};
 }
 
-plat::Rect FORTIFY_DIALOG::sides_up_arrow_rect() { return upper_half(sides_arrows_rect()); }
-plat::Rect FORTIFY_DIALOG::sides_down_arrow_rect() { return lower_half(sides_arrows_rect()); }
+plat::Rect FORTIFY_DIALOG::sides_up_arrow_rect() {
+  return up_arrow_of_pair(sides_arrows_rect(), must(small_down_arrowa_bitmap_));
+}
+
+plat::Rect FORTIFY_DIALOG::sides_down_arrow_rect() {
+  return down_arrow_of_pair(sides_arrows_rect(), must(small_down_arrowa_bitmap_));
+}
 
 plat::Rect FORTIFY_DIALOG::rotation_arrows_rect() {
   const plat::Bitmap& arrows = must(small_arrows_bitmap_);
@@ -85,8 +83,13 @@ plat::Rect FORTIFY_DIALOG::rotation_arrows_rect() {
   return {left, top, left + arrows.width(), top + arrows.height()};
 }
 
-plat::Rect FORTIFY_DIALOG::rotation_up_arrow_rect() { return upper_half(rotation_arrows_rect()); }
-plat::Rect FORTIFY_DIALOG::rotation_down_arrow_rect() { return lower_half(rotation_arrows_rect()); }
+plat::Rect FORTIFY_DIALOG::rotation_up_arrow_rect() {
+  return up_arrow_of_pair(rotation_arrows_rect(), must(small_down_arrowa_bitmap_));
+}
+
+plat::Rect FORTIFY_DIALOG::rotation_down_arrow_rect() {
+  return down_arrow_of_pair(rotation_arrows_rect(), must(small_down_arrowa_bitmap_));
+}
 
 plat::Rect FORTIFY_DIALOG::sides_text_rect() {
   const plat::Rect s = sides_arrows_rect();

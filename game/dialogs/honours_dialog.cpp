@@ -4,6 +4,7 @@
 #include "common/core/linked_list.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
+#include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/properties_dialog.hpp"
@@ -76,15 +77,11 @@ plat::Rect HONOURS_DIALOG::page_arrows_rect() {
 }
 
 plat::Rect HONOURS_DIALOG::page_up_arrow_rect() {
-  plat::Rect r = page_arrows_rect();
-  r.bottom = r.top + must(small_down_arrowa_bitmap_).height();
-  return r;
+  return up_arrow_of_pair(page_arrows_rect(), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect HONOURS_DIALOG::page_down_arrow_rect() {
-  plat::Rect r = page_arrows_rect();
-  r.top += must(small_down_arrowa_bitmap_).height();
-  return r;
+  return down_arrow_of_pair(page_arrows_rect(), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect HONOURS_DIALOG::list_row_rect() {

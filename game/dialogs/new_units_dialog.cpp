@@ -10,6 +10,7 @@
 #include "common/model/country_id_constants.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/unit.hpp"
+#include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
@@ -180,15 +181,11 @@ plat::Rect NEW_UNITS_DIALOG::page_arrows_rect() {
 }
 
 plat::Rect NEW_UNITS_DIALOG::page_up_arrow_rect() {
-  plat::Rect r = page_arrows_rect();
-  r.bottom = r.top + must(small_down_arrowa_bitmap_).height();
-  return r;
+  return up_arrow_of_pair(page_arrows_rect(), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect NEW_UNITS_DIALOG::page_down_arrow_rect() {
-  plat::Rect r = page_arrows_rect();
-  r.top += must(small_down_arrowa_bitmap_).height();
-  return r;
+  return down_arrow_of_pair(page_arrows_rect(), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect NEW_UNITS_DIALOG::up_arrow_rect() {

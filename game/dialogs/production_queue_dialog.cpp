@@ -5,6 +5,7 @@
 #include "common/core/failure.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/options.hpp"
+#include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
@@ -143,15 +144,11 @@ plat::Rect PRODUCTION_QUEUE_DIALOG::arrows_rect(std::int32_t list) {
 }
 
 plat::Rect PRODUCTION_QUEUE_DIALOG::up_arrow_rect(std::int32_t list) {
-  plat::Rect r = arrows_rect(list);
-  r.bottom = r.top + must(small_down_arrowa_bitmap_).height();
-  return r;
+  return up_arrow_of_pair(arrows_rect(list), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect PRODUCTION_QUEUE_DIALOG::down_arrow_rect(std::int32_t list) {
-  plat::Rect r = arrows_rect(list);
-  r.top += must(small_down_arrowa_bitmap_).height();
-  return r;
+  return down_arrow_of_pair(arrows_rect(list), must(small_down_arrowa_bitmap_));
 }
 
 }  // namespace qv7::game

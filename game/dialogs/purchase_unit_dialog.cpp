@@ -5,6 +5,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
@@ -209,15 +210,11 @@ plat::Rect PURCHASE_UNIT_DIALOG::name_list_arrows_rect() {
 }
 
 plat::Rect PURCHASE_UNIT_DIALOG::name_list_up_arrow_rect() {
-  plat::Rect r = name_list_arrows_rect();
-  r.bottom = r.top + must(small_down_arrowa_bitmap_).height();
-  return r;
+  return up_arrow_of_pair(name_list_arrows_rect(), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect PURCHASE_UNIT_DIALOG::name_list_down_arrow_rect() {
-  plat::Rect r = name_list_arrows_rect();
-  r.top += must(small_down_arrowa_bitmap_).height();
-  return r;
+  return down_arrow_of_pair(name_list_arrows_rect(), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect PURCHASE_UNIT_DIALOG::name_text_rect() { return centred(client_rect(), -22, -95, 145, -78); }
@@ -250,15 +247,11 @@ plat::Rect PURCHASE_UNIT_DIALOG::level_arrows_rect(std::int32_t pair) {
 }
 
 plat::Rect PURCHASE_UNIT_DIALOG::level_up_arrow_rect(std::int32_t pair) {
-  plat::Rect r = level_arrows_rect(pair);
-  r.bottom = r.top + must(small_down_arrowa_bitmap_).height();
-  return r;
+  return up_arrow_of_pair(level_arrows_rect(pair), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect PURCHASE_UNIT_DIALOG::level_down_arrow_rect(std::int32_t pair) {
-  plat::Rect r = level_arrows_rect(pair);
-  r.top += must(small_down_arrowa_bitmap_).height();
-  return r;
+  return down_arrow_of_pair(level_arrows_rect(pair), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect PURCHASE_UNIT_DIALOG::level_text_rect(std::int32_t pair) {

@@ -6,6 +6,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
@@ -146,15 +147,11 @@ plat::Rect RESEARCH_DIALOG::arrows_rect(std::int32_t area) {
 }
 
 plat::Rect RESEARCH_DIALOG::up_arrow_rect(std::int32_t area) {
-  plat::Rect r = arrows_rect(area);
-  r.bottom = r.top + must(small_down_arrowa_bitmap_).height();
-  return r;
+  return up_arrow_of_pair(arrows_rect(area), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect RESEARCH_DIALOG::down_arrow_rect(std::int32_t area) {
-  plat::Rect r = arrows_rect(area);
-  r.top += must(small_down_arrowa_bitmap_).height();
-  return r;
+  return down_arrow_of_pair(arrows_rect(area), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect RESEARCH_DIALOG::flag_rect(std::int32_t position) {

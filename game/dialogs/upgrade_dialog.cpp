@@ -13,6 +13,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
+#include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -105,13 +106,11 @@ plat::Rect UPGRADE_DIALOG::arrows_rect(std::int32_t pair) {
 }
 
 plat::Rect UPGRADE_DIALOG::up_arrow_rect(std::int32_t pair) {
-  const plat::Rect r = arrows_rect(pair);
-  return {r.left, r.top, r.right, r.top + must(small_down_arrowa_bitmap_).height()};
+  return up_arrow_of_pair(arrows_rect(pair), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect UPGRADE_DIALOG::down_arrow_rect(std::int32_t pair) {
-  const plat::Rect r = arrows_rect(pair);
-  return {r.left, r.top + must(small_down_arrowa_bitmap_).height(), r.right, r.bottom};
+  return down_arrow_of_pair(arrows_rect(pair), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect UPGRADE_DIALOG::level_text_rect(std::int32_t pair) {
