@@ -86,21 +86,6 @@ void UNIT_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
   }
 }
 
-void UNIT_DIALOG::on_left_button_up(std::uint32_t, int x, int y) {
-  try {
-    if (last_button_down_ == -1) return;
-    const std::int32_t pressed = last_button_down_;
-    draw_button_to_screen(pressed, button_normal);
-    if (mouse_on_rect(button_rectangle_array()->item(pressed), x, y)) {
-      on_menu_command(return_button_menu_constant(pressed));
-    }
-    last_button_down_ = -1;
-    last_button_highlighted_ = -1;
-  } catch (...) {
-    rescue_feature("on_left_button_up");
-  }
-}
-
 std::int32_t UNIT_DIALOG::return_button_menu_constant(std::int32_t button) {
   return button == 0 ? 40001 : button == 1 ? 40002 : 0;
 }

@@ -45,7 +45,6 @@ class UNIT_DIALOG : public GAME_DIALOG {
   void on_timer(int id) override;
   void on_mouse_move(std::uint32_t keys, int x, int y) override;
   void on_left_button_down(std::uint32_t keys, int x, int y) override;
-  void on_left_button_up(std::uint32_t keys, int x, int y) override;
   std::int32_t return_button_menu_constant(std::int32_t button) override;
   void on_destroy() override;
   // Sends the dialog's cancelling command.
