@@ -11,6 +11,7 @@
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
 #include "common/model/diplomacy.hpp"
+#include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
@@ -33,12 +34,6 @@ constexpr std::int32_t small_flag_width = 18, small_flag_height = 21;
 const plat::Color black = plat::Color::rgb(0, 0, 0);
 const plat::Color white = plat::Color::rgb(255, 255, 255);
 
-// A memory context holding a new bitmap of the rectangle's size.
-std::shared_ptr<plat::Dc> buffer_of(const plat::Rect& r, std::shared_ptr<plat::Bitmap>& bitmap) {
-  bitmap = plat::Bitmap::make(r.width(), r.height());
-  return picture_dc(bitmap);
-}
-
 }  // namespace
 
 void DIPLOMACY_DIALOG::setup_dialog() {
@@ -55,19 +50,13 @@ void DIPLOMACY_DIALOG::setup_dialog() {
     small_arrowsb_bitmap_ = load_dialog_picture(execution_path_, main, "small_arrowsb.bmp");
     small_down_arrowa_bitmap_ = load_dialog_picture(execution_path_, main, "small_down_arrowa.bmp");
     small_down_arrowb_bitmap_ = load_dialog_picture(execution_path_, main, "small_down_arrowb.bmp");
-    flag_highlights_bitmap_ = load_dialog_picture(execution_path_, main, "flag_highlight_sprites.bmp");
-    flag_highlights_sprite_dc_ = picture_dc(flag_highlights_bitmap_);
-    flag_highlights_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
-    flag_highlights_sprite_array_->make(flag_highlights_bitmap_->width(), flag_highlights_bitmap_->height(),
-                                        flag_highlight_width, flag_highlight_height);
-    highlight_buffer_bitmap_ = plat::Bitmap::make(flag_highlight_width, flag_highlight_height);
-    highlight_buffer_dc_ = picture_dc(highlight_buffer_bitmap_);
+    flag_highlight_.load(execution_path_, main);
     // The layout depends on the client size: size the window as a paint would.
     const plat::Rect area = main.client_rect();
     move(0, 0, area.width(), area.height(), false);
-    country_list_box_buffer_dc_ = buffer_of(country_list_box_rect(), country_list_box_buffer_bitmap_);
-    diplomacy_box_buffer_dc_ = buffer_of(diplomacy_box_rect(), diplomacy_box_buffer_bitmap_);
-    available_box_buffer_dc_ = buffer_of(available_box_rect(), available_box_buffer_bitmap_);
+    make_box_buffer(country_list_box_rect(), country_list_box_buffer_bitmap_, country_list_box_buffer_dc_);
+    make_box_buffer(diplomacy_box_rect(), diplomacy_box_buffer_bitmap_, diplomacy_box_buffer_dc_);
+    make_box_buffer(available_box_rect(), available_box_buffer_bitmap_, available_box_buffer_dc_);
     move(0, 0, 1, 1, false);
     last_button_down_ = -1;
     last_button_highlighted_ = -1;
@@ -131,8 +120,7 @@ ref<ARRAY<std::string>> DIPLOMACY_DIALOG::political_alignment_names() {
 }
 
 void DIPLOMACY_DIALOG::release_resources() {
-  flag_highlights_sprite_dc_.reset();
-  highlight_buffer_dc_.reset();
+  flag_highlight_.release();
   country_list_box_buffer_dc_.reset();
   diplomacy_box_buffer_dc_.reset();
   available_box_buffer_dc_.reset();
@@ -141,20 +129,16 @@ void DIPLOMACY_DIALOG::release_resources() {
   small_arrowsb_bitmap_.reset();
   small_down_arrowa_bitmap_.reset();
   small_down_arrowb_bitmap_.reset();
-  flag_highlights_bitmap_.reset();
-  highlight_buffer_bitmap_.reset();
   country_list_box_buffer_bitmap_.reset();
   diplomacy_box_buffer_bitmap_.reset();
   available_box_buffer_bitmap_.reset();
 }
 
 bool DIPLOMACY_DIALOG::holds_drawing_resources() const {
-  return client_dc_ || client_buffer_dc_ || buttons_sprite_dc_ || client_buffer_bitmap_ || dialog_bitmap_ ||
-         buttons_sprite_bitmap_ || flag_highlights_sprite_dc_ || highlight_buffer_dc_ || country_list_box_buffer_dc_ ||
-         diplomacy_box_buffer_dc_ || available_box_buffer_dc_ || small_arrows_bitmap_ || small_arrowsa_bitmap_ ||
-         small_arrowsb_bitmap_ || small_down_arrowa_bitmap_ || small_down_arrowb_bitmap_ || flag_highlights_bitmap_ ||
-         highlight_buffer_bitmap_ || country_list_box_buffer_bitmap_ || diplomacy_box_buffer_bitmap_ ||
-         available_box_buffer_bitmap_;
+  return holds_face_resources() || country_list_box_buffer_dc_ || diplomacy_box_buffer_dc_ ||
+         available_box_buffer_dc_ || small_arrows_bitmap_ || small_arrowsa_bitmap_ || small_arrowsb_bitmap_ ||
+         small_down_arrowa_bitmap_ || small_down_arrowb_bitmap_ || country_list_box_buffer_bitmap_ ||
+         diplomacy_box_buffer_bitmap_ || available_box_buffer_bitmap_ || flag_highlight_.holds_resources();
 }
 
 void DIPLOMACY_DIALOG::on_destroy() {
@@ -164,11 +148,7 @@ void DIPLOMACY_DIALOG::on_destroy() {
 
 // --- layout ---
 
-plat::Rect DIPLOMACY_DIALOG::ok_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx - 109, yb - 65, cx + 109, yb - 25};
-}
+plat::Rect DIPLOMACY_DIALOG::ok_button_rect() { return foot_button_rect(-109, -65, 109, -25); }
 
 plat::Rect DIPLOMACY_DIALOG::flag_rect(std::int32_t position) {
   const std::int32_t x0 = picture_left() + 54 * (position - 1), y0 = picture_top();
@@ -222,15 +202,11 @@ plat::Rect DIPLOMACY_DIALOG::arrows_rect() {
 }
 
 plat::Rect DIPLOMACY_DIALOG::up_arrow_rect() {
-  plat::Rect r = arrows_rect();
-  r.bottom = r.top + must(small_down_arrowa_bitmap_).height();
-  return r;
+  return up_arrow_of_pair(arrows_rect(), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect DIPLOMACY_DIALOG::down_arrow_rect() {
-  plat::Rect r = arrows_rect();
-  r.top += must(small_down_arrowa_bitmap_).height();
-  return r;
+  return down_arrow_of_pair(arrows_rect(), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect DIPLOMACY_DIALOG::chit_count_rect() {
@@ -285,8 +261,7 @@ void DIPLOMACY_DIALOG::draw_flags_to_buffer() {
 void DIPLOMACY_DIALOG::draw_highlight_flag(std::int32_t position) {
   try {
     if (position < 1) return;
-    draw_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), must(flag_highlights_sprite_dc_),
-                        must(flag_highlights_sprite_array_), flag_rect(position));
+    flag_highlight_.draw(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_highlight_flag");
   }
@@ -295,7 +270,7 @@ void DIPLOMACY_DIALOG::draw_highlight_flag(std::int32_t position) {
 void DIPLOMACY_DIALOG::draw_unhighlight_flag(std::int32_t position) {
   try {
     if (position < 1) return;
-    remove_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), flag_rect(position));
+    flag_highlight_.remove(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_unhighlight_flag");
   }
@@ -339,8 +314,7 @@ void DIPLOMACY_DIALOG::draw_country_row(std::int32_t row) {
 void DIPLOMACY_DIALOG::draw_country_list_text_to_buffer() {
   try {
     const plat::Rect box = country_list_box_rect();
-    must(client_buffer_dc_).bit_blt(box.left, box.top, box.width(), box.height(), country_list_box_buffer_dc_.get(),
-                                    0, 0, plat::Rop::SRCCOPY);
+    restore_box(must(client_buffer_dc_), country_list_box_buffer_dc_.get(), box);
     for (std::int32_t row = 1; row <= static_cast<std::int32_t>(country_list_.size()); ++row) draw_country_row(row);
   } catch (...) {
     rescue_feature("draw_country_list_text_to_buffer");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/flag_highlight.hpp"
 #include "game/dialogs/game_dialog.hpp"
 
 namespace qv7 {
@@ -132,8 +133,7 @@ class DIPLOMACY_DIALOG : public GAME_DIALOG {
 
   std::vector<std::int32_t> major_country_list_;
   std::vector<std::int32_t> country_list_;
-  std::shared_ptr<plat::Dc> flag_highlights_sprite_dc_;
-  std::shared_ptr<plat::Dc> highlight_buffer_dc_;
+  FLAG_HIGHLIGHT flag_highlight_;
   std::shared_ptr<plat::Dc> country_list_box_buffer_dc_;
   std::shared_ptr<plat::Dc> diplomacy_box_buffer_dc_;
   std::shared_ptr<plat::Dc> available_box_buffer_dc_;
@@ -142,12 +142,9 @@ class DIPLOMACY_DIALOG : public GAME_DIALOG {
   std::shared_ptr<plat::Bitmap> small_arrowsb_bitmap_;
   std::shared_ptr<plat::Bitmap> small_down_arrowa_bitmap_;
   std::shared_ptr<plat::Bitmap> small_down_arrowb_bitmap_;
-  std::shared_ptr<plat::Bitmap> flag_highlights_bitmap_;
-  std::shared_ptr<plat::Bitmap> highlight_buffer_bitmap_;
   std::shared_ptr<plat::Bitmap> country_list_box_buffer_bitmap_;
   std::shared_ptr<plat::Bitmap> diplomacy_box_buffer_bitmap_;
   std::shared_ptr<plat::Bitmap> available_box_buffer_bitmap_;
-  ref<window::SPRITE_ARRAY> flag_highlights_sprite_array_;
   MAIN_WINDOW* parent_window_ = nullptr;
   std::int32_t last_major_selected_ = 0;
   std::int32_t last_country_selected_ = 0;

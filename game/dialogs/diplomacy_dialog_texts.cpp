@@ -139,8 +139,7 @@ void DIPLOMACY_DIALOG::draw_diplomacy_to_screen() {
   try {
     plat::Dc& buffer = must(client_buffer_dc_);
     const plat::Rect box = diplomacy_box_rect(), available = available_box_rect();
-    buffer.bit_blt(box.left, box.top, box.width(), box.height(), diplomacy_box_buffer_dc_.get(), 0, 0,
-                   plat::Rop::SRCCOPY);
+    restore_box(buffer, diplomacy_box_buffer_dc_.get(), box);
     buffer.bit_blt(available.left, available.top, available.width(), available.height(),
                    available_box_buffer_dc_.get(), 0, 0, plat::Rop::SRCCOPY);
     draw_available_mpp_text_to_buffer();

@@ -11,6 +11,7 @@
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -31,8 +32,7 @@ void FORTIFY_DIALOG::setup_dialog() {
     set_up_unit_dialog("fortify_dialog.bmp", "small_menu_buttons.bmp", button_cell_width, button_cell_height);
     load_arrow_pictures();
     const plat::Rect box = fortification_rect();
-    fortification_buffer_bitmap_ = plat::Bitmap::make(box.width(), box.height());
-    fortification_buffer_dc_ = picture_dc(fortification_buffer_bitmap_);
+    make_box_buffer(box, fortification_buffer_bitmap_, fortification_buffer_dc_);
     last_button_down_ = -1;
     last_button_highlighted_ = -1;
     up_arrow_down_ = down_arrow_down_ = false;
@@ -63,22 +63,19 @@ plat::Rect FORTIFY_DIALOG::cancel_button_rect() {
   return {right_edge - 120, picture_top() + 154, right_edge - 20, picture_top() + 190};
 }
 
-plat::Rect FORTIFY_DIALOG::upper_half(const plat::Rect& pair) {
-  return {pair.left, pair.top, pair.right, pair.top + must(small_down_arrowa_bitmap_).height()};
-}
-
-plat::Rect FORTIFY_DIALOG::lower_half(const plat::Rect& pair) {
-  return {pair.left, pair.top + must(small_down_arrowa_bitmap_).height(), pair.right, pair.bottom};
-}
-
 plat::Rect FORTIFY_DIALOG::sides_arrows_rect() {
   const plat::Bitmap& arrows = must(small_arrows_bitmap_);
   const std::int32_t left = picture_left() + 29, top = picture_top() + 105;
   return {left, top, left + arrows.width(), top + arrows.height()};
 }
 
-plat::Rect FORTIFY_DIALOG::sides_up_arrow_rect() { return upper_half(sides_arrows_rect()); }
-plat::Rect FORTIFY_DIALOG::sides_down_arrow_rect() { return lower_half(sides_arrows_rect()); }
+plat::Rect FORTIFY_DIALOG::sides_up_arrow_rect() {
+  return up_arrow_of_pair(sides_arrows_rect(), must(small_down_arrowa_bitmap_));
+}
+
+plat::Rect FORTIFY_DIALOG::sides_down_arrow_rect() {
+  return down_arrow_of_pair(sides_arrows_rect(), must(small_down_arrowa_bitmap_));
+}
 
 plat::Rect FORTIFY_DIALOG::rotation_arrows_rect() {
   const plat::Bitmap& arrows = must(small_arrows_bitmap_);
@@ -86,8 +83,13 @@ plat::Rect FORTIFY_DIALOG::rotation_arrows_rect() {
   return {left, top, left + arrows.width(), top + arrows.height()};
 }
 
-plat::Rect FORTIFY_DIALOG::rotation_up_arrow_rect() { return upper_half(rotation_arrows_rect()); }
-plat::Rect FORTIFY_DIALOG::rotation_down_arrow_rect() { return lower_half(rotation_arrows_rect()); }
+plat::Rect FORTIFY_DIALOG::rotation_up_arrow_rect() {
+  return up_arrow_of_pair(rotation_arrows_rect(), must(small_down_arrowa_bitmap_));
+}
+
+plat::Rect FORTIFY_DIALOG::rotation_down_arrow_rect() {
+  return down_arrow_of_pair(rotation_arrows_rect(), must(small_down_arrowa_bitmap_));
+}
 
 plat::Rect FORTIFY_DIALOG::sides_text_rect() {
   const plat::Rect s = sides_arrows_rect();
@@ -213,14 +215,10 @@ void FORTIFY_DIALOG::on_paint() {
     move(0, 0, area.width(), area.height(), false);
     if (!is_visible() || main.die_error_raised() || main.lost_surfaces()) return;
     change_cursor_to_wait();
-    plat::Dc& buffer = must(client_buffer_dc_);
-    buffer.bit_blt(0, 0, area.width(), area.height(), main.client_buffer_dc().get(), 0, 0, plat::Rop::SRCCOPY);
-    draw_picture(buffer, dialog_bitmap_, picture_left(), picture_top());
+    plat::Dc& buffer = lay_picture_over(main.client_buffer_dc().get(), area);
     draw_button_to_buffer(0, button_normal);
     draw_button_to_buffer(1, button_normal);
-    const plat::Rect box = fortification_rect();
-    must(fortification_buffer_dc_).bit_blt(0, 0, box.width(), box.height(), &buffer, box.left, box.top,
-                                           plat::Rop::SRCCOPY);
+    save_box(buffer, must(fortification_buffer_dc_), fortification_rect());
     show_face();
     draw_fortification_to_screen();
     draw_arrows_to_screen();
@@ -246,8 +244,7 @@ void FORTIFY_DIALOG::draw_tile_and_terrain_to_buffer() {
     MAIN_WINDOW& main = main_window();
     plat::Dc& buffer = must(client_buffer_dc_);
     const plat::Rect box = fortification_rect();
-    buffer.bit_blt(box.left, box.top, box.width(), box.height(), fortification_buffer_dc_.get(), 0, 0,
-                   plat::Rop::SRCCOPY);
+    restore_box(buffer, fortification_buffer_dc_.get(), box);
     const MAP_POSITION& position = must(main.last_unit_position_selected);
     const std::int32_t x = picture_left() + 77, y = picture_top() + 90;
     if (const ref<TILE>& tile = campaign().tile_map()->item_at(position.x(), position.y())) {

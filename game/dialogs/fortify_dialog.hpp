@@ -66,9 +66,6 @@ class FORTIFY_DIALOG : public UNIT_DIALOG {
   void release_resources() override;
 
  private:
-  plat::Rect lower_half(const plat::Rect& pair);
-  plat::Rect upper_half(const plat::Rect& pair);
-
   std::shared_ptr<plat::Dc> fortification_buffer_dc_;
   std::shared_ptr<plat::Bitmap> fortification_buffer_bitmap_;
   bool up_arrow_down_ = false;

@@ -1,6 +1,7 @@
 #include "game/dialogs/game_dialog.hpp"
 
 #include "common/core/failure.hpp"
+#include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/main_window.hpp"
 #include "platform/dd/direct_draw.hpp"
@@ -134,12 +135,7 @@ void GAME_DIALOG::compose_face(plat::Window& covered, plat::Dc& covered_buffer) 
   const plat::Rect area = covered.client_rect();
   move(0, 0, area.width(), area.height(), false);
   change_cursor_to_wait();
-  plat::Dc& buffer = must(client_buffer_dc_);
-  buffer.bit_blt(0, 0, area.width(), area.height(), &covered_buffer, 0, 0, plat::Rop::SRCCOPY);
-  const plat::Bitmap& face = must(dialog_bitmap_);
-  plat::Dc picture;
-  picture.select_bitmap(dialog_bitmap_);
-  buffer.bit_blt(picture_left(), picture_top(), face.width(), face.height(), &picture, 0, 0, plat::Rop::SRCCOPY);
+  lay_picture_over(&covered_buffer, area);
   const ref<ARRAY<plat::Rect>> rects = button_rectangle_array();
   for (std::int32_t b = rects->lower(); b <= rects->upper(); ++b) draw_button_to_buffer(b, button_normal);
 }
@@ -149,9 +145,41 @@ void GAME_DIALOG::show_face() {
   must(client_dc_).bit_blt(0, 0, area.width(), area.height(), client_buffer_dc_.get(), 0, 0, plat::Rop::SRCCOPY);
 }
 
+bool GAME_DIALOG::holds_face_resources() const {
+  return client_dc_ || client_buffer_dc_ || buttons_sprite_dc_ || client_buffer_bitmap_ || dialog_bitmap_ ||
+         buttons_sprite_bitmap_;
+}
+
+plat::Dc& GAME_DIALOG::lay_picture_over(const plat::Dc* covered_buffer, const plat::Rect& area) {
+  plat::Dc& buffer = must(client_buffer_dc_);
+  buffer.bit_blt(0, 0, area.width(), area.height(), covered_buffer, 0, 0, plat::Rop::SRCCOPY);
+  draw_picture(buffer, dialog_bitmap_, picture_left(), picture_top());
+  return buffer;
+}
+
+void GAME_DIALOG::make_box_buffer(const plat::Rect& box, std::shared_ptr<plat::Bitmap>& bitmap,
+                                  std::shared_ptr<plat::Dc>& dc) {
+  bitmap = plat::Bitmap::make(box.width(), box.height());
+  dc = picture_dc(bitmap);
+}
+
+void GAME_DIALOG::save_box(plat::Dc& buffer, plat::Dc& background, const plat::Rect& box) {
+  background.bit_blt(0, 0, box.width(), box.height(), &buffer, box.left, box.top, plat::Rop::SRCCOPY);
+}
+
+void GAME_DIALOG::restore_box(plat::Dc& buffer, const plat::Dc* background, const plat::Rect& box) {
+  buffer.bit_blt(box.left, box.top, box.width(), box.height(), background, 0, 0, plat::Rop::SRCCOPY);
+}
+
 std::int32_t GAME_DIALOG::picture_left() { return client_rect().width() / 2 - must(dialog_bitmap_).width() / 2; }
 
 std::int32_t GAME_DIALOG::picture_top() { return client_rect().height() / 2 - must(dialog_bitmap_).height() / 2; }
+
+plat::Rect GAME_DIALOG::foot_button_rect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  const plat::Rect client = client_rect();
+  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
+  return {cx + left, yb + top, cx + right, yb + bottom};
+}
 
 void GAME_DIALOG::restore_lost_surfaces_of_main_window() {
   auto* main = dynamic_cast<GAME_DRAW_WINDOW*>(&main_game_window());

@@ -88,9 +88,29 @@ class GAME_DIALOG : public MODAL_DIALOG, public FONTS, public FONT_COLORS, publi
   void compose_face(plat::Window& covered, plat::Dc& covered_buffer);
   // The buffer to the screen.
   void show_face();
+  // Whether any context or bitmap of the common set-up is still held.
+  bool holds_face_resources() const;
+  // The background of a face: the covered window's buffer (the area's
+  // size) with the picture at its place over it, in the dialog's buffer,
+  // which is returned for the rest of the face.
+  plat::Dc& lay_picture_over(const plat::Dc* covered_buffer, const plat::Rect& area);
+  // A context of its own for a box of the face, with a new bitmap of the
+  // box's size.
+  static void make_box_buffer(const plat::Rect& box, std::shared_ptr<plat::Bitmap>& bitmap,
+                              std::shared_ptr<plat::Dc>& dc);
+  // Keeps the box of the buffer in its own context, so that the box can be
+  // drawn anew later from the face's background.
+  static void save_box(plat::Dc& buffer, plat::Dc& background, const plat::Rect& box);
+  // Puts the kept background back under the box, to draw it anew.
+  static void restore_box(plat::Dc& buffer, const plat::Dc* background, const plat::Rect& box);
   // The picture's top-left corner: each half truncated separately.
   std::int32_t picture_left();
   std::int32_t picture_top();
+  // A button at the foot of the picture: left and right are added to the
+  // middle of the client area, top and bottom to the picture's bottom edge.
+  // That edge is half the client height plus half the picture height, each
+  // truncated, which can lie a pixel off picture_top() plus the height.
+  plat::Rect foot_button_rect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
   // The lost-surface check of the dialogs with a timer (on each tick of
   // timer 1 and when they get the focus): while no fatal failure is being
   // reported, the display may be drawn to and a surface of the main window

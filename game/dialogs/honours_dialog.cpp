@@ -4,6 +4,7 @@
 #include "common/core/linked_list.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
+#include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/properties_dialog.hpp"
@@ -67,11 +68,7 @@ std::int32_t HONOURS_DIALOG::page_count() const { return (entry_count() + page_s
 
 // --- layout ---
 
-plat::Rect HONOURS_DIALOG::return_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx - 50, yb - 58, cx + 50, yb - 22};
-}
+plat::Rect HONOURS_DIALOG::return_button_rect() { return foot_button_rect(-50, -58, 50, -22); }
 
 plat::Rect HONOURS_DIALOG::page_arrows_rect() {
   const std::int32_t left = picture_left() + 252, top = picture_top() + 20;
@@ -80,15 +77,11 @@ plat::Rect HONOURS_DIALOG::page_arrows_rect() {
 }
 
 plat::Rect HONOURS_DIALOG::page_up_arrow_rect() {
-  plat::Rect r = page_arrows_rect();
-  r.bottom = r.top + must(small_down_arrowa_bitmap_).height();
-  return r;
+  return up_arrow_of_pair(page_arrows_rect(), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect HONOURS_DIALOG::page_down_arrow_rect() {
-  plat::Rect r = page_arrows_rect();
-  r.top += must(small_down_arrowa_bitmap_).height();
-  return r;
+  return down_arrow_of_pair(page_arrows_rect(), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect HONOURS_DIALOG::list_row_rect() {
@@ -117,13 +110,8 @@ void HONOURS_DIALOG::on_paint() {
     const plat::Rect area = parent_window_->client_rect();
     move(0, 0, area.width(), area.height(), false);
     change_cursor_to_wait();
-    plat::Dc& buffer = must(client_buffer_dc_);
-    buffer.bit_blt(0, 0, area.width(), area.height(), parent_window_->client_buffer_dc().get(), 0, 0,
-                   plat::Rop::SRCCOPY);
-    draw_picture(buffer, dialog_bitmap_, picture_left(), picture_top());
-    const plat::Rect box = list_box_rect();
-    must(list_box_buffer_dc_).bit_blt(0, 0, box.width(), box.height(), &buffer, box.left, box.top,
-                                      plat::Rop::SRCCOPY);
+    plat::Dc& buffer = lay_picture_over(parent_window_->client_buffer_dc().get(), area);
+    save_box(buffer, must(list_box_buffer_dc_), list_box_rect());
     draw_button_to_buffer(0, button_normal);
     draw_campaign_lists_to_buffer();
     show_face();
@@ -138,7 +126,7 @@ void HONOURS_DIALOG::draw_campaign_lists_to_buffer() {
   try {
     plat::Dc& buffer = must(client_buffer_dc_);
     const plat::Rect box = list_box_rect();
-    buffer.bit_blt(box.left, box.top, box.width(), box.height(), list_box_buffer_dc_.get(), 0, 0, plat::Rop::SRCCOPY);
+    restore_box(buffer, list_box_buffer_dc_.get(), box);
     const plat::Rect first_row = list_row_rect();
     for (std::int32_t i = list_offset_ + 1; i <= entry_count() && i <= list_offset_ + page_size; ++i) {
       const std::string& entry = unit_->battle_honours()->i_th(i);

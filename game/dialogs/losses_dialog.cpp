@@ -44,8 +44,7 @@ void LOSSES_DIALOG::setup_dialog() {
     move(0, 0, area.width(), area.height(), false);
     const plat::Rect graphs = graphs_rect();
     move(0, 0, 1, 1, false);
-    losses_buffer_bitmap_ = plat::Bitmap::make(graphs.width(), graphs.height());
-    losses_buffer_dc_ = picture_dc(losses_buffer_bitmap_);
+    make_box_buffer(graphs, losses_buffer_bitmap_, losses_buffer_dc_);
     initialize_major_country_list();
   } catch (...) {
     rescue_feature("setup_dialog");
@@ -69,10 +68,7 @@ void LOSSES_DIALOG::on_paint() {
     const plat::Rect area = parent_window_->client_rect();
     move(0, 0, area.width(), area.height(), false);
     change_cursor_to_wait();
-    plat::Dc& buffer = must(client_buffer_dc_);
-    buffer.bit_blt(0, 0, area.width(), area.height(), parent_window_->client_buffer_dc().get(), 0, 0,
-                   plat::Rop::SRCCOPY);
-    draw_picture(buffer, dialog_bitmap_, picture_left(), picture_top());
+    lay_picture_over(parent_window_->client_buffer_dc().get(), area);
     draw_button_to_buffer(0, button_normal);
     draw_losses_graphs_to_buffer();
     draw_losses_buffer_to_buffer();
@@ -123,9 +119,7 @@ void LOSSES_DIALOG::draw_losses_graphs_to_buffer() {
                          arial_font(), black, *silver(), true, false, false);
       draw_bar_group(buffer, group.gx, graph_base_y(), group.values, colours);
     }
-    const plat::Rect graphs = graphs_rect();
-    must(losses_buffer_dc_).bit_blt(0, 0, graphs.width(), graphs.height(), &buffer, graphs.left, graphs.top,
-                                    plat::Rop::SRCCOPY);
+    save_box(buffer, must(losses_buffer_dc_), graphs_rect());
   } catch (...) {
     rescue_feature("draw_losses_graphs_to_buffer");
   }
@@ -134,8 +128,7 @@ void LOSSES_DIALOG::draw_losses_graphs_to_buffer() {
 void LOSSES_DIALOG::draw_losses_buffer_to_buffer() {
   try {
     const plat::Rect graphs = graphs_rect();
-    must(client_buffer_dc_).bit_blt(graphs.left, graphs.top, graphs.width(), graphs.height(), losses_buffer_dc_.get(),
-                                    0, 0, plat::Rop::SRCCOPY);
+    restore_box(must(client_buffer_dc_), losses_buffer_dc_.get(), graphs);
   } catch (...) {
     rescue_feature("draw_losses_buffer_to_buffer");
   }
@@ -215,11 +208,7 @@ void LOSSES_DIALOG::on_destroy() {
 
 // --- layout ---
 
-plat::Rect LOSSES_DIALOG::return_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx - 50, yb - 61, cx + 50, yb - 25};
-}
+plat::Rect LOSSES_DIALOG::return_button_rect() { return foot_button_rect(-50, -61, 50, -25); }
 
 plat::Rect LOSSES_DIALOG::pie_chart_rect() {
   const std::int32_t x0 = picture_left(), y0 = picture_top();

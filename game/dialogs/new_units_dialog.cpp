@@ -10,6 +10,7 @@
 #include "common/model/country_id_constants.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/unit.hpp"
+#include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
@@ -18,7 +19,6 @@
 #include "game/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
-#include "window/sprite_array.hpp"
 
 namespace qv7::game {
 
@@ -36,16 +36,9 @@ void NEW_UNITS_DIALOG::setup_dialog() {
     down_arrowa_bitmap_ = load_dialog_picture(execution_path_, main, "down_arrowa.bmp");
     down_arrowb_bitmap_ = load_dialog_picture(execution_path_, main, "down_arrowb.bmp");
     load_arrow_pictures();
-    flag_highlights_bitmap_ = load_dialog_picture(execution_path_, main, "flag_highlight_sprites.bmp");
-    flag_highlights_sprite_dc_ = picture_dc(flag_highlights_bitmap_);
-    flag_highlights_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
-    flag_highlights_sprite_array_->make(flag_highlights_bitmap_->width(), flag_highlights_bitmap_->height(),
-                                        flag_highlight_width, flag_highlight_height);
-    highlight_buffer_bitmap_ = plat::Bitmap::make(flag_highlight_width, flag_highlight_height);
-    highlight_buffer_dc_ = picture_dc(highlight_buffer_bitmap_);
+    flag_highlight_.load(execution_path_, main);
     const plat::Rect box = unit_list_rect();
-    unit_box_buffer_bitmap_ = plat::Bitmap::make(box.width(), box.height());
-    unit_box_buffer_dc_ = picture_dc(unit_box_buffer_bitmap_);
+    make_box_buffer(box, unit_box_buffer_bitmap_, unit_box_buffer_dc_);
     last_button_down_ = -1;
     last_button_highlighted_ = -1;
     up_arrow_down_ = down_arrow_down_ = false;
@@ -60,14 +53,11 @@ void NEW_UNITS_DIALOG::setup_dialog() {
 }
 
 void NEW_UNITS_DIALOG::release_resources() {
-  flag_highlights_sprite_dc_.reset();
-  highlight_buffer_dc_.reset();
+  flag_highlight_.release();
   unit_box_buffer_dc_.reset();
   down_arrowa_bitmap_.reset();
   down_arrowb_bitmap_.reset();
   UNIT_DIALOG::release_resources();
-  flag_highlights_bitmap_.reset();
-  highlight_buffer_bitmap_.reset();
   unit_box_buffer_bitmap_.reset();
 }
 
@@ -159,17 +149,9 @@ void NEW_UNITS_DIALOG::remove_placed_unit_from_production_list() {
 
 // --- layout ---
 
-plat::Rect NEW_UNITS_DIALOG::place_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx - 110, yb - 58, cx - 10, yb - 22};
-}
+plat::Rect NEW_UNITS_DIALOG::place_button_rect() { return foot_button_rect(-110, -58, -10, -22); }
 
-plat::Rect NEW_UNITS_DIALOG::close_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx + 10, yb - 58, cx + 110, yb - 22};
-}
+plat::Rect NEW_UNITS_DIALOG::close_button_rect() { return foot_button_rect(10, -58, 110, -22); }
 
 plat::Rect NEW_UNITS_DIALOG::flag_rect(std::int32_t position) {
   const std::int32_t x0 = picture_left() + 54 * (position - 1), y0 = picture_top();
@@ -199,15 +181,11 @@ plat::Rect NEW_UNITS_DIALOG::page_arrows_rect() {
 }
 
 plat::Rect NEW_UNITS_DIALOG::page_up_arrow_rect() {
-  plat::Rect r = page_arrows_rect();
-  r.bottom = r.top + must(small_down_arrowa_bitmap_).height();
-  return r;
+  return up_arrow_of_pair(page_arrows_rect(), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect NEW_UNITS_DIALOG::page_down_arrow_rect() {
-  plat::Rect r = page_arrows_rect();
-  r.top += must(small_down_arrowa_bitmap_).height();
-  return r;
+  return down_arrow_of_pair(page_arrows_rect(), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect NEW_UNITS_DIALOG::up_arrow_rect() {

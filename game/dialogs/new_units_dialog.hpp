@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/flag_highlight.hpp"
 #include "game/dialogs/unit_dialog.hpp"
 
 namespace qv7 {
@@ -93,15 +94,11 @@ class NEW_UNITS_DIALOG : public UNIT_DIALOG {
 
   std::vector<std::int32_t> major_country_list_;
   std::vector<ref<UNIT>> production_list_;
-  std::shared_ptr<plat::Dc> flag_highlights_sprite_dc_;
-  std::shared_ptr<plat::Dc> highlight_buffer_dc_;
+  FLAG_HIGHLIGHT flag_highlight_;
   std::shared_ptr<plat::Dc> unit_box_buffer_dc_;
   std::shared_ptr<plat::Bitmap> down_arrowa_bitmap_;
   std::shared_ptr<plat::Bitmap> down_arrowb_bitmap_;
-  std::shared_ptr<plat::Bitmap> flag_highlights_bitmap_;
-  std::shared_ptr<plat::Bitmap> highlight_buffer_bitmap_;
   std::shared_ptr<plat::Bitmap> unit_box_buffer_bitmap_;
-  ref<window::SPRITE_ARRAY> flag_highlights_sprite_array_;
   bool up_arrow_down_ = false;
   bool down_arrow_down_ = false;
   std::int32_t last_major_selected_ = 0;

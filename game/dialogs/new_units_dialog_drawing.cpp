@@ -20,12 +20,8 @@ void NEW_UNITS_DIALOG::on_paint() {
     move(0, 0, area.width(), area.height(), false);
     if (information_message_dialog()->exists() && information_message_dialog()->is_visible()) return;
     change_cursor_to_wait();
-    plat::Dc& buffer = must(client_buffer_dc_);
-    buffer.bit_blt(0, 0, area.width(), area.height(), main.client_buffer_dc().get(), 0, 0, plat::Rop::SRCCOPY);
-    draw_picture(buffer, dialog_bitmap_, picture_left(), picture_top());
-    const plat::Rect list = unit_list_rect();
-    must(unit_box_buffer_dc_).bit_blt(0, 0, list.width(), list.height(), &buffer, list.left, list.top,
-                                      plat::Rop::SRCCOPY);
+    plat::Dc& buffer = lay_picture_over(main.client_buffer_dc().get(), area);
+    save_box(buffer, must(unit_box_buffer_dc_), unit_list_rect());
     draw_button_to_buffer(0, button_normal);
     draw_button_to_buffer(1, button_normal);
     draw_flags_to_buffer();
@@ -51,8 +47,7 @@ void NEW_UNITS_DIALOG::draw_flags_to_buffer() {
 void NEW_UNITS_DIALOG::draw_highlight_flag(std::int32_t position) {
   try {
     if (position < 1 || position > flag_rectangle_array()->upper()) return;
-    draw_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), must(flag_highlights_sprite_dc_),
-                        must(flag_highlights_sprite_array_), flag_rect(position));
+    flag_highlight_.draw(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_highlight_flag");
   }
@@ -61,7 +56,7 @@ void NEW_UNITS_DIALOG::draw_highlight_flag(std::int32_t position) {
 void NEW_UNITS_DIALOG::draw_unhighlight_flag(std::int32_t position) {
   try {
     if (position < 1 || position > flag_rectangle_array()->upper()) return;
-    remove_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), flag_rect(position));
+    flag_highlight_.remove(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_unhighlight_flag");
   }
@@ -71,8 +66,7 @@ void NEW_UNITS_DIALOG::draw_unit_to_screen() {
   try {
     plat::Dc& buffer = must(client_buffer_dc_);
     const plat::Rect list = unit_list_rect();
-    buffer.bit_blt(list.left, list.top, list.width(), list.height(), unit_box_buffer_dc_.get(), 0, 0,
-                   plat::Rop::SRCCOPY);
+    restore_box(buffer, unit_box_buffer_dc_.get(), list);
     const std::int32_t l = list.left;
     for (std::int32_t r = 1; r <= page_size; ++r) {
       const std::size_t item = static_cast<std::size_t>(list_offset_ + r - 1);

@@ -5,6 +5,7 @@
 #include "common/core/failure.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/options.hpp"
+#include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
@@ -35,16 +36,9 @@ void PRODUCTION_QUEUE_DIALOG::setup_dialog() {
     small_arrowsb_bitmap_ = load_dialog_picture(execution_path_, main, "small_arrowsb.bmp");
     small_down_arrowa_bitmap_ = load_dialog_picture(execution_path_, main, "small_down_arrowa.bmp");
     small_down_arrowb_bitmap_ = load_dialog_picture(execution_path_, main, "small_down_arrowb.bmp");
-    flag_highlights_bitmap_ = load_dialog_picture(execution_path_, main, "flag_highlight_sprites.bmp");
-    flag_highlights_sprite_dc_ = picture_dc(flag_highlights_bitmap_);
-    flag_highlights_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
-    flag_highlights_sprite_array_->make(flag_highlights_bitmap_->width(), flag_highlights_bitmap_->height(),
-                                        flag_highlight_width, flag_highlight_height);
-    highlight_buffer_bitmap_ = plat::Bitmap::make(flag_highlight_width, flag_highlight_height);
-    highlight_buffer_dc_ = picture_dc(highlight_buffer_bitmap_);
+    flag_highlight_.load(execution_path_, main);
     const plat::Rect box = unit_box_rect();
-    unit_box_buffer_bitmap_ = plat::Bitmap::make(box.width(), box.height());
-    unit_box_buffer_dc_ = picture_dc(unit_box_buffer_bitmap_);
+    make_box_buffer(box, unit_box_buffer_bitmap_, unit_box_buffer_dc_);
     major_country_list_.clear();
     for (PRODUCTION_LIST& list : production_lists_) list.clear();
     initialize_major_country_list();
@@ -88,24 +82,20 @@ void PRODUCTION_QUEUE_DIALOG::on_set_focus() {
 }
 
 void PRODUCTION_QUEUE_DIALOG::release_production_resources() {
-  flag_highlights_sprite_dc_.reset();
-  highlight_buffer_dc_.reset();
+  flag_highlight_.release();
   unit_box_buffer_dc_.reset();
   small_arrows_bitmap_.reset();
   small_arrowsa_bitmap_.reset();
   small_arrowsb_bitmap_.reset();
   small_down_arrowa_bitmap_.reset();
   small_down_arrowb_bitmap_.reset();
-  flag_highlights_bitmap_.reset();
-  highlight_buffer_bitmap_.reset();
   unit_box_buffer_bitmap_.reset();
 }
 
 bool PRODUCTION_QUEUE_DIALOG::holds_drawing_resources() const {
-  return client_dc_ || client_buffer_dc_ || buttons_sprite_dc_ || client_buffer_bitmap_ || dialog_bitmap_ ||
-         buttons_sprite_bitmap_ || flag_highlights_sprite_dc_ || highlight_buffer_dc_ || unit_box_buffer_dc_ ||
-         small_arrows_bitmap_ || small_arrowsa_bitmap_ || small_arrowsb_bitmap_ || small_down_arrowa_bitmap_ ||
-         small_down_arrowb_bitmap_ || flag_highlights_bitmap_ || highlight_buffer_bitmap_ || unit_box_buffer_bitmap_;
+  return holds_face_resources() || unit_box_buffer_dc_ || small_arrows_bitmap_ || small_arrowsa_bitmap_ ||
+         small_arrowsb_bitmap_ || small_down_arrowa_bitmap_ || small_down_arrowb_bitmap_ || unit_box_buffer_bitmap_ ||
+         flag_highlight_.holds_resources();
 }
 
 void PRODUCTION_QUEUE_DIALOG::on_destroy() {
@@ -126,11 +116,7 @@ ref<ARRAY<plat::Rect>> PRODUCTION_QUEUE_DIALOG::flag_rectangle_array() {
   return rects;
 }
 
-plat::Rect PRODUCTION_QUEUE_DIALOG::ok_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx - 50, yb - 58, cx + 50, yb - 22};
-}
+plat::Rect PRODUCTION_QUEUE_DIALOG::ok_button_rect() { return foot_button_rect(-50, -58, 50, -22); }
 
 ref<ARRAY<plat::Rect>> PRODUCTION_QUEUE_DIALOG::button_rectangle_array() {
   auto rects = std::make_shared<ARRAY<plat::Rect>>(0, 0);
@@ -158,15 +144,11 @@ plat::Rect PRODUCTION_QUEUE_DIALOG::arrows_rect(std::int32_t list) {
 }
 
 plat::Rect PRODUCTION_QUEUE_DIALOG::up_arrow_rect(std::int32_t list) {
-  plat::Rect r = arrows_rect(list);
-  r.bottom = r.top + must(small_down_arrowa_bitmap_).height();
-  return r;
+  return up_arrow_of_pair(arrows_rect(list), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect PRODUCTION_QUEUE_DIALOG::down_arrow_rect(std::int32_t list) {
-  plat::Rect r = arrows_rect(list);
-  r.top += must(small_down_arrowa_bitmap_).height();
-  return r;
+  return down_arrow_of_pair(arrows_rect(list), must(small_down_arrowa_bitmap_));
 }
 
 }  // namespace qv7::game

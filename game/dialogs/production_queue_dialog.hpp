@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/flag_highlight.hpp"
 #include "game/dialogs/game_dialog.hpp"
 
 namespace plat {
@@ -120,18 +121,14 @@ class PRODUCTION_QUEUE_DIALOG : public GAME_DIALOG {
 
   std::vector<std::int32_t> major_country_list_;
   std::array<PRODUCTION_LIST, list_count> production_lists_;
-  std::shared_ptr<plat::Dc> flag_highlights_sprite_dc_;
-  std::shared_ptr<plat::Dc> highlight_buffer_dc_;
+  FLAG_HIGHLIGHT flag_highlight_;
   std::shared_ptr<plat::Dc> unit_box_buffer_dc_;
   std::shared_ptr<plat::Bitmap> small_arrows_bitmap_;
   std::shared_ptr<plat::Bitmap> small_arrowsa_bitmap_;
   std::shared_ptr<plat::Bitmap> small_arrowsb_bitmap_;
   std::shared_ptr<plat::Bitmap> small_down_arrowa_bitmap_;
   std::shared_ptr<plat::Bitmap> small_down_arrowb_bitmap_;
-  std::shared_ptr<plat::Bitmap> flag_highlights_bitmap_;
-  std::shared_ptr<plat::Bitmap> highlight_buffer_bitmap_;
   std::shared_ptr<plat::Bitmap> unit_box_buffer_bitmap_;
-  ref<window::SPRITE_ARRAY> flag_highlights_sprite_array_;
   std::array<std::int32_t, list_count> list_offsets_{};
 };
 

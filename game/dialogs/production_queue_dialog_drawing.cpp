@@ -48,11 +48,8 @@ void PRODUCTION_QUEUE_DIALOG::on_paint() {
     move(0, 0, area.width(), area.height(), false);
     if (!is_visible() || main.die_error_raised() || main.lost_surfaces()) return;
     change_cursor_to_wait();
-    plat::Dc& buffer = must(client_buffer_dc_);
-    buffer.bit_blt(0, 0, area.width(), area.height(), &covered_buffer(), 0, 0, plat::Rop::SRCCOPY);
-    draw_picture(buffer, dialog_bitmap_, picture_left(), picture_top());
-    const plat::Rect box = unit_box_rect();
-    must(unit_box_buffer_dc_).bit_blt(0, 0, box.width(), box.height(), &buffer, box.left, box.top, plat::Rop::SRCCOPY);
+    plat::Dc& buffer = lay_picture_over(&covered_buffer(), area);
+    save_box(buffer, must(unit_box_buffer_dc_), unit_box_rect());
     draw_button_to_buffer(0, button_normal);
     draw_flags_to_buffer();
     show_face();
@@ -78,8 +75,7 @@ void PRODUCTION_QUEUE_DIALOG::draw_flags_to_buffer() {
 void PRODUCTION_QUEUE_DIALOG::draw_highlight_flag(std::int32_t position) {
   try {
     if (position < 1 || position > 6) return;
-    draw_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), must(flag_highlights_sprite_dc_),
-                        must(flag_highlights_sprite_array_), flag_rect(position));
+    flag_highlight_.draw(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_highlight_flag");
   }
@@ -88,7 +84,7 @@ void PRODUCTION_QUEUE_DIALOG::draw_highlight_flag(std::int32_t position) {
 void PRODUCTION_QUEUE_DIALOG::draw_unhighlight_flag(std::int32_t position) {
   try {
     if (position < 1 || position > 6) return;
-    remove_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), flag_rect(position));
+    flag_highlight_.remove(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_unhighlight_flag");
   }
@@ -186,7 +182,7 @@ void PRODUCTION_QUEUE_DIALOG::draw_unit_to_screen() {
     MAIN_WINDOW& main = main_of_dialog();
     plat::Dc& buffer = must(client_buffer_dc_);
     const plat::Rect box = unit_box_rect();
-    buffer.bit_blt(box.left, box.top, box.width(), box.height(), unit_box_buffer_dc_.get(), 0, 0, plat::Rop::SRCCOPY);
+    restore_box(buffer, unit_box_buffer_dc_.get(), box);
     for (std::int32_t i = 1; i <= list_count; ++i) {
       const PRODUCTION_LIST& list = production_lists_[i - 1];
       const std::size_t first = static_cast<std::size_t>(list_offsets_[i - 1]);

@@ -127,17 +127,11 @@ std::string PROPERTIES_DIALOG::directions_text(std::int32_t edge_id) const {
 // --- layout ---
 
 plat::Rect PROPERTIES_DIALOG::close_button_rect() {
-  const std::int32_t cx = client_rect().width() / 2;
-  const std::int32_t bottom = client_rect().height() / 2 + must(dialog_bitmap_).height() / 2;
-  if (unit_) return {cx - 110, bottom - 58, cx - 10, bottom - 22};
-  return {cx - 50, bottom - 58, cx + 50, bottom - 22};
+  if (unit_) return foot_button_rect(-110, -58, -10, -22);
+  return foot_button_rect(-50, -58, 50, -22);
 }
 
-plat::Rect PROPERTIES_DIALOG::honours_button_rect() {
-  const std::int32_t cx = client_rect().width() / 2;
-  const std::int32_t bottom = client_rect().height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx + 10, bottom - 58, cx + 110, bottom - 22};
-}
+plat::Rect PROPERTIES_DIALOG::honours_button_rect() { return foot_button_rect(10, -58, 110, -22); }
 
 ref<ARRAY<plat::Rect>> PROPERTIES_DIALOG::button_rectangle_array() {
   auto rects = std::make_shared<ARRAY<plat::Rect>>(0, unit_ ? 1 : 0);
@@ -245,9 +239,7 @@ void PROPERTIES_DIALOG::on_paint() {
     // The honours dialog over this one draws itself.
     if (const ref<HONOURS_DIALOG> honours = honours_dialog(); honours->exists() && honours->is_visible()) return;
     change_cursor_to_wait();
-    plat::Dc& buffer = must(client_buffer_dc_);
-    buffer.bit_blt(0, 0, area.width(), area.height(), main.client_buffer_dc().get(), 0, 0, plat::Rop::SRCCOPY);
-    draw_picture(buffer, dialog_bitmap_, picture_left(), picture_top());
+    lay_picture_over(main.client_buffer_dc().get(), area);
     draw_button_to_buffer(0, button_normal);
     if (unit_) {
       draw_button_to_buffer(honours_button, button_states()[honours_button] == button_unavailable

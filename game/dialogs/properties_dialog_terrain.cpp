@@ -26,7 +26,6 @@ namespace qv7::game {
 namespace {
 
 constexpr std::int32_t tile_width = 128, tile_height = 64, resource_height = 77;
-constexpr std::int32_t marker_width = 14, marker_height = 12;
 constexpr std::int32_t river = 0, fortification = 5, fortress = 6;
 constexpr std::int32_t bomber_defence_row = 3;
 
@@ -163,17 +162,7 @@ void PROPERTIES_DIALOG::draw_resource_level_to_buffer() {
     if (r.level() < 1 || !RESOURCE_PANEL::level_known(game(), tile_, main_window().last_resource_position_selected)) {
       return;
     }
-    MAIN_WINDOW& main = main_window();
-    plat::Dc& buffer = must(client_buffer_dc_);
-    const std::int32_t x0 = picture_left(), y0 = picture_top();
-    // A major power's tile controlled by nobody has no marker colour.
-    if (const std::int32_t cell = tile_ ? RESOURCE_PANEL::marker_cell(campaign(), *tile_) : 0; cell >= 1) {
-      draw_sheet_cell(buffer, main.resource_level_surface(), main.resource_level_sprite_array, cell, marker_width,
-                      marker_height, x0 + 99, y0 + 121, true);
-    }
-    draw_outlined_text(buffer, buffer, std::to_string(r.level()), {x0 + 100, y0 + 120, x0 + 114, y0 + 132},
-                       plat::DT_CENTER, arial_font(), plat::Color::rgb(255, 255, 255), plat::Color::rgb(0, 0, 0),
-                       false, false, true);
+    draw_resource_level_mark(r, tile_.get());
   } catch (...) {
     rescue("draw_resource_level_to_buffer");
   }

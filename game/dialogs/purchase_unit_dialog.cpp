@@ -5,6 +5,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
@@ -14,7 +15,6 @@
 #include "platform/ui/edit.hpp"
 #include "platform/win/desktop.hpp"
 #include "platform/win/win_constants.hpp"
-#include "window/sprite_array.hpp"
 
 namespace qv7::game {
 
@@ -23,11 +23,6 @@ namespace {
 constexpr std::int32_t button_cell_width = 219, button_cell_height = 40;
 constexpr std::int32_t flag_count = 6;
 constexpr std::int32_t name_limit = 20;
-
-void make_box_buffer(const plat::Rect& box, std::shared_ptr<plat::Bitmap>& bitmap, std::shared_ptr<plat::Dc>& dc) {
-  bitmap = plat::Bitmap::make(box.width(), box.height());
-  dc = picture_dc(bitmap);
-}
 
 }  // namespace
 
@@ -41,13 +36,7 @@ void PURCHASE_UNIT_DIALOG::setup_dialog() {
     set_up_unit_dialog("purchase_unit_dialog.bmp", "menu_buttons.bmp", button_cell_width, button_cell_height);
     MAIN_WINDOW& main = main_window();
     load_arrow_pictures();
-    flag_highlights_bitmap_ = load_dialog_picture(execution_path_, main, "flag_highlight_sprites.bmp");
-    flag_highlights_sprite_dc_ = picture_dc(flag_highlights_bitmap_);
-    flag_highlights_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
-    flag_highlights_sprite_array_->make(flag_highlights_bitmap_->width(), flag_highlights_bitmap_->height(),
-                                        flag_highlight_width, flag_highlight_height);
-    highlight_buffer_bitmap_ = plat::Bitmap::make(flag_highlight_width, flag_highlight_height);
-    highlight_buffer_dc_ = picture_dc(highlight_buffer_bitmap_);
+    flag_highlight_.load(execution_path_, main);
     make_box_buffer(level_box_rect(), level_box_buffer_bitmap_, level_box_buffer_dc_);
     make_box_buffer(properties_box_rect(), properties_box_buffer_bitmap_, properties_box_buffer_dc_);
     make_box_buffer(country_list_rect(), country_list_box_buffer_bitmap_, country_list_box_buffer_dc_);
@@ -133,8 +122,7 @@ void PURCHASE_UNIT_DIALOG::on_timer(int id) {
 }
 
 void PURCHASE_UNIT_DIALOG::release_resources() {
-  flag_highlights_sprite_dc_.reset();
-  highlight_buffer_dc_.reset();
+  flag_highlight_.release();
   properties_box_buffer_dc_.reset();
   level_box_buffer_dc_.reset();
   country_list_box_buffer_dc_.reset();
@@ -142,8 +130,6 @@ void PURCHASE_UNIT_DIALOG::release_resources() {
   name_list_box_buffer_dc_.reset();
   unit_box_buffer_dc_.reset();
   UNIT_DIALOG::release_resources();
-  flag_highlights_bitmap_.reset();
-  highlight_buffer_bitmap_.reset();
   properties_box_buffer_bitmap_.reset();
   level_box_buffer_bitmap_.reset();
   country_list_box_buffer_bitmap_.reset();
@@ -160,11 +146,7 @@ COUNTRY& PURCHASE_UNIT_DIALOG::buying_country() { return country(last_country_se
 
 // --- layout ---
 
-plat::Rect PURCHASE_UNIT_DIALOG::purchase_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx - 343, yb - 68, cx - 124, yb - 28};
-}
+plat::Rect PURCHASE_UNIT_DIALOG::purchase_button_rect() { return foot_button_rect(-343, -68, -124, -28); }
 
 plat::Rect PURCHASE_UNIT_DIALOG::production_button_rect() {
   plat::Rect r = purchase_button_rect();
@@ -228,15 +210,11 @@ plat::Rect PURCHASE_UNIT_DIALOG::name_list_arrows_rect() {
 }
 
 plat::Rect PURCHASE_UNIT_DIALOG::name_list_up_arrow_rect() {
-  plat::Rect r = name_list_arrows_rect();
-  r.bottom = r.top + must(small_down_arrowa_bitmap_).height();
-  return r;
+  return up_arrow_of_pair(name_list_arrows_rect(), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect PURCHASE_UNIT_DIALOG::name_list_down_arrow_rect() {
-  plat::Rect r = name_list_arrows_rect();
-  r.top += must(small_down_arrowa_bitmap_).height();
-  return r;
+  return down_arrow_of_pair(name_list_arrows_rect(), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect PURCHASE_UNIT_DIALOG::name_text_rect() { return centred(client_rect(), -22, -95, 145, -78); }
@@ -269,15 +247,11 @@ plat::Rect PURCHASE_UNIT_DIALOG::level_arrows_rect(std::int32_t pair) {
 }
 
 plat::Rect PURCHASE_UNIT_DIALOG::level_up_arrow_rect(std::int32_t pair) {
-  plat::Rect r = level_arrows_rect(pair);
-  r.bottom = r.top + must(small_down_arrowa_bitmap_).height();
-  return r;
+  return up_arrow_of_pair(level_arrows_rect(pair), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect PURCHASE_UNIT_DIALOG::level_down_arrow_rect(std::int32_t pair) {
-  plat::Rect r = level_arrows_rect(pair);
-  r.top += must(small_down_arrowa_bitmap_).height();
-  return r;
+  return down_arrow_of_pair(level_arrows_rect(pair), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect PURCHASE_UNIT_DIALOG::level_text_rect(std::int32_t pair) {

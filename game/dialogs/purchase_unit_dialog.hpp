@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/flag_highlight.hpp"
 #include "game/dialogs/unit_dialog.hpp"
 #include "platform/gfx/color.hpp"
 
@@ -192,13 +193,12 @@ class PURCHASE_UNIT_DIALOG : public UNIT_DIALOG {
   std::vector<std::int32_t> country_list_;
   std::vector<std::int32_t> major_country_list_;
   std::vector<std::int32_t> name_data_list_;
-  std::shared_ptr<plat::Dc> flag_highlights_sprite_dc_, highlight_buffer_dc_, properties_box_buffer_dc_,
-      level_box_buffer_dc_, country_list_box_buffer_dc_, unit_list_box_buffer_dc_, name_list_box_buffer_dc_,
-      unit_box_buffer_dc_;
-  std::shared_ptr<plat::Bitmap> flag_highlights_bitmap_, highlight_buffer_bitmap_, properties_box_buffer_bitmap_,
-      level_box_buffer_bitmap_, country_list_box_buffer_bitmap_, unit_list_box_buffer_bitmap_,
-      name_list_box_buffer_bitmap_, unit_box_buffer_bitmap_;
-  ref<window::SPRITE_ARRAY> flag_highlights_sprite_array_;
+  std::shared_ptr<plat::Dc> properties_box_buffer_dc_, level_box_buffer_dc_, country_list_box_buffer_dc_,
+      unit_list_box_buffer_dc_, name_list_box_buffer_dc_, unit_box_buffer_dc_;
+  std::shared_ptr<plat::Bitmap> properties_box_buffer_bitmap_, level_box_buffer_bitmap_,
+      country_list_box_buffer_bitmap_, unit_list_box_buffer_bitmap_, name_list_box_buffer_bitmap_,
+      unit_box_buffer_bitmap_;
+  FLAG_HIGHLIGHT flag_highlight_;
   std::shared_ptr<plat::Edit> edit_;
   // The arrows pressed: 0..2 raise levels 1 to 3, 3 the previous name page,
   // 4..6 lower levels 1 to 3, 7 the next name page.

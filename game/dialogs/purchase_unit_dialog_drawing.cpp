@@ -34,15 +34,6 @@ plat::Rect row_below(plat::Rect first, std::int32_t rows) {
   return first;
 }
 
-// Saves the box of the buffer into its background.
-void save_box(plat::Dc& buffer, plat::Dc& background, const plat::Rect& box) {
-  background.bit_blt(0, 0, box.width(), box.height(), &buffer, box.left, box.top, plat::Rop::SRCCOPY);
-}
-
-void restore_box(plat::Dc& buffer, plat::Dc& background, const plat::Rect& box) {
-  buffer.bit_blt(box.left, box.top, box.width(), box.height(), &background, 0, 0, plat::Rop::SRCCOPY);
-}
-
 }  // namespace
 
 void PURCHASE_UNIT_DIALOG::on_paint() {
@@ -55,9 +46,7 @@ void PURCHASE_UNIT_DIALOG::on_paint() {
     change_cursor_to_wait();
     const ref<PRODUCTION_DIALOG> queue = production_dialog();
     if (!(queue->exists() && queue->is_visible())) {
-      plat::Dc& buffer = must(client_buffer_dc_);
-      buffer.bit_blt(0, 0, area.width(), area.height(), main.client_buffer_dc().get(), 0, 0, plat::Rop::SRCCOPY);
-      draw_picture(buffer, dialog_bitmap_, picture_left(), picture_top());
+      plat::Dc& buffer = lay_picture_over(main.client_buffer_dc().get(), area);
       save_box(buffer, must(level_box_buffer_dc_), level_box_rect());
       save_box(buffer, must(properties_box_buffer_dc_), properties_box_rect());
       save_box(buffer, must(country_list_box_buffer_dc_), country_list_rect());
@@ -101,8 +90,7 @@ void PURCHASE_UNIT_DIALOG::draw_flags_to_buffer() {
 void PURCHASE_UNIT_DIALOG::draw_highlight_flag(std::int32_t position) {
   try {
     if (position < 1 || position > flag_rectangle_array()->upper()) return;
-    draw_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), must(flag_highlights_sprite_dc_),
-                        must(flag_highlights_sprite_array_), flag_rect(position));
+    flag_highlight_.draw(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_highlight_flag");
   }
@@ -111,7 +99,7 @@ void PURCHASE_UNIT_DIALOG::draw_highlight_flag(std::int32_t position) {
 void PURCHASE_UNIT_DIALOG::draw_unhighlight_flag(std::int32_t position) {
   try {
     if (position < 1 || position > flag_rectangle_array()->upper()) return;
-    remove_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), flag_rect(position));
+    flag_highlight_.remove(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_unhighlight_flag");
   }
@@ -138,7 +126,7 @@ void PURCHASE_UNIT_DIALOG::draw_country_row(std::int32_t row) {
 
 void PURCHASE_UNIT_DIALOG::draw_country_list_text_to_buffer() {
   try {
-    restore_box(must(client_buffer_dc_), must(country_list_box_buffer_dc_), country_list_rect());
+    restore_box(must(client_buffer_dc_), &must(country_list_box_buffer_dc_), country_list_rect());
     for (std::int32_t row = 1; row <= static_cast<std::int32_t>(country_list_.size()); ++row) draw_country_row(row);
   } catch (...) {
     rescue_feature("draw_country_list_text_to_buffer");
@@ -193,7 +181,7 @@ void PURCHASE_UNIT_DIALOG::draw_unit_row(std::int32_t unit_type) {
 
 void PURCHASE_UNIT_DIALOG::draw_unit_list_text_to_buffer() {
   try {
-    restore_box(must(client_buffer_dc_), must(unit_list_box_buffer_dc_), unit_list_rect());
+    restore_box(must(client_buffer_dc_), &must(unit_list_box_buffer_dc_), unit_list_rect());
     for (std::int32_t t = 0; t < unit_type_count; ++t) draw_unit_row(t);
   } catch (...) {
     rescue_feature("draw_unit_list_text_to_buffer");
@@ -232,7 +220,7 @@ void PURCHASE_UNIT_DIALOG::draw_unit_list_to_screen() {
 void PURCHASE_UNIT_DIALOG::draw_name_list_text_to_buffer() {
   try {
     plat::Dc& buffer = must(client_buffer_dc_);
-    restore_box(buffer, must(name_list_box_buffer_dc_), name_list_rect());
+    restore_box(buffer, &must(name_list_box_buffer_dc_), name_list_rect());
     name_data_list_.clear();
     const std::int32_t type = must(unit_).id();
     for (std::int32_t p = 1; p <= build_list_count(); ++p) {
@@ -392,7 +380,7 @@ void PURCHASE_UNIT_DIALOG::draw_unit_to_screen() {
   try {
     MAIN_WINDOW& main = main_window();
     plat::Dc& buffer = must(client_buffer_dc_);
-    restore_box(buffer, must(unit_box_buffer_dc_), unit_box_rect());
+    restore_box(buffer, &must(unit_box_buffer_dc_), unit_box_rect());
     prepare_unit();
     const UNIT& u = *unit_;
     const std::int32_t cx = client_rect().width() / 2, cy = client_rect().height() / 2;

@@ -44,8 +44,7 @@ void PURCHASE_UNIT_DIALOG::draw_unit_properties_text_to_buffer() {
   try {
     plat::Dc& buffer = must(client_buffer_dc_);
     const plat::Rect box = properties_box_rect();
-    buffer.bit_blt(box.left, box.top, box.width(), box.height(), properties_box_buffer_dc_.get(), 0, 0,
-                   plat::Rop::SRCCOPY);
+    restore_box(buffer, properties_box_buffer_dc_.get(), box);
     const UNIT& u = must(unit_);
     const COMBAT_TARGET_STRUCT& base = must(must(country(u.country_id()).combat_target_info()).item(u.id()));
     const COMBAT_TARGET_STRUCT& own = must(u.combat_target_info());
@@ -86,7 +85,7 @@ void PURCHASE_UNIT_DIALOG::draw_unit_level_text_to_buffer() {
   try {
     plat::Dc& buffer = must(client_buffer_dc_);
     const plat::Rect box = level_box_rect();
-    buffer.bit_blt(box.left, box.top, box.width(), box.height(), level_box_buffer_dc_.get(), 0, 0, plat::Rop::SRCCOPY);
+    restore_box(buffer, level_box_buffer_dc_.get(), box);
     const UNIT& u = must(unit_);
     const ARRAY<std::int32_t>& research = must(must(country(u.country_id()).research()).level_array());
     const ref<ARRAY<std::string>> names = main_window().research_names();

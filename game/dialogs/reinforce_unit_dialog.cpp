@@ -13,6 +13,7 @@
 #include "common/model/replay_struct.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
+#include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/main_window.hpp"
@@ -87,15 +88,11 @@ plat::Rect REINFORCE_UNIT_DIALOG::arrows_rect() {
 }
 
 plat::Rect REINFORCE_UNIT_DIALOG::up_arrow_rect() {
-  plat::Rect r = arrows_rect();
-  r.bottom = r.top + must(small_down_arrowa_bitmap_).height();
-  return r;
+  return up_arrow_of_pair(arrows_rect(), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect REINFORCE_UNIT_DIALOG::down_arrow_rect() {
-  plat::Rect r = arrows_rect();
-  r.top += must(small_down_arrowa_bitmap_).height();
-  return r;
+  return down_arrow_of_pair(arrows_rect(), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect REINFORCE_UNIT_DIALOG::max_button_rect() {

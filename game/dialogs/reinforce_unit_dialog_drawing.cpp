@@ -32,9 +32,7 @@ void REINFORCE_UNIT_DIALOG::on_paint() {
     move(0, 0, area.width(), area.height(), false);
     if (!is_visible() || main.die_error_raised() || main.lost_surfaces()) return;
     change_cursor_to_wait();
-    plat::Dc& buffer = must(client_buffer_dc_);
-    buffer.bit_blt(0, 0, area.width(), area.height(), main.client_buffer_dc().get(), 0, 0, plat::Rop::SRCCOPY);
-    draw_picture(buffer, dialog_bitmap_, picture_left(), picture_top());
+    lay_picture_over(main.client_buffer_dc().get(), area);
     draw_button_to_buffer(0, button_normal);
     draw_button_to_buffer(1, button_normal);
     show_face();

@@ -33,13 +33,7 @@ void REPORTS_DIALOG::setup_dialog() {
     execution_path_ = main.execution_path();
     cover_main_window(main);
     set_up_game_dialog(main, main, "reports_dialog.bmp", "menu_buttons.bmp", button_cell_width, button_cell_height);
-    flag_highlights_bitmap_ = load_dialog_picture(execution_path_, main, "flag_highlight_sprites.bmp");
-    flag_highlights_sprite_dc_ = picture_dc(flag_highlights_bitmap_);
-    flag_highlights_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
-    flag_highlights_sprite_array_->make(flag_highlights_bitmap_->width(), flag_highlights_bitmap_->height(),
-                                        flag_highlight_width, flag_highlight_height);
-    highlight_buffer_bitmap_ = plat::Bitmap::make(flag_highlight_width, flag_highlight_height);
-    highlight_buffer_dc_ = picture_dc(highlight_buffer_bitmap_);
+    flag_highlight_.load(execution_path_, main);
     resource_sprites_bitmap_ = load_dialog_picture(execution_path_, main, "resource_sprites.bmp");
     resource_sprites_dc_ = picture_dc(resource_sprites_bitmap_);
     resource_sprites_array_ = std::make_shared<window::SPRITE_ARRAY>();
@@ -50,10 +44,8 @@ void REPORTS_DIALOG::setup_dialog() {
     move(0, 0, area.width(), area.height(), false);
     const plat::Rect resources = resource_graph_rect(), strength = strength_graph_rect();
     move(0, 0, 1, 1, false);
-    resource_buffer_bitmap_ = plat::Bitmap::make(resources.width(), resources.height());
-    resource_buffer_dc_ = picture_dc(resource_buffer_bitmap_);
-    strength_buffer_bitmap_ = plat::Bitmap::make(strength.width(), strength.height());
-    strength_buffer_dc_ = picture_dc(strength_buffer_bitmap_);
+    make_box_buffer(resources, resource_buffer_bitmap_, resource_buffer_dc_);
+    make_box_buffer(strength, strength_buffer_bitmap_, strength_buffer_dc_);
     initialize_major_country_list();
     last_major_selected_ = -1;
     const CAMPAIGN& campaign = must(must(main.game()).campaign());
@@ -101,8 +93,7 @@ void REPORTS_DIALOG::draw_flags_to_buffer() {
 void REPORTS_DIALOG::draw_highlight_flag(std::int32_t position) {
   try {
     if (position < 1) return;
-    draw_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), must(flag_highlights_sprite_dc_),
-                        must(flag_highlights_sprite_array_), flag_rect(position));
+    flag_highlight_.draw(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_highlight_flag");
   }
@@ -111,7 +102,7 @@ void REPORTS_DIALOG::draw_highlight_flag(std::int32_t position) {
 void REPORTS_DIALOG::draw_unhighlight_flag(std::int32_t position) {
   try {
     if (position < 1) return;
-    remove_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), flag_rect(position));
+    flag_highlight_.remove(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_unhighlight_flag");
   }
@@ -120,13 +111,10 @@ void REPORTS_DIALOG::draw_unhighlight_flag(std::int32_t position) {
 ref<ARRAY<std::string>> REPORTS_DIALOG::country_names() { return main_window().country_names(); }
 
 void REPORTS_DIALOG::release_resources() {
-  flag_highlights_sprite_dc_.reset();
-  highlight_buffer_dc_.reset();
+  flag_highlight_.release();
   resource_sprites_dc_.reset();
   resource_buffer_dc_.reset();
   strength_buffer_dc_.reset();
-  flag_highlights_bitmap_.reset();
-  highlight_buffer_bitmap_.reset();
   resource_sprites_bitmap_.reset();
   resource_buffer_bitmap_.reset();
   strength_buffer_bitmap_.reset();
@@ -139,17 +127,9 @@ void REPORTS_DIALOG::on_destroy() {
 
 // --- layout ---
 
-plat::Rect REPORTS_DIALOG::close_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx - 234, yb - 88, cx - 15, yb - 48};
-}
+plat::Rect REPORTS_DIALOG::close_button_rect() { return foot_button_rect(-234, -88, -15, -48); }
 
-plat::Rect REPORTS_DIALOG::losses_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx + 15, yb - 88, cx + 234, yb - 48};
-}
+plat::Rect REPORTS_DIALOG::losses_button_rect() { return foot_button_rect(15, -88, 234, -48); }
 
 plat::Rect REPORTS_DIALOG::flag_rect(std::int32_t position) {
   const std::int32_t x0 = picture_left() + 54 * (position - 1), y0 = picture_top();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/flag_highlight.hpp"
 #include "game/dialogs/game_dialog.hpp"
 
 namespace qv7::game {
@@ -92,17 +93,13 @@ class REPORTS_DIALOG : public GAME_DIALOG {
   void release_resources();
 
   std::vector<std::int32_t> major_country_list_;
-  std::shared_ptr<plat::Dc> flag_highlights_sprite_dc_;
-  std::shared_ptr<plat::Dc> highlight_buffer_dc_;
+  FLAG_HIGHLIGHT flag_highlight_;
   std::shared_ptr<plat::Dc> resource_sprites_dc_;
   std::shared_ptr<plat::Dc> resource_buffer_dc_;
   std::shared_ptr<plat::Dc> strength_buffer_dc_;
-  std::shared_ptr<plat::Bitmap> flag_highlights_bitmap_;
-  std::shared_ptr<plat::Bitmap> highlight_buffer_bitmap_;
   std::shared_ptr<plat::Bitmap> resource_sprites_bitmap_;
   std::shared_ptr<plat::Bitmap> resource_buffer_bitmap_;
   std::shared_ptr<plat::Bitmap> strength_buffer_bitmap_;
-  ref<window::SPRITE_ARRAY> flag_highlights_sprite_array_;
   ref<window::SPRITE_ARRAY> resource_sprites_array_;
   MAIN_WINDOW* parent_window_ = nullptr;
   bool painted_ = false;

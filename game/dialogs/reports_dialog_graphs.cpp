@@ -31,8 +31,7 @@ void REPORTS_DIALOG::draw_resource_graphs_to_buffer() {
   try {
     plat::Dc& buffer = must(client_buffer_dc_);
     const plat::Rect area = resource_graph_rect();
-    buffer.bit_blt(area.left, area.top, area.width(), area.height(), resource_buffer_dc_.get(), 0, 0,
-                   plat::Rop::SRCCOPY);
+    restore_box(buffer, resource_buffer_dc_.get(), area);
     // Without a selected power there is nothing to show.
     if (last_major_selected_ == -1) return;
     const GAME& game = must(main_window().game());
@@ -88,10 +87,7 @@ void REPORTS_DIALOG::draw_strength_graphs_to_buffer() {
     const GAME& game = must(main.game());
     plat::Dc& buffer = must(client_buffer_dc_);
     const plat::Rect area = strength_graph_rect();
-    const auto snapshot = [&] {
-      must(strength_buffer_dc_).bit_blt(0, 0, area.width(), area.height(), &buffer, area.left, area.top,
-                                        plat::Rop::SRCCOPY);
-    };
+    const auto snapshot = [&] { save_box(buffer, must(strength_buffer_dc_), area); };
     // Without a listed power there is nothing to compare.
     if (major_country_list_.empty()) {
       snapshot();
@@ -142,8 +138,7 @@ void REPORTS_DIALOG::draw_strength_graphs_to_buffer() {
 void REPORTS_DIALOG::restore_strength_graphs_to_buffer() {
   try {
     const plat::Rect area = strength_graph_rect();
-    must(client_buffer_dc_).bit_blt(area.left, area.top, area.width(), area.height(), strength_buffer_dc_.get(), 0, 0,
-                                    plat::Rop::SRCCOPY);
+    restore_box(must(client_buffer_dc_), strength_buffer_dc_.get(), area);
   } catch (...) {
     rescue_feature("restore_strength_graphs_to_buffer");
   }

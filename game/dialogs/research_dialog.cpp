@@ -6,6 +6,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
@@ -43,16 +44,9 @@ void RESEARCH_DIALOG::setup_dialog() {
     small_arrowsb_bitmap_ = load_dialog_picture(execution_path_, main, "small_arrowsb.bmp");
     small_down_arrowa_bitmap_ = load_dialog_picture(execution_path_, main, "small_down_arrowa.bmp");
     small_down_arrowb_bitmap_ = load_dialog_picture(execution_path_, main, "small_down_arrowb.bmp");
-    flag_highlights_bitmap_ = load_dialog_picture(execution_path_, main, "flag_highlight_sprites.bmp");
-    flag_highlights_sprite_dc_ = picture_dc(flag_highlights_bitmap_);
-    flag_highlights_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
-    flag_highlights_sprite_array_->make(flag_highlights_bitmap_->width(), flag_highlights_bitmap_->height(),
-                                        flag_highlight_width, flag_highlight_height);
-    highlight_buffer_bitmap_ = plat::Bitmap::make(flag_highlight_width, flag_highlight_height);
-    highlight_buffer_dc_ = picture_dc(highlight_buffer_bitmap_);
+    flag_highlight_.load(execution_path_, main);
     const plat::Rect box = research_box_rect();
-    research_box_buffer_bitmap_ = plat::Bitmap::make(box.width(), box.height());
-    research_box_buffer_dc_ = picture_dc(research_box_buffer_bitmap_);
+    make_box_buffer(box, research_box_buffer_bitmap_, research_box_buffer_dc_);
     initialize_major_country_list();
     last_major_selected_ = major_country_list_.empty() ? 0 : major_country_list_.front();
     last_button_down_ = -1;
@@ -90,8 +84,7 @@ void RESEARCH_DIALOG::draw_flags_to_buffer() {
 
 void RESEARCH_DIALOG::draw_highlight_flag(std::int32_t position) {
   try {
-    draw_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), must(flag_highlights_sprite_dc_),
-                        must(flag_highlights_sprite_array_), flag_rect(position));
+    flag_highlight_.draw(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_highlight_flag");
   }
@@ -99,7 +92,7 @@ void RESEARCH_DIALOG::draw_highlight_flag(std::int32_t position) {
 
 void RESEARCH_DIALOG::draw_unhighlight_flag(std::int32_t position) {
   try {
-    remove_flag_highlight(must(client_dc_), must(highlight_buffer_dc_), flag_rect(position));
+    flag_highlight_.remove(must(client_dc_), flag_rect(position));
   } catch (...) {
     rescue_feature("draw_unhighlight_flag");
   }
@@ -108,24 +101,20 @@ void RESEARCH_DIALOG::draw_unhighlight_flag(std::int32_t position) {
 ref<ARRAY<std::string>> RESEARCH_DIALOG::research_names() { return main_window().research_names(); }
 
 void RESEARCH_DIALOG::release_research_resources() {
-  flag_highlights_sprite_dc_.reset();
-  highlight_buffer_dc_.reset();
+  flag_highlight_.release();
   research_box_buffer_dc_.reset();
   small_arrows_bitmap_.reset();
   small_arrowsa_bitmap_.reset();
   small_arrowsb_bitmap_.reset();
   small_down_arrowa_bitmap_.reset();
   small_down_arrowb_bitmap_.reset();
-  flag_highlights_bitmap_.reset();
-  highlight_buffer_bitmap_.reset();
   research_box_buffer_bitmap_.reset();
 }
 
 bool RESEARCH_DIALOG::holds_drawing_resources() const {
-  return client_dc_ || client_buffer_dc_ || buttons_sprite_dc_ || client_buffer_bitmap_ || dialog_bitmap_ ||
-         buttons_sprite_bitmap_ || flag_highlights_sprite_dc_ || highlight_buffer_dc_ || research_box_buffer_dc_ ||
-         small_arrows_bitmap_ || small_arrowsa_bitmap_ || small_arrowsb_bitmap_ || small_down_arrowa_bitmap_ ||
-         small_down_arrowb_bitmap_ || flag_highlights_bitmap_ || highlight_buffer_bitmap_ || research_box_buffer_bitmap_;
+  return holds_face_resources() || research_box_buffer_dc_ || small_arrows_bitmap_ || small_arrowsa_bitmap_ ||
+         small_arrowsb_bitmap_ || small_down_arrowa_bitmap_ || small_down_arrowb_bitmap_ ||
+         research_box_buffer_bitmap_ || flag_highlight_.holds_resources();
 }
 
 void RESEARCH_DIALOG::on_destroy() {
@@ -158,15 +147,11 @@ plat::Rect RESEARCH_DIALOG::arrows_rect(std::int32_t area) {
 }
 
 plat::Rect RESEARCH_DIALOG::up_arrow_rect(std::int32_t area) {
-  plat::Rect r = arrows_rect(area);
-  r.bottom = r.top + must(small_down_arrowa_bitmap_).height();
-  return r;
+  return up_arrow_of_pair(arrows_rect(area), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect RESEARCH_DIALOG::down_arrow_rect(std::int32_t area) {
-  plat::Rect r = arrows_rect(area);
-  r.top += must(small_down_arrowa_bitmap_).height();
-  return r;
+  return down_arrow_of_pair(arrows_rect(area), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect RESEARCH_DIALOG::flag_rect(std::int32_t position) {
@@ -209,17 +194,9 @@ plat::Rect RESEARCH_DIALOG::research_box_rect() {
           maximum_funding_value_rect().bottom};
 }
 
-plat::Rect RESEARCH_DIALOG::ok_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx - 234, yb - 76, cx - 15, yb - 36};
-}
+plat::Rect RESEARCH_DIALOG::ok_button_rect() { return foot_button_rect(-234, -76, -15, -36); }
 
-plat::Rect RESEARCH_DIALOG::research_table_button_rect() {
-  const plat::Rect client = client_rect();
-  const std::int32_t cx = client.width() / 2, yb = client.height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx + 15, yb - 76, cx + 234, yb - 36};
-}
+plat::Rect RESEARCH_DIALOG::research_table_button_rect() { return foot_button_rect(15, -76, 234, -36); }
 
 ref<ARRAY<plat::Rect>> RESEARCH_DIALOG::flag_rectangle_array() {
   auto rects = std::make_shared<ARRAY<plat::Rect>>(1, 6);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/flag_highlight.hpp"
 #include "game/dialogs/game_dialog.hpp"
 
 namespace qv7 {
@@ -130,18 +131,14 @@ class RESEARCH_DIALOG : public GAME_DIALOG {
   void warn(const std::string& message);
 
   std::vector<std::int32_t> major_country_list_;
-  std::shared_ptr<plat::Dc> flag_highlights_sprite_dc_;
-  std::shared_ptr<plat::Dc> highlight_buffer_dc_;
+  FLAG_HIGHLIGHT flag_highlight_;
   std::shared_ptr<plat::Dc> research_box_buffer_dc_;
   std::shared_ptr<plat::Bitmap> small_arrows_bitmap_;
   std::shared_ptr<plat::Bitmap> small_arrowsa_bitmap_;
   std::shared_ptr<plat::Bitmap> small_arrowsb_bitmap_;
   std::shared_ptr<plat::Bitmap> small_down_arrowa_bitmap_;
   std::shared_ptr<plat::Bitmap> small_down_arrowb_bitmap_;
-  std::shared_ptr<plat::Bitmap> flag_highlights_bitmap_;
-  std::shared_ptr<plat::Bitmap> highlight_buffer_bitmap_;
   std::shared_ptr<plat::Bitmap> research_box_buffer_bitmap_;
-  ref<window::SPRITE_ARRAY> flag_highlights_sprite_array_;
   MAIN_WINDOW* parent_window_ = nullptr;
   std::array<bool, area_count> up_arrow_down_{};
   std::array<bool, area_count> down_arrow_down_{};

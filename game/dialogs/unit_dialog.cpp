@@ -86,21 +86,6 @@ void UNIT_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
   }
 }
 
-void UNIT_DIALOG::on_left_button_up(std::uint32_t, int x, int y) {
-  try {
-    if (last_button_down_ == -1) return;
-    const std::int32_t pressed = last_button_down_;
-    draw_button_to_screen(pressed, button_normal);
-    if (mouse_on_rect(button_rectangle_array()->item(pressed), x, y)) {
-      on_menu_command(return_button_menu_constant(pressed));
-    }
-    last_button_down_ = -1;
-    last_button_highlighted_ = -1;
-  } catch (...) {
-    rescue_feature("on_left_button_up");
-  }
-}
-
 std::int32_t UNIT_DIALOG::return_button_menu_constant(std::int32_t button) {
   return button == 0 ? 40001 : button == 1 ? 40002 : 0;
 }
@@ -126,8 +111,7 @@ void UNIT_DIALOG::on_destroy() {
 }
 
 bool UNIT_DIALOG::holds_drawing_resources() const {
-  return client_dc_ || client_buffer_dc_ || buttons_sprite_dc_ || client_buffer_bitmap_ || dialog_bitmap_ ||
-         buttons_sprite_bitmap_ || small_arrows_bitmap_ || small_arrowsa_bitmap_ || small_arrowsb_bitmap_ ||
+  return holds_face_resources() || small_arrows_bitmap_ || small_arrowsa_bitmap_ || small_arrowsb_bitmap_ ||
          small_down_arrowa_bitmap_ || small_down_arrowb_bitmap_;
 }
 

@@ -22,6 +22,8 @@ namespace qv7 {
 class CAMPAIGN;
 class COUNTRY;
 class GAME;
+class RESOURCE;
+class TILE;
 class UNIT;
 }  // namespace qv7
 
@@ -45,7 +47,6 @@ class UNIT_DIALOG : public GAME_DIALOG {
   void on_timer(int id) override;
   void on_mouse_move(std::uint32_t keys, int x, int y) override;
   void on_left_button_down(std::uint32_t keys, int x, int y) override;
-  void on_left_button_up(std::uint32_t keys, int x, int y) override;
   std::int32_t return_button_menu_constant(std::int32_t button) override;
   void on_destroy() override;
   // Sends the dialog's cancelling command.
@@ -121,6 +122,9 @@ class UNIT_DIALOG : public GAME_DIALOG {
   // Five medals for the experience at the rectangle's corner, or with the
   // medals switched off the text " " + experience + value text.
   void draw_experience_line(plat::Dc& target, const plat::Rect& place, const UNIT& unit, float experience);
+  // A resource's level in the buffer: the control marker of its tile
+  // (none without a tile or a marker colour) with the level number over it.
+  void draw_resource_level_mark(const RESOURCE& resource, const TILE* tile);
   // A picture at its own size on the screen.
   void draw_picture_to_screen(const std::shared_ptr<plat::Bitmap>& picture, std::int32_t x, std::int32_t y);
   // The arrow pair picture for both ends: both reached or neither the plain

@@ -4,7 +4,10 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "game/dialogs/resource_panel.hpp"
 #include "game/dialogs/unit_dialog.hpp"
 #include "game/main_window.hpp"
 #include "platform/dd/surface.hpp"
@@ -23,6 +26,7 @@ constexpr std::int32_t unit_width = 77, unit_height = 71;
 constexpr std::int32_t three_d_flag_width = 37, three_d_flag_height = 36;
 constexpr std::int32_t military_flag_width = 34, military_flag_height = 22;
 constexpr std::int32_t level_base = -8, auxilary_1_base = 32, auxilary_2_base = 72;
+constexpr std::int32_t marker_width = 14, marker_height = 12;
 
 bool minor_headquarters(const UNIT& unit) {
   return unit.id() == 0 && COUNTRY_ID_CONSTANTS::is_minor_country_id(unit.country_id());
@@ -131,6 +135,20 @@ void UNIT_DIALOG::draw_experience_line(plat::Dc& target, const plat::Rect& place
     window::GLIM_DC_ROUTINES::draw_bitmap(target, place.left + 2 + 12 * k, place.top, must(main.medal_sprite_dc()),
                                           must(cells.item(4 * (row - 1) + states[k])), true);
   }
+}
+
+void UNIT_DIALOG::draw_resource_level_mark(const RESOURCE& resource, const TILE* tile) {
+  MAIN_WINDOW& main = main_window();
+  plat::Dc& buffer = must(client_buffer_dc_);
+  const std::int32_t x0 = picture_left(), y0 = picture_top();
+  // A major power's tile controlled by nobody has no marker colour.
+  if (const std::int32_t cell = tile ? RESOURCE_PANEL::marker_cell(campaign(), *tile) : 0; cell >= 1) {
+    draw_sheet_cell(buffer, main.resource_level_surface(), main.resource_level_sprite_array, cell, marker_width,
+                    marker_height, x0 + 99, y0 + 121, true);
+  }
+  draw_outlined_text(buffer, buffer, std::to_string(resource.level()), {x0 + 100, y0 + 120, x0 + 114, y0 + 132},
+                     plat::DT_CENTER, arial_font(), plat::Color::rgb(255, 255, 255), plat::Color::rgb(0, 0, 0), false,
+                     false, true);
 }
 
 }  // namespace qv7::game

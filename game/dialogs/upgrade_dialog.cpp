@@ -13,6 +13,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
+#include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -56,10 +57,8 @@ void UPGRADE_DIALOG::setup_dialog() {
     set_up_unit_dialog("upgrade_dialog.bmp", "small_menu_buttons.bmp", button_cell_width, button_cell_height);
     load_arrow_pictures();
     const plat::Rect properties = properties_box_rect(), object = object_box_rect();
-    properties_box_buffer_bitmap_ = plat::Bitmap::make(properties.width(), properties.height());
-    properties_box_buffer_dc_ = picture_dc(properties_box_buffer_bitmap_);
-    object_box_buffer_bitmap_ = plat::Bitmap::make(object.width(), object.height());
-    object_box_buffer_dc_ = picture_dc(object_box_buffer_bitmap_);
+    make_box_buffer(properties, properties_box_buffer_bitmap_, properties_box_buffer_dc_);
+    make_box_buffer(object, object_box_buffer_bitmap_, object_box_buffer_dc_);
     last_button_down_ = -1;
     last_button_highlighted_ = -1;
     original_cost_ = 0;
@@ -89,17 +88,9 @@ void UPGRADE_DIALOG::release_resources() {
 
 // --- layout ---
 
-plat::Rect UPGRADE_DIALOG::upgrade_button_rect() {
-  const std::int32_t cx = client_rect().width() / 2;
-  const std::int32_t bottom = client_rect().height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx - 105, bottom - 58, cx - 5, bottom - 22};
-}
+plat::Rect UPGRADE_DIALOG::upgrade_button_rect() { return foot_button_rect(-105, -58, -5, -22); }
 
-plat::Rect UPGRADE_DIALOG::cancel_button_rect() {
-  const std::int32_t cx = client_rect().width() / 2;
-  const std::int32_t bottom = client_rect().height() / 2 + must(dialog_bitmap_).height() / 2;
-  return {cx + 5, bottom - 58, cx + 105, bottom - 22};
-}
+plat::Rect UPGRADE_DIALOG::cancel_button_rect() { return foot_button_rect(5, -58, 105, -22); }
 
 ref<ARRAY<plat::Rect>> UPGRADE_DIALOG::button_rectangle_array() {
   auto rects = std::make_shared<ARRAY<plat::Rect>>(0, 1);
@@ -115,13 +106,11 @@ plat::Rect UPGRADE_DIALOG::arrows_rect(std::int32_t pair) {
 }
 
 plat::Rect UPGRADE_DIALOG::up_arrow_rect(std::int32_t pair) {
-  const plat::Rect r = arrows_rect(pair);
-  return {r.left, r.top, r.right, r.top + must(small_down_arrowa_bitmap_).height()};
+  return up_arrow_of_pair(arrows_rect(pair), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect UPGRADE_DIALOG::down_arrow_rect(std::int32_t pair) {
-  const plat::Rect r = arrows_rect(pair);
-  return {r.left, r.top + must(small_down_arrowa_bitmap_).height(), r.right, r.bottom};
+  return down_arrow_of_pair(arrows_rect(pair), must(small_down_arrowa_bitmap_));
 }
 
 plat::Rect UPGRADE_DIALOG::level_text_rect(std::int32_t pair) {

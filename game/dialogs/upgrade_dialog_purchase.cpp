@@ -37,14 +37,9 @@ void UPGRADE_DIALOG::on_paint() {
     move(0, 0, area.width(), area.height(), false);
     if (!is_visible() || main.die_error_raised() || main.lost_surfaces()) return;
     change_cursor_to_wait();
-    plat::Dc& buffer = must(client_buffer_dc_);
-    buffer.bit_blt(0, 0, area.width(), area.height(), main.client_buffer_dc().get(), 0, 0, plat::Rop::SRCCOPY);
-    draw_picture(buffer, dialog_bitmap_, picture_left(), picture_top());
-    const plat::Rect properties = properties_box_rect(), object = object_box_rect();
-    must(properties_box_buffer_dc_).bit_blt(0, 0, properties.width(), properties.height(), &buffer, properties.left,
-                                            properties.top, plat::Rop::SRCCOPY);
-    must(object_box_buffer_dc_).bit_blt(0, 0, object.width(), object.height(), &buffer, object.left, object.top,
-                                        plat::Rop::SRCCOPY);
+    plat::Dc& buffer = lay_picture_over(main.client_buffer_dc().get(), area);
+    save_box(buffer, must(properties_box_buffer_dc_), properties_box_rect());
+    save_box(buffer, must(object_box_buffer_dc_), object_box_rect());
     draw_button_to_buffer(0, button_states()[0] == button_unavailable ? button_unavailable : button_normal);
     draw_button_to_buffer(1, button_normal);
     if (unit_) {

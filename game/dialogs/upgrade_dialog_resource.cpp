@@ -21,7 +21,6 @@ namespace qv7::game {
 namespace {
 
 constexpr std::int32_t tile_width = 128, tile_height = 64, resource_height = 77;
-constexpr std::int32_t marker_width = 14, marker_height = 12;
 
 using GETTER = std::int32_t (COMBAT_TARGET_STRUCT::*)() const;
 
@@ -44,8 +43,7 @@ void UPGRADE_DIALOG::draw_resource_to_buffer() {
     MAIN_WINDOW& main = main_window();
     plat::Dc& buffer = must(client_buffer_dc_);
     const plat::Rect box = object_box_rect();
-    buffer.bit_blt(box.left, box.top, box.width(), box.height(), object_box_buffer_dc_.get(), 0, 0,
-                   plat::Rop::SRCCOPY);
+    restore_box(buffer, object_box_buffer_dc_.get(), box);
     const std::int32_t x = picture_left() + 24;
     // A position without a tile shows the resource alone.
     if (tile_) {
@@ -70,17 +68,7 @@ void UPGRADE_DIALOG::draw_resource_level_to_buffer() {
   try {
     const RESOURCE& r = must(resource_);
     if (r.level() < 1) return;
-    MAIN_WINDOW& main = main_window();
-    plat::Dc& buffer = must(client_buffer_dc_);
-    const std::int32_t x0 = picture_left(), y0 = picture_top();
-    // A major power's tile controlled by nobody has no marker colour.
-    if (const std::int32_t cell = tile_ ? RESOURCE_PANEL::marker_cell(campaign(), *tile_) : 0; cell >= 1) {
-      draw_sheet_cell(buffer, main.resource_level_surface(), main.resource_level_sprite_array, cell, marker_width,
-                      marker_height, x0 + 99, y0 + 121, true);
-    }
-    draw_outlined_text(buffer, buffer, std::to_string(r.level()), {x0 + 100, y0 + 120, x0 + 114, y0 + 132},
-                       plat::DT_CENTER, arial_font(), plat::Color::rgb(255, 255, 255), plat::Color::rgb(0, 0, 0),
-                       false, false, true);
+    draw_resource_level_mark(r, tile_.get());
   } catch (...) {
     rescue("draw_resource_level_to_buffer");
   }
@@ -132,8 +120,7 @@ void UPGRADE_DIALOG::draw_resource_properties_text_to_buffer() {
   try {
     plat::Dc& buffer = must(client_buffer_dc_);
     const plat::Rect box = properties_box_rect();
-    buffer.bit_blt(box.left, box.top, box.width(), box.height(), properties_box_buffer_dc_.get(), 0, 0,
-                   plat::Rop::SRCCOPY);
+    restore_box(buffer, properties_box_buffer_dc_.get(), box);
     const RESOURCE& r = must(resource_);
     if (!tile_ || tile_->country_id() == 0) return;
     const COMBAT_TARGET_STRUCT& values =

@@ -51,8 +51,7 @@ void UPGRADE_DIALOG::draw_unit_to_buffer() {
   try {
     plat::Dc& buffer = must(client_buffer_dc_);
     const plat::Rect box = object_box_rect();
-    buffer.bit_blt(box.left, box.top, box.width(), box.height(), object_box_buffer_dc_.get(), 0, 0,
-                   plat::Rop::SRCCOPY);
+    restore_box(buffer, object_box_buffer_dc_.get(), box);
     const UNIT& u = must(unit_);
     const plat::Rect a1 = arrows_rect(1);
     const std::int32_t c1 = a1.left + a1.width() / 2;
@@ -78,8 +77,7 @@ void UPGRADE_DIALOG::draw_unit_properties_text_to_buffer() {
   try {
     plat::Dc& buffer = must(client_buffer_dc_);
     const plat::Rect box = properties_box_rect();
-    buffer.bit_blt(box.left, box.top, box.width(), box.height(), properties_box_buffer_dc_.get(), 0, 0,
-                   plat::Rop::SRCCOPY);
+    restore_box(buffer, properties_box_buffer_dc_.get(), box);
     const UNIT& u = must(unit_);
     const COUNTRY& owner = country(u.country_id());
     const COMBAT_TARGET_STRUCT& base = must(must(owner.combat_target_info()).item(u.id()));
