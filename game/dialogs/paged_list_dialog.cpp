@@ -3,6 +3,7 @@
 #include "common/core/failure.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
+#include "game/dialogs/list_pages.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -23,16 +24,15 @@ const char* const arrow_pictures[] = {"down_arrowa.bmp",   "down_arrowb.bmp",   
 
 plat::Rect PAGED_LIST_DIALOG::page_arrows_rect() {
   const plat::Bitmap& pair = must(small_arrows_bitmap_);
-  const plat::Rect up = up_arrow_rect();
-  return {up.right - pair.width(), up.top - 20 - pair.height(), up.right, up.top - 20};
+  return LIST_PAGES::arrows_rect(up_arrow_rect(), pair);
 }
 plat::Rect PAGED_LIST_DIALOG::page_up_arrow_rect() {
   const plat::Rect pair = page_arrows_rect();
-  return {pair.left, pair.top, pair.right, pair.top + must(small_down_arrowa_bitmap_).height()};
+  return LIST_PAGES::up_arrow_rect(pair, must(small_down_arrowa_bitmap_));
 }
 plat::Rect PAGED_LIST_DIALOG::page_down_arrow_rect() {
   const plat::Rect pair = page_arrows_rect();
-  return {pair.left, page_up_arrow_rect().bottom, pair.right, pair.bottom};
+  return LIST_PAGES::down_arrow_rect(pair, must(small_down_arrowa_bitmap_));
 }
 
 // --- the arrow pictures ---
@@ -57,18 +57,14 @@ void PAGED_LIST_DIALOG::release_arrow_pictures() {
 
 // --- paging ---
 
-std::int32_t PAGED_LIST_DIALOG::page_count() const { return (row_count() + rows_per_page - 1) / rows_per_page; }
+LIST_PAGES PAGED_LIST_DIALOG::pages() const { return {row_count(), list_offset_, rows_per_page}; }
 
-std::string PAGED_LIST_DIALOG::page_arrows_picture() const {
-  if (row_count() > rows_per_page && list_offset_ < rows_per_page) return "small_arrowsa.bmp";
-  if (row_count() > rows_per_page && list_offset_ / rows_per_page + 1 == page_count()) return "small_arrowsb.bmp";
-  return "small_arrows.bmp";
-}
+std::int32_t PAGED_LIST_DIALOG::page_count() const { return pages().count(); }
+
+std::string PAGED_LIST_DIALOG::page_arrows_picture() const { return pages().arrows_picture(); }
 
 std::string PAGED_LIST_DIALOG::page_info_text() {
-  if (row_count() <= rows_per_page) return "";
-  return main().localized_text("#SELECT_CAMPAIGN_TEXT_1=") + " " + std::to_string(list_offset_ / rows_per_page + 1) +
-         " " + main().localized_text("#SELECT_CAMPAIGN_TEXT_2=") + " " + std::to_string(page_count());
+  return pages().info_text([this](const char* key) { return main().localized_text(key); });
 }
 
 // --- drawing ---
@@ -88,6 +84,15 @@ void PAGED_LIST_DIALOG::draw_page_info_text_to_screen() {
                        plat::DT_RIGHT, arial_font(), white, black, true, true, false);
   } catch (...) {
     rescue_feature("draw_page_info_text_to_screen");
+  }
+}
+
+void PAGED_LIST_DIALOG::draw_page_rows_to_buffer(plat::Dc* empty_list_box) {
+  const plat::Rect list = list_box_rect();
+  client_buffer_dc_->bit_blt(list.left, list.top, list.width(), list.height(), empty_list_box, 0, 0,
+                             plat::Rop::SRCCOPY);
+  for (std::int32_t row = list_offset_ + 1; row <= list_offset_ + rows_per_page && row <= row_count(); ++row) {
+    draw_row(row);
   }
 }
 

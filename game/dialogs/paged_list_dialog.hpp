@@ -14,6 +14,8 @@
 
 namespace qv7::game {
 
+class LIST_PAGES;
+
 class PAGED_LIST_DIALOG : public GAME_DIALOG {
  public:
   static constexpr std::int32_t rows_per_page = 14;
@@ -55,14 +57,20 @@ class PAGED_LIST_DIALOG : public GAME_DIALOG {
   // from the buffer to the screen.
   virtual void draw_rows_to_buffer() = 0;
   virtual void draw_rows_to_screen() = 0;
+  // One row's texts into the buffer, on the row's place in the page shown.
+  virtual void draw_row(std::int32_t row) = 0;
   // What the dialog shows of the row about to be selected besides its
   // highlight, drawn before the list box reaches the screen.
   virtual void draw_selection_details_to_screen(std::int32_t) {}
   // What follows a new selection once it is shown and heard.
   virtual void follow_selection() {}
 
+  LIST_PAGES pages() const;
   std::int32_t page_count() const;
   std::shared_ptr<plat::Bitmap>& arrow_bitmap(const std::string& name);
+  // The list box's empty face copied from `empty_list_box` into the buffer,
+  // then the shown page's rows drawn on it.
+  void draw_page_rows_to_buffer(plat::Dc* empty_list_box);
   void load_arrow_pictures();
   void release_arrow_pictures();
   void play_selection_sound();

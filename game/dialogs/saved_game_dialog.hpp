@@ -118,7 +118,7 @@ class SAVED_GAME_DIALOG : public PAGED_LIST_DIALOG {
   std::string picture_name();
   std::int32_t button_count();
   bool message_shown();
-  void draw_row(std::int32_t row);
+  void draw_row(std::int32_t row) override;
   void propose_file_name();
   // The relative paths of the folders listed and the folder a save goes to.
   std::vector<std::string> listed_folders(bool multiplayer);

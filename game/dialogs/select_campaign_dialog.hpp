@@ -83,7 +83,7 @@ class SELECT_CAMPAIGN_DIALOG : public PAGED_LIST_DIALOG {
   std::string campaigns_text();
   // The campaign stored in the file of the campaigns folder, or Void.
   ref<CAMPAIGN> read_campaign(const std::string& file_name);
-  void draw_row(std::int32_t row);
+  void draw_row(std::int32_t row) override;
   void draw_title(const std::string& key);
   bool marked(std::int32_t row);
 
