@@ -9,13 +9,12 @@
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/made_dialog.hpp"
+#include "game/dialogs/keep_edit_caret_at_end.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/net/tcp_socket.hpp"
 #include "platform/ui/edit.hpp"
-#include "platform/win/desktop.hpp"
-#include "platform/win/win_constants.hpp"
 
 namespace qv7::game {
 
@@ -237,10 +236,7 @@ void NETWORK_CLIENT_DIALOG::on_timer(int id) {
   try {
     if (id != caret_timer || !edit_) return;
     // Only the end of the address may change: the Left key cannot move the caret.
-    const auto length = static_cast<std::int32_t>(edit_->text().size());
-    if ((plat::get_key_state(plat::VK_LEFT) & 0x8000) != 0 && edit_->selection_end() != length) {
-      edit_->set_sel(length, length);
-    }
+    keep_edit_caret_at_end(*edit_);
   } catch (...) {
     rescue_feature("on_timer");
   }

@@ -3,12 +3,11 @@
 #include "common/core/failure.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/options.hpp"
+#include "game/dialogs/keep_edit_caret_at_end.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/ui/edit.hpp"
-#include "platform/win/desktop.hpp"
-#include "platform/win/win_constants.hpp"
 
 namespace qv7::game {
 
@@ -110,10 +109,7 @@ void NETWORK_SEND_MESSAGE_DIALOG::notify(plat::Window& control, int) {
 void NETWORK_SEND_MESSAGE_DIALOG::on_timer(int id) {
   try {
     if (id != caret_timer || !edit_) return;
-    const auto length = static_cast<std::int32_t>(edit_->text().size());
-    if ((plat::get_key_state(plat::VK_LEFT) & 0x8000) != 0 && edit_->selection_end() != length) {
-      edit_->set_sel(length, length);
-    }
+    keep_edit_caret_at_end(*edit_);
   } catch (...) {
     rescue_feature("on_timer");
   }

@@ -4,11 +4,10 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
+#include "game/dialogs/keep_edit_caret_at_end.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/ui/edit.hpp"
-#include "platform/win/desktop.hpp"
-#include "platform/win/win_constants.hpp"
 
 namespace qv7::game {
 
@@ -147,10 +146,7 @@ void PASSWORD_DIALOG::on_timer(int id) {
   try {
     if (id != 1 || !edit_) return;
     // Only the end of the entry may change: the Left key cannot move the caret.
-    const auto length = static_cast<std::int32_t>(edit_->text().size());
-    if ((plat::get_key_state(plat::VK_LEFT) & 0x8000) != 0 && edit_->selection_end() != length) {
-      edit_->set_sel(length, length);
-    }
+    keep_edit_caret_at_end(*edit_);
   } catch (...) {
     rescue_feature("on_timer");
   }

@@ -20,9 +20,6 @@ namespace {
 
 const plat::Color white = plat::Color::rgb(255, 255, 255);
 const plat::Color black = plat::Color::rgb(0, 0, 0);
-const char* const arrow_pictures[] = {"down_arrowa.bmp",   "down_arrowb.bmp",       "small_arrows.bmp",
-                                      "small_arrowsa.bmp", "small_arrowsb.bmp",     "small_down_arrowa.bmp",
-                                      "small_down_arrowb.bmp"};
 
 plat::Rect at(std::int32_t x0, std::int32_t y0, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
   return {x0 + l, y0 + t, x0 + r, y0 + b};
@@ -130,31 +127,8 @@ plat::Rect SAVED_GAME_DIALOG::file_name_text_rect() { return at(picture_left(), 
 plat::Rect SAVED_GAME_DIALOG::page_info_text_rect() { return at(picture_left(), picture_top(), 375, 28, 837, 48); }
 plat::Rect SAVED_GAME_DIALOG::up_arrow_rect() { return at(picture_left(), picture_top(), 844, 69, 875, 89); }
 plat::Rect SAVED_GAME_DIALOG::down_arrow_rect() { return at(picture_left(), picture_top(), 844, 335, 875, 355); }
-plat::Rect SAVED_GAME_DIALOG::page_arrows_rect() {
-  const plat::Bitmap& pair = must(small_arrows_bitmap_);
-  const plat::Rect up = up_arrow_rect();
-  return {up.right - pair.width(), up.top - 20 - pair.height(), up.right, up.top - 20};
-}
-plat::Rect SAVED_GAME_DIALOG::page_up_arrow_rect() {
-  const plat::Rect pair = page_arrows_rect();
-  return {pair.left, pair.top, pair.right, pair.top + must(small_down_arrowa_bitmap_).height()};
-}
-plat::Rect SAVED_GAME_DIALOG::page_down_arrow_rect() {
-  const plat::Rect pair = page_arrows_rect();
-  return {pair.left, page_up_arrow_rect().bottom, pair.right, pair.bottom};
-}
 
 // --- set-up ---
-
-std::shared_ptr<plat::Bitmap>& SAVED_GAME_DIALOG::arrow_bitmap(const std::string& name) {
-  if (name == "down_arrowa.bmp") return down_arrowa_bitmap_;
-  if (name == "down_arrowb.bmp") return down_arrowb_bitmap_;
-  if (name == "small_arrows.bmp") return small_arrows_bitmap_;
-  if (name == "small_arrowsa.bmp") return small_arrowsa_bitmap_;
-  if (name == "small_arrowsb.bmp") return small_arrowsb_bitmap_;
-  if (name == "small_down_arrowa.bmp") return small_down_arrowa_bitmap_;
-  return small_down_arrowb_bitmap_;
-}
 
 void SAVED_GAME_DIALOG::setup_dialog() {
   try {
@@ -168,7 +142,7 @@ void SAVED_GAME_DIALOG::setup_dialog() {
       window.set_dialog_popped_up(true);
     }
     set_up_game_dialog(window, window, picture_name(), "menu_buttons.bmp", 219, 40);
-    for (const char* name : arrow_pictures) arrow_bitmap(name) = load_dialog_picture(execution_path_, window, name);
+    load_arrow_pictures();
     // The list box's size is the same at every client size.
     const plat::Rect list = list_box_rect();
     list_box_buffer_bitmap_ = plat::Bitmap::make(list.width(), list.height());
@@ -192,7 +166,7 @@ void SAVED_GAME_DIALOG::setup_dialog() {
 
 void SAVED_GAME_DIALOG::release_dcs_and_bitmaps() {
   list_box_buffer_dc_.reset();
-  for (const char* name : arrow_pictures) arrow_bitmap(name).reset();
+  release_arrow_pictures();
   list_box_buffer_bitmap_.reset();
 }
 
@@ -234,38 +208,6 @@ void SAVED_GAME_DIALOG::on_paint() {
   }
 }
 
-std::int32_t SAVED_GAME_DIALOG::page_count() const { return (row_count() + rows_per_page - 1) / rows_per_page; }
-
-std::string SAVED_GAME_DIALOG::page_arrows_picture() const {
-  if (row_count() > rows_per_page && list_offset_ < rows_per_page) return "small_arrowsa.bmp";
-  if (row_count() > rows_per_page && list_offset_ / rows_per_page + 1 == page_count()) return "small_arrowsb.bmp";
-  return "small_arrows.bmp";
-}
-
-std::string SAVED_GAME_DIALOG::page_info_text() {
-  if (row_count() <= rows_per_page) return "";
-  return text("#SELECT_CAMPAIGN_TEXT_1=") + " " + std::to_string(list_offset_ / rows_per_page + 1) + " " +
-         text("#SELECT_CAMPAIGN_TEXT_2=") + " " + std::to_string(page_count());
-}
-
-void SAVED_GAME_DIALOG::draw_page_arrows_to_screen() {
-  try {
-    const plat::Rect pair = page_arrows_rect();
-    draw_picture(must(client_dc_), arrow_bitmap(page_arrows_picture()), pair.left, pair.top);
-  } catch (...) {
-    rescue_feature("draw_page_arrows_to_screen");
-  }
-}
-
-void SAVED_GAME_DIALOG::draw_page_info_text_to_screen() {
-  try {
-    draw_outlined_text(must(client_dc_), must(client_buffer_dc_), page_info_text(), page_info_text_rect(),
-                       plat::DT_RIGHT, arial_font(), white, black, true, true, false);
-  } catch (...) {
-    rescue_feature("draw_page_info_text_to_screen");
-  }
-}
-
 void SAVED_GAME_DIALOG::draw_file_name_to_screen(plat::Color color) {
   draw_outlined_text(must(client_dc_), must(client_buffer_dc_), file_name_, file_name_text_rect(), plat::DT_LEFT,
                      arial_font(), color, black, true, true, false);
@@ -303,22 +245,9 @@ void SAVED_GAME_DIALOG::draw_row(std::int32_t row) {
 
 void SAVED_GAME_DIALOG::draw_lists_to_buffer() {
   try {
-    const plat::Rect list = list_box_rect();
-    client_buffer_dc_->bit_blt(list.left, list.top, list.width(), list.height(), list_box_buffer_dc_.get(), 0, 0,
-                               plat::Rop::SRCCOPY);
-    for (std::int32_t row = list_offset_ + 1; row <= list_offset_ + rows_per_page && row <= row_count(); ++row) {
-      draw_row(row);
-    }
+    draw_page_rows_to_buffer(list_box_buffer_dc_.get());
   } catch (...) {
     rescue_feature("draw_lists_to_buffer");
-  }
-}
-
-void SAVED_GAME_DIALOG::draw_highlight_box_to_buffer(std::int32_t row) {
-  try {
-    draw_highlight_frame(must(client_buffer_dc_), highlight_box_rect(row - list_offset_));
-  } catch (...) {
-    rescue_feature("draw_highlight_box_to_buffer");
   }
 }
 

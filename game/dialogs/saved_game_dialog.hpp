@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "game/dialogs/game_dialog.hpp"
+#include "game/dialogs/paged_list_dialog.hpp"
 #include "platform/gfx/color.hpp"
 
 namespace plat {
@@ -34,10 +34,8 @@ namespace qv7::game {
 class INFORMATION_MESSAGE_DIALOG;
 class QUESTION_MESSAGE_DIALOG;
 
-class SAVED_GAME_DIALOG : public GAME_DIALOG {
+class SAVED_GAME_DIALOG : public PAGED_LIST_DIALOG {
  public:
-  static constexpr std::int32_t rows_per_page = 14;
-  static constexpr std::int32_t row_height = 20;
   static constexpr std::int32_t name_limit = 30;
   static constexpr std::int32_t caret_timer = 1;
 
@@ -49,9 +47,6 @@ class SAVED_GAME_DIALOG : public GAME_DIALOG {
   void set_lists();
   void on_paint() override;
   void on_mouse_move(std::uint32_t keys, int x, int y) override;
-  void on_left_button_down(std::uint32_t keys, int x, int y) override;
-  void on_left_button_up(std::uint32_t keys, int x, int y) override;
-  void on_left_button_double_click(std::uint32_t keys, int x, int y) override;
   std::int32_t return_button_menu_constant(std::int32_t button) override;
   ref<ARRAY<plat::Rect>> button_rectangle_array() override;
   void on_destroy() override;
@@ -82,23 +77,17 @@ class SAVED_GAME_DIALOG : public GAME_DIALOG {
   plat::Rect name_text_rect(std::int32_t page_row = 1);
   plat::Rect date_text_rect(std::int32_t page_row = 1);
   plat::Rect description_text_rect(std::int32_t page_row = 1);
-  plat::Rect highlight_box_rect(std::int32_t page_row = 1);
-  plat::Rect list_box_rect();
+  plat::Rect highlight_box_rect(std::int32_t page_row = 1) override;
+  plat::Rect list_box_rect() override;
   plat::Rect file_name_text_rect();
-  plat::Rect page_info_text_rect();
-  plat::Rect up_arrow_rect();
-  plat::Rect down_arrow_rect();
-  plat::Rect page_arrows_rect();
-  plat::Rect page_up_arrow_rect();
-  plat::Rect page_down_arrow_rect();
+  plat::Rect page_info_text_rect() override;
+  plat::Rect up_arrow_rect() override;
+  plat::Rect down_arrow_rect() override;
 
   // --- drawing ---
   void draw_lists_to_buffer();
   void draw_lists_to_screen();
-  void draw_highlight_box_to_buffer(std::int32_t row);
-  void erase_highlight_box_on_buffer(std::int32_t row);
-  void draw_page_arrows_to_screen();
-  void draw_page_info_text_to_screen();
+  void erase_highlight_box_on_buffer(std::int32_t row) override;
   void draw_file_name_to_screen(plat::Color color);
 
   // --- state for callers and tests ---
@@ -108,14 +97,10 @@ class SAVED_GAME_DIALOG : public GAME_DIALOG {
   const std::vector<std::string>& date_list() const { return date_list_; }
   const std::vector<std::string>& description_list() const { return description_list_; }
   const std::vector<std::string>& extra_list() const { return extra_list_; }
-  std::int32_t row_count() const { return static_cast<std::int32_t>(name_list_.size()); }
-  std::int32_t last_item_selected() const { return last_item_selected_; }
-  std::int32_t list_offset() const { return list_offset_; }
+  std::int32_t row_count() const override { return static_cast<std::int32_t>(name_list_.size()); }
   plat::Edit* edit() const { return edit_.get(); }
   // The row's name without its folder and without ".sav".
   static std::string bare_name(const std::string& relative_path);
-  std::string page_arrows_picture() const;
-  std::string page_info_text();
   // Whether the e-mail situation applies: a game shown whose options have
   // `email` set.
   bool email_save();
@@ -124,18 +109,16 @@ class SAVED_GAME_DIALOG : public GAME_DIALOG {
   std::string class_label() const override { return "saved_game_dialog"; }
 
  private:
-  MAIN_WINDOW& main();
+  MAIN_WINDOW& main() override;
+  void draw_rows_to_buffer() override { draw_lists_to_buffer(); }
+  void draw_rows_to_screen() override { draw_lists_to_screen(); }
+  // While loading, the name box shows the selected row's name.
+  void follow_selection() override;
   std::string text(const char* key);
   std::string picture_name();
   std::int32_t button_count();
-  std::int32_t page_count() const;
-  std::shared_ptr<plat::Bitmap>& arrow_bitmap(const std::string& name);
   bool message_shown();
-  void play_selection_sound();
-  void follow_selection();
-  void select_row(std::int32_t row);
-  void move_selection(std::int32_t step);
-  void draw_row(std::int32_t row);
+  void draw_row(std::int32_t row) override;
   void propose_file_name();
   // The relative paths of the folders listed and the folder a save goes to.
   std::vector<std::string> listed_folders(bool multiplayer);
@@ -158,13 +141,6 @@ class SAVED_GAME_DIALOG : public GAME_DIALOG {
   ref<SAVED_GAME> saved_game_;
   std::string file_name_;
   std::shared_ptr<plat::Dc> list_box_buffer_dc_;
-  std::shared_ptr<plat::Bitmap> down_arrowa_bitmap_;
-  std::shared_ptr<plat::Bitmap> down_arrowb_bitmap_;
-  std::shared_ptr<plat::Bitmap> small_arrows_bitmap_;
-  std::shared_ptr<plat::Bitmap> small_arrowsa_bitmap_;
-  std::shared_ptr<plat::Bitmap> small_arrowsb_bitmap_;
-  std::shared_ptr<plat::Bitmap> small_down_arrowa_bitmap_;
-  std::shared_ptr<plat::Bitmap> small_down_arrowb_bitmap_;
   std::shared_ptr<plat::Bitmap> list_box_buffer_bitmap_;
   std::vector<std::string> name_list_;
   std::vector<std::string> date_list_;
@@ -172,10 +148,6 @@ class SAVED_GAME_DIALOG : public GAME_DIALOG {
   std::vector<std::string> extra_list_;
   MAIN_WINDOW* parent_window_ = nullptr;
   std::unique_ptr<plat::Edit> edit_;
-  bool up_arrow_down_ = false;
-  bool down_arrow_down_ = false;
-  std::int32_t last_item_selected_ = 1;
-  std::int32_t list_offset_ = 0;
   ref<INFORMATION_MESSAGE_DIALOG> information_message_dialog_;
   ref<QUESTION_MESSAGE_DIALOG> question_message_dialog_;
   bool closed_from_outside_ = false;

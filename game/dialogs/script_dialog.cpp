@@ -23,6 +23,7 @@
 #include "game/dialogs/advanced_dialog.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
+#include "game/dialogs/list_pages.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -169,16 +170,15 @@ plat::Rect SCRIPT_DIALOG::event_up_arrow_rect() { return at(picture_left(), pict
 plat::Rect SCRIPT_DIALOG::event_down_arrow_rect() { return at(picture_left(), picture_top(), 797, 375, 828, 395); }
 plat::Rect SCRIPT_DIALOG::page_arrows_rect() {
   const plat::Bitmap& pair = must(small_arrows_bitmap_);
-  const plat::Rect up = event_up_arrow_rect();
-  return {up.right - pair.width(), up.top - 20 - pair.height(), up.right, up.top - 20};
+  return LIST_PAGES::arrows_rect(event_up_arrow_rect(), pair);
 }
 plat::Rect SCRIPT_DIALOG::page_up_arrow_rect() {
   const plat::Rect pair = page_arrows_rect();
-  return {pair.left, pair.top, pair.right, pair.top + must(small_down_arrowa_bitmap_).height()};
+  return LIST_PAGES::up_arrow_rect(pair, must(small_down_arrowa_bitmap_));
 }
 plat::Rect SCRIPT_DIALOG::page_down_arrow_rect() {
   const plat::Rect pair = page_arrows_rect();
-  return {pair.left, page_up_arrow_rect().bottom, pair.right, pair.bottom};
+  return LIST_PAGES::down_arrow_rect(pair, must(small_down_arrowa_bitmap_));
 }
 plat::Rect SCRIPT_DIALOG::page_info_text_rect() { return at(picture_left(), picture_top(), 230, 28, 794, 48); }
 plat::Rect SCRIPT_DIALOG::close_button_rect() {
@@ -339,18 +339,13 @@ void SCRIPT_DIALOG::erase_event_highlight_box_on_buffer(std::int32_t position) {
 }
 
 std::string SCRIPT_DIALOG::page_arrows_picture() const {
-  if (event_count() > rows_per_page && event_list_offset_ < rows_per_page) return "small_arrowsa.bmp";
-  if (event_count() > rows_per_page && event_list_offset_ / rows_per_page + 1 == page_count()) {
-    return "small_arrowsb.bmp";
-  }
-  return "small_arrows.bmp";
+  return LIST_PAGES(event_count(), event_list_offset_, rows_per_page).arrows_picture();
 }
 
 std::string SCRIPT_DIALOG::page_info_text() {
-  if (event_count() <= rows_per_page) return "";
-  return main().localized_text("#SELECT_CAMPAIGN_TEXT_1=") + " " +
-         std::to_string(event_list_offset_ / rows_per_page + 1) + " " +
-         main().localized_text("#SELECT_CAMPAIGN_TEXT_2=") + " " + std::to_string(page_count());
+  return LIST_PAGES(event_count(), event_list_offset_, rows_per_page).info_text([this](const char* key) {
+    return main().localized_text(key);
+  });
 }
 
 void SCRIPT_DIALOG::draw_page_arrows_to_screen() {

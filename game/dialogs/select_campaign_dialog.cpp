@@ -80,19 +80,6 @@ plat::Rect SELECT_CAMPAIGN_DIALOG::list_box_rect() {
 }
 plat::Rect SELECT_CAMPAIGN_DIALOG::up_arrow_rect() { return at(picture_left(), picture_top(), 944, 69, 975, 89); }
 plat::Rect SELECT_CAMPAIGN_DIALOG::down_arrow_rect() { return at(picture_left(), picture_top(), 944, 335, 975, 355); }
-plat::Rect SELECT_CAMPAIGN_DIALOG::page_arrows_rect() {
-  const plat::Bitmap& pair = must(small_arrows_bitmap_);
-  const plat::Rect up = up_arrow_rect();
-  return {up.right - pair.width(), up.top - 20 - pair.height(), up.right, up.top - 20};
-}
-plat::Rect SELECT_CAMPAIGN_DIALOG::page_up_arrow_rect() {
-  const plat::Rect pair = page_arrows_rect();
-  return {pair.left, pair.top, pair.right, pair.top + must(small_down_arrowa_bitmap_).height()};
-}
-plat::Rect SELECT_CAMPAIGN_DIALOG::page_down_arrow_rect() {
-  const plat::Rect pair = page_arrows_rect();
-  return {pair.left, page_up_arrow_rect().bottom, pair.right, pair.bottom};
-}
 plat::Rect SELECT_CAMPAIGN_DIALOG::page_info_text_rect() {
   return at(picture_left(), picture_top(), 374, 28, 937, 48);
 }
@@ -109,16 +96,6 @@ plat::Rect SELECT_CAMPAIGN_DIALOG::info_box_rect() {
 
 // --- set-up ---
 
-std::shared_ptr<plat::Bitmap>& SELECT_CAMPAIGN_DIALOG::arrow_bitmap(const std::string& name) {
-  if (name == "down_arrowa.bmp") return down_arrowa_bitmap_;
-  if (name == "down_arrowb.bmp") return down_arrowb_bitmap_;
-  if (name == "small_arrows.bmp") return small_arrows_bitmap_;
-  if (name == "small_arrowsa.bmp") return small_arrowsa_bitmap_;
-  if (name == "small_arrowsb.bmp") return small_arrowsb_bitmap_;
-  if (name == "small_down_arrowa.bmp") return small_down_arrowa_bitmap_;
-  return small_down_arrowb_bitmap_;
-}
-
 void SELECT_CAMPAIGN_DIALOG::setup_dialog() {
   try {
     parent_window_ = dynamic_cast<MAIN_WINDOW*>(dialog_parent());
@@ -126,10 +103,7 @@ void SELECT_CAMPAIGN_DIALOG::setup_dialog() {
     // Shown from the main menu, over the main screen: no map to draw and
     // no dialog flag to set.
     set_up_game_dialog(main(), main(), "select_campaign_dialog.bmp", "menu_buttons.bmp", 219, 40);
-    for (const char* name : {"down_arrowa.bmp", "down_arrowb.bmp", "small_arrows.bmp", "small_arrowsa.bmp",
-                             "small_arrowsb.bmp", "small_down_arrowa.bmp", "small_down_arrowb.bmp"}) {
-      arrow_bitmap(name) = load_dialog_picture(execution_path_, main(), name);
-    }
+    load_arrow_pictures();
     // The layout needs the client size the paint will give the dialog.
     const plat::Rect area = main().client_rect();
     move(0, 0, area.width(), area.height(), false);
@@ -162,10 +136,7 @@ void SELECT_CAMPAIGN_DIALOG::setup_dialog() {
 void SELECT_CAMPAIGN_DIALOG::release_dcs_and_bitmaps() {
   list_box_buffer_dc_.reset();
   info_box_buffer_dc_.reset();
-  for (const char* name : {"down_arrowa.bmp", "down_arrowb.bmp", "small_arrows.bmp", "small_arrowsa.bmp",
-                           "small_arrowsb.bmp", "small_down_arrowa.bmp", "small_down_arrowb.bmp"}) {
-    arrow_bitmap(name).reset();
-  }
+  release_arrow_pictures();
   list_box_buffer_bitmap_.reset();
   info_box_buffer_bitmap_.reset();
 }
@@ -209,53 +180,11 @@ void SELECT_CAMPAIGN_DIALOG::on_paint() {
   }
 }
 
-std::int32_t SELECT_CAMPAIGN_DIALOG::page_count() const {
-  return (row_count() + rows_per_page - 1) / rows_per_page;
-}
-
-std::string SELECT_CAMPAIGN_DIALOG::page_arrows_picture() const {
-  if (row_count() > rows_per_page && list_offset_ < rows_per_page) return "small_arrowsa.bmp";
-  if (row_count() > rows_per_page && list_offset_ / rows_per_page + 1 == page_count()) return "small_arrowsb.bmp";
-  return "small_arrows.bmp";
-}
-
-std::string SELECT_CAMPAIGN_DIALOG::page_info_text() {
-  if (row_count() <= rows_per_page) return "";
-  return main().localized_text("#SELECT_CAMPAIGN_TEXT_1=") + " " + std::to_string(list_offset_ / rows_per_page + 1) +
-         " " + main().localized_text("#SELECT_CAMPAIGN_TEXT_2=") + " " + std::to_string(page_count());
-}
-
-void SELECT_CAMPAIGN_DIALOG::draw_page_arrows_to_screen() {
-  try {
-    const plat::Rect pair = page_arrows_rect();
-    draw_picture(must(client_dc_), arrow_bitmap(page_arrows_picture()), pair.left, pair.top);
-  } catch (...) {
-    rescue_feature("draw_page_arrows_to_screen");
-  }
-}
-
-void SELECT_CAMPAIGN_DIALOG::draw_page_info_text_to_screen() {
-  try {
-    draw_outlined_text(must(client_dc_), must(client_buffer_dc_), page_info_text(), page_info_text_rect(),
-                       plat::DT_RIGHT, arial_font(), white, black, true, true, false);
-  } catch (...) {
-    rescue_feature("draw_page_info_text_to_screen");
-  }
-}
-
 void SELECT_CAMPAIGN_DIALOG::draw_campaign_lists_to_screen() {
   try {
     copy_rect(must(client_dc_), must(client_buffer_dc_), list_box_rect());
   } catch (...) {
     rescue_feature("draw_campaign_lists_to_screen");
-  }
-}
-
-void SELECT_CAMPAIGN_DIALOG::draw_highlight_box_to_buffer(std::int32_t row) {
-  try {
-    draw_highlight_frame(must(client_buffer_dc_), highlight_box_rect(row - list_offset_));
-  } catch (...) {
-    rescue_feature("draw_highlight_box_to_buffer");
   }
 }
 
@@ -297,10 +226,6 @@ void SELECT_CAMPAIGN_DIALOG::draw_campaign_info_text_to_screen(std::int32_t row)
 
 // --- mouse ---
 
-void SELECT_CAMPAIGN_DIALOG::play_selection_sound() {
-  if (main().sound_effects()) main().sound_play_menu_selection_sound();
-}
-
 void SELECT_CAMPAIGN_DIALOG::on_mouse_move(std::uint32_t, int x, int y) {
   try {
     const ref<ARRAY<plat::Rect>> rects = button_rectangle_array();
@@ -319,142 +244,9 @@ void SELECT_CAMPAIGN_DIALOG::on_mouse_move(std::uint32_t, int x, int y) {
       last_button_highlighted_ = -1;
       draw_title("#SELECT_CAMPAIGN_MENU=");
     }
-    if (up_arrow_down_ && !mouse_on_rect(up_arrow_rect(), x, y)) {
-      const plat::Rect r = up_arrow_rect();
-      copy_rect(must(client_dc_), must(client_buffer_dc_),
-                plat::Rect::xywh(r.left, r.top, down_arrowa_bitmap_->width(), down_arrowa_bitmap_->height()));
-      up_arrow_down_ = false;
-    }
-    if (down_arrow_down_ && !mouse_on_rect(down_arrow_rect(), x, y)) {
-      const plat::Rect r = down_arrow_rect();
-      copy_rect(must(client_dc_), must(client_buffer_dc_),
-                plat::Rect::xywh(r.left, r.top, down_arrowb_bitmap_->width(), down_arrowb_bitmap_->height()));
-      down_arrow_down_ = false;
-    }
+    raise_arrows_left(x, y);
   } catch (...) {
     rescue_feature("on_mouse_move");
-  }
-}
-
-void SELECT_CAMPAIGN_DIALOG::select_row(std::int32_t row) {
-  erase_highlight_box_on_buffer(last_item_selected_);
-  draw_highlight_box_to_buffer(row);
-  draw_campaign_info_text_to_screen(row);
-  draw_campaign_lists_to_screen();
-  last_item_selected_ = row;
-}
-
-void SELECT_CAMPAIGN_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
-  try {
-    const ref<ARRAY<plat::Rect>> rects = button_rectangle_array();
-    for (std::int32_t b = 0; b <= 1; ++b) {
-      if (!mouse_on_rect(rects->item(b), x, y)) continue;
-      draw_button_to_screen(b, button_pressed);
-      last_button_down_ = b;
-      if (main().sound_effects()) main().sound_play_button_click_sound();
-    }
-    if (mouse_on_rect(list_box_rect(), x, y)) {
-      for (std::int32_t k = 1; k <= rows_per_page && list_offset_ + k <= row_count(); ++k) {
-        if (mouse_on_rect(highlight_box_rect(k), x, y) && list_offset_ + k != last_item_selected_) {
-          select_row(list_offset_ + k);
-          play_selection_sound();
-        }
-      }
-    }
-    if (mouse_on_rect(up_arrow_rect(), x, y)) {
-      draw_picture(must(client_dc_), down_arrowa_bitmap_, up_arrow_rect().left, up_arrow_rect().top);
-      up_arrow_down_ = true;
-      play_selection_sound();
-    }
-    if (mouse_on_rect(down_arrow_rect(), x, y)) {
-      draw_picture(must(client_dc_), down_arrowb_bitmap_, down_arrow_rect().left, down_arrow_rect().top);
-      down_arrow_down_ = true;
-      play_selection_sound();
-    }
-    bool paged = false;
-    if (mouse_on_rect(page_up_arrow_rect(), x, y)) {
-      if (row_count() > rows_per_page && list_offset_ >= rows_per_page) {
-        list_offset_ -= rows_per_page;
-        draw_picture(must(client_dc_), small_down_arrowa_bitmap_, page_up_arrow_rect().left, page_up_arrow_rect().top);
-        paged = true;
-      }
-    } else if (mouse_on_rect(page_down_arrow_rect(), x, y)) {
-      if (row_count() > rows_per_page && list_offset_ / rows_per_page + 1 < page_count()) {
-        list_offset_ += rows_per_page;
-        draw_picture(must(client_dc_), small_down_arrowb_bitmap_, page_down_arrow_rect().left,
-                     page_down_arrow_rect().top);
-        paged = true;
-      }
-    }
-    if (paged) {
-      last_item_selected_ = list_offset_ + 1;
-      draw_campaign_lists_to_buffer();
-      draw_highlight_box_to_buffer(last_item_selected_);
-      draw_campaign_info_text_to_screen(last_item_selected_);
-      draw_campaign_lists_to_screen();
-      play_selection_sound();
-    }
-  } catch (...) {
-    rescue_feature("on_left_button_down");
-  }
-}
-
-void SELECT_CAMPAIGN_DIALOG::move_selection(std::int32_t step) {
-  const bool crosses_page = step < 0 ? (last_item_selected_ - 1) % rows_per_page == 0
-                                     : last_item_selected_ % rows_per_page == 0;
-  if (crosses_page) {
-    list_offset_ += step * rows_per_page;
-    draw_campaign_lists_to_buffer();
-    draw_page_arrows_to_screen();
-    last_item_selected_ += step;
-    draw_page_info_text_to_screen();
-  } else {
-    erase_highlight_box_on_buffer(last_item_selected_);
-    last_item_selected_ += step;
-  }
-  draw_highlight_box_to_buffer(last_item_selected_);
-  draw_campaign_info_text_to_screen(last_item_selected_);
-  draw_campaign_lists_to_screen();
-}
-
-void SELECT_CAMPAIGN_DIALOG::on_left_button_up(std::uint32_t, int x, int y) {
-  try {
-    if (last_button_down_ != -1) {
-      const std::int32_t pressed = last_button_down_;
-      draw_button_to_screen(pressed, button_normal);
-      if (mouse_on_rect(button_rectangle_array()->item(pressed), x, y)) {
-        on_menu_command(return_button_menu_constant(pressed));
-      }
-      last_button_down_ = -1;
-      last_button_highlighted_ = -1;
-    }
-    if (!client_dc_) return;  // the command ended the dialog
-    if (up_arrow_down_ && mouse_on_rect(up_arrow_rect(), x, y)) {
-      const plat::Rect r = up_arrow_rect();
-      copy_rect(*client_dc_, *client_buffer_dc_,
-                plat::Rect::xywh(r.left, r.top, down_arrowa_bitmap_->width(), down_arrowa_bitmap_->height()));
-      up_arrow_down_ = false;
-      if (last_item_selected_ > 1) move_selection(-1);
-    }
-    if (down_arrow_down_ && mouse_on_rect(down_arrow_rect(), x, y)) {
-      const plat::Rect r = down_arrow_rect();
-      copy_rect(*client_dc_, *client_buffer_dc_,
-                plat::Rect::xywh(r.left, r.top, down_arrowb_bitmap_->width(), down_arrowb_bitmap_->height()));
-      down_arrow_down_ = false;
-      if (last_item_selected_ + 1 <= row_count()) move_selection(1);
-    }
-    draw_page_arrows_to_screen();
-    draw_page_info_text_to_screen();
-  } catch (...) {
-    rescue_feature("on_left_button_up");
-  }
-}
-
-void SELECT_CAMPAIGN_DIALOG::on_left_button_double_click(std::uint32_t keys, int x, int y) {
-  try {
-    on_left_button_down(keys, x, y);
-  } catch (...) {
-    rescue_feature("on_left_button_double_click");
   }
 }
 

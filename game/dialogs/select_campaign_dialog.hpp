@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/dialogs/game_dialog.hpp"
+#include "game/dialogs/paged_list_dialog.hpp"
 
 namespace qv7 {
 class CAMPAIGN;
@@ -22,19 +22,13 @@ namespace qv7::game {
 
 class INFORMATION_MESSAGE_DIALOG;
 
-class SELECT_CAMPAIGN_DIALOG : public GAME_DIALOG {
+class SELECT_CAMPAIGN_DIALOG : public PAGED_LIST_DIALOG {
  public:
-  static constexpr std::int32_t rows_per_page = 14;
-  static constexpr std::int32_t row_height = 20;
-
   void setup_dialog() override;
   void set_campaign_lists();
   ref<ARRAY<std::string>> month_names();
   void on_paint() override;
   void on_mouse_move(std::uint32_t keys, int x, int y) override;
-  void on_left_button_down(std::uint32_t keys, int x, int y) override;
-  void on_left_button_up(std::uint32_t keys, int x, int y) override;
-  void on_left_button_double_click(std::uint32_t keys, int x, int y) override;
   void on_menu_command(int id) override;
   std::int32_t return_button_menu_constant(std::int32_t button) override;
   ref<ARRAY<plat::Rect>> button_rectangle_array() override;
@@ -51,72 +45,51 @@ class SELECT_CAMPAIGN_DIALOG : public GAME_DIALOG {
   plat::Rect name_text_rect(std::int32_t page_row = 1);
   plat::Rect date_text_rect(std::int32_t page_row = 1);
   plat::Rect description_text_rect(std::int32_t page_row = 1);
-  plat::Rect highlight_box_rect(std::int32_t page_row = 1);
-  plat::Rect list_box_rect();
-  plat::Rect up_arrow_rect();
-  plat::Rect down_arrow_rect();
-  plat::Rect page_arrows_rect();
-  plat::Rect page_up_arrow_rect();
-  plat::Rect page_down_arrow_rect();
-  plat::Rect page_info_text_rect();
+  plat::Rect highlight_box_rect(std::int32_t page_row = 1) override;
+  plat::Rect list_box_rect() override;
+  plat::Rect up_arrow_rect() override;
+  plat::Rect down_arrow_rect() override;
+  plat::Rect page_info_text_rect() override;
   plat::Rect info_text_rect(std::int32_t line);
   plat::Rect info_box_rect();
 
   // --- drawing ---
   void draw_campaign_lists_to_buffer();
   void draw_campaign_lists_to_screen();
-  void draw_highlight_box_to_buffer(std::int32_t row);
-  void erase_highlight_box_on_buffer(std::int32_t row);
+  void erase_highlight_box_on_buffer(std::int32_t row) override;
   void draw_campaign_info_text_to_buffer(std::int32_t row);
   void draw_campaign_info_text_to_screen(std::int32_t row);
-  void draw_page_arrows_to_screen();
-  void draw_page_info_text_to_screen();
 
   // --- state for callers and tests ---
   const ref<CAMPAIGN>& campaign() const { return campaign_; }
-  std::int32_t row_count() const { return static_cast<std::int32_t>(campaign_name_list_.size()); }
+  std::int32_t row_count() const override { return static_cast<std::int32_t>(campaign_name_list_.size()); }
   const std::vector<bool>& campaign_scenario_list() const { return campaign_scenario_list_; }
   const std::vector<std::string>& campaign_name_list() const { return campaign_name_list_; }
   const std::vector<std::string>& campaign_date_list() const { return campaign_date_list_; }
   const std::vector<std::string>& campaign_description_list() const { return campaign_description_list_; }
   const std::vector<std::string>& campaign_info_list(std::int32_t line) const { return info_lists_.at(line - 1); }
-  std::int32_t last_item_selected() const { return last_item_selected_; }
-  std::int32_t list_offset() const { return list_offset_; }
-  bool up_arrow_down() const { return up_arrow_down_; }
-  bool down_arrow_down() const { return down_arrow_down_; }
   // Whether the last start command changed the path lists or the texts.
   bool customized() const { return customized_; }
-  // The image of the page-arrow pair for the page shown.
-  std::string page_arrows_picture() const;
-  std::string page_info_text();
 
  protected:
   std::string class_label() const override { return "select_campaign_dialog"; }
 
  private:
-  MAIN_WINDOW& main();
+  MAIN_WINDOW& main() override;
+  void draw_rows_to_buffer() override { draw_campaign_lists_to_buffer(); }
+  void draw_rows_to_screen() override { draw_campaign_lists_to_screen(); }
+  // The info box shows the campaign of the row selected.
+  void draw_selection_details_to_screen(std::int32_t row) override { draw_campaign_info_text_to_screen(row); }
   std::string campaigns_text();
   // The campaign stored in the file of the campaigns folder, or Void.
   ref<CAMPAIGN> read_campaign(const std::string& file_name);
-  void draw_row(std::int32_t row);
+  void draw_row(std::int32_t row) override;
   void draw_title(const std::string& key);
   bool marked(std::int32_t row);
-  void play_selection_sound();
-  void select_row(std::int32_t row);
-  void move_selection(std::int32_t step);
-  std::int32_t page_count() const;
-  std::shared_ptr<plat::Bitmap>& arrow_bitmap(const std::string& name);
 
   ref<CAMPAIGN> campaign_;
   std::shared_ptr<plat::Dc> list_box_buffer_dc_;
   std::shared_ptr<plat::Dc> info_box_buffer_dc_;
-  std::shared_ptr<plat::Bitmap> down_arrowa_bitmap_;
-  std::shared_ptr<plat::Bitmap> down_arrowb_bitmap_;
-  std::shared_ptr<plat::Bitmap> small_arrows_bitmap_;
-  std::shared_ptr<plat::Bitmap> small_arrowsa_bitmap_;
-  std::shared_ptr<plat::Bitmap> small_arrowsb_bitmap_;
-  std::shared_ptr<plat::Bitmap> small_down_arrowa_bitmap_;
-  std::shared_ptr<plat::Bitmap> small_down_arrowb_bitmap_;
   std::shared_ptr<plat::Bitmap> list_box_buffer_bitmap_;
   std::shared_ptr<plat::Bitmap> info_box_buffer_bitmap_;
   std::vector<bool> campaign_scenario_list_;
@@ -126,10 +99,6 @@ class SELECT_CAMPAIGN_DIALOG : public GAME_DIALOG {
   std::vector<std::vector<std::string>> info_lists_{4};
   MAIN_WINDOW* parent_window_ = nullptr;
   std::string directory_;
-  bool up_arrow_down_ = false;
-  bool down_arrow_down_ = false;
-  std::int32_t last_item_selected_ = 1;
-  std::int32_t list_offset_ = 0;
   bool customized_ = false;
   ref<INFORMATION_MESSAGE_DIALOG> information_message_dialog_;
 };

@@ -121,12 +121,7 @@ void SELECT_CAMPAIGN_DIALOG::draw_row(std::int32_t row) {
 
 void SELECT_CAMPAIGN_DIALOG::draw_campaign_lists_to_buffer() {
   try {
-    const plat::Rect list = list_box_rect();
-    client_buffer_dc_->bit_blt(list.left, list.top, list.width(), list.height(), list_box_buffer_dc_.get(), 0, 0,
-                               plat::Rop::SRCCOPY);
-    for (std::int32_t row = list_offset_ + 1; row <= list_offset_ + rows_per_page && row <= row_count(); ++row) {
-      draw_row(row);
-    }
+    draw_page_rows_to_buffer(list_box_buffer_dc_.get());
   } catch (...) {
     rescue_feature("draw_campaign_lists_to_buffer");
   }
