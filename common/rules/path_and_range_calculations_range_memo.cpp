@@ -18,21 +18,27 @@ namespace qv7 {
 
 namespace {
 using TYPE = TYPE_ID_CONSTANTS;
+
+// Forgets every remembered fill and the count of their cells.
+template <class MEMO>
+void forget_fills(MEMO& memo, std::size_t& cells) {
+  memo.clear();
+  cells = 0;
+}
+
 }  // namespace
 
 PATH_AND_RANGE_CALCULATIONS::RANGE_FILL_MEMO_SCOPE::RANGE_FILL_MEMO_SCOPE(PATH_AND_RANGE_CALCULATIONS& rules)
     : rules_(rules) {
   if (rules_.range_memo_depth_++ == 0) {
-    rules_.range_memo_.clear();
-    rules_.range_memo_cells_ = 0;
+    forget_fills(rules_.range_memo_, rules_.range_memo_cells_);
     rules_.copy_range_cells();
   }
 }
 
 PATH_AND_RANGE_CALCULATIONS::RANGE_FILL_MEMO_SCOPE::~RANGE_FILL_MEMO_SCOPE() {
   if (--rules_.range_memo_depth_ == 0) {
-    rules_.range_memo_.clear();
-    rules_.range_memo_cells_ = 0;
+    forget_fills(rules_.range_memo_, rules_.range_memo_cells_);
     rules_.range_cells_.clear();
   }
 }
@@ -89,10 +95,7 @@ PATH_AND_RANGE_CALCULATIONS::RANGE_FILL_CELLS PATH_AND_RANGE_CALCULATIONS::remem
   }
   // Bounded memory: a long scope starts afresh rather than grow without end.
   constexpr std::size_t cell_limit = std::size_t{8} << 20;
-  if (range_memo_cells_ + cells->size() > cell_limit) {
-    range_memo_.clear();
-    range_memo_cells_ = 0;
-  }
+  if (range_memo_cells_ + cells->size() > cell_limit) forget_fills(range_memo_, range_memo_cells_);
   range_memo_cells_ += cells->size();
   return range_memo_.emplace(key, std::move(cells)).first->second;
 }
