@@ -45,7 +45,7 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
   if (!campaign || !campaign->date() || !campaign->economy())
     throw FAILURE("the campaign \"" + campaign_name + "\" could not be read");
   const ref<GAME> rules = make_computer_game(campaign);
-  rules->options()->set_axis_ai(true);
+  rules->options()->set_axis_ai(campaign->axis_turn());
   rules->remove_inapplicable_ai_flagged_events();
   rules->seed_random(seed);
   self_play = true;
@@ -62,6 +62,9 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
     const bool axis = campaign->axis_turn();
     const auto start = std::chrono::steady_clock::now();
     const std::int32_t combats_before = combats_resolved();
+    // The computer holds the side on move: its scripted purchases, research,
+    // diplomacy and plans, and its side's handicaps, follow that side.
+    rules->options()->set_axis_ai(axis);
     ai_turn = true;
     playing_replay = true;
     animate_and_handle_artificial_intelligence();

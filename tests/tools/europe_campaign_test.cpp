@@ -142,7 +142,7 @@ TEST(EuropeCampaign, EveryCountryStandsOnItsSideOfSeptember1939) {
     std::int32_t id, alignment, activation;
   };
   for (const SIDE s : {SIDE{1, 2, 100}, SIDE{2, 2, 100}, SIDE{5, 1, 100}, SIDE{33, 2, 100}, SIDE{14, 2, 100},
-                       SIDE{3, 0, 10}, SIDE{4, 0, 10}, SIDE{6, 0, 50}, SIDE{39, 0, 0}, SIDE{43, 0, 0}}) {
+                       SIDE{3, 2, 10}, SIDE{4, 2, 10}, SIDE{6, 1, 50}, SIDE{39, 0, 0}, SIDE{43, 0, 0}}) {
     const COUNTRY& country = *c->country_array()->item(s.id);
     EXPECT_EQ(country.alignment(), s.alignment) << s.id;
     EXPECT_EQ(country.activation(), s.activation) << s.id;

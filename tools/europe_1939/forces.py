@@ -2,10 +2,13 @@
 forces of September 1939 by where they gather."""
 
 # Country id -> (owner letter, side 0 neutral 1 Axis 2 Allies, activation,
-# parent major, unit name stem).
+# parent major, unit name stem). The great powers not yet at war lean to the
+# side they will join: a major that starts neutral has its forces taken off
+# the map at the start, and a major that has leant to a side before it joins
+# brings none back.
 COUNTRIES = {
-    1: ("U", 2, 100, 0, "British"), 2: ("F", 2, 100, 0, "French"), 3: ("A", 0, 10, 0, "US"),
-    4: ("R", 0, 10, 0, "Soviet"), 5: ("G", 1, 100, 0, "German"), 6: ("I", 0, 50, 0, "Italian"),
+    1: ("U", 2, 100, 0, "British"), 2: ("F", 2, 100, 0, "French"), 3: ("A", 2, 10, 0, "US"),
+    4: ("R", 2, 10, 0, "Soviet"), 5: ("G", 1, 100, 0, "German"), 6: ("I", 1, 50, 0, "Italian"),
     8: ("a", 0, 0, 6, "Albanian"), 9: ("b", 2, 100, 2, "Algerian"), 11: ("d", 0, 0, 0, "Latvian"),
     12: ("e", 0, 0, 0, "Belgian"), 13: ("f", 0, 0, 0, "Bulgarian"), 14: ("g", 2, 100, 1, "Canadian"),
     16: ("i", 0, 0, 0, "Danish"), 17: ("j", 2, 100, 1, "Egyptian"), 18: ("k", 0, 0, 0, "Estonian"),

@@ -52,7 +52,11 @@ class Writer:
 
     def plan_conditions(self, country, friendly=None):
         """The lines every plan shares: the major's capital (or the friendly
-        position given, "" for none) held and the major at war on its side."""
+        position given, "" for none) held and the major at war on its side.
+        The activation position always holds (no units asked for, of no
+        side): a plan is active while those conditions hold. Its units are
+        a random count from the range that must stand within a random
+        distance, so a range from 0 up asks for many units most turns."""
         side = SIDE[country]
         capital = self.at(CAPITAL[country])
         enemy = AXIS if side == ALLIES else ALLIES
@@ -60,7 +64,7 @@ class Writer:
             ("FRIENDLY_POSITION", capital if friendly is None else friendly),
             ("VARIABLE_CONDITION", "%d [%d] [100] [0]" % (country, side)),
             ("TACTICAL_CONDITION", "%s [2]" % capital),
-            ("ACTIVATE_POSITION", "%s [0, 60] [0, 99] [%d]" % (capital, enemy)),
+            ("ACTIVATE_POSITION", "%s [0, 0] [0, 0] [0]" % capital),
             ("CANCEL_POSITION", "%s [0, 1] [99, 99] [%d]" % (capital, enemy)),
         ]
 
@@ -142,10 +146,10 @@ def events(w, target, templates):
     ])
     write(target, templates, "Events", "activation_3", "The great neutrals drift towards war month by month.", [
         event("America prepares", "", 2) + [("COUNTRY_ID", "3"), ("TRIGGER", "50"), ("DATE", "1940/01/01"),
-                                             ("ACTIVATION", "[1, 4] [2]"), ("VARIABLE_CONDITION", "3 [0] [10] [0]")],
+                                             ("ACTIVATION", "[1, 4] [2]"), ("VARIABLE_CONDITION", "3 [2] [10] [0]")],
         event("The Soviet Union prepares", "", 2) + [("COUNTRY_ID", "4"), ("TRIGGER", "50"), ("DATE", "1940/01/01"),
                                                      ("ACTIVATION", "[1, 4] [2]"),
-                                                     ("VARIABLE_CONDITION", "4 [0] [10] [0]")],
+                                                     ("VARIABLE_CONDITION", "4 [2] [10] [0]")],
     ])
     write(target, templates, "Events", "annexation", "The Soviet Union takes the Baltic states in June 1940.", [
         event("The Soviet Union annexes " + name_of(c), name_of(c) + " becomes part of the Soviet Union.") +
