@@ -3,15 +3,26 @@
 // the moment it is written the save reads back equal to the game and stores
 // to the same bytes (the hand-over then turns the units to face their
 // enemies and brings in the naval loops' arrivals, which a loaded game does
-// again). The same seed gives the same game twice.
+// again). The same seed gives the same game twice. Both sides spend their
+// production points on units, reinforcements and research.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 #include "common/game_rules/game.hpp"
+#include "common/core/array.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
 #include "common/model/options.hpp"
+#include "common/model/production_struct.hpp"
+#include "common/model/research.hpp"
 #include "common/model/saved_game.hpp"
+#include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
 #include "platform/fs/fs.hpp"
 #include "tests/game/scenario.hpp"
@@ -36,11 +47,14 @@ struct SELF_PLAY_RUN {
 };
 
 // Plays the turns in a fresh program folder; checks the autosave as each
-// turn writes it.
-SELF_PLAY_RUN self_play(std::uint32_t seed, std::int32_t turns) {
+// turn writes it, and hands the campaign to the observer after each turn.
+SELF_PLAY_RUN self_play(std::uint32_t seed, std::int32_t turns,
+                        const std::function<void(const CAMPAIGN&)>& observe = nullptr) {
   SELF_PLAY_RUN run;
   SCENARIO s;
   s.set_setting("#SOUND_EFFECTS=", "0");
+  s.set_setting("#PRODUCTION_DELAY=", "1");
+  s.set_setting("#RESEARCH=", "1");
   if (s.start() != -1) {
     run.failure = "the program did not start";
     return run;
@@ -68,6 +82,7 @@ SELF_PLAY_RUN self_play(std::uint32_t seed, std::int32_t turns) {
       EXPECT_EQ(saves, 1) << "autosaves of turn " << ended;
       saves = 0;
       turn = ended + 1;
+      if (observe) observe(*w.game()->campaign());
     });
     run.summary = summary.text;
     EXPECT_EQ(summary.turns, turns);
@@ -87,6 +102,59 @@ TEST(SelfPlay, TrainingNineteenThirtyNineTenTurnsBothSidesSavesReadBackAndRepeat
   const SELF_PLAY_RUN second = self_play(11, 10);
   ASSERT_EQ(second.failure, "");
   EXPECT_TRUE(first.final_save == second.final_save) << "the same seed played a different game";
+}
+
+// A major power as a side's turn finds it: what is queued for production,
+// the research chits and levels together, and the strength of its units.
+struct POWER_STATE {
+  bool moving = false;
+  std::set<const UNIT*> queued;
+  std::int32_t research = 0;
+  std::map<const UNIT*, std::int32_t> strength;
+};
+
+std::map<std::int32_t, POWER_STATE> powers(const CAMPAIGN& campaign) {
+  std::map<std::int32_t, POWER_STATE> states;
+  const std::int32_t side = campaign.axis_turn() ? 1 : 2;
+  for (std::int32_t id = 1; id <= 6; ++id) {
+    const COUNTRY& power = *campaign.country_array()->item(id);
+    POWER_STATE& state = states[id];
+    state.moving = power.alignment() == side && !power.surrendered();
+    for (const ref<PRODUCTION_STRUCT>& entry : *power.production_list()) state.queued.insert(entry->unit().get());
+    for (std::int32_t area = 0; area <= 16; ++area)
+      state.research += power.research()->chit_array()->item(area) + power.research()->level_array()->item(area);
+  }
+  const auto& units = *campaign.unit_map();
+  for (std::int32_t x = 0; x < units.width(); ++x)
+    for (std::int32_t y = 0; y < units.height(); ++y)
+      if (const ref<UNIT>& unit = units.item_at(x, y); unit && states.count(unit->control_id()))
+        states[unit->control_id()].strength[unit.get()] = unit->strength();
+  return states;
+}
+
+TEST(SelfPlay, TrainingNineteenThirtyNineBothSidesBuyReinforceAndResearch) {
+  // Per side (1 Axis, 2 Allies): turns in which one of its powers queued a
+  // new unit, raised the strength of a unit it had, or bought research.
+  std::map<std::int32_t, std::map<std::string, std::int32_t>> done;
+  std::map<std::int32_t, POWER_STATE> before;
+  const SELF_PLAY_RUN run = self_play(3, 16, [&](const CAMPAIGN& campaign) {
+    auto after = powers(campaign);
+    for (const auto& [id, was] : before) {
+      if (!was.moving) continue;
+      const POWER_STATE& now = after[id];
+      const std::int32_t side = campaign.country_array()->item(id)->alignment();
+      for (const UNIT* unit : now.queued) done[side]["buy"] += !was.queued.count(unit);
+      for (const auto& [unit, strength] : now.strength)
+        if (const auto old = was.strength.find(unit); old != was.strength.end())
+          done[side]["reinforce"] += strength > old->second;
+      done[side]["research"] += now.research > was.research;
+    }
+    before = std::move(after);
+  });
+  ASSERT_EQ(run.failure, "");
+  for (std::int32_t side : {1, 2})
+    for (const char* what : {"buy", "reinforce", "research"})
+      EXPECT_GT(done[side][what], 0) << (side == 1 ? "Axis " : "Allies ") << what << "\n" << run.summary;
 }
 
 }  // namespace
