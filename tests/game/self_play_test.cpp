@@ -1,10 +1,10 @@
-// Self-play: the computer plays both sides of the shipped campaign "Training
-// 1939" for ten sides' turns. Each turn writes its automatic save once; at
-// the moment it is written the save reads back equal to the game and stores
-// to the same bytes (the hand-over then turns the units to face their
-// enemies and brings in the naval loops' arrivals, which a loaded game does
-// again). The same seed gives the same game twice. Both sides spend their
-// production points on units, reinforcements and research.
+// Self-play: the computer plays both sides of the shipped campaigns. Each
+// turn writes its automatic save once; at the moment it is written the save
+// reads back equal to the game and stores to the same bytes (the hand-over
+// then turns the units to face their enemies and brings in the naval loops'
+// arrivals, which a loaded game does again). After every side's turn the
+// campaign is consistent. The same seed gives the same game twice. Both
+// sides spend their production points on units, reinforcements and research.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,6 +23,7 @@
 #include "common/model/research.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/model/unit.hpp"
+#include "common/rules/campaign_consistency.hpp"
 #include "common/store/object_store.hpp"
 #include "platform/fs/fs.hpp"
 #include "tests/game/scenario.hpp"
@@ -44,11 +45,14 @@ struct SELF_PLAY_RUN {
   std::string final_save;
   std::string summary;
   std::string failure;
+  std::int32_t turns = 0;
+  bool game_over = false;
 };
 
 // Plays the turns in a fresh program folder; checks the autosave as each
-// turn writes it, and hands the campaign to the observer after each turn.
-SELF_PLAY_RUN self_play(std::uint32_t seed, std::int32_t turns,
+// turn writes it, and the campaign after each turn, which it also hands to
+// the observer.
+SELF_PLAY_RUN self_play(const std::string& campaign, std::uint32_t seed, std::int32_t turns,
                         const std::function<void(const CAMPAIGN&)>& observe = nullptr) {
   SELF_PLAY_RUN run;
   SCENARIO s;
@@ -78,14 +82,16 @@ SELF_PLAY_RUN self_play(std::uint32_t seed, std::int32_t turns,
     EXPECT_EQ(store_bytes(saved), bytes) << "turn " << turn;
   };
   try {
-    const auto summary = w.play_self("Training 1939", seed, turns, [&](std::int32_t ended) {
+    const auto summary = w.play_self(campaign, seed, turns, [&](std::int32_t ended) {
       EXPECT_EQ(saves, 1) << "autosaves of turn " << ended;
+      EXPECT_EQ(CAMPAIGN_CONSISTENCY::first_fault(*w.game()->campaign()), "") << "after turn " << ended;
       saves = 0;
       turn = ended + 1;
       if (observe) observe(*w.game()->campaign());
     });
     run.summary = summary.text;
-    EXPECT_EQ(summary.turns, turns);
+    run.turns = summary.turns;
+    run.game_over = w.game()->campaign()->game_over();
     run.final_save = plat::read_file(autosave);
   } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
     run.failure = end_report(s);
@@ -95,13 +101,29 @@ SELF_PLAY_RUN self_play(std::uint32_t seed, std::int32_t turns,
 }
 
 TEST(SelfPlay, TrainingNineteenThirtyNineTenTurnsBothSidesSavesReadBackAndRepeat) {
-  const SELF_PLAY_RUN first = self_play(11, 10);
+  const SELF_PLAY_RUN first = self_play("Training 1939", 11, 10);
   ASSERT_EQ(first.failure, "");
+  EXPECT_EQ(first.turns, 10);
   EXPECT_NE(first.summary.find("turns: 10"), std::string::npos) << first.summary;
   EXPECT_NE(first.summary.find("seconds, Axis: "), std::string::npos) << first.summary;
-  const SELF_PLAY_RUN second = self_play(11, 10);
+  const SELF_PLAY_RUN second = self_play("Training 1939", 11, 10);
   ASSERT_EQ(second.failure, "");
   EXPECT_TRUE(first.final_save == second.final_save) << "the same seed played a different game";
+}
+
+// The grand campaign's first twelve sides' turns: the computer's first Allied
+// turn used to end the program.
+TEST(SelfPlay, EuropeNineteenThirtyNineTwelveTurnsStayConsistent) {
+  const SELF_PLAY_RUN run = self_play("Europe 1939", 1, 12);
+  ASSERT_EQ(run.failure, "");
+  EXPECT_EQ(run.turns, 12);
+}
+
+TEST(SelfPlay, TrainingNineteenThirtyNinePlaysToItsEnd) {
+  const SELF_PLAY_RUN run = self_play("Training 1939", 1, 1000);
+  ASSERT_EQ(run.failure, "");
+  EXPECT_TRUE(run.game_over) << run.summary;
+  EXPECT_NE(run.summary.find("ended: "), std::string::npos) << run.summary;
 }
 
 // A major power as a side's turn finds it: what is queued for production,
@@ -133,11 +155,11 @@ std::map<std::int32_t, POWER_STATE> powers(const CAMPAIGN& campaign) {
 }
 
 TEST(SelfPlay, TrainingNineteenThirtyNineBothSidesBuyReinforceAndResearch) {
-  // Per side (1 Axis, 2 Allies): turns in which one of its powers queued a
-  // new unit, raised the strength of a unit it had, or bought research.
+  // Per side (1 Axis, 2 Allies), over its own turns: the units its powers
+  // queued, the units whose strength rose, and the turns its research grew.
   std::map<std::int32_t, std::map<std::string, std::int32_t>> done;
   std::map<std::int32_t, POWER_STATE> before;
-  const SELF_PLAY_RUN run = self_play(3, 16, [&](const CAMPAIGN& campaign) {
+  const SELF_PLAY_RUN run = self_play("Training 1939", 3, 16, [&](const CAMPAIGN& campaign) {
     auto after = powers(campaign);
     for (const auto& [id, was] : before) {
       if (!was.moving) continue;
