@@ -3,15 +3,26 @@
 // reads back equal to the game and stores to the same bytes (the hand-over
 // then turns the units to face their enemies and brings in the naval loops'
 // arrivals, which a loaded game does again). After every side's turn the
-// campaign is consistent. The same seed gives the same game twice.
+// campaign is consistent. The same seed gives the same game twice. Both
+// sides spend their production points on units, reinforcements and research.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 #include "common/game_rules/game.hpp"
+#include "common/core/array.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
 #include "common/model/options.hpp"
+#include "common/model/production_struct.hpp"
+#include "common/model/research.hpp"
 #include "common/model/saved_game.hpp"
+#include "common/model/unit.hpp"
 #include "common/rules/campaign_consistency.hpp"
 #include "common/store/object_store.hpp"
 #include "platform/fs/fs.hpp"
@@ -39,11 +50,15 @@ struct SELF_PLAY_RUN {
 };
 
 // Plays the turns in a fresh program folder; checks the autosave as each
-// turn writes it, and the campaign after each turn.
-SELF_PLAY_RUN self_play(const std::string& campaign, std::uint32_t seed, std::int32_t turns) {
+// turn writes it, and the campaign after each turn, which it also hands to
+// the observer.
+SELF_PLAY_RUN self_play(const std::string& campaign, std::uint32_t seed, std::int32_t turns,
+                        const std::function<void(const CAMPAIGN&)>& observe = nullptr) {
   SELF_PLAY_RUN run;
   SCENARIO s;
   s.set_setting("#SOUND_EFFECTS=", "0");
+  s.set_setting("#PRODUCTION_DELAY=", "1");
+  s.set_setting("#RESEARCH=", "1");
   if (s.start() != -1) {
     run.failure = "the program did not start";
     return run;
@@ -72,6 +87,7 @@ SELF_PLAY_RUN self_play(const std::string& campaign, std::uint32_t seed, std::in
       EXPECT_EQ(CAMPAIGN_CONSISTENCY::first_fault(*w.game()->campaign()), "") << "after turn " << ended;
       saves = 0;
       turn = ended + 1;
+      if (observe) observe(*w.game()->campaign());
     });
     run.summary = summary.text;
     run.turns = summary.turns;
@@ -108,6 +124,59 @@ TEST(SelfPlay, TrainingNineteenThirtyNinePlaysToItsEnd) {
   ASSERT_EQ(run.failure, "");
   EXPECT_TRUE(run.game_over) << run.summary;
   EXPECT_NE(run.summary.find("ended: "), std::string::npos) << run.summary;
+}
+
+// A major power as a side's turn finds it: what is queued for production,
+// the research chits and levels together, and the strength of its units.
+struct POWER_STATE {
+  bool moving = false;
+  std::set<const UNIT*> queued;
+  std::int32_t research = 0;
+  std::map<const UNIT*, std::int32_t> strength;
+};
+
+std::map<std::int32_t, POWER_STATE> powers(const CAMPAIGN& campaign) {
+  std::map<std::int32_t, POWER_STATE> states;
+  const std::int32_t side = campaign.axis_turn() ? 1 : 2;
+  for (std::int32_t id = 1; id <= 6; ++id) {
+    const COUNTRY& power = *campaign.country_array()->item(id);
+    POWER_STATE& state = states[id];
+    state.moving = power.alignment() == side && !power.surrendered();
+    for (const ref<PRODUCTION_STRUCT>& entry : *power.production_list()) state.queued.insert(entry->unit().get());
+    for (std::int32_t area = 0; area <= 16; ++area)
+      state.research += power.research()->chit_array()->item(area) + power.research()->level_array()->item(area);
+  }
+  const auto& units = *campaign.unit_map();
+  for (std::int32_t x = 0; x < units.width(); ++x)
+    for (std::int32_t y = 0; y < units.height(); ++y)
+      if (const ref<UNIT>& unit = units.item_at(x, y); unit && states.count(unit->control_id()))
+        states[unit->control_id()].strength[unit.get()] = unit->strength();
+  return states;
+}
+
+TEST(SelfPlay, TrainingNineteenThirtyNineBothSidesBuyReinforceAndResearch) {
+  // Per side (1 Axis, 2 Allies), over its own turns: the units its powers
+  // queued, the units whose strength rose, and the turns its research grew.
+  std::map<std::int32_t, std::map<std::string, std::int32_t>> done;
+  std::map<std::int32_t, POWER_STATE> before;
+  const SELF_PLAY_RUN run = self_play("Training 1939", 3, 16, [&](const CAMPAIGN& campaign) {
+    auto after = powers(campaign);
+    for (const auto& [id, was] : before) {
+      if (!was.moving) continue;
+      const POWER_STATE& now = after[id];
+      const std::int32_t side = campaign.country_array()->item(id)->alignment();
+      for (const UNIT* unit : now.queued) done[side]["buy"] += !was.queued.count(unit);
+      for (const auto& [unit, strength] : now.strength)
+        if (const auto old = was.strength.find(unit); old != was.strength.end())
+          done[side]["reinforce"] += strength > old->second;
+      done[side]["research"] += now.research > was.research;
+    }
+    before = std::move(after);
+  });
+  ASSERT_EQ(run.failure, "");
+  for (std::int32_t side : {1, 2})
+    for (const char* what : {"buy", "reinforce", "research"})
+      EXPECT_GT(done[side][what], 0) << (side == 1 ? "Axis " : "Allies ") << what << "\n" << run.summary;
 }
 
 }  // namespace

@@ -18,14 +18,19 @@
 #include "common/core/date.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
+#include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/plan_event.hpp"
 #include "common/model/country.hpp"
 #include "common/model/data_map_entry.hpp"
+#include "common/model/e.hpp"
+#include "common/model/options.hpp"
+#include "common/model/research.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
+#include "common/model/unit_build_struct.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/victory_event.hpp"
 #include "common/model/war_entry_event.hpp"
@@ -164,6 +169,30 @@ TEST(TrainingCampaign, UnitsStandOnValidTilesAndInTheirInitialLists) {
   EXPECT_EQ(forces[1], with(major, {9, 10, 14}));
   EXPECT_EQ(forces[2], major);
   EXPECT_EQ(forces[5], with(major, {12}));
+}
+
+// Each power starts with production points and earns, from the resources it
+// holds, enough for a corps within two turns and for research besides.
+TEST(TrainingCampaign, EveryPowerHasAnIncomeThatPaysForUnitsAndResearch) {
+  auto c = training();
+  ASSERT_TRUE(c);
+  auto options = std::make_shared<OPTIONS>();
+  options->make();
+  test::TempFolder folder;
+  GAME rules;
+  rules.make(c, options, folder.program());
+  for (std::int32_t id : {1, 2, 5}) {
+    const COUNTRY& power = *c->country_array()->item(id);
+    EXPECT_GT(power.mpp(), 0) << id;
+    EXPECT_GT(power.industrial_modifier(), 0) << id;
+    const float income = rules.calculate_military_production_points(id);
+    const std::int32_t corps = E::decode_integer(power.unit_build_info()->cost_array()->item(1));
+    const std::int32_t chit = power.research()->cost_array()->item(0);
+    EXPECT_GE(2 * income, static_cast<float>(corps)) << id;
+    EXPECT_GE(power.mpp() + 2 * income, static_cast<float>(corps + chit)) << id;
+  }
+  EXPECT_GT(rules.calculate_military_production_points(5), rules.calculate_military_production_points(2))
+      << "Germany out-produces France alone";
 }
 
 TEST(TrainingCampaign, ScriptsAreCompiledAndPassTheValidator) {
