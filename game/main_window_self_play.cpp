@@ -60,9 +60,6 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
   for (std::int32_t id = first_country_id; id <= last_country_id; ++id) surrendered[id] = campaign->country(id).surrendered();
   for (std::int32_t turn = 1; turn <= turns && !campaign->game_over(); ++turn) {
     const bool axis = campaign->axis_turn();
-    // The computer's side is the side to move: the opponent's scripts, plans
-    // and estimates take their side from it.
-    rules->options()->set_axis_ai(axis);
     const auto start = std::chrono::steady_clock::now();
     const std::int32_t combats_before = combats_resolved();
     // The computer holds the side on move: its scripted purchases, research,
