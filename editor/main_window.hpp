@@ -124,6 +124,15 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   // after it (set_redo_point); at most 50 edits are kept.
   void set_undo_point();
   void set_redo_point();
+  // Closes a change made outside a stroke (the repairs of a layer switch)
+  // as one edit: before is the campaign's snapshot from before it.
+  void record_edit(const ref<ANY>& before);
+  // Tells the author what the repairs since before took off the map: the
+  // status line always, a box as well when boxed (a layer switch, where
+  // nothing was drawn). True when anything was removed.
+  bool report_removals(const CAMPAIGN& before, bool boxed);
+  // Appends a snapshot as the newest undo point (history cut and capped).
+  void record_undo_snapshot(const ref<ANY>& snapshot);
   void undo_edit();
   void redo_edit();
   // Empties both lists: for the changes that cannot be undone.
