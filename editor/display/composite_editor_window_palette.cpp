@@ -131,7 +131,8 @@ void COMPOSITE_EDITOR_WINDOW::draw_sprite_array(std::int32_t first) {
       // Row i shows the picture of prototype i, the brush a click there
       // picks: the prototype lists need not be in picture order (the tile
       // list starts with the sea pictures).
-      const auto* prototype = dynamic_cast<const GAME_OBJECT*>(current_sprite_data_list_->i_th(i).get());
+      const auto* prototype =
+          i >= 1 ? dynamic_cast<const GAME_OBJECT*>(current_sprite_data_list_->i_th(i).get()) : nullptr;
       const std::int32_t picture = prototype ? prototype->index() : 0;
       if (current_sprite_array_ && picture >= 1 && picture <= current_sprite_array_->count()) {
         const window::SPRITE& sprite = *current_sprite_array_->item(picture);
