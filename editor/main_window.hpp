@@ -4,6 +4,7 @@
 // reach.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <typeinfo>
 #include <vector>
@@ -148,6 +149,9 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   void on_mouse_move(std::uint32_t keys, int x, int y) override;
   // Whether the window may close; asks the user.
   bool closeable();
+  // Called with the path of every campaign file a save has written (the
+  // tests check that the game can start it); empty: none.
+  static void set_save_observer(std::function<void(const std::string&)> observer);
 
   // --- repairs after an edit: silent, no undo point, no redraw ---
   void verify_integrity_of_tile_map();

@@ -161,7 +161,7 @@ void FileDialogWindow::on_ok() {
   const bool folder_kind = request_.kind == FileDialogRequest::Kind::FOLDER;
   if (name.empty()) {
     if (folder_kind) {
-      chosen_ = folder_;
+      chosen_ = folder_.size() > 1 ? folder_.substr(0, folder_.size() - 1) : folder_;
       end_dialog(1);
     }
     return;

@@ -181,7 +181,7 @@ TEST_F(OwnFileDialog, FoldersOpenAndTheChooserTakesTheFolderShownOrANewOne) {
             folder_ + "Europe.cgn");
   // A folder chooser: OK without a name takes the folder shown; a folder
   // row's name takes that folder; a new name makes it when allowed.
-  EXPECT_EQ(run(K::FOLDER, {ok()}), folder_);
+  EXPECT_EQ(run(K::FOLDER, {ok()}), folder_.substr(0, folder_.size() - 1));
   EXPECT_EQ(run(K::FOLDER, {row("[_Europe]"), ok()}), folder_ + "_Europe");
   EXPECT_EQ(run(K::FOLDER, {type("Fresh"), ok()}, true), folder_ + "Fresh");
   EXPECT_TRUE(is_folder(folder_ + "Fresh"));

@@ -110,19 +110,24 @@ std::string script_problem(editor::MAIN_WINDOW& window, CAMPAIGN& campaign) {
   return {};
 }
 
-// Sets what the editor derives from the tables, as closing its country
-// data dialog does (unit costs, combat values and levels, build limits,
-// movement costs, resource levels) and the units' facing, as Open does;
-// then runs every repair of the editor and refuses the campaign when one
-// changes anything: a shipped campaign must survive a layer switch, a
-// paint stroke or an import untouched.
-void check_repairs_keep(editor::MAIN_WINDOW& window, const ref<CAMPAIGN>& campaign) {
+// What the editor derives from the tables, as closing its country data
+// dialog does: unit costs, combat values and levels, build limits, movement
+// costs, resource levels.
+void derive_table_values(editor::MAIN_WINDOW& window) {
   window.verify_integrity_of_unit_cost_values();
   window.verify_integrity_of_unit_build_info();
   window.verify_integrity_of_unit_combat_target_info();
   window.verify_integrity_of_movement_cost_values();
   window.verify_integrity_of_resource_research_values();
   window.verify_integrity_of_unit_research_values();
+}
+
+// Sets the derived values and the units' facing (as Open does), then runs
+// every repair of the editor and refuses the campaign when one changes
+// anything: a shipped campaign must survive a layer switch, a paint stroke
+// or an import untouched.
+void check_repairs_keep(editor::MAIN_WINDOW& window, const ref<CAMPAIGN>& campaign) {
+  derive_table_values(window);
   window.verify_mirror_status_of_unit_map();
   const ref<ANY> before = deep_twin(std::static_pointer_cast<ANY>(campaign));
   window.verify_integrity_of_tile_map();
@@ -134,12 +139,7 @@ void check_repairs_keep(editor::MAIN_WINDOW& window, const ref<CAMPAIGN>& campai
   window.verify_integrity_of_capitals_list();
   window.verify_integrity_of_industrial_centers_list();
   window.verify_mirror_status_of_unit_map();
-  window.verify_integrity_of_unit_cost_values();
-  window.verify_integrity_of_unit_build_info();
-  window.verify_integrity_of_unit_combat_target_info();
-  window.verify_integrity_of_movement_cost_values();
-  window.verify_integrity_of_resource_research_values();
-  window.verify_integrity_of_unit_research_values();
+  derive_table_values(window);
   if (deep_equal(before, campaign)) return;
   const auto changes = editor::REPAIR_REPORT::differences(*std::static_pointer_cast<CAMPAIGN>(before), *campaign);
   throw std::runtime_error("the editor's repairs change the campaign: " +
