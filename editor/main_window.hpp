@@ -4,6 +4,7 @@
 // reach.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <typeinfo>
 #include <vector>
@@ -124,6 +125,15 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   // after it (set_redo_point); at most 50 edits are kept.
   void set_undo_point();
   void set_redo_point();
+  // Closes a change made outside a stroke (the repairs of a layer switch)
+  // as one edit: before is the campaign's snapshot from before it.
+  void record_edit(const ref<ANY>& before);
+  // Tells the author what the repairs since before took off the map: the
+  // status line always, a box as well when boxed (a layer switch, where
+  // nothing was drawn). True when anything was removed.
+  bool report_removals(const CAMPAIGN& before, bool boxed);
+  // Appends a snapshot as the newest undo point (history cut and capped).
+  void record_undo_snapshot(const ref<ANY>& snapshot);
   void undo_edit();
   void redo_edit();
   // Empties both lists: for the changes that cannot be undone.
@@ -139,6 +149,9 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   void on_mouse_move(std::uint32_t keys, int x, int y) override;
   // Whether the window may close; asks the user.
   bool closeable();
+  // Called with the path of every campaign file a save has written (the
+  // tests check that the game can start it); empty: none.
+  static void set_save_observer(std::function<void(const std::string&)> observer);
 
   // --- repairs after an edit: silent, no undo point, no redraw ---
   void verify_integrity_of_tile_map();

@@ -10,6 +10,7 @@
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 #include "editor/main_window.hpp"
+#include "editor/map_edit_rules.hpp"
 
 namespace qv7::editor {
 
@@ -25,6 +26,7 @@ void verify_positions(const CAMPAIGN& campaign, std::int32_t width, std::int32_t
     const ref<POSITIONS>& held = (must(must(campaign.country_array()).item(c)).*list_of)();
     if (!held || held->is_empty()) continue;
     POSITIONS& list = *held;
+    const std::int32_t cursor = list.index();
     for (list.start(); !list.after() && !list.is_empty();) {
       const MAP_POSITION& p = must(list.item());
       const bool on_map = p.x() >= 0 && p.x() < width && p.y() >= 0 && p.y() < height;
@@ -41,6 +43,7 @@ void verify_positions(const CAMPAIGN& campaign, std::int32_t width, std::int32_t
         list.remove();
       }
     }
+    restore_cursor(list, cursor);
   }
 }
 

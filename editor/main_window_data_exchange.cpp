@@ -107,7 +107,8 @@ void MAIN_WINDOW::export_data() {
     import_export_path_ = *chosen;
     export_data_dialog().run_modal();
   }
-  if (!chosen || *chosen != default_folder) plat::remove_empty_folder(default_folder);
+  // The proposed folder goes again unless something was written into it.
+  plat::remove_empty_folder(default_folder);
 }
 
 void MAIN_WINDOW::restore_undo_point() {

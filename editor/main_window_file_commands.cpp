@@ -284,6 +284,19 @@ void MAIN_WINDOW::save_campaign() {
   change_cursor_to_default();
 }
 
+namespace {
+
+std::function<void(const std::string&)>& save_observer() {
+  static std::function<void(const std::string&)> observer;
+  return observer;
+}
+
+}  // namespace
+
+void MAIN_WINDOW::set_save_observer(std::function<void(const std::string&)> observer) {
+  save_observer() = std::move(observer);
+}
+
 bool MAIN_WINDOW::save_core(bool save_as) {
   CAMPAIGN& campaign = must(must(game()).campaign());
   randomize_full_tile_sprite_indexes();
@@ -305,6 +318,7 @@ bool MAIN_WINDOW::save_core(bool save_as) {
   clear_undo_history();
   set_last_saved_campaign(deep_twin(game()->campaign()));
   save_stored_ = true;
+  if (save_observer()) save_observer()(file_name_);
   return true;
 }
 

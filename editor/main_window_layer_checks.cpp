@@ -1,5 +1,6 @@
 // Repairs of the tile, river, terrain, resource and weather layers after an
-// edit: every entry that no longer fits the tiles under it is cleared.
+// edit: every entry that no longer fits the tiles under it is cleared; and
+// the report that tells the author what a repair took away.
 
 #include "common/core/failure.hpp"
 #include "common/game_rules/game.hpp"
@@ -10,6 +11,9 @@
 #include "common/model/weather.hpp"
 #include "editor/map_edit_rules.hpp"
 #include "editor/main_window.hpp"
+#include "editor/repair_report.hpp"
+#include "platform/ui/message_box.hpp"
+#include "platform/ui/status_bar.hpp"
 
 namespace qv7::editor {
 
@@ -109,6 +113,18 @@ void MAIN_WINDOW::verify_integrity_of_weather_map() {
   } catch (...) {
     rescue("verify_integrity_of_weather_map");
   }
+}
+
+bool MAIN_WINDOW::report_removals(const CAMPAIGN& before, bool boxed) {
+  const std::vector<std::string> removed = REPAIR_REPORT::removed(before, must(must(game()).campaign()));
+  if (removed.empty()) return false;
+  const std::string text = "Removed as it no longer fits its tile: " + REPAIR_REPORT::summary(removed, 8);
+  status_bar().set_text(0, text + ". Undo puts it back.");
+  if (boxed) {
+    message_box().show(text + ".\t\n\nUndo (Edit menu) puts " + (removed.size() == 1 ? "it" : "them") + " back.\t",
+                       localized_text("#EDITOR_TITLE="), plat::MB_OK | plat::MB_ICONINFORMATION, this);
+  }
+  return true;
 }
 
 }  // namespace qv7::editor

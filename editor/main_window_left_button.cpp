@@ -30,6 +30,7 @@ namespace {
 
 ref<ANY> twin(const ref<ANY>& layer) { return deep_twin(layer); }
 
+
 }  // namespace
 
 void MAIN_WINDOW::on_left_button_down(std::uint32_t, int x, int y) {
@@ -129,27 +130,12 @@ void MAIN_WINDOW::draw_at(const MAP_POSITION& position) {
     return;
   }
   if (menu_checked(40026)) {
-    const ref<ANY> tiles_before = twin(campaign.tile_map());
-    const ref<ANY> terrain_before = twin(campaign.terrain_map());
-    const ref<ANY> resources_before = twin(campaign.resource_map());
-    const auto brush = std::dynamic_pointer_cast<TILE>(last_sprite_selected());
-    if (!brush) return;
+    // A click paints as the first tile of a stroke does, in an undo step
+    // of its own.
+    if (!std::dynamic_pointer_cast<TILE>(last_sprite_selected())) return;
     set_undo_point();
-    campaign.tile_map()->put_at(deep_twin(brush), x, y);
-    verify_integrity_of_river_map();
-    verify_integrity_of_terrain_map();
-    verify_integrity_of_resource_map();
-    verify_integrity_of_unit_map();
-    verify_integrity_of_weather_map();
-    verify_integrity_of_capitals_list();
-    verify_integrity_of_industrial_centers_list();
-    draw_map_layers_on_map_surface();
-    draw_map_to_screen();
-    draw_update_mini_map_dc(position);
+    draw_step(position);
     draw_map_position_text_to_screen(x, y);
-    reset_script_stamps(!deep_equal(tiles_before, campaign.tile_map()),
-                        !deep_equal(terrain_before, campaign.terrain_map()),
-                        !deep_equal(resources_before, campaign.resource_map()));
     return;
   }
   // Rivers and terrain.

@@ -8,6 +8,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/game_object.hpp"
+#include "common/store/object_store.hpp"
 #include "editor/dialogs/add_unit_dialog.hpp"
 #include "editor/display/editor_ini.hpp"
 #include "editor/display/map_window.hpp"
@@ -134,10 +135,17 @@ void MAIN_WINDOW::edit_layer(std::int32_t item) {
   if (!unit_layer && prototypes && !prototypes->is_empty()) brush = deep_twin(prototypes->first());
   set_last_sprite_selected(brush);
   if (item != 40026) {
+    // A sound campaign comes through unchanged; whatever the repairs do
+    // change is one edit the author can undo, and a removal is told.
+    const ref<ANY> before = deep_twin(std::static_pointer_cast<ANY>(must(game()).campaign()));
     verify_integrity_of_river_map();
     verify_integrity_of_terrain_map();
     verify_integrity_of_resource_map();
     verify_integrity_of_unit_map();
+    if (!deep_equal(before, must(game()).campaign())) {
+      record_edit(before);
+      report_removals(*std::static_pointer_cast<CAMPAIGN>(before), true);
+    }
   }
   draw_map_layers_on_map_surface();
   if (!unit_layer) {
@@ -230,7 +238,12 @@ void MAIN_WINDOW::set_unit_style(std::int32_t item) {
   initialize_unit_surface();
   if (menu_checked(40030)) set_current_layer_sprites(unit_sheet().surface, unit_sheet().sprites);
   EDITOR_INI(*this).replace("#3D_UNITS=", item == 40050 ? 1 : 0);
+  // The facing follows the style shown; a campaign that was as saved before
+  // the switch still counts as saved, so looking never asks to save.
+  const ref<ANY> campaign = must(game()).campaign();
+  const bool as_saved = deep_equal(campaign, last_saved_campaign());
   verify_mirror_status_of_unit_map();
+  if (as_saved) set_last_saved_campaign(deep_twin(campaign));
   draw_map_layers_on_map_surface();
   draw_map_to_screen();
   change_cursor_to_default();

@@ -16,6 +16,7 @@
 #include "common/model/unit.hpp"
 #include "editor/map_edit_rules.hpp"
 #include "editor/main_window.hpp"
+#include "editor/repair_report.hpp"
 #include "platform/ui/menu.hpp"
 #include "platform/ui/message_box.hpp"
 #include "platform/ui/status_bar.hpp"
@@ -188,7 +189,10 @@ void MAIN_WINDOW::draw_step(const MAP_POSITION& position) {
     const ref<ANY> tiles_before = twin_of(campaign.tile_map());
     const ref<ANY> terrain_before = twin_of(campaign.terrain_map());
     const ref<ANY> resources_before = twin_of(campaign.resource_map());
-    campaign.tile_map()->put_at(copy_of(brush), x, y);
+    const ref<CAMPAIGN> layers_before = REPAIR_REPORT::layers_of(campaign);
+    const ref<TILE> painted = std::dynamic_pointer_cast<TILE>(copy_of(brush));
+    give_painted_tile_an_owner(*campaign.tile_map(), *painted, campaign.tile_map()->item_at(x, y).get(), x, y);
+    campaign.tile_map()->put_at(painted, x, y);
     verify_integrity_of_river_map();
     verify_integrity_of_terrain_map();
     verify_integrity_of_resource_map();
@@ -199,6 +203,7 @@ void MAIN_WINDOW::draw_step(const MAP_POSITION& position) {
     draw_map_layers_on_map_surface();
     draw_map_to_screen();
     draw_update_mini_map_dc(position);
+    report_removals(*layers_before, false);
     reset_script_stamps(!deep_equal(tiles_before, campaign.tile_map()),
                         !deep_equal(terrain_before, campaign.terrain_map()),
                         !deep_equal(resources_before, campaign.resource_map()));

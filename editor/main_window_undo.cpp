@@ -31,24 +31,37 @@ void drop_first(LINKED_LIST<ref<ANY>>& list) {
 
 void MAIN_WINDOW::set_undo_point() {
   try {
-    LINKED_LIST<ref<ANY>>& undo = *undo_list();
-    LINKED_LIST<ref<ANY>>& redo = *redo_list();
-    // A step still waiting for its redo point is closed first, so that the
-    // two lists stay aligned entry by entry.
-    if (redo.count() < undo.count()) set_redo_point();
-    if (undo.count() != undo_point()) {
-      cut_after(undo, undo_point());
-      cut_after(redo, undo_point());
-    }
-    if (undo.count() >= history_limit) {
-      drop_first(undo);
-      drop_first(redo);
-    }
-    undo.extend(deep_twin(std::static_pointer_cast<ANY>(must(game()).campaign())));
-    set_undo_point_count(undo.count());
+    record_undo_snapshot(deep_twin(std::static_pointer_cast<ANY>(must(game()).campaign())));
   } catch (...) {
     rescue("set_undo_point");
   }
+}
+
+void MAIN_WINDOW::record_edit(const ref<ANY>& before) {
+  try {
+    record_undo_snapshot(before);
+    set_redo_point();
+  } catch (...) {
+    rescue("record_edit");
+  }
+}
+
+void MAIN_WINDOW::record_undo_snapshot(const ref<ANY>& snapshot) {
+  LINKED_LIST<ref<ANY>>& undo = *undo_list();
+  LINKED_LIST<ref<ANY>>& redo = *redo_list();
+  // A step still waiting for its redo point is closed first, so that the
+  // two lists stay aligned entry by entry.
+  if (redo.count() < undo.count()) set_redo_point();
+  if (undo.count() != undo_point()) {
+    cut_after(undo, undo_point());
+    cut_after(redo, undo_point());
+  }
+  if (undo.count() >= history_limit) {
+    drop_first(undo);
+    drop_first(redo);
+  }
+  undo.extend(snapshot);
+  set_undo_point_count(undo.count());
 }
 
 void MAIN_WINDOW::set_redo_point() {

@@ -130,6 +130,7 @@ void MAIN_WINDOW::verify_integrity_of_unit_map() {
       if (!((minor.parent_id() == 7 || !country_at_war(minor)) && !minor.annexed())) continue;
       if (!minor.initial_units_list() || minor.initial_units_list()->is_empty()) continue;
       auto& list = *minor.initial_units_list();
+      const std::int32_t cursor = list.index();
       for (list.start(); !list.after();) {
         const DATA_MAP_ENTRY& entry = must(list.item());
         const std::int32_t x = entry.x();
@@ -159,6 +160,7 @@ void MAIN_WINDOW::verify_integrity_of_unit_map() {
           units.put_at(unit_ref, x, y);
         list.forth();
       }
+      restore_cursor(list, cursor);
     }
   } catch (...) {
     rescue("verify_integrity_of_unit_map");

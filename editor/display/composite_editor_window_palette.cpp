@@ -128,8 +128,14 @@ void COMPOSITE_EDITOR_WINDOW::draw_sprite_array(std::int32_t first) {
         if (result != plat::DD_OK) log_directx_failure("draw_sprite_array(0)", result);
       }
       if (r > 1) separator(y);
-      if (current_sprite_array_ && i >= 1 && i <= current_sprite_array_->count()) {
-        const window::SPRITE& sprite = *current_sprite_array_->item(i);
+      // Row i shows the picture of prototype i, the brush a click there
+      // picks: the prototype lists need not be in picture order (the tile
+      // list starts with the sea pictures).
+      const auto* prototype =
+          i >= 1 ? dynamic_cast<const GAME_OBJECT*>(current_sprite_data_list_->i_th(i).get()) : nullptr;
+      const std::int32_t picture = prototype ? prototype->index() : 0;
+      if (current_sprite_array_ && picture >= 1 && picture <= current_sprite_array_->count()) {
+        const window::SPRITE& sprite = *current_sprite_array_->item(picture);
         if (menu_checked(resource_layer_item)) {
           blit_sprite_to_buffer(current_sprite_surface_, sprite, box.left + 1, y - 13, "draw_sprite_array(1)");
         } else if (menu_checked(unit_layer_item)) {

@@ -6,6 +6,7 @@
 #include "editor/display/composite_editor_window.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/shell/spawn.hpp"
+#include "platform/ui/message_box.hpp"
 
 namespace qv7::editor {
 
@@ -14,6 +15,10 @@ void COMPOSITE_EDITOR_WINDOW::open_with(const std::vector<std::string>& program,
   if (plat::open_with(program, host_file)) return;
   const std::string name = program.empty() ? "the default opener" : program.front();
   std::fprintf(stderr, "editor: %s could not be started for %s\n", name.c_str(), host_file.c_str());
+  // The author sees it too, not only a terminal.
+  const std::string reason = plat::is_file(file) ? name + " could not be started for" : "There is no file";
+  message_box().show(reason + " \"" + file + "\".\t", localized_text("#EDITOR_TITLE="),
+                     plat::MB_OK | plat::MB_ICONWARNING, this);
 }
 
 }  // namespace qv7::editor

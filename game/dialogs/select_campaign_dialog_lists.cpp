@@ -5,6 +5,7 @@
 #include "common/core/failure.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/economy.hpp"
+#include "common/rules/campaign_consistency.hpp"
 #include "game/dialogs/select_campaign_dialog.hpp"
 #include "game/main_window.hpp"
 #include "platform/fs/fs.hpp"
@@ -65,9 +66,13 @@ void SELECT_CAMPAIGN_DIALOG::set_campaign_lists() {
     for (const std::string& file : files) {
       campaign_ = read_campaign(file);
       campaign_name_list_.push_back(file.substr(0, file.size() - 4));
-      if (!campaign_) {
+      // A campaign that breaks what the game relies on is listed with its
+      // first fault and refused at the start, rather than failing later.
+      const std::string fault = campaign_ ? CAMPAIGN_CONSISTENCY::first_fault(*campaign_) : std::string();
+      if (!campaign_ || !fault.empty()) {
         campaign_date_list_.push_back("");
-        campaign_description_list_.push_back(window.localized_text("#FILE_READ_ERROR="));
+        campaign_description_list_.push_back(window.localized_text("#FILE_READ_ERROR=") +
+                                             (fault.empty() ? "" : " (" + fault + ")"));
         for (auto& line : info_lists_) line.push_back("");
         continue;
       }

@@ -2,6 +2,7 @@
 // the two commands of the campaign selection.
 #include "common/core/failure.hpp"
 #include "common/model/campaign.hpp"
+#include "common/rules/campaign_consistency.hpp"
 #include "game/dialogs/campaign_customizations.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/select_campaign_dialog.hpp"
@@ -42,7 +43,8 @@ void SELECT_CAMPAIGN_DIALOG::on_menu_command(int id) {
       const std::string name = campaign_name_list_[last_item_selected_ - 1];
       set_custom_paths_and_verify_customizations(execution_path_ + campaigns_text() + "\\_" + name + "\\");
       campaign_ = read_campaign(name + ".cgn");
-      if (!campaign_) {
+      if (!campaign_ || !CAMPAIGN_CONSISTENCY::first_fault(*campaign_).empty()) {
+        campaign_ = nullptr;
         refuse();
         return;
       }

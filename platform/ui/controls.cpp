@@ -93,6 +93,12 @@ void ListBox::on_left_button_down(std::uint32_t, int, int y) {
   if (parent()) parent()->notify(*this, LBN_SELCHANGE);
 }
 
+void ListBox::on_left_button_double_click(std::uint32_t keys, int x, int y) {
+  on_left_button_down(keys, x, y);
+  const std::int32_t row = top_row_ + (y - 2) / row_height;
+  if (y >= 2 && row < count() && parent()) parent()->notify(*this, LBN_DBLCLK);
+}
+
 void ListBox::on_key_down(int virtual_key, std::uint32_t) {
   if (count() == 0) return;
   std::int32_t row = selected_;

@@ -14,6 +14,7 @@
 namespace plat {
 
 inline constexpr int LBN_SELCHANGE = 1;
+inline constexpr int LBN_DBLCLK = 2;
 inline constexpr int BN_CLICKED = 0;
 
 class ListBox : public Window {
@@ -35,6 +36,8 @@ class ListBox : public Window {
 
   void on_paint() override;
   void on_left_button_down(std::uint32_t keys, int x, int y) override;
+  // A double click on a row tells the parent LBN_DBLCLK after selecting it.
+  void on_left_button_double_click(std::uint32_t keys, int x, int y) override;
   // Up and Down move the selection by a row, Home and End to the first and
   // last row, each telling the parent as a click does.
   void on_key_down(int virtual_key, std::uint32_t key_data) override;

@@ -23,6 +23,8 @@ void Edit::changed() {
 void Edit::set_text(const std::string& text) {
   text_ = text.substr(0, static_cast<std::size_t>(limit_));
   sel_start_ = sel_end_ = 0;
+  // A shown field displays the new text at once (arrow buttons set it).
+  if (exists()) invalidate();
   changed();
 }
 

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "platform/fs/fs.hpp"
-#include "platform/ui/controls.hpp"
-#include "platform/ui/dialog.hpp"
-#include "platform/ui/edit.hpp"
+#include "platform/ui/message_box.hpp"
+#include "platform/ui/standard_dialog_frame.hpp"
+#include "platform/win/system_metrics.hpp"
+#include "platform/win/win_constants.hpp"
 #include "platform/win/window.hpp"
 
 namespace plat {
@@ -31,66 +32,186 @@ bool same_folded(const std::string& a, const std::string& b) {
   return true;
 }
 
-// The layer's own dialog: the folder's matching entries, a name field,
-// OK and Cancel.
-class FILE_DIALOG_WINDOW : public Dialog {
- public:
-  explicit FILE_DIALOG_WINDOW(const FileDialogRequest& request) : request_(request) {}
+FileDialogWindow*& running() {
+  static FileDialogWindow* dialog = nullptr;
+  return dialog;
+}
 
-  void setup_dialog() override {
-    const Rect r = client_rect();
-    list_.create_control(*this, 100, Rect{8, 8, r.width() - 8, r.height() - 64});
-    name_.create_control(*this, Rect{8, r.height() - 56, r.width() - 8, r.height() - 36}, 101);
-    ok_.create_control(*this, 1, Rect{r.width() - 168, r.height() - 30, r.width() - 92, r.height() - 8}, "OK");
-    cancel_.create_control(*this, 2, Rect{r.width() - 84, r.height() - 30, r.width() - 8, r.height() - 8}, "Cancel");
-    const std::string folder = with_separator(request_.initial_folder);
-    for (const std::string& entry : list_folder(folder)) {
-      const bool folder_entry = is_folder(folder + entry);
-      const bool wanted = request_.kind == FileDialogRequest::Kind::FOLDER
-                              ? folder_entry
-                              : !folder_entry && matches_file_pattern(entry, request_.filter_pattern);
-      if (wanted) list_.insert_string(-1, entry);
-    }
-    name_.set_text(request_.initial_name);
+std::string default_title(FileDialogRequest::Kind kind) {
+  switch (kind) {
+    case FileDialogRequest::Kind::OPEN: return "Open";
+    case FileDialogRequest::Kind::SAVE: return "Save As";
+    default: return "Choose a folder";
   }
+}
 
-  void notify(Window& control, int) override {
-    if (&control == &list_ && list_.cur_sel() >= 0) name_.set_text(list_.text(list_.cur_sel()));
-  }
+// The folder above one (both with a final separator).
+std::string parent_of(const std::string& folder) {
+  const std::size_t end = folder.size() >= 2 ? folder.rfind('\\', folder.size() - 2) : std::string::npos;
+  return end == std::string::npos ? folder : folder.substr(0, end + 1);
+}
 
-  void on_menu_command(int id) override {
-    if (id == 1) {
-      chosen_ = name_.text();
-      end_dialog(1);
-    } else if (id == 2) {
-      end_dialog(2);
-    }
-  }
+bool inside(const std::string& folder, const std::string& root) {
+  return folder.size() >= root.size() && same_folded(folder.substr(0, root.size()), root);
+}
 
-  const std::string& chosen() const { return chosen_; }
+// One file or folder name, as typed into the name field.
+bool one_name(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == std::string::npos;
+}
 
- private:
-  FileDialogRequest request_;
-  ListBox list_;
-  Edit name_;
-  PushButton ok_;
-  PushButton cancel_;
-  std::string chosen_;
-};
+constexpr const char* up_row = "[..]";
 
 std::optional<std::string> own_dialog(const FileDialogRequest& request) {
   if (!request.owner || !request.owner->exists()) return std::nullopt;
-  FILE_DIALOG_WINDOW dialog(request);
+  FileDialogWindow dialog(request);
   DialogTemplate shape;
-  shape.width_units = 200;
-  shape.height_units = 160;
+  shape.width_units = 220;
+  shape.height_units = 170;
+  shape.style = WS_POPUP;
   dialog.make(request.owner, shape);
-  if (dialog.run_modal() != 1 || dialog.chosen().empty()) return std::nullopt;
-  if (request.kind == FileDialogRequest::Kind::FOLDER) return with_separator(request.initial_folder) + dialog.chosen();
+  FileDialogWindow* outer = running();
+  running() = &dialog;
+  const std::int32_t result = dialog.run_modal();
+  running() = outer;
+  if (result != 1) return std::nullopt;
   return dialog.chosen();
 }
 
 }  // namespace
+
+FileDialogWindow::FileDialogWindow(const FileDialogRequest& request) : request_(request) {
+  if (request_.title.empty()) request_.title = default_title(request_.kind);
+  folder_ = with_separator(request_.initial_folder);
+  // Navigation stays within the program folder (the working folder), or
+  // within the folder asked for when that lies elsewhere.
+  root_ = with_separator(current_folder());
+  if (root_.empty() || !inside(folder_, root_)) root_ = folder_;
+}
+
+FileDialogWindow* running_file_dialog() { return running(); }
+
+void FileDialogWindow::setup_dialog() {
+  const Point size = StandardDialogFrame::outer_size(220, 170);
+  move(get_system_metrics(SM_CXSCREEN) / 2 - size.x / 2, get_system_metrics(SM_CYSCREEN) / 2 - size.y / 2, size.x,
+       size.y, true);
+  folder_text_.create_control(*this, 102, StandardDialogFrame::control_rect(7, 5, 206, 10));
+  list_.create_control(*this, 100, StandardDialogFrame::control_rect(7, 17, 206, 104));
+  name_label_.create_control(*this, 103, StandardDialogFrame::control_rect(7, 128, 30, 10), "Name:");
+  name_.create_control(*this, StandardDialogFrame::control_rect(38, 126, 175, 12), 101);
+  ok_.create_control(*this, 1, StandardDialogFrame::control_rect(109, 148, 50, 14), "OK");
+  cancel_.create_control(*this, 2, StandardDialogFrame::control_rect(163, 148, 50, 14), "Cancel");
+  name_.set_limit_text(255);
+  open_folder(folder_);
+  name_.set_box_text(request_.initial_name);
+  name_.select_all();
+  name_.set_focus();
+}
+
+void FileDialogWindow::on_paint() { StandardDialogFrame::paint(*this, request_.title); }
+
+std::optional<Color> FileDialogWindow::background_color() const {
+  return Color::from_pixel(StandardDialogFrame::face);
+}
+
+void FileDialogWindow::on_left_button_down(std::uint32_t, int x, int y) {
+  if (StandardDialogFrame::close_box(*this).contains(x, y)) end_dialog(2);
+}
+
+void FileDialogWindow::open_folder(const std::string& folder) {
+  folder_ = with_separator(folder);
+  folder_text_.set_text(folder_);
+  list_.reset_content();
+  if (!same_folded(folder_, root_)) list_.insert_string(-1, up_row);
+  std::vector<std::string> files;
+  for (const std::string& entry : list_folder(folder_)) {
+    if (is_folder(folder_ + entry)) {
+      list_.insert_string(-1, "[" + entry + "]");
+    } else if (request_.kind != FileDialogRequest::Kind::FOLDER && matches_file_pattern(entry, request_.filter_pattern)) {
+      files.push_back(entry);
+    }
+  }
+  for (const std::string& file : files) list_.insert_string(-1, file);
+  invalidate();
+}
+
+void FileDialogWindow::notify(Window& control, int code) {
+  if (&control != &list_ || list_.cur_sel() < 0) return;
+  const std::string row = list_.text(list_.cur_sel());
+  const bool folder_row = row.size() > 2 && row.front() == '[' && row.back() == ']';
+  const std::string name = row == up_row ? ".." : folder_row ? row.substr(1, row.size() - 2) : row;
+  if (code == LBN_DBLCLK && folder_row) {
+    open_folder(name == ".." ? parent_of(folder_) : folder_ + name);
+    name_.set_box_text("");
+    return;
+  }
+  name_.set_box_text(name);
+}
+
+void FileDialogWindow::on_menu_command(int id) {
+  if (id == 1) {
+    on_ok();
+  } else if (id == 2) {
+    end_dialog(2);
+  }
+}
+
+void FileDialogWindow::on_ok() {
+  const std::string name = name_.text();
+  const bool folder_kind = request_.kind == FileDialogRequest::Kind::FOLDER;
+  if (name.empty()) {
+    if (folder_kind) {
+      chosen_ = folder_.size() > 1 ? folder_.substr(0, folder_.size() - 1) : folder_;
+      end_dialog(1);
+    }
+    return;
+  }
+  const MessageBox box;
+  if (name == "..") {
+    if (!same_folded(folder_, root_)) open_folder(parent_of(folder_));
+    name_.set_box_text("");
+    return;
+  }
+  if (!one_name(name)) {
+    box.show("\"" + name + "\" is not a file or folder name.\t", request_.title, MB_OK | MB_ICONWARNING, this);
+    return;
+  }
+  const std::string path = folder_ + name;
+  if (is_folder(path)) {
+    if (folder_kind) {
+      chosen_ = path;
+      end_dialog(1);
+      return;
+    }
+    open_folder(path);
+    name_.set_box_text("");
+    return;
+  }
+  if (folder_kind) {
+    if (!request_.new_folder_button) {
+      box.show("There is no folder \"" + name + "\" here.\t", request_.title, MB_OK | MB_ICONWARNING, this);
+      return;
+    }
+    create_folders(path);
+    chosen_ = path;
+    end_dialog(1);
+    return;
+  }
+  std::string file = path;
+  if (request_.kind == FileDialogRequest::Kind::SAVE && !request_.default_extension.empty() &&
+      name.find('.') == std::string::npos)
+    file += "." + request_.default_extension;
+  if (request_.kind == FileDialogRequest::Kind::OPEN && (request_.flags & OFN_FILEMUSTEXIST) != 0 && !is_file(file)) {
+    box.show("There is no file \"" + name + "\" here.\t", request_.title, MB_OK | MB_ICONWARNING, this);
+    return;
+  }
+  if (request_.kind == FileDialogRequest::Kind::SAVE && is_file(file) &&
+      box.show(file.substr(file.rfind('\\') + 1) + " already exists.\t\nDo you want to replace it?\t", request_.title,
+               MB_YESNO | MB_ICONWARNING, this) != IDYES)
+    return;
+  chosen_ = file;
+  end_dialog(1);
+}
 
 bool matches_file_pattern(const std::string& name, const std::string& pattern) {
   if (pattern.empty() || pattern == "*" || pattern == "*.*") return true;

@@ -2,8 +2,8 @@
 // The open-file, save-file and folder selection dialogs. Paths go in and
 // come out in the program's form ("\home\author\qv7\Campaigns\x.cgn"). The
 // dialog is shown by a replaceable presenter, as message boxes are: tests
-// install an answerer; the default shows the layer's own dialog (a list of
-// the folder's entries matching the filter, a name field, OK and Cancel).
+// install an answerer; the default shows the layer's own dialog
+// (FileDialogWindow below).
 // The answer is checked the way the program's callers rely on: an open
 // dialog that must find an existing file answers only such a file, a save
 // dialog appends the default extension to a name without one.
@@ -12,6 +12,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "platform/ui/controls.hpp"
+#include "platform/ui/dialog.hpp"
+#include "platform/ui/edit_box.hpp"
+#include "platform/ui/static_text.hpp"
 
 namespace plat {
 
@@ -33,6 +38,53 @@ struct FileDialogRequest {
   bool new_folder_button = false;  // folder selection: may make a folder
   Window* owner = nullptr;
 };
+
+// The layer's own dialog: a frame with the request's title, the folder
+// shown, a list of its sub-folders ("[name]", and "[..]" for the folder
+// above while inside the program folder) and of its files matching the
+// filter, a name field that takes typing, OK and Cancel. A click on a row
+// puts its name into the field ("[..]" as ".."), a double click on a
+// folder opens it. OK with a name: ".." opens the folder above, a
+// sub-folder of that name is opened (a folder chooser answers it; with
+// new_folder_button a new name makes the folder), a file is answered,
+// after asking before a save replaces it; OK without a name in a folder
+// chooser answers the folder shown. A typed name is one file or folder
+// name: no separators, no ".".
+class FileDialogWindow : public Dialog {
+ public:
+  explicit FileDialogWindow(const FileDialogRequest& request);
+
+  void setup_dialog() override;
+  void on_paint() override;
+  std::optional<Color> background_color() const override;
+  void on_left_button_down(std::uint32_t keys, int x, int y) override;
+  void notify(Window& control, int code) override;
+  void on_menu_command(int id) override;
+
+  // The folder shown, with a final "\".
+  const std::string& folder() const { return folder_; }
+  void open_folder(const std::string& folder);
+  ListBox& entries() { return list_; }
+  EditBox& name_field() { return name_; }
+  const std::optional<std::string>& chosen() const { return chosen_; }
+
+ private:
+  FileDialogRequest request_;
+  std::string root_;
+  std::string folder_;
+  StaticText folder_text_;
+  ListBox list_;
+  StaticText name_label_;
+  EditBox name_;
+  PushButton ok_;
+  PushButton cancel_;
+  std::optional<std::string> chosen_;
+
+  void on_ok();
+};
+
+// The layer's dialog while it runs (for tests that drive it), else null.
+FileDialogWindow* running_file_dialog();
 
 // The chosen path (program form), or nothing when cancelled.
 using FileDialogPresenter = std::function<std::optional<std::string>(const FileDialogRequest&)>;

@@ -171,6 +171,31 @@ TEST_F(CampaignCommands, NewPaintSaveAsAndOpenAgainLoseNothing) {
   EXPECT_EQ(read->unit_map()->item_at(4, 3)->country_id(), 5);
 }
 
+// A brush of nobody's land painted on the map: the land it replaces keeps
+// its owner, land beside it lends its owner, land alone is neutral; the
+// campaign saved then is one the game starts (every save is checked so).
+TEST_F(CampaignCommands, PaintedLandGetsAnOwnerAndTheSavedCampaignCanBeStarted) {
+  editor::MAIN_WINDOW& w = started();
+  new_campaign();
+  paint_germany();
+  window->on_menu_command(40026);
+  window->set_last_sprite_selected(prototype<TILE>(
+      window->tile_sprite_data_list(), [](const TILE& t) { return t.type_id() == 3 && t.country_id() == 0; }));
+  struct CASE {
+    std::int32_t x, y, owner;
+  };
+  for (const CASE c : {CASE{4, 4, 5}, CASE{7, 3, 5}, CASE{10, 8, 7}}) {
+    click(c.x, c.y);
+    const TILE& painted = *campaign().tile_map()->item_at(c.x, c.y);
+    EXPECT_EQ(painted.type_id(), 3) << c.x << "," << c.y;
+    EXPECT_EQ(painted.country_id(), c.owner) << c.x << "," << c.y;
+    EXPECT_EQ(painted.control_id(), c.owner) << c.x << "," << c.y;
+  }
+  choose(path("Coast"));
+  w.on_menu_command(40004);
+  EXPECT_EQ(w.file_name(), path("Coast.cgn"));
+}
+
 TEST_F(CampaignCommands, TheSaveQuestionLetsACampaignGoOnlyOnNoOrAStoredSave) {
   editor::MAIN_WINDOW& w = started();
   new_campaign();

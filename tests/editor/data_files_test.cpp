@@ -143,6 +143,97 @@ class DataFilesTest : public DataDialogFixture {
   }
 };
 
+// The author's way: Export takes the folder it proposes with OK, Import's
+// folder dialog opens that folder from the list, each data dialog is left
+// with OK after Select All (or with Cancel, which changes nothing), and
+// both say how many files they moved.
+TEST_F(DataFilesTest, ExportThenImportThroughTheDialogsAloneWithCancelAndAClosingReport) {
+  open_source();
+  w->set_file_name(w->execution_path() + "Campaigns\\Source.cgn");
+  plat::set_file_dialog_presenter(nullptr);
+  plat::set_message_box_presenter([this](const plat::MessageBoxRequest& r) {
+    boxes.push_back(r);
+    return r.buttons() == plat::MB_YESNO ? plat::IDYES : plat::IDOK;
+  });
+  // Each idle turn does the next step in whichever dialog is on top.
+  std::vector<std::function<bool()>> steps;
+  std::size_t next = 0;
+  on_idle = [&] {
+    if (next < steps.size() && steps[next]()) ++next;
+  };
+  auto in_file_dialog = [](std::function<void(plat::FileDialogWindow&)> act) {
+    return [act] {
+      plat::FileDialogWindow* d = plat::running_file_dialog();
+      if (!d) return false;
+      act(*d);
+      return true;
+    };
+  };
+  auto in_data_dialog = [](plat::Dialog& dialog, std::function<void()> act) {
+    return [&dialog, act] {
+      if (!dialog.is_running() || plat::running_file_dialog()) return false;
+      act();
+      return true;
+    };
+  };
+  editor::EXPORT_DATA_DIALOG& exporting = w->export_data_dialog();
+  editor::IMPORT_DATA_DIALOG& importing = w->import_data_dialog();
+  const std::string set = w->execution_path() + "Data\\Source";
+
+  // Cancel in the data dialog writes nothing and leaves no empty folder.
+  steps = {in_file_dialog([](plat::FileDialogWindow& d) { d.on_menu_command(1); }),
+           in_data_dialog(exporting, [&] { exporting.on_menu_command(2); })};
+  w->on_menu_command(40006);
+  EXPECT_EQ(next, steps.size());
+  EXPECT_FALSE(plat::is_folder(set));
+
+  next = 0;
+  boxes.clear();
+  std::string proposed;
+  steps = {in_file_dialog([&](plat::FileDialogWindow& d) {
+             proposed = d.folder();
+             d.on_menu_command(1);
+           }),
+           in_data_dialog(exporting, [&] { exporting.notify(exporting.select_all(), 0); }),
+           in_data_dialog(exporting, [&] { exporting.on_menu_command(1); })};
+  w->on_menu_command(40006);
+  EXPECT_EQ(next, steps.size());
+  EXPECT_EQ(proposed, set + "\\");  // the folder shown, where OK exports
+  for (const auto& file : DATA_FILE_SET::files()) EXPECT_TRUE(plat::is_file(set + "\\" + file.name)) << file.name;
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find(std::to_string(DATA_FILE_SET::file_count) + " data files written to"), std::string::npos)
+      << boxes[0].text;
+  const ref<CAMPAIGN> source = deep_twin(w->game()->campaign());
+
+  // Into a copy whose Germany lost its money: the import puts it back.
+  campaign().country_array()->item(5)->set_mpp(1);
+  next = 0;
+  boxes.clear();
+  steps = {in_file_dialog([](plat::FileDialogWindow& d) {
+             for (std::int32_t i = 0; i < d.entries().count(); ++i)
+               if (d.entries().text(i) == "[Source]") d.entries().set_cur_sel(i);
+             d.notify(d.entries(), plat::LBN_DBLCLK);
+           }),
+           in_file_dialog([](plat::FileDialogWindow& d) { d.on_menu_command(1); }),
+           in_data_dialog(importing, [&] { importing.notify(importing.select_all(), 0); }),
+           in_data_dialog(importing, [&] { importing.on_menu_command(1); })};
+  w->on_menu_command(40005);
+  EXPECT_EQ(next, steps.size());
+  const CAMPAIGN& imported = campaign();
+  for (int index = 0; index < DATA_FILE_SET::file_count; ++index) {
+    // The repairs walk the lists: their cursors are no data.
+    for (const CAMPAIGN* each : {static_cast<const CAMPAIGN*>(source.get()), &imported})
+      for (std::int32_t k = 1; k <= 45; ++k) each->country_array()->item(k)->production_list()->go_i_th(0);
+    EXPECT_TRUE(deep_equal(DATA_FILE_SET::root_of(*source, index), DATA_FILE_SET::root_of(imported, index)))
+        << DATA_FILE_SET::files()[static_cast<std::size_t>(index)].name;
+  }
+  EXPECT_EQ(imported.country_array()->item(5)->mpp(), source->country_array()->item(5)->mpp());
+  EXPECT_NE(imported.country_array()->item(5)->mpp(), 1);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.back().text.find("data files read from \"" + set + "\""), std::string::npos) << boxes.back().text;
+  EXPECT_TRUE(exits.empty());
+}
+
 template <class T>
 ref<LINKED_LIST<ref<T>>> list_of(const ref<ANY>& root) {
   return std::dynamic_pointer_cast<LINKED_LIST<ref<T>>>(root);

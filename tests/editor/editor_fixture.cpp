@@ -6,10 +6,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/core/date.hpp"
 #include "common/core/once.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/economy.hpp"
+#include "common/rules/campaign_consistency.hpp"
+#include "common/store/object_store.hpp"
 #include "editor/dialogs/video_mode_dialog.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/core/screen_info.hpp"
+#include "platform/fs/fs.hpp"
 
 namespace qv7::test {
 
@@ -17,7 +23,25 @@ namespace fs = std::filesystem;
 
 std::string EditorFixture::data_folder() { return QV7_DATA_FOLDER; }
 
+namespace {
+
+// What the game's campaign list asks of a file before it lets a player
+// start it: readable, a date and season it can show, an economy, and the
+// invariants of CAMPAIGN_CONSISTENCY.
+void expect_the_game_can_start(const std::string& path) {
+  const auto campaign = std::dynamic_pointer_cast<CAMPAIGN>(retrieve(plat::host_path(path)));
+  ASSERT_TRUE(campaign) << "the editor saved " << path << " and cannot read it back";
+  ASSERT_TRUE(campaign->date()) << path;
+  EXPECT_TRUE(campaign->date()->month() >= 1 && campaign->date()->month() <= 12) << path;
+  EXPECT_TRUE(campaign->season() >= 1 && campaign->season() <= 4) << path;
+  EXPECT_TRUE(campaign->economy()) << path;
+  EXPECT_EQ(CAMPAIGN_CONSISTENCY::first_fault(*campaign), "") << "the game refuses " << path;
+}
+
+}  // namespace
+
 void EditorFixture::SetUp() {
+  editor::MAIN_WINDOW::set_save_observer(expect_the_game_can_start);
   temp.fill_with_program_folder(QV7_PROGRAM_FOLDER);
   ASSERT_EQ(::chdir(temp.host().c_str()), 0);
   reset_all_onces();
@@ -28,6 +52,7 @@ void EditorFixture::SetUp() {
 }
 
 void EditorFixture::TearDown() {
+  editor::MAIN_WINDOW::set_save_observer(nullptr);
   application.reset();
   if (host) plat::set_message_box_presenter(previous_);
   host.reset();

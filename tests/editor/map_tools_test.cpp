@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
@@ -72,15 +73,48 @@ TEST_F(MapTools, ThePaletteEndsWithAWhiteAreaBelowItsLastRow) {
   w.refresh_surfaces();
   palette_of({3, 4});
   const plat::Rect box = w.sprite_array_rect();
-  // Row r shows the sheet's sprite of the row's place in the list.
+  // Row r shows the picture of the row's prototype.
   w.draw_sprite_array(1);
-  EXPECT_EQ(screen(box.left + 51, box.top + 21), code(TILE_SHEET, 1));
-  EXPECT_EQ(screen(box.left + 51, box.top + 64 + 21), code(TILE_SHEET, 2));
+  EXPECT_EQ(screen(box.left + 51, box.top + 21), code(TILE_SHEET, 3));
+  EXPECT_EQ(screen(box.left + 51, box.top + 64 + 21), code(TILE_SHEET, 4));
   EXPECT_EQ(screen(box.left + 51, box.top + 128 + 21), 0xFFFFFFu);
   // From the last prototype: one row, then white.
   w.draw_sprite_array(2);
-  EXPECT_EQ(screen(box.left + 51, box.top + 21), code(TILE_SHEET, 2));
+  EXPECT_EQ(screen(box.left + 51, box.top + 21), code(TILE_SHEET, 4));
   EXPECT_EQ(screen(box.left + 51, box.top + 64 + 21), 0xFFFFFFu);
+}
+
+// The program's own tile list starts with the sea pictures: at every
+// scroll position each row shows the picture its click paints.
+TEST_F(MapTools, EveryPaletteRowPaintsThePictureItShows) {
+  editor::MAIN_WINDOW& w = open(land(8, 6).campaign());
+  w.refresh_surfaces();
+  w.on_menu_command(40026);
+  const auto& prototypes = *w.tile_sprite_data_list();
+  ASSERT_GT(prototypes.count(), 20);
+  ASSERT_NE(prototypes.first()->index(), 1) << "the list is in picture order: the test shows nothing";
+  const plat::Rect box = w.sprite_array_rect();
+  const plat::Point p = w.map_surface_pixel(3, 3);
+  const plat::Point on_map{w.map_rect().left + p.x + 4, w.map_rect().top + p.y + 4};
+  std::int32_t painted = 0;
+  for (std::int32_t first = 1; first <= prototypes.count(); first += 5) {
+    w.scroll_bar().set_position(first);
+    w.draw_sprite_array(first);
+    for (std::int32_t row = 0; w.valid_sprite_selected(box.top + row * 64 + 30) && row < 12; ++row) {
+      // Rows past the last one drawn show nothing to compare.
+      const std::uint32_t pixel = screen(box.left + 51, box.top + row * 64 + 21);
+      if (pixel >> 16 != static_cast<std::uint32_t>(TILE_SHEET)) break;
+      const auto shown = static_cast<std::int32_t>(pixel & 0xFFFF);
+      w.on_left_button_down(0, box.left + 40, box.top + row * 64 + 30);
+      w.on_left_button_up(0, box.left + 40, box.top + row * 64 + 30);
+      w.reset_last_map_position();
+      w.on_left_button_down(0, on_map.x, on_map.y);
+      w.on_left_button_up(0, on_map.x, on_map.y);
+      EXPECT_EQ(w.game()->campaign()->tile_map()->item_at(3, 3)->index(), shown) << "scrolled to " << first << ", row " << row;
+      ++painted;
+    }
+  }
+  EXPECT_GE(painted, prototypes.count());
 }
 
 TEST_F(MapTools, ThePalettesStatusTextsDescribeThePrototypeUnderTheMouse) {

@@ -17,6 +17,7 @@
 #include "common/model/unit.hpp"
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
+#include "platform/ui/status_bar.hpp"
 #include "tests/editor/map_display_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
 
@@ -336,6 +337,37 @@ TEST_F(Repairs, OccupiersFollowWarSurrenderAndAnnexation) {
   tile(3, 4).set_control_id(0);
   w.update_country_occupier(germany, true);
   EXPECT_EQ(tile(3, 4).control_id(), 5);
+}
+
+// A layer switch whose repairs take something off the map says what and
+// where, and Undo brings it back; a sound campaign is left alone.
+TEST_F(Repairs, ALayerSwitchThatRemovesSaysWhatAndUndoBringsItBack) {
+  CampaignBuilder b(8, 6);
+  b.land(1, 1, 6, 4, 5);
+  b.resource(3, 2, 3);
+  // A city on land of the sea's owner: the resource check clears it.
+  b.land(4, 3, 0);
+  b.resource(4, 3, 3);
+  editor::MAIN_WINDOW& w = open(b.campaign());
+  const ref<ANY> opened = snapshot();
+  w.on_menu_command(40029);
+  EXPECT_FALSE(resource(4, 3));
+  EXPECT_TRUE(resource(3, 2));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("city at 4,3"), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(boxes[0].text.find("3,2"), std::string::npos) << boxes[0].text;
+  EXPECT_NE(w.status_bar().text(0).find("city at 4,3"), std::string::npos);
+  w.on_menu_command(40019);
+  EXPECT_TRUE(unchanged_since(opened));
+  // The next switch finds the same city and says so again; on a campaign
+  // the repairs leave alone, nothing is said.
+  campaign().resource_map()->put_at(nullptr, 4, 3);
+  const ref<ANY> sound = snapshot();
+  boxes.clear();
+  w.on_menu_command(40026);
+  w.on_menu_command(40027);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(unchanged_since(sound));
 }
 
 }  // namespace

@@ -178,9 +178,17 @@ TEST_F(EndToEnd, TheEditorMakesACampaignThatReopensEqualAndTheGamePlaysAHotSeatT
 
   // Save As makes the folder from the templates; the scripts written into
   // it are checked and compiled by the next Save.
+  // The name is typed into the file dialog's name field.
   const std::string file = window->execution_path() + "Campaigns\\E2E.cgn";
-  choose(file);
+  plat::set_file_dialog_presenter(nullptr);
+  on_idle = [] {
+    if (plat::FileDialogWindow* d = plat::running_file_dialog()) {
+      for (char c : std::string("E2E")) d->name_field().on_char(c);
+      d->on_menu_command(1);
+    }
+  };
   window->on_menu_command(40004);
+  on_idle = nullptr;
   ASSERT_EQ(window->file_name(), file);
   write_script("Campaigns\\_E2E\\Scripts\\Events\\victory.txt", victory_script);
   write_script("Campaigns\\_E2E\\Scripts\\AI\\purchase.txt", purchase_script);

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
+#include "common/model/tile.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/select_campaign_dialog.hpp"
@@ -39,6 +41,25 @@ class SelectCampaign : public ::testing::Test {
   }
   STEP cancel() {
     return [this](plat::HeadlessHost& h) { click(h, dialog().cancel_button_rect()); };
+  }
+  // Start on the first row after first runs; answers the refusal's third
+  // line once the dialog, still open, was cancelled.
+  std::string refused_start(const std::function<void()>& first) {
+    std::string third_line;
+    EXPECT_EQ(show({[&](plat::HeadlessHost& h) {
+                      first();
+                      click(h, dialog().okay_button_rect());
+                    },
+                    [&](plat::HeadlessHost& h) {
+                      third_line = dialog().information_message_dialog()->message_3();
+                      h.key(plat::VK_RETURN);
+                    },
+                    [&](plat::HeadlessHost& h) {
+                      EXPECT_TRUE(dialog().is_running());
+                      click(h, dialog().cancel_button_rect());
+                    }}),
+              2);
+    return third_line;
   }
   SCENARIO s;
 };
@@ -237,21 +258,30 @@ TEST_F(SelectCampaign, AFaultyCampaignFolderIsReportedAndCustomizesNothing) {
 TEST_F(SelectCampaign, AnUnreadableRowIsRefusedAndTheDialogStaysOpen) {
   put_campaign(s, "fall.cgn", small_campaign());
   put_campaign_ini(s, "fall", plain_ini);
-  std::string third_line;
-  EXPECT_EQ(show({[&](plat::HeadlessHost& h) {
-                    // The file goes bad after the list was read.
-                    s.folder().write("Campaigns/fall.cgn", "broken");
-                    click(h, dialog().okay_button_rect());
-                  },
-                  [&](plat::HeadlessHost& h) {
-                    third_line = dialog().information_message_dialog()->message_3();
-                    h.key(plat::VK_RETURN);
-                  },
-                  [&](plat::HeadlessHost& h) {
-                    EXPECT_TRUE(dialog().is_running());
-                    click(h, dialog().cancel_button_rect());
-                  }}),
-            2);
+  // The file goes bad after the list was read.
+  const std::string third_line = refused_start([&] { s.folder().write("Campaigns/fall.cgn", "broken"); });
+  EXPECT_EQ(third_line, s.window().localized_text("#CAMPAIGN_COULD_NOT_BE_LOADED="));
+}
+
+// Land owned by nobody (the sea's owner) breaks what the map drawing relies
+// on: the row says so and Start is refused, the program goes on.
+TEST_F(SelectCampaign, ACampaignThatBreaksTheGamesInvariantsIsListedWithItsFaultAndRefused) {
+  ref<CAMPAIGN> broken = small_campaign();
+  for (std::int32_t y = 0; y < broken->tile_map()->height(); ++y)
+    for (std::int32_t x = 0; x < broken->tile_map()->width(); ++x) {
+      TILE& tile = *broken->tile_map()->item_at(x, y);
+      if (tile.type_id() != 2 && tile.country_id() != 0 && x > 0) {
+        tile.set_country_id(0);
+        y = broken->tile_map()->height();
+        break;
+      }
+    }
+  put_campaign(s, "coast.cgn", broken);
+  put_campaign_ini(s, "coast", plain_ini);
+  std::string description;
+  const std::string third_line = refused_start([&] { description = dialog().campaign_description_list().at(0); });
+  EXPECT_EQ(description.rfind(s.window().localized_text("#FILE_READ_ERROR=") + " (tile owner 0: ", 0), 0u)
+      << description;
   EXPECT_EQ(third_line, s.window().localized_text("#CAMPAIGN_COULD_NOT_BE_LOADED="));
 }
 

@@ -1,12 +1,20 @@
-// File and folder dialogs through an answerer: the checks on the answer.
+// File and folder dialogs through an answerer: the checks on the answer;
+// and the layer's own dialog driven as an author drives it: typing a name,
+// opening folders, the question before a save replaces a file, Cancel.
 
 #include "platform/ui/file_dialog.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "platform/fs/fs.hpp"
+#include "platform/host/headless_host.hpp"
+#include "platform/ui/message_box.hpp"
+#include "platform/win/desktop.hpp"
+#include "platform/win/win_constants.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace plat {
@@ -55,6 +63,132 @@ TEST_F(FileDialogs, AnswersAreCheckedAsTheCallersExpect) {
   EXPECT_EQ(answer(K::SAVE, ""), std::nullopt);
   EXPECT_EQ(answer(K::FOLDER, folder_ + "_Europe"), folder_ + "_Europe");
   EXPECT_EQ(answer(K::FOLDER, folder_ + "_Asia"), std::nullopt);
+}
+
+// The own dialog over a folder with "Europe.cgn", "notes.txt" and the
+// folder "_Europe" holding "inner.cgn"; each step runs when the dialog's
+// loop is idle, one per idle turn.
+class OwnFileDialog : public FileDialogs {
+ protected:
+  void SetUp() override {
+    FileDialogs::SetUp();
+    write_file_atomic(folder_ + "notes.txt", "x");
+    write_file_atomic(folder_ + "_Europe\\inner.cgn", "x");
+    main_.create(host_.desktop(), nullptr, nullptr, Rect{0, 0, 800, 600}, WS_POPUP | WS_VISIBLE);
+    main_.set_focus();
+    set_message_box_presenter([this](const MessageBoxRequest& r) {
+      questions_.push_back(r.text);
+      return answers_.empty() ? IDOK : [this] {
+        const std::int32_t a = answers_.front();
+        answers_.erase(answers_.begin());
+        return a;
+      }();
+    });
+  }
+  void TearDown() override {
+    set_message_box_presenter(nullptr);
+    FileDialogs::TearDown();
+  }
+  using STEP = std::function<void(FileDialogWindow&)>;
+  std::optional<std::string> run(FileDialogRequest::Kind kind, std::vector<STEP> steps, bool new_folder = false) {
+    FileDialogRequest request;
+    request.kind = kind;
+    request.title = "Pick";
+    request.initial_folder = folder_;
+    request.filter_pattern = kind == FileDialogRequest::Kind::FOLDER ? "" : "*.cgn";
+    request.default_extension = "cgn";
+    request.flags = kind == FileDialogRequest::Kind::OPEN ? OFN_FILEMUSTEXIST : 0;
+    request.new_folder_button = new_folder;
+    request.owner = &main_;
+    std::size_t next = 0;
+    host_.set_idle_hook([&](HeadlessHost&) {
+      FileDialogWindow* dialog = running_file_dialog();
+      if (!dialog) return;
+      if (next < steps.size()) {
+        steps[next++](*dialog);
+      } else {
+        dialog->on_menu_command(2);  // a script that runs out cancels
+      }
+      host_.move_mouse(0, 0);  // the loop looks again: the next step
+    });
+    auto answer = show_file_dialog(request);
+    host_.set_idle_hook(nullptr);
+    return answer;
+  }
+  static STEP type(const std::string& text) {
+    return [text](FileDialogWindow& d) {
+      d.name_field().set_box_text("");
+      for (char c : text) d.name_field().on_char(static_cast<unsigned char>(c));
+    };
+  }
+  static STEP ok() {
+    return [](FileDialogWindow& d) { d.on_menu_command(1); };
+  }
+  // A click (or a double click) on the row of that text.
+  static STEP row(const std::string& text, bool twice = false) {
+    return [text, twice](FileDialogWindow& d) {
+      ListBox& list = d.entries();
+      for (std::int32_t i = 0; i < list.count(); ++i) {
+        if (list.text(i) != text) continue;
+        list.set_cur_sel(i);
+        d.notify(list, twice ? LBN_DBLCLK : LBN_SELCHANGE);
+        return;
+      }
+      ADD_FAILURE() << "no row " << text << " in " << d.folder();
+    };
+  }
+  HeadlessHost host_{1024, 768};
+  Window main_;
+  std::vector<std::string> questions_;
+  std::vector<std::int32_t> answers_;
+};
+
+TEST_F(OwnFileDialog, SaveAsTakesATypedNameAndAsksBeforeReplacingAFile) {
+  using K = FileDialogRequest::Kind;
+  std::vector<std::string> rows;
+  auto screenshot_and_list = [&](FileDialogWindow& d) {
+    for (std::int32_t i = 0; i < d.entries().count(); ++i) rows.push_back(d.entries().text(i));
+    host_.save_window_screenshot(d, "file_dialog_save_as.png");
+  };
+  EXPECT_EQ(run(K::SAVE, {type("Asia"), screenshot_and_list, ok()}), folder_ + "Asia.cgn");
+  // Sub-folders first, then the files of the filter; at the top of the
+  // dialog's folder there is no way up.
+  EXPECT_EQ(rows, (std::vector<std::string>{"[_Europe]", "Europe.cgn"}));
+  EXPECT_TRUE(questions_.empty());
+
+  // Onto an existing file: No keeps the dialog open, Yes answers the file.
+  answers_ = {IDNO, IDYES};
+  EXPECT_EQ(run(K::SAVE, {type("Europe"), ok(), ok()}), folder_ + "Europe.cgn");
+  ASSERT_EQ(questions_.size(), 2u);
+  EXPECT_NE(questions_[0].find("Europe.cgn already exists"), std::string::npos) << questions_[0];
+
+  // A name that would lead elsewhere is refused with a box; Cancel answers
+  // nothing.
+  questions_.clear();
+  EXPECT_EQ(run(K::SAVE, {type("..\\Asia"), ok(), [](FileDialogWindow& d) { d.on_menu_command(2); }}), std::nullopt);
+  EXPECT_EQ(questions_.size(), 1u);
+}
+
+TEST_F(OwnFileDialog, FoldersOpenAndTheChooserTakesTheFolderShownOrANewOne) {
+  using K = FileDialogRequest::Kind;
+  std::string inside;
+  EXPECT_EQ(run(K::OPEN, {row("[_Europe]", true), [&](FileDialogWindow& d) { inside = d.folder(); },
+                          row("inner.cgn"), ok()}),
+            folder_ + "_Europe\\inner.cgn");
+  EXPECT_EQ(inside, folder_ + "_Europe\\");
+  // Up again with "[..]" and a file picked there.
+  EXPECT_EQ(run(K::OPEN, {row("[_Europe]", true), row("[..]", true), row("Europe.cgn"), ok()}),
+            folder_ + "Europe.cgn");
+  // A folder chooser: OK without a name takes the folder shown; a folder
+  // row's name takes that folder; a new name makes it when allowed.
+  EXPECT_EQ(run(K::FOLDER, {ok()}), folder_.substr(0, folder_.size() - 1));
+  EXPECT_EQ(run(K::FOLDER, {row("[_Europe]"), ok()}), folder_ + "_Europe");
+  EXPECT_EQ(run(K::FOLDER, {type("Fresh"), ok()}, true), folder_ + "Fresh");
+  EXPECT_TRUE(is_folder(folder_ + "Fresh"));
+  questions_.clear();
+  EXPECT_EQ(run(K::FOLDER, {type("Other"), ok()}, false), std::nullopt);
+  EXPECT_EQ(questions_.size(), 1u);
+  EXPECT_FALSE(is_folder(folder_ + "Other"));
 }
 
 TEST(FilePattern, MatchesTheExtensionWithoutCase) {

@@ -86,7 +86,7 @@ TEST(EuropeCampaign, MapHasSeaLandWeatherAndTerrainEverywhereTheyBelong) {
       }
       if (c->river_map()->item_at(x, y)) ++rivers;
     }
-  EXPECT_EQ(zones[0], 0);
+  EXPECT_EQ(zones[0], 60);  // only the last row's gaps of the odd columns
   for (std::int32_t zone = 1; zone <= 5; ++zone) EXPECT_GT(zones[zone], 100) << zone;
   for (std::int32_t kind = 1; kind <= 4; ++kind) EXPECT_GT(terrain_kinds[kind], 0) << "terrain " << kind;
   EXPECT_GT(terrain_kinds[2], 300);  // Alps, Carpathians, Caucasus, Scandinavia ...

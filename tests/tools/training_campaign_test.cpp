@@ -88,7 +88,8 @@ TEST(TrainingCampaign, HasATileEverywhereAndItsCountriesOnTheirSides) {
       ASSERT_TRUE(tile) << x << "," << y;
       EXPECT_TRUE(tile->index() >= 1 && tile->index() <= 80) << x << "," << y;
       EXPECT_EQ(tile->type_id() == 2, tile->country_id() == 0) << "sea and only sea is nobody's, " << x << "," << y;
-      EXPECT_EQ(c->weather_map()->item_at(x, y), 1);
+      // The last row of an odd column is no tile: no zone there.
+      EXPECT_EQ(c->weather_map()->item_at(x, y), x % 2 == 1 && y == 23 ? 0 : 1) << x << "," << y;
     }
   struct SIDE {
     std::int32_t id, alignment, activation;

@@ -113,13 +113,21 @@ std::int32_t unit_slot(std::int32_t unit_id) {
 
 bool naval(std::int32_t unit_id) { return (unit_id >= 9 && unit_id <= 12) || unit_id >= 14; }
 
-ref<UNIT> unit_from_prototype(const ObjectList& units, const UnitEntry& entry, const CountryEntry& country,
-                              const std::string& name) {
+// A unit as the editor's unit check leaves it: minors take the Axis
+// pictures only while at war on the Axis side, units carry no ammunition,
+// and a unit is commanded by its country's leader, a neutral or not yet
+// active minor's by nobody (neutral).
+ref<UNIT> unit_from_prototype(const CAMPAIGN& campaign, const ObjectList& units, const UnitEntry& entry,
+                              const CountryEntry& country, const std::string& name) {
+  const bool minor = entry.country_id >= 8;
+  const bool at_war = country.activation == 100;
   const std::int32_t block =
-      entry.country_id <= 6 ? entry.country_id : (country.alignment == 1 ? axis_minor_block : allied_minor_block);
+      !minor ? entry.country_id : (country.alignment == 1 && at_war ? axis_minor_block : allied_minor_block);
   auto unit = prototype<UNIT>(units, (block - 1) * unit_slots + unit_slot(entry.unit_id), "unit");
+  const COUNTRY& owner = *campaign.country_array()->item(entry.country_id);
   unit->set_country_id(entry.country_id);
-  unit->set_control_id(entry.country_id);
+  unit->set_control_id(minor && (owner.parent_id() == 7 || !at_war) ? 7 : owner.parent_id());
+  unit->set_ammo(0);
   unit->set_name(name);
   return unit;
 }
@@ -188,6 +196,18 @@ void set_countries(CAMPAIGN& campaign, const CampaignDescription& d) {
   }
 }
 
+// The controller the editor's occupier repair gives the land of a country:
+// its occupier's, else its leader's while it is a major power or at war,
+// else nobody's (neutral).
+std::int32_t land_controller(const CAMPAIGN& campaign, std::int32_t owner_id) {
+  const COUNTRY& owner = *campaign.country_array()->item(owner_id);
+  if (owner.occupier_id() != 0) {
+    const COUNTRY& occupier = *campaign.country_array()->item(owner.occupier_id());
+    return owner.annexed() && occupier.surrendered() ? occupier.occupier_id() : owner.occupier_id();
+  }
+  return owner_id <= 6 || owner.activation() == 100 ? owner.parent_id() : 7;
+}
+
 void place_tile(CAMPAIGN& campaign, const CampaignDescription& d, const Prototypes& p, std::int32_t x, std::int32_t y) {
   auto tile = prototype<TILE>(*p.tiles, tile_picture(d, x, y), "tile");
   if (const char owner = d.at("owners", x, y); owner != '.') {
@@ -195,7 +215,7 @@ void place_tile(CAMPAIGN& campaign, const CampaignDescription& d, const Prototyp
     if (found == d.countries.end())
       throw std::runtime_error(std::string("owner letter ") + owner + at_text(x, y) + " has no legend");
     tile->set_country_id(found->second.id);
-    tile->set_control_id(found->second.id);
+    tile->set_control_id(land_controller(campaign, found->second.id));
   }
   campaign.tile_map()->put_at(tile, x, y);
 }
@@ -208,7 +228,11 @@ void place_river(CAMPAIGN& campaign, const CampaignDescription& d, const Prototy
   const auto piece = static_cast<std::int32_t>(digits.find(static_cast<char>(std::tolower(river))));
   if (d.at("owners", x, y) == '.' || piece < 1 || piece > 15)
     throw std::runtime_error("river" + at_text(x, y) + " is not a hex digit 1-f on land");
-  campaign.river_map()->put_at(prototype<TERRAIN>(*p.rivers, piece, "river"), x, y);
+  // The river check keeps a piece only on a tile of its own kind: a river
+  // reaching the coast takes the coast's kind.
+  auto river_piece = prototype<TERRAIN>(*p.rivers, piece, "river");
+  river_piece->set_type_id(campaign.tile_map()->item_at(x, y)->type_id());
+  campaign.river_map()->put_at(river_piece, x, y);
 }
 
 // Terrain pictures hold eleven variants of each kind, taken by position.
@@ -226,7 +250,9 @@ void place_terrain(CAMPAIGN& campaign, const CampaignDescription& d, const Proto
 
 void place_weather(CAMPAIGN& campaign, const CampaignDescription& d, std::int32_t x, std::int32_t y) {
   const char weather = d.at("weather", x, y);
-  if (weather == '.') return;
+  // The last row of an odd column is no tile of the map: the weather check
+  // keeps no zone there, whatever the description's rectangle says.
+  if (weather == '.' || (x % 2 == 1 && y == d.height() - 1)) return;
   const std::int32_t zone = weather - '0';
   if (zone < 1 || zone > campaign.weather_zone_list()->count())
     throw std::runtime_error("weather zone " + std::string(1, weather) + at_text(x, y) + " is not described");
@@ -248,6 +274,9 @@ void place_resource(CAMPAIGN& campaign, const CampaignDescription& d, const Prot
   const TILE& tile = *campaign.tile_map()->item_at(x, y);
   if (resource->id() == RESOURCE::port_id && tile.type_id() != TYPE_ID_CONSTANTS::land_and_water_type_id)
     throw std::runtime_error("port" + at_text(x, y) + " is not on the coast");
+  // The resource check keeps a resource only on a tile of its own kind: a
+  // city or mine on the coast is a coastal one.
+  resource->set_type_id(tile.type_id());
   campaign.resource_map()->put_at(resource, x, y);
   if (resource->id() == RESOURCE::capital_id)
     campaign.country_array()->item(tile.country_id())->capitals_list()->extend(position(x, y));
@@ -269,14 +298,28 @@ void place_unit(CAMPAIGN& campaign, const CampaignDescription& d, const Prototyp
   if (type == (naval(entry.unit_id) ? TYPE_ID_CONSTANTS::land_type_id : TYPE_ID_CONSTANTS::water_type_id))
     throw std::runtime_error(name + at_text(x, y) + " cannot stand on that tile");
   const CountryEntry& country = country_of(d, entry.country_id);
-  auto unit = unit_from_prototype(*p.units, entry, country, name);
+  auto unit = unit_from_prototype(campaign, *p.units, entry, country, name);
   // A transport at sea carries its troops.
   if (auto transport = std::dynamic_pointer_cast<TRANSPORT>(unit))
-    transport->set_unit(unit_from_prototype(*p.units, UnitEntry{entry.country_id, 1, ""}, country, name + " (troops)"));
+    transport->set_unit(unit_from_prototype(campaign, *p.units, UnitEntry{entry.country_id, 1, ""}, country, name + " (troops)"));
   campaign.unit_map()->put_at(unit, x, y);
   auto placed = std::make_shared<DATA_MAP_ENTRY>();
   placed->make(unit, x, y);
   campaign.country_array()->item(entry.country_id)->initial_units_list()->extend(placed);
+}
+
+// A country's industrial centres begin with its capital, as the editor's
+// capital brush enters it; its check empties a list that begins elsewhere.
+void lead_industry_with_capital(CAMPAIGN& campaign) {
+  for (std::int32_t id = 1; id <= 45; ++id) {
+    COUNTRY& country = *campaign.country_array()->item(id);
+    auto& industry = *country.industrial_centers_list();
+    if (industry.is_empty() || country.capitals_list()->is_empty()) continue;
+    const MAP_POSITION& capital = *country.capitals_list()->first();
+    const MAP_POSITION& first = *industry.first();
+    if (first.x() != capital.x() || first.y() != capital.y())
+      industry.put_front(position(capital.x(), capital.y()));
+  }
 }
 
 }  // namespace
@@ -350,6 +393,7 @@ ref<CAMPAIGN> assemble_campaign(const CampaignDescription& d, const std::filesys
       place_resource(*campaign, d, prototypes, x, y);
       place_unit(*campaign, d, prototypes, x, y, numbered);
     }
+  lead_industry_with_capital(*campaign);
   return campaign;
 }
 

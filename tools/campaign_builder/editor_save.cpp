@@ -17,6 +17,7 @@
 #include "editor/application.hpp"
 #include "editor/dialogs/video_mode_dialog.hpp"
 #include "editor/editor_script_context.hpp"
+#include "editor/repair_report.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/fs/path_component.hpp"
 #include "platform/host/headless_host.hpp"
@@ -109,6 +110,43 @@ std::string script_problem(editor::MAIN_WINDOW& window, CAMPAIGN& campaign) {
   return {};
 }
 
+// What the editor derives from the tables, as closing its country data
+// dialog does: unit costs, combat values and levels, build limits, movement
+// costs, resource levels.
+void derive_table_values(editor::MAIN_WINDOW& window) {
+  window.verify_integrity_of_unit_cost_values();
+  window.verify_integrity_of_unit_build_info();
+  window.verify_integrity_of_unit_combat_target_info();
+  window.verify_integrity_of_movement_cost_values();
+  window.verify_integrity_of_resource_research_values();
+  window.verify_integrity_of_unit_research_values();
+}
+
+// Sets the derived values and the units' facing (as Open does), then runs
+// every repair of the editor and refuses the campaign when one changes
+// anything: a shipped campaign must survive a layer switch, a paint stroke
+// or an import untouched.
+void check_repairs_keep(editor::MAIN_WINDOW& window, const ref<CAMPAIGN>& campaign) {
+  derive_table_values(window);
+  window.verify_mirror_status_of_unit_map();
+  const ref<ANY> before = deep_twin(std::static_pointer_cast<ANY>(campaign));
+  window.verify_integrity_of_tile_map();
+  window.verify_integrity_of_river_map();
+  window.verify_integrity_of_terrain_map();
+  window.verify_integrity_of_resource_map();
+  window.verify_integrity_of_unit_map();
+  window.verify_integrity_of_weather_map();
+  window.verify_integrity_of_capitals_list();
+  window.verify_integrity_of_industrial_centers_list();
+  window.verify_mirror_status_of_unit_map();
+  derive_table_values(window);
+  if (deep_equal(before, campaign)) return;
+  const auto changes = editor::REPAIR_REPORT::differences(*std::static_pointer_cast<CAMPAIGN>(before), *campaign);
+  throw std::runtime_error("the editor's repairs change the campaign: " +
+                           (changes.empty() ? std::string("values outside the map")
+                                            : editor::REPAIR_REPORT::summary(changes, 40)));
+}
+
 // The editor started in the builder's home, the campaign installed as its
 // rules object and saved with Save As under its own name.
 void save_in_editor(const ref<CAMPAIGN>& campaign, const fs::path& program_folder, const fs::path& source_folder) {
@@ -156,6 +194,7 @@ void save_in_editor(const ref<CAMPAIGN>& campaign, const fs::path& program_folde
     window->set_game(rules);
     window->set_map_size(campaign->tile_map()->width(), campaign->tile_map()->height());
     window->set_menu(&window->main_menu());
+    check_repairs_keep(*window, campaign);
     window->on_menu_command(40004);
   } catch (const EDITOR_EXIT&) {
     if (refusals.empty()) refusals.push_back("the editor ended");

@@ -88,7 +88,7 @@ def terrain(owners):
     grid = [["."] * g.WIDTH for _ in range(g.HEIGHT)]
     for y in range(g.HEIGHT):
         for x in range(g.WIDTH):
-            if not owners[y][x]:
+            if not owners[y][x] or g.gap(x, y):
                 continue
             p = g.centre(x, y)
             for letter, _, lines in TERRAIN_KINDS:
@@ -179,7 +179,7 @@ def rivers(owners):
             for i in range(steps + 1):
                 p = (a[0] + (b[0] - a[0]) * i / steps, a[1] + (b[1] - a[1]) * i / steps)
                 x, y = g.hex_at(*p)
-                if not owners[y][x]:
+                if not owners[y][x] or g.gap(x, y):
                     continue
                 best = None
                 for side in range(4):

@@ -213,6 +213,18 @@ def owners(outlines):
     return grid
 
 
+def gap(x, y):
+    """The last row of an odd column: the tile layer's filler, which holds
+    nothing else."""
+    return x % 2 == 1 and y == HEIGHT - 1
+
+
+def edge(x, y):
+    """The map's edge as the editor's checks see it: the first and last
+    column and the first and last row of even columns."""
+    return x == 0 or x == WIDTH - 1 or (x % 2 == 0 and (y == 0 or y == HEIGHT - 1))
+
+
 def coast(owners, x, y):
     """Land with both land and sea across its four slanting sides: a coast
     tile as the builder draws it (other land is full land)."""

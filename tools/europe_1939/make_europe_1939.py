@@ -50,9 +50,13 @@ class Campaign:
     def put_resource(self, name, lat, lon, letter, country=None, port=False):
         start = g.hex_at(lat, lon)
         owner = country or self.owners[start[1]][start[0]] or None
+        # Only oil fields and mines may stand on the map's edge.
+        edge_allowed = places.RESOURCE_LEGEND[letter][0] in (1, 2)
 
         def fits(x, y):
-            if self.resources[y][x] != "." or not self.owners[y][x]:
+            if self.resources[y][x] != "." or not self.owners[y][x] or g.gap(x, y):
+                return False
+            if g.edge(x, y) and not edge_allowed:
                 return False
             if owner and self.owners[y][x] != owner:
                 return False
@@ -86,7 +90,7 @@ class Campaign:
                     lat = a[0] + (b[0] - a[0]) * i / 4
                     lon = a[1] + (b[1] - a[1]) * i / 4
                     x, y = g.hex_at(lat, lon)
-                    if self.owners[y][x] and self.resources[y][x] == ".":
+                    if self.owners[y][x] and self.resources[y][x] == "." and not g.edge(x, y) and not g.gap(x, y):
                         self.resources[y][x] = letter
 
     def place_units(self):
@@ -100,7 +104,7 @@ class Campaign:
             naval = unit_type >= 9
 
             def fits(x, y):
-                if self.units[y][x] != ".":
+                if self.units[y][x] != "." or g.gap(x, y) or g.edge(x, y):
                     return False
                 if naval:
                     return self.owners[y][x] == 0
