@@ -37,6 +37,7 @@ struct FaceSpec {
   std::vector<FaceLabel> labels;
   bool plain = false;  // no frame (stacked summary pieces)
   std::vector<FaceFrame> frames = {};
+  bool paper = false;  // a light ground inside the frame, for black text
 };
 
 std::vector<FaceSpec> face_catalogue();

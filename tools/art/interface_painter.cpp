@@ -511,6 +511,7 @@ void InterfacePainter::paint_faces(const std::string& folder) {
     if (!f.plain) {
       panel_fill(im, 0, 0, f.width, f.height, panel, seed);
       brass_frame(im, 0, 0, f.width, f.height);
+      if (f.paper) im.fill_rect(6, 6, f.width - 12, f.height - 12, paper);
     } else {
       // Stacked summary pieces: a light paper ground, since the summaries
       // write black text on them, and side rails only, so the pieces join up.
