@@ -266,6 +266,25 @@ TEST_F(HotSeat, ThePasswordBoxHidesTheNextSidesMapAndRefusesAWrongPassword) {
   EXPECT_TRUE(w().show_game());
 }
 
+// While the next side is prepared (and the autosave written) the map stays
+// on the screen under the message instead of going black.
+TEST_F(HotSeat, TheMapStaysDrawnWhileTheNextSideIsPrepared) {
+  ASSERT_EQ(start_hot_seat("alpha"), -1);
+  std::int32_t lit = -1;
+  w().saved_game_hook = [&](const std::string&) {
+    if (lit >= 0) return;
+    const plat::Rect map = w().game_rect();
+    lit = 0;
+    for (std::int32_t y = map.top + 2; y < map.bottom - 2; y += 9)
+      for (std::int32_t x = map.left + 2; x < map.right - 2; x += 9)
+        if (s.pixel(x, y) != 0) ++lit;
+    s.screenshot("hot_seat_calculating_supply");
+  };
+  ASSERT_EQ(end_turn({type_password("beta")}), -1);
+  w().saved_game_hook = nullptr;
+  EXPECT_GT(lit, 1000);
+}
+
 // Quitting gives everything back; a second game, and a third, start
 // cleanly after it.
 TEST_F(HotSeat, QuitTwiceAndStartAgain) {

@@ -294,11 +294,13 @@ void InterfacePainter::paint_controls(const std::string& folder) {
   box("check_off.bmp", 0);
   box("check_on.bmp", 1);
   box("check_disabled.bmp", 2);
+  // Switches stay narrow: the settings list places its mode texts 5 pixels
+  // right of a switch's width from the list's left edge, inside a 116-pixel box.
   auto toggle = [&](const std::string& name, int state) {
-    Image im(44, 22, panel);
-    im.fill_rect(1, 1, 42, 20, state == 1 ? Rgb{60, 120, 60} : state == 2 ? Rgb{80, 80, 76} : Rgb{110, 50, 40});
-    im.bevel(0, 0, 44, 22, panel_dark, panel_light, 2);
-    int kx = state == 1 ? 24 : 3;
+    Image im(32, 22, panel);
+    im.fill_rect(1, 1, 30, 20, state == 1 ? Rgb{60, 120, 60} : state == 2 ? Rgb{80, 80, 76} : Rgb{110, 50, 40});
+    im.bevel(0, 0, 32, 22, panel_dark, panel_light, 2);
+    int kx = state == 1 ? 12 : 3;
     button_cell(im, kx, 3, 17, 16, state == 2 ? 4 : 1);
     im.write_bmp(folder + "/" + name);
   };
