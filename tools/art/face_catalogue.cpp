@@ -107,7 +107,11 @@ std::vector<FaceSpec> face_catalogue() {
   f.push_back({"properties_dialog_1.bmp", 860, 390, "Properties",
                {small(430 - 110, 390 - 58, "Close"), small(430 + 10, 390 - 58, "Honours")}, {}, {}});
   f.push_back({"properties_dialog_2.bmp", 860, 390, "Properties", {small(430 - 50, 390 - 58, "Close")}, {}, {}});
-  f.push_back({"purchase_unit_dialog.bmp", 920, 650, "Purchase Units", three_big(920, 650 - 68, "Purchase", "Production", "Close"),
+  // The research lines at the lower left reach up to the buttons' row:
+  // their captions go under them.
+  std::vector<FaceButton> purchase_buttons = three_big(920, 650 - 68, "Purchase", "Production", "Close");
+  for (FaceButton& b : purchase_buttons) b.caption_below = true;
+  f.push_back({"purchase_unit_dialog.bmp", 920, 650, "Purchase Units", purchase_buttons,
                {{460 - 420, 325 - 224, 175, 307}, {460 - 223, 325 - 224, 175, 222}, {460 + 210, 325 - 273, 230, 373}}, {}});
   f.push_back({"rename_dialog.bmp", 360, 170, "Rename", {small(180 - 110, 170 - 58, "Rename"), small(180 + 10, 170 - 58, "Cancel")},
                {{18, 58, 324, 21}}, {}});
@@ -127,8 +131,9 @@ std::vector<FaceSpec> face_catalogue() {
                {{28, 73, 813, 281}, {148, 372, 693, 19}}, {}});
   f.push_back({"script_dialog.bmp", 860, 490, "Scripts", {{430 - 109, 490 - 80, 218, bh, "Close"}},
                {{25, 73, 158, 321}, {231, 73, 565, 321}}, {}});
+  // The information lines are right-aligned up to x 975: the well ends past them.
   f.push_back({"select_campaign_dialog.bmp", 1000, 520, "Select Campaign", two_big(1000, 520 - 88, "OK", "Cancel"),
-               {{22, 73, 920, 281}, {27, 374, 948, 45}}, {}});
+               {{22, 73, 920, 281}, {27, 374, 962, 45}}, {}});
   // Settings: video modes at y 86-213, tool tips switch at 280, sound at 375.
   f.push_back({"settings_dialog.bmp", 440, 540, "Settings", {{220 - 109, 540 - 87, 218, bh, "Close"}}, {}, {}, false,
                {{16, 66, 408, 160, "Video Mode"}, {16, 262, 408, 56, "Tool Tips"}, {16, 357, 408, 48, "Sound"}}});
@@ -143,7 +148,8 @@ std::vector<FaceSpec> face_catalogue() {
   // Middle rows as high as a flag, so that a summary of 14 entries (27 rows)
   // fits on a 768-pixel screen; the spacer rows between entries stay plain.
   f.push_back({"splash_summary_dialog_middle.bmp", 640, 22, "", {}, {}, {}, true});
-  f.push_back({"splash_summary_dialog_bottom.bmp", 640, 24, "", {}, {}, {}, true});
+  // A summary stays up for its time unless clicked: the foot says so.
+  f.push_back({"splash_summary_dialog_bottom.bmp", 640, 24, "", {}, {}, {{320, 10, "Click to close"}}, true});
   f.push_back({"splash_summary_dialog_spacer.bmp", 640, 4, "", {}, {}, {}, true});
   // The property grid reaches 412 right of the centre; the money lines end
   // 323 below the top.

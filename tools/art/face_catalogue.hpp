@@ -17,6 +17,7 @@ struct FaceButton {
   int x = 0, y = 0, w = 0, h = 0;
   std::string caption;
   bool caption_right = false;  // beside the button instead of above it
+  bool caption_below = false;  // under the button, where a dialog's text runs above it
 };
 
 struct FaceWell {  // a sunken area for lists, maps or text
