@@ -167,6 +167,10 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   // Command 27: the options dialog, then the settings read again.
   void options_command();
   void paint_game_screen();
+  // The unit and resource boxes as the selection stands now: empty, or the
+  // selected unit's and resource's texts.
+  void draw_selection_boxes_to_screen();
+  void draw_selection_texts_to_screen();
   void on_game_timer(int id);
   // A paint may draw the game screen now.
   bool game_drawable();

@@ -144,6 +144,11 @@ void MAIN_WINDOW::fresh_attack(std::uint32_t keys, int x, int y, const ref<MAP_P
     }
   }
   target_cursor_set = false;
+  // The estimate in the info bar and the target's box told of the unit
+  // before the combat: they are cleared, and drawn anew if the pointer
+  // still rests on a target.
+  draw_info_bar_to_screen();
+  draw_resource_box_to_screen();
   reset_lists_and_flags();
   verify_mirror_status_of_unit_map();
   if (campaign.unit_map()->item_at(from->x(), from->y()) == attacker && attacker->action_points() > 0) {
@@ -195,6 +200,7 @@ void MAIN_WINDOW::attack_after_move(const ref<MAP_POSITION>& target, const ref<U
     }
   }
   target_cursor_set = false;
+  draw_info_bar_to_screen();
   reset_lists_and_flags();
   commit_last_unit_moved();
   draw_unit_box_to_screen();

@@ -57,6 +57,8 @@ void MAIN_WINDOW::end_turn_command() {
                                                   localized_text("#DONE_TEXT_2="));
   if (question_message_main_dialog()->result_id() != yes) {
     draw_client_buffer_to_screen();
+    // The buffer's boxes may show an earlier selection.
+    draw_selection_boxes_to_screen();
     draw_all_game_menu_buttons_to_screen();
     if (!(options.network() && playing_replay)) start_unit_flashing();
     return;

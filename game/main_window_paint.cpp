@@ -44,6 +44,24 @@ void MAIN_WINDOW::on_paint() {
   });
 }
 
+void MAIN_WINDOW::draw_selection_texts_to_screen() {
+  if (operating_unit || unloading_unit || placing_new_unit) return;
+  if (unit_position_selected) {
+    const MAP_POSITION& at = must(unit_moved ? unit_moved_to_position : last_unit_position_selected);
+    draw_unit_text_to_screen(at.x(), at.y());
+  }
+  if (resource_position_selected) {
+    const MAP_POSITION& at = must(last_resource_position_selected);
+    draw_resource_text_to_screen(at.x(), at.y());
+  }
+}
+
+void MAIN_WINDOW::draw_selection_boxes_to_screen() {
+  draw_unit_box_to_screen();
+  draw_resource_box_to_screen();
+  draw_selection_texts_to_screen();
+}
+
 void MAIN_WINDOW::paint_game_screen() {
   if (lost_surfaces()) return;
   const bool carry_over = new_units_dialog_skipped_ || hotseat_password_dialog_skipped_ ||
@@ -55,16 +73,7 @@ void MAIN_WINDOW::paint_game_screen() {
     draw_client_buffer_to_screen();
     draw_mini_map_to_screen();
     draw_scroll_box_to_screen(map_offset_x_, map_offset_y_);
-    if (!operating_unit && !unloading_unit && !placing_new_unit) {
-      if (unit_position_selected) {
-        const MAP_POSITION& at = must(unit_moved ? unit_moved_to_position : last_unit_position_selected);
-        draw_unit_text_to_screen(at.x(), at.y());
-      }
-      if (resource_position_selected) {
-        const MAP_POSITION& at = must(last_resource_position_selected);
-        draw_resource_text_to_screen(at.x(), at.y());
-      }
-    }
+    draw_selection_texts_to_screen();
     const bool network = game() && game()->options() && game()->options()->network();
     if (!(network && (playing_replay || !network_started_))) change_cursor_to_default();
     return;

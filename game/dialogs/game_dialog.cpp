@@ -111,6 +111,14 @@ void GAME_DIALOG::cover_main_window(MAIN_WINDOW& main_window) {
   main_window.set_dialog_popped_up(true);
 }
 
+void GAME_DIALOG::draw_main_menu_help_line(MAIN_INITIALIZATION_WINDOW& window, const std::string& text) {
+  qv7::game::draw_main_menu_help_line(window, text);
+  const plat::Rect area = client_rect();
+  if (!client_dc_ || !client_buffer_dc_ || area.width() <= 1 || area.height() <= 1) return;
+  draw_outlined_text(*client_dc_, *client_buffer_dc_, text, window.main_menu_text_rect(), plat::DT_CENTER,
+                     courier_16_font(), plat::Color::rgb(255, 255, 255), plat::Color::rgb(0, 0, 0), true, true, false);
+}
+
 void GAME_DIALOG::set_up_game_dialog(plat::Window& covered, const GAME_INITIALIZATION_WINDOW& paths,
                                      const std::string& picture, const std::string& sheet, std::int32_t cell_width,
                                      std::int32_t cell_height) {

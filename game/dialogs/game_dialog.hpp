@@ -30,6 +30,7 @@ namespace qv7::game {
 
 class GAME_INITIALIZATION_WINDOW;
 class MAIN_WINDOW;
+class MAIN_INITIALIZATION_WINDOW;
 
 class GAME_DIALOG : public MODAL_DIALOG, public FONTS, public FONT_COLORS, public DRAW_TEXT_ROUTINES {
  public:
@@ -76,6 +77,10 @@ class GAME_DIALOG : public MODAL_DIALOG, public FONTS, public FONT_COLORS, publi
   // drawn to the screen and the screen copied into the window's buffer;
   // the window's dialog flag is set.
   static void cover_main_window(MAIN_WINDOW& main_window);
+  // The main screen's help line. Once this dialog has painted it covers the
+  // main window's whole client area, line included, so the line is drawn
+  // over the dialog as well, on its copy of the main window's picture.
+  void draw_main_menu_help_line(MAIN_INITIALIZATION_WINDOW& window, const std::string& text);
   // The common set-up: 1 x 1 at (0, 0), the screen and buffer contexts (the
   // buffer as large as the covered window's client area), the picture, the
   // button sheet cut into cells, no button down or highlighted.

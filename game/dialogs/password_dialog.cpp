@@ -5,6 +5,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
 #include "game/dialogs/keep_edit_caret_at_end.hpp"
+#include "game/font_colors.hpp"
 #include "game/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/ui/edit.hpp"
@@ -80,10 +81,15 @@ void PASSWORD_DIALOG::setup_dialog() {
   try {
     parent_window_ = dynamic_cast<MAIN_WINDOW*>(dialog_parent());
     execution_path_ = main().execution_path();
-    cover_main_window(main());
+    // The screen as it stands, not a fresh picture of the map: at a hand-over
+    // the map surface already holds the next side's view, which only its own
+    // password may uncover.
+    main().draw_client_to_buffer_dc();
+    main().set_dialog_popped_up(true);
     set_up_game_dialog(main(), main(), new_password_ ? "okay_message_dialog_1.bmp" : "okay_cancel_message_dialog.bmp",
                        "small_menu_buttons.bmp", 100, 36);
     password_ = "_";
+    refused_ = false;
     edit_ = std::make_unique<plat::Edit>();
     edit_->create_control(*this, plat::Rect{0, 0, 100, 1}, 0);
     edit_->set_text("");
@@ -101,14 +107,21 @@ bool PASSWORD_DIALOG::shrunk() {
   return area.width() == 1 || area.height() == 1;
 }
 
-void PASSWORD_DIALOG::draw_text(const std::string& text, const plat::Rect& r, std::uint32_t format) {
-  draw_outlined_text(must(client_dc_), must(client_buffer_dc_), text, r, format, arial_font(), white, black, true,
+void PASSWORD_DIALOG::draw_text(const std::string& text, const plat::Rect& r, std::uint32_t format,
+                                const plat::Color& colour) {
+  draw_outlined_text(must(client_dc_), must(client_buffer_dc_), text, r, format, arial_font(), colour, black, true,
                      true, false);
+}
+
+void PASSWORD_DIALOG::draw_title() {
+  // After a refused entry the request stands in red: the field was emptied
+  // because the password was wrong, not because nothing was typed.
+  draw_text(title_, title_text_rect(), plat::DT_CENTER, refused_ ? *FONT_COLORS::light_red() : white);
 }
 
 void PASSWORD_DIALOG::draw_password_text() {
   // The characters themselves are never drawn.
-  draw_text(std::string(password_.size() - 1, '*') + "_", password_text_rect(), plat::DT_LEFT);
+  draw_text(std::string(password_.size() - 1, '*') + "_", password_text_rect(), plat::DT_LEFT, white);
 }
 
 void PASSWORD_DIALOG::on_paint() {
@@ -125,7 +138,7 @@ void PASSWORD_DIALOG::on_paint() {
     draw_button_to_buffer(0, button_normal);
     if (!new_password_) draw_button_to_buffer(1, button_normal);
     show_face();
-    draw_text(title_, title_text_rect(), plat::DT_CENTER);
+    draw_title();
     draw_password_text();
   } catch (...) {
     rescue_feature("on_paint");
@@ -169,7 +182,9 @@ void PASSWORD_DIALOG::on_menu_command(int id) {
         kill_timer(1);
         close_with_result(1);
       } else {
+        refused_ = true;
         edit_->set_text("");
+        draw_title();
       }
     } else if (id == 40002) {
       kill_timer(1);

@@ -8,6 +8,7 @@
 #include "platform/gfx/screenshot.hpp"
 #include "platform/host/host_display.hpp"
 #include "platform/host/text_encoding.hpp"
+#include "platform/host/window_geometry.hpp"
 #include "platform/shell/tray_icon.hpp"
 #include "platform/ui/desktop_message_box.hpp"
 #include "platform/win/cursor.hpp"
@@ -86,6 +87,7 @@ SdlHost::SdlHost(const SdlHostOptions& given) : options_(given) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw std::runtime_error("Cannot open the window: " + text);
   }
+  if (options.fullscreen) cover_display();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_StartTextInput();
   desktop_ = std::make_unique<Desktop>(*this, options.width, options.height);
@@ -130,6 +132,33 @@ SdlHost::~SdlHost() {
   SDL_DestroyWindow(window_);
   SDL_StopTextInput();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlHost::cover_display() {
+  SDL_Rect bounds{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0 || bounds.w <= 0) return;
+  // A window manager applies the full-screen state shortly after the window
+  // shows; without one the window keeps its first size and place while SDL
+  // believes it covers the display, so pictures and pointer positions would
+  // be scaled for a size the window does not have.
+  const std::uint64_t start = SDL_GetTicks64();
+  int width = 0;
+  int height = 0;
+  while (server_window_size(window_, width, height) && (width != bounds.w || height != bounds.h)) {
+    if (SDL_GetTicks64() > start + 500) {
+      // Nobody took the request: a borderless window over the display is
+      // the same picture, and the server honours its size and place.
+      SDL_SetWindowFullscreen(window_, 0);
+      SDL_SetWindowBordered(window_, SDL_FALSE);
+      SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+      SDL_SetWindowSize(window_, bounds.w, bounds.h);
+      SDL_RaiseWindow(window_);
+      return;
+    }
+    SDL_PumpEvents();
+    SDL_Delay(10);
+  }
 }
 
 void SdlHost::set_title(const std::string& title) { SDL_SetWindowTitle(window_, cp1252_to_utf8(title).c_str()); }

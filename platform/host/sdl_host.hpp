@@ -107,6 +107,8 @@ class SdlHost : public Host {
   bool presenting_ = false;
 
   void translate(const void* sdl_event, Desktop& desktop);
+  // Makes a full-screen window really cover its display.
+  void cover_display();
 };
 
 }  // namespace plat

@@ -217,6 +217,74 @@ TEST_F(HotSeat, WithoutFocusTheNextPaintAsksForThePassword) {
   EXPECT_TRUE(w().show_game());
 }
 
+// The password box over the hand-over: the map area behind it stays black
+// until the side due gives its password, the field and the buttons sit in
+// the face's slots, and a wrong password is refused visibly.
+TEST_F(HotSeat, ThePasswordBoxHidesTheNextSidesMapAndRefusesAWrongPassword) {
+  ASSERT_EQ(start_hot_seat("alpha"), -1);
+  ASSERT_EQ(end_turn({type_password("beta")}), -1);
+  std::int32_t lit_map_pixels = -1;
+  bool slots_fit = false;
+  bool refused = false;
+  const auto look = [&](plat::HeadlessHost&) {
+    game::PASSWORD_DIALOG& dialog = *w().password_dialog();
+    EXPECT_FALSE(dialog.new_password());
+    // Sample the map area round the box; the box itself lies in its middle.
+    const plat::Rect map = w().game_rect();
+    const plat::Rect box{dialog.title_text_rect().left - 20, dialog.title_text_rect().top - 40,
+                         dialog.title_text_rect().right + 20, dialog.cancel_button_rect().bottom + 30};
+    lit_map_pixels = 0;
+    for (std::int32_t y = map.top + 2; y < map.bottom - 2; y += 7)
+      for (std::int32_t x = map.left + 2; x < map.right - 2; x += 7)
+        if (!box.contains(x, y) && s.pixel(x, y) != 0) ++lit_map_pixels;
+    // The end of the password line shows the face's dark field; just left of
+    // each button lies the dark socket the face keeps for it.
+    const plat::Rect line = dialog.password_text_rect();
+    slots_fit = s.pixel(line.right - 4, line.top + 10) == 0x181A16 &&
+                s.pixel(dialog.ok_button_rect().left - 2, dialog.ok_button_rect().top + 10) == 0x12120E &&
+                s.pixel(dialog.cancel_button_rect().left - 2, dialog.cancel_button_rect().top + 10) == 0x12120E;
+  };
+  ASSERT_EQ(end_turn({when(*w().password_dialog(),
+                           [&](plat::HeadlessHost& h) {
+                             look(h);
+                             s.screenshot("hot_seat_password_check");
+                             h.type("wrong");
+                             h.key(plat::VK_RETURN);
+                           }),
+                      when(*w().password_dialog(),
+                           [&](plat::HeadlessHost& h) {
+                             refused = w().password_dialog()->refused();
+                             s.screenshot("hot_seat_password_refused");
+                             h.type("alpha");
+                             h.key(plat::VK_RETURN);
+                           })}),
+            -1);
+  EXPECT_EQ(lit_map_pixels, 0);
+  EXPECT_TRUE(slots_fit);
+  EXPECT_TRUE(refused);
+  EXPECT_FALSE(w().password_dialog()->is_running());
+  EXPECT_TRUE(w().show_game());
+}
+
+// While the next side is prepared (and the autosave written) the map stays
+// on the screen under the message instead of going black.
+TEST_F(HotSeat, TheMapStaysDrawnWhileTheNextSideIsPrepared) {
+  ASSERT_EQ(start_hot_seat("alpha"), -1);
+  std::int32_t lit = -1;
+  w().saved_game_hook = [&](const std::string&) {
+    if (lit >= 0) return;
+    const plat::Rect map = w().game_rect();
+    lit = 0;
+    for (std::int32_t y = map.top + 2; y < map.bottom - 2; y += 9)
+      for (std::int32_t x = map.left + 2; x < map.right - 2; x += 9)
+        if (s.pixel(x, y) != 0) ++lit;
+    s.screenshot("hot_seat_calculating_supply");
+  };
+  ASSERT_EQ(end_turn({type_password("beta")}), -1);
+  w().saved_game_hook = nullptr;
+  EXPECT_GT(lit, 1000);
+}
+
 // Quitting gives everything back; a second game, and a third, start
 // cleanly after it.
 TEST_F(HotSeat, QuitTwiceAndStartAgain) {

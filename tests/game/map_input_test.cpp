@@ -262,6 +262,31 @@ TEST_F(MapInput, TheTargetCursorAndAnAttackWithItsResult) {
   EXPECT_FALSE(win.target_cursor_set);
 }
 
+// An air fleet's attack ends its move: the estimate in the info bar and the
+// target's box go with the combat instead of showing the strengths before it.
+TEST_F(MapInput, AnAttackThatEndsTheMoveClearsTheEstimate) {
+  unit(7, 4, 7, 5, 6, 3);
+  unit(8, 4, 1, 2, 0);
+  start();
+  auto& win = w();
+  const auto gold_in_info_bar = [&](const std::string& shot) {
+    // A screenshot brings the screen up to date before its pixels are read.
+    screen.scenario().screenshot(shot);
+    const plat::Rect r = win.info_bar_middle_text_rect();
+    std::int32_t gold = 0;
+    for (std::int32_t y = r.top; y < r.bottom; ++y)
+      for (std::int32_t x = r.left; x < r.right; ++x) gold += screen.scenario().pixel(x, y) == 0xEBC300;
+    return gold;
+  };
+  click(7, 4);
+  hover(8, 4);
+  ASSERT_TRUE(win.target_cursor_set);
+  EXPECT_GT(gold_in_info_bar("attack_estimate_before"), 0);
+  click(8, 4);
+  EXPECT_EQ(campaign().unit_map()->item_at(7, 4)->action_points(), 0);
+  EXPECT_EQ(gold_in_info_bar("attack_estimate_after"), 0);
+}
+
 TEST_F(MapInput, AnInterceptedCarrierIsSelectedAgainWithPointsLeft) {
   // Sea in the middle; a German carrier attacks a French corps on the
   // coast while a French air fleet guards it.

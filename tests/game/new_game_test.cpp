@@ -90,6 +90,41 @@ TEST_F(NewGame, TheSetUpRunsFromCampaignToOptionsAndHandsOverToTheGameStart) {
   EXPECT_EQ(g.campaign()->master_garrison_event_list()->count(), 0);
 }
 
+// Each set-up dialog covers the main screen, its help line included: the
+// line is drawn over the dialog, where the player sees it.
+TEST_F(NewGame, EachSetUpDialogShowsItsHelpLine) {
+  ref<CAMPAIGN> campaign = with_pictures(small_campaign());
+  complete_tables(*campaign);
+  put_campaign(s, "fall.cgn", campaign);
+  put_campaign_ini(s, "fall", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
+  std::vector<std::string> shown;
+  const auto look = [&](const std::string& name) {
+    const plat::Rect line = s.window().main_menu_text_rect();
+    for (std::int32_t y = line.top; y < line.bottom; ++y)
+      for (std::int32_t x = line.left; x < line.right; ++x)
+        if (s.pixel(x, y) == 0xFFFFFF) {
+          shown.push_back(name);
+          s.screenshot("help_line_over_" + name);
+          return;
+        }
+  };
+  press_new_game({
+      [&](plat::HeadlessHost& h) {
+        look("campaigns");
+        click(h, selection().okay_button_rect());
+      },
+      [&](plat::HeadlessHost& h) {
+        look("side");
+        click(h, s.window().choose_side_dialog()->allied_button_rect());
+      },
+      [&](plat::HeadlessHost& h) {
+        look("options");
+        h.key(plat::VK_RETURN);
+      },
+  });
+  EXPECT_EQ(shown, (std::vector<std::string>{"campaigns", "side", "options"}));
+}
+
 TEST_F(NewGame, ACancelledSelectionUndoesTheCampaignsOwnFiles) {
   put_campaign(s, "fall.cgn", small_campaign());
   put_campaign_ini(s, "fall", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 1\n");

@@ -154,8 +154,9 @@ TEST_F(ReinforceDialog, LossPercentIsTruncatedFromSinglePrecision) {
   g.builder().country(5).set_mpp(1000);
   std::vector<std::int32_t> shown;
   const STEP note = [&] { shown.push_back(dialog().experience_loss_percent()); };
+  // Opened at the most, then Max again (no change), then two steps fewer.
   run(false, {note, click_max(), note, click_down(), click_down(), note});
-  EXPECT_EQ(shown, (std::vector<std::int32_t>{0, 89, 69}));
+  EXPECT_EQ(shown, (std::vector<std::int32_t>{89, 89, 69}));
 }
 
 TEST_F(ReinforceDialog, CancelAndReleasesOffTheArrowChangeNothing) {
@@ -169,9 +170,10 @@ TEST_F(ReinforceDialog, CancelAndReleasesOffTheArrowChangeNothing) {
                 g.scenario().host().press_left(p.x, p.y);
                 g.scenario().host().release_left(p.x + 200, p.y);
               },
-              [&] { value = dialog().reinforce_value(); }, click_up(),
+              [&] { value = dialog().reinforce_value(); }, click_down(),
               click_at(g, [this] { return dialog().cancel_button_rect(); })});
-  EXPECT_EQ(value, 0);
+  // The dialog opened at the most it offers; the release off the arrow left it.
+  EXPECT_EQ(value, 3);
   EXPECT_EQ(dialog().result_id(), 2);
   EXPECT_EQ(u.strength(), 7);
   EXPECT_FLOAT_EQ(u.experience(), 2.0f);

@@ -27,6 +27,8 @@
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_build_struct.hpp"
+#include "common/model/e.hpp"
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
 
@@ -195,6 +197,24 @@ TEST(EuropeCampaign, HundredsOfUnitsStandOnValidTilesAndInTheirInitialLists) {
   for (std::int32_t id = 1; id <= 45; ++id)
     if (c->country_array()->item(id)->activation() == 100) { EXPECT_GT(per_country[id], 0) << "country " << id; }
   EXPECT_GT(per_country[5], per_country[33]);
+}
+
+// The purchase list shows what a country may still build: its limit less
+// the units it has. A country that starts above a limit would show a
+// negative count and could never build that type.
+TEST(EuropeCampaign, NoCountryStartsWithMoreUnitsOfATypeThanItsBuildLimit) {
+  const auto& c = europe();
+  ASSERT_TRUE(c);
+  std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> count;
+  for (std::int32_t y = 0; y < 60; ++y)
+    for (std::int32_t x = 0; x < 120; ++x)
+      if (const auto& unit = c->unit_map()->item_at(x, y); unit && unit->id() <= 13)
+        ++count[{unit->country_id(), unit->id()}];
+  ASSERT_FALSE(count.empty());
+  for (const auto& [key, n] : count) {
+    const auto& limits = *c->country_array()->item(key.first)->unit_build_info()->limit_array();
+    EXPECT_LE(n, E::decode_integer(limits.item(key.second))) << "country " << key.first << ", unit type " << key.second;
+  }
 }
 
 TEST(EuropeCampaign, ScriptsAreCompiledForEveryKind) {

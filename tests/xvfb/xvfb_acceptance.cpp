@@ -1,11 +1,13 @@
-// The game from outside, on a real X display (run under xvfb-run): starts
-// the program in a copy of its folder, answers the video mode dialog of a
-// first start, clicks with xdotool, takes screenshots
+// The game from outside, on a real X display without a window manager (run
+// under xvfb-run): starts the program in a copy of its folder, answers the
+// video mode dialog of a first start, clicks with xdotool, takes screenshots
 // with xwd and checks them against the program's pictures, and ends the
 // program through the credits. Exits 0 when every check passed.
 //
 // Arguments: the game program, the program folder, the folder for the
-// screenshots (PNG files).
+// screenshots (PNG files), and optionally "click": then the video mode
+// dialog is answered by clicking the largest mode and OK, and the pictures,
+// centred on the screen, are found where they would be at that mode.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -115,10 +117,12 @@ std::uint32_t pixel_of(const std::shared_ptr<plat::Bitmap>& b, int x, int y) { r
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: xvfb_acceptance <qv7> <program folder> <screenshot folder>\n");
+  if (argc != 4 && !(argc == 5 && std::string(argv[4]) == "click")) {
+    std::fprintf(stderr, "usage: xvfb_acceptance <qv7> <program folder> <screenshot folder> [click]\n");
     return 2;
   }
+  const bool click_setup = argc == 5;
+  const std::string shot_prefix = click_setup ? "xvfb_click_" : "xvfb_";
   const std::string program = fs::absolute(argv[1]).string();
   char pattern[] = "/tmp/qv7_xvfb_XXXXXX";
   if (!mkdtemp(pattern)) return 2;
@@ -151,46 +155,84 @@ int main(int argc, char** argv) {
     run({"xdotool", "click", "1"});
   };
   // A first start on this screen: the video mode dialog, centred, with its
-  // caption band; Enter keeps the mode it shows.
-  if (step(check.wait_for("the video mode dialog", [&](const plat::Bitmap& s) {
-        return (s.pixel(512, 384 - 169 + 9) & 0xFFFFFF) == 0x0A246A && (s.pixel(512, 384) & 0xFFFFFF) != 0;
-      }))) {
-    check.save("xvfb_video_mode_dialog");
-    run({"xdotool", "mousemove", "512", "300"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    run({"xdotool", "key", "Return"});
+  // caption band (its first row is found on the screen).
+  constexpr std::uint32_t caption_blue = 0x0A246A;
+  int caption_top = -1;
+  int caption_middle = -1;
+  auto find_caption = [&](const plat::Bitmap& s) {
+    for (int y = 0; y < s.height(); ++y) {
+      int first = -1, count = 0;
+      for (int x = 0; x < s.width(); ++x) {
+        if ((s.pixel(x, y) & 0xFFFFFF) != caption_blue) continue;
+        if (first < 0) first = x;
+        ++count;
+      }
+      if (count > 200) {
+        caption_top = y;
+        caption_middle = first + count / 2;
+        return true;
+      }
+    }
+    return false;
+  };
+  if (step(check.wait_for("the video mode dialog", find_caption))) {
+    check.save(shot_prefix + "video_mode_dialog");
+    if (click_setup) {
+      // The sixth and last line of the mode list is the screen's own size;
+      // its highlight shows that the click landed on it.
+      click_at(caption_middle, caption_top + 162);
+      if (step(check.wait_for("the largest mode chosen", [&](const plat::Bitmap& s) {
+            return (s.pixel(caption_middle, caption_top + 162) & 0xFFFFFF) == caption_blue &&
+                   (s.pixel(caption_middle, caption_top + 81) & 0xFFFFFF) != caption_blue;
+          }))) {
+        check.save(shot_prefix + "video_mode_chosen");
+        click_at(caption_middle, caption_top + 386);
+      }
+    } else {
+      run({"xdotool", "mousemove", "512", "300"});
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      run({"xdotool", "key", "Return"});
+    }
   }
+  // The pictures are 1024 x 768, centred on the screen of the chosen mode.
+  int ox = 0, oy = 0;
+  if (check.last) {
+    ox = (check.last->width() - 1024) / 2;
+    oy = (check.last->height() - 768) / 2;
+  }
+  auto screen = [&](const plat::Bitmap& s, int x, int y) { return s.pixel(x + ox, y + oy) & 0xFFFFFF; };
+  auto click_on = [&](int x, int y) { click_at(x + ox, y + oy); };
   // Points away from the text lines, where the pictures are plain.
   if (passed && step(check.wait_for("splash 1", [&](const plat::Bitmap& s) {
-        return (s.pixel(512, 300) & 0xFFFFFF) == pixel_of(splash_1, 512, 300);
+        return screen(s, 512, 300) == pixel_of(splash_1, 512, 300);
       }))) {
-    check.save("xvfb_splash_1");
-    click_at(600, 500);
+    check.save(shot_prefix + "splash_1");
+    click_on(600, 500);
   }
   if (passed && step(check.wait_for("splash 2", [&](const plat::Bitmap& s) {
-        return (s.pixel(512, 300) & 0xFFFFFF) == pixel_of(splash_2, 512, 300);
+        return screen(s, 512, 300) == pixel_of(splash_2, 512, 300);
       }))) {
-    click_at(600, 500);
+    click_on(600, 500);
   }
   if (passed && step(check.wait_for("the main menu", [&](const plat::Bitmap& s) {
-        return (s.pixel(600, 100) & 0xFFFFFF) == pixel_of(main_screen, 600, 100) &&
-               (s.pixel(147, 230) & 0xFFFFFF) == pixel_of(buttons, 100, 20);
+        return screen(s, 600, 100) == pixel_of(main_screen, 600, 100) &&
+               screen(s, 147, 230) == pixel_of(buttons, 100, 20);
       }))) {
-    check.save("xvfb_main_menu");
-    run({"xdotool", "mousemove", "150", "232"});
+    check.save(shot_prefix + "main_menu");
+    run({"xdotool", "mousemove", std::to_string(150 + ox), std::to_string(232 + oy)});
   }
   if (passed && step(check.wait_for("the highlight of button 1", [&](const plat::Bitmap& s) {
-        return (s.pixel(147, 230) & 0xFFFFFF) == pixel_of(buttons, 100, 40 + 20);
+        return screen(s, 147, 230) == pixel_of(buttons, 100, 40 + 20);
       }))) {
-    check.save("xvfb_hover_button_1");
-    click_at(150, 680);
+    check.save(shot_prefix + "hover_button_1");
+    click_on(150, 680);
   }
   if (passed && step(check.wait_for("the credits", [&](const plat::Bitmap& s) {
-        return (s.pixel(100, 100) & 0xFFFFFF) == 0 && (s.pixel(147, 680) & 0xFFFFFF) == 0;
+        return screen(s, 100, 100) == 0 && screen(s, 147, 680) == 0;
       }))) {
-    check.save("xvfb_credits");
+    check.save(shot_prefix + "credits");
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    click_at(500, 400);
+    click_on(500, 400);
   }
   int status = 0;
   int exit_code = -1;

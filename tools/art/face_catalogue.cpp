@@ -51,21 +51,29 @@ std::vector<FaceSpec> face_catalogue() {
   f.push_back(yes_no_message("yes_no_message_dialog_1.bmp", 420));
   f.push_back(yes_no_message("yes_no_message_dialog_2.bmp", 480));
   f.push_back(yes_no_message("yes_no_message_dialog_3.bmp", 780));
-  // Password question: title 1-21, password line 50-70, buttons 105-141.
-  f.push_back({"okay_cancel_message_dialog.bmp", 440, 160, "",
-               {small(220 - 120, 105, "OK"), small(220, 105, "Cancel")}, {{85, 48, 320, 24}}, {}});
+  // Password question, drawn 10 left of and 20 above its layout origin:
+  // title at 21-41, the password line at 70-90 from x 85, buttons at 125-161.
+  f.push_back({"okay_cancel_message_dialog.bmp", 440, 176, "",
+               {small(220 - 110, 125, "OK"), small(230, 125, "Cancel")}, {{83, 68, 334, 24}}, {}});
 
   // Advanced: display switches at y 103-178, rule switches at 271 and 296.
   f.push_back({"advanced_dialog.bmp", 600, 460, "Advanced Options", two_big(600, 460 - 85, "Close", "Scripts"), {}, {}, false,
                {{20, 84, 560, 128, "Display"}, {20, 252, 560, 76, "Rules"}}});
-  for (const char* name : {"choose_side_dialog.bmp", "network_choose_side_dialog.bmp"})
-    f.push_back({name, 520, 340, "Choose Side", {small(90, 152, "Axis"), small(313, 152, "Allied")}, {}, {}});
+  // The arrow pairs stand at y 271 (x 53 and 330; a network game has one
+  // pair, at x 163), their values to their right: captions above them.
+  f.push_back({"choose_side_dialog.bmp", 520, 340, "Choose Side", {small(90, 152, "Axis"), small(313, 152, "Allied")}, {},
+               {{126, 256, "Difficulty"}, {366, 256, "Experience Bonus"}}});
+  f.push_back({"network_choose_side_dialog.bmp", 520, 340, "Choose Side",
+               {small(90, 152, "Axis"), small(313, 152, "Allied")}, {}, {{236, 256, "Time per Turn"}}});
   {
     const int w = 1024, h = 768;
     f.push_back({"convoy_map_dialog.bmp", w, h, "", {big(w / 2 + 145, h - 107, "Return")}, {{10, 10, 1002, 584}}, {}});
-    f.push_back({"war_map_dialog.bmp", w, h, "",
-                 {big(w / 2 + 140, h - 154, "Declare War"), big(w / 2 + 140, h - 107, "Activations"), big(w / 2 + 140, h - 60, "Close")},
-                 {{10, 10, 1002, 584}}, {}});
+    // The three buttons are stacked 7 pixels apart: captions beside them,
+    // since above each one they would lie under the button before.
+    std::vector<FaceButton> war_map_buttons = {big(w / 2 + 140, h - 154, "Declare War"),
+                                               big(w / 2 + 140, h - 107, "Activations"), big(w / 2 + 140, h - 60, "Close")};
+    for (FaceButton& b : war_map_buttons) b.caption_right = true;
+    f.push_back({"war_map_dialog.bmp", w, h, "", war_map_buttons, {{10, 10, 1002, 584}}, {}});
     f.push_back({"map_dialog.bmp", w, h, "", three_big(w, h - 107, "War Map", "Convoy Routes", "Close"), {{10, 10, 1002, 584}}, {}});
   }
   f.push_back({"diplomacy_dialog.bmp", 600, 760, "Diplomacy", {{300 - 109, 760 - 65, 218, bh, "OK"}}, {{27, 141, 175, 510}}, {}});
@@ -99,7 +107,11 @@ std::vector<FaceSpec> face_catalogue() {
   f.push_back({"properties_dialog_1.bmp", 860, 390, "Properties",
                {small(430 - 110, 390 - 58, "Close"), small(430 + 10, 390 - 58, "Honours")}, {}, {}});
   f.push_back({"properties_dialog_2.bmp", 860, 390, "Properties", {small(430 - 50, 390 - 58, "Close")}, {}, {}});
-  f.push_back({"purchase_unit_dialog.bmp", 920, 650, "Purchase Units", three_big(920, 650 - 68, "Purchase", "Production", "Close"),
+  // The research lines at the lower left reach up to the buttons' row:
+  // their captions go under them.
+  std::vector<FaceButton> purchase_buttons = three_big(920, 650 - 68, "Purchase", "Production", "Close");
+  for (FaceButton& b : purchase_buttons) b.caption_below = true;
+  f.push_back({"purchase_unit_dialog.bmp", 920, 650, "Purchase Units", purchase_buttons,
                {{460 - 420, 325 - 224, 175, 307}, {460 - 223, 325 - 224, 175, 222}, {460 + 210, 325 - 273, 230, 373}}, {}});
   f.push_back({"rename_dialog.bmp", 360, 170, "Rename", {small(180 - 110, 170 - 58, "Rename"), small(180 + 10, 170 - 58, "Cancel")},
                {{18, 58, 324, 21}}, {}});
@@ -119,12 +131,15 @@ std::vector<FaceSpec> face_catalogue() {
                {{28, 73, 813, 281}, {148, 372, 693, 19}}, {}});
   f.push_back({"script_dialog.bmp", 860, 490, "Scripts", {{430 - 109, 490 - 80, 218, bh, "Close"}},
                {{25, 73, 158, 321}, {231, 73, 565, 321}}, {}});
+  // The information lines are right-aligned up to x 975: the well ends past them.
   f.push_back({"select_campaign_dialog.bmp", 1000, 520, "Select Campaign", two_big(1000, 520 - 88, "OK", "Cancel"),
-               {{22, 73, 920, 281}, {27, 374, 948, 45}}, {}});
+               {{22, 73, 920, 281}, {27, 374, 962, 45}}, {}});
   // Settings: video modes at y 86-213, tool tips switch at 280, sound at 375.
   f.push_back({"settings_dialog.bmp", 440, 540, "Settings", {{220 - 109, 540 - 87, 218, bh, "Close"}}, {}, {}, false,
                {{16, 66, 408, 160, "Video Mode"}, {16, 262, 408, 56, "Tool Tips"}, {16, 357, 408, 48, "Sound"}}});
-  f.push_back({"splash_message_dialog.bmp", 640, 200, "", {}, {{25, 26, 35, 22}, {640 - 60, 26, 35, 22}}, {}});
+  // The messages are black with a grey outline: a light ground keeps them readable.
+  f.push_back({"splash_message_dialog.bmp", 640, 200, "", {}, {{25, 26, 35, 22}, {640 - 60, 26, 35, 22}}, {}, false, {},
+               true});
   f.push_back({"splash_summary_dialog_top.bmp", 640, 64, "Turn Summary", {}, {}, {}});
   f.push_back({"splash_summary_dialog_top_alt_1.bmp", 640, 64, "Losses", {}, {}, {}});
   f.push_back({"splash_summary_dialog_top_alt_2.bmp", 640, 64, "Activity", {}, {}, {}});
@@ -133,7 +148,8 @@ std::vector<FaceSpec> face_catalogue() {
   // Middle rows as high as a flag, so that a summary of 14 entries (27 rows)
   // fits on a 768-pixel screen; the spacer rows between entries stay plain.
   f.push_back({"splash_summary_dialog_middle.bmp", 640, 22, "", {}, {}, {}, true});
-  f.push_back({"splash_summary_dialog_bottom.bmp", 640, 24, "", {}, {}, {}, true});
+  // A summary stays up for its time unless clicked: the foot says so.
+  f.push_back({"splash_summary_dialog_bottom.bmp", 640, 24, "", {}, {}, {{320, 10, "Click to close"}}, true});
   f.push_back({"splash_summary_dialog_spacer.bmp", 640, 4, "", {}, {}, {}, true});
   // The property grid reaches 412 right of the centre; the money lines end
   // 323 below the top.

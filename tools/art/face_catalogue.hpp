@@ -17,6 +17,7 @@ struct FaceButton {
   int x = 0, y = 0, w = 0, h = 0;
   std::string caption;
   bool caption_right = false;  // beside the button instead of above it
+  bool caption_below = false;  // under the button, where a dialog's text runs above it
 };
 
 struct FaceWell {  // a sunken area for lists, maps or text
@@ -37,6 +38,7 @@ struct FaceSpec {
   std::vector<FaceLabel> labels;
   bool plain = false;  // no frame (stacked summary pieces)
   std::vector<FaceFrame> frames = {};
+  bool paper = false;  // a light ground inside the frame, for black text
 };
 
 std::vector<FaceSpec> face_catalogue();

@@ -294,11 +294,13 @@ void InterfacePainter::paint_controls(const std::string& folder) {
   box("check_off.bmp", 0);
   box("check_on.bmp", 1);
   box("check_disabled.bmp", 2);
+  // Switches stay narrow: the settings list places its mode texts 5 pixels
+  // right of a switch's width from the list's left edge, inside a 116-pixel box.
   auto toggle = [&](const std::string& name, int state) {
-    Image im(44, 22, panel);
-    im.fill_rect(1, 1, 42, 20, state == 1 ? Rgb{60, 120, 60} : state == 2 ? Rgb{80, 80, 76} : Rgb{110, 50, 40});
-    im.bevel(0, 0, 44, 22, panel_dark, panel_light, 2);
-    int kx = state == 1 ? 24 : 3;
+    Image im(32, 22, panel);
+    im.fill_rect(1, 1, 30, 20, state == 1 ? Rgb{60, 120, 60} : state == 2 ? Rgb{80, 80, 76} : Rgb{110, 50, 40});
+    im.bevel(0, 0, 32, 22, panel_dark, panel_light, 2);
+    int kx = state == 1 ? 12 : 3;
     button_cell(im, kx, 3, 17, 16, state == 2 ? 4 : 1);
     im.write_bmp(folder + "/" + name);
   };
@@ -372,8 +374,10 @@ void InterfacePainter::paint_panels(const std::string& folder) {
       Image res(s.resource_w, 104);
       panel_fill(res, 0, 0, s.resource_w, 104, base, 23);
       brass_frame(res, 0, 0, s.resource_w, 104);
-      sunken(res, 8, 8, 122, 88);
-      sunken(res, 138, 12, s.resource_w - 146, 84);
+      // One well: the box shows a resource (picture, texts from x 138) or
+      // the unit under the target cursor laid out as in the unit box (texts
+      // from x 96), so no divider suits both.
+      sunken(res, 8, 8, s.resource_w - 16, 88);
       res.write_bmp(folder + "/resource_box_" + tag);
 
       // Flag and MPP box: six 35 x 22 flags at a 46 px pitch from y 9, x 10.
@@ -511,6 +515,7 @@ void InterfacePainter::paint_faces(const std::string& folder) {
     if (!f.plain) {
       panel_fill(im, 0, 0, f.width, f.height, panel, seed);
       brass_frame(im, 0, 0, f.width, f.height);
+      if (f.paper) im.fill_rect(6, 6, f.width - 12, f.height - 12, paper);
     } else {
       // Stacked summary pieces: a light paper ground, since the summaries
       // write black text on them, and side rails only, so the pieces join up.
@@ -549,10 +554,15 @@ void InterfacePainter::paint_faces(const std::string& folder) {
         L.draw(im, b.x + b.w + 12, b.y + b.h / 2 - th / 2, b.caption, Face::sans_bold, 18, Rgb{240, 220, 160});
         (void)tw;
       } else {
-        L.draw_shadowed(im, b.x + b.w / 2, b.y - 12, b.caption, Face::sans_bold, 13, Rgb{240, 220, 160});
+        const int cy = b.caption_below ? b.y + b.h + 12 : b.y - 12;
+        L.draw_shadowed(im, b.x + b.w / 2, cy, b.caption, Face::sans_bold, 13, Rgb{240, 220, 160});
       }
     }
-    for (const FaceLabel& l : f.labels) L.draw_shadowed(im, l.x, l.y, l.text, Face::sans_bold, 16, Rgb{240, 220, 160});
+    for (const FaceLabel& l : f.labels) {
+      // The plain pieces are light paper: a small dark note there.
+      if (f.plain) L.draw_centred(im, l.x, l.y, l.text, Face::sans_bold, 11, brass_dark);
+      else L.draw_shadowed(im, l.x, l.y, l.text, Face::sans_bold, 16, Rgb{240, 220, 160});
+    }
     im.write_bmp(folder + "/" + f.file);
   }
 }
