@@ -3,6 +3,7 @@
 // number of sides' turns (0: launch and game start only). The counters give
 // the process's CPU seconds (user and system) and its peak memory.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -34,12 +35,16 @@ void BM_SelfPlayEurope1939(benchmark::State& state) {
   std::vector<char*> argv;
   for (std::string& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);
+  // The summary is not part of the benchmark's report.
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
   double cpu = 0;
   double peak_mb = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ) != 0) {
       state.SkipWithError("the game program could not be started");
       break;
     }
@@ -53,6 +58,7 @@ void BM_SelfPlayEurope1939(benchmark::State& state) {
     cpu += seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
     peak_mb = std::max(peak_mb, static_cast<double>(usage.ru_maxrss) / 1024.0);
   }
+  posix_spawn_file_actions_destroy(&quiet);
   if (state.iterations() > 0) state.counters["cpu_s"] = cpu / static_cast<double>(state.iterations());
   state.counters["peak_mb"] = peak_mb;
   fs::current_path(previous);
