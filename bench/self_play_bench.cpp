@@ -8,9 +8,12 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/bench_iterations.hpp"
@@ -22,6 +25,15 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+
+// VmHWM of a running process, in MB; 0 once it is gone.
+double high_water_mb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
 
 double seconds_of(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
 
@@ -48,15 +60,24 @@ void BM_SelfPlayEurope1939(benchmark::State& state) {
       state.SkipWithError("the game program could not be started");
       break;
     }
+    // The peak is the program's own high-water mark, read while it runs:
+    // the usage that wait4 reports also counts this process's memory,
+    // which the child shared until it started the game.
     int status = 0;
     rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    double child_peak_mb = 0;
+    pid_t ended = 0;
+    while ((ended = wait4(child, &status, WNOHANG, &usage)) == 0) {
+      child_peak_mb = std::max(child_peak_mb, high_water_mb(child));
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (ended != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       state.SkipWithError("the self-play did not end normally");
       break;
     }
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     cpu += seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
-    peak_mb = std::max(peak_mb, static_cast<double>(usage.ru_maxrss) / 1024.0);
+    peak_mb = std::max(peak_mb, child_peak_mb);
   }
   posix_spawn_file_actions_destroy(&quiet);
   if (state.iterations() > 0) state.counters["cpu_s"] = cpu / static_cast<double>(state.iterations());
