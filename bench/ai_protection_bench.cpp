@@ -15,22 +15,22 @@ void BM_AiProtectionOfCitiesOneSide(benchmark::State& state) {
     w.animate_protection_of_cities_and_fortifications();
   });
 }
-BENCHMARK(BM_AiProtectionOfCitiesOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AiProtectionOfCitiesOneSide)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(3));
 
 void BM_AiProtectionOfCapitalsOneSide(benchmark::State& state) {
   run_on_large_campaign(state, [](MAIN_WINDOW& w) { w.animate_protection_of_capitals(); });
 }
-BENCHMARK(BM_AiProtectionOfCapitalsOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AiProtectionOfCapitalsOneSide)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(3));
 
 void BM_AiProtectionOfGarrisonsOneSide(benchmark::State& state) {
   run_on_large_campaign(state, [](MAIN_WINDOW& w) { w.animate_protection_of_land_garrison_positions(); });
 }
-BENCHMARK(BM_AiProtectionOfGarrisonsOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AiProtectionOfGarrisonsOneSide)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(3));
 
 void BM_AiProtectionOfWeakFrontsOneSide(benchmark::State& state) {
   run_on_large_campaign(state, [](MAIN_WINDOW& w) { w.animate_protection_of_weak_fronts(); });
 }
-BENCHMARK(BM_AiProtectionOfWeakFrontsOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AiProtectionOfWeakFrontsOneSide)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(3));
 
 void BM_AiPurchasesOneSide(benchmark::State& state) {
   run_on_large_campaign(state, [](MAIN_WINDOW& w) {
@@ -38,7 +38,7 @@ void BM_AiPurchasesOneSide(benchmark::State& state) {
     w.animate_purchases();
   });
 }
-BENCHMARK(BM_AiPurchasesOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AiPurchasesOneSide)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(3));
 
 void BM_AiUpgradesOneSide(benchmark::State& state) {
   run_on_large_campaign(state, [](MAIN_WINDOW& w) {
@@ -49,7 +49,7 @@ void BM_AiUpgradesOneSide(benchmark::State& state) {
     w.animate_upgrades_of_naval_units_special();
   });
 }
-BENCHMARK(BM_AiUpgradesOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AiUpgradesOneSide)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(3));
 
 void BM_AiProtectionPurchasesAndUpgradesOneSide(benchmark::State& state) {
   run_on_large_campaign(state, [](MAIN_WINDOW& w) {
@@ -67,6 +67,6 @@ void BM_AiProtectionPurchasesAndUpgradesOneSide(benchmark::State& state) {
     w.animate_upgrades_of_naval_units_special();
   });
 }
-BENCHMARK(BM_AiProtectionPurchasesAndUpgradesOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AiProtectionPurchasesAndUpgradesOneSide)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(3));
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "bench/bench_iterations.hpp"
 #include "bench/game_program_copy.hpp"
 #include "common/core/once.hpp"
 #include "common/game_rules/game.hpp"
@@ -87,6 +88,8 @@ inline void run_on_game_window(benchmark::State& state, BODY&& body) {
 }
 
 // Runs the step on the made campaign, timed, after the untimed preparation.
+// The step runs with the range fills remembered, as the turn driver runs
+// every phase.
 template <class MAKE, class PREPARE, class STEP>
 inline void run_prepared_on_campaign(benchmark::State& state, MAKE&& make_campaign, PREPARE&& prepare,
                                      STEP&& step) {
@@ -98,7 +101,10 @@ inline void run_prepared_on_campaign(benchmark::State& state, MAKE&& make_campai
       threat_picture(*game);
       prepare(window);
       state.ResumeTiming();
-      step(window);
+      {
+        const qv7::GAME::RANGE_FILL_MEMO_SCOPE still_map(*game);
+        step(window);
+      }
       benchmark::DoNotOptimize(game->campaign()->plan_event_list()->count());
     }
   });

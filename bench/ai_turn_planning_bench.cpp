@@ -23,7 +23,7 @@ void BM_AiPlanningStepOneSide(benchmark::State& state) {
     w.handle_ai_research_assignment();
   });
 }
-BENCHMARK(BM_AiPlanningStepOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AiPlanningStepOneSide)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(3));
 
 void BM_AiProtectiveStepOneSide(benchmark::State& state) {
   run_on_large_campaign(state, [](MAIN_WINDOW& w) {
@@ -32,7 +32,7 @@ void BM_AiProtectiveStepOneSide(benchmark::State& state) {
     w.animate_replacement_of_garrisoned_positions();
   });
 }
-BENCHMARK(BM_AiProtectiveStepOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AiProtectiveStepOneSide)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(3));
 
 // The reorganization, transport and fleet phases, each on its own after the
 // plan assignment, with the campaign's transport switches on.
@@ -46,19 +46,19 @@ void BM_AiLandReorganizationOneSide(benchmark::State& state) {
   run_prepared_on_large_campaign(state, after_plan_assignment,
                                  [](MAIN_WINDOW& w) { w.handle_land_unit_reorganization(); });
 }
-BENCHMARK(BM_AiLandReorganizationOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AiLandReorganizationOneSide)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(3));
 
 void BM_AiAirReorganizationOneSide(benchmark::State& state) {
   run_prepared_on_large_campaign(state, after_plan_assignment,
                                  [](MAIN_WINDOW& w) { w.handle_air_unit_reorganization(); });
 }
-BENCHMARK(BM_AiAirReorganizationOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AiAirReorganizationOneSide)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(3));
 
 void BM_AiNavalReorganizationOneSide(benchmark::State& state) {
   run_prepared_on_large_campaign(state, after_plan_assignment,
                                  [](MAIN_WINDOW& w) { w.handle_naval_unit_reorganization(); });
 }
-BENCHMARK(BM_AiNavalReorganizationOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AiNavalReorganizationOneSide)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(3));
 
 void BM_AiEmbarkationOneSide(benchmark::State& state) {
   run_prepared_on_large_campaign(state, after_plan_assignment, [](MAIN_WINDOW& w) {
@@ -66,7 +66,7 @@ void BM_AiEmbarkationOneSide(benchmark::State& state) {
     w.animate_sea_transport();
   });
 }
-BENCHMARK(BM_AiEmbarkationOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AiEmbarkationOneSide)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(3));
 
 void BM_AiTransportLandingsOneSide(benchmark::State& state) {
   run_prepared_on_large_campaign(state, after_plan_assignment, [](MAIN_WINDOW& w) {
@@ -74,7 +74,7 @@ void BM_AiTransportLandingsOneSide(benchmark::State& state) {
     w.animate_sea_transport_move_and_unload();
   });
 }
-BENCHMARK(BM_AiTransportLandingsOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AiTransportLandingsOneSide)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(3));
 
 void BM_AiTransportMovesOneSide(benchmark::State& state) {
   run_prepared_on_large_campaign(state, after_plan_assignment, [](MAIN_WINDOW& w) {
@@ -82,7 +82,7 @@ void BM_AiTransportMovesOneSide(benchmark::State& state) {
     w.animate_sea_transport_move();
   });
 }
-BENCHMARK(BM_AiTransportMovesOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AiTransportMovesOneSide)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(3));
 
 void BM_AiFleetPhasesOneSide(benchmark::State& state) {
   run_prepared_on_large_campaign(state, after_plan_assignment, [](MAIN_WINDOW& w) {
@@ -92,6 +92,6 @@ void BM_AiFleetPhasesOneSide(benchmark::State& state) {
     w.animate_fleet_movement();
   });
 }
-BENCHMARK(BM_AiFleetPhasesOneSide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AiFleetPhasesOneSide)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(3));
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_iterations.hpp"
 #include "common/core/array.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
@@ -190,6 +191,6 @@ void BM_HiddenPlaybackOf200Records(benchmark::State& state) {
     window->animate_replay_list();
   }
 }
-BENCHMARK(BM_HiddenPlaybackOf200Records)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_HiddenPlaybackOf200Records)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(5));
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "bench/bench_iterations.hpp"
 #include "bench/game_program_copy.hpp"
 #include "common/core/once.hpp"
 #include "common/game_rules/game.hpp"
@@ -82,6 +83,6 @@ void BM_EndOfTurnLargeCampaign(benchmark::State& state) {
   fs::current_path(previous);
   qv7::reset_all_onces();
 }
-BENCHMARK(BM_EndOfTurnLargeCampaign)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EndOfTurnLargeCampaign)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(5));
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "bench/game_program_copy.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/core/once.hpp"
@@ -22,6 +23,7 @@
 #include "common/model/unit.hpp"
 #include "game/main_window.hpp"
 #include "platform/host/headless_host.hpp"
+#include "tests/game/game_screen_setup.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -31,9 +33,8 @@ namespace fs = std::filesystem;
 
 void BM_GameScreenAfterSelection(benchmark::State& state) {
   qv7::test::TempFolder folder;
-  fs::copy(QV7_PROGRAM_DIR, folder.host() + "/program", fs::copy_options::recursive);
   const fs::path previous = fs::current_path();
-  fs::current_path(folder.host() + "/program");
+  qv7::bench::set_up_game_program_copy(folder);
   qv7::reset_all_onces();
   {
     plat::HeadlessHost host(1024, 768);
@@ -54,24 +55,7 @@ void BM_GameScreenAfterSelection(benchmark::State& state) {
     auto game = std::make_shared<qv7::GAME>();
     game->make(campaign, std::make_shared<qv7::OPTIONS>(), window->execution_path());
     window->set_game(game);
-    window->set_map_size(campaign->tile_map()->width(), campaign->tile_map()->height());
-    window->calculate_window_layout();
-    window->calculate_map_rect();
-    window->initialize_filled_tile_dc();
-    window->initialize_mini_map_dc();
-    window->initialize_mini_tile_dc();
-    window->initialize_game_menu_buttons_dc();
-    window->initialize_medal_sprite_dc();
-    window->initialize_flag_sprite_dc();
-    window->initialize_interceptor_escort_dc();
-    window->initialize_industry_dc();
-    window->initialize_background_bitmap();
-    window->initialize_info_bar_dc();
-    window->initialize_unit_box_bitmap();
-    window->initialize_resource_box_bitmap();
-    window->initialize_date_mini_map_box_bitmap();
-    window->initialize_flag_mpp_box_bitmap();
-    window->draw_map_on_mini_map_dc();
+    qv7::test::make_game_screen(*window, *campaign);
     std::vector<std::pair<std::int32_t, std::int32_t>> units;
     for (std::int32_t y = 0; y < campaign->unit_map()->height(); ++y) {
       for (std::int32_t x = 0; x < campaign->unit_map()->width(); ++x) {

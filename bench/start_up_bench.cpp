@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "bench/game_program_copy.hpp"
 #include "common/core/once.hpp"
 #include "game/main_window.hpp"
 #include "platform/host/headless_host.hpp"
@@ -17,9 +18,8 @@ namespace fs = std::filesystem;
 
 void BM_StartUpToMainMenu(benchmark::State& state) {
   qv7::test::TempFolder folder;
-  fs::copy(QV7_PROGRAM_DIR, folder.host() + "/program", fs::copy_options::recursive);
   const fs::path previous = fs::current_path();
-  fs::current_path(folder.host() + "/program");
+  qv7::bench::set_up_game_program_copy(folder);
   for (auto _ : state) {
     qv7::reset_all_onces();
     plat::HeadlessHost host(1024, 768);

@@ -127,6 +127,7 @@ const ref<MAP<std::int32_t>>& ANIMATION_ENGINE::viewer_fog_of_war_map() const {
 
 void ANIMATION_ENGINE::draw_counter_sequence(const UNIT& unit, const MAP_POSITION& position, std::int32_t ox,
                                              std::int32_t oy, bool in_flight, bool mode_marker) {
+  if (map_unseen()) return;
   const std::int32_t x = position.x();
   const std::int32_t y = position.y();
   const bool minor_hq = unit.id() == 0 && COUNTRY_ID_CONSTANTS::is_minor_country_id(unit.country_id());

@@ -41,6 +41,19 @@ class GAME_DRAW_WINDOW : public GAME_INITIALIZATION_WINDOW, public MAP_DRAWING_S
 
   void draw_map_layers_on_map_surface() override;
 
+  // Whether nobody can see the map: a playback hidden by the debug
+  // animation switch while the window lacks the focus (self-play always
+  // does). The map surfaces and the war map picture are then not composed
+  // but marked stale, and the next drawing that shows them composes them
+  // first; what the rules change is the same either way.
+  virtual bool map_unseen() const;
+  // Off, the map is composed even when nobody sees it (the tests compare
+  // the two).
+  bool skip_unseen_drawing = true;
+  // The war map picture, composed first when it is stale. The war map
+  // dialogs read it through this.
+  const std::shared_ptr<plat::Surface>& war_map_buffer_surface();
+
   // The parts of the game screen; each only draws.
   void reset_war_map_surface();
   void reset_map_surface();
@@ -242,6 +255,8 @@ class GAME_DRAW_WINDOW : public GAME_INITIALIZATION_WINDOW, public MAP_DRAWING_S
   void release_selection_state() override;
 
  private:
+  bool map_stale_ = false;
+  bool war_map_stale_ = false;
   // The game's drawing surfaces and size-dependent pictures made again
   // after a display change.
   void recreate_game_surfaces();

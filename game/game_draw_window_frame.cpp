@@ -13,6 +13,8 @@ namespace qv7::game {
 
 void GAME_DRAW_WINDOW::draw_map_to_screen() {
   try {
+    if (map_unseen()) return;
+    if (map_stale_) draw_map_layers_on_map_surface();
     if (!map_surface_ || !primary_surface_ || lost_surfaces()) return;
     // The view starts half a tile into the surface: the first column's left
     // half and the even columns' first row's top half lie outside it.
@@ -28,7 +30,7 @@ void GAME_DRAW_WINDOW::draw_map_to_screen() {
 
 void GAME_DRAW_WINDOW::draw_map_to_screen_from_buffer() {
   try {
-    if (lost_surfaces()) return;
+    if (map_unseen() || lost_surfaces()) return;
     const plat::Rect source{64, 32, 64 + map_rect_.width(), 32 + map_rect_.height()};
     log_directx_failure("draw_map_to_screen",
                         must(primary_surface_).blt_fast(primary_to_client_x() + map_rect_.left,
@@ -41,6 +43,8 @@ void GAME_DRAW_WINDOW::draw_map_to_screen_from_buffer() {
 
 void GAME_DRAW_WINDOW::draw_map_surface_to_buffer() {
   try {
+    if (map_unseen()) return;
+    if (map_stale_) draw_map_layers_on_map_surface();
     if (lost_surfaces()) return;
     const plat::Rect source{0, 0, visible_map_pixel_width(), visible_map_pixel_height()};
     log_directx_failure("draw_map_surface_to_buffer",
@@ -73,7 +77,7 @@ void GAME_DRAW_WINDOW::draw_map_entry_to_buffer(std::int32_t x, std::int32_t y, 
     } else if (width < px + w) {
       w = width - px;
     }
-    if (px < 0 || px >= width || py < 0 || py >= height || lost_surfaces()) return;
+    if (px < 0 || px >= width || py < 0 || py >= height || map_unseen() || lost_surfaces()) return;
     const plat::Rect area{px, py, px + w, py + h};
     log_directx_failure("draw_map_entry_to_buffer",
                         must(map_buffer_surface_).blt_fast(px, py, must(map_surface_), &area, plat::DDBLTFAST_WAIT));
@@ -84,6 +88,8 @@ void GAME_DRAW_WINDOW::draw_map_entry_to_buffer(std::int32_t x, std::int32_t y, 
 
 void GAME_DRAW_WINDOW::draw_map_entry_to_screen(const MAP_POSITION& position) {
   try {
+    if (map_unseen()) return;
+    if (map_stale_) draw_map_layers_on_map_surface();
     if (!lost_surfaces()) draw_map_entry_to_screen_from(must(map_surface_), position, "draw_map_entry_to_screen");
   } catch (...) {
     rescue("draw_map_entry_to_screen");
@@ -92,7 +98,7 @@ void GAME_DRAW_WINDOW::draw_map_entry_to_screen(const MAP_POSITION& position) {
 
 void GAME_DRAW_WINDOW::draw_map_entry_to_screen_from_buffer(const MAP_POSITION& position) {
   try {
-    if (!lost_surfaces())
+    if (!map_unseen() && !lost_surfaces())
       draw_map_entry_to_screen_from(must(map_buffer_surface_), position, "draw_map_entry_to_screen_from_buffer");
   } catch (...) {
     rescue("draw_map_entry_to_screen_from_buffer");

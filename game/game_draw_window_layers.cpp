@@ -34,6 +34,11 @@ enum SILHOUETTE { hq_link = 1, intercept = 2, escort = 3, attachment_range = 4, 
 
 void GAME_DRAW_WINDOW::draw_map_layers_on_map_surface() {
   try {
+    if (map_unseen()) {
+      map_stale_ = true;
+      return;
+    }
+    map_stale_ = false;
     const OPTIONS& options = must(must(game_).options());
     // Positions without a tile (an odd column's last row) would otherwise
     // keep whatever the surface held before.

@@ -7,13 +7,28 @@
 
 namespace qv7::game {
 
-// A lost surface is redrawn whole when it comes back.
+bool GAME_DRAW_WINDOW::map_unseen() const {
+  return skip_unseen_drawing && debug_animation() && playing_replay && !has_focus();
+}
+
+// A lost surface is redrawn whole when it comes back; an unseen one when it
+// is next shown.
 void GAME_DRAW_WINDOW::reset_war_map_surface() {
   try {
+    if (map_unseen()) {
+      war_map_stale_ = true;
+      return;
+    }
+    war_map_stale_ = false;
     if (!lost_surfaces()) draw_war_map_to_buffer();
   } catch (...) {
     rescue("reset_war_map_surface");
   }
+}
+
+const std::shared_ptr<plat::Surface>& GAME_DRAW_WINDOW::war_map_buffer_surface() {
+  if (war_map_stale_) reset_war_map_surface();
+  return GAME_INITIALIZATION_WINDOW::war_map_buffer_surface();
 }
 
 // The dialogs take this copy as the picture behind them: afterwards the

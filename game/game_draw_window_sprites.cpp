@@ -176,6 +176,8 @@ void GAME_DRAW_WINDOW::draw_sprite_to_buffer(const std::shared_ptr<plat::Surface
 
 void GAME_DRAW_WINDOW::draw_sprite(const std::shared_ptr<plat::Surface>& surface, const window::SPRITE& sprite,
                                    std::int32_t x, std::int32_t y, bool buffer, std::int32_t dx, std::int32_t dy) {
+  // Both targets are map surfaces.
+  if (map_unseen()) return;
   const SHEET sheet = sheet_of(surface.get());
   const bool even = x % 2 == 0;
   std::int32_t px = (x - map_offset_x_) * 64;

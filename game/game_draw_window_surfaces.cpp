@@ -63,7 +63,7 @@ void GAME_DRAW_WINDOW::load_sheet(const std::string& file, std::int32_t cell_wid
   std::int32_t result = must(dd_).create_surface_from_file(sheet_host_path(file), desc, surface);
   if (result != plat::DD_OK) throw FAILURE("Could not load " + file, result);
   // The colour of the sheet's top-left pixel is transparent everywhere in it.
-  const std::uint32_t key = surface->bitmap()->pixel(0, 0);
+  const std::uint32_t key = surface->bitmap()->top_left_pixel();
   result = surface->set_color_key(plat::DDCKEY_SRCBLT, plat::ColorKey{key, key});
   if (result != plat::DD_OK) throw FAILURE("Could not set the colour key of " + file, result);
   if (!sprites) return;

@@ -37,7 +37,8 @@ plat::Point tile_origin(const STRATEGY_GAME_WINDOW& window, std::int32_t x, std:
 
 void GAME_DRAW_WINDOW::draw_surface_texts(const std::shared_ptr<plat::Surface>& surface, plat::Color color,
                                           const std::vector<SURFACE_TEXT>& texts) {
-  if (lost_surfaces()) return;
+  // The texts go on the map surfaces.
+  if (map_unseen() || lost_surfaces()) return;
   DIRECTX_SURFACE_DC context(must(surface));
   plat::Dc& dc = context.dc();
   dc.select_font(arial_font());

@@ -18,7 +18,8 @@ namespace {
 std::shared_ptr<plat::Bitmap> load_bitmap(const std::optional<std::string>& entry, const std::string& program_folder,
                                           const std::string& name) {
   if (!entry) throw FAILURE("Could not find " + name);
-  std::shared_ptr<plat::Bitmap> bitmap = plat::Bitmap::load_bmp(plat::host_path(program_folder + *entry));
+  // Read when first drawn: a run that never shows the game screen skips it.
+  std::shared_ptr<plat::Bitmap> bitmap = plat::Bitmap::open_bmp(plat::host_path(program_folder + *entry));
   if (!bitmap) throw FAILURE("Could not load " + *entry);
   return bitmap;
 }

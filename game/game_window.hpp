@@ -40,6 +40,8 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // The computer plays both sides: the end of turn hands every side to it
   // and returns, and the self-play loop plays the next side's turn.
   bool self_play = false;
+  // Nobody sees a self-played game's map, from its start on.
+  bool map_unseen() const override;
   // Finishes the pending move.
   void commit_last_unit_moved();
   // Clears the map selection and the placement, operate and unload modes.

@@ -42,6 +42,8 @@ ref<GAME_LIST<std::string>> stored_summary(const std::vector<SUMMARY_ENTRY>& lis
 
 bool GAME_WINDOW::visible_with_focus() const { return is_visible() && has_focus(); }
 
+bool GAME_WINDOW::map_unseen() const { return self_play ? skip_unseen_drawing : GAME_DRAW_WINDOW::map_unseen(); }
+
 ref<SAVED_GAME> GAME_WINDOW::turn_snapshot(const ref<TIME>& play_time) {
   auto today = std::make_shared<DATE>();
   today->make_now();

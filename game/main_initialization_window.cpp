@@ -91,7 +91,8 @@ plat::Rect MAIN_INITIALIZATION_WINDOW::credits_bottom_line_rect() const { return
 std::shared_ptr<plat::Bitmap> MAIN_INITIALIZATION_WINDOW::load_interface_bitmap(const std::string& name) {
   const std::optional<std::string> entry = interface_file_path(name);
   if (!entry) throw FAILURE("Could not find " + name);
-  std::shared_ptr<plat::Bitmap> picture = plat::Bitmap::load_bmp(plat::host_path(execution_path() + *entry));
+  // Read when first drawn.
+  std::shared_ptr<plat::Bitmap> picture = plat::Bitmap::open_bmp(plat::host_path(execution_path() + *entry));
   if (!picture) throw FAILURE("Could not load " + *entry);
   return picture;
 }

@@ -41,6 +41,29 @@ class WRITE_COUNT {
   bool watched_ = false;
 };
 
+// Writes of the attributes of many small objects that a derived map reads
+// (every tile's type, owner, controller and edges; every country's
+// activation), counted once for the process so that the map learns with a
+// single comparison that none of them has changed. Each such object holds
+// one, of no size: making, copying or assigning the object notes a write,
+// as its setters do.
+class OBJECT_WRITES {
+ public:
+  OBJECT_WRITES() { note(); }
+  OBJECT_WRITES(const OBJECT_WRITES&) { note(); }
+  OBJECT_WRITES& operator=(const OBJECT_WRITES&) {
+    note();
+    return *this;
+  }
+  bool operator==(const OBJECT_WRITES&) const { return true; }
+
+  static void note() { count_.fetch_add(1, std::memory_order_relaxed); }
+  static std::uint64_t count() { return count_.load(std::memory_order_relaxed); }
+
+ private:
+  static inline std::atomic<std::uint64_t> count_{0};
+};
+
 // The writes of one map, with the cells of the last few, so that an index
 // can catch up on a trial placement and its undo without reading the whole
 // map again.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/core/any.hpp"
+#include "common/core/write_count.hpp"
 #include "common/model/build_flag_constants.hpp"
 #include "common/model/country_id_constants.hpp"
 #include "common/model/e.hpp"
@@ -111,7 +112,11 @@ class COUNTRY : public ANY,
   std::int32_t industrial_modifier() const { return decode_integer(industrial_modifier_e_); }
   void set_industrial_modifier(std::int32_t value) { industrial_modifier_e_ = encode_integer(value); }
   std::int32_t activation() const { return decode_integer(activation_e_); }
-  void set_activation(std::int32_t value) { activation_e_ = encode_integer(value); }
+  // The special land connection map reads every country's activation.
+  void set_activation(std::int32_t value) {
+    activation_e_ = encode_integer(value);
+    OBJECT_WRITES::note();
+  }
   std::int32_t max_occupational_efficiency() const { return decode_integer(max_occupational_efficiency_e_); }
   void set_max_occupational_efficiency(std::int32_t value) { max_occupational_efficiency_e_ = encode_integer(value); }
   std::int32_t build_penalty() const { return decode_integer(build_penalty_e_); }
@@ -163,6 +168,7 @@ class COUNTRY : public ANY,
   std::int32_t mpp_e_ = 0;
   std::int32_t industrial_modifier_e_ = 0;
   std::int32_t activation_e_ = 0;
+  [[no_unique_address]] OBJECT_WRITES activation_writes_;
   std::int32_t max_occupational_efficiency_e_ = 0;
   std::int32_t build_penalty_e_ = 0;
   std::int32_t fortification_delay_e_ = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/core/any.hpp"
+#include "common/core/write_count.hpp"
 #include "common/model/type_id_constants.hpp"
 
 namespace qv7 {
@@ -17,7 +18,11 @@ class GAME_OBJECT : public ANY, public TYPE_ID_CONSTANTS {
   std::int32_t type_id() const { return type_id_; }
   // Number of the object's picture in its sheet.
   std::int32_t index() const { return index_; }
-  void set_type_id(std::int32_t value) { type_id_ = value; }
+  // A tile's type is read by the connection maps.
+  void set_type_id(std::int32_t value) {
+    type_id_ = value;
+    OBJECT_WRITES::note();
+  }
   void set_index(std::int32_t value) { index_ = value; }
 
   bool operator==(const GAME_OBJECT&) const = default;

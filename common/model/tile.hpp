@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "common/core/write_count.hpp"
 #include "common/model/country_id_constants.hpp"
 #include "common/model/map_object.hpp"
 
@@ -19,9 +20,18 @@ class TILE : public MAP_OBJECT, public COUNTRY_ID_CONSTANTS {
   std::int32_t control_id() const { return control_id_; }
   // Sixteen edge bits; 0 blocks no crossing.
   std::int32_t edge_id() const { return edge_id_; }
-  void set_country_id(std::int32_t value) { country_id_ = value; }
-  void set_control_id(std::int32_t value) { control_id_ = value; }
-  void set_edge_id(std::int32_t value) { edge_id_ = value; }
+  void set_country_id(std::int32_t value) {
+    country_id_ = value;
+    OBJECT_WRITES::note();
+  }
+  void set_control_id(std::int32_t value) {
+    control_id_ = value;
+    OBJECT_WRITES::note();
+  }
+  void set_edge_id(std::int32_t value) {
+    edge_id_ = value;
+    OBJECT_WRITES::note();
+  }
 
   bool operator==(const TILE&) const = default;
   bool is_equal(const ANY& other) const override { return equal_as(*this, other); }
@@ -33,6 +43,8 @@ class TILE : public MAP_OBJECT, public COUNTRY_ID_CONSTANTS {
   std::int32_t country_id_ = 0;
   std::int32_t control_id_ = 0;
   std::int32_t edge_id_ = 0;
+  // The connection maps read the tile's attributes.
+  [[no_unique_address]] OBJECT_WRITES writes_;
 };
 
 }  // namespace qv7

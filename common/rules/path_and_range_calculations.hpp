@@ -243,6 +243,21 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   std::uint32_t next_stamp();
   // Region numbers of the connection map being computed, one per cell.
   std::vector<std::int32_t> regions_;
+  // The last land connection map of each kind (neutral tiles left out,
+  // taken in, special) with what it was worked out from. Asked again while
+  // the campaign and its tile map are the same objects, neither the tile map
+  // nor any tile or country attribute has been written, and nobody has
+  // written into the map, it is handed out again: the fill would give the
+  // same numbers.
+  struct REMEMBERED_REGIONS {
+    ref<MAP<std::int32_t>> regions;
+    ref<CAMPAIGN> campaign;
+    ref<MAP<ref<TILE>>> tiles;
+    std::uint64_t tile_map_writes = 0;
+    std::uint64_t object_writes = 0;
+    std::uint64_t region_writes = 0;
+  };
+  REMEMBERED_REGIONS remembered_land_regions_[3];
   // Per cell, what the units and resources around it decide, worked out at
   // most once per search (valid while around_stamp_ equals the search's
   // stamp): bits known and value of the zone of control and of the naval

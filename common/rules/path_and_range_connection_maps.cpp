@@ -175,9 +175,19 @@ bool PATH_AND_RANGE_CALCULATIONS::queueable_land_connection_tile_special(const r
 void PATH_AND_RANGE_CALCULATIONS::fill_land_connection_map(bool include_neutral, bool special) {
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();
+  const ref<MAP<ref<TILE>>>& tile_map = campaign()->tile_map();
+  REMEMBERED_REGIONS& remembered = remembered_land_regions_[special ? 2 : include_neutral ? 1 : 0];
+  if (remembered.regions && remembered.campaign == campaign() && remembered.tiles == tile_map &&
+      remembered.tile_map_writes == tile_map->writes().count() &&
+      remembered.object_writes == OBJECT_WRITES::count() &&
+      remembered.region_writes == remembered.regions->writes().count() && remembered.regions->width() == w &&
+      remembered.regions->height() == h) {
+    set_land_connection_map(remembered.regions);
+    return;
+  }
   auto result = new_region_map(w, h);
   set_land_connection_map(result);
-  const std::vector<ref<TILE>>& tiles = layer_cells(campaign()->tile_map(), w, h);
+  const std::vector<ref<TILE>>& tiles = layer_cells(tile_map, w, h);
   regions_.assign(tiles.size(), 0);
   const auto in_domain = [w, h](std::int32_t x, std::int32_t y) { return interior_tile(x, y, w, h); };
   const auto seeds = [&](std::int32_t cell) {
@@ -192,6 +202,8 @@ void PATH_AND_RANGE_CALCULATIONS::fill_land_connection_map(bool include_neutral,
   };
   number_regions(regions_, tiles, w, h, fifo_, in_domain, seeds, step);
   copy_regions(regions_, *result);
+  remembered = {result, campaign(), tile_map, tile_map->writes().count(), OBJECT_WRITES::count(),
+                result->writes().count()};
 }
 
 void PATH_AND_RANGE_CALCULATIONS::calculate_land_connection_map(bool include_neutral) try {

@@ -137,7 +137,8 @@ void DirectDraw::track(const std::shared_ptr<Surface>& surface) {
 std::int32_t DirectDraw::create_surface_from_file(const std::string& host_path, const SurfaceDesc& desc,
                                                   std::shared_ptr<Surface>& surface) {
   surface.reset();
-  const std::shared_ptr<Bitmap> picture = Bitmap::load_bmp(host_path);
+  // Opened, not read: a sheet's pixels are read when it is first drawn.
+  const std::shared_ptr<Bitmap> picture = Bitmap::open_bmp(host_path);
   if (!picture) return DDERR_NOTFOUND;
   SurfaceDesc full = desc;
   full.flags |= DDSD_WIDTH | DDSD_HEIGHT;

@@ -29,6 +29,7 @@ void Bitmap::resize(std::int32_t width, std::int32_t height) {
   width_ = width;
   height_ = height;
   shared_.reset();
+  pending_.reset();
   pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
 }
 
@@ -45,6 +46,12 @@ std::uint32_t Bitmap::pixel_of(Color c) const {
 }
 
 void Bitmap::fill(std::uint32_t pixel) {
+  if (shared_ || pending_) {
+    pending_.reset();
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), pixel);
+    shared_.reset();
+    return;
+  }
   if (shared_) {
     pixels_.assign(shared_->size(), pixel);
     shared_.reset();
@@ -71,7 +78,7 @@ std::uint32_t u32(std::string_view b, std::size_t at) { return u16(b, at) | u16(
 // within the caps, a known depth and coding, and, uncoded, every pixel row
 // present in the file. Run-length coded rows cannot be counted before
 // decoding; the caps bound them.
-bool header_fits(std::string_view bytes) {
+bool header_fits(std::string_view bytes, std::uintmax_t file_size) {
   constexpr std::size_t file_header = 14;
   if (bytes.size() < file_header + 4 || bytes[0] != 'B' || bytes[1] != 'M') return false;
   const std::uint32_t pixel_offset = u32(bytes, 10);
@@ -94,10 +101,10 @@ bool header_fits(std::string_view bytes) {
   const bool depth_known = depth == 1 || depth == 4 || depth == 8 || depth == 16 || depth == 24 || depth == 32;
   const bool coding_known = coding == 0 || (coding == 1 && depth == 8) || (coding == 2 && depth == 4) ||
                             (coding == 3 && (depth == 16 || depth == 32));
-  if (!depth_known || !coding_known || pixel_offset > bytes.size()) return false;
+  if (!depth_known || !coding_known || pixel_offset > file_size) return false;
   if (coding == 1 || coding == 2) return true;
   const std::int64_t row_bytes = (width * depth + 31) / 32 * 4;
-  return row_bytes * height <= static_cast<std::int64_t>(bytes.size() - pixel_offset);
+  return row_bytes * height <= static_cast<std::int64_t>(file_size - pixel_offset);
 }
 
 // The bytes of a file, read into a buffer each thread keeps: loads come in
@@ -301,7 +308,7 @@ std::shared_ptr<Bitmap> Bitmap::load_bmp(const std::string& host_path) {
   if (!bytes) return nullptr;
   const Fingerprint file = fingerprint_of(*bytes);
   if (const auto kept = decoded_pictures().find(file, identity)) return shared_copy(*kept);
-  if (!header_fits(*bytes)) return nullptr;
+  if (!header_fits(*bytes, bytes->size())) return nullptr;
   auto bmp = std::make_shared<Bitmap>();
   if (auto pixels = decode_24_bit(*bytes, bmp->width_, bmp->height_)) {
     bmp->shared_ = std::make_shared<const std::vector<std::uint32_t>>(std::move(*pixels));
@@ -313,6 +320,49 @@ std::shared_ptr<Bitmap> Bitmap::load_bmp(const std::string& host_path) {
   }
   decoded_pictures().keep({file, identity, bmp->width_, bmp->height_, bmp->shared_});
   return bmp;
+}
+
+std::shared_ptr<Bitmap> Bitmap::open_bmp(const std::string& host_path) {
+  // A picture decoded before is at hand: nothing to put off.
+  if (const std::optional<FileIdentity> identity = identity_of(host_path))
+    if (decoded_pictures().find(*identity)) return load_bmp(host_path);
+  std::ifstream in(host_path, std::ios::binary | std::ios::ate);
+  if (!in) return nullptr;
+  const auto size = static_cast<std::uintmax_t>(in.tellg());
+  if (size > max_file_size) return nullptr;
+  // The headers and any palette lie well within the first 4 KB.
+  std::string head(static_cast<std::size_t>(std::min<std::uintmax_t>(size, 4096)), '\0');
+  in.seekg(0);
+  if (!in.read(head.data(), static_cast<std::streamsize>(head.size())) || !header_fits(head, size)) return nullptr;
+  // Only the program's own form, uncoded 24-bit, has its top-left pixel
+  // found in place; any other is read now.
+  constexpr std::size_t file_header = 14;
+  if (u32(head, file_header) < 40 || u16(head, file_header + 14) != 24 || u32(head, file_header + 16) != 0)
+    return load_bmp(host_path);
+  const std::int32_t width = static_cast<std::int32_t>(u32(head, file_header + 4));
+  const std::int32_t stored_height = static_cast<std::int32_t>(u32(head, file_header + 8));
+  const std::int32_t height = stored_height < 0 ? -stored_height : stored_height;
+  const std::uintmax_t row_bytes = (static_cast<std::uintmax_t>(width) * 3 + 3) / 4 * 4;
+  // Rows are stored bottom first unless the height is negative.
+  const std::uintmax_t top_row = stored_height < 0 ? 0 : static_cast<std::uintmax_t>(height - 1);
+  std::uint8_t corner[3] = {};
+  in.seekg(static_cast<std::streamoff>(u32(head, 10) + top_row * row_bytes));
+  if (!in.read(reinterpret_cast<char*>(corner), 3)) return nullptr;
+  auto bmp = std::make_shared<Bitmap>();
+  bmp->width_ = width;
+  bmp->height_ = height;
+  bmp->pending_ = std::make_shared<const PENDING>(
+      PENDING{host_path, std::uint32_t{corner[0]} | std::uint32_t{corner[1]} << 8 | std::uint32_t{corner[2]} << 16});
+  return bmp;
+}
+
+void Bitmap::read_pending() const {
+  const std::shared_ptr<const PENDING> pending = std::move(pending_);
+  pending_.reset();
+  const std::shared_ptr<Bitmap> read = load_bmp(pending->host_path);
+  if (!read || read->width_ != width_ || read->height_ != height_)
+    throw std::runtime_error("Could not read " + pending->host_path);
+  shared_ = read->shared_;
 }
 
 }  // namespace plat

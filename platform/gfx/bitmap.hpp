@@ -24,6 +24,12 @@ class Bitmap {
   // file is unchanged: the sheets are loaded again at every game start, after
   // a lost surface and when a style switches back.
   static std::shared_ptr<Bitmap> load_bmp(const std::string& host_path);
+  // The same picture, read when its pixels are first needed: the header
+  // (size and form) now, the pixels at the first read or write. A sheet
+  // that a run never draws costs neither the decoding nor the memory. Void
+  // as load_bmp is; a file that no longer reads when the pixels are needed
+  // throws std::runtime_error then.
+  static std::shared_ptr<Bitmap> open_bmp(const std::string& host_path);
 
   std::int32_t width() const { return width_; }
   std::int32_t height() const { return height_; }
@@ -36,6 +42,8 @@ class Bitmap {
   const std::uint32_t* row(std::int32_t y) const { return readable() + static_cast<std::size_t>(y) * width_; }
   // Unchecked access in pixel format; callers stay inside bounds().
   std::uint32_t pixel(std::int32_t x, std::int32_t y) const { return row(y)[x]; }
+  // pixel(0, 0), read from the file while the pixels are not yet needed.
+  std::uint32_t top_left_pixel() const { return pending_ ? pending_->top_left : pixel(0, 0); }
   void put_pixel(std::int32_t x, std::int32_t y, std::uint32_t p) { row(y)[x] = p; }
 
   // The pixel value a colour becomes in this bitmap (black or white when monochrome).
@@ -45,13 +53,20 @@ class Bitmap {
   void resize(std::int32_t width, std::int32_t height);
 
  private:
-  const std::uint32_t* readable() const { return shared_ ? shared_->data() : pixels_.data(); }
+  const std::uint32_t* readable() const {
+    if (pending_) [[unlikely]]
+      read_pending();
+    return shared_ ? shared_->data() : pixels_.data();
+  }
   std::uint32_t* writable() {
+    if (pending_) [[unlikely]]
+      read_pending();
     if (shared_) [[unlikely]]
       take_own_copy();
     return pixels_.data();
   }
   void take_own_copy();
+  void read_pending() const;
 
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
@@ -59,7 +74,13 @@ class Bitmap {
   std::vector<std::uint32_t> pixels_;
   // A loaded picture reads the decoded pixels kept for its file until its
   // first write, which takes a copy of its own.
-  std::shared_ptr<const std::vector<std::uint32_t>> shared_;
+  mutable std::shared_ptr<const std::vector<std::uint32_t>> shared_;
+  // A picture opened but not read yet: its file and its top-left pixel.
+  struct PENDING {
+    std::string host_path;
+    std::uint32_t top_left = 0;
+  };
+  mutable std::shared_ptr<const PENDING> pending_;
 };
 
 }  // namespace plat

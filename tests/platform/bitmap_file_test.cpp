@@ -1,4 +1,4 @@
-// BMP files through Bitmap::load_bmp: pictures come with campaigns, so a
+// BMP files through Bitmap::load_bmp and open_bmp: pictures come with campaigns, so a
 // header that claims more than the file holds, or a picture far too big,
 // reads as Void before anything is allocated for it.
 #include <gtest/gtest.h>
@@ -11,7 +11,9 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "platform/gfx/bitmap.hpp"
 #include "tests/support/random_damage.hpp"
@@ -147,6 +149,35 @@ TEST_F(BitmapFile, ASettledFileLoadsAgainFromItsIdentityUntilRewritten) {
   changed[changed.size() - 4] = '\x80';  // the first pixel of the top row
   std::ofstream(path, std::ios::binary | std::ios::trunc) << changed;
   EXPECT_EQ(Bitmap::load_bmp(path.string())->pixel(0, 0), 0x00FFFFFFu);
+}
+
+// A picture opened reads as the same picture loaded: Void for the same
+// files, else the same size, top-left pixel and pixels, read at the first
+// look. Seeded random damage of the 24-bit form, which is opened without
+// reading, is part of the table. A file gone before the first look throws.
+TEST_F(BitmapFile, OpenedPicturesReadAsLoadedOnes) {
+  std::mt19937 random(1944);
+  std::vector<std::string> files = {bmp_bytes(16, 3, 1, 3), bmp_bytes(5, 4, 24, 4), bmp_bytes(5, -4, 24, 4),
+                                    bmp_bytes(16, 4, 24, 3), bmp_bytes(0, 3, 24, 0)};
+  for (int round = 0; round < 300; ++round) files.push_back(qv7::test::randomly_damaged(files[1], random));
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const auto loaded = load(files[i]);
+    const auto opened = Bitmap::open_bmp(path.string());
+    ASSERT_EQ(!loaded, !opened) << "file " << i;
+    if (!loaded) continue;
+    ASSERT_EQ(opened->width(), loaded->width()) << "file " << i;
+    ASSERT_EQ(opened->height(), loaded->height()) << "file " << i;
+    EXPECT_EQ(opened->top_left_pixel(), loaded->pixel(0, 0)) << "file " << i;
+    for (std::int32_t y = 0; y < loaded->height(); ++y)
+      for (std::int32_t x = 0; x < loaded->width(); ++x)
+        ASSERT_EQ(opened->pixel(x, y), loaded->pixel(x, y)) << "file " << i << " at " << x << "," << y;
+  }
+  fs::remove(path);
+  std::ofstream(path, std::ios::binary) << bmp_bytes(7, 2, 24, 2);
+  const auto opened = Bitmap::open_bmp(path.string());
+  ASSERT_TRUE(opened);
+  fs::remove(path);
+  EXPECT_THROW(opened->pixel(0, 0), std::runtime_error);
 }
 
 }  // namespace
