@@ -44,4 +44,30 @@ void GAME_SCREEN::buffer_screenshot(const std::string& name) {
   plat::write_png(*window().client_buffer_bitmap(), (folder / (name + ".png")).string());
 }
 
+plat::Point GAME_SCREEN::picture_size(const std::string& name) {
+  auto picture = plat::Bitmap::load_bmp(scenario_.folder().host() + "/Interface/" + name);
+  if (!picture) throw std::runtime_error("no picture " + name);
+  return {picture->width(), picture->height()};
+}
+
+bool GAME_SCREEN::picture_shown_at(const std::string& name, std::int32_t left, std::int32_t top) {
+  auto picture = plat::Bitmap::load_bmp(scenario_.folder().host() + "/Interface/" + name);
+  if (!picture) return false;
+  const std::int32_t right = picture->width() - 1;
+  const std::int32_t bottom = picture->height() - 1;
+  for (const auto [x, y] : {std::pair{0, 0}, std::pair{right, 0}, std::pair{0, bottom}, std::pair{right, bottom},
+                            std::pair{right / 2, 0}, std::pair{right / 2, bottom}, std::pair{0, bottom / 2},
+                            std::pair{right, bottom / 2}}) {
+    if (scenario_.pixel(left + x, top + y) != (picture->pixel(x, y) & 0xFFFFFFu)) return false;
+  }
+  return true;
+}
+
+std::int32_t GAME_SCREEN::screen_pixels(const plat::Rect& r, std::uint32_t rgb) {
+  std::int32_t count = 0;
+  for (std::int32_t y = r.top; y < r.bottom; ++y)
+    for (std::int32_t x = r.left; x < r.right; ++x) count += scenario_.pixel(x, y) == rgb ? 1 : 0;
+  return count;
+}
+
 }  // namespace qv7::test

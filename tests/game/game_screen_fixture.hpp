@@ -10,6 +10,7 @@
 
 #include "common/game_rules/game.hpp"
 #include "common/model/options.hpp"
+#include "platform/gfx/rect.hpp"
 #include "tests/game/game_screen_setup.hpp"
 #include "tests/game/scenario.hpp"
 #include "tests/support/campaign_builder.hpp"
@@ -37,6 +38,14 @@ class GAME_SCREEN {
   std::uint32_t buffer_pixel(std::int32_t x, std::int32_t y);
   // Writes the client buffer into the build folder's "screenshots".
   void buffer_screenshot(const std::string& name);
+  // The size of a picture of the program folder's "Interface" folder.
+  plat::Point picture_size(const std::string& name);
+  // Whether the screen shows the picture with its top-left corner at the
+  // place: its corners and the middles of its edges match.
+  bool picture_shown_at(const std::string& name, std::int32_t left, std::int32_t top);
+  // The screen pixels of the colour (0xRRGGBB) inside the rectangle. Text
+  // is drawn unsmoothed, so a drawn text shows its exact colour.
+  std::int32_t screen_pixels(const plat::Rect& r, std::uint32_t rgb);
 
  private:
   SCENARIO scenario_;
