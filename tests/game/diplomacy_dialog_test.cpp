@@ -312,9 +312,7 @@ TEST_F(DiplomacyDialog, Screenshot) {
   run({select(13), [&] {
     g.scenario().screenshot("diplomacy_dialog");
     game::DIPLOMACY_DIALOG& d = dialog();
-    const plat::Point size = g.picture_size("diplomacy_dialog.bmp");
-    EXPECT_EQ(size, (plat::Point{600, 760}));
-    EXPECT_TRUE(g.picture_shown_at("diplomacy_dialog.bmp", (1024 - size.x) / 2, (768 - size.y) / 2));
+    EXPECT_TRUE(g.picture_centred("diplomacy_dialog.bmp", {600, 760}));
     // Three countries are listed: Bulgaria, where Germany holds chits, in
     // white and framed in yellow as the selection, the others in grey.
     constexpr std::uint32_t gold = 0xEBC300, white = 0xFFFFFF, grey = 0xBCBCBC, yellow = 0xFFFF32;

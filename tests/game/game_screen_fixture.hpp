@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "common/game_rules/game.hpp"
 #include "common/model/options.hpp"
 #include "platform/gfx/rect.hpp"
@@ -38,11 +40,10 @@ class GAME_SCREEN {
   std::uint32_t buffer_pixel(std::int32_t x, std::int32_t y);
   // Writes the client buffer into the build folder's "screenshots".
   void buffer_screenshot(const std::string& name);
-  // The size of a picture of the program folder's "Interface" folder.
-  plat::Point picture_size(const std::string& name);
-  // Whether the screen shows the picture with its top-left corner at the
-  // place: its corners and the middles of its edges match.
-  bool picture_shown_at(const std::string& name, std::int32_t left, std::int32_t top);
+  // Whether a picture of the program folder's "Interface" folder has the
+  // size and the screen shows it whole in its middle: the picture's corners
+  // and the middles of its edges match.
+  ::testing::AssertionResult picture_centred(const std::string& name, plat::Point size);
   // The screen pixels of the colour (0xRRGGBB) inside the rectangle. Text
   // is drawn unsmoothed, so a drawn text shows its exact colour.
   std::int32_t screen_pixels(const plat::Rect& r, std::uint32_t rgb);

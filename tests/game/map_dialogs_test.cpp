@@ -344,9 +344,7 @@ TEST_F(MapDialogs, Screenshots) {
   };
   const auto map_seen = [&] {
     g.scenario().screenshot("map_dialog");
-    const plat::Point size = g.picture_size("map_dialog.bmp");
-    EXPECT_EQ(size, (plat::Point{1024, 768}));
-    EXPECT_TRUE(g.picture_shown_at("map_dialog.bmp", 0, 0));
+    EXPECT_TRUE(g.picture_centred("map_dialog.bmp", {1024, 768}));
     // Both units' markers stand on their tiles, and none on an empty one.
     EXPECT_GT(g.screen_pixels(marker(2, 2), marker_edge), 20);
     EXPECT_GT(g.screen_pixels(marker(6, 3), marker_edge), 20);
@@ -371,7 +369,7 @@ TEST_F(MapDialogs, Screenshots) {
   std::vector<std::int32_t> numbers_before;
   const auto war_map_seen = [&] {
     g.scenario().screenshot("war_map_dialog");
-    EXPECT_TRUE(g.picture_shown_at("war_map_dialog.bmp", 0, 0));
+    EXPECT_TRUE(g.picture_centred("war_map_dialog.bmp", {1024, 768}));
     // The selected country's name and standing, white for the side to move.
     EXPECT_GT(g.screen_pixels(war_map().name_text_rect(), white), 40);
     for (const FLAG& f : flags) numbers_before.push_back(number_pixels(f));

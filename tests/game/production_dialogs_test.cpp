@@ -431,9 +431,7 @@ TEST_F(ProductionDialog, Screenshot) {
   constexpr std::uint32_t black = 0x000000, french_base = 0xB89260, allied_base = 0x6EB0D6;
   run(1, {[&] {
     g.scenario().screenshot("game_production_dialog");
-    const plat::Point size = g.picture_size("production_dialog.bmp");
-    EXPECT_EQ(size, (plat::Point{900, 700}));
-    EXPECT_TRUE(g.picture_shown_at("production_dialog.bmp", (1024 - size.x) / 2, (768 - size.y) / 2));
+    EXPECT_TRUE(g.picture_centred("production_dialog.bmp", {900, 700}));
     for (std::int32_t list = 1; list <= 6; ++list) {
       for (std::int32_t k = 0; k <= counts[list - 1]; ++k) {
         SCOPED_TRACE(std::to_string(list) + "/" + std::to_string(k));

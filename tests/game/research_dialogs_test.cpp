@@ -656,9 +656,7 @@ TEST_F(ResearchDialog, Screenshot) {
   run({[&] {
     g.scenario().screenshot("research_dialog");
     game::RESEARCH_DIALOG& d = dialog();
-    const plat::Point size = g.picture_size("research_dialog.bmp");
-    EXPECT_EQ(size, (plat::Point{760, 570}));
-    EXPECT_TRUE(g.picture_shown_at("research_dialog.bmp", (1024 - size.x) / 2, (768 - size.y) / 2));
+    EXPECT_TRUE(g.picture_centred("research_dialog.bmp", {760, 570}));
     constexpr std::uint32_t gold = 0xEBC300, white = 0xFFFFFF, grey = 0xBCBCBC, salmon = 0xF57171;
     for (std::int32_t a = 0; a < game::RESEARCH_DIALOG::area_count; ++a) {
       SCOPED_TRACE(a);
