@@ -89,7 +89,7 @@ bool ANIMATE_PROTECTIVE_MOVEMENT::capital_candidate(const ref<MAP_POSITION>& at,
   if (resource && !(resource->id() <= 2 || resource->id() == 5)) return false;
   if (unit == nullptr || unit->action_points() == 0 || unit->strength() <= 5) return false;
   // The capital's country controls it: a major power itself, a minor its parent.
-  if (unit->control_id() != paying_country(country.id())) return false;
+  if (unit->control_id() != country.parent_id()) return false;
   if ((unit->id() == 0 && hq_sent) || unit->id() == 7 || unit->id() == 8 || !unit_not_busy(*unit)) return false;
   const MAP<std::int32_t>& regions = *rules.land_connection_map();
   if (regions.item_at(at->x(), at->y()) != regions.item_at(capital->x(), capital->y())) return false;

@@ -74,6 +74,10 @@ class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
   // The explosion animation and sound at the position; only shows.
   void animate_explosion(const MAP_POSITION& position);
 
+  // How many attacks have been resolved since the program started; the
+  // self-play summary reports it per turn.
+  std::int32_t combats_resolved() const { return combats_resolved_; }
+
   // The turn engine's handlers that a played record calls.
   virtual void handle_declaration_of_war(std::int32_t country_id) = 0;
   virtual void handle_country_join(std::int32_t country_id, std::int32_t alignment) = 0;
@@ -170,6 +174,9 @@ class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
   // The records played by the running playback: a snapshot taken at its
   // start, so that records appended while it runs wait for the next one.
   std::vector<ref<REPLAY_STRUCT>> replay_snapshot_;
+
+ private:
+  std::int32_t combats_resolved_ = 0;
 };
 
 }  // namespace qv7::game

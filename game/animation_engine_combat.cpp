@@ -59,6 +59,7 @@ void ANIMATION_ENGINE::animate_unit_combat_and_tile_control_update(const MAP_POS
                                                                    bool moved_before_attack, bool ignore_entrenchment,
                                                                    bool interception, bool escort) {
   try {
+    ++combats_resolved_;
     GAME& rules = must(game_);
     const CAMPAIGN& campaign = must(rules.campaign());
     const OPTIONS& options = must(rules.options());

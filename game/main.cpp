@@ -4,9 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "common/core/failure.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/rules/campaign_consistency.hpp"
 #include "game/application.hpp"
 #include "game/main_window.hpp"
 #include "platform/core/screen_info.hpp"
@@ -17,7 +22,7 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: qv7 [--self-play CAMPAIGN [--turns N] [--seed S]]\n");
+  std::fprintf(stderr, "usage: qv7 [--self-play CAMPAIGN [--turns N] [--seed S] [--check]]\n");
   return 2;
 }
 
@@ -29,13 +34,20 @@ bool read_count(const char* text, unsigned long& value) {
 }
 
 // The computer plays both sides for the given number of sides' turns,
-// seeded; the summary goes to the standard output.
+// seeded; the summary goes to the standard output. With "--check" the
+// campaign's consistency is checked after every side's turn, and the first
+// broken invariant ends the run as a fatal failure naming the turn.
 int self_play(int argc, char** argv) {
   std::string campaign;
   unsigned long turns = 10;
   unsigned long seed = 1;
+  bool check = false;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
+    if (option == "--check") {
+      check = true;
+      continue;
+    }
     if (i + 1 >= argc) return usage();
     const char* value = argv[++i];
     if (option == "--self-play") {
@@ -67,7 +79,12 @@ int self_play(int argc, char** argv) {
   window->show();
   host.switch_away();
   host.run_script();
-  const auto summary = window->play_self(campaign, static_cast<std::uint32_t>(seed), static_cast<std::int32_t>(turns));
+  const auto check_turn = [&](std::int32_t turn) {
+    const std::string fault = qv7::CAMPAIGN_CONSISTENCY::first_fault(*window->game()->campaign());
+    if (!fault.empty()) throw qv7::FAILURE("check after turn " + std::to_string(turn) + ": " + fault);
+  };
+  const auto summary = window->play_self(campaign, static_cast<std::uint32_t>(seed), static_cast<std::int32_t>(turns),
+                                         check ? std::function<void(std::int32_t)>(check_turn) : nullptr);
   std::fputs(summary.text.c_str(), stdout);
   window->destroy();
   return 0;

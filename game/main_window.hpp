@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/main_draw_window.hpp"
 
@@ -58,8 +60,16 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
     std::int32_t turns = 0;
     double axis_seconds = 0.0;
     double allied_seconds = 0.0;
-    // Turns, and units and production points per major power, and the
-    // seconds of each side, one item a line.
+    // The longest side's turn and its number.
+    double slowest_seconds = 0.0;
+    std::int32_t slowest_turn = 0;
+    // Attacks resolved in each side's turn, in turn order.
+    std::vector<std::int32_t> combats;
+    // The countries that surrendered, with the turn, in that order.
+    std::vector<std::pair<std::int32_t, std::int32_t>> surrenders;
+    // Turns, and units and production points per major power, the seconds
+    // of each side, how the game ended, the slowest turn, surrenders and
+    // combats, one item a line.
     std::string text;
   };
   // Starts the campaign (its file in the campaigns folder, without ".cgn")
@@ -70,6 +80,7 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   SELF_PLAY_SUMMARY self_play_turns(const std::string& campaign_name, std::uint32_t seed, std::int32_t turns,
                                     const std::function<void(std::int32_t)>& after_turn);
   std::string self_play_text(const SELF_PLAY_SUMMARY& summary);
+  std::string self_play_ending();
   // The hand-over of a loaded game between two people: the reload count
   // (written back into an e-mail turn file), the play times, then the
   // replay of the other side's turn (e-mail), the wait for the other

@@ -2,8 +2,10 @@
 // sides' turns, seeded, without anyone at the screen; the hand-overs go to
 // it and this loop plays each side's turn in order.
 #include <chrono>
+#include <vector>
 
 #include "common/core/failure.hpp"
+#include "common/core/date.hpp"
 #include "common/core/numeric.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
@@ -18,6 +20,8 @@ namespace qv7::game {
 namespace {
 
 constexpr std::int32_t last_major_power = 6;
+constexpr std::int32_t first_country_id = COUNTRY_ID_CONSTANTS::first_country_id;
+constexpr std::int32_t last_country_id = COUNTRY_ID_CONSTANTS::last_country_id;
 
 }  // namespace
 
@@ -52,20 +56,40 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
   rules->calculate_ai_fog_of_war(true);
 
   SELF_PLAY_SUMMARY summary;
+  std::vector<bool> surrendered(last_country_id + 1, false);
+  for (std::int32_t id = first_country_id; id <= last_country_id; ++id) surrendered[id] = campaign->country(id).surrendered();
   for (std::int32_t turn = 1; turn <= turns && !campaign->game_over(); ++turn) {
     const bool axis = campaign->axis_turn();
     const auto start = std::chrono::steady_clock::now();
+    const std::int32_t combats_before = combats_resolved();
     ai_turn = true;
     playing_replay = true;
     animate_and_handle_artificial_intelligence();
     handle_end_turn();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     (axis ? summary.axis_seconds : summary.allied_seconds) += seconds;
+    if (seconds > summary.slowest_seconds) {
+      summary.slowest_seconds = seconds;
+      summary.slowest_turn = turn;
+    }
+    summary.combats.push_back(combats_resolved() - combats_before);
+    for (std::int32_t id = first_country_id; id <= last_country_id; ++id)
+      if (campaign->country(id).surrendered() && !surrendered[id]) summary.surrenders.emplace_back(id, turn);
+    for (std::int32_t id = first_country_id; id <= last_country_id; ++id) surrendered[id] = campaign->country(id).surrendered();
     summary.turns = turn;
     if (after_turn) after_turn(turn);
   }
   summary.text = self_play_text(summary);
   return summary;
+}
+
+// A victory script ended it, or the campaign's last date did (the stalemate),
+// or the run stopped at its number of turns with the game still going.
+std::string MAIN_WINDOW::self_play_ending() {
+  const CAMPAIGN& campaign = *game()->campaign();
+  if (!campaign.game_over()) return "turn limit, " + campaign.date()->text();
+  if (!victory_summary_list_.empty()) return "victory, " + campaign.date()->text() + ": " + victory_summary_list_.back().text;
+  return "last date, " + campaign.date()->text();
 }
 
 std::string MAIN_WINDOW::self_play_text(const SELF_PLAY_SUMMARY& summary) {
@@ -84,6 +108,14 @@ std::string MAIN_WINDOW::self_play_text(const SELF_PLAY_SUMMARY& summary) {
   }
   text += "seconds, Axis: " + format_g(summary.axis_seconds) + "\n";
   text += "seconds, Allies: " + format_g(summary.allied_seconds) + "\n";
+  text += "ended: " + self_play_ending() + "\n";
+  text += "slowest turn: " + std::to_string(summary.slowest_turn) + ", seconds " + format_g(summary.slowest_seconds) +
+          "\n";
+  text += "surrendered:";
+  for (const auto& [id, turn] : summary.surrenders) text += " " + country_names()->item(id) + " (turn " + std::to_string(turn) + ")";
+  text += "\ncombats per turn:";
+  for (const std::int32_t combats : summary.combats) text += " " + std::to_string(combats);
+  text += "\n";
   return text;
 }
 

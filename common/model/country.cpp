@@ -38,7 +38,7 @@ void COUNTRY::make(std::int32_t new_id, std::int32_t new_alignment) {
 
 template <class Archive>
 void COUNTRY::serialize(Archive& archive, std::uint32_t) {
-  archive(cereal::base_class<ANY>(this), losses_, unit_build_info_, research_, diplomacy_, combat_target_info_, capitals_list_, industrial_centers_list_, initial_units_list_, production_list_, user_name_, human_, surrendered_, surrendered_once_, prepared_for_war_, annexed_, cooperative_, mirrored_units_, id_, parent_id_, allied_parent_id_, axis_parent_id_, occupier_id_, alignment_, build_flag_, scorched_earth_flag_, mpp_e_, industrial_modifier_e_, activation_e_, max_occupational_efficiency_e_, build_penalty_e_, fortification_delay_e_, max_hq_attachments_e_, max_hq_attachment_range_e_, repurchase_percentage_e_, rebuild_length_percentage_e_);
+  archive(cereal::base_class<ANY>(this), losses_, unit_build_info_, research_, diplomacy_, combat_target_info_, capitals_list_, industrial_centers_list_, initial_units_list_, production_list_, user_name_, human_, surrendered_, surrendered_once_, prepared_for_war_, annexed_, cooperative_, mirrored_units_, id_, maximum_surrender_mpp_, parent_id_, allied_parent_id_, axis_parent_id_, occupier_id_, alignment_, build_flag_, scorched_earth_flag_, mpp_e_, industrial_modifier_e_, activation_e_, max_occupational_efficiency_e_, build_penalty_e_, fortification_delay_e_, max_hq_attachments_e_, max_hq_attachment_range_e_, repurchase_percentage_e_, rebuild_length_percentage_e_);
   if constexpr (Archive::is_loading::value) {
     // The rules reach every record and list of a country without testing it.
     if (!losses_ || !unit_build_info_ || !research_ || !diplomacy_ || !capitals_list_ ||

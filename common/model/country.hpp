@@ -84,8 +84,13 @@ class COUNTRY : public ANY,
   void set_cooperative(bool value) { cooperative_ = value; }
   bool mirrored_units() const { return mirrored_units_; }
   void set_mirrored_units(bool value) { mirrored_units_ = value; }
+  // The country's own id, equal to its index in the campaign's country array.
   std::int32_t id() const { return id_; }
   void set_id(std::int32_t value) { id_ = value; }
+  // The high-water mark of the country's worth since the game began, which
+  // sets the plunder when it surrenders: 0 in a campaign, raised every turn.
+  std::int32_t maximum_surrender_mpp() const { return maximum_surrender_mpp_; }
+  void set_maximum_surrender_mpp(std::int32_t value) { maximum_surrender_mpp_ = value; }
   std::int32_t parent_id() const { return parent_id_; }
   void set_parent_id(std::int32_t value) { parent_id_ = value; }
   std::int32_t allied_parent_id() const { return allied_parent_id_; }
@@ -147,6 +152,7 @@ class COUNTRY : public ANY,
   bool cooperative_ = false;
   bool mirrored_units_ = false;
   std::int32_t id_ = 0;
+  std::int32_t maximum_surrender_mpp_ = 0;
   std::int32_t parent_id_ = 0;
   std::int32_t allied_parent_id_ = 0;
   std::int32_t axis_parent_id_ = 0;

@@ -23,10 +23,8 @@ namespace {
 using TYPE = TYPE_ID_CONSTANTS;
 }  // namespace
 
-// The worth is held in the country's id attribute: the countries are known
-// by their index in the country array.
 void MILITARY_AND_COUNTRY_CALCULATIONS::reset_maximum_surrender_mpp() try {
-  for (std::int32_t id = 1; id <= 45; ++id) must(campaign()->country_array()->item(id)).set_id(0);
+  for (std::int32_t id = 1; id <= 45; ++id) must(campaign()->country_array()->item(id)).set_maximum_surrender_mpp(0);
 } catch (...) {
   rescue("reset_maximum_surrender_mpp");
 }
@@ -56,8 +54,8 @@ void MILITARY_AND_COUNTRY_CALCULATIONS::calculate_maximum_surrender_mpp() try {
     }
   for (std::int32_t id = 1; id <= 45; ++id) {
     COUNTRY& country = must(c.country_array()->item(id));
-    if (country.id() < surrender_worth_[static_cast<std::size_t>(id)])
-      country.set_id(surrender_worth_[static_cast<std::size_t>(id)]);
+    if (country.maximum_surrender_mpp() < surrender_worth_[static_cast<std::size_t>(id)])
+      country.set_maximum_surrender_mpp(surrender_worth_[static_cast<std::size_t>(id)]);
   }
 } catch (...) {
   rescue("calculate_maximum_surrender_mpp");
@@ -116,7 +114,7 @@ std::int32_t MILITARY_AND_COUNTRY_CALCULATIONS::calculate_random_plundering_amou
   const std::int32_t r = random_integer(150, 200);
   const OPTIONS& o = *options();
   const bool computer_on_move = o.ai() && (campaign()->axis_turn() ? o.axis_ai() : !o.axis_ai());
-  return plunder_amount(r, campaign()->country(country_id).id(), o.ai(), computer_on_move, o.difficulty());
+  return plunder_amount(r, campaign()->country(country_id).maximum_surrender_mpp(), o.ai(), computer_on_move, o.difficulty());
 } catch (...) {
   rescue("calculate_random_plundering_amount");
 }

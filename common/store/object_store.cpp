@@ -21,7 +21,7 @@ namespace {
 constexpr char magic[4] = {'Q', 'V', '7', 'S'};
 // Raise it with every change of a stored class's attributes: files of the
 // old layout then read as Void instead of as garbage.
-constexpr std::uint32_t format_number = 1;
+constexpr std::uint32_t format_number = 2;
 
 // Reads straight from the caller's bytes, and tells how many are left.
 class memory_input : public std::streambuf, public stored_input_bytes {

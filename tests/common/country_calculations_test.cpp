@@ -130,15 +130,17 @@ TEST(Surrender, MaximumWorthRisesOnly) {
   f.put_unit(5, 1, 2, 9, 1)->set_cost(200);   // strength 0: nothing
   f.put_unit(5, 2, 1, 1, 5, 1)->set_cost(100);  // a German corps counts for Germany
   f.campaign().unit_map()->item_at(5, 2)->set_strength(10);
-  for (int id = 1; id <= 45; ++id) f.country(id).set_id(id);
+  for (int id = 1; id <= 45; ++id) f.country(id).set_maximum_surrender_mpp(id);
   g.reset_maximum_surrender_mpp();
-  EXPECT_EQ(f.country(45).id(), 0);
+  EXPECT_EQ(f.country(45).maximum_surrender_mpp(), 0);
   g.calculate_maximum_surrender_mpp();
-  EXPECT_EQ(f.country(1).id(), 76);
-  EXPECT_EQ(f.country(5).id(), 5);
+  EXPECT_EQ(f.country(1).maximum_surrender_mpp(), 76);
+  EXPECT_EQ(f.country(5).maximum_surrender_mpp(), 5);
   f.campaign().unit_map()->put_at(nullptr, 3, 1);
   g.calculate_maximum_surrender_mpp();
-  EXPECT_EQ(f.country(1).id(), 76);
+  EXPECT_EQ(f.country(1).maximum_surrender_mpp(), 76);
+  // The worth has an attribute of its own: the countries keep their ids.
+  for (int id = 1; id <= 45; ++id) EXPECT_EQ(f.country(id).id(), id);
 }
 
 TEST(Surrender, CapitalHolders) {
@@ -171,7 +173,7 @@ TEST(Surrender, LandUnitsAndPlunder) {
   EXPECT_EQ(g.calculate_number_of_land_units(5, false), 2);
   EXPECT_EQ(g.calculate_number_of_land_units(5, true), 1);
 
-  f.country(5).set_id(100);
+  f.country(5).set_maximum_surrender_mpp(100);
   struct CASE {
     bool ai, axis_ai, axis_turn;
     int difficulty;
@@ -195,7 +197,7 @@ TEST(Surrender, LandUnitsAndPlunder) {
     const int change = int(std::floor(amount * std::abs(c.factor) + 0.5)) * (c.factor < 0 ? -1 : 1);
     EXPECT_EQ(g.calculate_random_plundering_amount(5), amount + change) << c.factor;
   }
-  f.country(5).set_id(0);
+  f.country(5).set_maximum_surrender_mpp(0);
   EXPECT_EQ(g.calculate_random_plundering_amount(5), 0);
 }
 

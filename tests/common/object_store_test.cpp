@@ -142,7 +142,7 @@ TEST(ObjectStore, ForeignDamagedAndHostileInputReadsAsVoid) {
   std::string bad_flag = good;
   bad_flag.back() = 2;
   std::string other_format = good;
-  other_format[5] = 2;
+  other_format[5] ^= 3;
   std::string unknown_class = good;
   unknown_class.replace(unknown_class.find("TEST_NODE"), 9, "TEST_NODF");
   std::string wrong_magic = good;

@@ -48,7 +48,8 @@ class Protection : public TURN_STEPS {
     b = CampaignBuilder{width, 6};
     options_ = std::make_shared<OPTIONS>();
     TURN_STEPS::SetUp();
-    b.side(5, 1).side(1, 1);
+    // A major power is its own parent, as in a real campaign.
+    b.side(5, 1, 100, 5).side(1, 1);
     options().set_ai(true);
     options().set_axis_ai(true);
     b.land(0, 0, width - 1, 5, 5);

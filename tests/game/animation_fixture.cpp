@@ -12,6 +12,7 @@
 #include "common/model/terrain_struct.hpp"
 #include "common/model/unit.hpp"
 #include "tests/game/game_screen_fixture.hpp"
+#include "tests/support/rules_fixture.hpp"
 
 namespace qv7::test {
 
@@ -21,6 +22,7 @@ ANIMATION_FIXTURE::ANIMATION_FIXTURE(std::int32_t width, std::int32_t height) : 
   // A major power is its own parent, as in a real campaign.
   builder.side(5, 1, 100, 5).side(2, 2, 100, 2);
   CAMPAIGN& campaign = *builder.campaign();
+  campaign.resource_mpp_list()->wipe_out();
   for (std::int32_t kind = 0; kind <= 6; ++kind) campaign.resource_mpp_list()->extend(E::encode_integer(5));
   for (std::int32_t i = 0; i < 13; ++i) campaign.terrain_defence_list()->extend(std::make_shared<TERRAIN_STRUCT>());
   // Every country's combat values exist (all 0; transports 5 action points).
@@ -44,8 +46,7 @@ void ANIMATION_FIXTURE::start() {
   game = std::make_shared<GAME>();
   game->make(builder.campaign(), options, window->execution_path());
   game->seed_random(1);
-  game->calculate_land_connection_map(false);
-  game->calculate_naval_connection_map(true);
+  run_game_start_calls(*game);
   window->set_game(game);
   make_game_screen(*window, *builder.campaign());
   window->set_sound_effects(false);

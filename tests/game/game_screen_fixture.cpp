@@ -1,4 +1,5 @@
 #include "tests/game/game_screen_fixture.hpp"
+#include "tests/support/rules_fixture.hpp"
 
 #include <filesystem>
 #include <stdexcept>
@@ -24,6 +25,7 @@ void GAME_SCREEN::start_game() {
   game_ = std::make_shared<GAME>();
   game_->make(builder_.campaign(), options_, w.execution_path());
   game_->seed_random(1);
+  run_game_start_calls(*game_);
   w.set_game(game_);
   make_game_screen(w, campaign());
 }

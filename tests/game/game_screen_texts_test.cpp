@@ -72,6 +72,7 @@ class GameScreenTexts : public ::testing::Test {
       row->set_me(entry == 10 ? 3 : 1);
       c.terrain_defence_list()->extend(row);
     }
+    c.resource_mpp_list()->wipe_out();
     for (int kind = 0; kind <= 6; ++kind) c.resource_mpp_list()->extend(E::encode_integer(3));
     // Every country's combat table, resources included, with zero values.
     for (int id = 1; id <= 45; ++id) {

@@ -298,6 +298,7 @@ TEST(GameScreenView, TheWholeScreenAt1024x768) {
     row->set_me(2);
     campaign.terrain_defence_list()->extend(row);
   }
+  campaign.resource_mpp_list()->wipe_out();
   for (int kind = 0; kind <= 6; ++kind) campaign.resource_mpp_list()->extend(E::encode_integer(3));
   screen.start_game();
   auto& w = screen.window();

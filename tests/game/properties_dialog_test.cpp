@@ -304,6 +304,7 @@ TEST_F(PropertiesDialog, TheUnitCommandsOpenTheirDialogs) {
   unit(2, corps, 5);
   g.builder().resource(3, 3, city, 10).set_index(1);
   g.window().last_resource_position_selected = at(3, 3);
+  g.campaign().resource_mpp_list()->wipe_out();
   for (std::int32_t kind = 1; kind <= 7; ++kind) g.campaign().resource_mpp_list()->extend(E::encode_integer(0));
   struct CASE {
     int command;

@@ -1,9 +1,9 @@
-// Self-play: the computer plays both sides of the shipped campaign "Training
-// 1939" for ten sides' turns. Each turn writes its automatic save once; at
-// the moment it is written the save reads back equal to the game and stores
-// to the same bytes (the hand-over then turns the units to face their
-// enemies and brings in the naval loops' arrivals, which a loaded game does
-// again). The same seed gives the same game twice.
+// Self-play: the computer plays both sides of the shipped campaigns. Each
+// turn writes its automatic save once; at the moment it is written the save
+// reads back equal to the game and stores to the same bytes (the hand-over
+// then turns the units to face their enemies and brings in the naval loops'
+// arrivals, which a loaded game does again). After every side's turn the
+// campaign is consistent. The same seed gives the same game twice.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
 #include "common/model/saved_game.hpp"
+#include "common/rules/campaign_consistency.hpp"
 #include "common/store/object_store.hpp"
 #include "platform/fs/fs.hpp"
 #include "tests/game/scenario.hpp"
@@ -33,11 +34,13 @@ struct SELF_PLAY_RUN {
   std::string final_save;
   std::string summary;
   std::string failure;
+  std::int32_t turns = 0;
+  bool game_over = false;
 };
 
 // Plays the turns in a fresh program folder; checks the autosave as each
-// turn writes it.
-SELF_PLAY_RUN self_play(std::uint32_t seed, std::int32_t turns) {
+// turn writes it, and the campaign after each turn.
+SELF_PLAY_RUN self_play(const std::string& campaign, std::uint32_t seed, std::int32_t turns) {
   SELF_PLAY_RUN run;
   SCENARIO s;
   s.set_setting("#SOUND_EFFECTS=", "0");
@@ -64,13 +67,15 @@ SELF_PLAY_RUN self_play(std::uint32_t seed, std::int32_t turns) {
     EXPECT_EQ(store_bytes(saved), bytes) << "turn " << turn;
   };
   try {
-    const auto summary = w.play_self("Training 1939", seed, turns, [&](std::int32_t ended) {
+    const auto summary = w.play_self(campaign, seed, turns, [&](std::int32_t ended) {
       EXPECT_EQ(saves, 1) << "autosaves of turn " << ended;
+      EXPECT_EQ(CAMPAIGN_CONSISTENCY::first_fault(*w.game()->campaign()), "") << "after turn " << ended;
       saves = 0;
       turn = ended + 1;
     });
     run.summary = summary.text;
-    EXPECT_EQ(summary.turns, turns);
+    run.turns = summary.turns;
+    run.game_over = w.game()->campaign()->game_over();
     run.final_save = plat::read_file(autosave);
   } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
     run.failure = end_report(s);
@@ -80,13 +85,29 @@ SELF_PLAY_RUN self_play(std::uint32_t seed, std::int32_t turns) {
 }
 
 TEST(SelfPlay, TrainingNineteenThirtyNineTenTurnsBothSidesSavesReadBackAndRepeat) {
-  const SELF_PLAY_RUN first = self_play(11, 10);
+  const SELF_PLAY_RUN first = self_play("Training 1939", 11, 10);
   ASSERT_EQ(first.failure, "");
+  EXPECT_EQ(first.turns, 10);
   EXPECT_NE(first.summary.find("turns: 10"), std::string::npos) << first.summary;
   EXPECT_NE(first.summary.find("seconds, Axis: "), std::string::npos) << first.summary;
-  const SELF_PLAY_RUN second = self_play(11, 10);
+  const SELF_PLAY_RUN second = self_play("Training 1939", 11, 10);
   ASSERT_EQ(second.failure, "");
   EXPECT_TRUE(first.final_save == second.final_save) << "the same seed played a different game";
+}
+
+// The grand campaign's first twelve sides' turns: the computer's first Allied
+// turn used to end the program.
+TEST(SelfPlay, EuropeNineteenThirtyNineTwelveTurnsStayConsistent) {
+  const SELF_PLAY_RUN run = self_play("Europe 1939", 1, 12);
+  ASSERT_EQ(run.failure, "");
+  EXPECT_EQ(run.turns, 12);
+}
+
+TEST(SelfPlay, TrainingNineteenThirtyNinePlaysToItsEnd) {
+  const SELF_PLAY_RUN run = self_play("Training 1939", 1, 1000);
+  ASSERT_EQ(run.failure, "");
+  EXPECT_TRUE(run.game_over) << run.summary;
+  EXPECT_NE(run.summary.find("ended: "), std::string::npos) << run.summary;
 }
 
 }  // namespace

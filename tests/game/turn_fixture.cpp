@@ -5,6 +5,7 @@
 #include "common/data/application_text.hpp"
 #include "platform/fs/fs.hpp"
 #include "tests/game/game_screen_fixture.hpp"
+#include "tests/support/rules_fixture.hpp"
 
 namespace qv7::test {
 
@@ -22,9 +23,7 @@ void TURN_FIXTURE::play(const ref<CAMPAIGN>& campaign, MODE mode, std::int32_t s
   auto game = std::make_shared<GAME>();
   game->make(campaign, options, window().execution_path());
   game->seed_random(seed);
-  // The regions of land and sea, as a game start computes them.
-  game->calculate_land_connection_map(false);
-  game->calculate_naval_connection_map(true);
+  run_game_start_calls(*game);
   window().set_game(game);
   make_game_screen(window(), *campaign);
 }

@@ -32,9 +32,7 @@ void TURN_STEPS::play(bool axis_turn) {
   auto game = std::make_shared<GAME>();
   game->make(b.campaign(), options_, window().execution_path());
   game->seed_random(test_seed);
-  // The regions of land and sea, as a game start computes them.
-  game->calculate_land_connection_map(false);
-  game->calculate_naval_connection_map(true);
+  run_game_start_calls(*game);
   window().set_game(game);
   make_game_screen(window(), *b.campaign());
 }

@@ -58,6 +58,7 @@ class UpgradeDialog : public ::testing::Test {
     }
     germany().set_mpp(1000);
     // The production values of the resource kinds, the city's fourth.
+    g.campaign().resource_mpp_list()->wipe_out();
     for (std::int32_t kind = 1; kind <= 7; ++kind) g.campaign().resource_mpp_list()->extend(E::encode_integer(0));
   }
 

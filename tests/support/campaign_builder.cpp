@@ -9,6 +9,7 @@
 #include "common/core/map.hpp"
 #include "common/model/air_fleet.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/e.hpp"
 #include "common/model/carrier.hpp"
 #include "common/model/country.hpp"
 #include "common/model/engineers.hpp"
@@ -75,6 +76,9 @@ CampaignBuilder::CampaignBuilder(std::int32_t width, std::int32_t height)
   center->make(width / 2, height / 2);
   campaign_->set_center_position(center);
   campaign_->set_end_date(day(1945, 5, 8));
+  // Every campaign values its seven resource kinds; the surrender worth
+  // that a game start computes reads them.
+  for (const std::int32_t value : {2, 5, 5, 10, 20, 0, 0}) campaign_->resource_mpp_list()->extend(E::encode_integer(value));
 }
 
 CampaignBuilder& CampaignBuilder::land(std::int32_t x, std::int32_t y, std::int32_t country_id) {

@@ -45,6 +45,13 @@ ref<MAP<T>> grid(std::int32_t w, std::int32_t h) {
 
 }  // namespace
 
+void run_game_start_calls(GAME& game) {
+  game.reset_maximum_surrender_mpp();
+  game.calculate_maximum_surrender_mpp();
+  game.calculate_land_connection_map(false);
+  game.calculate_naval_connection_map(true);
+}
+
 RULES_FIXTURE::RULES_FIXTURE(std::int32_t w, std::int32_t h, bool axis_turn) {
   auto countries = std::make_shared<ARRAY<ref<COUNTRY>>>(1, 45);
   for (std::int32_t id = 1; id <= 45; ++id) {

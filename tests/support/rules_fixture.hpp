@@ -48,6 +48,11 @@ class RULES_FIXTURE {
   std::unique_ptr<GAME> game_;
 };
 
+// The rules calls every game start makes before the first turn: each
+// country's surrender worth reset and raised, and the regions of land and
+// sea. Fixtures run them so that tests see the campaign as play leaves it.
+void run_game_start_calls(GAME& game);
+
 ref<MAP_POSITION> at(std::int32_t x, std::int32_t y);
 
 // The text of the fixture game's error log ("" when none was written).

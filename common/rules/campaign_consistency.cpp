@@ -1,0 +1,131 @@
+#include "common/rules/campaign_consistency.hpp"
+
+#include <cstdint>
+#include <set>
+
+#include "common/core/array.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "common/model/hq.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/transport.hpp"
+#include "common/model/type_id_constants.hpp"
+#include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
+
+namespace qv7 {
+
+namespace {
+
+using TYPE = TYPE_ID_CONSTANTS;
+using UNIT_ID = UNIT_ID_CONSTANTS;
+
+constexpr std::int32_t first_country = 1;
+constexpr std::int32_t last_country = 45;
+
+std::string at(std::int32_t x, std::int32_t y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+bool is_country(std::int32_t id) { return id >= first_country && id <= last_country; }
+
+std::string fault(const std::string& check, const std::string& object) { return check + ": " + object; }
+
+std::string country_fault(const CAMPAIGN& c) {
+  const auto& countries = c.country_array();
+  if (!countries || countries->lower() != first_country || countries->upper() < last_country)
+    return fault("country array", "not 1 to 45");
+  for (std::int32_t id = first_country; id <= last_country; ++id) {
+    const ref<COUNTRY>& country = countries->item(id);
+    const std::string name = "country " + std::to_string(id);
+    if (!country) return fault("country missing", name);
+    if (country->id() != id) return fault("country id " + std::to_string(country->id()), name);
+    if (country->activation() < 0 || country->activation() > 100)
+      return fault("activation " + std::to_string(country->activation()), name);
+    if (country->mpp() < 0) return fault("negative MPP " + std::to_string(country->mpp()), name);
+    if (country->parent_id() != 0 && !is_country(country->parent_id()))
+      return fault("parent " + std::to_string(country->parent_id()), name);
+  }
+  return {};
+}
+
+std::string tile_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y) {
+  const ref<TILE>& tile = c.tile_map()->item_at(x, y);
+  if (!tile) return fault("tile missing", at(x, y));
+  const bool sea = tile->type_id() == TYPE::water_type_id;
+  const auto valid = [sea](std::int32_t id) { return sea ? id == 0 || is_country(id) : is_country(id); };
+  if (!valid(tile->country_id())) return fault("tile owner " + std::to_string(tile->country_id()), at(x, y));
+  if (!valid(tile->control_id())) return fault("tile controller " + std::to_string(tile->control_id()), at(x, y));
+  return {};
+}
+
+std::string unit_value_fault(const UNIT& unit, const std::string& name) {
+  if (!is_country(unit.country_id())) return fault("unit country " + std::to_string(unit.country_id()), name);
+  if (!is_country(unit.control_id())) return fault("unit controller " + std::to_string(unit.control_id()), name);
+  if (unit.id() < UNIT_ID::hq_id || unit.id() > UNIT_ID::amphibious_transport_id)
+    return fault("unit type " + std::to_string(unit.id()), name);
+  if (unit.strength() < 0 || unit.strength() > 15) return fault("strength " + std::to_string(unit.strength()), name);
+  if (unit.supply() < 0 || unit.supply() > 10) return fault("supply " + std::to_string(unit.supply()), name);
+  if (unit.action_points() < 0) return fault("action points " + std::to_string(unit.action_points()), name);
+  if (unit.ammo() < 0) return fault("ammo " + std::to_string(unit.ammo()), name);
+  if (!(unit.experience() >= 0.0f && unit.experience() <= 5.0f))
+    return fault("experience " + std::to_string(unit.experience()), name);
+  if (!(unit.morale() >= 0.0f && unit.morale() <= 200.0f)) return fault("morale " + std::to_string(unit.morale()), name);
+  return {};
+}
+
+// Every unit a headquarters commands stands where its attachment list says.
+std::string headquarters_fault(const CAMPAIGN& c, const UNIT& unit, const std::string& name) {
+  const auto* hq = dynamic_cast<const HQ*>(&unit);
+  if (hq == nullptr || !hq->attached_unit_list()) return {};
+  for (const ref<MAP_POSITION>& p : *hq->attached_unit_list()) {
+    if (!p || !c.unit_map()->valid_position(p->x(), p->y())) return fault("attachment off the map", name);
+    const ref<UNIT>& attached = c.unit_map()->item_at(p->x(), p->y());
+    if (!attached || attached->type_id() != TYPE::land_type_id)
+      return fault("attached unit gone " + at(p->x(), p->y()), name);
+  }
+  return {};
+}
+
+std::string unit_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y, std::set<const UNIT*>& seen) {
+  const ref<UNIT>& unit = c.unit_map()->item_at(x, y);
+  if (!unit) return {};
+  const std::string name = "unit " + std::to_string(unit->id()) + " of country " +
+                           std::to_string(unit->country_id()) + " at " + at(x, y);
+  if (!seen.insert(unit.get()).second) return fault("unit in two places", name);
+  if (std::string f = unit_value_fault(*unit, name); !f.empty()) return f;
+  const TILE& tile = *c.tile_map()->item_at(x, y);
+  if (unit->type_id() == TYPE::land_type_id && tile.type_id() == TYPE::water_type_id)
+    return fault("land unit on water", name);
+  if (unit->type_id() == TYPE::water_type_id && tile.type_id() == TYPE::land_type_id)
+    return fault("naval unit on land", name);
+  if (const auto* transport = dynamic_cast<const TRANSPORT*>(unit.get()); transport && transport->unit()) {
+    if (!seen.insert(transport->unit().get()).second) return fault("carried unit also on the map", name);
+    if (std::string f = unit_value_fault(*transport->unit(), "cargo of " + name); !f.empty()) return f;
+  }
+  return headquarters_fault(c, *unit, name);
+}
+
+}  // namespace
+
+std::string CAMPAIGN_CONSISTENCY::first_fault(const CAMPAIGN& c) {
+  try {
+    if (std::string f = country_fault(c); !f.empty()) return f;
+    if (!c.tile_map() || !c.unit_map()) return fault("map missing", "tile or unit map");
+    const std::int32_t w = c.tile_map()->width();
+    const std::int32_t h = c.tile_map()->height();
+    if (c.unit_map()->width() != w || c.unit_map()->height() != h) return fault("map sizes differ", "unit map");
+    std::set<const UNIT*> seen;
+    for (std::int32_t y = 0; y < h; ++y)
+      for (std::int32_t x = 0; x < w; ++x) {
+        if (std::string f = tile_fault(c, x, y); !f.empty()) return f;
+        if (std::string f = unit_fault(c, x, y, seen); !f.empty()) return f;
+      }
+    return {};
+  } catch (const std::exception& e) {
+    return fault("unreadable campaign", e.what());
+  }
+}
+
+}  // namespace qv7
