@@ -247,8 +247,28 @@ TEST_F(Dispatch, DialogHoldersMakeEachDialogOnce) {
   for (const auto& [dialog, resource] : data_dialogs) EXPECT_EQ(dialog->resource(), resource);
   EXPECT_EQ(&w.terrain_dialog(), &w.terrain_dialog());
   EXPECT_EQ(campaign.advanced_dialog().resource(), 134);
-  // The command that opens the about dialog is not built yet.
-  EXPECT_TRUE(ends([&] { w.on_menu_command(40067); }));
+  // The about command shows the about box in the middle of the screen with
+  // the editor's title and version; its OK closes it and the editor goes on
+  // with the normal cursor.
+  editor::ABOUT_DIALOG& about = w.about_dialog();
+  bool shown = false;
+  on_idle = [&] {
+    if (shown || !about.is_running()) return;
+    shown = true;
+    EXPECT_EQ(about.caption(), w.localized_text("#ABOUT="));
+    EXPECT_EQ(about.about_static(1).text(), w.localized_text("#EDITOR_TITLE=") + " " + w.version());
+    EXPECT_EQ(about.about_static(3).text(), w.localized_text("#COPYRIGHT="));
+    const plat::Rect r = about.rect();
+    EXPECT_NEAR(r.left + r.width() / 2, 640, 1);
+    EXPECT_NEAR(r.top + r.height() / 2, 512, 1);
+    EXPECT_EQ(w.cursor()->system_identifier(), plat::IDC_WAIT);
+    about.on_menu_command(1);
+  };
+  EXPECT_FALSE(ends([&] { w.on_menu_command(40067); }));
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(about.is_running());
+  EXPECT_EQ(about.result_id(), 1);
+  EXPECT_EQ(w.cursor()->system_identifier(), plat::IDC_ARROW);
 }
 
 }  // namespace

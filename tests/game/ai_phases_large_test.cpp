@@ -21,7 +21,6 @@ TEST(AiPhasesLarge, OneSidesMovingPhasesLeaveTheLargeCampaignConsistent) {
   ASSERT_EQ(s.start(), -1);
   RECORDING_WINDOW& w = s.window();
   w.initialize_flag_sprite_dc();
-  w.stand_ins = true;
   w.set_sound_effects(false);
   const ref<CAMPAIGN> campaign = CampaignBuilder::large();
   complete_tables(*campaign);

@@ -162,10 +162,7 @@ TEST_F(AiTurn, AnEmptySideRunsEveryBlockClean) {
   try {
     window().animate_and_handle_artificial_intelligence();
   } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
-    const std::string log = error_log();
-    const auto at = log.find("not built: ");
-    if (at != std::string::npos) GTEST_SKIP() << "phase " << log.substr(at, log.find('\n', at) - at);
-    FAIL() << log;
+    FAIL() << error_log();
   }
   EXPECT_TRUE(window().replay_list()->is_empty());
   EXPECT_EQ(campaign().unit_map()->item_at(1, 1)->strength(), 8);

@@ -309,7 +309,27 @@ TEST_F(DiplomacyDialog, Screenshot) {
   diplomacy(5).chit_array()->put(2, 13);
   diplomacy(6).chit_array()->put(1, 13);
   g.builder().country(5).set_mpp(345);
-  run({select(13), [&] { g.scenario().screenshot("diplomacy_dialog"); }});
+  run({select(13), [&] {
+    g.scenario().screenshot("diplomacy_dialog");
+    game::DIPLOMACY_DIALOG& d = dialog();
+    EXPECT_TRUE(g.picture_centred("diplomacy_dialog.bmp", {600, 760}));
+    // Three countries are listed: Bulgaria, where Germany holds chits, in
+    // white and framed in yellow as the selection, the others in grey.
+    constexpr std::uint32_t gold = 0xEBC300, white = 0xFFFFFF, grey = 0xBCBCBC, yellow = 0xFFFF32;
+    for (std::int32_t row = 1; row <= 4; ++row) {
+      SCOPED_TRACE(row);
+      const plat::Rect r = d.country_row_rect(row);
+      EXPECT_EQ(g.screen_pixels(r, white) > 40, row == 3);
+      EXPECT_EQ(g.screen_pixels(r, grey) > 40, row < 3);
+      // The frame's left side, below the line shared with the row above.
+      EXPECT_EQ(g.screen_pixels(plat::Rect{r.left, r.top + 1, r.left + 1, r.bottom}, yellow),
+                row == 3 ? r.height() - 1 : 0);
+    }
+    for (const plat::Rect& r : {d.alignment_text_rect(), d.cost_text_rect(), d.influence_text_rect(),
+                                d.available_mpp_value_rect(), d.chits_left_value_rect()})
+      EXPECT_GT(g.screen_pixels(r, gold), 40);
+    EXPECT_GT(g.screen_pixels(d.chit_count_rect(), white), 10);
+  }});
 }
 
 }  // namespace

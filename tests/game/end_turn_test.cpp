@@ -207,10 +207,7 @@ TEST(EndTurn, HotSeatFlipsTheSideAndTheAutosaveEqualsTheGame) {
   f.lose_focus();
   const std::string report = f.end_turn();
   EXPECT_FALSE(f.campaign().axis_turn());
-  if (!report.empty()) {
-    ASSERT_TRUE(stopped_at_foreign_stub(report)) << report;
-    GTEST_SKIP() << "the hot-seat hand-over waits for: " << report;
-  }
+  ASSERT_EQ(report, "");
   EXPECT_TRUE(f.options().axis_ai());
   EXPECT_TRUE(f.window().hotseat_password_dialog_skipped());
   const auto saved = std::dynamic_pointer_cast<SAVED_GAME>(

@@ -46,4 +46,28 @@ void GAME_SCREEN::buffer_screenshot(const std::string& name) {
   plat::write_png(*window().client_buffer_bitmap(), (folder / (name + ".png")).string());
 }
 
+::testing::AssertionResult GAME_SCREEN::picture_centred(const std::string& name, plat::Point size) {
+  auto picture = plat::Bitmap::load_bmp(scenario_.folder().host() + "/Interface/" + name);
+  if (!picture) return ::testing::AssertionFailure() << "no picture " << name;
+  if (picture->width() != size.x || picture->height() != size.y)
+    return ::testing::AssertionFailure() << name << " is " << picture->width() << " x " << picture->height();
+  const plat::Rect client = window().client_rect();
+  const std::int32_t left = (client.width() - size.x) / 2, top = (client.height() - size.y) / 2;
+  const std::int32_t right = size.x - 1, bottom = size.y - 1;
+  for (const auto [x, y] : {std::pair{0, 0}, std::pair{right, 0}, std::pair{0, bottom}, std::pair{right, bottom},
+                            std::pair{right / 2, 0}, std::pair{right / 2, bottom}, std::pair{0, bottom / 2},
+                            std::pair{right, bottom / 2}}) {
+    if (scenario_.pixel(left + x, top + y) != (picture->pixel(x, y) & 0xFFFFFFu))
+      return ::testing::AssertionFailure() << name << " is not shown at " << left + x << "," << top + y;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::int32_t GAME_SCREEN::screen_pixels(const plat::Rect& r, std::uint32_t rgb) {
+  std::int32_t count = 0;
+  for (std::int32_t y = r.top; y < r.bottom; ++y)
+    for (std::int32_t x = r.left; x < r.right; ++x) count += scenario_.pixel(x, y) == rgb ? 1 : 0;
+  return count;
+}
+
 }  // namespace qv7::test

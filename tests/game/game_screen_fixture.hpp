@@ -8,8 +8,11 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "common/game_rules/game.hpp"
 #include "common/model/options.hpp"
+#include "platform/gfx/rect.hpp"
 #include "tests/game/game_screen_setup.hpp"
 #include "tests/game/scenario.hpp"
 #include "tests/support/campaign_builder.hpp"
@@ -37,6 +40,13 @@ class GAME_SCREEN {
   std::uint32_t buffer_pixel(std::int32_t x, std::int32_t y);
   // Writes the client buffer into the build folder's "screenshots".
   void buffer_screenshot(const std::string& name);
+  // Whether a picture of the program folder's "Interface" folder has the
+  // size and the screen shows it whole in its middle: the picture's corners
+  // and the middles of its edges match.
+  ::testing::AssertionResult picture_centred(const std::string& name, plat::Point size);
+  // The screen pixels of the colour (0xRRGGBB) inside the rectangle. Text
+  // is drawn unsmoothed, so a drawn text shows its exact colour.
+  std::int32_t screen_pixels(const plat::Rect& r, std::uint32_t rgb);
 
  private:
   SCENARIO scenario_;

@@ -47,7 +47,6 @@ class HotSeat : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(s.start(), -1);
     s.to_main_menu();
-    s.window().stand_ins = true;
     put_campaign(s, "duel.cgn", duel_campaign());
     put_campaign_ini(s, "duel", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
   }

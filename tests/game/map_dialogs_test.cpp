@@ -336,10 +336,56 @@ TEST_F(MapDialogs, Screenshots) {
   start();
   // The whole map at war-map scale, as a game start draws it.
   g.window().reset_war_map_surface();
-  run({[&] { g.scenario().screenshot("map_dialog"); }, open_war_map(), select_flag(13),
-       [&] { g.scenario().screenshot("war_map_dialog"); },
-       click([&] { return war_map().activations_button_rect(); }),
-       [&] { g.scenario().screenshot("war_map_dialog_activations"); }});
+  constexpr std::uint32_t marker_edge = 0x101010, label = 0xF0DCA0, white = 0xFFFFFF;
+  // A unit's marker box on the map: 18 x 21 at its place.
+  const auto marker = [&](std::int32_t c, std::int32_t r) {
+    const plat::Point p = map().marker_position(c, r);
+    return plat::Rect{p.x, p.y, p.x + 18, p.y + 21};
+  };
+  const auto map_seen = [&] {
+    g.scenario().screenshot("map_dialog");
+    EXPECT_TRUE(g.picture_centred("map_dialog.bmp", {1024, 768}));
+    // Both units' markers stand on their tiles, and none on an empty one.
+    EXPECT_GT(g.screen_pixels(marker(2, 2), marker_edge), 20);
+    EXPECT_GT(g.screen_pixels(marker(6, 3), marker_edge), 20);
+    EXPECT_EQ(g.screen_pixels(marker(4, 2), marker_edge), 0);
+    // Each button has its label above it.
+    for (const plat::Rect& b : {map().war_map_button_rect(), map().convoy_map_button_rect(), map().close_button_rect()})
+      EXPECT_GT(g.screen_pixels(plat::Rect{b.left, b.top - 20, b.right, b.top}, label), 20);
+  };
+  // With flags: each capital shows its country's flag (not the plain frame
+  // of the activations page); with activations: each flag shows its number
+  // in its side's colour, blue for the Axis, red for the Allies, black for
+  // a neutral.
+  struct FLAG {
+    std::int32_t id;
+    std::uint32_t colour;
+  };
+  const FLAG flags[] = {{5, 0x0000FF}, {1, 0xFF3232}, {13, 0x0000FF}, {10, 0x000000}};
+  const auto number_pixels = [&](const FLAG& f) {
+    const plat::Rect r = war_map().flag_rect_array()->item(f.id);
+    return g.screen_pixels(plat::Rect{r.left, r.top + 4, r.right, r.bottom + 4}, f.colour);
+  };
+  std::vector<std::int32_t> numbers_before;
+  const auto war_map_seen = [&] {
+    g.scenario().screenshot("war_map_dialog");
+    EXPECT_TRUE(g.picture_centred("war_map_dialog.bmp", {1024, 768}));
+    // The selected country's name and standing, white for the side to move.
+    EXPECT_GT(g.screen_pixels(war_map().name_text_rect(), white), 40);
+    for (const FLAG& f : flags) numbers_before.push_back(number_pixels(f));
+  };
+  std::vector<std::int32_t> numbers_after;
+  const auto activations_seen = [&] {
+    g.scenario().screenshot("war_map_dialog_activations");
+    for (const FLAG& f : flags) numbers_after.push_back(number_pixels(f));
+  };
+  run({map_seen, open_war_map(), select_flag(13), war_map_seen,
+       click([&] { return war_map().activations_button_rect(); }), activations_seen});
+  ASSERT_EQ(numbers_after.size(), std::size(flags));
+  for (std::size_t i = 0; i < std::size(flags); ++i) {
+    SCOPED_TRACE(flags[i].id);
+    EXPECT_GT(numbers_after[i], numbers_before[i] + 10);
+  }
 }
 
 TEST(MapDialogRecentring, TheMainWindowCentresItsViewOnTheClickedTile) {

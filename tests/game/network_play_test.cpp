@@ -86,7 +86,6 @@ class NetworkHost : public ::testing::Test {
     // The virtual clock runs on while the real peer takes its time.
     s.host().set_time_limit(1000ull * 3600u * 1000u);
     s.to_main_menu();
-    s.window().stand_ins = true;
     put_campaign(s, "duel.cgn", duel_campaign());
     put_campaign_ini(s, "duel", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
     // The joining process of the two-process test takes its parent's port.

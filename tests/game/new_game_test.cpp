@@ -76,11 +76,7 @@ TEST_F(NewGame, TheSetUpRunsFromCampaignToOptionsAndHandsOverToTheGameStart) {
   // The game screen shows; the first turn is the player's, or the
   // computer's when it holds the side to move.
   EXPECT_TRUE(s.window().show_game());
-  if (code != -1) {
-    ASSERT_FALSE(s.host().message_boxes().empty());
-    EXPECT_TRUE(stopped_at_foreign_stub(s.host().message_boxes().back().text))
-        << s.host().message_boxes().back().text;
-  }
+  EXPECT_EQ(code, -1) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
   const GAME& g = *s.window().game();
   EXPECT_TRUE(g.options()->axis_ai());
   EXPECT_EQ(g.options()->computer_experience_bonus(), 0.5f);

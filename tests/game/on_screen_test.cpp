@@ -77,7 +77,6 @@ void hot_seat_on_screen(std::int32_t width, std::int32_t height) {
     options.sound = false;
     plat::SdlHost screen(options);
     auto window = std::make_shared<RECORDING_WINDOW>();
-    window->stand_ins = true;
     const std::string shot = std::string(QV7_BINARY_DIR) + "/screenshots/hot_seat_on_screen_" +
                              std::to_string(width) + "x" + std::to_string(height) + ".png";
     fs::create_directories(fs::path(shot).parent_path());

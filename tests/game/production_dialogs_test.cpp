@@ -422,7 +422,28 @@ TEST_F(ProductionDialog, Screenshot) {
   auto hq = order(8, 1941, 6);
   hq->unit()->make(1, 0, 8, 8, 0, 1);
   hq->unit()->set_level(2);
-  run(1, {[&] { g.scenario().screenshot("game_production_dialog"); }});
+  // The month pairs' lists hold 2, 2, 3 (the minor's HQ first on its day),
+  // 2, 1 and no units; a slot is 92 pixels wide and a list 86 high.
+  const std::int32_t counts[6] = {2, 2, 3, 2, 1, 0};
+  const auto slot = [](std::int32_t list, std::int32_t k) {
+    return plat::Rect{201 + 92 * k, 143 + 86 * (list - 1), 278 + 92 * k, 226 + 86 * (list - 1)};
+  };
+  constexpr std::uint32_t black = 0x000000, french_base = 0xB89260, allied_base = 0x6EB0D6;
+  run(1, {[&] {
+    g.scenario().screenshot("game_production_dialog");
+    EXPECT_TRUE(g.picture_centred("production_dialog.bmp", {900, 700}));
+    for (std::int32_t list = 1; list <= 6; ++list) {
+      for (std::int32_t k = 0; k <= counts[list - 1]; ++k) {
+        SCOPED_TRACE(std::to_string(list) + "/" + std::to_string(k));
+        const bool filled = k < counts[list - 1];
+        const plat::Rect label{slot(list, k).left, slot(list, k).bottom - 17, slot(list, k).right, slot(list, k).bottom};
+        EXPECT_EQ(g.screen_pixels(label, black) > 20, filled);
+        const bool hq = list == 3 && k == 1;
+        EXPECT_EQ(g.screen_pixels(slot(list, k), french_base) > 200, filled && !hq);
+        EXPECT_EQ(g.screen_pixels(slot(list, k), allied_base) > 200, hq);
+      }
+    }
+  }});
 }
 
 }  // namespace

@@ -646,11 +646,29 @@ TEST(ResearchDialogSound, AFlagSwitchPlaysTheSelectionOnlyWithSoundEffectsOn) {
   }
 }
 
+// What a player sees: the picture whole in the middle of the screen, every
+// area's name in gold, the funded area's chits in white and the others' in
+// grey, a level at its highest in salmon, and the points in hand.
 TEST_F(ResearchDialog, Screenshot) {
   research(1).chit_array()->put(2, 1);
   research(1).level_array()->put(5, 3);
   g.builder().country(1).set_mpp(420);
-  run({[&] { g.scenario().screenshot("research_dialog"); }});
+  run({[&] {
+    g.scenario().screenshot("research_dialog");
+    game::RESEARCH_DIALOG& d = dialog();
+    EXPECT_TRUE(g.picture_centred("research_dialog.bmp", {760, 570}));
+    constexpr std::uint32_t gold = 0xEBC300, white = 0xFFFFFF, grey = 0xBCBCBC, salmon = 0xF57171;
+    for (std::int32_t a = 0; a < game::RESEARCH_DIALOG::area_count; ++a) {
+      SCOPED_TRACE(a);
+      EXPECT_GT(g.screen_pixels(d.research_name_rect(a), gold), 40);
+      EXPECT_EQ(g.screen_pixels(d.research_chits_rect(a), white) > 40, a == 1);
+      EXPECT_EQ(g.screen_pixels(d.research_chits_rect(a), grey) > 40, a != 1);
+      EXPECT_EQ(g.screen_pixels(d.research_level_rect(a), salmon) > 20, a == 3);
+      EXPECT_EQ(g.screen_pixels(d.research_level_rect(a), white) > 20, a != 3);
+    }
+    EXPECT_GT(g.screen_pixels(d.available_mpp_value_rect(), gold), 40);
+    EXPECT_GT(g.screen_pixels(d.funding_value_rect(), gold), 40);
+  }});
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ class SavedGameSave : public ::testing::Test {
   void SetUp() override {
     g.start_game();
     g.window().set_show_game();
-    g.window().stand_ins = true;
     g.campaign().date()->make(1939, 9, 1);
   }
   SAVED_GAME_DIALOG& dialog() { return *g.window().saved_game_dialog(); }

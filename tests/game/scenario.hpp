@@ -59,17 +59,6 @@ class RECORDING_WINDOW : public game::MAIN_WINDOW {
   std::vector<int> commands;       // commands in order
   bool diamond_tiles = false;
 
-  // With stand_ins, the display and animation features that are still
-  // "not built" are replaced by plain model changes, and every call of them
-  // is noted in stand_in_calls (the turn steps' tests use them).
-  bool stand_ins = false;
-  std::vector<std::string> stand_in_calls;
-  void center_map_on_map_position(const MAP_POSITION& position, bool redraw) override;
-  void add_unit_and_update_fog_of_war_map(const ref<UNIT>& unit, const MAP_POSITION& position) override;
-  void remove_unit_and_update_fog_of_war_map(const MAP_POSITION& position) override;
-  void verify_mirror_status_of_unit_map() override;
-  void animate_spotted_enemy_units(const MAP_POSITION& position) override;
-  void animate_spotted_enemy_resources(const MAP_POSITION& position) override;
   // The debug switches, as the keys flip them.
   void set_debug_logs(bool on) { debug_logs_ = on; }
   void set_sound_effects(bool on) { sound_effects_ = on; }

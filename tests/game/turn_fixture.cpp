@@ -49,8 +49,4 @@ std::string TURN_FIXTURE::host_path(const std::string& relative) {
   return plat::host_path(window().execution_path() + relative);
 }
 
-bool stopped_at_foreign_stub(const std::string& report) {
-  return report.find("not built: ") != std::string::npos;
-}
-
 }  // namespace qv7::test

@@ -41,8 +41,4 @@ class TURN_FIXTURE {
   SCENARIO scenario_;
 };
 
-// The fatal text of a stub that another part of the program builds: the
-// test checks what comes before it and skips the rest until it lands.
-bool stopped_at_foreign_stub(const std::string& report);
-
 }  // namespace qv7::test

@@ -12,7 +12,6 @@ TURN_STEPS::TURN_STEPS() = default;
 void TURN_STEPS::SetUp() {
   ASSERT_EQ(s.start(), -1);
   window().initialize_flag_sprite_dc();
-  window().stand_ins = true;
   // The game's sounds are loaded with a game; these steps run without.
   window().set_sound_effects(false);
 }

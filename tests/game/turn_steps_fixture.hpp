@@ -1,8 +1,7 @@
 #pragma once
 // The fixture of the turn steps' tests: the real window started headless in
-// a copy of the program folder, a small campaign made in code played by a
-// rules object with a known seed, and the display features that are not
-// built yet replaced by plain model changes.
+// a copy of the program folder, and a small campaign made in code played by
+// a rules object with a known seed.
 
 #include <cstdint>
 #include <string>

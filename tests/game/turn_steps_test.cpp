@@ -260,10 +260,7 @@ TEST(TurnSteps, HotSeatEndOfTurnOnTheLargeCampaign) {
   const bool axis = f.campaign().axis_turn();
   const std::string report = f.end_turn();
   EXPECT_NE(f.campaign().axis_turn(), axis);
-  if (!report.empty()) {
-    ASSERT_TRUE(stopped_at_foreign_stub(report)) << report;
-    GTEST_SKIP() << "the hot-seat hand-over waits for: " << report;
-  }
+  ASSERT_EQ(report, "");
   const auto saved = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(f.host_path(
       f.text("#MULTIPLAYER=") + "\\" + f.text("#SAVED_GAME_TEXT_2=") + "\\" + f.text("#AUTOSAVE=") + ".sav")));
   ASSERT_TRUE(saved);
