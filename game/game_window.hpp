@@ -89,7 +89,8 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   std::string network_failure_text(std::exception_ptr failure, bool read_failure);
   // Starts polling the socket the game talks over (timers 2 and 3). The
   // host awaits the joining side's first message within
-  // network_handshake_ms (the other player types a password first).
+  // network_handshake_ms: four read limits, at least 30 s (the other player
+  // types a password first).
   void start_network_connection(const std::shared_ptr<plat::TcpSocket>& socket, bool await_handshake);
   int network_handshake_ms();
   // Timer 2: at most one received object per tick, when nothing else runs.

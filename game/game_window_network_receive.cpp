@@ -4,6 +4,7 @@
 // line, the records of the other side's moves, or the snapshot of its
 // finished turn, which this side takes over. Any failure ends network play
 // on this side with a message and the main menu.
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -51,7 +52,11 @@ std::int32_t seconds_of(const TIME& time) { return time.minute() * 60 + time.sec
 
 bool GAME_WINDOW::local_side_is_axis() { return playing_replay != must(game()->campaign()).axis_turn(); }
 
-int GAME_WINDOW::network_handshake_ms() { return 4 * network_timeout_ms(); }
+int GAME_WINDOW::network_handshake_ms() {
+  // The other player reads the game and types a password before speaking.
+  constexpr int least = 30000;
+  return std::max(least, 4 * network_timeout_ms());
+}
 
 void GAME_WINDOW::start_network_connection(const std::shared_ptr<plat::TcpSocket>& socket, bool await_handshake) {
   connection_ = std::make_shared<CONNECTION>(socket);

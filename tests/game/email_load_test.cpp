@@ -1,4 +1,4 @@
-// Command 11 on an e-mail game of a shipped campaign whose sides share land:
+// Command 11 on an e-mail game of a campaign whose sides share land:
 // the other side's moves play on the campaign they started from, then the
 // player's turn starts on the saved campaign. Moves that do not fit that
 // campaign refuse the file with a message and bring back the main menu.
@@ -116,13 +116,20 @@ LOAD load_email_game(SCENARIO& s, const ref<SAVED_GAME>& game) {
 }
 
 TEST(EmailLoad, TheOtherSidesMovesPlayAndTheTurnStartsOnAShippedCampaign) {
-  for (const char* name : {"Training 1939", "Europe 1939"}) {
+  for (const char* name : {"Training 1939", "Europe 1939", "duel"}) {
     SCOPED_TRACE(name);
     SCENARIO s;
     ASSERT_EQ(s.start(), -1);
     s.to_main_menu();
-    const ref<CAMPAIGN> campaign = shipped(name);
+    // The last: a campaign whose sides' units stand a few tiles apart on
+    // one landmass, as a turn of play leaves them.
+    ref<CAMPAIGN> campaign = std::string(name) == "duel" ? touching_duel_campaign() : shipped(name);
     ASSERT_TRUE(campaign);
+    if (std::string(name) == "duel") {
+      campaign->set_name(name);
+      put_campaign(s, "duel.cgn", campaign);
+      put_campaign_ini(s, "duel", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
+    }
     // A unit's strength gain: a record that acts on a unit of the campaign.
     const ref<SAVED_GAME> game = email_game(campaign, record(8, first_tile(*campaign, true)));
     ASSERT_EQ(game::saved_game_fault(*game), "");

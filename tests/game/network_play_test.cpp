@@ -442,6 +442,76 @@ TEST_F(NetworkHost, RecordsHeldWithoutTheFocusPlayInOrderBeforeTheTakeOver) {
   EXPECT_EQ(receive_text<game::SYNCHRONIZATION_MESSAGE>(), "");
 }
 
+// The sides share land: taking the turn over faces the counters, which
+// measures land distances by region, so the received game gets its land
+// connection map too.
+TEST_F(NetworkHost, ATurnIsTakenOverOnACampaignWhoseSidesTouch) {
+  put_campaign(s, "duel.cgn", touching_duel_campaign());
+  host_and_join();
+  handshake();
+  w().post_command(15);
+  ASSERT_TRUE(run_for([&] { return w().playing_replay; }, 10s));
+  receive();
+  receive();
+  const auto turn = std::dynamic_pointer_cast<SAVED_GAME>(receive());
+  ASSERT_TRUE(turn);
+  send(std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>());
+  turn->campaign()->set_axis_turn(true);
+  turn->options()->set_axis_ai(true);
+  send(turn);
+  ASSERT_TRUE(run_for([&] { return (!w().playing_replay && w().network_started()) || !w().initialized(); }, 10s));
+  EXPECT_TRUE(w().initialized()) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
+  EXPECT_TRUE(w().game()->land_connection_map());
+}
+
+// A peer that sends its frames a byte at a time never holds the window:
+// the loop keeps turning while the bytes come and the line shows once
+// whole. One that connects and sends nothing is let go at the handshake.
+TEST_F(NetworkHost, ASlowPeerDoesNotHoldTheWindowAndASilentOneIsLetGo) {
+  host_and_join();
+  handshake();
+  const std::string frame = [] {
+    const std::string bytes = store_bytes(std::make_shared<game::TEXT_MESSAGE>("Bob:  slow"));
+    const auto n = static_cast<std::uint32_t>(bytes.size());
+    return std::string{static_cast<char>(n >> 24), static_cast<char>(n >> 16), static_cast<char>(n >> 8),
+                       static_cast<char>(n)} +
+           bytes;
+  }();
+  // Within the 1.5 s a frame may take, the last byte after about a second.
+  const auto pause = std::chrono::milliseconds(1000) / static_cast<int>(frame.size());
+  std::thread trickle([&] {
+    for (const char byte : frame) {
+      peer.send_all(&byte, 1);
+      std::this_thread::sleep_for(pause);
+    }
+  });
+  auto last_turn = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::duration longest{};
+  const bool shown = run_for([&] {
+    const auto now = std::chrono::steady_clock::now();
+    longest = std::max(longest, now - last_turn);
+    last_turn = now;
+    return last_chat_line() == "Bob:  slow";
+  });
+  trickle.join();
+  EXPECT_TRUE(shown);
+  EXPECT_LT(longest, 300ms);
+  EXPECT_TRUE(w().initialized());
+  w().post_command(29);
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
+  peer.close();
+
+  // A second game whose joining side never speaks.
+  boxes.clear();
+  host_and_join();
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 60s));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 45s);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.back().line.find("sent nothing"), std::string::npos) << boxes.back().line;
+  EXPECT_TRUE(w().show_main_screen());
+}
+
 // Both players press the pause key at once: the host, whose own request
 // is outstanding, refuses the peer's without a box; the peer's refusal of
 // the host's request lets the host's clock run again.
