@@ -192,6 +192,16 @@ class NetworkHost : public ::testing::Test {
     EXPECT_FALSE(w().network_server_dialog()->server_in_socket());
   }
 
+  // The host ends its turn: the completed and transfer texts, then the
+  // snapshot, which is answered (Void when it does not come).
+  ref<SAVED_GAME> end_host_turn() {
+    w().post_command(15);
+    if (!run_for([&] { return w().playing_replay; }, 10s)) return nullptr;
+    receive();
+    receive();
+    return std::dynamic_pointer_cast<SAVED_GAME>(receive());
+  }
+
   // Command 26 with the typed line sent by Enter.
   void chat(const std::string& line) {
     bool typed = false;
@@ -409,11 +419,7 @@ TEST_F(NetworkHost, AFairPeerJoinsChatsPausesTakesTheTurnAndHandsItBack) {
 TEST_F(NetworkHost, RecordsHeldWithoutTheFocusPlayInOrderBeforeTheTakeOver) {
   host_and_join();
   handshake();
-  w().post_command(15);
-  ASSERT_TRUE(run_for([&] { return w().playing_replay; }, 10s));
-  receive();
-  receive();
-  const auto turn = std::dynamic_pointer_cast<SAVED_GAME>(receive());
+  const ref<SAVED_GAME> turn = end_host_turn();
   ASSERT_TRUE(turn);
   std::vector<std::int32_t> wars;
   w().declaration_of_war_hook = [&](std::int32_t country_id) { wars.push_back(country_id); };
@@ -449,11 +455,7 @@ TEST_F(NetworkHost, ATurnIsTakenOverOnACampaignWhoseSidesTouch) {
   put_campaign(s, "duel.cgn", touching_duel_campaign());
   host_and_join();
   handshake();
-  w().post_command(15);
-  ASSERT_TRUE(run_for([&] { return w().playing_replay; }, 10s));
-  receive();
-  receive();
-  const auto turn = std::dynamic_pointer_cast<SAVED_GAME>(receive());
+  const ref<SAVED_GAME> turn = end_host_turn();
   ASSERT_TRUE(turn);
   send(std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>());
   turn->campaign()->set_axis_turn(true);
