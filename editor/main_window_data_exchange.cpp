@@ -6,6 +6,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
+#include "editor/data/data_file_set.hpp"
 #include "editor/dialogs/export_data_dialog.hpp"
 #include "editor/dialogs/import_data_dialog.hpp"
 #include "editor/main_window.hpp"
@@ -19,15 +20,9 @@ namespace qv7::editor {
 
 namespace {
 
-constexpr const char* data_file_names[] = {
-    "tile_map.dat",  "river_map.dat",   "terrain_map.dat", "resource_map.dat", "unit_map.dat",  "weather_map.dat",
-    "flags.dat",     "status.dat",      "orientation.dat", "modifiers.dat",    "capitals.dat",  "industrial.dat",
-    "build.dat",     "cost.dat",        "delay.dat",       "combat.dat",       "research.dat",  "diplomacy.dat",
-    "campaign.dat",  "advanced.dat",    "weather.dat",     "economy.dat",      "terrain.dat",   "resource.dat"};
-
 bool holds_data(const std::string& folder) {
-  for (const char* name : data_file_names) {
-    if (plat::folder_has_entry(folder, name)) return true;
+  for (const DATA_FILE& file : DATA_FILE_SET::files()) {
+    if (plat::folder_has_entry(folder, file.name)) return true;
   }
   return false;
 }

@@ -20,6 +20,7 @@
 #include "common/model/unit.hpp"
 #include "game/animation_engine.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
+#include "game/multiplayer/received_objects.hpp"
 #include "game/sound/sound.hpp"
 #include "window/sprite_array.hpp"
 
@@ -41,6 +42,9 @@ void ANIMATION_ENGINE::animate_replay_list() {
     for (std::size_t index = 0; index < replay_snapshot_.size(); ++index) {
       // Playing changes units in ways the rules' remembered ranges cannot see.
       game_->forget_reach_memo();
+      // A peer's or a file's record is checked against the campaign as it
+      // stands now, after the records before it played.
+      if (playing_outside_input()) check_replay_record(must(replay_snapshot_[index]), must(game_->campaign()));
       play_replay_record(index);
       if (!options.ai() && !options.network()) {
         progress += ".";

@@ -56,6 +56,10 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void handle_active_convoy_event_list();
   // Rebuilds the convoys that are set up but blocked; after the active one.
   void handle_inactive_convoy_event_list();
+  // The rules state a game read from a file or received from a peer needs
+  // before it is drawn or played: the convoys and the naval and land
+  // connection maps (the unit facing measures land distances by region).
+  void calculate_loaded_rules_state();
   // Sends a message over the connection, as a chat line too when show.
   void send_network_message(const ref<ANY>& message, plat::Color color, bool show);
   void handle_weather();
@@ -85,9 +89,15 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // error, else the store's read failure "#NETWORK_ERROR_3=" when
   // read_failure, else the failure's own description.
   std::string network_failure_text(std::exception_ptr failure, bool read_failure);
-  // Starts polling the socket the game talks over (timers 2 and 3).
-  void start_network_connection(const std::shared_ptr<plat::TcpSocket>& socket);
+  // Starts polling the socket the game talks over (timers 2 and 3). The
+  // host awaits the joining side's first message within
+  // network_handshake_ms: four read limits, at least 30 s (the other player
+  // types a password first).
+  void start_network_connection(const std::shared_ptr<plat::TcpSocket>& socket, bool await_handshake);
+  int network_handshake_ms();
   // Timer 2: at most one received object per tick, when nothing else runs.
+  // Frames are read without waiting, their bytes gathered across ticks; a
+  // frame not whole within network_timeout_ms of its first byte ends play.
   void poll_network_connection();
   // Timer 4: held records are played, then the held snapshot taken over.
   void play_held_network_records();

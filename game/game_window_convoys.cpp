@@ -174,4 +174,12 @@ ref<LINKED_LIST<ref<MAP_POSITION>>> GAME_WINDOW::convoy_path(const CONVOY_EVENT&
   return path;
 }
 
+void GAME_WINDOW::calculate_loaded_rules_state() {
+  GAME& rules = must(game());
+  handle_active_convoy_event_list();
+  handle_inactive_convoy_event_list();
+  rules.calculate_naval_connection_map(true);
+  rules.calculate_land_connection_map(false);
+}
+
 }  // namespace qv7::game

@@ -4,6 +4,10 @@
 // line, the records of the other side's moves, or the snapshot of its
 // finished turn, which this side takes over. Any failure ends network play
 // on this side with a message and the main menu.
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
 #include "common/core/failure.hpp"
 #include "common/core/time.hpp"
 #include "common/game_rules/game.hpp"
@@ -48,8 +52,17 @@ std::int32_t seconds_of(const TIME& time) { return time.minute() * 60 + time.sec
 
 bool GAME_WINDOW::local_side_is_axis() { return playing_replay != must(game()->campaign()).axis_turn(); }
 
-void GAME_WINDOW::start_network_connection(const std::shared_ptr<plat::TcpSocket>& socket) {
+int GAME_WINDOW::network_handshake_ms() {
+  // The other player reads the game and types a password before speaking.
+  constexpr int least = 30000;
+  return std::max(least, 4 * network_timeout_ms());
+}
+
+void GAME_WINDOW::start_network_connection(const std::shared_ptr<plat::TcpSocket>& socket, bool await_handshake) {
   connection_ = std::make_shared<CONNECTION>(socket);
+  if (await_handshake)
+    connection_->set_handshake_deadline(std::chrono::steady_clock::now() +
+                                        std::chrono::milliseconds(network_handshake_ms()));
   poll_ = std::make_shared<plat::Poller>();
   const std::shared_ptr<CONNECTION> connection = connection_;
   poll_->put_read_command(*socket, [connection] { connection->execute(); });
@@ -70,7 +83,11 @@ void GAME_WINDOW::poll_network_connection() {
     return;
   connection_->set_is_waiting(false);
   poll_->poll(0);
-  if (connection_->is_waiting()) handle_network_messages(this);
+  // A frame under way and an awaited handshake are looked at on every tick,
+  // so that their limits pass even when no byte comes.
+  const std::shared_ptr<plat::TcpSocket>& socket = connection_->active_medium();
+  if (connection_->is_waiting() || (socket && socket->in_frame()) || connection_->handshake_deadline())
+    handle_network_messages(this);
 }
 
 void GAME_WINDOW::fail_network_receive(std::exception_ptr failure, bool read_failure) {
@@ -82,11 +99,17 @@ void GAME_WINDOW::handle_network_messages(plat::Window*) {
   bool read_failure = false;
   try {
     plat::clear_socket_error();
-    plat::TcpSocket& socket = must(must(connection_).active_medium());
-    socket.set_io_timeout(network_timeout_ms());
-    socket.set_io_deadline(network_timeout_ms());
-    const std::string bytes = socket.receive_message(max_network_frame);
-    const ref<ANY> object = retrieve_bytes(bytes);
+    CONNECTION& connection = must(connection_);
+    plat::TcpSocket& socket = must(connection.active_medium());
+    const std::optional<std::string> bytes = socket.receive_message_now(max_network_frame, network_timeout_ms());
+    if (!bytes) {
+      if (connection.handshake_deadline() && !socket.in_frame() &&
+          std::chrono::steady_clock::now() >= *connection.handshake_deadline())
+        throw FAILURE("The other player has sent nothing in time");
+      return;
+    }
+    connection.set_handshake_deadline(std::nullopt);
+    const ref<ANY> object = retrieve_bytes(*bytes);
     if (!object) {
       read_failure = true;
       throw FAILURE("The received object cannot be read");
@@ -292,7 +315,7 @@ void GAME_WINDOW::receive_replay_list(const ref<REPLAY_LIST>& list) {
   }
   replay_list_ = list;
   if (visible_with_focus()) {
-    animate_replay_list();
+    play_outside_input([this] { animate_replay_list(); });
   } else {
     network_replay_list_ = deep_twin(list);
   }
@@ -317,7 +340,7 @@ void GAME_WINDOW::play_held_network_records() {
     playing_replay = true;
     replay_list_ = network_replay_list_;
     network_replay_list_.reset();
-    animate_replay_list();
+    play_outside_input([this] { animate_replay_list(); });
     if (network_game_) take_over_network_turn();
   } catch (...) {
     fail_network_receive(std::current_exception(), false);
@@ -365,10 +388,10 @@ void GAME_WINDOW::take_over_network_turn() {
   initialize_resource_box_bitmap();
   initialize_date_mini_map_box_bitmap();
   initialize_flag_mpp_box_bitmap();
-  handle_active_convoy_event_list();
-  handle_inactive_convoy_event_list();
-  rules->calculate_naval_connection_map(true);
-  verify_mirror_status_of_unit_map();
+  play_outside_input([this] {
+    calculate_loaded_rules_state();
+    verify_mirror_status_of_unit_map();
+  });
   send_network_message(std::make_shared<SYNCHRONIZATION_MESSAGE>(), *pale_grey(), false);
   if (!initialized()) return;
   last_unit_position_selected = new_map_position(0, 0);

@@ -276,6 +276,9 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   // The start of a game from a saved game, up to the hand-over.
   void start_saved_game(const ref<SAVED_GAME>& saved, const std::string& file_name);
   void play_email_replay(const ref<SAVED_GAME>& saved);
+  // An e-mail game whose other side's moves do not play: the reason in a
+  // box, then the main menu.
+  void refuse_email_game(const std::string& reason);
   void black_out_game_screen();
   void draw_game_rect_text(const std::string& text, bool restore);
 

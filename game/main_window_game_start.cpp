@@ -212,10 +212,7 @@ void MAIN_WINDOW::run_game_start_sequence(START variant, const SAVED_GAME* saved
 
   if (variant == START::saved_game) {
     draw_small_message_popup_to_screen(localized_text("#CALCULATING_SUPPLY="));
-    handle_active_convoy_event_list();
-    handle_inactive_convoy_event_list();
-    rules.calculate_naval_connection_map(true);
-    rules.calculate_land_connection_map(false);
+    calculate_loaded_rules_state();
   } else {
     calculate_full_rules_state();
   }

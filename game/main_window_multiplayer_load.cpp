@@ -11,7 +11,9 @@
 #include "common/model/options.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/store/object_store.hpp"
+#include "game/dialogs/information_message_main_dialog.hpp"
 #include "game/dialogs/saved_game_dialog.hpp"
+#include "game/multiplayer/received_objects.hpp"
 #include "game/main_window.hpp"
 #include "platform/fs/path_component.hpp"
 #include "platform/gfx/brush.hpp"
@@ -72,7 +74,16 @@ void MAIN_WINDOW::continue_multiplayer_game(const ref<SAVED_GAME>& saved, const 
     playing_replay = options.network() && must(saved->campaign()).axis_turn() == options.axis_ai();
     ai_turn = false;
   }
-  if (show_game_ && options.email()) play_email_replay(saved);
+  if (show_game_ && options.email()) {
+    try {
+      play_email_replay(saved);
+    } catch (const FAILURE& failure) {
+      // The other side's moves do not play on this game: the file is
+      // refused and the main menu is back.
+      refuse_email_game(failure.what());
+      return;
+    }
+  }
   if (show_game_ && options.network()) {
     // The host of a loaded game waits for the other player; the joining
     // side's connection is already there.
@@ -96,6 +107,17 @@ void MAIN_WINDOW::continue_multiplayer_game(const ref<SAVED_GAME>& saved, const 
     }
   }
   change_cursor_to_default();
+}
+
+void MAIN_WINDOW::refuse_email_game(const std::string& reason) {
+  playing_replay = false;
+  dialog_popped_up_ = false;
+  if (visible_with_focus()) {
+    change_cursot_to_wait();
+    draw_client_to_buffer_dc();
+    information_message_main_dialog()->activate_dialog(this, white, localized_text("#ERROR="), "", "", reason);
+  }
+  leave_game_command();
 }
 
 void MAIN_WINDOW::black_out_game_screen() {
@@ -129,18 +151,19 @@ void MAIN_WINDOW::play_email_replay(const ref<SAVED_GAME>& saved) {
   if (const ref<CAMPAIGN>& start = saved->last_campaign()) {
     replay_list_ = deep_twin(saved->replay_list());
     if (replay_list_ && !replay_list_->is_empty()) {
+      check_replay_list(*replay_list_, *start);
       // The other side's moves, on a copy of the campaign they started from.
       game_ = std::make_shared<GAME>();
       game_->make(deep_twin(start), saved->options(), execution_path());
-      game_->calculate_fog_of_war(true);
-      game_->calculate_ai_fog_of_war(true);
-      handle_active_convoy_event_list();
-      handle_inactive_convoy_event_list();
-      game_->calculate_naval_connection_map(true);
-      verify_mirror_status_of_unit_map();
-      center_map_on_map_position(*must(game_->campaign()).center_position(), true);
+      play_outside_input([this] {
+        game_->calculate_fog_of_war(true);
+        game_->calculate_ai_fog_of_war(true);
+        calculate_loaded_rules_state();
+        verify_mirror_status_of_unit_map();
+      });
+      center_map_on_map_position(must(must(game_->campaign()).center_position()), true);
       delay(1000);
-      animate_replay_list();
+      play_outside_input([this] { animate_replay_list(); });
       change_cursor_to_default();
       delay(3000);
       change_cursot_to_wait();
@@ -157,11 +180,11 @@ void MAIN_WINDOW::play_email_replay(const ref<SAVED_GAME>& saved) {
   map_offset_x_ = 0;
   map_offset_y_ = 0;
   reset_last_map_position();
-  handle_active_convoy_event_list();
-  handle_inactive_convoy_event_list();
-  game_->calculate_naval_connection_map(true);
-  verify_mirror_status_of_unit_map();
-  center_map_on_map_position(*must(game_->campaign()).center_position(), false);
+  play_outside_input([this] {
+    calculate_loaded_rules_state();
+    verify_mirror_status_of_unit_map();
+  });
+  center_map_on_map_position(must(must(game_->campaign()).center_position()), false);
   last_unit_position_selected = std::make_shared<MAP_POSITION>();
   last_unit_position_selected->make(0, 0);
   unit_movement_list = std::make_shared<EDGES>();

@@ -58,7 +58,7 @@ void MAIN_WINDOW::join_network_game() {
 }
 
 void MAIN_WINDOW::start_network_play(const std::shared_ptr<plat::TcpSocket>& socket, bool joining) {
-  start_network_connection(socket);
+  start_network_connection(socket, !joining);
   start_unit_flashing();
   start_map_animation_timer();
   start_tray_icon_timer();

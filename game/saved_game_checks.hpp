@@ -1,8 +1,13 @@
 #pragma once
-// What the game start relies on in a retrieved saved game beyond the
-// store's own checks: every part there, dates and the season in range, a
-// map of at least 2 x 2. Saved games read from files and received from a
-// network peer pass the same checks.
+// What the game start, the map drawing and the computer's turn rely on in a
+// retrieved saved game beyond the store's own checks: every part there,
+// dates and the season in range, a map of at least 2 x 2 with every layer
+// of its size, a map centre on it, weather values naming zones the campaign
+// has, picture numbers the standard sheets hold, and replay records that
+// stay on the map. Saved games read from files and received from a network
+// peer pass the same checks.
+
+#include <string>
 
 namespace qv7 {
 class CAMPAIGN;
@@ -11,8 +16,11 @@ class SAVED_GAME;
 
 namespace qv7::game {
 
+// The first fault found as a short text, empty when the campaign is sound.
+std::string campaign_fault(const CAMPAIGN& campaign);
 bool campaign_playable(const CAMPAIGN& campaign);
 // A network peer's game carries no date stamp: date_stamp_required off.
+std::string saved_game_fault(const SAVED_GAME& game, bool date_stamp_required = true);
 bool saved_game_playable(const SAVED_GAME& game, bool date_stamp_required = true);
 
 }  // namespace qv7::game

@@ -145,6 +145,8 @@ void STRATEGY_GAME_WINDOW::rescue(const std::string& label) {
     throw;
   } catch (...) {
   }
+  // Outside input's failure is reported where that input is refused.
+  if (playing_outside_input()) throw;
   const std::string text = current_failure_text();
   const std::optional<std::int32_t> code = ERROR_LOG::current_failure_code();
   log_routine_failure(label, text, code);

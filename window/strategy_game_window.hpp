@@ -86,6 +86,23 @@ class STRATEGY_GAME_WINDOW : public DIRECT_SOUND_ERROR_MESSAGES,
     }
   }
 
+  // Runs play on input from outside the program (a network peer's or a
+  // file's moves). Inside it a failure is the input's fault, not the
+  // program's: every rescue step passes it on unreported, and play's caller
+  // refuses the input with a message.
+  template <class Play>
+  void play_outside_input(Play&& play) {
+    ++outside_input_depth_;
+    try {
+      play();
+    } catch (...) {
+      --outside_input_depth_;
+      throw;
+    }
+    --outside_input_depth_;
+  }
+  bool playing_outside_input() const { return outside_input_depth_ > 0; }
+
   // Copy of the latest autosave into the "ERROR" folder; nothing here.
   virtual void store_error_saved_game() {}
 
@@ -129,6 +146,7 @@ class STRATEGY_GAME_WINDOW : public DIRECT_SOUND_ERROR_MESSAGES,
   std::int32_t main_window_width_ = 0;
   std::int32_t main_window_height_ = 0;
   bool copying_error_saved_game_ = false;
+  std::int32_t outside_input_depth_ = 0;
 };
 
 }  // namespace qv7::window

@@ -6,11 +6,14 @@
 #include "common/core/map.hpp"
 #include "common/core/time.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/weather.hpp"
 #include "game/saved_game_checks.hpp"
@@ -50,9 +53,9 @@ std::string printable_network_text(const std::string& text, std::size_t max_size
 ref<SAVED_GAME> checked_network_game(const ref<ANY>& object) {
   auto game = std::dynamic_pointer_cast<SAVED_GAME>(object);
   if (!game) throw FAILURE("The received game is not a saved game");
-  if (!saved_game_playable(*game, false) || !game->master_play_time() || !game->play_time())
-    throw FAILURE("The received game is incomplete");
-  check_replay_list(*game->replay_list(), *game->campaign());
+  if (const std::string fault = saved_game_fault(*game, false); !fault.empty())
+    throw FAILURE("The received game cannot be played: " + fault);
+  if (!game->master_play_time() || !game->play_time()) throw FAILURE("The received game is incomplete");
   // Whatever the sender's switches, this is a network game between two people.
   OPTIONS& options = *game->options();
   options.set_network(true);
@@ -91,6 +94,73 @@ void check_replay_list(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN
     }
     if (!country_in_range(record->country_id()) || !unit_sound(record->unit()))
       throw FAILURE("The received moves name an unknown country or unit");
+  }
+}
+
+void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign) {
+  const std::int32_t type = record.type();
+  const std::string kind = "A received record of kind " + std::to_string(type);
+  const auto& start = record.start_position();
+  const auto& end = record.end_position();
+  if (!on_map(start, campaign) || !on_map(end, campaign)) throw FAILURE(kind + " leaves the map");
+  const auto unit_at = [&](const ref<MAP_POSITION>& at) -> const UNIT* {
+    const auto& units = campaign.unit_map();
+    if (!units || !units->valid_position(at->x(), at->y())) return nullptr;
+    return units->item_at(at->x(), at->y()).get();
+  };
+  const auto need_unit = [&](const ref<MAP_POSITION>& at) {
+    const UNIT* unit = unit_at(at);
+    if (unit == nullptr) throw FAILURE(kind + " acts on an empty tile");
+    return unit;
+  };
+  const auto need_country = [&](std::int32_t id) {
+    const auto& countries = campaign.country_array();
+    if (!countries || id < countries->lower() || id > countries->upper() || !countries->item(id))
+      throw FAILURE(kind + " names no country of the campaign (" + std::to_string(id) + ")");
+  };
+  // The same kinds the playback skips for want of their tiles.
+  if (type <= 10 && type != 7 && type != 8 && (!start || !end)) return;
+  if ((type == 7 || type == 8 || type == 13) && !start) return;
+  switch (type) {
+    case 0:
+    case 4:
+    case 6:
+    case 7:
+    case 8:
+      need_unit(start);
+      break;
+    case 1:
+      if (unit_at(start) != nullptr) need_unit(end);
+      break;
+    case 2:
+    case 3:
+      need_unit(start);
+      need_unit(end);
+      break;
+    case 5: {
+      const auto* transport = dynamic_cast<const TRANSPORT*>(need_unit(start));
+      if (transport == nullptr || !dynamic_cast<const LAND_UNIT*>(transport->unit().get()))
+        throw FAILURE(kind + " has no loaded transport to unload");
+      break;
+    }
+    case 9:
+    case 10: {
+      const auto* land = dynamic_cast<const LAND_UNIT*>(need_unit(start));
+      if (land == nullptr) throw FAILURE(kind + " has no land unit to embark");
+      need_country(land->country_id());
+      break;
+    }
+    case 11:
+    case 12:
+      need_country(record.country_id());
+      break;
+    case 13:
+      if (!record.unit()) throw FAILURE(kind + " places no unit");
+      need_country(record.unit()->country_id());
+      need_country(record.unit()->control_id());
+      break;
+    default:
+      break;
   }
 }
 

@@ -50,6 +50,13 @@ ref<GAME_LIST<ref<WEATHER>>> checked_weather_list(const ref<ANY>& object, const 
 bool is_replay_list(const ref<ANY>& object);
 void check_replay_list(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN& campaign);
 
+// One record of a peer's or a file's moves against the campaign as it
+// stands just before the record plays: the units it acts on are there (a
+// transport with its cargo, a land unit that embarks), the country it names
+// exists, a placement carries its unit. A failure naming the fault when
+// not. Records that play nothing (follow-ups without a tile) pass.
+void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign);
+
 // The play time as the resume message writes it, "h:mm:ss.fff AM" (12-hour
 // clock); read back strictly, minutes and seconds clamped to 0..59. A
 // failure for any other text.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <utility>
 
 #include "platform/net/net_error.hpp"
 
@@ -216,6 +217,51 @@ std::string TcpSocket::receive_message(std::size_t max_size) {
     receive_all(bytes.data() + at, step);
   }
   return bytes;
+}
+
+std::size_t TcpSocket::receive_available(void* data, std::size_t size) {
+  if (fd_ < 0) raise("Receive", ENOTCONN);
+  for (;;) {
+    ssize_t n = ::recv(fd_, data, size, MSG_DONTWAIT);
+    if (n > 0) return static_cast<std::size_t>(n);
+    if (n == 0) fail("Receive", ECONNRESET);
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
+    fail("Receive", errno);
+  }
+}
+
+std::optional<std::string> TcpSocket::receive_message_now(std::size_t max_size, int limit_ms) {
+  constexpr std::size_t header_size = sizeof frame_header_;
+  const auto now = std::chrono::steady_clock::now();
+  if (frame_header_read_ < header_size) {
+    const std::size_t n = receive_available(frame_header_ + frame_header_read_, header_size - frame_header_read_);
+    if (n > 0 && frame_header_read_ == 0) frame_deadline_ = now + std::chrono::milliseconds(limit_ms);
+    frame_header_read_ += n;
+    if (frame_header_read_ == header_size) {
+      frame_size_ = (std::size_t{frame_header_[0]} << 24) | (std::size_t{frame_header_[1]} << 16) |
+                    (std::size_t{frame_header_[2]} << 8) | std::size_t{frame_header_[3]};
+      if (frame_size_ > max_size) fail("Receive", EMSGSIZE);
+      frame_.clear();
+    }
+  }
+  if (frame_header_read_ == header_size) {
+    // The frame grows as its bytes come (as in receive_message): a lying
+    // length costs no more memory than the peer has sent.
+    constexpr std::size_t chunk = 64u * 1024u;
+    char step[chunk];
+    while (frame_.size() < frame_size_) {
+      const std::size_t n = receive_available(step, std::min(chunk, frame_size_ - frame_.size()));
+      if (n == 0) break;
+      frame_.append(step, n);
+    }
+    if (frame_.size() == frame_size_) {
+      frame_header_read_ = 0;
+      return std::exchange(frame_, std::string());
+    }
+  }
+  if (frame_header_read_ > 0 && now >= frame_deadline_) fail("Receive", ETIMEDOUT);
+  return std::nullopt;
 }
 
 void TcpSocket::shutdown() {

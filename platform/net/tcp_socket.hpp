@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace plat {
@@ -56,6 +57,13 @@ class TcpSocket {
 
   void send_message(const std::string& bytes);
   std::string receive_message(std::size_t max_size = default_max_message);
+  // A frame read without waiting: each call takes the bytes that have
+  // arrived and gives the frame once it is whole, never the next one's
+  // bytes. A frame not whole within limit_ms of its first byte fails (timed
+  // out), as does a length above max_size or the peer's close.
+  std::optional<std::string> receive_message_now(std::size_t max_size, int limit_ms);
+  // Bytes of an unfinished frame are held.
+  bool in_frame() const { return frame_header_read_ > 0; }
 
   // Ends both directions, then closes; closing twice does nothing.
   void shutdown();
@@ -66,6 +74,15 @@ class TcpSocket {
   int io_timeout_ms_ = 0;
   bool has_deadline_ = false;
   std::chrono::steady_clock::time_point deadline_{};
+  // The frame under way of receive_message_now.
+  unsigned char frame_header_[4] = {};
+  std::size_t frame_header_read_ = 0;
+  std::size_t frame_size_ = 0;
+  std::string frame_;
+  std::chrono::steady_clock::time_point frame_deadline_{};
+
+  // What has arrived, up to size bytes, without waiting; 0 when nothing has.
+  std::size_t receive_available(void* data, std::size_t size);
 
   void wait_ready(short events);
   [[noreturn]] void fail(const std::string& what, int error_number);

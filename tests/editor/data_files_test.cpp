@@ -315,6 +315,21 @@ TEST_F(DataFilesTest, ExportWritesOnlyTheTickedFilesAndEveryOpeningStartsUnticke
            [&] { shot("export_data_dialog"); }});
 }
 
+// A folder holding any one exported file opens the import, the last files
+// of the set as well as the first.
+TEST_F(DataFilesTest, AFolderHoldingOneFileOfTheSetOpensTheImport) {
+  open_source();
+  for (const int index : {0, 18, DATA_FILE_SET::file_count - 1}) {
+    const std::string name = DATA_FILE_SET::files()[static_cast<std::size_t>(index)].name;
+    SCOPED_TRACE(name);
+    const std::string set = folder("one_" + std::to_string(index));
+    write(set, index, DATA_FILE_SET::root_of(campaign(), index));
+    bool opened = false;
+    import(set, [&](editor::IMPORT_DATA_DIALOG&) { opened = true; });
+    EXPECT_TRUE(opened);
+  }
+}
+
 TEST_F(DataFilesTest, AFileThatCannotBeWrittenStopsTheExportWithABoxAndTheEditorStays) {
   open_source();
   const std::string set = folder("locked");

@@ -4,7 +4,11 @@
 // replay lists, and the host address typed by the joining player.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/core/date.hpp"
+#include "common/core/failure.hpp"
+#include "common/core/map.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/time.hpp"
 #include "common/model/campaign.hpp"
@@ -12,12 +16,15 @@
 #include "common/model/options.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/saved_game.hpp"
+#include "common/model/tile.hpp"
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/network_client_dialog.hpp"
 #include "game/multiplayer/message.hpp"
 #include "game/multiplayer/received_objects.hpp"
+#include "game/saved_game_checks.hpp"
 #include "tests/game/set_up_fixture.hpp"
+#include "tests/support/campaign_builder.hpp"
 
 namespace qv7::test {
 namespace {
@@ -94,8 +101,8 @@ ref<SAVED_GAME> network_game(const ref<REPLAY_LIST>& replays = std::make_shared<
   time->make(0, 5, 0);
   const auto list = [] { return std::make_shared<GAME_LIST<std::string>>(); };
   auto game = std::make_shared<SAVED_GAME>();
-  game->make(small_campaign(), nullptr, nullptr, options, nullptr, "v1.07", list(), list(), list(), list(), 0, false,
-             replays, time, time);
+  game->make(with_pictures(small_campaign()), nullptr, nullptr, options, nullptr, "v1.07", list(), list(), list(),
+             list(), 0, false, replays, time, time);
   return game;
 }
 
@@ -153,6 +160,83 @@ TEST(NetworkMessages, ReplayListsMustFitTheCampaign) {
   EXPECT_THROW(game::check_replay_list(*many, *campaign), FAILURE);
   // A received game's own records are checked the same way.
   EXPECT_THROW(game::checked_network_game(network_game(list_of({record(99, 0, 0)}))), FAILURE);
+}
+
+// What the game start, the map drawing and the computer's turn read without
+// a check of their own: each spoiled game is refused whether it comes from a
+// file or from a peer, with the fault named.
+TEST(NetworkMessages, AGameThatCannotStartOrDrawIsRefusedWithItsFault) {
+  EXPECT_EQ(game::saved_game_fault(*network_game(), false), "");
+  const std::vector<std::pair<const char*, std::function<void(CAMPAIGN&)>>> spoilers{
+      {"map centre", [](CAMPAIGN& c) { c.set_center_position(nullptr); }},
+      {"map centre", [](CAMPAIGN& c) { c.set_center_position(new_map_position(6, 0)); }},
+      {"weather zone 1", [](CAMPAIGN& c) { c.weather_map()->put_at(c.weather_zone_list()->count() + 1, 2, 1); }},
+      {"weather zone -1", [](CAMPAIGN& c) { c.weather_map()->put_at(-1, 0, 3); }},
+      {"tile picture 0", [](CAMPAIGN& c) { c.tile_map()->item_at(1, 1)->set_index(0); }},
+      {"tile picture -1", [](CAMPAIGN& c) { c.tile_map()->item_at(1, 1)->set_index(-1); }},
+      {"tile picture -5", [](CAMPAIGN& c) { c.tile_map()->item_at(5, 3)->set_index(-5); }},
+      {"tile picture 401", [](CAMPAIGN& c) { c.tile_map()->item_at(0, 0)->set_index(401); }},
+      {"no tile", [](CAMPAIGN& c) { c.tile_map()->put_at(nullptr, 4, 2); }},
+      {"map layer",
+       [](CAMPAIGN& c) {
+         auto small = std::make_shared<MAP<std::int32_t>>();
+         small->make(3, 3);
+         c.set_weather_map(small);
+       }},
+      {"map layer", [](CAMPAIGN& c) { c.set_fog_of_war_map(nullptr); }},
+  };
+  for (const auto& [fault, spoil] : spoilers) {
+    SCOPED_TRACE(fault);
+    const ref<SAVED_GAME> game = network_game();
+    spoil(*game->campaign());
+    EXPECT_NE(game::saved_game_fault(*game, false).find(fault), std::string::npos)
+        << game::saved_game_fault(*game, false);
+    try {
+      game::checked_network_game(game);
+      ADD_FAILURE() << "taken";
+    } catch (const FAILURE& failure) {
+      EXPECT_NE(std::string(failure.what()).find("cannot be played"), std::string::npos) << failure.what();
+    }
+    // The campaign an e-mail turn's records play on is held to the same.
+    const ref<SAVED_GAME> email = network_game();
+    email->set_last_campaign(game->campaign());
+    EXPECT_FALSE(game::saved_game_playable(*email, false));
+  }
+}
+
+// Records that pass the list's checks can still not fit the campaign as it
+// stands when they play: each is checked just before it plays.
+TEST(NetworkMessages, EachRecordIsCheckedAgainstTheCampaignItPlaysOn) {
+  CampaignBuilder b(6, 4);
+  b.land(0, 0, 2, 3, 1).land(3, 0, 5, 3, 5);
+  b.side(1, 2).side(5, 1);
+  b.unit(1, 1, 1, 1, 10);
+  b.unit(4, 1, 1, 5, 10);
+  const ref<CAMPAIGN> campaign = b.campaign();
+  const auto war_on = [](std::int32_t country_id) {
+    ref<REPLAY_STRUCT> r = record(11, 1, 1);
+    r->set_country_id(country_id);
+    return r;
+  };
+  ref<REPLAY_STRUCT> placement = record(13, 2, 2);
+  ref<REPLAY_STRUCT> attack = record(0, 1, 1);
+  attack->set_end_position(new_map_position(4, 1));
+  for (const ref<REPLAY_STRUCT>& sound : {record(4, 1, 1), record(8, 4, 1), war_on(5), attack})
+    EXPECT_NO_THROW(game::check_replay_record(*sound, *campaign)) << sound->type();
+  const std::vector<std::pair<ref<REPLAY_STRUCT>, const char*>> broken{
+      {record(4, 2, 2), "empty tile"},  {record(0, 3, 3), "empty tile"}, {record(7, 0, 0), "empty tile"},
+      {placement, "places no unit"},   {war_on(0), "no country"},        {war_on(46), "no country"},
+      {record(5, 1, 1), "transport"},  {record(9, 2, 2), "empty tile"},  {record(4, 6, 0), "leaves the map"},
+  };
+  for (const auto& [r, fault] : broken) {
+    SCOPED_TRACE(fault);
+    try {
+      game::check_replay_record(*r, *campaign);
+      ADD_FAILURE() << "kind " << r->type() << " taken";
+    } catch (const FAILURE& failure) {
+      EXPECT_NE(std::string(failure.what()).find(fault), std::string::npos) << failure.what();
+    }
+  }
 }
 
 TEST(NetworkMessages, TheWeatherListHoldsOnlyTheCampaignsZones) {

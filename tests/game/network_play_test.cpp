@@ -13,7 +13,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "common/core/linked_list.hpp"
@@ -25,6 +27,7 @@
 #include "common/model/options.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/saved_game.hpp"
+#include "common/model/unit.hpp"
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/choose_side_dialog.hpp"
@@ -119,8 +122,12 @@ class NetworkHost : public ::testing::Test {
         }
         return;
       }
-      if (!w().information_message_main_dialog()->is_running() && !w().question_message_main_dialog()->is_running())
+      if (!w().information_message_main_dialog()->is_running() && !w().question_message_main_dialog()->is_running()) {
         answered_ = nullptr;
+        // The turn's own dialogs (new units, the campaign's messages) are
+        // closed as a player who only ends turns would.
+        if (close_game_dialogs && w().dialog_popped_up()) w().close_open_dialogs();
+      }
       // Waiting for the peer: spare the processor.
       std::this_thread::sleep_for(1ms);
     });
@@ -184,6 +191,16 @@ class NetworkHost : public ::testing::Test {
     EXPECT_FALSE(w().network_server_dialog()->server_in_socket());
   }
 
+  // The host ends its turn: the completed and transfer texts, then the
+  // snapshot, which is answered (Void when it does not come).
+  ref<SAVED_GAME> end_host_turn() {
+    w().post_command(15);
+    if (!run_for([&] { return w().playing_replay; }, 10s)) return nullptr;
+    receive();
+    receive();
+    return std::dynamic_pointer_cast<SAVED_GAME>(receive());
+  }
+
   // Command 26 with the typed line sent by Enter.
   void chat(const std::string& line) {
     bool typed = false;
@@ -228,12 +245,96 @@ class NetworkHost : public ::testing::Test {
                            text("#AUTOSAVE=") + ".sav");
   }
 
+  // Turns until this side has ended network_turns of its own and taken
+  // over as many of the other's, whichever side moves first; the campaign's
+  // digest after each end of turn (S) and each take-over (R) is kept and told.
+  void play_turns(std::vector<std::size_t>& sent, std::vector<std::size_t>& received,
+                  const std::function<void(char, std::size_t)>& tell);
+
+  // This test program again, running only the joining test named, with
+  // this process's port and the given extra environment settings.
+  pid_t spawn_joiner(const std::string& test, const std::vector<std::string>& settings) {
+    std::vector<std::string> added{"QV7_NETWORK_JOIN_PORT=" + std::to_string(port)};
+    added.insert(added.end(), settings.begin(), settings.end());
+    std::vector<char*> environment;
+    // The joining process runs its one test whole, whichever share of the
+    // tests this process runs.
+    for (char** e = environ; *e; ++e)
+      if (std::strncmp(*e, "GTEST_TOTAL_SHARDS=", 19) != 0 && std::strncmp(*e, "GTEST_SHARD_INDEX=", 18) != 0)
+        environment.push_back(*e);
+    for (std::string& setting : added) environment.push_back(setting.data());
+    environment.push_back(nullptr);
+    std::string filter = "--gtest_filter=" + test;
+    char self[] = "/proc/self/exe";
+    char* arguments[] = {self, filter.data(), nullptr};
+    pid_t child = 0;
+    EXPECT_EQ(posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environment.data()), 0);
+    return child;
+  }
+
+  // The joining process's exit code, or -1 when it has not ended within
+  // the limit (it is then killed).
+  static int joiner_result(pid_t child, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < end) {
+      if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+      std::this_thread::sleep_for(20ms);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return -1;
+  }
+
+  // The joining player's way in: Connect to 127.0.0.1 and the side's
+  // password. The host may not listen yet: a refused connection's box is
+  // closed and Connect tried again, a few times a second, for a bounded time.
+  void join_by_address() {
+    s.set_setting("#IP_0=", "127");
+    s.set_setting("#IP_1=", "0");
+    s.set_setting("#IP_2=", "0");
+    s.set_setting("#IP_3=", "1");
+    bool chose_join = false;
+    bool typed_password = false;
+    auto next_try = std::chrono::steady_clock::now();
+    const auto give_up = next_try + 20s;
+    s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+      const auto now = std::chrono::steady_clock::now();
+      if (!chose_join && w().multiplayer_dialog()->is_running()) {
+        chose_join = true;
+        click(h, w().multiplayer_dialog()->button_rectangle_array()->item(3));
+      } else if (w().network_client_dialog()->is_running()) {
+        const auto box = w().network_client_dialog()->information_message_dialog();
+        if (box->is_running()) {
+          h.key(plat::VK_RETURN);
+        } else if (now > give_up) {
+          w().network_client_dialog()->on_menu_command(40002);
+        } else if (now >= next_try) {
+          next_try = now + 200ms;
+          h.key(plat::VK_RETURN);
+        } else {
+          std::this_thread::sleep_for(1ms);
+        }
+      } else if (!typed_password && w().password_dialog()->is_running()) {
+        typed_password = true;
+        h.type("beta");
+        h.key(plat::VK_RETURN);
+      }
+    });
+    w().post_command(9);
+    ASSERT_EQ(s.run_script(), -1) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
+    s.host().set_idle_hook(nullptr);
+    ASSERT_TRUE(typed_password);
+    ASSERT_TRUE(w().initialized());
+  }
+
   SCENARIO s;
   std::uint16_t port = 0;
   plat::TcpSocket peer;
   ref<SAVED_GAME> received_game;
   std::vector<BOX> boxes;
   bool answer_yes = true;
+  bool close_game_dialogs = false;
   game::GAME_MESSAGE_DIALOG* answered_ = nullptr;
 };
 
@@ -317,11 +418,7 @@ TEST_F(NetworkHost, AFairPeerJoinsChatsPausesTakesTheTurnAndHandsItBack) {
 TEST_F(NetworkHost, RecordsHeldWithoutTheFocusPlayInOrderBeforeTheTakeOver) {
   host_and_join();
   handshake();
-  w().post_command(15);
-  ASSERT_TRUE(run_for([&] { return w().playing_replay; }, 10s));
-  receive();
-  receive();
-  const auto turn = std::dynamic_pointer_cast<SAVED_GAME>(receive());
+  const ref<SAVED_GAME> turn = end_host_turn();
   ASSERT_TRUE(turn);
   std::vector<std::int32_t> wars;
   w().declaration_of_war_hook = [&](std::int32_t country_id) { wars.push_back(country_id); };
@@ -348,6 +445,72 @@ TEST_F(NetworkHost, RecordsHeldWithoutTheFocusPlayInOrderBeforeTheTakeOver) {
   EXPECT_FALSE(w().network_replay_list());
   EXPECT_TRUE(w().game()->campaign()->axis_turn());
   EXPECT_EQ(receive_text<game::SYNCHRONIZATION_MESSAGE>(), "");
+}
+
+// The sides share land: taking the turn over faces the counters, which
+// measures land distances by region, so the received game gets its land
+// connection map too.
+TEST_F(NetworkHost, ATurnIsTakenOverOnACampaignWhoseSidesTouch) {
+  put_campaign(s, "duel.cgn", touching_duel_campaign());
+  host_and_join();
+  handshake();
+  const ref<SAVED_GAME> turn = end_host_turn();
+  ASSERT_TRUE(turn);
+  send(std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>());
+  turn->campaign()->set_axis_turn(true);
+  turn->options()->set_axis_ai(true);
+  send(turn);
+  ASSERT_TRUE(run_for([&] { return (!w().playing_replay && w().network_started()) || !w().initialized(); }, 10s));
+  EXPECT_TRUE(w().initialized()) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
+  EXPECT_TRUE(w().game()->land_connection_map());
+}
+
+// A peer that sends its frames a byte at a time never holds the window:
+// the loop keeps turning while the bytes come and the line shows once
+// whole. One that connects and sends nothing is let go at the handshake.
+TEST_F(NetworkHost, ASlowPeerDoesNotHoldTheWindowAndASilentOneIsLetGo) {
+  host_and_join();
+  handshake();
+  const std::string frame = [] {
+    const std::string bytes = store_bytes(std::make_shared<game::TEXT_MESSAGE>("Bob:  slow"));
+    const auto n = static_cast<std::uint32_t>(bytes.size());
+    return std::string{static_cast<char>(n >> 24), static_cast<char>(n >> 16), static_cast<char>(n >> 8),
+                       static_cast<char>(n)} +
+           bytes;
+  }();
+  // Within the 1.5 s a frame may take, the last byte after about a second.
+  const auto pause = std::chrono::milliseconds(1000) / static_cast<int>(frame.size());
+  std::thread trickle([&] {
+    for (const char byte : frame) {
+      peer.send_all(&byte, 1);
+      std::this_thread::sleep_for(pause);
+    }
+  });
+  auto last_turn = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::duration longest{};
+  const bool shown = run_for([&] {
+    const auto now = std::chrono::steady_clock::now();
+    longest = std::max(longest, now - last_turn);
+    last_turn = now;
+    return last_chat_line() == "Bob:  slow";
+  });
+  trickle.join();
+  EXPECT_TRUE(shown);
+  EXPECT_LT(longest, 300ms);
+  EXPECT_TRUE(w().initialized());
+  w().post_command(29);
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
+  peer.close();
+
+  // A second game whose joining side never speaks.
+  boxes.clear();
+  host_and_join();
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 60s));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 45s);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.back().line.find("sent nothing"), std::string::npos) << boxes.back().line;
+  EXPECT_TRUE(w().show_main_screen());
 }
 
 // Both players press the pause key at once: the host, whose own request
@@ -383,31 +546,9 @@ TEST_F(NetworkHost, CrossedPauseRequestsResolveWithoutABox) {
 // then leaves through the failure path to its main menu.
 TEST_F(NetworkHost, TwoProcessesHostJoinPlayAndQuit) {
   if (std::getenv("QV7_NETWORK_JOIN_PORT")) GTEST_SKIP() << "the joining process runs the joining test only";
-  const std::string port_setting = "QV7_NETWORK_JOIN_PORT=" + std::to_string(port);
-  std::vector<char*> environment;
-  // The joining process runs its one test whole, whichever share of the
-  // tests this process runs.
-  for (char** e = environ; *e; ++e)
-    if (std::strncmp(*e, "GTEST_TOTAL_SHARDS=", 19) != 0 && std::strncmp(*e, "GTEST_SHARD_INDEX=", 18) != 0)
-      environment.push_back(*e);
-  environment.push_back(const_cast<char*>(port_setting.c_str()));
-  environment.push_back(nullptr);
-  std::string filter = "--gtest_filter=NetworkHost.JoiningProcess";
-  char self[] = "/proc/self/exe";
-  char* arguments[] = {self, filter.data(), nullptr};
   pid_t child = 0;
-  ASSERT_EQ(posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environment.data()), 0);
-  const auto child_result = [&](std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (std::chrono::steady_clock::now() < end) {
-      if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-      std::this_thread::sleep_for(20ms);
-    }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    return -1;
-  };
+  ASSERT_NO_FATAL_FAILURE(child = spawn_joiner("NetworkHost.JoiningProcess", {}));
+  const auto child_result = [&](std::chrono::milliseconds limit) { return joiner_result(child, limit); };
 
   host_and_join(false);
   if (HasFatalFailure()) {
@@ -432,45 +573,10 @@ TEST_F(NetworkHost, TwoProcessesHostJoinPlayAndQuit) {
 }
 
 TEST_F(NetworkHost, JoiningProcess) {
-  if (!std::getenv("QV7_NETWORK_JOIN_PORT")) GTEST_SKIP() << "run by the two-process test";
-  s.set_setting("#IP_0=", "127");
-  s.set_setting("#IP_1=", "0");
-  s.set_setting("#IP_2=", "0");
-  s.set_setting("#IP_3=", "1");
-  // The host may not listen yet: a refused connection's box is closed and
-  // Connect tried again, a few times a second, for a bounded time.
-  bool chose_join = false;
-  bool typed_password = false;
-  auto next_try = std::chrono::steady_clock::now();
-  const auto give_up = next_try + 20s;
-  s.host().set_idle_hook([&](plat::HeadlessHost& h) {
-    const auto now = std::chrono::steady_clock::now();
-    if (!chose_join && w().multiplayer_dialog()->is_running()) {
-      chose_join = true;
-      click(h, w().multiplayer_dialog()->button_rectangle_array()->item(3));
-    } else if (w().network_client_dialog()->is_running()) {
-      const auto box = w().network_client_dialog()->information_message_dialog();
-      if (box->is_running()) {
-        h.key(plat::VK_RETURN);
-      } else if (now > give_up) {
-        w().network_client_dialog()->on_menu_command(40002);
-      } else if (now >= next_try) {
-        next_try = now + 200ms;
-        h.key(plat::VK_RETURN);
-      } else {
-        std::this_thread::sleep_for(1ms);
-      }
-    } else if (!typed_password && w().password_dialog()->is_running()) {
-      typed_password = true;
-      h.type("beta");
-      h.key(plat::VK_RETURN);
-    }
-  });
-  w().post_command(9);
-  ASSERT_EQ(s.run_script(), -1) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
-  s.host().set_idle_hook(nullptr);
-  ASSERT_TRUE(typed_password);
-  ASSERT_TRUE(w().initialized());
+  if (!std::getenv("QV7_NETWORK_JOIN_PORT") || std::getenv("QV7_NETWORK_DIGESTS"))
+    GTEST_SKIP() << "run by the two-process test";
+  join_by_address();
+  if (HasFatalFailure()) return;
   // The joining player plays the other side: the Allies, watching first.
   EXPECT_TRUE(w().game()->options()->axis_ai());
   EXPECT_TRUE(w().playing_replay);
@@ -491,6 +597,102 @@ TEST_F(NetworkHost, JoiningProcess) {
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back().title, text("#ERROR="));
   EXPECT_TRUE(w().show_main_screen());
+}
+
+// The campaign as both programs hold it, for comparing across processes.
+// Which way a counter faces is each viewer's own (it follows what that side
+// sees) and is left out.
+std::size_t campaign_digest(const ref<CAMPAIGN>& held) {
+  const ref<CAMPAIGN> campaign = deep_twin(held);
+  const auto& units = *campaign->unit_map();
+  for (std::int32_t y = 0; y < units.height(); ++y)
+    for (std::int32_t x = 0; x < units.width(); ++x)
+      if (const ref<UNIT>& unit = units.item_at(x, y)) unit->set_edge_id(unit->edge_id() & ~(8 | 32));
+  return std::hash<std::string>{}(store_bytes(campaign));
+}
+
+constexpr int network_turns = 3;
+
+void NetworkHost::play_turns(std::vector<std::size_t>& sent, std::vector<std::size_t>& received,
+                             const std::function<void(char, std::size_t)>& tell) {
+  const auto last_box = [this] { return boxes.empty() ? std::string() : boxes.back().line; };
+  for (int step = 1; step <= 2 * network_turns; ++step) {
+    SCOPED_TRACE(step);
+    if (!w().playing_replay) {
+      w().post_command(15);
+      ASSERT_TRUE(run_for([&] { return w().playing_replay || !w().initialized(); }, 120s));
+      ASSERT_TRUE(w().initialized()) << last_box();
+      sent.push_back(campaign_digest(w().game()->campaign()));
+      tell('S', sent.back());
+    } else {
+      ASSERT_TRUE(run_for([&] { return (!w().playing_replay && w().network_started()) || !w().initialized(); },
+                          180s));
+      ASSERT_TRUE(w().initialized()) << last_box();
+      // The campaign as it arrived, before this side's turn began on it: the
+      // take-over's automatic save.
+      const auto arrived = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(autosave_path()));
+      ASSERT_TRUE(arrived);
+      received.push_back(campaign_digest(arrived->campaign()));
+      tell('R', received.back());
+    }
+  }
+}
+
+// A shipped campaign between two programs: each side ends three turns and
+// takes over three of the other's. After every hand-over the campaign the
+// sender holds and the one the receiver took over, as it arrived, are the
+// same bytes.
+class ShippedNetworkGame : public NetworkHost, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ShippedNetworkGame, ThreeTurnsEachWayKeepBothCampaignsEqual) {
+  if (std::getenv("QV7_NETWORK_JOIN_PORT")) GTEST_SKIP() << "the joining process runs the joining test only";
+  const std::string campaign = GetParam();
+  for (const char* other : {"duel.cgn", "Training 1939.cgn", "Europe 1939.cgn"})
+    if (campaign + ".cgn" != other) std::filesystem::remove(s.folder().host() + "/Campaigns/" + other);
+  const std::string digests = s.folder().host() + "/joiner_digests.txt";
+  pid_t child = 0;
+  ASSERT_NO_FATAL_FAILURE(child = spawn_joiner("NetworkHost.JoiningProcessPlaysThreeTurns",
+                                               {"QV7_NETWORK_DIGESTS=" + digests}));
+  host_and_join(false);
+  if (HasFatalFailure()) {
+    joiner_result(child, 1ms);
+    return;
+  }
+  ASSERT_EQ(w().game()->campaign()->name(), campaign);
+  close_game_dialogs = true;
+  EXPECT_TRUE(run_for([&] { return w().network_started(); }, 30s));
+  std::vector<std::size_t> sent, received;
+  play_turns(sent, received, [](char, std::size_t) {});
+  w().post_command(29);
+  EXPECT_TRUE(run_for([&] { return !w().initialized(); }));
+  ASSERT_EQ(joiner_result(child, 60s), 0);
+  // The joining side wrote what it took over and what it sent, turn by turn.
+  std::ifstream in(digests);
+  std::vector<std::size_t> joiner_received, joiner_sent;
+  char kind = 0;
+  for (std::size_t digest = 0; in >> kind >> digest;) (kind == 'R' ? joiner_received : joiner_sent).push_back(digest);
+  EXPECT_EQ(joiner_received, sent);
+  EXPECT_EQ(joiner_sent, received);
+  EXPECT_EQ(sent.size(), static_cast<std::size_t>(network_turns));
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, ShippedNetworkGame, ::testing::Values("Training 1939", "Europe 1939"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param).substr(0, std::string(info.param).find(' '));
+                         });
+
+TEST_F(NetworkHost, JoiningProcessPlaysThreeTurns) {
+  const char* digests = std::getenv("QV7_NETWORK_DIGESTS");
+  if (!digests) GTEST_SKIP() << "run by the two-process test";
+  join_by_address();
+  if (HasFatalFailure()) return;
+  close_game_dialogs = true;
+  std::ofstream out(digests);
+  std::vector<std::size_t> sent, received;
+  play_turns(sent, received, [&](char kind, std::size_t digest) { out << kind << " " << digest << std::endl; });
+  ASSERT_FALSE(HasFatalFailure());
+  // The host quits: its notice, then the failed read brings the main menu.
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 60s));
 }
 
 // A host that sends a game whose campaign name is not one folder name:

@@ -28,7 +28,7 @@ using game::SAVED_GAME_DIALOG;
 enum class MODE { axis_ai, allied_ai, hotseat, email, network };
 
 ref<SAVED_GAME> saved_game(MODE mode, const std::string& campaign_name = "Fall") {
-  ref<CAMPAIGN> campaign = small_campaign();
+  ref<CAMPAIGN> campaign = with_pictures(small_campaign());
   campaign->set_name(campaign_name);
   auto options = std::make_shared<OPTIONS>();
   options->make();
@@ -234,7 +234,7 @@ TEST_F(SavedGameRows, MultiplayerFoldersDecideThePlayModeAndAnUnknownEmailCampai
   put("Multiplayer/Network/moved.sav", saved_game(MODE::hotseat, "Moved"), 40);
   put("Multiplayer/Hotseat/computer.sav", saved_game(MODE::allied_ai), 50);
   ref<SAVED_GAME> email = saved_game(MODE::email, "Mail");
-  ref<CAMPAIGN> original = small_campaign();
+  ref<CAMPAIGN> original = with_pictures(small_campaign());
   original->set_name("Not installed");
   email->set_original_campaign(original);
   email->set_reset_reloads_count(true);
@@ -273,7 +273,7 @@ TEST_F(SavedGameRows, MultiplayerFoldersDecideThePlayModeAndAnUnknownEmailCampai
 
 TEST_F(SavedGameRows, AnEmailGameOfAnInstalledCampaignLoadsWithoutAQuestionAndKeepsItsName) {
   s.window().set_loading_multiplayer(true);
-  ref<CAMPAIGN> installed = small_campaign();
+  ref<CAMPAIGN> installed = with_pictures(small_campaign());
   installed->set_name("Fall");
   put_campaign(s, "Fall.cgn", installed);
   ref<SAVED_GAME> email = saved_game(MODE::email, "Fall");

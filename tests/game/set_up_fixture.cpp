@@ -6,6 +6,7 @@
 
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/economy.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
@@ -13,6 +14,7 @@
 #include "common/store/object_store.hpp"
 #include "platform/ui/dialog.hpp"
 #include "tests/support/campaign_builder.hpp"
+#include "tests/support/campaign_tables.hpp"
 
 namespace qv7::test {
 
@@ -26,6 +28,20 @@ ref<CAMPAIGN> small_campaign() {
   c->set_research(true);
   c->set_diplomacy(true);
   return c;
+}
+
+ref<CAMPAIGN> touching_duel_campaign() {
+  CampaignBuilder b(10, 6);
+  b.land(0, 0, 4, 5, 1).land(5, 0, 9, 5, 5);
+  b.side(1, 2).side(5, 1);
+  b.resource(1, 2, 4, 10);
+  b.resource(8, 2, 4, 10);
+  b.unit(2, 2, 1, 1, 10);
+  b.unit(6, 2, 1, 5, 10);
+  ref<CAMPAIGN> campaign = b.campaign();
+  campaign->economy()->set_collect(false);
+  complete_tables(*campaign);
+  return with_pictures(campaign);
 }
 
 ref<CAMPAIGN> with_pictures(const ref<CAMPAIGN>& campaign) {

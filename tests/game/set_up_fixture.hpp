@@ -24,6 +24,10 @@ namespace qv7::test {
 
 // A small campaign (borders, purchases, research and diplomacy on).
 ref<CAMPAIGN> small_campaign();
+// The UK in the west and Germany in the east on one landmass, each with an
+// infantry unit four columns from the other: facing the counters measures
+// land distances by region. With pictures; no collection, no events.
+ref<CAMPAIGN> touching_duel_campaign();
 // Gives every map object without a picture the first cell of its sheet,
 // so that a game can draw the campaign; answers the campaign.
 ref<CAMPAIGN> with_pictures(const ref<CAMPAIGN>& campaign);

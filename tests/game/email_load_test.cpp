@@ -1,0 +1,171 @@
+// Command 11 on an e-mail game of a campaign whose sides share land:
+// the other side's moves play on the campaign they started from, then the
+// player's turn starts on the saved campaign. Moves that do not fit that
+// campaign refuse the file with a message and bring back the main menu.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/core/date.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/options.hpp"
+#include "common/model/replay_struct.hpp"
+#include "common/model/saved_game.hpp"
+#include "common/model/unit.hpp"
+#include "common/store/object_store.hpp"
+#include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/information_message_main_dialog.hpp"
+#include "game/dialogs/question_message_dialog.hpp"
+#include "game/dialogs/password_dialog.hpp"
+#include "game/dialogs/saved_game_dialog.hpp"
+#include "game/saved_game_checks.hpp"
+#include "platform/win/win_constants.hpp"
+#include "tests/game/set_up_fixture.hpp"
+
+namespace qv7::test {
+namespace {
+
+ref<CAMPAIGN> shipped(const std::string& name) {
+  return std::dynamic_pointer_cast<CAMPAIGN>(retrieve(std::string(QV7_PROGRAM_DIR) + "/Campaigns/" + name + ".cgn"));
+}
+
+// The first tile, row by row, that holds a unit (holds) or none.
+ref<MAP_POSITION> first_tile(const CAMPAIGN& campaign, bool holds) {
+  const auto& units = *campaign.unit_map();
+  for (std::int32_t y = 0; y < units.height(); ++y)
+    for (std::int32_t x = 0; x < units.width(); ++x)
+      if ((units.item_at(x, y) != nullptr) == holds) return new_map_position(x, y);
+  return nullptr;
+}
+
+// An e-mail game as the other side saved it: its moves recorded on a copy
+// of the campaign it started from.
+ref<SAVED_GAME> email_game(const ref<CAMPAIGN>& campaign, const ref<REPLAY_STRUCT>& move) {
+  auto options = std::make_shared<OPTIONS>();
+  options->make();
+  options->set_ai(false);
+  options->set_email(true);
+  auto stamp = std::make_shared<DATE>();
+  stamp->make(2026, 3, 7);
+  auto replays = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
+  replays->extend(move);
+  const auto list = [] { return std::make_shared<GAME_LIST<std::string>>(); };
+  auto game = std::make_shared<SAVED_GAME>();
+  game->make(campaign, nullptr, deep_twin(campaign), options, stamp, "v1.07", list(), list(), list(), list(), 0, false,
+             replays, nullptr, nullptr);
+  return game;
+}
+
+ref<REPLAY_STRUCT> record(std::int32_t type, const ref<MAP_POSITION>& at) {
+  auto r = std::make_shared<REPLAY_STRUCT>();
+  r->make(at, at, 0, 0, type, 1, nullptr, nullptr);
+  return r;
+}
+
+struct LOAD {
+  bool exited = false;
+  std::vector<std::string> box_lines;
+};
+
+// Command 11 through the dialogs: the only listed game, a new password, and
+// every box and game dialog answered as a player who only looks.
+LOAD load_email_game(SCENARIO& s, const ref<SAVED_GAME>& game) {
+  RECORDING_WINDOW& w = s.window();
+  const std::string folder = "Multiplayer/" + w.localized_text("#SAVED_GAME_TEXT_3=");
+  s.folder().write(folder + "/Turn.sav", "");
+  const std::string path = s.folder().program() + "Multiplayer\\" + w.localized_text("#SAVED_GAME_TEXT_3=") + "\\Turn.sav";
+  EXPECT_EQ(store(game, path), store_outcome::stored);
+  EXPECT_TRUE(std::dynamic_pointer_cast<SAVED_GAME>(retrieve(path))) << path;
+  LOAD load;
+  bool chosen = false;
+  bool typed = false;
+  s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+    const auto box = w.information_message_main_dialog();
+    auto& listed = *w.saved_game_dialog();
+    if (listed.information_message_dialog()->is_running()) {
+      load.box_lines.push_back(listed.information_message_dialog()->message_3());
+      listed.information_message_dialog()->on_menu_command(40001);
+    } else if (listed.question_message_dialog()->is_running()) {
+      listed.question_message_dialog()->on_menu_command(40001);
+    } else if (!chosen && listed.is_running()) {
+      chosen = true;
+      click(h, w.saved_game_dialog()->save_load_button_rect());
+    } else if (!typed && w.password_dialog()->is_running()) {
+      typed = true;
+      h.type("alpha");
+      h.key(plat::VK_RETURN);
+    } else if (box->is_running()) {
+      load.box_lines.push_back(box->message_3());
+      h.key(plat::VK_RETURN);
+    } else if (w.dialog_popped_up()) {
+      w.close_open_dialogs();
+    }
+  });
+  w.post_command(11);
+  try {
+    EXPECT_EQ(s.run_script(), -1) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
+  } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
+    load.exited = true;
+  }
+  s.host().set_idle_hook(nullptr);
+  return load;
+}
+
+TEST(EmailLoad, TheOtherSidesMovesPlayAndTheTurnStartsOnAShippedCampaign) {
+  for (const char* name : {"Training 1939", "Europe 1939", "duel"}) {
+    SCOPED_TRACE(name);
+    SCENARIO s;
+    ASSERT_EQ(s.start(), -1);
+    s.to_main_menu();
+    // The last: a campaign whose sides' units stand a few tiles apart on
+    // one landmass, as a turn of play leaves them.
+    ref<CAMPAIGN> campaign = std::string(name) == "duel" ? touching_duel_campaign() : shipped(name);
+    ASSERT_TRUE(campaign);
+    if (std::string(name) == "duel") {
+      campaign->set_name(name);
+      put_campaign(s, "duel.cgn", campaign);
+      put_campaign_ini(s, "duel", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
+    }
+    // A unit's strength gain: a record that acts on a unit of the campaign.
+    const ref<SAVED_GAME> game = email_game(campaign, record(8, first_tile(*campaign, true)));
+    ASSERT_EQ(game::saved_game_fault(*game), "");
+    const LOAD load = load_email_game(s, game);
+    ASSERT_FALSE(load.exited) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
+    EXPECT_TRUE(load.box_lines.empty()) << load.box_lines.front();
+    ASSERT_TRUE(s.window().initialized());
+    EXPECT_EQ(s.window().game()->campaign()->name(), name);
+    EXPECT_FALSE(s.window().playing_replay);
+  }
+}
+
+// Each record the list check lets through but the campaign does not hold.
+TEST(EmailLoad, MovesThatDoNotFitRefuseTheFileAndTheMainMenuComesBack) {
+  const ref<CAMPAIGN> campaign = shipped("Training 1939");
+  ASSERT_TRUE(campaign);
+  ref<REPLAY_STRUCT> war = record(11, first_tile(*campaign, true));
+  war->set_country_id(0);
+  const std::vector<std::pair<ref<REPLAY_STRUCT>, const char*>> cases{
+      {record(4, first_tile(*campaign, false)), "empty tile"},
+      {record(13, first_tile(*campaign, false)), "places no unit"},
+      {war, "no country"},
+  };
+  for (const auto& [move, fault] : cases) {
+    SCOPED_TRACE(fault);
+    SCENARIO s;
+    ASSERT_EQ(s.start(), -1);
+    s.to_main_menu();
+    const LOAD load = load_email_game(s, email_game(deep_twin(campaign), move));
+    ASSERT_FALSE(load.exited) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
+    ASSERT_EQ(load.box_lines.size(), 1u);
+    EXPECT_NE(load.box_lines[0].find(fault), std::string::npos) << load.box_lines[0];
+    EXPECT_FALSE(s.window().initialized());
+    EXPECT_TRUE(s.window().show_main_screen());
+  }
+}
+
+}  // namespace
+}  // namespace qv7::test
