@@ -61,12 +61,13 @@ static void BM_EditorImportSelectAll(benchmark::State& state) {
   if (!editor.window) return state.SkipWithError("the editor did not start");
   const std::string folder = exported_set(editor);
   if (!plat::is_file(folder + "\\movement.dat")) return state.SkipWithError("the export wrote nothing");
-  // Only the command's question may be asked: any other box is a refusal.
+  // Only the command's question and its closing report may be shown: any
+  // other box is a refusal.
   int other_boxes = 0;
   const plat::MessageBoxPresenter previous =
       plat::set_message_box_presenter([&other_boxes](const plat::MessageBoxRequest& r) {
         if (r.buttons() == plat::MB_YESNO) return plat::IDYES;
-        ++other_boxes;
+        if (r.icon() != plat::MB_ICONINFORMATION) ++other_boxes;
         return plat::IDOK;
       });
   answer_with_select_all(editor, editor.window->import_data_dialog());
