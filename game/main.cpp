@@ -33,6 +33,20 @@ bool read_count(const char* text, unsigned long& value) {
   return *text >= '0' && *text <= '9' && end != nullptr && *end == '\0';
 }
 
+// The last line of the error log, which holds the report that ended the
+// program, on the standard error.
+void report_fatal_end() {
+  std::string log;
+  try {
+    log = plat::read_file("ERROR\\errorlog.txt");
+  } catch (...) {
+    return;
+  }
+  while (!log.empty() && (log.back() == '\n' || log.back() == '\r')) log.pop_back();
+  const std::size_t start = log.find_last_of('\n');
+  std::fprintf(stderr, "qv7: %s\n", log.substr(start == std::string::npos ? 0 : start + 1).c_str());
+}
+
 // The computer plays both sides for the given number of sides' turns,
 // seeded; the summary goes to the standard output. With "--check" the
 // campaign's consistency is checked after every side's turn, and the first
@@ -71,6 +85,8 @@ int self_play(int argc, char** argv) {
   record("#ORIGINAL_SCREEN_HEIGHT=", "768");
   plat::write_file_atomic("qv7.ini", settings);
   plat::screen_info() = plat::ScreenInfo{1024, 768, 32};
+  // Nobody sees the fatal report's box: its reason goes to the terminal too.
+  qv7::game::STRATEGY_GAME_WINDOW::set_exit_function([](int) { report_fatal_end(); });
   plat::HeadlessHost host(1024, 768);
   auto window = std::make_shared<qv7::game::MAIN_WINDOW>();
   window->make();

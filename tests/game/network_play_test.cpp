@@ -164,8 +164,9 @@ class NetworkHost : public ::testing::Test {
           return true;
         },
     };
-    // The wait for another process's client is bounded too.
-    const auto end = std::chrono::steady_clock::now() + 20s;
+    // The wait for another process's client is bounded too, generously: that
+    // process starts and loads its campaign meanwhile.
+    const auto end = std::chrono::steady_clock::now() + 90s;
     s.host().set_idle_hook([&](plat::HeadlessHost&) {
       if (next < steps.size() && steps[next]()) ++next;
       if (std::chrono::steady_clock::now() > end && w().network_server_dialog()->is_running())
@@ -297,7 +298,9 @@ class NetworkHost : public ::testing::Test {
     bool chose_join = false;
     bool typed_password = false;
     auto next_try = std::chrono::steady_clock::now();
-    const auto give_up = next_try + 20s;
+    // The host starts its program and loads the campaign first, which on a
+    // busy machine under the sanitizers can take most of a minute.
+    const auto give_up = next_try + 90s;
     s.host().set_idle_hook([&](plat::HeadlessHost& h) {
       const auto now = std::chrono::steady_clock::now();
       if (!chose_join && w().multiplayer_dialog()->is_running()) {
@@ -660,7 +663,7 @@ TEST_P(ShippedNetworkGame, ThreeTurnsEachWayKeepBothCampaignsEqual) {
   }
   ASSERT_EQ(w().game()->campaign()->name(), campaign);
   close_game_dialogs = true;
-  EXPECT_TRUE(run_for([&] { return w().network_started(); }, 30s));
+  EXPECT_TRUE(run_for([&] { return w().network_started(); }, 120s));
   std::vector<std::size_t> sent, received;
   play_turns(sent, received, [](char, std::size_t) {});
   w().post_command(29);
