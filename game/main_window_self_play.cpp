@@ -76,9 +76,11 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
       summary.slowest_turn = turn;
     }
     summary.combats.push_back(combats_resolved() - combats_before);
-    for (std::int32_t id = first_country_id; id <= last_country_id; ++id)
-      if (campaign->country(id).surrendered() && !surrendered[id]) summary.surrenders.emplace_back(id, turn);
-    for (std::int32_t id = first_country_id; id <= last_country_id; ++id) surrendered[id] = campaign->country(id).surrendered();
+    for (std::int32_t id = first_country_id; id <= last_country_id; ++id) {
+      const bool now = campaign->country(id).surrendered();
+      if (now && !surrendered[id]) summary.surrenders.emplace_back(id, turn);
+      surrendered[id] = now;
+    }
     summary.turns = turn;
     if (after_turn) after_turn(turn);
   }
