@@ -14,7 +14,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
 #include "common/store/object_store.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/host/headless_host.hpp"
 #include "tests/game/game_screen_setup.hpp"

@@ -17,7 +17,7 @@
 #include "common/model/economy.hpp"
 #include "common/model/options.hpp"
 #include "common/store/object_store.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/host/headless_host.hpp"
 #include "tests/game/game_screen_setup.hpp"
 #include "tests/support/campaign_builder.hpp"

@@ -21,7 +21,7 @@
 #include "common/model/terrain_struct.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/host/headless_host.hpp"
 #include "tests/game/game_screen_setup.hpp"
 #include "tests/support/campaign_builder.hpp"

@@ -8,7 +8,7 @@
 
 #include "bench/game_program_copy.hpp"
 #include "common/core/once.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/host/headless_host.hpp"
 #include "tests/support/temp_folder.hpp"
 

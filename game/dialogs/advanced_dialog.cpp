@@ -10,8 +10,8 @@
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/options_dialog.hpp"
 #include "game/dialogs/script_dialog.hpp"
-#include "game/made_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/initialization/made_dialog.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 

@@ -8,7 +8,7 @@
 
 #include "common/data/campaign_settings_text.hpp"
 #include "common/data/campaign_support_file_info.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/core/c_number.hpp"
 #include "platform/fs/fs.hpp"
 

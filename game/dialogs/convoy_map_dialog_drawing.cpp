@@ -17,7 +17,7 @@
 #include "common/model/unit.hpp"
 #include "game/dialogs/convoy_map_dialog.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 #include "window/glim_dc_routines.hpp"
 #include "window/sprite.hpp"

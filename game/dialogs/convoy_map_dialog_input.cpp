@@ -8,7 +8,7 @@
 #include "common/model/convoy_event.hpp"
 #include "game/dialogs/convoy_map_dialog.hpp"
 #include "game/dialogs/press_arrow.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {

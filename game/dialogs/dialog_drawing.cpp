@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/core/failure.hpp"
-#include "game/main_initialization_window.hpp"
+#include "game/main_screen/main_initialization_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 #include "window/glim_dc_routines.hpp"

@@ -1,7 +1,7 @@
 #include "game/dialogs/dialog_pictures.hpp"
 
 #include "common/core/failure.hpp"
-#include "game/game_initialization_window.hpp"
+#include "game/initialization/game_initialization_window.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/gfx/bitmap.hpp"
 

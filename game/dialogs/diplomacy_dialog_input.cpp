@@ -19,7 +19,7 @@
 #include "game/dialogs/press_arrow.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/dialogs/shown_over.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 

@@ -11,7 +11,7 @@
 #include "common/model/diplomacy.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/diplomacy_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
-#include "game/game_initialization_window.hpp"
+#include "game/initialization/game_initialization_window.hpp"
 #include "platform/gfx/dc.hpp"
 #include "window/glim_dc_routines.hpp"
 #include "window/sprite_array.hpp"

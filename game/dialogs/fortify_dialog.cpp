@@ -13,7 +13,7 @@
 #include "common/model/unit.hpp"
 #include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 

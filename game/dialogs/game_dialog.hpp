@@ -15,9 +15,9 @@
 
 #include "common/core/array.hpp"
 #include "game/dialogs/modal_dialog.hpp"
-#include "game/draw_text_routines.hpp"
-#include "game/font_colors.hpp"
-#include "game/fonts.hpp"
+#include "game/initialization/draw_text_routines.hpp"
+#include "game/initialization/font_colors.hpp"
+#include "game/initialization/fonts.hpp"
 #include "platform/gfx/rect.hpp"
 #include "window/sprite_array.hpp"
 

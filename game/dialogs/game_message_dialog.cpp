@@ -1,7 +1,7 @@
 #include "game/dialogs/game_message_dialog.hpp"
 
 #include "common/core/failure.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 

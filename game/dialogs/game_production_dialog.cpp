@@ -1,7 +1,7 @@
 #include "game/dialogs/game_production_dialog.hpp"
 
 #include "common/core/failure.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 
 namespace qv7::game {
 

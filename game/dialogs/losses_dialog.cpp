@@ -8,7 +8,7 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/flag_row.hpp"
 #include "game/dialogs/strength_graphs.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 

@@ -8,7 +8,7 @@
 #include "game/dialogs/map_dialog.hpp"
 #include "game/dialogs/shown_over.hpp"
 #include "game/dialogs/war_map_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 
 namespace qv7::game {
 

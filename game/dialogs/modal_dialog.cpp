@@ -1,6 +1,6 @@
 #include "game/dialogs/modal_dialog.hpp"
 
-#include "game/strategy_game_window.hpp"
+#include "game/initialization/strategy_game_window.hpp"
 #include "platform/win/cursor.hpp"
 #include "platform/win/win_constants.hpp"
 

@@ -3,7 +3,7 @@
 #include "common/core/failure.hpp"
 #include "common/model/options.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 
 namespace qv7::game {
 

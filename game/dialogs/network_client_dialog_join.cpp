@@ -11,7 +11,7 @@
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/network_client_dialog.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "game/multiplayer/received_objects.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/fs/path_component.hpp"

@@ -4,7 +4,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/options.hpp"
 #include "game/dialogs/keep_edit_caret_at_end.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/ui/edit.hpp"

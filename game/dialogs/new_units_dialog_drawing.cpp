@@ -6,7 +6,7 @@
 #include "game/dialogs/flag_row.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/new_units_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 

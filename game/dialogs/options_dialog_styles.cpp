@@ -5,7 +5,7 @@
 #include "common/core/failure.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/options_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 #include "window/glim_dc_routines.hpp"

@@ -4,7 +4,7 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/list_pages.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 

@@ -5,8 +5,8 @@
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
 #include "game/dialogs/keep_edit_caret_at_end.hpp"
-#include "game/font_colors.hpp"
-#include "game/main_window.hpp"
+#include "game/initialization/font_colors.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/ui/edit.hpp"
 

@@ -1,7 +1,7 @@
 #include "game/dialogs/press_arrow.hpp"
 
 #include "game/dialogs/dialog_drawing.hpp"
-#include "game/game_initialization_window.hpp"
+#include "game/initialization/game_initialization_window.hpp"
 
 namespace qv7::game {
 

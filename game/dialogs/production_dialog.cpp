@@ -2,7 +2,7 @@
 
 #include "common/core/failure.hpp"
 #include "game/dialogs/purchase_unit_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 
 namespace qv7::game {
 

@@ -9,7 +9,7 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/flag_row.hpp"
 #include "game/dialogs/production_queue_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {

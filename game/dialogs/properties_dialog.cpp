@@ -15,8 +15,8 @@
 #include "common/model/unit.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/honours_dialog.hpp"
-#include "game/made_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/initialization/made_dialog.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 

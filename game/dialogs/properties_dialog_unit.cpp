@@ -14,7 +14,7 @@
 #include "common/model/unit_build_struct.hpp"
 #include "game/dialogs/properties_dialog.hpp"
 #include "game/dialogs/purchase_unit_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 #include "window/glim_dc_routines.hpp"
 #include "window/sprite_array.hpp"

@@ -18,7 +18,7 @@
 #include "common/model/unit_build_struct.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/purchase_unit_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 
 namespace qv7::game {
 

@@ -17,7 +17,7 @@
 #include "game/dialogs/flag_row.hpp"
 #include "game/dialogs/production_dialog.hpp"
 #include "game/dialogs/purchase_unit_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/ui/edit.hpp"
 #include "platform/win/win_constants.hpp"

@@ -2,7 +2,7 @@
 #include "common/core/once.hpp"
 #include "game/dialogs/production_dialog.hpp"
 #include "game/dialogs/purchase_unit_dialog.hpp"
-#include "game/made_dialog.hpp"
+#include "game/initialization/made_dialog.hpp"
 
 namespace qv7::game {
 

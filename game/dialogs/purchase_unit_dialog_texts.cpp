@@ -8,7 +8,7 @@
 #include "common/model/unit.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/purchase_unit_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {

@@ -10,7 +10,7 @@
 #include "common/model/unit.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/reinforce_unit_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 

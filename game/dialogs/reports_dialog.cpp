@@ -11,8 +11,8 @@
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
 #include "game/dialogs/losses_dialog.hpp"
-#include "game/made_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/initialization/made_dialog.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 

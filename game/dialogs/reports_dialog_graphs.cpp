@@ -13,7 +13,7 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/reports_dialog.hpp"
 #include "game/dialogs/strength_graphs.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 #include "window/glim_dc_routines.hpp"
 #include "window/sprite.hpp"

@@ -11,7 +11,7 @@
 #include "game/dialogs/losses_dialog.hpp"
 #include "game/dialogs/reports_dialog.hpp"
 #include "game/dialogs/strength_graphs.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {

@@ -13,8 +13,8 @@
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/dialogs/research_table_dialog.hpp"
-#include "game/main_window.hpp"
-#include "game/made_dialog.hpp"
+#include "game/initialization/made_dialog.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 

@@ -7,7 +7,7 @@
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/dialogs/research_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {

@@ -14,7 +14,7 @@
 #include "game/dialogs/research_dialog.hpp"
 #include "game/dialogs/research_table_dialog.hpp"
 #include "game/dialogs/shown_over.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 

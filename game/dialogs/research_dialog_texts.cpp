@@ -7,7 +7,7 @@
 #include "common/model/country.hpp"
 #include "common/model/research.hpp"
 #include "game/dialogs/research_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {

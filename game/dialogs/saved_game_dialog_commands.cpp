@@ -12,7 +12,7 @@
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/dialogs/saved_game_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/fs/path_component.hpp"
 #include "platform/fs/program_files.hpp"

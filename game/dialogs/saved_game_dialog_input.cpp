@@ -2,7 +2,7 @@
 // follows the selection while loading. Presses, rows and arrows are the
 // paged list's.
 #include "game/dialogs/saved_game_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 
 namespace qv7::game {
 

@@ -6,7 +6,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "game/dialogs/saved_game_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/ui/edit.hpp"
 #include "platform/win/desktop.hpp"
 #include "platform/win/win_constants.hpp"

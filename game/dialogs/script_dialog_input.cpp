@@ -4,7 +4,7 @@
 #include "common/model/game_event.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/script_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 

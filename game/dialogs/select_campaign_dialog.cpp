@@ -4,8 +4,8 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
-#include "game/made_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/initialization/made_dialog.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 

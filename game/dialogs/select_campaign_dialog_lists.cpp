@@ -7,7 +7,7 @@
 #include "common/model/economy.hpp"
 #include "common/rules/campaign_consistency.hpp"
 #include "game/dialogs/select_campaign_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/gfx/dc.hpp"
 

@@ -6,7 +6,7 @@
 #include "game/dialogs/campaign_customizations.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/select_campaign_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 
 namespace qv7::game {
 

@@ -6,7 +6,7 @@
 #include "common/core/numeric.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/dd/direct_draw.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"

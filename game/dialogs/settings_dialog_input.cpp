@@ -3,7 +3,7 @@
 #include "common/core/numeric.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/settings_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 

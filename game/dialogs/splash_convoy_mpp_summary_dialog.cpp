@@ -1,10 +1,10 @@
 #include "game/dialogs/splash_convoy_mpp_summary_dialog.hpp"
 
 #include "common/core/failure.hpp"
+#include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
-#include "common/game_rules/game.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "game/dialogs/modal_dialog.hpp"
-#include "game/draw_text_routines.hpp"
-#include "game/font_colors.hpp"
-#include "game/fonts.hpp"
+#include "game/initialization/draw_text_routines.hpp"
+#include "game/initialization/font_colors.hpp"
+#include "game/initialization/fonts.hpp"
 
 namespace plat {
 class Bitmap;

@@ -1,7 +1,7 @@
 #include "game/dialogs/splash_victory_summary_dialog.hpp"
 
 #include "common/core/failure.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {

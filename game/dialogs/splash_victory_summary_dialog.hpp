@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/dialogs/splash_dialog.hpp"
-#include "game/summary_entry.hpp"
+#include "game/initialization/summary_entry.hpp"
 
 namespace qv7::game {
 

@@ -5,7 +5,7 @@
 #include "common/core/failure.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
-#include "game/fonts.hpp"
+#include "game/initialization/fonts.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {

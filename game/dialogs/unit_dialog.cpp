@@ -8,7 +8,7 @@
 #include "common/model/country.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 

@@ -9,7 +9,7 @@
 #include "common/model/unit.hpp"
 #include "game/dialogs/resource_panel.hpp"
 #include "game/dialogs/unit_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/dd/surface.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"

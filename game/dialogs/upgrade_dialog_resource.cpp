@@ -13,7 +13,7 @@
 #include "common/model/tile.hpp"
 #include "game/dialogs/resource_panel.hpp"
 #include "game/dialogs/upgrade_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {

@@ -9,7 +9,7 @@
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
 #include "game/dialogs/upgrade_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {

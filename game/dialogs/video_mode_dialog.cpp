@@ -4,7 +4,7 @@
 
 #include "common/core/failure.hpp"
 #include "common/core/numeric.hpp"
-#include "game/main_initialization_window.hpp"
+#include "game/main_screen/main_initialization_window.hpp"
 #include "platform/dd/direct_draw.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/edit_box.hpp"

@@ -12,7 +12,7 @@
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/dialogs/shown_over.hpp"
 #include "game/dialogs/war_map_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {

@@ -16,7 +16,7 @@
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/weather.hpp"
-#include "game/saved_game_checks.hpp"
+#include "game/turn/saved_game_checks.hpp"
 
 namespace qv7::game {
 

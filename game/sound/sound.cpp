@@ -5,7 +5,7 @@
 #include "common/core/failure.hpp"
 #include "common/core/numeric.hpp"
 #include "common/model/unit.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/audio/sound_buffer.hpp"
 #include "platform/audio/sound_error.hpp"
 #include "platform/core/clock.hpp"

@@ -4,8 +4,8 @@
 
 #include "common/core/failure.hpp"
 #include "common/data/error_log.hpp"
+#include "game/main_window/main_window.hpp"
 #include "game/sound/glim_mci_wave_audio.hpp"
-#include "game/main_window.hpp"
 #include "platform/audio/sound_device.hpp"
 #include "platform/audio/sound_error.hpp"
 #include "platform/fs/fs.hpp"

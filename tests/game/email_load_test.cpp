@@ -19,10 +19,10 @@
 #include "common/store/object_store.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/information_message_main_dialog.hpp"
-#include "game/dialogs/question_message_dialog.hpp"
 #include "game/dialogs/password_dialog.hpp"
+#include "game/dialogs/question_message_dialog.hpp"
 #include "game/dialogs/saved_game_dialog.hpp"
-#include "game/saved_game_checks.hpp"
+#include "game/turn/saved_game_checks.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/set_up_fixture.hpp"
 

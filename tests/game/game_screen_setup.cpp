@@ -8,7 +8,7 @@
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 
 namespace qv7::test {
 

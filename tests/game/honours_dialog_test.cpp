@@ -12,8 +12,8 @@
 #include "common/model/unit.hpp"
 #include "game/dialogs/honours_dialog.hpp"
 #include "game/dialogs/properties_dialog.hpp"
-#include "game/made_dialog.hpp"
-#include "game/main_window.hpp"
+#include "game/initialization/made_dialog.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "tests/game/game_screen_fixture.hpp"
 

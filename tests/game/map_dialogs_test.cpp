@@ -23,7 +23,7 @@
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
 #include "game/dialogs/war_map_dialog.hpp"
-#include "game/summary_entry.hpp"
+#include "game/initialization/summary_entry.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/gfx/dc.hpp"
 #include "tests/game/game_screen_fixture.hpp"

@@ -13,7 +13,7 @@
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
-#include "game/chat_struct.hpp"
+#include "game/initialization/chat_struct.hpp"
 #include "platform/dd/dd_flags.hpp"
 #include "platform/dd/direct_draw.hpp"
 #include "platform/dd/surface.hpp"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "common/game_rules/game.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/dd/draw_recorder.hpp"
 #include "platform/dd/surface.hpp"
 #include "platform/host/headless_host.hpp"

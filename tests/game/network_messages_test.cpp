@@ -8,8 +8,8 @@
 
 #include "common/core/date.hpp"
 #include "common/core/failure.hpp"
-#include "common/core/map.hpp"
 #include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
 #include "common/core/time.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
@@ -22,7 +22,7 @@
 #include "game/dialogs/network_client_dialog.hpp"
 #include "game/multiplayer/message.hpp"
 #include "game/multiplayer/received_objects.hpp"
-#include "game/saved_game_checks.hpp"
+#include "game/turn/saved_game_checks.hpp"
 #include "tests/game/set_up_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
 

@@ -19,7 +19,7 @@
 #include "game/dialogs/game_production_dialog.hpp"
 #include "game/dialogs/production_dialog.hpp"
 #include "game/dialogs/purchase_unit_dialog.hpp"
-#include "game/made_dialog.hpp"
+#include "game/initialization/made_dialog.hpp"
 #include "platform/dd/surface.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/host/headless_host.hpp"
 #include "tests/support/temp_folder.hpp"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "game/sound/sound.hpp"
 #include "platform/host/headless_host.hpp"
 #include "platform/ui/message_box.hpp"

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "common/core/once.hpp"
-#include "game/main_window.hpp"
+#include "game/main_window/main_window.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/core/screen_info.hpp"
 #include "platform/host/sdl_host.hpp"

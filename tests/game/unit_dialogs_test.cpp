@@ -21,7 +21,7 @@
 #include "game/dialogs/fortify_dialog.hpp"
 #include "game/dialogs/new_units_dialog.hpp"
 #include "game/dialogs/reinforce_unit_dialog.hpp"
-#include "game/game_draw_window.hpp"
+#include "game/map_drawing/game_draw_window.hpp"
 #include "platform/dd/surface.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/unit_dialog_fixture.hpp"

@@ -1,0 +1,110 @@
+// Network play from the main window: the host's wait for the other player,
+// the join, the start of the connection, the chat command, the notice of a
+// player who quits and the way back to the main menu.
+#include "common/core/failure.hpp"
+#include "common/core/time.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/options.hpp"
+#include "common/model/saved_game.hpp"
+#include "game/dialogs/network_client_dialog.hpp"
+#include "game/dialogs/network_send_message_dialog.hpp"
+#include "game/dialogs/network_server_dialog.hpp"
+#include "game/main_window/main_window.hpp"
+#include "game/multiplayer/message.hpp"
+#include "platform/net/tcp_socket.hpp"
+
+namespace qv7::game {
+
+namespace {
+
+constexpr int password_command = 14;
+constexpr int quit_notice_delay_ms = 500;
+
+}  // namespace
+
+bool MAIN_WINDOW::host_network_game() {
+  change_cursot_to_wait();
+  const ref<NETWORK_SERVER_DIALOG> dialog = network_server_dialog();
+  dialog->run_modal();
+  repaint_now();
+  if (dialog->result_id() != 1 || !server_out_socket_) {
+    change_cursot_to_wait();
+    return_to_main_screen(false);
+    change_cursor_to_default();
+    return false;
+  }
+  start_network_play(server_out_socket_, false);
+  return true;
+}
+
+void MAIN_WINDOW::join_network_game() {
+  change_cursot_to_wait();
+  const ref<NETWORK_CLIENT_DIALOG> dialog = network_client_dialog();
+  dialog->run_modal();
+  repaint_now();
+  if (dialog->result_id() != 1 || !client_socket_) {
+    change_cursor_to_default();
+    return;
+  }
+  const ref<SAVED_GAME> saved = dialog->saved_game();
+  must(must(saved).campaign()).set_weather_zone_list(dialog->weather_zone_list());
+  start_saved_game(saved, "");
+  const OPTIONS& options = must(saved->options());
+  playing_replay = must(saved->campaign()).axis_turn() == options.axis_ai();
+  on_menu_command(password_command);
+  if (!initialized()) return;
+  continue_multiplayer_game(saved, "");
+}
+
+void MAIN_WINDOW::start_network_play(const std::shared_ptr<plat::TcpSocket>& socket, bool joining) {
+  start_network_connection(socket, !joining);
+  start_unit_flashing();
+  start_map_animation_timer();
+  start_tray_icon_timer();
+  if (!joining) return;
+  // The host waits for these two before its clock and clicks start.
+  send_network_message(std::make_shared<PASSWORD_MESSAGE>(network_password_), *pale_grey(), false);
+  network_password_.clear();
+  if (!initialized()) return;
+  send_network_message(std::make_shared<SYNCHRONIZATION_MESSAGE>(), *pale_grey(), false);
+}
+
+void MAIN_WINDOW::chat_command() {
+  const ref<GAME>& rules = game();
+  if (!rules || !rules->options() || !rules->options()->network() || !connection()) return;
+  const ref<NETWORK_SEND_MESSAGE_DIALOG> dialog = network_send_message_dialog();
+  dialog->run_modal();
+  dialog_popped_up_ = false;
+  draw_client_buffer_to_screen();
+  draw_all_game_menu_buttons_to_screen();
+  const std::string typed = dialog->send_string();
+  if (typed.empty()) return;
+  const std::string name = profile_name_.value_or("");
+  const std::string line = name.empty() ? typed : name + ":  " + typed;
+  send_network_message(std::make_shared<TEXT_MESSAGE>(line), local_side_is_axis() ? *light_blue() : *light_red(),
+                       true);
+}
+
+void MAIN_WINDOW::send_terminate_message() {
+  const std::string name = profile_name_.value_or("");
+  send_network_message(std::make_shared<TEXT_MESSAGE>(name + terminate_tag()), *pale_grey(), false);
+  if (!initialized()) return;
+  draw_chat_text_to_screen(name.empty() ? localized_text("#NETWORK_TEXT_4=")
+                                        : name + " " + localized_text("#NETWORK_TEXT_5="),
+                           *pale_grey());
+  delay(quit_notice_delay_ms);
+}
+
+void MAIN_WINDOW::leave_game_command() {
+  change_cursot_to_wait();
+  stop_unit_flashing();
+  if (sound_effects_) sound_stop_all_sounds();
+  last_button_down_ = -1;
+  last_button_highlighted_ = -1;
+  return_to_main_screen(true);
+  invalidate();
+  change_cursor_to_default();
+}
+
+}  // namespace qv7::game

@@ -1,0 +1,127 @@
+// Self-play: the computer plays both sides of a campaign for a number of
+// sides' turns, seeded, without anyone at the screen; the hand-overs go to
+// it and this loop plays each side's turn in order.
+#include <chrono>
+#include <vector>
+
+#include "common/core/date.hpp"
+#include "common/core/failure.hpp"
+#include "common/core/numeric.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "common/model/options.hpp"
+#include "common/model/unit.hpp"
+#include "game/main_window/main_window.hpp"
+#include "platform/fs/path_component.hpp"
+
+namespace qv7::game {
+
+namespace {
+
+constexpr std::int32_t last_major_power = 6;
+constexpr std::int32_t first_country_id = COUNTRY_ID_CONSTANTS::first_country_id;
+constexpr std::int32_t last_country_id = COUNTRY_ID_CONSTANTS::last_country_id;
+
+}  // namespace
+
+MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::play_self(const std::string& campaign_name, std::uint32_t seed,
+                                                      std::int32_t turns,
+                                                      const std::function<void(std::int32_t)>& after_turn) {
+  try {
+    return self_play_turns(campaign_name, seed, turns, after_turn);
+  } catch (...) {
+    rescue("play_self");
+  }
+}
+
+MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& campaign_name, std::uint32_t seed,
+                                                            std::int32_t turns,
+                                                            const std::function<void(std::int32_t)>& after_turn) {
+  // The name is one file of the campaigns folder, never a path.
+  if (!plat::is_one_path_component(campaign_name)) throw FAILURE("not a campaign name: \"" + campaign_name + "\"");
+  const auto campaign = std::dynamic_pointer_cast<CAMPAIGN>(
+      retrieve_stored_object(execution_path() + localized_text("#CAMPAIGNS=") + "\\" + campaign_name + ".cgn"));
+  if (!campaign || !campaign->date() || !campaign->economy())
+    throw FAILURE("the campaign \"" + campaign_name + "\" could not be read");
+  const ref<GAME> rules = make_computer_game(campaign);
+  rules->options()->set_axis_ai(campaign->axis_turn());
+  rules->remove_inapplicable_ai_flagged_events();
+  rules->seed_random(seed);
+  self_play = true;
+  // Nobody watches: the playback changes the campaign without drawing it.
+  set_debug_animation(true);
+  run_game_start_sequence(START::campaign);
+  rules->calculate_fog_of_war(true);
+  rules->calculate_ai_fog_of_war(true);
+
+  SELF_PLAY_SUMMARY summary;
+  std::vector<bool> surrendered(last_country_id + 1, false);
+  for (std::int32_t id = first_country_id; id <= last_country_id; ++id) surrendered[id] = campaign->country(id).surrendered();
+  for (std::int32_t turn = 1; turn <= turns && !campaign->game_over(); ++turn) {
+    const bool axis = campaign->axis_turn();
+    const auto start = std::chrono::steady_clock::now();
+    const std::int32_t combats_before = combats_resolved();
+    // The computer holds the side on move: its scripted purchases, research,
+    // diplomacy and plans, and its side's handicaps, follow that side.
+    rules->options()->set_axis_ai(axis);
+    ai_turn = true;
+    playing_replay = true;
+    animate_and_handle_artificial_intelligence();
+    handle_end_turn();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    (axis ? summary.axis_seconds : summary.allied_seconds) += seconds;
+    if (seconds > summary.slowest_seconds) {
+      summary.slowest_seconds = seconds;
+      summary.slowest_turn = turn;
+    }
+    summary.combats.push_back(combats_resolved() - combats_before);
+    for (std::int32_t id = first_country_id; id <= last_country_id; ++id) {
+      const bool now = campaign->country(id).surrendered();
+      if (now && !surrendered[id]) summary.surrenders.emplace_back(id, turn);
+      surrendered[id] = now;
+    }
+    summary.turns = turn;
+    if (after_turn) after_turn(turn);
+  }
+  summary.text = self_play_text(summary);
+  return summary;
+}
+
+// A victory script ended it, or the campaign's last date did (the stalemate),
+// or the run stopped at its number of turns with the game still going.
+std::string MAIN_WINDOW::self_play_ending() {
+  const CAMPAIGN& campaign = *game()->campaign();
+  if (!campaign.game_over()) return "turn limit, " + campaign.date()->text();
+  if (!victory_summary_list_.empty()) return "victory, " + campaign.date()->text() + ": " + victory_summary_list_.back().text;
+  return "last date, " + campaign.date()->text();
+}
+
+std::string MAIN_WINDOW::self_play_text(const SELF_PLAY_SUMMARY& summary) {
+  const CAMPAIGN& campaign = *game()->campaign();
+  std::string text = "turns: " + std::to_string(summary.turns) + "\n";
+  for (std::int32_t id = 1; id <= last_major_power; ++id) {
+    const COUNTRY& power = *campaign.country_array()->item(id);
+    std::int32_t units = 0;
+    for (std::int32_t x = 0; x < map_width(); ++x)
+      for (std::int32_t y = 0; y < map_height(); ++y) {
+        const ref<UNIT>& unit = campaign.unit_map()->item_at(x, y);
+        if (unit && unit->control_id() == id) ++units;
+      }
+    text += country_names()->item(id) + ": units " + std::to_string(units) + ", production points " + std::to_string(power.mpp()) +
+            "\n";
+  }
+  text += "seconds, Axis: " + format_g(summary.axis_seconds) + "\n";
+  text += "seconds, Allies: " + format_g(summary.allied_seconds) + "\n";
+  text += "ended: " + self_play_ending() + "\n";
+  text += "slowest turn: " + std::to_string(summary.slowest_turn) + ", seconds " + format_g(summary.slowest_seconds) +
+          "\n";
+  text += "surrendered:";
+  for (const auto& [id, turn] : summary.surrenders) text += " " + country_names()->item(id) + " (turn " + std::to_string(turn) + ")";
+  text += "\ncombats per turn:";
+  for (const std::int32_t combats : summary.combats) text += " " + std::to_string(combats);
+  text += "\n";
+  return text;
+}
+
+}  // namespace qv7::game

@@ -1,0 +1,443 @@
+// Network play, the receiving half: timer 2 takes at most one object per
+// tick from the connection and acts on it by its class: the other side's
+// password, a clock restart, a pause request or answer, a chat or control
+// line, the records of the other side's moves, or the snapshot of its
+// finished turn, which this side takes over. Any failure ends network play
+// on this side with a message and the main menu.
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+#include "common/core/failure.hpp"
+#include "common/core/time.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/options.hpp"
+#include "common/model/replay_struct.hpp"
+#include "common/model/saved_game.hpp"
+#include "common/store/object_store.hpp"
+#include "game/dialogs/information_message_main_dialog.hpp"
+#include "game/dialogs/question_message_main_dialog.hpp"
+#include "game/multiplayer/connection.hpp"
+#include "game/multiplayer/message.hpp"
+#include "game/multiplayer/received_objects.hpp"
+#include "game/sound/sound.hpp"
+#include "game/turn/game_window.hpp"
+#include "platform/net/net_error.hpp"
+#include "platform/net/poller.hpp"
+#include "platform/net/tcp_socket.hpp"
+
+namespace qv7::game {
+
+namespace {
+
+constexpr int new_units_command = 17;
+constexpr std::int32_t answer_yes = 6;
+constexpr std::int32_t answer_no = 7;
+constexpr std::int32_t paused_page = 6;
+const plat::Color white = plat::Color::rgb(255, 255, 255);
+
+bool contains(const std::string& text, const std::string& tag) { return text.find(tag) != std::string::npos; }
+
+ref<TIME> now() {
+  auto time = std::make_shared<TIME>();
+  time->make_now();
+  return time;
+}
+
+std::int32_t seconds_of(const TIME& time) { return time.minute() * 60 + time.second(); }
+
+}  // namespace
+
+bool GAME_WINDOW::local_side_is_axis() { return playing_replay != must(game()->campaign()).axis_turn(); }
+
+int GAME_WINDOW::network_handshake_ms() {
+  // The other player reads the game and types a password before speaking.
+  constexpr int least = 30000;
+  return std::max(least, 4 * network_timeout_ms());
+}
+
+void GAME_WINDOW::start_network_connection(const std::shared_ptr<plat::TcpSocket>& socket, bool await_handshake) {
+  connection_ = std::make_shared<CONNECTION>(socket);
+  if (await_handshake)
+    connection_->set_handshake_deadline(std::chrono::steady_clock::now() +
+                                        std::chrono::milliseconds(network_handshake_ms()));
+  poll_ = std::make_shared<plat::Poller>();
+  const std::shared_ptr<CONNECTION> connection = connection_;
+  poll_->put_read_command(*socket, [connection] { connection->execute(); });
+  max_to_poll_ = socket->descriptor() + 1;
+  network_replay_list_.reset();
+  network_game_.reset();
+  pause_request_outstanding_ = false;
+  network_timer_buffer_was_playing_ = false;
+  start_network_timer();
+  start_chat_timer();
+}
+
+void GAME_WINDOW::poll_network_connection() {
+  if (!initialized() || die_error_raised() || animating_replay_ || dialog_popped_up_ || !connection_ || !poll_) return;
+  // Nothing is taken while the player is in the middle of a unit action.
+  if ((unit_position_selected && selected_unit_is_moveable) || unit_moved || placing_new_unit || operating_unit ||
+      unloading_unit || temporarily_hiding_units)
+    return;
+  connection_->set_is_waiting(false);
+  poll_->poll(0);
+  // A frame under way and an awaited handshake are looked at on every tick,
+  // so that their limits pass even when no byte comes.
+  const std::shared_ptr<plat::TcpSocket>& socket = connection_->active_medium();
+  if (connection_->is_waiting() || (socket && socket->in_frame()) || connection_->handshake_deadline())
+    handle_network_messages(this);
+}
+
+void GAME_WINDOW::fail_network_receive(std::exception_ptr failure, bool read_failure) {
+  stop_network_timer();
+  end_network_play(localized_text("#ERROR="), network_failure_text(failure, read_failure));
+}
+
+void GAME_WINDOW::handle_network_messages(plat::Window*) {
+  bool read_failure = false;
+  try {
+    plat::clear_socket_error();
+    CONNECTION& connection = must(connection_);
+    plat::TcpSocket& socket = must(connection.active_medium());
+    const std::optional<std::string> bytes = socket.receive_message_now(max_network_frame, network_timeout_ms());
+    if (!bytes) {
+      if (connection.handshake_deadline() && !socket.in_frame() &&
+          std::chrono::steady_clock::now() >= *connection.handshake_deadline())
+        throw FAILURE("The other player has sent nothing in time");
+      return;
+    }
+    connection.set_handshake_deadline(std::nullopt);
+    const ref<ANY> object = retrieve_bytes(*bytes);
+    if (!object) {
+      read_failure = true;
+      throw FAILURE("The received object cannot be read");
+    }
+    if (const auto password = std::dynamic_pointer_cast<PASSWORD_MESSAGE>(object)) {
+      if (password->text().size() > max_network_password) throw FAILURE("The received password is too long");
+      OPTIONS& options = must(game()->options());
+      // The sender plays the side that this window does not.
+      if (local_side_is_axis()) {
+        options.set_allied_pwd(password->text());
+      } else {
+        options.set_axis_pwd(password->text());
+      }
+    } else if (const auto synchronization = std::dynamic_pointer_cast<SYNCHRONIZATION_MESSAGE>(object)) {
+      receive_synchronization(synchronization->text());
+    } else if (const auto pause = std::dynamic_pointer_cast<PAUSE_MESSAGE>(object)) {
+      receive_pause(printable_network_text(pause->text()));
+    } else if (const auto text = std::dynamic_pointer_cast<TEXT_MESSAGE>(object)) {
+      receive_text(printable_network_text(text->text()));
+    } else if (is_replay_list(object)) {
+      receive_replay_list(std::static_pointer_cast<REPLAY_LIST>(object));
+    } else if (std::dynamic_pointer_cast<SAVED_GAME>(object)) {
+      receive_network_game(checked_network_game(object));
+    }
+    // Any other class is not part of the exchange and is left alone.
+  } catch (...) {
+    fail_network_receive(std::current_exception(), read_failure);
+  }
+}
+
+void GAME_WINDOW::receive_synchronization(const std::string& text) {
+  const bool over = must(game()->campaign()).game_over();
+  if (!text.empty()) {
+    ref<TIME> left = parse_play_time_text(text);
+    // The peer cannot give this side more than a turn's time.
+    if (master_play_time_ && seconds_of(*left) > seconds_of(*master_play_time_)) left = deep_twin(master_play_time_);
+    play_time_ = left;
+  }
+  if (!over && master_play_time_ && master_play_time_->minute() != 0) set_master_clock(now());
+  network_started_ = true;
+  if (!playing_replay) show_network_game_menu_page(last_game_menu_buttons_offset_);
+  if (!over) {
+    draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_14="), *pale_grey());
+  } else {
+    chat_list_->wipe_out();
+    draw_chat_text_to_screen("", *pale_grey());
+    chat_list_->wipe_out();
+  }
+  if (!playing_replay) {
+    change_cursor_to_default();
+    handle_splash_summaries();
+  }
+  if (!playing_replay && !over) {
+    if (visible_with_focus()) {
+      on_menu_command(new_units_command);
+    } else {
+      new_units_dialog_skipped_ = true;
+    }
+  }
+  restart_network_warning_sound();
+}
+
+void GAME_WINDOW::restart_network_warning_sound() {
+  if (sound_effects_ && network_timer_buffer_was_playing_ && sound_) {
+    const TIME& left = must(play_time_);
+    if (!(left.minute() == 0 && left.second() > 10)) sound_->play_timer_sound();
+  }
+  network_timer_buffer_was_playing_ = false;
+}
+
+void GAME_WINDOW::show_network_game_menu_page(std::int32_t page) {
+  game_menu_buttons_offset_ = page;
+  last_button_highlighted_ = -1;
+  set_game_menu_tool_tips();
+  draw_all_game_menu_buttons_to_buffer_dc();
+  draw_all_game_menu_buttons_to_screen();
+}
+
+void GAME_WINDOW::receive_pause(const std::string& text) {
+  if (contains(text, pause_request_tag())) {
+    if (pause_request_outstanding_) {
+      // Both players asked at once: each refuses the other's request without
+      // asking, and both clocks run again on the answers.
+      send_network_message(
+          std::make_shared<PAUSE_MESSAGE>(localized_text("#NETWORK_TEXT_12=") + pause_rejected_tag()),
+          *pale_grey(), false);
+      return;
+    }
+    if (!network_started_) return;
+    if (sound_effects_ && sound_ && sound_->is_timer_playing()) {
+      network_timer_buffer_was_playing_ = true;
+      sound_->stop_all_sounds();
+    }
+    play_time_ = network_time_remaining();
+    set_master_clock(nullptr);
+    set_play_clock(nullptr);
+    network_started_ = false;
+    draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_8="), *pale_grey());
+    change_cursot_to_wait();
+    draw_client_to_buffer_dc();
+    const auto question = question_message_main_dialog();
+    question->activate_dialog(this, white, localized_text("#NETWORK_TEXT_8="), "", "",
+                              localized_text("#NETWORK_TEXT_10="));
+    if (question->result_id() == answer_yes) {
+      send_network_message(
+          std::make_shared<PAUSE_MESSAGE>(localized_text("#NETWORK_TEXT_11=") + pause_accepted_tag()),
+          *pale_grey(), false);
+      if (!initialized()) return;
+      for (const char* key : {"#NETWORK_TEXT_11=", "#NETWORK_TEXT_15=", "#NETWORK_TEXT_18="})
+        draw_chat_text_to_screen(localized_text(key), *pale_grey());
+      if (!playing_replay) show_network_game_menu_page(paused_page);
+    } else if (question->result_id() == answer_no) {
+      send_network_message(
+          std::make_shared<PAUSE_MESSAGE>(localized_text("#NETWORK_TEXT_12=") + pause_rejected_tag()),
+          *pale_grey(), false);
+      if (!initialized()) return;
+      draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_12="), *pale_grey());
+    }
+  } else if (contains(text, pause_accepted_tag())) {
+    pause_request_outstanding_ = false;
+    draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_11="), *pale_grey());
+    draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_15="), *pale_grey());
+    change_cursot_to_wait();
+    draw_client_to_buffer_dc();
+    information_message_main_dialog()->activate_dialog(this, white, localized_text("#NETWORK_TEXT_15="), "", "",
+                                                       localized_text("#NETWORK_TEXT_17="));
+    resume_network_clock();
+    if (initialized()) draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_14="), *pale_grey());
+  } else if (contains(text, pause_rejected_tag())) {
+    pause_request_outstanding_ = false;
+    draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_12="), *pale_grey());
+    resume_network_clock();
+    if (initialized()) draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_14="), *pale_grey());
+  }
+}
+
+void GAME_WINDOW::request_network_pause() {
+  if (!connection_ || !master_clock_ || !network_started_) return;
+  if ((unit_position_selected && selected_unit_is_moveable) || unit_moved || placing_new_unit || operating_unit ||
+      unloading_unit || temporarily_hiding_units)
+    return;
+  const ref<TIME> left = network_time_remaining();
+  if (left->minute() == 0 && left->second() == 0) return;
+  if (sound_effects_ && sound_ && sound_->is_timer_playing()) {
+    network_timer_buffer_was_playing_ = true;
+    sound_->stop_all_sounds();
+  }
+  send_network_message(std::make_shared<PAUSE_MESSAGE>(localized_text("#NETWORK_TEXT_8=") + pause_request_tag()),
+                       *pale_grey(), false);
+  if (!initialized()) return;
+  pause_request_outstanding_ = true;
+  draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_8="), *pale_grey());
+  play_time_ = left;
+  set_master_clock(nullptr);
+  set_play_clock(nullptr);
+  network_started_ = false;
+  if (!playing_replay) show_network_game_menu_page(paused_page);
+  draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_9="), *pale_grey());
+  change_cursot_to_wait();
+}
+
+void GAME_WINDOW::resume_network_clock() {
+  send_network_message(std::make_shared<SYNCHRONIZATION_MESSAGE>(play_time_text(must(play_time_))), *pale_grey(),
+                       false);
+  if (!initialized()) return;
+  set_master_clock(now());
+  network_started_ = true;
+  restart_network_warning_sound();
+  if (!playing_replay) {
+    change_cursor_to_default();
+    show_network_game_menu_page(last_game_menu_buttons_offset_);
+  }
+}
+
+void GAME_WINDOW::receive_text(const std::string& text) {
+  const std::string& terminate = terminate_tag();
+  if (contains(text, terminate)) {
+    if (text.size() == terminate.size()) {
+      draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_4="), *pale_grey());
+    } else {
+      draw_chat_text_to_screen(text.substr(0, text.size() - terminate.size()) + " " +
+                                   localized_text("#NETWORK_TEXT_5="),
+                               *pale_grey());
+    }
+  } else if (contains(text, completed_tag())) {
+    draw_chat_text_to_screen(text.substr(0, text.size() - completed_tag().size()), *pale_grey());
+  } else if (contains(text, transfer_tag())) {
+    draw_chat_text_to_screen(text.substr(0, text.size() - transfer_tag().size()), *pale_grey());
+  } else {
+    const bool sender_is_axis = playing_replay == must(game()->campaign()).axis_turn();
+    draw_chat_text_to_screen(text, sender_is_axis ? *light_blue() : *light_red());
+  }
+}
+
+void GAME_WINDOW::receive_replay_list(const ref<REPLAY_LIST>& list) {
+  check_replay_list(*list, must(game()->campaign()));
+  if (network_replay_list_) {
+    // Records already held come first: the new ones wait behind them.
+    if (network_replay_list_->items().size() + list->items().size() > max_replay_records)
+      throw FAILURE("The received moves are too many");
+    for (const ref<REPLAY_STRUCT>& record : list->items()) network_replay_list_->extend(record);
+    return;
+  }
+  replay_list_ = list;
+  if (visible_with_focus()) {
+    play_outside_input([this] { animate_replay_list(); });
+  } else {
+    network_replay_list_ = deep_twin(list);
+  }
+}
+
+void GAME_WINDOW::receive_network_game(const ref<SAVED_GAME>& snapshot) {
+  network_game_ = snapshot;
+  if (!network_replay_list_) {
+    take_over_network_turn();
+    return;
+  }
+  // Timer 4 plays the held records and takes over once the window is seen.
+  playing_replay = false;
+  network_started_ = false;
+  if (sound_effects_ && sound_ && !visible_with_focus()) sound_->play_notify_sound();
+}
+
+void GAME_WINDOW::play_held_network_records() {
+  if (!visible_with_focus() || lost_surfaces() || !network_replay_list_ || playing_replay) return;
+  if (!game() || !game()->options() || !game()->options()->network()) return;
+  try {
+    playing_replay = true;
+    replay_list_ = network_replay_list_;
+    network_replay_list_.reset();
+    play_outside_input([this] { animate_replay_list(); });
+    if (network_game_) take_over_network_turn();
+  } catch (...) {
+    fail_network_receive(std::current_exception(), false);
+  }
+}
+
+void GAME_WINDOW::take_over_network_turn() {
+  const ref<SAVED_GAME> snapshot = network_game_;
+  if (!snapshot) throw FAILURE("No received game to take over");
+  network_game_.reset();
+  OPTIONS& options = must(snapshot->options());
+  options.set_axis_ai(!options.axis_ai());
+  // The local player's own password stays as this side knows it.
+  const bool local_axis = must(snapshot->campaign()).axis_turn();
+  options.take_side_password(must(game()->options()), local_axis);
+  network_started_ = false;
+  set_master_clock(nullptr);
+  set_play_clock(nullptr);
+  play_time_ = deep_twin(master_play_time_);
+  change_cursot_to_wait();
+  auto rules = std::make_shared<GAME>();
+  rules->make(snapshot->campaign(), snapshot->options(), execution_path());
+  game_ = rules;
+  const auto copied = [](const ref<GAME_LIST<std::string>>& stored) {
+    SUMMARY_LIST list;
+    for (const std::string& entry : must(stored).items()) list.push_back(split_summary_entry(entry));
+    return list;
+  };
+  losses_summary_list_ = copied(snapshot->losses_summary_list());
+  activity_summary_list_ = copied(snapshot->activity_summary_list());
+  research_summary_list_ = copied(snapshot->research_summary_list());
+  victory_summary_list_ = copied(snapshot->victory_summary_list());
+  playing_replay = false;
+  replay_list_ = std::make_shared<REPLAY_LIST>();
+  try {
+    const std::string path = autosave_path(AUTOSAVE_MODE::network);
+    const std::size_t at = path.rfind('\\');
+    write_saved_game(turn_snapshot(master_play_time_), path.substr(0, at), path.substr(at + 1));
+  } catch (const FAILURE& failure) {
+    // Play goes on without the autosave.
+    log_error("store", failure.what());
+  }
+  initialize_info_bar_dc();
+  initialize_unit_box_bitmap();
+  initialize_resource_box_bitmap();
+  initialize_date_mini_map_box_bitmap();
+  initialize_flag_mpp_box_bitmap();
+  play_outside_input([this] {
+    calculate_loaded_rules_state();
+    verify_mirror_status_of_unit_map();
+  });
+  send_network_message(std::make_shared<SYNCHRONIZATION_MESSAGE>(), *pale_grey(), false);
+  if (!initialized()) return;
+  last_unit_position_selected = new_map_position(0, 0);
+  unit_movement_list = std::make_shared<EDGES>();
+  unit_controlled_movement_list = std::make_shared<POSITIONS>();
+  unit_unload_list = std::make_shared<POSITIONS>();
+  unit_flash_timer_.stop();
+  unit_flash_timer_.set_delay(500);
+  reset_lists_and_flags();
+  game_menu_buttons_offset_ = 0;
+  last_game_menu_buttons_offset_ = 0;
+  set_game_menu_tool_tips();
+  if (sound_effects_ && sound_ && !visible_with_focus()) sound_->play_notify_sound();
+  const CAMPAIGN& campaign = must(rules->campaign());
+  if (!campaign.game_over()) {
+    if (master_play_time_ && master_play_time_->minute() != 0) set_master_clock(now());
+    network_started_ = true;
+    start_unit_flashing();
+    draw_map_layers_on_map_surface();
+    draw_reset_buffer_dc();
+    draw_client_buffer_to_screen();
+    draw_all_game_menu_buttons_to_screen();
+    draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_14="), *pale_grey());
+    handle_splash_summaries();
+    handle_naval_loop_arrivals(true);
+    if (visible_with_focus()) {
+      on_menu_command(new_units_command);
+    } else {
+      new_units_dialog_skipped_ = true;
+    }
+    change_cursor_to_default();
+  } else {
+    network_started_ = true;
+    game_menu_button_states_->put(4, 1);
+    game_menu_button_states_->put(4, 3);
+    if (options.fog_of_war()) options.set_fog_of_war(false);
+    rules->calculate_axis_action_points();
+    rules->calculate_allied_action_points();
+    reset_war_map_surface();
+    draw_map_layers_on_map_surface();
+    draw_reset_buffer_dc();
+    draw_client_buffer_to_screen();
+    draw_all_game_menu_buttons_to_screen();
+    handle_splash_summaries();
+    change_cursor_to_default();
+  }
+}
+
+}  // namespace qv7::game

@@ -1,0 +1,129 @@
+#include "game/turn/saved_game_checks.hpp"
+
+#include <cstdint>
+#include <exception>
+
+#include "common/core/date.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/options.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/saved_game.hpp"
+#include "common/model/terrain.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
+#include "common/model/weather.hpp"
+#include "game/multiplayer/received_objects.hpp"
+
+namespace qv7::game {
+
+namespace {
+
+// The cells of the standard picture sheets that the map layers draw from;
+// a resource's escort silhouette sits 60 cells after its own.
+constexpr std::int32_t tile_pictures = 400;
+constexpr std::int32_t river_pictures = 168;
+constexpr std::int32_t terrain_pictures = 88;
+constexpr std::int32_t resource_pictures = 60;
+constexpr std::int32_t unit_pictures = 816;
+
+bool date_sound(const ref<DATE>& date) {
+  return date && DATE::is_valid(date->year(), date->month(), date->day());
+}
+
+std::string at(std::int32_t x, std::int32_t y) { return " at (" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+template <class T>
+bool same_size(const ref<MAP<T>>& layer, std::int32_t width, std::int32_t height) {
+  return layer && layer->width() == width && layer->height() == height;
+}
+
+template <class T>
+std::string picture_fault(const ref<T>& item, std::int32_t pictures, const char* layer, std::int32_t x,
+                          std::int32_t y) {
+  if (!item || (item->index() >= 1 && item->index() <= pictures)) return {};
+  return std::string(layer) + " picture " + std::to_string(item->index()) + at(x, y);
+}
+
+std::string layers_fault(const CAMPAIGN& campaign, std::int32_t width, std::int32_t height) {
+  if (!same_size(campaign.river_map(), width, height) || !same_size(campaign.terrain_map(), width, height) ||
+      !same_size(campaign.resource_map(), width, height) || !same_size(campaign.unit_map(), width, height) ||
+      !same_size(campaign.weather_map(), width, height) || !same_size(campaign.control_map(), width, height) ||
+      !same_size(campaign.fog_of_war_map(), width, height) || !same_size(campaign.ai_fog_of_war_map(), width, height))
+    return "a map layer is missing or not the map's size";
+  const auto& zones = campaign.weather_zone_list();
+  const std::int32_t zone_count = zones ? zones->count() : 0;
+  if (zones)
+    for (const ref<WEATHER>& zone : zones->items())
+      if (!zone) return "an empty weather zone";
+  for (std::int32_t y = 0; y < height; ++y) {
+    for (std::int32_t x = 0; x < width; ++x) {
+      const std::int32_t zone = campaign.weather_map()->item_at(x, y);
+      if (zone < 0 || zone > zone_count) return "weather zone " + std::to_string(zone) + at(x, y);
+      const ref<TILE>& tile = campaign.tile_map()->item_at(x, y);
+      if (!tile) return "no tile" + at(x, y);
+      for (const std::string& fault :
+           {picture_fault(tile, tile_pictures, "tile", x, y),
+            picture_fault(campaign.river_map()->item_at(x, y), river_pictures, "river", x, y),
+            picture_fault(campaign.terrain_map()->item_at(x, y), terrain_pictures, "terrain", x, y),
+            picture_fault(campaign.resource_map()->item_at(x, y), resource_pictures, "resource", x, y),
+            picture_fault(campaign.unit_map()->item_at(x, y), unit_pictures, "unit", x, y)})
+        if (!fault.empty()) return fault;
+    }
+  }
+  return {};
+}
+
+std::string campaign_fault_unguarded(const CAMPAIGN& campaign) {
+  if (!date_sound(campaign.date())) return "no valid date";
+  if (!campaign.economy()) return "no economy";
+  if (campaign.season() < 1 || campaign.season() > 4) return "season " + std::to_string(campaign.season());
+  const auto& tiles = campaign.tile_map();
+  if (!tiles || tiles->width() < 2 || tiles->height() < 2) return "a map smaller than 2 x 2";
+  const ref<MAP_POSITION>& centre = campaign.center_position();
+  if (!centre || !tiles->valid_position(centre->x(), centre->y())) return "no map centre on the map";
+  return layers_fault(campaign, tiles->width(), tiles->height());
+}
+
+}  // namespace
+
+std::string campaign_fault(const CAMPAIGN& campaign) {
+  try {
+    return campaign_fault_unguarded(campaign);
+  } catch (const std::exception& e) {
+    return std::string("unreadable campaign: ") + e.what();
+  }
+}
+
+bool campaign_playable(const CAMPAIGN& campaign) { return campaign_fault(campaign).empty(); }
+
+std::string saved_game_fault(const SAVED_GAME& game, bool date_stamp_required) {
+  if (!game.campaign()) return "no campaign";
+  if (std::string fault = campaign_fault(*game.campaign()); !fault.empty()) return fault;
+  for (const auto& other : {game.original_campaign(), game.last_campaign()})
+    if (other)
+      if (std::string fault = campaign_fault(*other); !fault.empty()) return "an earlier campaign: " + fault;
+  if (!game.options()) return "no options";
+  if (date_stamp_required ? !date_sound(game.date_stamp()) : game.date_stamp() && !date_sound(game.date_stamp()))
+    return "no valid date stamp";
+  if (game.options()->difficulty() < -2 || game.options()->difficulty() > 2) return "difficulty out of range";
+  if (!game.losses_summary_list() || !game.activity_summary_list() || !game.research_summary_list() ||
+      !game.victory_summary_list() || !game.replay_list())
+    return "a summary or the replay list is missing";
+  // The records play on the campaign the other side started from, when the
+  // game holds it; both have the same map.
+  try {
+    check_replay_list(*game.replay_list(), game.last_campaign() ? *game.last_campaign() : *game.campaign());
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return {};
+}
+
+bool saved_game_playable(const SAVED_GAME& game, bool date_stamp_required) {
+  return saved_game_fault(game, date_stamp_required).empty();
+}
+
+}  // namespace qv7::game
