@@ -220,16 +220,11 @@ void DigitEdit::create_number_edit(Window& parent, int control_id, Rect client_r
 }
 
 void DigitEdit::on_paint() {
-  if (accepts_input()) {
+  if (accepts_input() && !read_only_) {
     EditBox::on_paint();
     return;
   }
-  auto dc = client_dc();
-  const Rect c = client_rect();
-  dc->fill_rect(c, Brush::solid(Color::from_pixel(face)));
-  edge(*dc, c, shadow, light);
-  draw_ui_text(*dc, text(), Rect{4, 0, c.right, c.bottom}, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
-               Color::from_pixel(shadow));
+  paint_on_face(Color::from_pixel(accepts_input() ? 0 : shadow));
 }
 
 void DigitEdit::on_key_down(int virtual_key, std::uint32_t key_data) {

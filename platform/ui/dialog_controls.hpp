@@ -103,7 +103,7 @@ class DigitEdit : public EditBox {
   bool read_only() const { return read_only_; }
   void on_char(int character) override;
   void on_key_down(int virtual_key, std::uint32_t key_data) override;
-  // Greyed, with grey text, while disabled.
+  // Read-only, the text stands on the dialog face; disabled, it is grey.
   void on_paint() override;
 
  private:

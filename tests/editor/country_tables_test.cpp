@@ -356,6 +356,12 @@ TEST_F(UnitBuild, LimitsNeverGoBelowTheUnitsPresent) {
       EXPECT_EQ(limit(2), 3);
       ASSERT_EQ(boxes.size(), 1u);
       EXPECT_EQ(boxes[0].text, text("#WARNING=") + ":  " + text("#UNIT_BUILD_WARNING_2=") + "\t");
+      // The limit fields are read-only: the arrows alone change a limit,
+      // and typed digits change neither the field nor the campaign.
+      EXPECT_TRUE(u.edit(3).read_only());
+      u.edit(3).on_char('9');
+      EXPECT_EQ(u.edit(3).text(), "3");
+      EXPECT_EQ(limit(2), 3);
       for (int k = 0; k < 3; ++k) u.on_vertical_scroll(u.scrollbar(2), plat::SB_LINEDOWN);
       EXPECT_EQ(limit(1), 0);
       for (int k = 0; k < 3; ++k) u.on_vertical_scroll(u.scrollbar(4), plat::SB_LINEUP);

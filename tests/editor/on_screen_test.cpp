@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 #include "common/core/linked_list.hpp"
@@ -20,6 +22,7 @@
 #include "platform/ui/message_box.hpp"
 #include "tests/editor/country_dialog_fixture.hpp"
 #include "tests/editor/map_display_fixture.hpp"
+#include "tests/support/campaign_builder.hpp"
 
 namespace qv7::test {
 namespace {
@@ -98,6 +101,66 @@ TEST_F(OnScreen, ACampaignWithTheMiniMap) {
   EXPECT_TRUE(window.map_window()->is_visible());
   screen.desktop().remove_idle_task(task);
   // Closing asks to save an open campaign: leave as before any campaign.
+  window.set_initialized(false);
+  plat::set_message_box_presenter([](const plat::MessageBoxRequest&) { return plat::IDYES; });
+  window.on_close();
+  plat::set_message_box_presenter({});
+  EXPECT_TRUE(exits.empty());
+}
+
+// In a window the pointer leaves at the edge instead of stopping there: the
+// host holds it on the edge it left by, and the map goes on scrolling that
+// way, as against a screen's edge.
+TEST_F(OnScreen, APointerThatLeavesTheWindowAtItsEdgeScrollsTheMap) {
+  if (!std::getenv("QV7_EDITOR_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
+  skip_video_mode_dialog();
+  plat::SdlHostOptions options;
+  options.width = 0;
+  options.height = 0;
+  options.sound = false;
+  plat::SdlHost screen(options);
+  editor::APPLICATION app(screen.desktop());
+  editor::MAIN_WINDOW& window = app.main_window();
+  app.show_on(screen);
+  ASSERT_TRUE(window.runable());
+  window.show_frame();
+  install(window, CampaignBuilder(80, 40).campaign());
+  int idle_turns = 0;
+  const int task = screen.desktop().add_idle_task([&]() -> std::uint64_t {
+    ++idle_turns;
+    return plat::Host::no_deadline;
+  });
+  auto settle = [&] {
+    idle_turns = 0;
+    screen.desktop().run_until([&] { return idle_turns > 3; });
+  };
+  settle();
+  window.set_focus();
+  const plat::Rect shown = window.shown_rect();
+  auto push = [](const SDL_Event& e) {
+    SDL_Event copy = e;
+    SDL_PushEvent(&copy);
+  };
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = shown.width() - 4;
+  motion.motion.y = shown.height() / 2;
+  push(motion);
+  window.set_map_offsets(10, 10);
+  settle();
+  // The window's scroll timer runs meanwhile: near the edge, not on it,
+  // the map stays.
+  EXPECT_EQ(window.map_offset_x(), 10);
+  SDL_Event leave{};
+  leave.type = SDL_WINDOWEVENT;
+  leave.window.event = SDL_WINDOWEVENT_LEAVE;
+  push(leave);
+  settle();
+  EXPECT_EQ(screen.desktop().cursor_pos().x, shown.right - 1);
+  window.animate_scroll(false);
+  EXPECT_GT(window.map_offset_x(), 10);
+  EXPECT_EQ(window.map_offset_y(), 10);
+  screen.desktop().remove_idle_task(task);
   window.set_initialized(false);
   plat::set_message_box_presenter([](const plat::MessageBoxRequest&) { return plat::IDYES; });
   window.on_close();
