@@ -26,9 +26,6 @@ void edge(Dc& dc, Rect r, std::uint32_t top_left, std::uint32_t bottom_right) {
 
 Color ink(const Window& w) { return Color::from_pixel(w.accepts_input() ? 0 : shadow); }
 
-// SM_CXVSCROLL: the width of a list box's scroll bar.
-constexpr std::int32_t bar_width = 16;
-
 }  // namespace
 
 void ListBox::create_control(Window& parent, int control_id, Rect client_rect) {
@@ -83,34 +80,9 @@ void ListBox::set_top_index(std::int32_t row) {
   invalidate();
 }
 
-void ListBox::update_bar() {
-  if (!exists()) return;
-  const bool needed = count() > visible_rows();
-  if (!needed) {
-    if (bar_ && bar_->exists()) bar_->show(false);
-    return;
-  }
-  const Rect c = client_rect();
-  if (!bar_ || !bar_->exists()) {
-    bar_ = std::make_unique<ScrollBar>();
-    bar_->create_bar(*this, 0, Rect{c.right - 2 - bar_width, 2, c.right - 2, c.bottom - 2});
-  }
-  bar_->show(true);
-  bar_->set_range(0, count() - 1);
-  bar_->set_page(visible_rows());
-  bar_->set_position(top_row_);
-}
-
 void ListBox::on_vertical_scroll(Window& bar, int code) {
-  if (&bar != bar_.get()) return;
-  const std::int32_t page = visible_rows();
-  switch (code) {
-    case SB_LINEUP: set_top_index(top_row_ - 1); break;
-    case SB_LINEDOWN: set_top_index(top_row_ + 1); break;
-    case SB_PAGEUP: set_top_index(top_row_ - page); break;
-    case SB_PAGEDOWN: set_top_index(top_row_ + page); break;
-    default: break;
-  }
+  if (&bar != bar_.shown()) return;
+  set_top_index(RowScrollBar::scrolled(code, count(), visible_rows(), top_row_));
 }
 
 void ListBox::on_paint() {
@@ -119,7 +91,7 @@ void ListBox::on_paint() {
   dc->fill_rect(c, Brush::solid(Color::from_pixel(light)));
   edge(*dc, c, shadow, light);
   edge(*dc, Rect{c.left + 1, c.top + 1, c.right - 1, c.bottom - 1}, dark, face);
-  const std::int32_t right = scroll_bar() ? c.right - 2 - bar_width : c.right - 2;
+  const std::int32_t right = bar_.rows_right(*this);
   for (std::int32_t row = top_row_; row < count(); ++row) {
     const std::int32_t y = 2 + (row - top_row_) * row_height;
     if (y + row_height > c.bottom - 2) break;

@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <memory>
-
-#include "platform/ui/scroll_bar.hpp"
+#include "platform/ui/row_scroll_bar.hpp"
 #include "platform/win/window.hpp"
 
 namespace plat {
@@ -44,7 +42,7 @@ class ListBox : public Window {
   // The rows the box shows at once.
   std::int32_t visible_rows() const;
   // The scroll bar, while there are more rows than the box shows.
-  ScrollBar* scroll_bar() const { return bar_ && bar_->exists() && bar_->is_visible() ? bar_.get() : nullptr; }
+  ScrollBar* scroll_bar() const { return bar_.shown(); }
 
   void on_paint() override;
   void on_vertical_scroll(Window& bar, int code) override;
@@ -59,10 +57,9 @@ class ListBox : public Window {
   std::vector<std::string> rows_;
   std::int32_t selected_ = -1;
   std::int32_t top_row_ = 0;
-  std::unique_ptr<ScrollBar> bar_;
+  RowScrollBar bar_;
 
-  // Shows, hides and sets the bar for the rows and the first row shown.
-  void update_bar();
+  void update_bar() { bar_.update(*this, count(), visible_rows(), top_row_); }
 };
 
 class CheckBox : public Window {
