@@ -256,8 +256,16 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
     std::uint64_t tile_map_writes = 0;
     std::uint64_t object_writes = 0;
     std::uint64_t region_writes = 0;
+    // The naval maps also read where resources stand and, avoiding the
+    // enemy's coast, which side is to move.
+    ref<MAP<ref<RESOURCE>>> resources;
+    std::uint64_t resource_map_writes = 0;
+    bool axis_turn = false;
   };
   REMEMBERED_REGIONS remembered_land_regions_[3];
+  // The last naval connection map of each kind (enemy coast taken in,
+  // avoided), handed out again on the same terms.
+  REMEMBERED_REGIONS remembered_naval_regions_[2];
   // Per cell, what the units and resources around it decide, worked out at
   // most once per search (valid while around_stamp_ equals the search's
   // stamp): bits known and value of the zone of control and of the naval
