@@ -1,9 +1,10 @@
-// The connection maps and the place searches remember what they worked out
-// while nothing they read has changed. On seeded random maps, through random
-// writes of everything they read (tile owner, controller, type and edges, a
-// new tile object, a country's activation and alignment, a resource placed
-// or taken away, the side to move, the handed-out maps themselves), every
-// answer equals that of a rules object that remembers nothing.
+// The connection maps, the place searches and the path weights remember what
+// they worked out while nothing they read has changed. On seeded random
+// maps, through random writes of everything they read (tile owner,
+// controller, type, edges and cost, a new tile object, terrain placed, taken
+// away or of another cost, a country's activation and alignment, a resource
+// placed or taken away, the side to move, the handed-out maps themselves),
+// every answer equals that of a rules object that remembers nothing.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -56,7 +58,7 @@ void write_randomly(CAMPAIGN& campaign, GAME& remembering, const PICK& pick) {
   TILE& tile = *tiles.item_at(pick(tiles.width()), pick(tiles.height()));
   const std::int32_t x = pick(tiles.width());
   const std::int32_t y = pick(tiles.height());
-  switch (pick(12)) {
+  switch (pick(14)) {
     case 0:
       tile.set_control_id(pick(2) == 0 ? TILE::neutral_id : 1 + pick(45));
       break;
@@ -98,6 +100,20 @@ void write_randomly(CAMPAIGN& campaign, GAME& remembering, const PICK& pick) {
       for (const ref<MAP<std::int32_t>>& map : {remembering.land_connection_map(), remembering.naval_connection_map()})
         if (map) map->put_at(0, pick(map->width()), pick(map->height()));
       break;
+    case 10:
+      tile.set_movement_cost(pick(4));
+      break;
+    case 11: {
+      const ref<TERRAIN>& terrain = campaign.terrain_map()->item_at(x, y);
+      if (terrain && pick(2) == 0) {
+        terrain->set_movement_cost(pick(3) == 0 ? TERRAIN::impassable_movement_cost : pick(4));
+      } else {
+        auto placed = std::make_shared<TERRAIN>();
+        placed->set_movement_cost(pick(4));
+        campaign.terrain_map()->put_at(pick(2) == 0 ? nullptr : placed, x, y);
+      }
+      break;
+    }
     default:
       break;
   }
@@ -110,6 +126,8 @@ void expect_equal_answers_through_random_writes(int kinds, const ASK& ask) {
     const ref<GAME> remembering = rules_of(campaign, folder.program());
     std::mt19937 random(seed);
     const PICK pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    // The generated tiles cost nothing to enter: give paths their weights.
+    for (const ref<TILE>& tile : campaign->tile_map()->cells()) tile->set_movement_cost(1 + pick(3));
     for (int step = 0; step < 120; ++step) {
       const int kind = pick(kinds);
       const std::int32_t x = pick(campaign->tile_map()->width());
@@ -136,6 +154,28 @@ TEST(ConnectionMemo, NavalMapsEqualFreshFillsThroughRandomWrites) {
   expect_equal_answers_through_random_writes(2, [](GAME& g, int kind, std::int32_t, std::int32_t) {
     g.calculate_naval_connection_map(kind == 1);
     return text_of(*g.naval_connection_map());
+  });
+}
+
+// The land and naval distances, whose path weights are remembered, from
+// one cell to another of the same region or not.
+TEST(ConnectionMemo, PathDistancesEqualFreshSearchesThroughRandomWrites) {
+  expect_equal_answers_through_random_writes(5, [](GAME& g, int kind, std::int32_t x, std::int32_t y) {
+    // A few starts, so that a question comes again after writes; the
+    // target is a neighbour's neighbour or across the map, by kind.
+    const std::int32_t w = g.map_width();
+    const std::int32_t h = g.map_height();
+    const std::int32_t sx = 2 + x % 3;
+    const std::int32_t sy = 3 + y % 2;
+    const auto from = std::make_shared<MAP_POSITION>();
+    from->make(sx, sy);
+    const auto to = std::make_shared<MAP_POSITION>();
+    to->make(kind < 2 ? sx + 2 : w - 1 - sx, kind < 2 ? sy - 1 : h - 1 - sy);
+    g.calculate_land_connection_map(kind == 1);
+    g.calculate_naval_connection_map(false);
+    const float distance = kind == 4 ? g.calculate_distance_between_naval_positions(from, to)
+                                     : g.calculate_distance_between_land_positions(from, to, kind != 3, kind == 1);
+    return std::to_string(distance);
   });
 }
 
