@@ -131,8 +131,12 @@ std::vector<FaceSpec> face_catalogue() {
                {{28, 73, 813, 281}, {148, 372, 693, 19}}, {}});
   f.push_back({"script_dialog.bmp", 860, 490, "Scripts", {{430 - 109, 490 - 80, 218, bh, "Close"}},
                {{25, 73, 158, 321}, {231, 73, 565, 321}}, {}});
-  // The information lines are right-aligned up to x 975: the well ends past them.
-  f.push_back({"select_campaign_dialog.bmp", 1000, 520, "Select Campaign", two_big(1000, 520 - 88, "OK", "Cancel"),
+  // The information lines are right-aligned up to x 975: the well ends past
+  // them. Its three lines reach down to the buttons' row, so the captions go
+  // under the buttons.
+  std::vector<FaceButton> campaign_buttons = two_big(1000, 520 - 88, "OK", "Cancel");
+  for (FaceButton& b : campaign_buttons) b.caption_below = true;
+  f.push_back({"select_campaign_dialog.bmp", 1000, 520, "Select Campaign", campaign_buttons,
                {{22, 73, 920, 281}, {27, 374, 962, 45}}, {}});
   // Settings: video modes at y 86-213, tool tips switch at 280, sound at 375.
   f.push_back({"settings_dialog.bmp", 440, 540, "Settings", {{220 - 109, 540 - 87, 218, bh, "Close"}}, {}, {}, false,
