@@ -68,8 +68,9 @@ class MiniMapView : public ::testing::Test {
   // The screen's mini map against a fresh picture of it with the box at the
   // view's offsets, drawn into the buffer for the comparison and then taken
   // out again: the pixels that differ.
+  // A failing case keeps its screenshot under its own name.
   std::int32_t stale_pixels(const std::string& shot) {
-    g.scenario().screenshot(shot);
+    g.scenario().screenshot("mini_map_view");
     const plat::Rect r = w().mini_map_rect();
     plat::Dc& buffer = *w().client_buffer_dc();
     plat::Dc saved(plat::Bitmap::make(r.width() + 1, r.height() + 1));
@@ -80,6 +81,7 @@ class MiniMapView : public ::testing::Test {
     for (std::int32_t y = r.top; y <= r.bottom; ++y)
       for (std::int32_t x = r.left; x <= r.right; ++x) differ += g.scenario().pixel(x, y) != g.buffer_pixel(x, y);
     buffer.bit_blt(r.left, r.top, r.width() + 1, r.height() + 1, &saved, 0, 0, plat::Rop::SRCCOPY);
+    if (differ > 0) g.scenario().screenshot(shot);
     return differ;
   }
 

@@ -108,11 +108,13 @@ std::vector<FaceSpec> face_catalogue() {
                {small(430 - 110, 390 - 58, "Close"), small(430 + 10, 390 - 58, "Honours")}, {}, {}});
   f.push_back({"properties_dialog_2.bmp", 860, 390, "Properties", {small(430 - 50, 390 - 58, "Close")}, {}, {}});
   // The research lines at the lower left reach up to the buttons' row:
-  // their captions go under them.
-  std::vector<FaceButton> purchase_buttons = three_big(920, 650 - 68, "Purchase", "Production", "Close");
+  // their captions go under them. The level lines' box ends 269 below the
+  // middle and the buttons start 68 above the bottom edge, so the face is
+  // tall enough for the box to stay clear of the Production button.
+  std::vector<FaceButton> purchase_buttons = three_big(920, 690 - 68, "Purchase", "Production", "Close");
   for (FaceButton& b : purchase_buttons) b.caption_below = true;
-  f.push_back({"purchase_unit_dialog.bmp", 920, 650, "Purchase Units", purchase_buttons,
-               {{460 - 420, 325 - 224, 175, 307}, {460 - 223, 325 - 224, 175, 222}, {460 + 210, 325 - 273, 230, 373}}, {}});
+  f.push_back({"purchase_unit_dialog.bmp", 920, 690, "Purchase Units", purchase_buttons,
+               {{460 - 420, 345 - 224, 175, 307}, {460 - 223, 345 - 224, 175, 222}, {460 + 210, 345 - 273, 230, 373}}, {}});
   f.push_back({"rename_dialog.bmp", 360, 170, "Rename", {small(180 - 110, 170 - 58, "Rename"), small(180 + 10, 170 - 58, "Cancel")},
                {{18, 58, 324, 21}}, {}});
   // The graph areas are plain dark wells: the dialog finds graph parts under
