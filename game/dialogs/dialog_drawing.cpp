@@ -1,11 +1,13 @@
 #include "game/dialogs/dialog_drawing.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/core/failure.hpp"
 #include "game/main_screen/main_initialization_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
+#include "platform/gfx/font.hpp"
 #include "window/glim_dc_routines.hpp"
 
 namespace qv7::game {
@@ -59,6 +61,71 @@ std::shared_ptr<plat::Dc> picture_dc(const std::shared_ptr<plat::Bitmap>& pictur
   auto dc = std::make_shared<plat::Dc>();
   dc->select_bitmap(picture);
   return dc;
+}
+
+namespace {
+
+bool fits(const plat::Font& font, const std::string& text, std::int32_t width) {
+  return font.extent(text).x <= width;
+}
+
+// The longest start of the word that fits the width; at least one
+// character, so that every line takes something.
+std::size_t fitting_prefix(const plat::Font& font, const std::string& word, std::int32_t width) {
+  std::size_t n = 1;
+  while (n < word.size() && fits(font, word.substr(0, n + 1), width)) ++n;
+  return n;
+}
+
+}  // namespace
+
+// Words are taken left to right onto the current line while the line with
+// the word still fits; runs of blanks count as one break.
+std::vector<std::string> wrapped_lines(const plat::Font& font, const std::string& text, std::int32_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (text[at] == ' ') {
+      ++at;
+      continue;
+    }
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    std::string word = text.substr(at, end - at);
+    at = end;
+    if (!line.empty() && fits(font, line + " " + word, width)) {
+      line += " " + word;
+      continue;
+    }
+    if (!line.empty()) lines.push_back(line);
+    line.clear();
+    while (!fits(font, word, width)) {
+      const std::size_t n = fitting_prefix(font, word, width);
+      if (n >= word.size()) break;
+      lines.push_back(word.substr(0, n));
+      word = word.substr(n);
+    }
+    line = word;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::string fitted_line(const plat::Font& font, const std::string& text, std::int32_t width) {
+  if (fits(font, text, width)) return text;
+  std::size_t end = text.size();
+  while (end != std::string::npos && end > 0) {
+    end = text.rfind(' ', end - 1);
+    if (end == std::string::npos) break;
+    std::string start = text.substr(0, end);
+    while (!start.empty() && start.back() == ' ') start.pop_back();
+    if (!start.empty() && fits(font, start + "...", width)) return start + "...";
+  }
+  // Not even the first word fits: as much of it as fits.
+  const std::string dots = "...";
+  std::size_t n = 0;
+  while (n < text.size() && fits(font, text.substr(0, n + 1) + dots, width)) ++n;
+  return text.substr(0, n) + dots;
 }
 
 }  // namespace qv7::game

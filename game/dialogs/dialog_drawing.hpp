@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gfx/rect.hpp"
 
 namespace plat {
 class Bitmap;
 class Dc;
+class Font;
 }  // namespace plat
 
 namespace qv7::game {
@@ -35,6 +37,13 @@ void copy_rect(plat::Dc& target, plat::Dc& source, const plat::Rect& r);
 // The text centred in the main screen's help line, white with a black
 // shadow in the Courier 16 font, over the window's buffer.
 void draw_main_menu_help_line(MAIN_INITIALIZATION_WINDOW& window, const std::string& text);
+// The text in lines no wider than the width in the font, broken at blanks;
+// a word wider than a whole line is broken where it stops fitting. An empty
+// text gives no line.
+std::vector<std::string> wrapped_lines(const plat::Font& font, const std::string& text, std::int32_t width);
+// The text when it fits the width; else its longest start that ends with a
+// whole word and still fits with "..." after it.
+std::string fitted_line(const plat::Font& font, const std::string& text, std::int32_t width);
 // A settings value as a switch: on when it truncates to 1.
 bool switch_value_on(float value);
 // A memory context holding the picture.

@@ -93,6 +93,9 @@ plat::Rect SELECT_CAMPAIGN_DIALOG::info_text_rect(std::int32_t line) {
 plat::Rect SELECT_CAMPAIGN_DIALOG::info_box_rect() {
   return {info_text_rect(1).left, info_text_rect(1).top, info_text_rect(4).right, info_text_rect(3).bottom};
 }
+plat::Rect SELECT_CAMPAIGN_DIALOG::info_description_rect() {
+  return {info_text_rect(1).right + 10, info_text_rect(1).top, info_text_rect(4).left - 10, info_text_rect(3).bottom};
+}
 
 // --- set-up ---
 
@@ -125,6 +128,8 @@ void SELECT_CAMPAIGN_DIALOG::setup_dialog() {
     up_arrow_down_ = false;
     down_arrow_down_ = false;
     customized_ = false;
+    described_row_ = 0;
+    description_line_offset_ = 0;
     set_campaign_lists();
     last_button_down_ = -1;
     last_button_highlighted_ = -1;
@@ -210,6 +215,7 @@ void SELECT_CAMPAIGN_DIALOG::draw_campaign_info_text_to_buffer(std::int32_t row)
       draw_outlined_text(*client_buffer_dc_, *client_buffer_dc_, info_lists_[line - 1][row - 1], info_text_rect(line),
                          line == 4 ? plat::DT_RIGHT : plat::DT_LEFT, arial_font(), white, black, true, false, false);
     }
+    draw_info_description_to_buffer(row);
   } catch (...) {
     rescue_feature("draw_campaign_info_text_to_buffer");
   }
@@ -224,7 +230,49 @@ void SELECT_CAMPAIGN_DIALOG::draw_campaign_info_text_to_screen(std::int32_t row)
   }
 }
 
+// The row's list entry is cut to its rectangle; here the selected row's
+// description is read whole, three lines at a time, a click on it showing
+// the next three (after the last, the first again).
+void SELECT_CAMPAIGN_DIALOG::draw_info_description_to_buffer(std::int32_t row) {
+  if (row != described_row_) {
+    described_row_ = row;
+    description_line_offset_ = 0;
+  }
+  const std::vector<std::string> lines = description_lines(row);
+  const plat::Rect box = info_description_rect();
+  const std::int32_t line_height = info_text_rect(1).height();
+  for (std::int32_t k = 0; k < info_description_lines; ++k) {
+    const std::size_t index = static_cast<std::size_t>(description_line_offset_ + k);
+    if (index >= lines.size()) break;
+    std::string text = lines[index];
+    // The last line shown says that more follows.
+    if (k == info_description_lines - 1 && index + 1 < lines.size()) {
+      text = fitted_line(*description_font(row), text + " ...", box.width() - 1);
+    }
+    const plat::Rect place{box.left, box.top + k * line_height, box.right, box.top + (k + 1) * line_height};
+    draw_outlined_text(*client_buffer_dc_, *client_buffer_dc_, text, place, plat::DT_LEFT, description_font(row),
+                       unreadable(row) ? *salmon() : white, black, true, false, false);
+  }
+}
+
 // --- mouse ---
+
+void SELECT_CAMPAIGN_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
+  PAGED_LIST_DIALOG::on_left_button_down(keys, x, y);
+  try {
+    if (!exists() || !mouse_on_rect(info_description_rect(), x, y)) return;
+    const std::int32_t row = last_item_selected_;
+    if (row < 1 || row > row_count()) return;
+    const auto count = static_cast<std::int32_t>(description_lines(row).size());
+    if (count <= info_description_lines) return;
+    description_line_offset_ += info_description_lines;
+    if (description_line_offset_ >= count) description_line_offset_ = 0;
+    draw_campaign_info_text_to_screen(row);
+    play_selection_sound();
+  } catch (...) {
+    rescue_feature("on_left_button_down");
+  }
+}
 
 void SELECT_CAMPAIGN_DIALOG::on_mouse_move(std::uint32_t, int x, int y) {
   try {

@@ -29,6 +29,9 @@ class SELECT_CAMPAIGN_DIALOG : public PAGED_LIST_DIALOG {
   ref<ARRAY<std::string>> month_names();
   void on_paint() override;
   void on_mouse_move(std::uint32_t keys, int x, int y) override;
+  // Besides the list's handling, a click on the info box's description
+  // shows its next lines.
+  void on_left_button_down(std::uint32_t keys, int x, int y) override;
   void on_menu_command(int id) override;
   std::int32_t return_button_menu_constant(std::int32_t button) override;
   ref<ARRAY<plat::Rect>> button_rectangle_array() override;
@@ -52,6 +55,10 @@ class SELECT_CAMPAIGN_DIALOG : public PAGED_LIST_DIALOG {
   plat::Rect page_info_text_rect() override;
   plat::Rect info_text_rect(std::int32_t line);
   plat::Rect info_box_rect();
+  // The selected campaign's whole description, between info lines 1 to 3
+  // and info line 4.
+  plat::Rect info_description_rect();
+  static constexpr std::int32_t info_description_lines = 3;
 
   // --- drawing ---
   void draw_campaign_lists_to_buffer();
@@ -68,6 +75,10 @@ class SELECT_CAMPAIGN_DIALOG : public PAGED_LIST_DIALOG {
   const std::vector<std::string>& campaign_date_list() const { return campaign_date_list_; }
   const std::vector<std::string>& campaign_description_list() const { return campaign_description_list_; }
   const std::vector<std::string>& campaign_info_list(std::int32_t line) const { return info_lists_.at(line - 1); }
+  // The row's description broken into the info box's lines, and the first
+  // of them shown.
+  std::vector<std::string> description_lines(std::int32_t row);
+  std::int32_t description_line_offset() const { return description_line_offset_; }
   // Whether the last start command changed the path lists or the texts.
   bool customized() const { return customized_; }
 
@@ -86,6 +97,9 @@ class SELECT_CAMPAIGN_DIALOG : public PAGED_LIST_DIALOG {
   void draw_row(std::int32_t row) override;
   void draw_title(const std::string& key);
   bool marked(std::int32_t row);
+  bool unreadable(std::int32_t row);
+  std::shared_ptr<plat::Font> description_font(std::int32_t row);
+  void draw_info_description_to_buffer(std::int32_t row);
 
   ref<CAMPAIGN> campaign_;
   std::shared_ptr<plat::Dc> list_box_buffer_dc_;
@@ -100,6 +114,10 @@ class SELECT_CAMPAIGN_DIALOG : public PAGED_LIST_DIALOG {
   MAIN_WINDOW* parent_window_ = nullptr;
   std::string directory_;
   bool customized_ = false;
+  // The row whose description the info box shows, from its line
+  // `description_line_offset_` on.
+  std::int32_t described_row_ = 0;
+  std::int32_t description_line_offset_ = 0;
   ref<INFORMATION_MESSAGE_DIALOG> information_message_dialog_;
 };
 

@@ -6,6 +6,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/economy.hpp"
 #include "common/rules/campaign_consistency.hpp"
+#include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/select_campaign_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/fs/fs.hpp"
@@ -107,11 +108,24 @@ bool SELECT_CAMPAIGN_DIALOG::marked(std::int32_t row) {
   return campaign_description_list_[row - 1].find(mark) != std::string::npos;
 }
 
+bool SELECT_CAMPAIGN_DIALOG::unreadable(std::int32_t row) {
+  return campaign_description_list_[row - 1].find(main().localized_text("#FILE_READ_ERROR=")) != std::string::npos;
+}
+
+std::shared_ptr<plat::Font> SELECT_CAMPAIGN_DIALOG::description_font(std::int32_t row) {
+  return !unreadable(row) && marked(row) ? arial_italic_font() : arial_font();
+}
+
+std::vector<std::string> SELECT_CAMPAIGN_DIALOG::description_lines(std::int32_t row) {
+  // The shadow takes one pixel more than the text.
+  return wrapped_lines(*description_font(row), campaign_description_list_[row - 1],
+                       info_description_rect().width() - 1);
+}
+
 void SELECT_CAMPAIGN_DIALOG::draw_row(std::int32_t row) {
   const std::int32_t k = row - list_offset_;
   const bool is_marked = marked(row);
-  const std::string& description = campaign_description_list_[row - 1];
-  const bool unreadable = description.find(main().localized_text("#FILE_READ_ERROR=")) != std::string::npos;
+  const bool is_unreadable = unreadable(row);
   const plat::Color black = plat::Color::rgb(0, 0, 0);
   plat::Dc& buffer = must(client_buffer_dc_);
   const auto font = is_marked ? arial_italic_font() : arial_font();
@@ -119,9 +133,13 @@ void SELECT_CAMPAIGN_DIALOG::draw_row(std::int32_t row) {
                      campaign_scenario_list_[row - 1] ? *gold() : *light_gold(), black, true, false, false);
   draw_outlined_text(buffer, buffer, " " + campaign_date_list_[row - 1], date_text_rect(k), plat::DT_LEFT, font,
                      *medium_grey(), black, true, false, false);
-  draw_outlined_text(buffer, buffer, " " + description, description_text_rect(k), plat::DT_LEFT,
-                     unreadable ? arial_font() : font, unreadable ? *salmon() : plat::Color::rgb(255, 255, 255),
-                     black, true, false, false);
+  // A description longer than its place ends at a whole word; the info box
+  // shows it whole.
+  const plat::Rect place = description_text_rect(k);
+  const std::string description =
+      fitted_line(*description_font(row), " " + campaign_description_list_[row - 1], place.width() - 1);
+  draw_outlined_text(buffer, buffer, description, place, plat::DT_LEFT, description_font(row),
+                     is_unreadable ? *salmon() : plat::Color::rgb(255, 255, 255), black, true, false, false);
 }
 
 void SELECT_CAMPAIGN_DIALOG::draw_campaign_lists_to_buffer() {

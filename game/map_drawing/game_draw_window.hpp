@@ -312,6 +312,7 @@ class GAME_DRAW_WINDOW : public GAME_INITIALIZATION_WINDOW, public MAP_DRAWING_S
   void draw_mpp_text(plat::Dc& target);
   void draw_game_menu_column(plat::Dc& target);
   void draw_scroll_box(plat::Dc& target, std::int32_t offset_x, std::int32_t offset_y);
+  void draw_mini_map_over_boxes_to_screen();
   void draw_info_bar_message(const std::string& text, plat::Color color, bool to_screen);
 };
 

@@ -67,10 +67,21 @@ void GAME_DRAW_WINDOW::draw_info_bar_to_buffer_dc() {
   }
 }
 
+// The mini map reaches over the edges of the unit box and the resource box
+// beside it and is drawn after them when the whole screen is composed; drawn
+// again after either box, the scroll box keeps its sides when the view is at
+// the map's left or right edge.
+void GAME_DRAW_WINDOW::draw_mini_map_over_boxes_to_screen() {
+  if (!mini_map_dc_) return;
+  draw_mini_map_to_screen();
+  draw_scroll_box_to_screen(map_offset_x_, map_offset_y_);
+}
+
 void GAME_DRAW_WINDOW::draw_unit_box_to_screen() {
   try {
     const plat::Point place = unit_box_place();
     draw_panel(must(client_dc_), unit_box_bitmap_, place.x, place.y);
+    draw_mini_map_over_boxes_to_screen();
   } catch (...) {
     rescue("draw_unit_box_to_screen");
   }
@@ -107,6 +118,7 @@ void GAME_DRAW_WINDOW::draw_resource_box_to_screen() {
   try {
     const plat::Point place = resource_box_place();
     draw_panel(must(client_dc_), resource_box_bitmap_, place.x, place.y);
+    draw_mini_map_over_boxes_to_screen();
   } catch (...) {
     rescue("draw_resource_box_to_screen");
   }
@@ -265,9 +277,14 @@ void GAME_DRAW_WINDOW::draw_interceptor_escort_to_screen(bool interceptors) {
 
 void GAME_DRAW_WINDOW::draw_industry_to_buffer_dc() {
   try {
-    window::GLIM_DC_ROUTINES::draw_bitmap(
-        must(client_buffer_dc_), industry_icon_rect().left - 2 - must(industry_bitmap_).width(),
-        info_bar_right_text_rect().top + 3, must(industry_dc_), must(industry_sprite_), true);
+    // Only the bar reaches the screen: a picture too tall for its place
+    // below the text's top is lifted to end above the bar's bottom frame.
+    const plat::Bitmap& icon = must(industry_bitmap_);
+    const plat::Rect bar = info_bar_place();
+    const std::int32_t y =
+        std::max(bar.top + 1, std::min(info_bar_right_text_rect().top + 3, bar.bottom - 1 - icon.height()));
+    window::GLIM_DC_ROUTINES::draw_bitmap(must(client_buffer_dc_), industry_icon_rect().left - 2 - icon.width(), y,
+                                          must(industry_dc_), must(industry_sprite_), true);
   } catch (...) {
     rescue("draw_industry_to_buffer_dc");
   }

@@ -27,6 +27,7 @@
 #include "common/model/unit.hpp"
 #include "common/model/weather.hpp"
 #include "game/sound/sound.hpp"
+#include "platform/gfx/bitmap.hpp"
 #include "tests/game/game_screen_fixture.hpp"
 
 namespace qv7::test {
@@ -339,6 +340,36 @@ TEST_F(GameScreenTexts, TheInfoBarByTileAndObject) {
   w.temporarily_hiding_units = true;
   EXPECT_EQ(w.info_bar_texts(2, 2).left, "");
   w.temporarily_hiding_units = false;
+}
+
+// The industry icon beside the industry text lies inside the info bar, so
+// every pixel of its picture but the key colour reaches the screen.
+TEST_F(GameScreenTexts, TheIndustryIconIsDrawnWhole) {
+  screen.start_game();
+  auto& w = screen.window();
+  ASSERT_TRUE(w.info_bar_texts(3, 3).industry_shown);
+  w.draw_info_bar_text_to_screen(3, 3);
+  screen.scenario().screenshot("info_bar_industry");
+  const auto icon = plat::Bitmap::load_bmp(screen.scenario().folder().host() + "/Interface/industry.bmp");
+  ASSERT_TRUE(icon);
+  const std::uint32_t key = icon->pixel(0, 0) & 0xFFFFFFu;
+  const plat::Rect bar = w.info_bar_place();
+  const std::int32_t left = w.industry_icon_rect().left - 2 - icon->width();
+  const std::int32_t top = w.info_bar_right_text_rect().top + 3;
+  std::int32_t drawn = 0, outside = 0, wrong = 0;
+  for (std::int32_t y = 0; y < icon->height(); ++y) {
+    for (std::int32_t x = 0; x < icon->width(); ++x) {
+      const std::uint32_t colour = icon->pixel(x, y) & 0xFFFFFFu;
+      if (colour == key) continue;
+      ++drawn;
+      // The bar's last row is its frame.
+      if (top + y >= bar.bottom - 1 || top + y < bar.top) ++outside;
+      else if (screen.scenario().pixel(left + x, top + y) != colour) ++wrong;
+    }
+  }
+  EXPECT_GT(drawn, 0);
+  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(GameScreenTexts, TheOwnersStateInTheRightText) {

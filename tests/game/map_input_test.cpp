@@ -287,6 +287,44 @@ TEST_F(MapInput, AnAttackThatEndsTheMoveClearsTheEstimate) {
   EXPECT_EQ(gold_in_info_bar("attack_estimate_after"), 0);
 }
 
+// Answering No to "end your turn?" shows the unit box as the selection
+// stands: the screen's buffer may still hold the box of a unit selected
+// before (a dialog over the map copies the screen into it), and pressing
+// the end-turn button shows the buffer.
+TEST_F(MapInput, DecliningTheEndOfTurnShowsTheSelectionAsItStands) {
+  unit(1, 1, 2, 5, 3);
+  start();
+  // The unit box's text lines, as the screen shows them.
+  const auto unit_box = [&](const std::string& shot) {
+    screen.scenario().screenshot(shot);
+    const plat::Rect first = w().unit_text_rect(1), last = w().unit_text_rect(8);
+    std::vector<std::uint32_t> pixels;
+    for (std::int32_t y = std::min(first.top, last.top); y < std::max(first.bottom, last.bottom); ++y)
+      for (std::int32_t x = first.left - 80; x < std::max(first.right, last.right); ++x)
+        pixels.push_back(screen.scenario().pixel(x, y));
+    return pixels;
+  };
+  click(1, 1);
+  const auto army = unit_box("end_turn_declined_earlier_selection");
+  w().draw_client_to_buffer_dc();
+  // An empty tile: the army is no longer selected.
+  click(5, 8);
+  ASSERT_FALSE(w().unit_position_selected);
+  const auto none = unit_box("end_turn_declined_before");
+  ASSERT_TRUE(none != army);
+  // The end-turn button of the page shown.
+  std::int32_t slot = 1;
+  while (slot <= 8 && w().game_menu_button_command(w().game_menu_buttons_offset() * 8 + slot) != 15) ++slot;
+  ASSERT_LE(slot, 8);
+  const plat::Rect button = w().game_menu_button_rects()->item(slot);
+  const plat::Point at{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+  screen.scenario().host().key(plat::VK_ESCAPE);
+  w().on_left_button_down(0, at.x, at.y);
+  w().on_left_button_up(0, at.x, at.y);
+  ASSERT_EQ(w().commands.back(), 15);
+  EXPECT_TRUE(unit_box("end_turn_declined_after") == none) << "the unit box shows the earlier selection";
+}
+
 TEST_F(MapInput, AnInterceptedCarrierIsSelectedAgainWithPointsLeft) {
   // Sea in the middle; a German carrier attacks a French corps on the
   // coast while a French air fleet guards it.

@@ -127,16 +127,19 @@ TEST_F(PurchaseDialog, ListsTheBuyersOfTheSideToMove) {
   g.builder().side(13, 2, 100, 5);  // of the other side
   std::vector<plat::Rect> places;
   run({[&] {
-    // The face is 920 x 650 at (52, 59); the sixth flag follows the others.
+    // The face is 920 x 690 at (52, 39); the sixth flag follows the others.
     places = {dialog().flag_rect(1), dialog().flag_rect(6), dialog().purchase_button_rect(),
-              dialog().close_button_rect(), dialog().level_text_rect(3)};
+              dialog().close_button_rect(), dialog().level_text_rect(3), dialog().level_box_rect()};
   }});
-  ASSERT_EQ(places.size(), 5u);
-  EXPECT_EQ(places[0], (plat::Rect{78, 131, 113, 153}));
-  EXPECT_EQ(places[1], (plat::Rect{348, 131, 383, 153}));
-  EXPECT_EQ(places[2], (plat::Rect{169, 641, 388, 681}));
-  EXPECT_EQ(places[3], (plat::Rect{636, 641, 855, 681}));
+  ASSERT_EQ(places.size(), 6u);
+  EXPECT_EQ(places[0], (plat::Rect{78, 111, 113, 133}));
+  EXPECT_EQ(places[1], (plat::Rect{348, 111, 383, 133}));
+  EXPECT_EQ(places[2], (plat::Rect{169, 661, 388, 701}));
+  EXPECT_EQ(places[3], (plat::Rect{636, 661, 855, 701}));
   EXPECT_EQ(places[4].top, 384 + 163 + 74 + 7);
+  // The level lines' box, restored from its saved ground as the lines
+  // change, ends above the buttons.
+  EXPECT_LT(places[5].bottom, places[2].top);
   EXPECT_EQ(dialog().major_country_list(), (std::vector<std::int32_t>{5, 6}));
   EXPECT_EQ(dialog().country_list(), (std::vector<std::int32_t>{5, 10}));
   // After the game every power, the Allies first, surrendered ones too; the

@@ -10,8 +10,11 @@
 #include "common/model/options.hpp"
 #include "common/model/tile.hpp"
 #include "common/store/object_store.hpp"
+#include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/select_campaign_dialog.hpp"
+#include "game/initialization/fonts.hpp"
+#include "platform/gfx/font.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/set_up_fixture.hpp"
 
@@ -283,6 +286,102 @@ TEST_F(SelectCampaign, ACampaignThatBreaksTheGamesInvariantsIsListedWithItsFault
   EXPECT_EQ(description.rfind(s.window().localized_text("#FILE_READ_ERROR=") + " (tile owner 0: ", 0), 0u)
       << description;
   EXPECT_EQ(third_line, s.window().localized_text("#CAMPAIGN_COULD_NOT_BE_LOADED="));
+}
+
+// Lines break between words; only a word wider than a line is broken.
+TEST(TextFitting, LinesBreakAtBlanksAndCutLinesEndAtAWord) {
+  const plat::Font& font = *game::FONTS::arial_font();
+  const std::int32_t width = font.extent("The Second World War").x;
+  struct CASE {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const std::vector<CASE> cases = {
+      {"", {}},
+      {"   ", {}},
+      {"The Second World War", {"The Second World War"}},
+      {"The Second World War in Europe", {"The Second World War", "in Europe"}},
+      {"  The  Second World War  in Europe ", {"The Second World War", "in Europe"}},
+      {"in " + std::string(40, 'x'), {"in"}},  // the long word follows below
+  };
+  for (const CASE& c : cases) {
+    const std::vector<std::string> lines = game::wrapped_lines(font, c.text, width);
+    for (const std::string& line : lines) EXPECT_LE(font.extent(line).x, width) << line;
+    if (c.text.find('x') == std::string::npos) {
+      EXPECT_EQ(lines, c.lines) << c.text;
+    } else {
+      ASSERT_GE(lines.size(), 3u);
+      EXPECT_EQ(lines[0], "in");
+      std::string joined;
+      for (std::size_t k = 1; k < lines.size(); ++k) joined += lines[k];
+      EXPECT_EQ(joined, std::string(40, 'x'));
+    }
+  }
+  EXPECT_EQ(game::fitted_line(font, "The Second World War", width), "The Second World War");
+  const std::string cut = game::fitted_line(font, "The Second World War in Europe", width);
+  EXPECT_LE(font.extent(cut).x, width);
+  EXPECT_EQ(cut, "The Second World...");
+  EXPECT_EQ(game::fitted_line(font, " " + std::string(60, 'x'), width).substr(0, 2), " x");
+}
+
+// A description longer than its row ends at a whole word there, and the info
+// box shows the selected row's description whole, three lines at a time: a
+// click on it shows the next lines, after the last the first again; another
+// row starts at its first line.
+TEST_F(SelectCampaign, ALongDescriptionIsReadWholeInTheInfoBox) {
+  std::string long_text;
+  for (std::int32_t k = 1; k <= 12; ++k)
+    long_text += "Sentence number " + std::to_string(k) + " of a description that goes on and on. ";
+  long_text.pop_back();
+  ref<CAMPAIGN> first = flagged(false, false, false);
+  first->set_description(long_text);
+  put_campaign(s, "a_long.cgn", first);
+  put_campaign(s, "b_short.cgn", flagged(false, false, false));
+  const auto info_ink = [&] {
+    const plat::Rect r = dialog().info_description_rect();
+    std::int32_t white = 0;
+    for (std::int32_t y = r.top; y < r.bottom; ++y)
+      for (std::int32_t x = r.left; x < r.right; ++x) white += s.pixel(x, y) == 0xFFFFFF;
+    return white;
+  };
+  std::vector<std::string> lines;
+  std::vector<std::int32_t> offsets;
+  show({[&](plat::HeadlessHost& h) {
+          lines = dialog().description_lines(1);
+          EXPECT_GT(info_ink(), 0);
+          s.screenshot("select_campaign_long_description");
+          click(h, dialog().info_description_rect());
+        },
+        [&](plat::HeadlessHost& h) {
+          offsets.push_back(dialog().description_line_offset());
+          s.screenshot("select_campaign_long_description_next");
+          for (std::size_t k = 1; k < (lines.size() - 1) / 3; ++k) click(h, dialog().info_description_rect());
+        },
+        [&](plat::HeadlessHost& h) {
+          offsets.push_back(dialog().description_line_offset());
+          click(h, dialog().info_description_rect());
+        },
+        [&](plat::HeadlessHost& h) {
+          offsets.push_back(dialog().description_line_offset());
+          click(h, dialog().highlight_box_rect(2));
+        },
+        [&](plat::HeadlessHost& h) {
+          offsets.push_back(dialog().description_line_offset());
+          // The short description fits: a click changes nothing.
+          EXPECT_EQ(dialog().description_lines(2), std::vector<std::string>{"About the war"});
+          click(h, dialog().info_description_rect());
+        },
+        [&](plat::HeadlessHost& h) {
+          offsets.push_back(dialog().description_line_offset());
+          click(h, dialog().cancel_button_rect());
+        }});
+  ASSERT_GT(lines.size(), 6u);
+  // Every word of the description is on some line, in order, none cut.
+  std::string joined;
+  for (const std::string& line : lines) joined += (joined.empty() ? "" : " ") + line;
+  EXPECT_EQ(joined, long_text);
+  const std::int32_t last_page = static_cast<std::int32_t>((lines.size() - 1) / 3 * 3);
+  EXPECT_EQ(offsets, (std::vector<std::int32_t>{3, last_page, 0, 0, 0}));
 }
 
 }  // namespace

@@ -108,11 +108,13 @@ std::vector<FaceSpec> face_catalogue() {
                {small(430 - 110, 390 - 58, "Close"), small(430 + 10, 390 - 58, "Honours")}, {}, {}});
   f.push_back({"properties_dialog_2.bmp", 860, 390, "Properties", {small(430 - 50, 390 - 58, "Close")}, {}, {}});
   // The research lines at the lower left reach up to the buttons' row:
-  // their captions go under them.
-  std::vector<FaceButton> purchase_buttons = three_big(920, 650 - 68, "Purchase", "Production", "Close");
+  // their captions go under them. The level lines' box ends 269 below the
+  // middle and the buttons start 68 above the bottom edge, so the face is
+  // tall enough for the box to stay clear of the Production button.
+  std::vector<FaceButton> purchase_buttons = three_big(920, 690 - 68, "Purchase", "Production", "Close");
   for (FaceButton& b : purchase_buttons) b.caption_below = true;
-  f.push_back({"purchase_unit_dialog.bmp", 920, 650, "Purchase Units", purchase_buttons,
-               {{460 - 420, 325 - 224, 175, 307}, {460 - 223, 325 - 224, 175, 222}, {460 + 210, 325 - 273, 230, 373}}, {}});
+  f.push_back({"purchase_unit_dialog.bmp", 920, 690, "Purchase Units", purchase_buttons,
+               {{460 - 420, 345 - 224, 175, 307}, {460 - 223, 345 - 224, 175, 222}, {460 + 210, 345 - 273, 230, 373}}, {}});
   f.push_back({"rename_dialog.bmp", 360, 170, "Rename", {small(180 - 110, 170 - 58, "Rename"), small(180 + 10, 170 - 58, "Cancel")},
                {{18, 58, 324, 21}}, {}});
   // The graph areas are plain dark wells: the dialog finds graph parts under
@@ -131,8 +133,12 @@ std::vector<FaceSpec> face_catalogue() {
                {{28, 73, 813, 281}, {148, 372, 693, 19}}, {}});
   f.push_back({"script_dialog.bmp", 860, 490, "Scripts", {{430 - 109, 490 - 80, 218, bh, "Close"}},
                {{25, 73, 158, 321}, {231, 73, 565, 321}}, {}});
-  // The information lines are right-aligned up to x 975: the well ends past them.
-  f.push_back({"select_campaign_dialog.bmp", 1000, 520, "Select Campaign", two_big(1000, 520 - 88, "OK", "Cancel"),
+  // The information lines are right-aligned up to x 975: the well ends past
+  // them. Its three lines reach down to the buttons' row, so the captions go
+  // under the buttons.
+  std::vector<FaceButton> campaign_buttons = two_big(1000, 520 - 88, "OK", "Cancel");
+  for (FaceButton& b : campaign_buttons) b.caption_below = true;
+  f.push_back({"select_campaign_dialog.bmp", 1000, 520, "Select Campaign", campaign_buttons,
                {{22, 73, 920, 281}, {27, 374, 962, 45}}, {}});
   // Settings: video modes at y 86-213, tool tips switch at 280, sound at 375.
   f.push_back({"settings_dialog.bmp", 440, 540, "Settings", {{220 - 109, 540 - 87, 218, bh, "Close"}}, {}, {}, false,

@@ -497,13 +497,15 @@ void InterfacePainter::paint_icons(const std::string& folder) {
   ie.fill_polygon({{2, 8}, {0, 3}, {3, 3}, {5, 8}}, Rgb{200, 190, 150});
   ie.write_bmp(folder + "/interceptor_escort.bmp");
 
-  // Industry marker (keyed, at most 50 x 18): factory with chimneys.
-  Image ind(30, 16);
-  ind.fill_rect(0, 8, 30, 8, Rgb{200, 184, 140});
-  ind.fill_polygon({{0, 8}, {0, 3}, {7, 8}, {7, 3}, {14, 8}}, Rgb{200, 184, 140});
-  ind.fill_rect(18, 1, 4, 7, Rgb{160, 150, 120});
-  ind.fill_rect(24, 3, 4, 5, Rgb{160, 150, 120});
-  for (int i = 0; i < 4; ++i) ind.fill_rect(3 + i * 7, 11, 3, 3, Rgb{250, 220, 110});
+  // Industry marker (keyed): factory with chimneys. The game draws it 5
+  // pixels below the top of the 19-pixel info bar, so it is at most 13 high
+  // to stay above the bar's bottom frame.
+  Image ind(30, 12);
+  ind.fill_rect(0, 6, 30, 6, Rgb{200, 184, 140});
+  ind.fill_polygon({{0, 6}, {0, 2}, {7, 6}, {7, 2}, {14, 6}}, Rgb{200, 184, 140});
+  ind.fill_rect(18, 0, 4, 6, Rgb{160, 150, 120});
+  ind.fill_rect(24, 2, 4, 4, Rgb{160, 150, 120});
+  for (int i = 0; i < 4; ++i) ind.fill_rect(3 + i * 7, 8, 3, 2, Rgb{250, 220, 110});
   ind.write_bmp(folder + "/industry.bmp");
 }
 
