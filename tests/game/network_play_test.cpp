@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <thread>
 
 #include "common/core/linked_list.hpp"
@@ -602,40 +603,30 @@ TEST_F(NetworkHost, JoiningProcess) {
   EXPECT_TRUE(w().show_main_screen());
 }
 
-// The campaign as both programs hold it, for comparing across processes.
-// Which way a counter faces is each viewer's own (it follows what that side
-// sees) and is left out.
-std::size_t campaign_digest(const ref<CAMPAIGN>& held) {
-  const ref<CAMPAIGN> campaign = deep_twin(held);
-  const auto& units = *campaign->unit_map();
-  for (std::int32_t y = 0; y < units.height(); ++y)
-    for (std::int32_t x = 0; x < units.width(); ++x)
-      if (const ref<UNIT>& unit = units.item_at(x, y)) unit->set_edge_id(unit->edge_id() & ~(8 | 32));
-  return std::hash<std::string>{}(store_bytes(campaign));
-}
-
 constexpr int network_turns = 3;
 
 void NetworkHost::play_turns(std::vector<std::size_t>& sent, std::vector<std::size_t>& received,
                              const std::function<void(char, std::size_t)>& tell) {
   const auto last_box = [this] { return boxes.empty() ? std::string() : boxes.back().line; };
+  // Under fog of war each side faces its counters by what it sees, so the
+  // facing is compared only when there is no fog.
+  const auto held_digest = [this] {
+    return campaign_digest(w().game()->campaign(), !w().game()->options()->fog_of_war());
+  };
   for (int step = 1; step <= 2 * network_turns; ++step) {
     SCOPED_TRACE(step);
     if (!w().playing_replay) {
       w().post_command(15);
       ASSERT_TRUE(run_for([&] { return w().playing_replay || !w().initialized(); }, 120s));
       ASSERT_TRUE(w().initialized()) << last_box();
-      sent.push_back(campaign_digest(w().game()->campaign()));
+      sent.push_back(held_digest());
       tell('S', sent.back());
     } else {
       ASSERT_TRUE(run_for([&] { return (!w().playing_replay && w().network_started()) || !w().initialized(); },
                           180s));
       ASSERT_TRUE(w().initialized()) << last_box();
-      // The campaign as it arrived, before this side's turn began on it: the
-      // take-over's automatic save.
-      const auto arrived = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(autosave_path()));
-      ASSERT_TRUE(arrived);
-      received.push_back(campaign_digest(arrived->campaign()));
+      // The campaign this side's turn starts on, the take-over done.
+      received.push_back(held_digest());
       tell('R', received.back());
     }
   }
@@ -643,13 +634,24 @@ void NetworkHost::play_turns(std::vector<std::size_t>& sent, std::vector<std::si
 
 // A shipped campaign between two programs: each side ends three turns and
 // takes over three of the other's. After every hand-over the campaign the
-// sender holds and the one the receiver took over, as it arrived, are the
-// same bytes.
-class ShippedNetworkGame : public NetworkHost, public ::testing::WithParamInterface<const char*> {};
+// sender holds and the one the receiver's turn starts on are the same
+// bytes; without fog of war the counters' facing is the same too.
+struct SHIPPED_GAME {
+  const char* campaign;
+  bool fog_of_war;
+};
+
+void PrintTo(const SHIPPED_GAME& game, std::ostream* out) {
+  *out << game.campaign << (game.fog_of_war ? "" : " without fog of war");
+}
+
+class ShippedNetworkGame : public NetworkHost, public ::testing::WithParamInterface<SHIPPED_GAME> {};
 
 TEST_P(ShippedNetworkGame, ThreeTurnsEachWayKeepBothCampaignsEqual) {
   if (std::getenv("QV7_NETWORK_JOIN_PORT")) GTEST_SKIP() << "the joining process runs the joining test only";
-  const std::string campaign = GetParam();
+  const std::string campaign = GetParam().campaign;
+  // The host's options, which the joining side takes with the game.
+  s.set_setting("#FOG_OF_WAR=", GetParam().fog_of_war ? "1" : "0");
   for (const char* other : {"duel.cgn", "Training 1939.cgn", "Europe 1939.cgn"})
     if (campaign + ".cgn" != other) std::filesystem::remove(s.folder().host() + "/Campaigns/" + other);
   const std::string digests = s.folder().host() + "/joiner_digests.txt";
@@ -679,9 +681,11 @@ TEST_P(ShippedNetworkGame, ThreeTurnsEachWayKeepBothCampaignsEqual) {
   EXPECT_EQ(sent.size(), static_cast<std::size_t>(network_turns));
 }
 
-INSTANTIATE_TEST_SUITE_P(Network, ShippedNetworkGame, ::testing::Values("Training 1939", "Europe 1939"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param).substr(0, std::string(info.param).find(' '));
+INSTANTIATE_TEST_SUITE_P(Network, ShippedNetworkGame,
+                         ::testing::Values(SHIPPED_GAME{"Training 1939", false}, SHIPPED_GAME{"Europe 1939", true}),
+                         [](const ::testing::TestParamInfo<SHIPPED_GAME>& info) {
+                           const std::string name = info.param.campaign;
+                           return name.substr(0, name.find(' ')) + (info.param.fog_of_war ? "" : "WithoutFog");
                          });
 
 TEST_F(NetworkHost, JoiningProcessPlaysThreeTurns) {
