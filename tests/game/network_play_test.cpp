@@ -16,10 +16,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <random>
 #include <ostream>
 #include <thread>
 
 #include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
 #include "common/core/time.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
@@ -28,6 +31,7 @@
 #include "common/model/options.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/saved_game.hpp"
+#include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
@@ -52,6 +56,7 @@
 #include "tests/game/set_up_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/campaign_tables.hpp"
+#include "tests/support/random_damage.hpp"
 
 namespace qv7::test {
 namespace {
@@ -467,6 +472,93 @@ TEST_F(NetworkHost, ATurnIsTakenOverOnACampaignWhoseSidesTouch) {
   ASSERT_TRUE(run_for([&] { return (!w().playing_replay && w().network_started()) || !w().initialized(); }, 10s));
   EXPECT_TRUE(w().initialized()) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
   EXPECT_TRUE(w().game()->land_connection_map());
+}
+
+// The received message handler under seeded random damage. The seeds are
+// what once ended the receiving program (records on an empty tile, a
+// placement without its unit, a declaration of war by country 0; turns
+// whose campaign lacks its map centre, names a missing weather zone or
+// holds tile pictures 0, -1 and -5) and sound messages; each is sent as it
+// is, then damaged for QV7_FUZZ_SECONDS (a few seconds by default). Each
+// message is taken, or ends network play with a box; none ends the program.
+TEST_F(NetworkHost, FuzzedMessagesAreTakenOrRefusedNeverEndingTheProgram) {
+  put_campaign(s, "duel.cgn", touching_duel_campaign());
+  close_game_dialogs = true;
+  // A host waiting for the joined side's moves and turn.
+  ref<SAVED_GAME> turn;
+  const auto waiting_host = [&] {
+    if (w().initialized() && w().connection()) return;
+    peer.close();
+    host_and_join();
+    handshake();
+    turn = end_host_turn();
+  };
+  waiting_host();
+  ASSERT_TRUE(turn);
+  // As the joining side sends its finished turn: the host moves next.
+  turn->campaign()->set_axis_turn(true);
+  turn->options()->set_axis_ai(true);
+  const auto records = [](std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t country_id) {
+    auto r = std::make_shared<REPLAY_STRUCT>();
+    r->make(new_map_position(x, y), new_map_position(x, y), 0, 0, type, country_id, nullptr, nullptr);
+    auto list = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
+    list->extend(r);
+    return store_bytes(list);
+  };
+  const auto spoilt_turn = [&](const std::function<void(CAMPAIGN&)>& spoil) {
+    const ref<SAVED_GAME> spoilt = deep_twin(turn);
+    spoil(*spoilt->campaign());
+    return store_bytes(spoilt);
+  };
+  const std::int32_t zones = turn->campaign()->weather_zone_list()->count();
+  // Each seed, and whether it ends network play.
+  const std::vector<std::pair<std::string, bool>> seeds{
+      {records(4, 4, 4, 1), true},
+      {records(13, 4, 4, 1), true},
+      {records(11, 2, 2, 0), true},
+      {records(8, 2, 2, 1), false},
+      {spoilt_turn([](CAMPAIGN& c) { c.set_center_position(nullptr); }), true},
+      {spoilt_turn([&](CAMPAIGN& c) { c.weather_map()->put_at(zones + 1, 3, 3); }), true},
+      {spoilt_turn([](CAMPAIGN& c) { c.weather_map()->put_at(-1, 3, 3); }), true},
+      {spoilt_turn([](CAMPAIGN& c) { c.tile_map()->item_at(1, 1)->set_index(0); }), true},
+      {spoilt_turn([](CAMPAIGN& c) { c.tile_map()->item_at(1, 1)->set_index(-1); }), true},
+      {spoilt_turn([](CAMPAIGN& c) { c.tile_map()->item_at(1, 1)->set_index(-5); }), true},
+      {store_bytes(std::make_shared<game::TEXT_MESSAGE>("Bob:  hi")), false},
+      {store_bytes(turn), false},
+  };
+  const char* configured = std::getenv("QV7_FUZZ_SECONDS");
+  const auto fuzz_time = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(configured ? std::atof(configured) : 5.0));
+  std::size_t sent = 0;
+  // Sends one message; expected: whether it must end network play.
+  const auto send_case = [&](const std::string& bytes, std::optional<bool> ends) {
+    SCOPED_TRACE("message " + std::to_string(sent));
+    waiting_host();
+    ASSERT_TRUE(w().connection());
+    boxes.clear();
+    // A chat line after the message shows when the message has been handled.
+    const std::string mark = "Bob:  after " + std::to_string(sent++);
+    try {
+      peer.send_message(bytes);
+      send(std::make_shared<game::TEXT_MESSAGE>(mark));
+    } catch (const plat::NetError&) {
+    }
+    ASSERT_TRUE(run_for([&] { return !w().initialized() || last_chat_line() == mark; }, 20s));
+    if (ends) { EXPECT_EQ(!w().initialized(), *ends); }
+    if (!w().initialized()) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].title, text("#ERROR="));
+      EXPECT_TRUE(w().show_main_screen());
+    }
+  };
+  for (const auto& [bytes, ends] : seeds) ASSERT_NO_FATAL_FAILURE(send_case(bytes, ends));
+  std::mt19937 random(61);
+  const auto fuzz_end = std::chrono::steady_clock::now() + fuzz_time;
+  do {
+    ASSERT_NO_FATAL_FAILURE(send_case(randomly_damaged(seeds[random() % seeds.size()].first, random), std::nullopt));
+  } while (std::chrono::steady_clock::now() < fuzz_end);
+  std::printf("fuzzed messages: %zu\n", sent);
+  EXPECT_EQ(s.folder().read("ERROR/errorlog.txt"), "");
 }
 
 // A peer that sends its frames a byte at a time never holds the window:
