@@ -165,6 +165,24 @@ TEST(NetworkMessages, ReplayListsMustFitTheCampaign) {
   EXPECT_THROW(game::checked_network_game(network_game(list_of({record(99, 0, 0)}))), FAILURE);
 }
 
+// The spoilt game is refused from a file and from a peer with its fault
+// named; so is a sound e-mail game whose replay would play on the spoilt
+// campaign.
+void expect_refused(const ref<SAVED_GAME>& spoilt, const ref<SAVED_GAME>& email, const std::string& fault) {
+  EXPECT_NE(game::saved_game_fault(*spoilt, false).find(fault), std::string::npos)
+      << game::saved_game_fault(*spoilt, false);
+  try {
+    game::checked_network_game(spoilt);
+    ADD_FAILURE() << "taken";
+  } catch (const FAILURE& failure) {
+    const std::string text = failure.what();
+    EXPECT_TRUE(text.find("cannot be played") != std::string::npos && text.find(fault) != std::string::npos) << text;
+  }
+  email->set_last_campaign(spoilt->campaign());
+  const std::string earlier = game::saved_game_fault(*email, false);
+  EXPECT_TRUE(earlier.rfind("an earlier campaign: ", 0) == 0 && earlier.find(fault) != std::string::npos) << earlier;
+}
+
 // What the game start, the map drawing and the computer's turn read without
 // a check of their own: each spoiled game is refused whether it comes from a
 // file or from a peer, with the fault named.
@@ -192,18 +210,7 @@ TEST(NetworkMessages, AGameThatCannotStartOrDrawIsRefusedWithItsFault) {
     SCOPED_TRACE(fault);
     const ref<SAVED_GAME> game = network_game();
     spoil(*game->campaign());
-    EXPECT_NE(game::saved_game_fault(*game, false).find(fault), std::string::npos)
-        << game::saved_game_fault(*game, false);
-    try {
-      game::checked_network_game(game);
-      ADD_FAILURE() << "taken";
-    } catch (const FAILURE& failure) {
-      EXPECT_NE(std::string(failure.what()).find("cannot be played"), std::string::npos) << failure.what();
-    }
-    // The campaign an e-mail turn's records play on is held to the same.
-    const ref<SAVED_GAME> email = network_game();
-    email->set_last_campaign(game->campaign());
-    EXPECT_FALSE(game::saved_game_playable(*email, false));
+    expect_refused(game, network_game(), fault);
   }
 }
 
@@ -239,17 +246,7 @@ TEST(NetworkMessages, AGameThatBreaksACampaignInvariantIsRefusedWithItsFault) {
     SCOPED_TRACE(fault);
     const ref<SAVED_GAME> game = game_with_units();
     spoil(*game->campaign());
-    EXPECT_NE(game::saved_game_fault(*game, false).find(fault), std::string::npos)
-        << game::saved_game_fault(*game, false);
-    try {
-      game::checked_network_game(game);
-      ADD_FAILURE() << "taken";
-    } catch (const FAILURE& failure) {
-      EXPECT_NE(std::string(failure.what()).find(fault), std::string::npos) << failure.what();
-    }
-    const ref<SAVED_GAME> email = game_with_units();
-    email->set_last_campaign(game->campaign());
-    EXPECT_NE(game::saved_game_fault(*email, false).find("an earlier campaign: "), std::string::npos);
+    expect_refused(game, game_with_units(), fault);
   }
 }
 
