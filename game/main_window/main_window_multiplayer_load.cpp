@@ -185,6 +185,11 @@ void MAIN_WINDOW::play_email_replay(const ref<SAVED_GAME>& saved) {
     verify_mirror_status_of_unit_map();
   });
   center_map_on_map_position(must(must(game_->campaign()).center_position()), false);
+  // This turn's file carries on what the loaded one held: the campaign the
+  // game began from, for the other side's check of it, and the campaign as
+  // this turn starts, which the other side's replay of this turn plays on.
+  original_campaign_ = deep_twin(saved->original_campaign());
+  last_campaign_ = deep_twin(game_->campaign());
   last_unit_position_selected = std::make_shared<MAP_POSITION>();
   last_unit_position_selected->make(0, 0);
   unit_movement_list = std::make_shared<EDGES>();

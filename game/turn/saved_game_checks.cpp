@@ -15,6 +15,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/weather.hpp"
+#include "common/rules/campaign_consistency.hpp"
 #include "game/multiplayer/received_objects.hpp"
 
 namespace qv7::game {
@@ -84,7 +85,10 @@ std::string campaign_fault_unguarded(const CAMPAIGN& campaign) {
   if (!tiles || tiles->width() < 2 || tiles->height() < 2) return "a map smaller than 2 x 2";
   const ref<MAP_POSITION>& centre = campaign.center_position();
   if (!centre || !tiles->valid_position(centre->x(), centre->y())) return "no map centre on the map";
-  return layers_fault(campaign, tiles->width(), tiles->height());
+  if (std::string fault = layers_fault(campaign, tiles->width(), tiles->height()); !fault.empty()) return fault;
+  // The invariants every turn keeps: countries, owners and units as the
+  // rules and the computer's turn read them.
+  return CAMPAIGN_CONSISTENCY::first_fault(campaign);
 }
 
 }  // namespace

@@ -11,12 +11,15 @@
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/core/time.hpp"
+#include "common/core/array.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/network_client_dialog.hpp"
@@ -162,6 +165,24 @@ TEST(NetworkMessages, ReplayListsMustFitTheCampaign) {
   EXPECT_THROW(game::checked_network_game(network_game(list_of({record(99, 0, 0)}))), FAILURE);
 }
 
+// The spoilt game is refused from a file and from a peer with its fault
+// named; so is a sound e-mail game whose replay would play on the spoilt
+// campaign.
+void expect_refused(const ref<SAVED_GAME>& spoilt, const ref<SAVED_GAME>& email, const std::string& fault) {
+  EXPECT_NE(game::saved_game_fault(*spoilt, false).find(fault), std::string::npos)
+      << game::saved_game_fault(*spoilt, false);
+  try {
+    game::checked_network_game(spoilt);
+    ADD_FAILURE() << "taken";
+  } catch (const FAILURE& failure) {
+    const std::string text = failure.what();
+    EXPECT_TRUE(text.find("cannot be played") != std::string::npos && text.find(fault) != std::string::npos) << text;
+  }
+  email->set_last_campaign(spoilt->campaign());
+  const std::string earlier = game::saved_game_fault(*email, false);
+  EXPECT_TRUE(earlier.rfind("an earlier campaign: ", 0) == 0 && earlier.find(fault) != std::string::npos) << earlier;
+}
+
 // What the game start, the map drawing and the computer's turn read without
 // a check of their own: each spoiled game is refused whether it comes from a
 // file or from a peer, with the fault named.
@@ -189,18 +210,43 @@ TEST(NetworkMessages, AGameThatCannotStartOrDrawIsRefusedWithItsFault) {
     SCOPED_TRACE(fault);
     const ref<SAVED_GAME> game = network_game();
     spoil(*game->campaign());
-    EXPECT_NE(game::saved_game_fault(*game, false).find(fault), std::string::npos)
-        << game::saved_game_fault(*game, false);
-    try {
-      game::checked_network_game(game);
-      ADD_FAILURE() << "taken";
-    } catch (const FAILURE& failure) {
-      EXPECT_NE(std::string(failure.what()).find("cannot be played"), std::string::npos) << failure.what();
-    }
-    // The campaign an e-mail turn's records play on is held to the same.
-    const ref<SAVED_GAME> email = network_game();
-    email->set_last_campaign(game->campaign());
-    EXPECT_FALSE(game::saved_game_playable(*email, false));
+    expect_refused(game, network_game(), fault);
+  }
+}
+
+// A game whose campaign breaks a rule every turn keeps (the consistency
+// check the turns run) is refused the same way, from a file or a peer, with
+// the broken rule named; so is an e-mail game whose earlier campaign does.
+TEST(NetworkMessages, AGameThatBreaksACampaignInvariantIsRefusedWithItsFault) {
+  const auto game_with_units = [] {
+    CampaignBuilder b(6, 4);
+    b.land(0, 0, 2, 3, 1).land(3, 0, 4, 3, 2);  // column 5 is sea
+    b.side(1, 1).side(2, 2);
+    b.unit(1, 1, 1, 1, 10);
+    const ref<SAVED_GAME> game = network_game();
+    game->set_campaign(with_pictures(b.campaign()));
+    return game;
+  };
+  EXPECT_EQ(game::saved_game_fault(*game_with_units(), false), "");
+  const auto unit = [](CAMPAIGN& c) { return c.unit_map()->item_at(1, 1); };
+  const std::vector<std::pair<const char*, std::function<void(CAMPAIGN&)>>> breakers{
+      {"unit country 0", [&](CAMPAIGN& c) { unit(c)->set_country_id(0); }},
+      {"strength 99", [&](CAMPAIGN& c) { unit(c)->set_strength(99); }},
+      {"land unit on water",
+       [&](CAMPAIGN& c) {
+         c.unit_map()->put_at(unit(c), 5, 1);
+         c.unit_map()->put_at(nullptr, 1, 1);
+       }},
+      {"unit in two places", [&](CAMPAIGN& c) { c.unit_map()->put_at(unit(c), 2, 2); }},
+      {"tile owner 46", [](CAMPAIGN& c) { c.tile_map()->item_at(0, 2)->set_country_id(46); }},
+      {"country missing", [](CAMPAIGN& c) { c.country_array()->put(nullptr, 7); }},
+      {"negative MPP", [](CAMPAIGN& c) { c.country_array()->item(2)->set_mpp(-5); }},
+  };
+  for (const auto& [fault, spoil] : breakers) {
+    SCOPED_TRACE(fault);
+    const ref<SAVED_GAME> game = game_with_units();
+    spoil(*game->campaign());
+    expect_refused(game, game_with_units(), fault);
   }
 }
 

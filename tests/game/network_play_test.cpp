@@ -16,9 +16,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <random>
+#include <ostream>
 #include <thread>
 
 #include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
 #include "common/core/time.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
@@ -27,6 +31,7 @@
 #include "common/model/options.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/saved_game.hpp"
+#include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
@@ -51,6 +56,7 @@
 #include "tests/game/set_up_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/campaign_tables.hpp"
+#include "tests/support/random_damage.hpp"
 
 namespace qv7::test {
 namespace {
@@ -468,6 +474,93 @@ TEST_F(NetworkHost, ATurnIsTakenOverOnACampaignWhoseSidesTouch) {
   EXPECT_TRUE(w().game()->land_connection_map());
 }
 
+// The received message handler under seeded random damage. The seeds are
+// what once ended the receiving program (records on an empty tile, a
+// placement without its unit, a declaration of war by country 0; turns
+// whose campaign lacks its map centre, names a missing weather zone or
+// holds tile pictures 0, -1 and -5) and sound messages; each is sent as it
+// is, then damaged for QV7_FUZZ_SECONDS (a few seconds by default). Each
+// message is taken, or ends network play with a box; none ends the program.
+TEST_F(NetworkHost, FuzzedMessagesAreTakenOrRefusedNeverEndingTheProgram) {
+  put_campaign(s, "duel.cgn", touching_duel_campaign());
+  close_game_dialogs = true;
+  // A host waiting for the joined side's moves and turn.
+  ref<SAVED_GAME> turn;
+  const auto waiting_host = [&] {
+    if (w().initialized() && w().connection()) return;
+    peer.close();
+    host_and_join();
+    handshake();
+    turn = end_host_turn();
+  };
+  waiting_host();
+  ASSERT_TRUE(turn);
+  // As the joining side sends its finished turn: the host moves next.
+  turn->campaign()->set_axis_turn(true);
+  turn->options()->set_axis_ai(true);
+  const auto records = [](std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t country_id) {
+    auto r = std::make_shared<REPLAY_STRUCT>();
+    r->make(new_map_position(x, y), new_map_position(x, y), 0, 0, type, country_id, nullptr, nullptr);
+    auto list = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
+    list->extend(r);
+    return store_bytes(list);
+  };
+  const auto spoilt_turn = [&](const std::function<void(CAMPAIGN&)>& spoil) {
+    const ref<SAVED_GAME> spoilt = deep_twin(turn);
+    spoil(*spoilt->campaign());
+    return store_bytes(spoilt);
+  };
+  const std::int32_t zones = turn->campaign()->weather_zone_list()->count();
+  // Each seed, and whether it ends network play.
+  const std::vector<std::pair<std::string, bool>> seeds{
+      {records(4, 4, 4, 1), true},
+      {records(13, 4, 4, 1), true},
+      {records(11, 2, 2, 0), true},
+      {records(8, 2, 2, 1), false},
+      {spoilt_turn([](CAMPAIGN& c) { c.set_center_position(nullptr); }), true},
+      {spoilt_turn([&](CAMPAIGN& c) { c.weather_map()->put_at(zones + 1, 3, 3); }), true},
+      {spoilt_turn([](CAMPAIGN& c) { c.weather_map()->put_at(-1, 3, 3); }), true},
+      {spoilt_turn([](CAMPAIGN& c) { c.tile_map()->item_at(1, 1)->set_index(0); }), true},
+      {spoilt_turn([](CAMPAIGN& c) { c.tile_map()->item_at(1, 1)->set_index(-1); }), true},
+      {spoilt_turn([](CAMPAIGN& c) { c.tile_map()->item_at(1, 1)->set_index(-5); }), true},
+      {store_bytes(std::make_shared<game::TEXT_MESSAGE>("Bob:  hi")), false},
+      {store_bytes(turn), false},
+  };
+  const char* configured = std::getenv("QV7_FUZZ_SECONDS");
+  const auto fuzz_time = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(configured ? std::atof(configured) : 5.0));
+  std::size_t sent = 0;
+  // Sends one message; expected: whether it must end network play.
+  const auto send_case = [&](const std::string& bytes, std::optional<bool> ends) {
+    SCOPED_TRACE("message " + std::to_string(sent));
+    waiting_host();
+    ASSERT_TRUE(w().connection());
+    boxes.clear();
+    // A chat line after the message shows when the message has been handled.
+    const std::string mark = "Bob:  after " + std::to_string(sent++);
+    try {
+      peer.send_message(bytes);
+      send(std::make_shared<game::TEXT_MESSAGE>(mark));
+    } catch (const plat::NetError&) {
+    }
+    ASSERT_TRUE(run_for([&] { return !w().initialized() || last_chat_line() == mark; }, 20s));
+    if (ends) { EXPECT_EQ(!w().initialized(), *ends); }
+    if (!w().initialized()) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].title, text("#ERROR="));
+      EXPECT_TRUE(w().show_main_screen());
+    }
+  };
+  for (const auto& [bytes, ends] : seeds) ASSERT_NO_FATAL_FAILURE(send_case(bytes, ends));
+  std::mt19937 random(61);
+  const auto fuzz_end = std::chrono::steady_clock::now() + fuzz_time;
+  do {
+    ASSERT_NO_FATAL_FAILURE(send_case(randomly_damaged(seeds[random() % seeds.size()].first, random), std::nullopt));
+  } while (std::chrono::steady_clock::now() < fuzz_end);
+  std::printf("fuzzed messages: %zu\n", sent);
+  EXPECT_EQ(s.folder().read("ERROR/errorlog.txt"), "");
+}
+
 // A peer that sends its frames a byte at a time never holds the window:
 // the loop keeps turning while the bytes come and the line shows once
 // whole. One that connects and sends nothing is let go at the handshake.
@@ -602,40 +695,30 @@ TEST_F(NetworkHost, JoiningProcess) {
   EXPECT_TRUE(w().show_main_screen());
 }
 
-// The campaign as both programs hold it, for comparing across processes.
-// Which way a counter faces is each viewer's own (it follows what that side
-// sees) and is left out.
-std::size_t campaign_digest(const ref<CAMPAIGN>& held) {
-  const ref<CAMPAIGN> campaign = deep_twin(held);
-  const auto& units = *campaign->unit_map();
-  for (std::int32_t y = 0; y < units.height(); ++y)
-    for (std::int32_t x = 0; x < units.width(); ++x)
-      if (const ref<UNIT>& unit = units.item_at(x, y)) unit->set_edge_id(unit->edge_id() & ~(8 | 32));
-  return std::hash<std::string>{}(store_bytes(campaign));
-}
-
 constexpr int network_turns = 3;
 
 void NetworkHost::play_turns(std::vector<std::size_t>& sent, std::vector<std::size_t>& received,
                              const std::function<void(char, std::size_t)>& tell) {
   const auto last_box = [this] { return boxes.empty() ? std::string() : boxes.back().line; };
+  // Under fog of war each side faces its counters by what it sees, so the
+  // facing is compared only when there is no fog.
+  const auto held_digest = [this] {
+    return campaign_digest(w().game()->campaign(), !w().game()->options()->fog_of_war());
+  };
   for (int step = 1; step <= 2 * network_turns; ++step) {
     SCOPED_TRACE(step);
     if (!w().playing_replay) {
       w().post_command(15);
       ASSERT_TRUE(run_for([&] { return w().playing_replay || !w().initialized(); }, 120s));
       ASSERT_TRUE(w().initialized()) << last_box();
-      sent.push_back(campaign_digest(w().game()->campaign()));
+      sent.push_back(held_digest());
       tell('S', sent.back());
     } else {
       ASSERT_TRUE(run_for([&] { return (!w().playing_replay && w().network_started()) || !w().initialized(); },
                           180s));
       ASSERT_TRUE(w().initialized()) << last_box();
-      // The campaign as it arrived, before this side's turn began on it: the
-      // take-over's automatic save.
-      const auto arrived = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(autosave_path()));
-      ASSERT_TRUE(arrived);
-      received.push_back(campaign_digest(arrived->campaign()));
+      // The campaign this side's turn starts on, the take-over done.
+      received.push_back(held_digest());
       tell('R', received.back());
     }
   }
@@ -643,13 +726,24 @@ void NetworkHost::play_turns(std::vector<std::size_t>& sent, std::vector<std::si
 
 // A shipped campaign between two programs: each side ends three turns and
 // takes over three of the other's. After every hand-over the campaign the
-// sender holds and the one the receiver took over, as it arrived, are the
-// same bytes.
-class ShippedNetworkGame : public NetworkHost, public ::testing::WithParamInterface<const char*> {};
+// sender holds and the one the receiver's turn starts on are the same
+// bytes; without fog of war the counters' facing is the same too.
+struct SHIPPED_GAME {
+  const char* campaign;
+  bool fog_of_war;
+};
+
+void PrintTo(const SHIPPED_GAME& game, std::ostream* out) {
+  *out << game.campaign << (game.fog_of_war ? "" : " without fog of war");
+}
+
+class ShippedNetworkGame : public NetworkHost, public ::testing::WithParamInterface<SHIPPED_GAME> {};
 
 TEST_P(ShippedNetworkGame, ThreeTurnsEachWayKeepBothCampaignsEqual) {
   if (std::getenv("QV7_NETWORK_JOIN_PORT")) GTEST_SKIP() << "the joining process runs the joining test only";
-  const std::string campaign = GetParam();
+  const std::string campaign = GetParam().campaign;
+  // The host's options, which the joining side takes with the game.
+  s.set_setting("#FOG_OF_WAR=", GetParam().fog_of_war ? "1" : "0");
   for (const char* other : {"duel.cgn", "Training 1939.cgn", "Europe 1939.cgn"})
     if (campaign + ".cgn" != other) std::filesystem::remove(s.folder().host() + "/Campaigns/" + other);
   const std::string digests = s.folder().host() + "/joiner_digests.txt";
@@ -679,9 +773,11 @@ TEST_P(ShippedNetworkGame, ThreeTurnsEachWayKeepBothCampaignsEqual) {
   EXPECT_EQ(sent.size(), static_cast<std::size_t>(network_turns));
 }
 
-INSTANTIATE_TEST_SUITE_P(Network, ShippedNetworkGame, ::testing::Values("Training 1939", "Europe 1939"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param).substr(0, std::string(info.param).find(' '));
+INSTANTIATE_TEST_SUITE_P(Network, ShippedNetworkGame,
+                         ::testing::Values(SHIPPED_GAME{"Training 1939", false}, SHIPPED_GAME{"Europe 1939", true}),
+                         [](const ::testing::TestParamInfo<SHIPPED_GAME>& info) {
+                           const std::string name = info.param.campaign;
+                           return name.substr(0, name.find(' ')) + (info.param.fog_of_war ? "" : "WithoutFog");
                          });
 
 TEST_F(NetworkHost, JoiningProcessPlaysThreeTurns) {

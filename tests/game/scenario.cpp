@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "common/core/once.hpp"
+#include "common/game_rules/game.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/core/screen_info.hpp"
 #include "platform/fs/fs.hpp"
@@ -51,6 +52,11 @@ void RECORDING_WINDOW::write_saved_game(const ref<SAVED_GAME>& snapshot, const s
                                         const std::string& name) {
   MAIN_WINDOW::write_saved_game(snapshot, folder, name);
   if (saved_game_hook) saved_game_hook(folder + "\\" + name);
+}
+
+void RECORDING_WINDOW::verify_mirror_status_of_unit_map() {
+  MAIN_WINDOW::verify_mirror_status_of_unit_map();
+  if (playing_replay && game()) replayed_campaign = game()->campaign();
 }
 
 bool RECORDING_WINDOW::mouse_on_tile(std::int32_t x, std::int32_t y) {

@@ -53,6 +53,10 @@ class RECORDING_WINDOW : public game::MAIN_WINDOW {
   // path in the program's form) right after the file is written, before the
   // turn goes on.
   std::function<void(const std::string&)> saved_game_hook;
+  // The campaign of the last replay that faced the counters: the copy an
+  // e-mail load plays the other side's moves on, which the game drops after.
+  void verify_mirror_status_of_unit_map() override;
+  ref<CAMPAIGN> replayed_campaign;
 
   std::map<int, int> ticks;        // timer id -> ticks
   std::map<int, std::vector<std::uint64_t>> tick_times;  // timer id -> clock at each tick

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "common/core/map.hpp"
@@ -56,6 +57,17 @@ ref<CAMPAIGN> with_pictures(const ref<CAMPAIGN>& campaign) {
   give_picture(campaign->resource_map());
   give_picture(campaign->unit_map());
   return campaign;
+}
+
+std::size_t campaign_digest(const ref<CAMPAIGN>& held, bool with_facing) {
+  const ref<CAMPAIGN> campaign = with_facing ? held : deep_twin(held);
+  if (!with_facing) {
+    const auto& units = *campaign->unit_map();
+    for (std::int32_t y = 0; y < units.height(); ++y)
+      for (std::int32_t x = 0; x < units.width(); ++x)
+        if (const ref<UNIT>& unit = units.item_at(x, y)) unit->set_edge_id(unit->edge_id() & ~(8 | 32));
+  }
+  return std::hash<std::string>{}(store_bytes(campaign));
 }
 
 void put_campaign(SCENARIO& s, const std::string& file, const ref<CAMPAIGN>& campaign) {

@@ -3,6 +3,7 @@
 // scenario's campaigns folder, and dialogs driven by steps that run one by
 // one whenever the loop waits for the player.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,6 +32,10 @@ ref<CAMPAIGN> touching_duel_campaign();
 // Gives every map object without a picture the first cell of its sheet,
 // so that a game can draw the campaign; answers the campaign.
 ref<CAMPAIGN> with_pictures(const ref<CAMPAIGN>& campaign);
+// The campaign's stored bytes as a number, for comparing the campaigns two
+// players hold. Which way a counter faces follows what its viewer sees
+// under fog of war: with_facing off leaves it out.
+std::size_t campaign_digest(const ref<CAMPAIGN>& campaign, bool with_facing);
 // Stores the campaign as "Campaigns/<file>" of the scenario's folder.
 void put_campaign(SCENARIO& s, const std::string& file, const ref<CAMPAIGN>& campaign);
 // The campaign's folder "_<name>" with a "campaign.ini" of these lines.
