@@ -30,6 +30,8 @@ class CampaignFilesFixture : public MapDisplayFixture {
   // 0..4 for country 2, a capital at (0, 0), a city at (2, 2), a port at
   // (4, 2), countries 1 and 2 on opposite sides.
   static ref<CAMPAIGN> scripted_campaign();
+  // A script the checks refuse: a block closed that was never opened.
+  static constexpr const char* unbalanced_script = "}\n";
 };
 
 }  // namespace qv7::test

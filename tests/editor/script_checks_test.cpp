@@ -22,7 +22,6 @@ const std::string kGarrison =
     "#GOAL_POSITION= 2,2\n#DATE= 1939/9/1\n#FRIENDLY_POSITION= 2,3\n#VARIABLE_CONDITION= 5 [1] [50] [0]\n"
     "#TACTICAL_CONDITION= 4,2 [2]\n#ACTIVATE_POSITION= 4,3 [0, 3] [1, 5] [1]\n"
     "#CANCEL_POSITION= 4,3 [0, 3] [1, 5] [2]\n}\n";
-const std::string kInvalid = "}\n";
 
 class ScriptChecks : public CampaignFilesFixture {
  protected:
@@ -43,7 +42,7 @@ class ScriptChecks : public CampaignFilesFixture {
 
 TEST_F(ScriptChecks, TheAiCheckCompilesInIndexOrderAndStopsAtTheFirstInvalidFile) {
   temp.write(ai_script("garrison.txt"), kGarrison);
-  temp.write(ai_script("amphibious.txt"), kInvalid);
+  temp.write(ai_script("amphibious.txt"), CampaignFilesFixture::unbalanced_script);
   for (std::int32_t i = 4; i <= 10; ++i) ai().put(5, i);
   EXPECT_FALSE(window->ai_script_integrity_verified());
   EXPECT_EQ(campaign->master_garrison_event_list()->count(), 1);
@@ -95,7 +94,7 @@ TEST_F(ScriptChecks, TheWipeOutsVisitEveryFile) {
   EXPECT_EQ(ai().item(10), stamp_of(ai_script("research.txt")));
   EXPECT_EQ(campaign->master_garrison_event_list()->count(), 1);
 
-  temp.write(event_script("popup.txt"), kInvalid);
+  temp.write(event_script("popup.txt"), CampaignFilesFixture::unbalanced_script);
   window->reload_and_wipe_out_problem_event_scripts();
   EXPECT_EQ(events().item(15), 0);
   EXPECT_NE(events().item(14), 0);

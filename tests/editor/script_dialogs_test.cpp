@@ -33,7 +33,6 @@ std::string garrison(const std::string& country) {
          "#TACTICAL_CONDITION= 4,2 [2]\n#ACTIVATE_POSITION= 4,3 [0, 3] [1, 5] [1]\n"
          "#CANCEL_POSITION= 4,3 [0, 3] [1, 5] [2]\n}\n";
 }
-const std::string kInvalid = "}\n";
 const std::string kPopup =
     "{\n#NAME= The war begins\n#POPUP= War.\n#FLAG= 1\n#TYPE= 1\n#AI= 0\n#COUNTRY_ID= 1\n#TRIGGER= 100\n"
     "#DATE= 1939/09/03\n}\n";
@@ -97,10 +96,10 @@ TEST_F(ScriptDialogs, TheActivationCheckFollowsTheStampTable) {
   // 0 unchanged (its file is now invalid, but equal stamps pass unread);
   // 1 stored 0; 3 changed and failing; 4 changed and passing; 7 missing;
   // 10 present only under another letter case.
-  temp.write(ai_script("garrison.txt"), kInvalid);
+  temp.write(ai_script("garrison.txt"), CampaignFilesFixture::unbalanced_script);
   set_time(ai_script("garrison.txt"), 5000);
   ai().put(0, 1);
-  write_ai("amphibious.txt", kInvalid, 7000);
+  write_ai("amphibious.txt", CampaignFilesFixture::unbalanced_script, 7000);
   set_time(ai_script("transport.txt"), 8000);
   remove_ai("fleet.txt");
   const std::int32_t research_stamp = ai().item(10);
@@ -153,7 +152,7 @@ TEST_F(ScriptDialogs, UpdateComparesStampsAndItsBoxesStartNoCheck) {
                 // The transport file changes meanwhile: only an activation
                 // check would compile it.
                 set_time(ai_script("transport.txt"), 9000);
-                write_ai("garrison.txt", kInvalid, 6500);
+                write_ai("garrison.txt", CampaignFilesFixture::unbalanced_script, 6500);
                 select_and_click(0, editor::SCRIPT_DIALOG::update_id);
                 ASSERT_EQ(boxes.size(), 1u);
                 EXPECT_EQ(boxes[0].caption, text("#EDITOR_TITLE="));
@@ -195,7 +194,7 @@ TEST_F(ScriptDialogs, UpdateComparesStampsAndItsBoxesStartNoCheck) {
 TEST_F(ScriptDialogs, UpdateAllChecksEveryFileAndOneRowRefreshSpeaksForItsRow) {
   open_fall();
   ASSERT_TRUE(window->ai_script_integrity_verified());
-  write_ai("fortification.txt", kInvalid, 4000);
+  write_ai("fortification.txt", CampaignFilesFixture::unbalanced_script, 4000);
   remove_ai("fleet.txt");
   write_ai("garrison.txt", garrison("2"), 4100);
   ai().put(4100, 0);  // unchanged, yet Update All checks and compiles it
@@ -278,7 +277,7 @@ TEST_F(ScriptDialogs, TheEventDialogListsItsSixteenScriptsAndCompilesThem) {
               },
               [&] {
                 // A broken victory script, shown as a person sees it.
-                temp.write(event_script("victory.txt"), kInvalid);
+                temp.write(event_script("victory.txt"), CampaignFilesFixture::unbalanced_script);
                 for (plat::Window* child : events.children()) {
                   if (child->control_id() == editor::SCRIPT_DIALOG::update_all_id) events.notify(*child, 0);
                 }

@@ -10,6 +10,7 @@
 #include "platform/audio/sound_device.hpp"
 #include "platform/audio/sound_error.hpp"
 #include "platform/audio/wave_file.hpp"
+#include "tests/support/little_endian.hpp"
 #include "tests/support/random_damage.hpp"
 
 namespace {
@@ -18,13 +19,8 @@ namespace fs = std::filesystem;
 using plat::SoundBuffer;
 using plat::SoundDevice;
 
-void put32(std::string& s, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-void put16(std::string& s, std::uint16_t v) {
-  s.push_back(static_cast<char>(v & 0xFF));
-  s.push_back(static_cast<char>(v >> 8));
-}
+using qv7::test::put16;
+using qv7::test::put32;
 
 // A mono 8-bit wave of `frames` frames at `rate`, every sample at `level`.
 std::string wave_bytes(std::uint32_t rate, std::uint32_t frames, std::uint8_t level = 200) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/gfx/bitmap.hpp"
+#include "tests/support/little_endian.hpp"
 #include "tests/support/random_damage.hpp"
 
 namespace {
@@ -23,13 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 using plat::Bitmap;
 
-void put32(std::string& s, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-void put16(std::string& s, std::uint16_t v) {
-  s.push_back(static_cast<char>(v & 0xFF));
-  s.push_back(static_cast<char>(v >> 8));
-}
+using qv7::test::put16;
+using qv7::test::put32;
 
 // An uncoded BMP of 1 bit (black and white palette) or 24 bits per pixel
 // whose header claims width x height and whose file holds `rows` rows, the

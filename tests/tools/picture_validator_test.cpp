@@ -15,15 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/built_program_folder.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path program_folder() {
-  if (const char* env = std::getenv("QV7_PROGRAM_DIR")) return env;
-  // The test program lives in <build>/tests; the build writes <build>/program.
-  return fs::canonical("/proc/self/exe").parent_path().parent_path() / "program";
-}
 
 struct Bmp {
   int width = 0, height = 0, bits = 0;
@@ -153,11 +149,11 @@ void check_sheets(const fs::path& folder, const Sheet* sheets, std::size_t count
 }
 
 TEST(PictureValidator, MapSheetsHaveTheirCellGridsAndColourKey) {
-  check_sheets(program_folder() / "Bitmaps", bitmap_sheets, std::size(bitmap_sheets));
+  check_sheets(qv7::test::built_program_folder() / "Bitmaps", bitmap_sheets, std::size(bitmap_sheets));
 }
 
 TEST(PictureValidator, InterfaceSheetsHaveTheirCellGrids) {
-  check_sheets(program_folder() / "Interface", interface_sheets, std::size(interface_sheets));
+  check_sheets(qv7::test::built_program_folder() / "Interface", interface_sheets, std::size(interface_sheets));
 }
 
 TEST(PictureValidator, GridCheckCatchesWrongSheets) {
@@ -179,8 +175,8 @@ TEST(PictureValidator, MirroredSheetsAreExactMirrors) {
       {"flag_sprites.bmp", "flag_sprites_mirrored.bmp"}};
   for (auto [normal, mirrored] : pairs) {
     std::string e1, e2;
-    auto a = read_bmp(program_folder() / "Bitmaps" / normal, e1);
-    auto b = read_bmp(program_folder() / "Bitmaps" / mirrored, e2);
+    auto a = read_bmp(qv7::test::built_program_folder() / "Bitmaps" / normal, e1);
+    auto b = read_bmp(qv7::test::built_program_folder() / "Bitmaps" / mirrored, e2);
     ASSERT_TRUE(a && b) << normal << ": " << e1 << " " << mirrored << ": " << e2;
     ASSERT_EQ(a->width, b->width);
     ASSERT_EQ(a->height, b->height);
@@ -197,8 +193,8 @@ TEST(PictureValidator, LightSheetsMatchTheirNormalSheets) {
   for (const char* name : {"tile_sprites.bmp", "river_sprites.bmp", "terrain_sprites.bmp", "resource_sprites.bmp",
                            "weather_border_sprites.bmp"}) {
     std::string e1, e2;
-    auto a = read_bmp(program_folder() / "Bitmaps" / name, e1);
-    auto b = read_bmp(program_folder() / "Bitmaps" / (std::string("light_") + name), e2);
+    auto a = read_bmp(qv7::test::built_program_folder() / "Bitmaps" / name, e1);
+    auto b = read_bmp(qv7::test::built_program_folder() / "Bitmaps" / (std::string("light_") + name), e2);
     ASSERT_TRUE(a && b) << name;
     ASSERT_EQ(a->width, b->width) << name;
     ASSERT_EQ(a->height, b->height) << name;
@@ -212,7 +208,7 @@ TEST(PictureValidator, LightSheetsMatchTheirNormalSheets) {
 // paints every position, so a gap would show the surface below.
 TEST(PictureValidator, GroundTilesFillTheirDiamond) {
   std::string e;
-  auto t = read_bmp(program_folder() / "Bitmaps" / "tile_sprites.bmp", e);
+  auto t = read_bmp(qv7::test::built_program_folder() / "Bitmaps" / "tile_sprites.bmp", e);
   ASSERT_TRUE(t) << e;
   int cols = t->width / 128, cells = cols * (t->height / 64);
   for (int c = 0; c < cells; ++c) {
@@ -325,7 +321,7 @@ const Single interface_singles[] = {
 TEST(PictureValidator, InterfacePicturesHaveUsableSizes) {
   for (const Single& s : interface_singles) {
     std::string e;
-    auto b = read_bmp(program_folder() / "Interface" / s.file, e);
+    auto b = read_bmp(qv7::test::built_program_folder() / "Interface" / s.file, e);
     if (!b) {
       ADD_FAILURE() << s.file << ": " << e;
       continue;
@@ -345,7 +341,7 @@ TEST(PictureValidator, OpaquePicturesNeverUseTheColourKey) {
         name.find("info_bar") == std::string::npos)
       continue;
     std::string e;
-    auto b = read_bmp(program_folder() / "Interface" / s.file, e);
+    auto b = read_bmp(qv7::test::built_program_folder() / "Interface" / s.file, e);
     ASSERT_TRUE(b) << s.file << ": " << e;
     std::size_t keyed = 0;
     for (std::uint32_t p : b->pixels) keyed += p == key;
@@ -371,7 +367,7 @@ TEST(PictureValidator, GraphAreasAvoidTheGraphColours) {
                         {"losses_dialog.bmp", 31, 99, 870, 258}};
   for (const Area& a : areas) {
     std::string e;
-    auto b = read_bmp(program_folder() / "Interface" / a.file, e);
+    auto b = read_bmp(qv7::test::built_program_folder() / "Interface" / a.file, e);
     ASSERT_TRUE(b) << a.file << ": " << e;
     ASSERT_TRUE(b->width >= a.right && b->height >= a.bottom) << a.file;
     int hits = 0;
@@ -388,11 +384,11 @@ TEST(PictureValidator, LowerBoxesFitTheirWindowWidth) {
   const std::pair<const char*, int> sizes[] = {{"1024x768", 1024}, {"1280x1024", 1280}, {"1600x1200", 1600}};
   for (const char* side : {"AXIS", "ALLIED"}) {
     std::string e;
-    auto date = read_bmp(program_folder() / "Interface" / (std::string("date_mini_map_box_") + side + ".bmp"), e);
+    auto date = read_bmp(qv7::test::built_program_folder() / "Interface" / (std::string("date_mini_map_box_") + side + ".bmp"), e);
     ASSERT_TRUE(date) << e;
     for (auto [size, width] : sizes) {
-      auto unit = read_bmp(program_folder() / "Interface" / (std::string("unit_box_") + size + "_" + side + ".bmp"), e);
-      auto res = read_bmp(program_folder() / "Interface" / (std::string("resource_box_") + size + "_" + side + ".bmp"), e);
+      auto unit = read_bmp(qv7::test::built_program_folder() / "Interface" / (std::string("unit_box_") + size + "_" + side + ".bmp"), e);
+      auto res = read_bmp(qv7::test::built_program_folder() / "Interface" / (std::string("resource_box_") + size + "_" + side + ".bmp"), e);
       ASSERT_TRUE(unit && res) << size << " " << side << ": " << e;
       EXPECT_LE(unit->width + date->width + res->width, width) << size << " " << side;
       // Unit texts reach x 377 of the unit box, resource texts x 338 of its box.

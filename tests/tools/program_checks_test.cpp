@@ -13,16 +13,12 @@
 #include "common/data/application_text.hpp"
 #include "common/data/campaign_settings_text.hpp"
 #include "tools/validate/support_check.hpp"
+#include "tests/support/built_program_folder.hpp"
 
 namespace qv7::tools {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path program_folder() {
-  if (const char* env = std::getenv("QV7_PROGRAM_DIR")) return env;
-  return fs::canonical("/proc/self/exe").parent_path().parent_path() / "program";
-}
 
 std::vector<std::string> list(const char* name) { return read_list(fs::path(QV7_DATA_FOLDER) / "lists" / name); }
 
@@ -37,7 +33,7 @@ TEST(GameLists, MatchTheDataLists) {
 }
 
 TEST(GameStartUp, AcceptsTheProgramFolder) {
-  const fs::path folder = program_folder();
+  const fs::path folder = qv7::test::built_program_folder();
   if (!fs::is_directory(folder / "Bitmaps")) GTEST_SKIP() << "no complete program folder at " << folder;
   APPLICATION_SUPPORT_FILE_INFO files;
   EXPECT_TRUE(files.support_files_exist(folder.string() + "/")) << files.last_support_file_error_string();

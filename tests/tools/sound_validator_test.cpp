@@ -13,14 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/built_program_folder.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path program_folder() {
-  if (const char* env = std::getenv("QV7_PROGRAM_DIR")) return env;
-  return fs::canonical("/proc/self/exe").parent_path().parent_path() / "program";
-}
 
 struct WaveInfo {
   int channels = 0, rate = 0, bits = 0;
@@ -100,7 +97,7 @@ TEST(SoundValidator, ListHasEightyNineSounds) { EXPECT_EQ(std::size(sounds), 89u
 
 TEST(SoundValidator, EverySoundIsPcm16AndEndsWithinItsWait) {
   for (const Expected& e : sounds) {
-    std::ifstream f(program_folder() / "Sound" / e.file, std::ios::binary);
+    std::ifstream f(qv7::test::built_program_folder() / "Sound" / e.file, std::ios::binary);
     if (!f) {
       ADD_FAILURE() << e.file << " missing";
       continue;
@@ -123,7 +120,7 @@ TEST(SoundValidator, EverySoundIsPcm16AndEndsWithinItsWait) {
 }
 
 TEST(SoundValidator, CreditsMusicLastsThroughTheCredits) {
-  std::ifstream f(program_folder() / "Sound" / "credits.wav", std::ios::binary);
+  std::ifstream f(qv7::test::built_program_folder() / "Sound" / "credits.wav", std::ios::binary);
   std::vector<std::uint8_t> d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   WaveInfo info;
   ASSERT_EQ(parse_wave(d, info), "");
