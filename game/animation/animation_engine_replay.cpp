@@ -12,12 +12,15 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/animation/animation_engine.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
 #include "game/multiplayer/received_objects.hpp"
@@ -27,6 +30,9 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
 
 const MAP_POSITION& position_of(const ref<MAP_POSITION>& p) { return must(p); }
 
@@ -80,7 +86,8 @@ void ANIMATION_ENGINE::play_replay_record(std::size_t index) {
       const ref<UNIT>& unit = must(game_->campaign()->unit_map())
                                   .item_at(record.start_position()->x(), record.start_position()->y());
       const auto* paratroops = dynamic_cast<const PARATROOPS*>(unit.get());
-      if (unit && (unit->id() == 7 || unit->id() == 8 || (paratroops && paratroops->prepared())))
+      if (unit &&
+          (unit->id() == U::air_fleet_id || unit->id() == U::bombers_id || (paratroops && paratroops->prepared())))
         play_flight(index);
       else
         play_path_move(record);
@@ -124,7 +131,7 @@ bool ANIMATION_ENGINE::replay_shown() const { return !(debug_animation_ && playi
 bool ANIMATION_ENGINE::replay_hidden(const MAP_POSITION& position) const {
   const GAME& rules = must(game_);
   return must(rules.options()).fog_of_war() &&
-         must(rules.campaign()->ai_fog_of_war_map()).item_at(position.x(), position.y()) == 1;
+         must(rules.campaign()->ai_fog_of_war_map()).item_at(position.x(), position.y()) == FOG::fog_hidden;
 }
 
 bool ANIMATION_ENGINE::near_view_edge(const MAP_POSITION& position) {
@@ -167,8 +174,9 @@ void ANIMATION_ENGINE::refresh_map() {
 }
 
 void ANIMATION_ENGINE::reveal_on(const ref<MAP<std::int32_t>>& fog_map, const MAP_POSITION& position) {
-  if (!must(game_->options()).fog_of_war() || must(fog_map).item_at(position.x(), position.y()) != 1) return;
-  fog_map->put_at(2, position.x(), position.y());
+  if (!must(game_->options()).fog_of_war() || must(fog_map).item_at(position.x(), position.y()) != FOG::fog_hidden)
+    return;
+  fog_map->put_at(FOG::fog_spotted, position.x(), position.y());
   if (!replay_shown()) return;
   draw_map_layers_on_map_surface();
   draw_map_to_screen();
@@ -204,7 +212,8 @@ void ANIMATION_ENGINE::play_strength_gain(const REPLAY_STRUCT& record) {
   UNIT& unit = must(game_->campaign()->unit_map()->item_at(start.x(), start.y()));
   // Only a unit in full view is brought into view; a merely revealed one
   // gains its strength unseen.
-  if (!game_->options()->fog_of_war() || game_->campaign()->ai_fog_of_war_map()->item_at(start.x(), start.y()) == 3) {
+  if (!game_->options()->fog_of_war() ||
+      game_->campaign()->ai_fog_of_war_map()->item_at(start.x(), start.y()) == FOG::fog_revealed) {
     bring_into_view(start);
     highlight_position(start);
   }
@@ -273,7 +282,7 @@ void ANIMATION_ENGINE::play_placement(const REPLAY_STRUCT& record) {
 std::int32_t ANIMATION_ENGINE::unit_country_block(const UNIT& unit) const {
   const std::int32_t id = unit.country_id();
   if (id >= 1 && id <= 6) return id;
-  return game_->campaign()->country(id).alignment() == 2 ? 7 : 8;
+  return game_->campaign()->country(id).alignment() == ALIGN::allied_alignment ? 7 : 8;
 }
 
 std::string ANIMATION_ENGINE::unit_type_name(const UNIT& unit) { return unit_names()->item(unit.id()); }

@@ -19,6 +19,7 @@
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/transport.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/animation/animation_engine.hpp"
 #include "game/sound/sound.hpp"
@@ -26,6 +27,7 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
 
 ref<POSITION_LIST> two_positions(const ref<MAP_POSITION>& a, const ref<MAP_POSITION>& b) {
   auto list = std::make_shared<POSITION_LIST>();
@@ -36,7 +38,8 @@ ref<POSITION_LIST> two_positions(const ref<MAP_POSITION>& a, const ref<MAP_POSIT
 
 bool motorized_picture(const UNIT& unit) {
   const std::int32_t id = unit.id();
-  return ((id == 1 || id == 2 || id == 3) && unit.auxilary_level_2() > 0) || (id == 5 && unit.auxilary_level_1() > 0);
+  return ((id == U::corps_id || id == U::army_id || id == U::engineers_id) && unit.auxilary_level_2() > 0) ||
+         (id == U::rockets_id && unit.auxilary_level_1() > 0);
 }
 
 }  // namespace
@@ -91,8 +94,9 @@ void ANIMATION_ENGINE::play_path_move(const REPLAY_STRUCT& record) {
   // The tiles crossed are those of the path the unit travelled.
   if (dynamic_cast<LAND_UNIT*>(&mover) != nullptr) animate_tile_control_update_after_land_unit_move(path);
 
-  if (mover.id() == 15) mover.set_action_points(1);
-  else if (mover.id() == 14) mover.set_action_points(rules.has_resource(end_ref) ? 1 : 0);
+  if (mover.id() == U::amphibious_transport_id) mover.set_action_points(1);
+  else if (mover.id() == U::transport_id)
+    mover.set_action_points(rules.has_resource(end_ref) ? 1 : 0);
   else mover.set_action_points(0);
   if (auto* land = dynamic_cast<LAND_UNIT*>(&mover)) land->set_entrenchment(0);
   if (auto* transport = dynamic_cast<TRANSPORT*>(&mover)) transport->set_moved(true);
@@ -121,8 +125,9 @@ void ANIMATION_ENGINE::play_flight(std::size_t index) {
   const bool shown = replay_shown();
   auto flight_sound = [&] {
     if (!shown || !sound_effects_ || !sound_) return;
-    if (flier.id() == 7) sound_->play_air_fleet_movement_sound(flier);
-    else if (flier.id() == 8) sound_->play_bomber_movement_sound(flier);
+    if (flier.id() == U::air_fleet_id) sound_->play_air_fleet_movement_sound(flier);
+    else if (flier.id() == U::bombers_id)
+      sound_->play_bomber_movement_sound(flier);
     else if (paratroops && paratroops->prepared()) sound_->play_paratroops_transport_sound();
     else sound_->play_operational_movement_sound();
   };
@@ -228,7 +233,7 @@ void ANIMATION_ENGINE::play_flight(std::size_t index) {
   if (replay_visible(end) && landed && shown && sound_effects_ && sound_) sound_->play_paratroops_deployment_sound();
   flier.set_action_points(paratroops != nullptr ? 1 : 0);
   if (auto* land = dynamic_cast<LAND_UNIT*>(&flier)) land->set_entrenchment(0);
-  if (record.type() == 4 && (flier.id() == 7 || flier.id() == 8)) {
+  if (record.type() == 4 && (flier.id() == U::air_fleet_id || flier.id() == U::bombers_id)) {
     animate_spotted_enemy_units(end);
     animate_spotted_enemy_resources(end);
   }
