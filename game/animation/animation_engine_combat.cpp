@@ -17,6 +17,7 @@
 #include "common/model/losses_struct.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/resource_id_constants.hpp"
@@ -35,6 +36,7 @@ using U = UNIT_ID_CONSTANTS;
 using TYPE = TYPE_ID_CONSTANTS;
 using RES = RESOURCE_ID_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 bool bombarding(const UNIT& unit) {
   const std::int32_t id = unit.id();
@@ -157,7 +159,9 @@ void ANIMATION_ENGINE::animate_unit_combat_and_tile_control_update(const MAP_POS
       }
       rules.calculate_and_update_actual_combat_losses_and_values(attacker_at, target_at, surprise,
                                                                   moved_before_attack, ignore_entrenchment);
-      const std::int32_t type = interception ? 2 : escort ? 3 : 0;
+      const std::int32_t type = interception ? REPLAY::interception_record
+                                : escort     ? REPLAY::escorted_interception_record
+                                             : REPLAY::attack_record;
       record(attacker_at, target_at, a.strength(), defender ? defender->strength() : must(resource).strength(), type);
       a1 = a.strength();
       a.set_strength(a0);
@@ -181,7 +185,7 @@ void ANIMATION_ENGINE::animate_unit_combat_and_tile_control_update(const MAP_POS
         const TARGET_OFF_MAP off(rules, defender, target_at);
         rules.calculate_and_update_actual_combat_losses_and_values(attacker_at, target_at, surprise,
                                                                     moved_before_attack, ignore_entrenchment);
-        record(attacker_at, target_at, a.strength(), resource->strength(), 0);
+        record(attacker_at, target_at, a.strength(), resource->strength(), REPLAY::attack_record);
         a1 = a.strength();
         a.set_strength(a0);
       }
@@ -193,7 +197,7 @@ void ANIMATION_ENGINE::animate_unit_combat_and_tile_control_update(const MAP_POS
         draw_map_to_screen();
       }
       if (!rules.random_boolean((a.level() + 1) * 10)) {
-        record(nullptr, nullptr, a1, defender->strength(), 0);
+        record(nullptr, nullptr, a1, defender->strength(), REPLAY::attack_record);
       } else {
         if (shown) {
           GLIM_DELAY::delay(500);
@@ -203,7 +207,7 @@ void ANIMATION_ENGINE::animate_unit_combat_and_tile_control_update(const MAP_POS
         }
         rules.calculate_and_update_actual_combat_losses_and_values(attacker_at, target_at, surprise,
                                                                     moved_before_attack, ignore_entrenchment);
-        record(nullptr, nullptr, a1, defender->strength(), 0);
+        record(nullptr, nullptr, a1, defender->strength(), REPLAY::attack_record);
         a.set_strength(a0);
         sound_step(defender->id() == U::sub_id ? -1 : defender->id());
         if (defender->strength() == 0) destroyed(defender, target_at, true);

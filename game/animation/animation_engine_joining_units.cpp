@@ -20,6 +20,7 @@
 #include "common/model/naval_loop_struct.hpp"
 #include "common/model/options.hpp"
 #include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
@@ -39,6 +40,7 @@ namespace {
 using RES = RESOURCE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using U = UNIT_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 constexpr std::int32_t land_type = TYPE_ID_CONSTANTS::land_type_id;
 constexpr std::int32_t naval_type = TYPE_ID_CONSTANTS::water_type_id;
@@ -87,7 +89,8 @@ void ANIMATION_ENGINE::record_placement(const ref<UNIT>& unit, const MAP_POSITIO
   const OPTIONS& options = must(game_->options());
   if (!options.email() && !options.network()) return;
   auto record = std::make_shared<REPLAY_STRUCT>();
-  record->make(new_map_position(position.x(), position.y()), nullptr, 0, 0, 13, 0, nullptr, deep_twin(unit));
+  record->make(new_map_position(position.x(), position.y()), nullptr, 0, 0, REPLAY::placement_record, 0, nullptr,
+               deep_twin(unit));
   replay_list()->extend(record);
 }
 

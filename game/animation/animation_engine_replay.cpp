@@ -17,6 +17,7 @@
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
@@ -33,6 +34,7 @@ namespace {
 using U = UNIT_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 const MAP_POSITION& position_of(const ref<MAP_POSITION>& p) { return must(p); }
 
@@ -75,14 +77,26 @@ void ANIMATION_ENGINE::play_replay_record(std::size_t index) {
   const std::int32_t type = record.type();
   // Kinds that act on a tile need it; a follow-up that no main record took
   // carries nothing to play.
-  if (type <= 10 && type != 8 && type != 7 && (!record.start_position() || !record.end_position())) return;
-  if ((type == 7 || type == 8 || type == 13) && !record.start_position()) return;
+  if (type <= REPLAY::amphibious_embarkation_record && type != REPLAY::strength_gain_record &&
+      type != REPLAY::disband_record && (!record.start_position() || !record.end_position()))
+    return;
+  if ((type == REPLAY::disband_record || type == REPLAY::strength_gain_record || type == REPLAY::placement_record) &&
+      !record.start_position())
+    return;
   switch (type) {
-    case 0: play_attack(index); break;
-    case 1: play_submarine_dive(record); break;
-    case 2: play_interception(index); break;
-    case 3: play_escorted_interception(index); break;
-    case 4: {
+    case REPLAY::attack_record:
+      play_attack(index);
+      break;
+    case REPLAY::submarine_dive_record:
+      play_submarine_dive(record);
+      break;
+    case REPLAY::interception_record:
+      play_interception(index);
+      break;
+    case REPLAY::escorted_interception_record:
+      play_escorted_interception(index);
+      break;
+    case REPLAY::move_record: {
       const ref<UNIT>& unit = must(game_->campaign()->unit_map())
                                   .item_at(record.start_position()->x(), record.start_position()->y());
       const auto* paratroops = dynamic_cast<const PARATROOPS*>(unit.get());
@@ -93,15 +107,31 @@ void ANIMATION_ENGINE::play_replay_record(std::size_t index) {
         play_path_move(record);
       break;
     }
-    case 5: play_unload(index); break;
-    case 6: play_flight(index); break;
-    case 7: play_disbanding(record); break;
-    case 8: play_strength_gain(record); break;
-    case 9:
-    case 10: play_embarkation(record); break;
-    case 11: play_declaration_of_war(record); break;
-    case 12: play_country_join(record); break;
-    case 13: play_placement(record); break;
+    case REPLAY::unload_record:
+      play_unload(index);
+      break;
+    case REPLAY::operational_move_record:
+      play_flight(index);
+      break;
+    case REPLAY::disband_record:
+      play_disbanding(record);
+      break;
+    case REPLAY::strength_gain_record:
+      play_strength_gain(record);
+      break;
+    case REPLAY::transport_embarkation_record:
+    case REPLAY::amphibious_embarkation_record:
+      play_embarkation(record);
+      break;
+    case REPLAY::declaration_of_war_record:
+      play_declaration_of_war(record);
+      break;
+    case REPLAY::country_join_record:
+      play_country_join(record);
+      break;
+    case REPLAY::placement_record:
+      play_placement(record);
+      break;
     default: break;
   }
 }

@@ -14,6 +14,7 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/resource_id_constants.hpp"
@@ -30,6 +31,7 @@ using U = UNIT_ID_CONSTANTS;
 using TYPE = TYPE_ID_CONSTANTS;
 using RES = RESOURCE_ID_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 }  // namespace
 
 void ANIMATION_ENGINE::set_replayed_strength(const MAP_POSITION& position, std::int32_t strength) {
@@ -74,8 +76,9 @@ void ANIMATION_ENGINE::play_attack(std::size_t index) {
   const TILE& t = must(tile);
   const bool bombards =
       a.id() == U::rockets_id || a.id() == U::bombers_id || a.id() == U::battleship_id || a.id() == U::cruiser_id;
-  const REPLAY_STRUCT* follow_up =
-      resource && defender && bombards && resource->id() != RES::fortification_id ? follow_up_after(index, 0) : nullptr;
+  const REPLAY_STRUCT* follow_up = resource && defender && bombards && resource->id() != RES::fortification_id
+                                       ? follow_up_after(index, REPLAY::attack_record)
+                                       : nullptr;
   const bool shown = replay_shown();
 
   // The two sides' texts, as they stood before the attack, for the
@@ -92,7 +95,7 @@ void ANIMATION_ENGINE::play_attack(std::size_t index) {
 
   // The interception before an attack has shown the attacker and the cursor.
   const std::int32_t previous = index > 0 ? must(replay_snapshot_[index - 1]).type() : -1;
-  if (previous == 2 || previous == 3) {
+  if (previous == REPLAY::interception_record || previous == REPLAY::escorted_interception_record) {
     if (shown) {
       if (follow_up || !defender) draw_resource_selection_highlight_on_map_surface(end);
       else draw_unit_selection_highlight_on_map_surface(end);

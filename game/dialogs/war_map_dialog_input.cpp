@@ -8,6 +8,7 @@
 #include "common/model/country_id_constants.hpp"
 #include "common/model/options.hpp"
 #include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
@@ -20,10 +21,10 @@ namespace qv7::game {
 
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 const plat::Color white = plat::Color::rgb(255, 255, 255);
 constexpr std::int32_t answer_yes = 6;
-constexpr std::int32_t declaration_of_war_record = 11;
 
 }  // namespace
 
@@ -62,7 +63,7 @@ void WAR_MAP_DIALOG::declare_war() {
     const OPTIONS& options = must(game.options());
     if (options.email() || options.network()) {
       auto record = std::make_shared<REPLAY_STRUCT>();
-      record->make(nullptr, nullptr, 0, 0, declaration_of_war_record, id, nullptr, nullptr);
+      record->make(nullptr, nullptr, 0, 0, REPLAY::declaration_of_war_record, id, nullptr, nullptr);
       main_window.replay_list()->extend(record);
     }
     main_window.handle_declaration_of_war(id);

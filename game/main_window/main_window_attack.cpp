@@ -10,6 +10,7 @@
 #include "common/model/fog_of_war_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
@@ -25,6 +26,7 @@ using U = UNIT_ID_CONSTANTS;
 using TYPE = TYPE_ID_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
 using AIR_MODE = AIR_FLEET_MODE_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 }  // namespace
 
 void MAIN_WINDOW::splash_and_redraw(const std::string& key, std::int32_t country_id) {
@@ -84,7 +86,7 @@ bool MAIN_WINDOW::submarine_dive(const ref<MAP_POSITION>& from, const ref<MAP_PO
   draw_map_to_screen();
   if (options.email() || options.network()) {
     auto record = std::make_shared<REPLAY_STRUCT>();
-    record->make(from, target, 0, 0, 1, 0, nullptr, nullptr);
+    record->make(from, target, 0, 0, REPLAY::submarine_dive_record, 0, nullptr, nullptr);
     replay_list_->extend(record);
   }
   return true;

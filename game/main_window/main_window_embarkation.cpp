@@ -12,6 +12,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
@@ -31,6 +32,7 @@ namespace {
 using U = UNIT_ID_CONSTANTS;
 using TYPE = TYPE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 std::int32_t rounded(double value) { return static_cast<std::int32_t>(std::floor(value + 0.5)); }
 
@@ -159,7 +161,9 @@ void MAIN_WINDOW::embark_unit(const ref<UNIT>& unit, bool amphibious, std::int32
   change_cursor_to_default();
   if (options.email() || options.network()) {
     auto record = std::make_shared<REPLAY_STRUCT>();
-    record->make(from, transport_at, 0, 0, amphibious ? 10 : 9, 0, nullptr, nullptr);
+    record->make(from, transport_at, 0, 0,
+                 amphibious ? REPLAY::amphibious_embarkation_record : REPLAY::transport_embarkation_record, 0, nullptr,
+                 nullptr);
     replay_list_->extend(record);
   }
 }
@@ -186,7 +190,7 @@ void MAIN_WINDOW::disband_command() {
     draw_mpp_text_to_screen();
     if (options.email() || options.network()) {
       auto record = std::make_shared<REPLAY_STRUCT>();
-      record->make(at, nullptr, 0, 0, 7, 0, nullptr, nullptr);
+      record->make(at, nullptr, 0, 0, REPLAY::disband_record, 0, nullptr, nullptr);
       replay_list_->extend(record);
     }
     if (unit->id() != U::partisans_id && rules.build_list_has_unit_name(unit->country_id(), unit->id(), unit->name()))

@@ -9,6 +9,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
@@ -24,6 +25,7 @@ namespace qv7::game {
 
 namespace {
 using U = UNIT_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 ref<REPLAY_STRUCT> replay_record(const ref<MAP_POSITION>& start, const ref<MAP_POSITION>& end, std::int32_t value_1,
                                  std::int32_t type) {
@@ -101,7 +103,7 @@ void MAIN_WINDOW::operate_unit(int x, int y) {
   draw_mpp_text_to_screen();
   change_cursor_to_default();
   if (options.email() || options.network()) {
-    replay_list_->extend(replay_record(from, p, 0, 6));
+    replay_list_->extend(replay_record(from, p, 0, REPLAY::operational_move_record));
     if (options.network()) send_replay_list_and_autosave();
   }
 }
@@ -118,7 +120,7 @@ void MAIN_WINDOW::unload_unit(int x, int y) {
   const TRANSPORT& transport = must(std::dynamic_pointer_cast<TRANSPORT>(transport_unit));
   const ref<UNIT> landed = transport.unit();
   if (!landed) throw FAILURE("An empty transport cannot unload");
-  if (recorded) replay_list_->extend(replay_record(from, p, 0, 5));
+  if (recorded) replay_list_->extend(replay_record(from, p, 0, REPLAY::unload_record));
   change_cursot_to_wait();
   landed->set_supply(transport.id() == U::transport_id ? 5 : transport.supply() + 1);
   landed->set_strength(transport.strength());
@@ -130,7 +132,7 @@ void MAIN_WINDOW::unload_unit(int x, int y) {
       casualties = rules.random_integer(landed->strength() / 2, landed->strength() - 1);
       if (casualties >= 1) {
         landed->set_strength(casualties);
-        if (recorded) replay_list_->extend(replay_record(nullptr, nullptr, casualties, 5));
+        if (recorded) replay_list_->extend(replay_record(nullptr, nullptr, casualties, REPLAY::unload_record));
       }
     };
     if (rules.random_boolean(110 - 10 * landed->supply())) casualty_roll();

@@ -15,6 +15,7 @@
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
@@ -31,6 +32,7 @@ using U = UNIT_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
 using TYPE = TYPE_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 bool prepared_paratroops(const UNIT& unit) {
   const auto* paratroops = dynamic_cast<const PARATROOPS*>(&unit);
@@ -126,7 +128,7 @@ void MAIN_WINDOW::move_selected_unit(std::uint32_t keys, int x, int y, const ref
   const ref<MAP_POSITION> end = unit_moved_to_position;
   if (recorded) {
     auto record = std::make_shared<REPLAY_STRUCT>();
-    record->make(start, end, 0, 0, 4, 0, game_list_copy(*unit_controlled_movement_list), nullptr);
+    record->make(start, end, 0, 0, REPLAY::move_record, 0, game_list_copy(*unit_controlled_movement_list), nullptr);
     replay_list_->extend(record);
   }
   // Whether the move can still be undone, and the enemy met.
@@ -237,7 +239,7 @@ void MAIN_WINDOW::paratroop_drop(const ref<UNIT>& unit, const ref<UNIT>& contact
                                 rules.random_integer(-1, 1);
   if (options.email() || options.network()) {
     auto record = std::make_shared<REPLAY_STRUCT>();
-    record->make(nullptr, nullptr, strength, 0, 4, 0, nullptr, nullptr);
+    record->make(nullptr, nullptr, strength, 0, REPLAY::move_record, 0, nullptr, nullptr);
     replay_list_->extend(record);
   }
   rules.add_unit(unit, end);

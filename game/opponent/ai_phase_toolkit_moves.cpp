@@ -8,6 +8,7 @@
 #include "common/model/country.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/options.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
@@ -22,6 +23,7 @@ namespace qv7::game {
 namespace {
 using U = UNIT_ID_CONSTANTS;
 using RES = RESOURCE_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 constexpr std::int32_t infrastructure = 14;
 
@@ -95,7 +97,7 @@ AI_PHASE_TOOLKIT::PHASE_MOVE AI_PHASE_TOOLKIT::ordinary_phase_move(const ref<UNI
       if (!hidden) hidden = rules.adjacent_hidden_unit_position(final_position, kind, 3, 1);
     }
   }
-  play_phase_record(4, from, final_position);
+  play_phase_record(REPLAY::move_record, from, final_position);
   if (update_attachments && unit->id() != U::hq_id)
     rules.update_hq_attached_unit_list_with_new_unit_position(from, final_position, unit->country_id());
   move.surprise = hidden != nullptr;
@@ -130,7 +132,7 @@ AI_PHASE_TOOLKIT::PHASE_MOVE AI_PHASE_TOOLKIT::operational_phase_move(const ref<
   move.moved = true;
   move.operational = true;
   move.final_position = end;
-  play_phase_record(6, from, end);
+  play_phase_record(REPLAY::operational_move_record, from, end);
   COUNTRY& controller = phase_country(unit->control_id());
   controller.set_mpp(controller.mpp() - operational_move_cost(*unit));
   reduce_morale(*unit, rules.random_integer(25, 40));

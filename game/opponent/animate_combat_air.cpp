@@ -9,6 +9,7 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/plan_event.hpp"
 #include "common/model/plan_id_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/resource_id_constants.hpp"
@@ -22,6 +23,7 @@ using RES = RESOURCE_ID_CONSTANTS;
 using PLAN = PLAN_ID_CONSTANTS;
 using AIR_MODE = AIR_FLEET_MODE_CONSTANTS;
 using U = UNIT_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 }  // namespace
 
@@ -109,8 +111,8 @@ void ANIMATE_COMBAT::air_strike(const ref<UNIT>& unit, const ref<MAP_POSITION>& 
   if (!rules.has_resource(target) && defender && defender->id() == U::sub_id &&
       rules.submarine_dives_from_attack(unit, defender)) {
     auto dive = std::make_shared<REPLAY_STRUCT>();
-    dive->make(new_map_position(position->x(), position->y()), new_map_position(target->x(), target->y()), 0, 0, 1, 0,
-               nullptr, nullptr);
+    dive->make(new_map_position(position->x(), position->y()), new_map_position(target->x(), target->y()), 0, 0,
+               REPLAY::submarine_dive_record, 0, nullptr, nullptr);
     replay_list_->extend(dive);
   } else if (unit->strength() != 0 && (!defender || rules.has_unit(target))) {
     animate_unit_combat_and_tile_control_update(*position, *target, false, false, false, false, false);

@@ -11,6 +11,7 @@
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
 #include "common/model/plan_id_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
@@ -25,6 +26,7 @@ namespace {
 using TYPE = TYPE_ID_CONSTANTS;
 using PLAN = PLAN_ID_CONSTANTS;
 using U = UNIT_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 bool transport_kind(std::int32_t id) { return id == U::transport_id || id == U::amphibious_transport_id; }
 
@@ -38,7 +40,7 @@ ANIMATE_COMBAT::NAVAL_SAIL ANIMATE_COMBAT::sail(const ref<UNIT>& unit, const ref
   NAVAL_SAIL result;
   result.end = rules.calculate_shortest_unit_movement_path(unit, from, to, unit_movement_list, fog)->last();
   const ref<MAP_POSITION> hidden = hidden_enemy_next_to(*unit, result.end);
-  play_phase_record(4, from, result.end, mode);
+  play_phase_record(REPLAY::move_record, from, result.end, mode);
   if (hidden) {
     result.contact = true;
     result.hidden_attacked = surprise_contact(unit, result.end, hidden);
@@ -91,8 +93,8 @@ ref<UNIT> ANIMATE_COMBAT::naval_attack(const ref<UNIT>& unit, const ref<MAP_POSI
   if (!rules.has_resource(target) && defender && defender->id() == U::sub_id &&
       rules.submarine_dives_from_attack(unit, defender)) {
     auto dive = std::make_shared<REPLAY_STRUCT>();
-    dive->make(new_map_position(from->x(), from->y()), new_map_position(target->x(), target->y()), 0, 0, 1, 0, nullptr,
-               nullptr);
+    dive->make(new_map_position(from->x(), from->y()), new_map_position(target->x(), target->y()), 0, 0,
+               REPLAY::submarine_dive_record, 0, nullptr, nullptr);
     replay_list_->extend(dive);
   } else if (unit->strength() != 0) {
     animate_unit_combat_and_tile_control_update(*from, *target, false, moved, false, false, false);

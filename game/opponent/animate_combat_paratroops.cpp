@@ -14,6 +14,7 @@
 #include "common/model/paratroops.hpp"
 #include "common/model/plan_event.hpp"
 #include "common/model/plan_id_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/resource_id_constants.hpp"
@@ -29,6 +30,7 @@ using U = UNIT_ID_CONSTANTS;
 using RES = RESOURCE_ID_CONSTANTS;
 using PLAN = PLAN_ID_CONSTANTS;
 using IDS = COUNTRY_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 }  // namespace
 
@@ -222,7 +224,8 @@ void ANIMATE_COMBAT::play_drop(const ref<UNIT>& unit, const ref<MAP_POSITION>& f
   GAME& rules = *game_;
   CAMPAIGN& campaign = *rules.campaign();
   auto drop = std::make_shared<REPLAY_STRUCT>();
-  drop->make(new_map_position(from->x(), from->y()), new_map_position(to->x(), to->y()), 0, 0, 4, 0, nullptr, nullptr);
+  drop->make(new_map_position(from->x(), from->y()), new_map_position(to->x(), to->y()), 0, 0, REPLAY::move_record, 0,
+             nullptr, nullptr);
   replay_list_->extend(drop);
   std::int32_t landed_strength = 0;
   const bool rough = campaign.terrain_map()->item_at(to->x(), to->y()) || rules.has_resource(to);
@@ -231,7 +234,7 @@ void ANIMATE_COMBAT::play_drop(const ref<UNIT>& unit, const ref<MAP_POSITION>& f
     landed_strength = rules.random_integer(s / 2, s);
   }
   auto landing = std::make_shared<REPLAY_STRUCT>();
-  landing->make(nullptr, nullptr, landed_strength, 0, 4, 0, nullptr, nullptr);
+  landing->make(nullptr, nullptr, landed_strength, 0, REPLAY::move_record, 0, nullptr, nullptr);
   replay_list_->extend(landing);
   animate_replay_list();
   replay_list_->wipe_out();

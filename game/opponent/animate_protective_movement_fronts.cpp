@@ -12,6 +12,7 @@
 #include "common/model/plan_event.hpp"
 #include "common/model/plan_id_constants.hpp"
 #include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
@@ -25,6 +26,7 @@ using U = UNIT_ID_CONSTANTS;
 using RES = RESOURCE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using PLAN = PLAN_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 LAND_UNIT* land_unit_at(CAMPAIGN& campaign, const MAP_POSITION& position) {
   return dynamic_cast<LAND_UNIT*>(campaign.unit_map()->item_at(position.x(), position.y()).get());
@@ -151,7 +153,7 @@ void ANIMATE_PROTECTIVE_MOVEMENT::reinforce_front_by_air(const ref<MAP_POSITION>
       continue;
     show_front_move("(2): ", *unit, *at, *destination, *city);
     if (rules.edge_list_has_map_position(unit_movement_list, destination)) {
-      play_phase_record(4, at, destination);
+      play_phase_record(REPLAY::move_record, at, destination);
       rules.update_hq_attached_unit_list_with_new_unit_position(at, destination, unit->country_id());
     } else {
       operational_phase_move(unit, at, destination);

@@ -8,6 +8,7 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/options.hpp"
 #include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
@@ -25,6 +26,7 @@ using TYPE = TYPE_ID_CONSTANTS;
 using RES = RESOURCE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 bool transport_kind(std::int32_t id) { return id == 14 || id == 15; }
 
@@ -113,7 +115,7 @@ void ANIMATE_PROTECTIVE_MOVEMENT::unload_in_port(const ref<UNIT>& unit, const re
       show_phase_move("#PROTECTIVE_MOVEMENT=", "(5): ", *unit, *position, *landing,
                            place_label(*position, false));
   }
-  play_phase_record(5, position, landing);
+  play_phase_record(REPLAY::unload_record, position, landing);
 }
 
 void ANIMATE_PROTECTIVE_MOVEMENT::blocked_transports_unload() {

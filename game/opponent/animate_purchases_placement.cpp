@@ -13,6 +13,7 @@
 #include "common/model/plan_id_constants.hpp"
 #include "common/model/political_alignment_constants.hpp"
 #include "common/model/production_struct.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/resource_id_constants.hpp"
@@ -31,6 +32,7 @@ using TYPE = TYPE_ID_CONSTANTS;
 using RES = RESOURCE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using PLAN = PLAN_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 }  // namespace
 
 bool ANIMATE_PURCHASES::placing_country(const COUNTRY& country) {
@@ -115,7 +117,8 @@ bool ANIMATE_PURCHASES::place_produced_unit(const PRODUCTION_STRUCT& entry, std:
     draw_working_text_to_screen(localized_text("#PURCHASING=") + "/" + localized_text("#PLACEMENT=") + "(" +
                                 std::to_string(rule) + "): " + unit_label(*unit));
   auto record = std::make_shared<REPLAY_STRUCT>();
-  record->make(new_map_position(position->x(), position->y()), nullptr, 0, 0, 13, 0, nullptr, deep_twin(unit));
+  record->make(new_map_position(position->x(), position->y()), nullptr, 0, 0, REPLAY::placement_record, 0, nullptr,
+               deep_twin(unit));
   replay_list_->extend(record);
   animate_replay_list();
   replay_list_->wipe_out();

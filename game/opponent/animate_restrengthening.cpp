@@ -11,6 +11,7 @@
 #include "common/model/fog_of_war_constants.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/options.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/resource_id_constants.hpp"
@@ -23,6 +24,7 @@ namespace {
 using U = UNIT_ID_CONSTANTS;
 using RES = RESOURCE_ID_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 }  // namespace
 
 bool ANIMATE_RESTRENGTHENING::city_threatened(const ref<MAP_POSITION>& position) {
@@ -150,7 +152,7 @@ void ANIMATE_RESTRENGTHENING::restrengthen_at(RESTRENGTHENING_ROUTINE routine, c
   }
   unit->set_action_points(0);
   auto record = std::make_shared<REPLAY_STRUCT>();
-  record->make(new_map_position(x, y), nullptr, points, 0, 8, 0, nullptr, nullptr);
+  record->make(new_map_position(x, y), nullptr, points, 0, REPLAY::strength_gain_record, 0, nullptr, nullptr);
   replay_list_->extend(record);
   animate_replay_list();
   replay_list_->wipe_out();

@@ -13,6 +13,7 @@
 #include "common/model/plan_event.hpp"
 #include "common/model/plan_id_constants.hpp"
 #include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit_id_constants.hpp"
@@ -28,6 +29,7 @@ using TYPE = TYPE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using PLAN = PLAN_ID_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 bool serves(bool amphibious, std::int32_t plan_id) {
   return amphibious ? (plan_id == PLAN::build_up_amphibious_plan || plan_id == PLAN::build_up_amphibious_minor_plan ||
@@ -152,7 +154,7 @@ void ANIMATE_TRANSPORT::embark(const EMBARKATION_KIND& kind) {
 
 void ANIMATE_TRANSPORT::animate_amphibious_transport() {
   try {
-    embark({true, 15, 10, "(1): "});
+    embark({true, U::amphibious_transport_id, REPLAY::amphibious_embarkation_record, "(1): "});
   } catch (...) {
     rescue("animate_amphibious_transport");
   }
@@ -160,7 +162,7 @@ void ANIMATE_TRANSPORT::animate_amphibious_transport() {
 
 void ANIMATE_TRANSPORT::animate_sea_transport() {
   try {
-    embark({false, 14, 9, "(2): "});
+    embark({false, U::transport_id, REPLAY::transport_embarkation_record, "(2): "});
   } catch (...) {
     rescue("animate_sea_transport");
   }

@@ -9,6 +9,7 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/map_edge.hpp"
 #include "common/model/options.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/resource_id_constants.hpp"
 #include "common/model/unit.hpp"
@@ -21,6 +22,7 @@ namespace {
 using RES = RESOURCE_ID_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
 using U = UNIT_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 bool same_position(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
 
@@ -92,7 +94,7 @@ void ANIMATE_TRANSPORT::land_unit(const ref<UNIT>& transport, const ref<MAP_POSI
         hidden.item_at(landing->x(), landing->y()) == 1))
     draw_working_text_to_screen(localized_text("#UNLOAD=") + ": " +
                                 (fog ? unit_names()->item(transport->id()) : unit_label(*transport)));
-  play_phase_record(5, position, landing);
+  play_phase_record(REPLAY::unload_record, position, landing);
   if (carry_plan) {
     const auto& plans = campaign.plan_map();
     plans->put_at(plans->item_at(position->x(), position->y()), landing->x(), landing->y());

@@ -10,6 +10,7 @@
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
 #include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
@@ -20,6 +21,7 @@ namespace qv7::game {
 
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 std::vector<ref<MAP_POSITION>> starts_of(const NAVAL_LOOP_EVENT& e) {
   std::vector<ref<MAP_POSITION>> out;
@@ -105,7 +107,7 @@ void GAME_WINDOW::bring_back(const NAVAL_LOOP_STRUCT& traveller, const ref<MAP_P
   if (arrival && traveller.waypoint_list()) campaign.waypoint_map()->put_at(traveller.waypoint_list(), position->x(), position->y());
   if (rules.options()->email() || rules.options()->network()) {
     auto record = std::make_shared<REPLAY_STRUCT>();
-    record->make(position, nullptr, 0, 0, 13, 0, nullptr, deep_twin(unit));
+    record->make(position, nullptr, 0, 0, REPLAY::placement_record, 0, nullptr, deep_twin(unit));
     replay_list()->extend(record);
   }
 }

@@ -9,6 +9,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/resource_id_constants.hpp"
 #include "common/model/terrain_struct.hpp"
@@ -25,6 +26,7 @@ namespace {
 using FOG = FOG_OF_WAR_CONSTANTS;
 using U = UNIT_ID_CONSTANTS;
 using RES = RESOURCE_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 ref<MAP_POSITION> position_at(std::int32_t x, std::int32_t y) {
   auto p = std::make_shared<MAP_POSITION>();
@@ -85,7 +87,7 @@ void GAME_WINDOW::commit_last_unit_moved() {
       }
       if (options.email() || options.network()) {
         auto follow_up = std::make_shared<REPLAY_STRUCT>();
-        follow_up->make(nullptr, nullptr, casualties, 0, 4, 0, nullptr, nullptr);
+        follow_up->make(nullptr, nullptr, casualties, 0, REPLAY::move_record, 0, nullptr, nullptr);
         replay_list_->extend(follow_up);
         if (options.network()) {
           send_replay_list_and_autosave();

@@ -14,6 +14,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/war_entry_event.hpp"
@@ -23,6 +24,7 @@ namespace qv7::game {
 
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 }  // namespace
 
 void GAME_WINDOW::handle_country_join(std::int32_t country_id, std::int32_t alignment) {
@@ -47,7 +49,7 @@ void GAME_WINDOW::handle_country_join(std::int32_t country_id, std::int32_t alig
     const OPTIONS& options = *game()->options();
     if (!playing_replay && (options.email() || options.network())) {
       auto record = std::make_shared<REPLAY_STRUCT>();
-      record->make(nullptr, nullptr, c.alignment(), 0, 12, country_id, nullptr, nullptr);
+      record->make(nullptr, nullptr, c.alignment(), 0, REPLAY::country_join_record, country_id, nullptr, nullptr);
       replay_list()->extend(record);
     }
     if (add_units && (!playing_replay || ai_turn)) animate_and_update_unit_map_for_a_country_when_adding_units(country_id);
