@@ -13,6 +13,7 @@
 #include "common/store/object_store.hpp"
 #include "platform/dd/direct_draw.hpp"
 #include "platform/fs/fs.hpp"
+#include "platform/ui/message_box.hpp"
 #include "platform/ui/scroll_bar.hpp"
 #include "platform/ui/status_bar.hpp"
 #include "platform/win/desktop.hpp"
@@ -116,6 +117,13 @@ void MAIN_WINDOW::help_topics() {
                           *value != "..";
     if (one_file) name = *value;
   }
+  // A missing page is said on screen: the viewer would only say so on the
+  // terminal, if at all.
+  if (!plat::exists(execution_path() + name)) {
+    message_box().show(localized_text("#WARNING=") + ":  " + localized_text("#FILE_READ_ERROR=") + ": " + name + "\t",
+                       localized_text("#EDITOR_TITLE="), plat::MB_OK | plat::MB_ICONWARNING, this);
+    return;
+  }
   open_with({}, execution_path() + name);
 }
 
@@ -148,6 +156,10 @@ void MAIN_WINDOW::change_cooperative_level(std::optional<bool> full_screen_mode)
     const std::int32_t left = plat::get_system_metrics(plat::SM_CXSCREEN) / 2 - main_window_width() / 2;
     const std::int32_t top = plat::get_system_metrics(plat::SM_CYSCREEN) / 2 - main_window_height() / 2;
     move_frame(plat::Rect::xywh(left, top, main_window_width(), main_window_height()), true);
+    // The mini map keeps its place at the map area's top right corner.
+    if (initialized_ && map_window() && map_window()->exists() && map_window()->is_visible()) {
+      map_window()->move_window();
+    }
     status_bar().layout();
     if (initialized_ && !menu_checked(40030) && !menu_checked(40031)) set_scroll_bar();
     set_status_bar();

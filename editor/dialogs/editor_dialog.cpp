@@ -2,6 +2,7 @@
 
 #include "platform/gfx/brush.hpp"
 #include "platform/gfx/dc.hpp"
+#include "platform/ui/standard_dialog_frame.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "platform/win/win_constants.hpp"
 
@@ -32,18 +33,12 @@ void EDITOR_DIALOG::set_caption(const std::string& caption) {
 
 std::optional<plat::Color> EDITOR_DIALOG::background_color() const { return plat::Color::from_pixel(0xD4D0C8); }
 
-void EDITOR_DIALOG::on_paint() {
-  auto dc = client_dc();
-  const plat::Rect c = client_rect();
-  dc->fill_rect(plat::Rect{0, 0, c.right, caption_height}, plat::Brush::solid(plat::Color::from_pixel(0x0A246A)));
-  draw_ui_text(*dc, caption_, plat::Rect{6, 0, c.right, caption_height},
-               plat::DT_LEFT | plat::DT_VCENTER | plat::DT_SINGLELINE, plat::Color::from_pixel(0xFFFFFF));
-  // The dialog's raised frame.
-  const plat::Brush light = plat::Brush::solid(plat::Color::from_pixel(0xFFFFFF));
-  const plat::Brush dark = plat::Brush::solid(plat::Color::from_pixel(0x404040));
-  dc->fill_rect(plat::Rect{0, c.bottom - 1, c.right, c.bottom}, dark);
-  dc->fill_rect(plat::Rect{c.right - 1, 0, c.right, c.bottom}, dark);
-  dc->fill_rect(plat::Rect{0, caption_height, 1, c.bottom}, light);
+// A modal dialog has the close box of its system menu; like Escape it is
+// the dialog's Cancel.
+void EDITOR_DIALOG::on_paint() { plat::StandardDialogFrame::paint(*this, caption_, is_running()); }
+
+void EDITOR_DIALOG::on_left_button_down(std::uint32_t, int x, int y) {
+  if (is_running() && plat::StandardDialogFrame::close_box(*this).contains(x, y)) handle_dialog_key(plat::VK_ESCAPE);
 }
 
 }  // namespace qv7::editor

@@ -1,7 +1,7 @@
 #pragma once
 // The editor's modal dialogs: a template in dialog units with a caption
 // band drawn above the controls (the layer's windows have no frame of their
-// own).
+// own), whose close box, while the dialog runs modally, is its Cancel.
 
 #include <cstdint>
 #include <memory>
@@ -32,6 +32,8 @@ class EDITOR_DIALOG : public plat::Dialog {
   // Each dialog lays out its own controls.
   void setup_dialog() override = 0;
   void on_paint() override;
+  // The close box of a modal dialog's caption runs its Cancel, as Escape.
+  void on_left_button_down(std::uint32_t keys, int x, int y) override;
 
   // --- services shared by the data dialogs ---
   // The standard wait cursor and arrow cursor, each replacing the cursor

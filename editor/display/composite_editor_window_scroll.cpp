@@ -118,16 +118,20 @@ void COMPOSITE_EDITOR_WINDOW::scroll_step(bool keys_allowed) {
   // One direction per call, the first that applies: left, right, up, down.
   const plat::Point mouse = plat::get_cursor_pos();
   auto key = [&](int virtual_key) { return keys_allowed && (plat::get_key_state(virtual_key) & 0x8000) != 0; };
-  const std::int32_t screen_width = plat::get_system_metrics(plat::SM_CXSCREEN);
-  const std::int32_t screen_height = plat::get_system_metrics(plat::SM_CYSCREEN);
-  if (mouse.x == 0 || key(plat::VK_LEFT)) {
+  // The edges are those of the screen in full screen and those of the
+  // window's shown area in a window, where the screen's edge lies beyond
+  // the window's reach.
+  const plat::Rect edges = full_screen() ? plat::Rect{0, 0, plat::get_system_metrics(plat::SM_CXSCREEN),
+                                                      plat::get_system_metrics(plat::SM_CYSCREEN)}
+                                         : shown_rect();
+  if (mouse.x == edges.left || key(plat::VK_LEFT)) {
     if (map_offset_x_ > 0) {
       map_offset_x_ -= 2;
       draw_map_layers_on_map_surface();
       draw_map_position_text_to_screen(map_offset_x_, last_map_position_->y());
       draw_map_to_screen();
     }
-  } else if (mouse.x == screen_width - 1 || key(plat::VK_RIGHT)) {
+  } else if (mouse.x == edges.right - 1 || key(plat::VK_RIGHT)) {
     if (map_width_ - map_offset_x_ > max_visible_horizontal_tiles()) {
       map_offset_x_ += 2;
       // The column under the mouse may now lie beyond the map: the picture
@@ -138,14 +142,14 @@ void COMPOSITE_EDITOR_WINDOW::scroll_step(bool keys_allowed) {
       }
       draw_map_to_screen();
     }
-  } else if (mouse.y == 0 || key(plat::VK_UP)) {
+  } else if (mouse.y == edges.top || key(plat::VK_UP)) {
     if (map_offset_y_ > 0) {
       map_offset_y_ -= 1;
       draw_map_layers_on_map_surface();
       draw_map_position_text_to_screen(last_map_position_->x(), map_offset_y_);
       draw_map_to_screen();
     }
-  } else if (mouse.y == screen_height - 1 || key(plat::VK_DOWN)) {
+  } else if (mouse.y == edges.bottom - 1 || key(plat::VK_DOWN)) {
     if (map_height_ - map_offset_y_ > max_visible_vertical_tiles()) {
       map_offset_y_ += 1;
       draw_map_layers_on_map_surface();

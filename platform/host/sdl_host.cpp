@@ -186,6 +186,8 @@ void SdlHost::translate(const void* event, Desktop& desktop) {
       desktop.queue_input({K::quit, 0, 0, 0, false});
       break;
     case SDL_MOUSEMOTION:
+      last_motion_x_ = e.motion.x;
+      last_motion_y_ = e.motion.y;
       desktop.queue_input({K::mouse_move, e.motion.x + last_area_.left, e.motion.y + last_area_.top, 0, false});
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -224,6 +226,27 @@ void SdlHost::translate(const void* event, Desktop& desktop) {
         case SDL_WINDOWEVENT_MINIMIZED:
           desktop.queue_input({K::app_active, 0, 0, 0, false});
           break;
+        case SDL_WINDOWEVENT_LEAVE: {
+          // A screen's edge holds the cursor, and the map scrolls while the
+          // mouse pushes against it; a window's edge does not. A pointer
+          // that leaves the window close to an edge is put on that edge, so
+          // that edge scrolling works in a window too.
+          const std::int32_t w = last_area_.is_empty() ? composed_.width() : last_area_.width();
+          const std::int32_t h = last_area_.is_empty() ? composed_.height() : last_area_.height();
+          if (w <= 0 || h <= 0) break;
+          constexpr std::int32_t near_edge = 16;
+          std::int32_t x = std::clamp(last_motion_x_, 0, w - 1);
+          std::int32_t y = std::clamp(last_motion_y_, 0, h - 1);
+          const std::int32_t distance[4] = {x, w - 1 - x, y, h - 1 - y};
+          const auto nearest = std::min_element(distance, distance + 4) - distance;
+          if (distance[nearest] > near_edge) break;
+          if (nearest == 0) x = 0;
+          if (nearest == 1) x = w - 1;
+          if (nearest == 2) y = 0;
+          if (nearest == 3) y = h - 1;
+          desktop.queue_input({K::mouse_move, x + last_area_.left, y + last_area_.top, 0, false});
+          break;
+        }
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           desktop.note_screen_write();

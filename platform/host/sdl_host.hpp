@@ -95,6 +95,9 @@ class SdlHost : public Host {
   Bitmap shown_;
   std::function<Rect()> area_;
   Rect last_area_{};
+  // The last pointer position inside the window, in shown pixels.
+  std::int32_t last_motion_x_ = 0;
+  std::int32_t last_motion_y_ = 0;
   std::unique_ptr<Desktop> desktop_;
   SoundDevice sound_;
   PresentingClock clock_{*this};

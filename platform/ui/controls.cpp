@@ -37,6 +37,7 @@ std::int32_t ListBox::insert_string(std::int32_t row, const std::string& text) {
   if (row < 0 || row > count()) row = count();
   rows_.insert(rows_.begin() + row, text);
   if (selected_ >= row) ++selected_;
+  update_bar();
   invalidate();
   return row;
 }
@@ -50,6 +51,7 @@ void ListBox::delete_string(std::int32_t row) {
     --selected_;
   }
   top_row_ = std::min(top_row_, std::max(0, count() - 1));
+  update_bar();
   invalidate();
 }
 
@@ -57,15 +59,30 @@ void ListBox::reset_content() {
   rows_.clear();
   selected_ = -1;
   top_row_ = 0;
+  update_bar();
   invalidate();
 }
 
+std::int32_t ListBox::visible_rows() const { return std::max(1, (client_rect().height() - 4) / row_height); }
+
 void ListBox::set_cur_sel(std::int32_t row) {
   selected_ = row >= 0 && row < count() ? row : -1;
-  const std::int32_t visible = std::max(1, (client_rect().height() - 4) / row_height);
+  const std::int32_t visible = visible_rows();
   if (selected_ >= 0 && selected_ < top_row_) top_row_ = selected_;
   if (selected_ >= top_row_ + visible) top_row_ = selected_ - visible + 1;
+  update_bar();
   invalidate();
+}
+
+void ListBox::set_top_index(std::int32_t row) {
+  top_row_ = std::clamp(row, 0, std::max(0, count() - visible_rows()));
+  update_bar();
+  invalidate();
+}
+
+void ListBox::on_vertical_scroll(Window& bar, int code) {
+  if (&bar != bar_.shown()) return;
+  set_top_index(RowScrollBar::scrolled(code, count(), visible_rows(), top_row_));
 }
 
 void ListBox::on_paint() {
@@ -74,10 +91,11 @@ void ListBox::on_paint() {
   dc->fill_rect(c, Brush::solid(Color::from_pixel(light)));
   edge(*dc, c, shadow, light);
   edge(*dc, Rect{c.left + 1, c.top + 1, c.right - 1, c.bottom - 1}, dark, face);
+  const std::int32_t right = bar_.rows_right(*this);
   for (std::int32_t row = top_row_; row < count(); ++row) {
     const std::int32_t y = 2 + (row - top_row_) * row_height;
     if (y + row_height > c.bottom - 2) break;
-    const Rect r{2, y, c.right - 2, y + row_height};
+    const Rect r{2, y, right, y + row_height};
     const bool lit = row == selected_;
     if (lit) dc->fill_rect(r, Brush::solid(Color::from_pixel(0x0A246A)));
     draw_ui_text(*dc, rows_[static_cast<std::size_t>(row)], Rect{r.left + 2, r.top, r.right, r.bottom},

@@ -1,6 +1,8 @@
 #pragma once
 // Standard dialog controls drawn by the layer: a single-selection list box,
-// an auto check box and a push button. Children of a dialog; their changes
+// an auto check box and a push button. A list box with more rows than it
+// can show gets a vertical scroll bar along its right edge (WS_VSCROLL);
+// scrolling moves the rows shown, never the selection. Children of a dialog; their changes
 // reach the dialog's notify (the list box's selection by a click, the check
 // box's click) and a push button's click reaches on_menu_command with the
 // button's id. Selecting or checking by program notifies nothing.
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/row_scroll_bar.hpp"
 #include "platform/win/window.hpp"
 
 namespace plat {
@@ -33,8 +36,16 @@ class ListBox : public Window {
   // LB_SETCURSEL / LB_GETCURSEL (-1: none).
   void set_cur_sel(std::int32_t row);
   std::int32_t cur_sel() const { return selected_; }
+  // LB_GETTOPINDEX / LB_SETTOPINDEX: the first row shown.
+  std::int32_t top_index() const { return top_row_; }
+  void set_top_index(std::int32_t row);
+  // The rows the box shows at once.
+  std::int32_t visible_rows() const;
+  // The scroll bar, while there are more rows than the box shows.
+  ScrollBar* scroll_bar() const { return bar_.shown(); }
 
   void on_paint() override;
+  void on_vertical_scroll(Window& bar, int code) override;
   void on_left_button_down(std::uint32_t keys, int x, int y) override;
   // A double click on a row tells the parent LBN_DBLCLK after selecting it.
   void on_left_button_double_click(std::uint32_t keys, int x, int y) override;
@@ -46,6 +57,9 @@ class ListBox : public Window {
   std::vector<std::string> rows_;
   std::int32_t selected_ = -1;
   std::int32_t top_row_ = 0;
+  RowScrollBar bar_;
+
+  void update_bar() { bar_.update(*this, count(), visible_rows(), top_row_); }
 };
 
 class CheckBox : public Window {

@@ -52,6 +52,7 @@ std::int32_t MultiListBox::insert_string(std::int32_t row, const std::string& te
   if (row < 0 || row > count()) row = count();
   rows_.insert(rows_.begin() + row, text);
   selected_.insert(selected_.begin() + row, false);
+  update_bar();
   invalidate();
   return row;
 }
@@ -60,6 +61,16 @@ void MultiListBox::reset_content() {
   rows_.clear();
   selected_.clear();
   top_row_ = 0;
+  update_bar();
+  invalidate();
+}
+
+std::int32_t MultiListBox::visible_rows() const { return std::max(1, (client_rect().height() - 4) / row_height); }
+
+void MultiListBox::on_vertical_scroll(Window& bar, int code) {
+  if (&bar != bar_.shown()) return;
+  top_row_ = RowScrollBar::scrolled(code, count(), visible_rows(), top_row_);
+  update_bar();
   invalidate();
 }
 
@@ -91,7 +102,7 @@ void MultiListBox::on_paint() {
   for (std::int32_t row = top_row_; row < count(); ++row) {
     const std::int32_t y = 2 + (row - top_row_) * row_height;
     if (y + row_height > c.bottom - 2) break;
-    const Rect r{2, y, c.right - 2, y + row_height};
+    const Rect r{2, y, bar_.rows_right(*this), y + row_height};
     const bool lit = is_selected(row);
     if (lit) dc->fill_rect(r, Brush::solid(Color::from_pixel(highlight)));
     draw_ui_text(*dc, rows_[static_cast<std::size_t>(row)], Rect{r.left + 2, r.top, r.right, r.bottom},
@@ -220,16 +231,11 @@ void DigitEdit::create_number_edit(Window& parent, int control_id, Rect client_r
 }
 
 void DigitEdit::on_paint() {
-  if (accepts_input()) {
+  if (accepts_input() && !read_only_) {
     EditBox::on_paint();
     return;
   }
-  auto dc = client_dc();
-  const Rect c = client_rect();
-  dc->fill_rect(c, Brush::solid(Color::from_pixel(face)));
-  edge(*dc, c, shadow, light);
-  draw_ui_text(*dc, text(), Rect{4, 0, c.right, c.bottom}, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
-               Color::from_pixel(shadow));
+  paint_on_face(Color::from_pixel(accepts_input() ? 0 : shadow));
 }
 
 void DigitEdit::on_key_down(int virtual_key, std::uint32_t key_data) {

@@ -13,6 +13,7 @@
 #include "platform/ui/combo_box.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/edit_box.hpp"
+#include "platform/ui/row_scroll_bar.hpp"
 #include "platform/ui/scroll_bar.hpp"
 
 namespace plat {
@@ -26,7 +27,8 @@ class FocusListBox : public ListBox {
   void on_set_focus() override;
 };
 
-// LBS_MULTIPLESEL: a click toggles the row's selection.
+// LBS_MULTIPLESEL: a click toggles the row's selection. More rows than the
+// box shows bring a scroll bar, as in ListBox.
 class MultiListBox : public Window {
  public:
   static constexpr std::int32_t row_height = 13;
@@ -42,8 +44,14 @@ class MultiListBox : public Window {
   // LB_GETSELITEMS: the selected rows, ascending.
   std::vector<std::int32_t> selected_rows() const;
   std::int32_t selected_count() const { return static_cast<std::int32_t>(selected_rows().size()); }
+  // The first row shown, the rows shown at once, and the scroll bar while
+  // there are more rows than that.
+  std::int32_t top_index() const { return top_row_; }
+  std::int32_t visible_rows() const;
+  ScrollBar* scroll_bar() const { return bar_.shown(); }
 
   void on_paint() override;
+  void on_vertical_scroll(Window& bar, int code) override;
   void on_left_button_down(std::uint32_t keys, int x, int y) override;
   void on_set_focus() override;
 
@@ -51,6 +59,9 @@ class MultiListBox : public Window {
   std::vector<std::string> rows_;
   std::vector<bool> selected_;
   std::int32_t top_row_ = 0;
+  RowScrollBar bar_;
+
+  void update_bar() { bar_.update(*this, count(), visible_rows(), top_row_); }
 };
 
 // CBS_DROPDOWNLIST: a box showing the selected entry; a click drops the
@@ -103,7 +114,7 @@ class DigitEdit : public EditBox {
   bool read_only() const { return read_only_; }
   void on_char(int character) override;
   void on_key_down(int virtual_key, std::uint32_t key_data) override;
-  // Greyed, with grey text, while disabled.
+  // Read-only, the text stands on the dialog face; disabled, it is grey.
   void on_paint() override;
 
  private:

@@ -1,8 +1,5 @@
 #include "platform/ui/number_edit.hpp"
 
-#include "platform/gfx/brush.hpp"
-#include "platform/gfx/dc.hpp"
-#include "platform/ui/ui_text.hpp"
 #include "platform/win/win_constants.hpp"
 
 namespace plat {
@@ -14,17 +11,11 @@ void NumberEdit::create_number_edit(Window& parent, Rect rect, int control_id, b
 }
 
 void NumberEdit::on_paint() {
-  if (accepts_input()) {
+  if (accepts_input() && !read_only_) {
     EditBox::on_paint();
     return;
   }
-  auto dc = client_dc();
-  const Rect c = client_rect();
-  dc->fill_rect(c, Brush::solid(Color::from_pixel(0xD4D0C8)));
-  dc->fill_rect(Rect{0, 0, c.right, 1}, Brush::solid(Color::from_pixel(0x808080)));
-  dc->fill_rect(Rect{0, 0, 1, c.bottom}, Brush::solid(Color::from_pixel(0x808080)));
-  draw_ui_text(*dc, text(), Rect{4, 0, c.right - 2, c.bottom}, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
-               Color::from_pixel(0x808080));
+  paint_on_face(Color::from_pixel(accepts_input() ? 0 : 0x808080));
 }
 
 void NumberEdit::on_char(int character) {

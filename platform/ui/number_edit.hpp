@@ -13,7 +13,7 @@ class NumberEdit : public EditBox {
   void create_number_edit(Window& parent, Rect rect, int control_id, bool digits_only, bool read_only);
   bool read_only() const { return read_only_; }
 
-  // Disabled, the box shows its text greyed on the dialog face.
+  // Read-only, the box shows its text on the dialog face; disabled, greyed.
   void on_paint() override;
   void on_char(int character) override;
   void on_key_down(int virtual_key, std::uint32_t key_data) override;

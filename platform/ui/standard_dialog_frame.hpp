@@ -23,9 +23,9 @@ struct StandardDialogFrame {
   static Rect control_rect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height);
   // The close box at the right end of the caption band.
   static Rect close_box(const Window& dialog);
-  // Paints the face, the caption band with its title and close box, and the
-  // raised frame.
-  static void paint(Window& dialog, const std::string& caption);
+  // Paints the face, the caption band with its title and (when asked) the
+  // close box, and the raised frame.
+  static void paint(Window& dialog, const std::string& caption, bool with_close_box = true);
 };
 
 }  // namespace plat

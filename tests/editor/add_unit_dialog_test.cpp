@@ -10,6 +10,7 @@
 #include "common/model/unit.hpp"
 #include "editor/dialogs/add_unit_dialog.hpp"
 #include "editor/main_window.hpp"
+#include "platform/ui/controls.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/editor/unit_dialogs_fixture.hpp"
 
@@ -26,6 +27,38 @@ class AddUnitDialog : public UnitDialogsFixture {
     d.notify(d.add_unit_combo1(), plat::CBN_SELCHANGE);
   }
 };
+
+// The 44 countries do not fit the list: its scroll bar brings the last
+// ones into view, and a click on a row then chooses that row's country.
+TEST_F(AddUnitDialog, TheCountryListScrollsToEveryCountry) {
+  open_campaign();
+  auto& d = window->add_unit_dialog();
+  d.show_dialog();
+  host->run_script();
+  plat::ListBox& list = d.add_unit_list1();
+  ASSERT_EQ(list.count(), 44);
+  ASSERT_LT(list.visible_rows(), list.count());
+  ASSERT_NE(list.scroll_bar(), nullptr);
+  const plat::Rect bar = list.scroll_bar()->screen_rect();
+  for (int k = 0; k < 3; ++k) host->click(bar.left + bar.width() / 2, bar.bottom - 3);
+  host->run_script();
+  EXPECT_EQ(list.top_index(), 3);
+  EXPECT_EQ(list.cur_sel(), 0);  // scrolling chooses nothing
+  // The track below the thumb pages to the end.
+  for (int k = 0; k < 5; ++k) host->click(bar.left + bar.width() / 2, bar.bottom - bar.width() - 3);
+  host->run_script();
+  EXPECT_EQ(list.top_index(), list.count() - list.visible_rows());
+  const plat::Rect rows = list.screen_rect();
+  host->click(rows.left + 10, rows.top + 2 + (list.visible_rows() - 1) * plat::ListBox::row_height + 5);
+  host->run_script();
+  EXPECT_EQ(list.cur_sel(), 43);
+  EXPECT_EQ(d.current_country(), 45);
+  screenshot("add_unit_country_list_scrolled");
+  // Up again by its arrow, a row at a time.
+  host->click(bar.left + bar.width() / 2, bar.top + 3);
+  host->run_script();
+  EXPECT_EQ(list.top_index(), list.count() - list.visible_rows() - 1);
+}
 
 TEST_F(AddUnitDialog, PreparesTheUnitOfCountryTypeAndName) {
   build_table(1, 3, 100);

@@ -11,6 +11,7 @@
 #include "platform/ui/number_edit.hpp"
 #include "platform/ui/radio_button.hpp"
 #include "platform/ui/scroll_bar.hpp"
+#include "platform/ui/standard_dialog_frame.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/editor/data_dialog_fixture.hpp"
 
@@ -216,6 +217,67 @@ TEST_F(CampaignDataDialog, OkAndCancelRefuseAStartAfterTheEnd) {
   EXPECT_EQ(boxes[0].style, plat::MB_OK | plat::MB_ICONWARNING);
   EXPECT_EQ(campaign().end_date()->day(), 2);
   EXPECT_EQ(campaign().description(), "kept");
+}
+
+// The close box of the caption is the dialog's Cancel: it refuses a start
+// after the end as Escape does, and ends with 2 once the dates agree.
+TEST_F(CampaignDataDialog, TheCloseBoxIsCancel) {
+  open_campaign();
+  set_start(1946, 1, 1);
+  auto close_box = [&] {
+    const plat::Rect box = plat::StandardDialogFrame::close_box(dialog());
+    const plat::Point at = dialog().client_to_screen({box.left + box.width() / 2, box.top + box.height() / 2});
+    host->click(at.x, at.y);
+  };
+  const std::int32_t result = run(dialog(), {[&] {
+                                               shot("campaign_data_dialog_close_box");
+                                               close_box();
+                                             },
+                                             [&] {
+                                               EXPECT_TRUE(dialog().is_running());
+                                               dialog().edit(2).set_text("1939");
+                                               close_box();
+                                             }});
+  EXPECT_EQ(result, 2);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, window->localized_text("#WARNING=") + ":  " +
+                               window->localized_text("#CAMPAIGN_DATA_WARNING=") + "\t");
+  EXPECT_EQ(start().year(), 1939);
+}
+
+// A description longer than its field: without the focus the field marks
+// the cut; with it the text scrolls to keep the caret in view, and nothing
+// of the description is lost.
+TEST_F(CampaignDataDialog, ALongDescriptionIsMarkedWhereTheFieldCutsIt) {
+  open_campaign();
+  std::string text;
+  for (int k = 1; text.size() < 200; ++k) text += "Sentence " + std::to_string(k) + " of a long description. ";
+  campaign().set_description(text);
+  run(dialog(), {[&] {
+                   plat::EditBox& field = dialog().description();
+                   EXPECT_EQ(field.text(), text);
+                   const std::string shown = field.shown_text();
+                   ASSERT_LT(shown.size(), text.size());
+                   EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+                   EXPECT_EQ(text.compare(0, shown.size() - 3, shown, 0, shown.size() - 3), 0);
+                   shot("campaign_data_dialog_description_cut");
+                   const plat::Rect r = field.screen_rect();
+                   host->click(r.left + 5, r.top + 5);
+                 },
+                 [&] {
+                   plat::EditBox& field = dialog().description();
+                   EXPECT_TRUE(field.has_focus());
+                   host->key(plat::VK_END);
+                 },
+                 [&] {
+                   plat::EditBox& field = dialog().description();
+                   EXPECT_GT(field.first_shown(), 0);
+                   shot("campaign_data_dialog_description_end");
+                   host->key(plat::VK_BACK);
+                   host->key(plat::VK_HOME);
+                 },
+                 [&] { EXPECT_EQ(dialog().description().first_shown(), 0); }});
+  EXPECT_EQ(campaign().description(), text.substr(0, text.size() - 1));
 }
 
 TEST_F(CampaignDataDialog, AdvancedSwitchesAreWrittenAtOnce) {

@@ -13,6 +13,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
 #include "common/store/object_store.hpp"
+#include "platform/ui/controls.hpp"
 #include "platform/ui/message_box.hpp"
 #include "tests/editor/country_dialog_fixture.hpp"
 
@@ -48,6 +49,24 @@ TEST_F(CountryData, OpensOnTheFirstCountryWithThreeDimensionalSpritesWhileOpen) 
     TearDown();
     SetUp();
   }
+}
+
+// The country list holds 44 countries in a box for about a dozen: its
+// scroll bar reaches Yugoslavia, whose row then opens that country.
+TEST_F(CountryData, TheCountryListScrollsToTheLastCountry) {
+  open_campaign(europe().campaign());
+  with_country_data([&](COUNTRY_DATA_DIALOG& d) {
+    plat::ListBox& list = d.country_data_list1();
+    plat::ScrollBar* bar = list.scroll_bar();
+    ASSERT_NE(bar, nullptr);
+    const plat::Rect c = bar->client_rect();
+    for (int k = 0; k < list.count(); ++k) bar->on_left_button_down(0, c.width() / 2, c.bottom - 3);
+    EXPECT_EQ(list.top_index(), list.count() - list.visible_rows());
+    EXPECT_EQ(d.current_country(), 1);
+    list.on_left_button_down(0, 10, 2 + (list.visible_rows() - 1) * plat::ListBox::row_height + 5);
+    EXPECT_EQ(d.current_country(), 45);
+    EXPECT_EQ(list.text(list.cur_sel()), text("#YUGOSLAVIA="));
+  });
 }
 
 TEST_F(CountryData, ValueRowsStoreTypedTextOnlyInRangeAndOnStepAndMarkCustomValues) {

@@ -23,6 +23,8 @@
 #include "editor/dialogs/dialog_support.hpp"
 #include "editor/dialogs/diplomacy_dialog.hpp"
 #include "editor/dialogs/unit_build_dialog.hpp"
+#include "platform/ui/controls.hpp"
+#include "platform/ui/dialog_controls.hpp"
 #include "tests/editor/country_dialog_fixture.hpp"
 
 namespace qv7::test {
@@ -356,6 +358,12 @@ TEST_F(UnitBuild, LimitsNeverGoBelowTheUnitsPresent) {
       EXPECT_EQ(limit(2), 3);
       ASSERT_EQ(boxes.size(), 1u);
       EXPECT_EQ(boxes[0].text, text("#WARNING=") + ":  " + text("#UNIT_BUILD_WARNING_2=") + "\t");
+      // The limit fields are read-only: the arrows alone change a limit,
+      // and typed digits change neither the field nor the campaign.
+      EXPECT_TRUE(u.edit(3).read_only());
+      u.edit(3).on_char('9');
+      EXPECT_EQ(u.edit(3).text(), "3");
+      EXPECT_EQ(limit(2), 3);
       for (int k = 0; k < 3; ++k) u.on_vertical_scroll(u.scrollbar(2), plat::SB_LINEDOWN);
       EXPECT_EQ(limit(1), 0);
       for (int k = 0; k < 3; ++k) u.on_vertical_scroll(u.scrollbar(4), plat::SB_LINEUP);
@@ -435,6 +443,37 @@ TEST_F(UnitBuild, NameListsAddReplaceAndRemove) {
       if (first == "Panzer" || added[2] == "Panzer") {
         EXPECT_EQ(campaign->unit_map()->item_at(1, 2)->name(), "");
       }
+    });
+  });
+}
+
+// A name list longer than its box scrolls to its last name, which a click
+// then chooses for editing.
+TEST_F(UnitBuild, ALongNameListScrollsToItsLastName) {
+  open_campaign(europe().campaign());
+  with_country_data([&](COUNTRY_DATA_DIALOG& d) {
+    select_country(d, 5);
+    auto& u = d.unit_build_dialog();
+    with_sub_dialog(d, 1221, u, [&] {
+      u.unit_list().set_cur_sel(2);
+      u.notify(u.unit_list(), plat::LBN_SELCHANGE);
+      for (int k = 10; k < 30; ++k) {
+        u.name_edit().set_text("Army " + std::to_string(k));
+        click(u, u.add_button());
+      }
+      plat::MultiListBox& list = u.name_list();
+      ASSERT_GE(list.count(), 20);
+      plat::ScrollBar* bar = list.scroll_bar();
+      ASSERT_NE(bar, nullptr);
+      const plat::Rect c = bar->client_rect();
+      for (int k = 0; k < 3; ++k) bar->on_left_button_down(0, c.width() / 2, c.bottom - c.width() - 3);
+      EXPECT_EQ(list.top_index(), list.count() - list.visible_rows());
+      list.set_focus();
+      list.on_left_button_down(0, 10, 2 + (list.visible_rows() - 1) * plat::MultiListBox::row_height + 5);
+      EXPECT_EQ(list.selected_rows(), std::vector<std::int32_t>{list.count() - 1});
+      std::string last = list.text(list.count() - 1);
+      if (!last.empty() && last.back() == '*') last.pop_back();
+      EXPECT_EQ(u.name_edit().text(), last);
     });
   });
 }

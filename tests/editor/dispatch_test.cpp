@@ -102,19 +102,28 @@ TEST_F(Dispatch, AcceleratorsAndKeys) {
     started_programs.push_back(argv);
     return true;
   });
-  // F1 anytime: the help viewer with the program folder's help file.
+  boxes.clear();
+  // F1 anytime: the help viewer with the help page the settings name, which
+  // the program folder ships.
   host->key(plat::VK_F1);
   host->run_script();
   ASSERT_EQ(started_programs.size(), 1u);
   EXPECT_EQ(started_programs[0][0], "xdg-open");
-  EXPECT_EQ(started_programs[0][1], temp.host() + "/QV7 Editor Help.chm");
-  // A help name that is not one file of the folder is not taken.
-  std::ofstream(temp.host() + "/editor.ini", std::ios::app) << "#EDITOR_HELP_FILE= ..\\secret.chm\n";
+  EXPECT_EQ(started_programs[0][1], temp.host() + "/QV7 Editor Help.html");
+  EXPECT_TRUE(boxes.empty());
+  // A help name that is not one file of the folder is not taken: the
+  // default name, which is not there, is named in a box and nothing starts.
+  set_ini_line("#EDITOR_HELP_FILE=", "#EDITOR_HELP_FILE= ..\\secret.chm");
   w.on_menu_command(50003);
-  EXPECT_EQ(started_programs.back()[1], temp.host() + "/QV7 Editor Help.chm");
+  EXPECT_EQ(started_programs.size(), 1u);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, w.localized_text("#WARNING=") + ":  " + w.localized_text("#FILE_READ_ERROR=") +
+                          ": QV7 Editor Help.chm\t");
   set_ini_line("#EDITOR_HELP_FILE=", "#EDITOR_HELP_FILE=  Manual.chm ");
+  std::ofstream(temp.host() + "/Manual.chm") << "help";
   w.on_menu_command(50003);
   EXPECT_EQ(started_programs.back()[1], temp.host() + "/Manual.chm");
+  EXPECT_EQ(boxes.size(), 1u);
   plat::set_spawn_hook(previous);
   // F3 is an accelerator: it refreshes (nothing before a campaign); F5 is
   // a key the window ignores before a campaign.

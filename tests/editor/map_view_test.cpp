@@ -19,6 +19,9 @@
 #include "platform/host/png_file.hpp"
 #include "platform/ui/status_bar.hpp"
 #include "platform/win/win_constants.hpp"
+#include "editor/dialogs/video_mode_dialog.hpp"
+#include "editor/display/map_window.hpp"
+#include "platform/ui/controls.hpp"
 #include "tests/editor/map_display_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "window/sprite.hpp"
@@ -56,7 +59,17 @@ CampaignBuilder convoy_sea() {
   return b;
 }
 
-class MapView : public MapDisplayFixture {};
+class MapView : public MapDisplayFixture {
+ public:
+  // The editor in its default 1024 x 768 window on a 1600 x 1200 screen.
+  editor::MAIN_WINDOW& open_in_window(const ref<CAMPAIGN>& campaign) {
+    set_ini_line("#ORIGINAL_SCREEN_WIDTH=", "#ORIGINAL_SCREEN_WIDTH= 1600");
+    set_ini_line("#ORIGINAL_SCREEN_HEIGHT=", "#ORIGINAL_SCREEN_HEIGHT= 1200");
+    editor::MAIN_WINDOW& w = start(1600, 1200);
+    install(w, campaign);
+    return w;
+  }
+};
 
 TEST_F(MapView, ConvoysRunIdleOrNotAtAll) {
   CampaignBuilder b = convoy_sea();
@@ -149,6 +162,62 @@ TEST_F(MapView, ScrollingTakesOneDirectionPerTickWhileUnlocked) {
   EXPECT_EQ(w.map_offset_y(), 1);
   host->key_up(plat::VK_DOWN);
   host->run_script();
+}
+
+// In a window smaller than the screen the mouse never reaches the screen's
+// edge: the window's own edges scroll the map, a pixel inside them not.
+TEST_F(MapView, TheWindowsEdgesScrollTheMapInAWindow) {
+  editor::MAIN_WINDOW& w = open_in_window(CampaignBuilder(60, 40).campaign());
+  ASSERT_FALSE(w.full_screen());
+  w.set_focus();
+  const plat::Rect edges = w.shown_rect();
+  ASSERT_LT(edges.right, 1600);
+  struct CASE {
+    std::int32_t x, y, dx, dy;
+  } cases[] = {{edges.right - 1, 500, 2, 0},  {edges.left, 500, -2, 0},   {600, edges.bottom - 1, 0, 1},
+               {600, edges.top, 0, -1},       {edges.right - 2, 500, 0, 0}, {600, edges.bottom - 2, 0, 0}};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    w.set_map_offsets(10, 10);
+    host->move_mouse(c.x, c.y);
+    host->run_script();
+    w.animate_scroll(false);
+    EXPECT_EQ(w.map_offset_x(), 10 + c.dx);
+    EXPECT_EQ(w.map_offset_y(), 10 + c.dy);
+  }
+}
+
+// F4 to a larger window: the mini map goes with the map area's top right
+// corner, where it stood before.
+TEST_F(MapView, TheMiniMapFollowsTheMapAreaAfterAVideoModeChange) {
+  editor::MAIN_WINDOW& w = open_in_window(CampaignBuilder(40, 30).campaign());
+  ASSERT_EQ(w.main_window_width(), 1024);
+  w.show_map_window();
+  host->run_script();
+  auto corner_gap = [&] {
+    const plat::Point client = w.client_to_screen({0, 0});
+    const plat::Rect mini = w.map_window()->rect();
+    return plat::Point{client.x + w.game_rect().right - mini.right, mini.top - (client.y + w.game_rect().top)};
+  };
+  const plat::Point before = corner_gap();
+  answer_video_mode_dialog = false;
+  on_idle = [&] {
+    auto& dialog = w.video_mode_dialog();
+    if (!dialog.is_running()) return;
+    auto& list = dialog.video_mode_list();
+    for (std::int32_t row = 0; row < list.count(); ++row)
+      if (list.text(row) == "1280x1024") list.set_cur_sel(row);
+    dialog.notify(list, plat::LBN_SELCHANGE);
+    dialog.on_menu_command(1);
+  };
+  host->key(plat::VK_F1 + 3);
+  host->run_script();
+  on_idle = nullptr;
+  ASSERT_EQ(w.main_window_width(), 1280);
+  const plat::Point after = corner_gap();
+  EXPECT_EQ(after.x, before.x);
+  EXPECT_EQ(after.y, before.y);
+  screenshot("mini_map_after_f4_1280x1024");
 }
 
 TEST_F(MapView, MiniMapHasACellPerTileOddColumnsLower) {

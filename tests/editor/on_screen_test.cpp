@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 #include "common/core/linked_list.hpp"
@@ -20,11 +22,41 @@
 #include "platform/ui/message_box.hpp"
 #include "tests/editor/country_dialog_fixture.hpp"
 #include "tests/editor/map_display_fixture.hpp"
+#include "tests/support/campaign_builder.hpp"
 
 namespace qv7::test {
 namespace {
 
 using OnScreen = MapDisplayFixture;
+
+// The editor on the real display as scripts/edit starts it, past its video
+// mode dialog, with its start window shown.
+struct ShownEditor {
+  static plat::SdlHostOptions options() {
+    plat::SdlHostOptions o;
+    o.width = 0;
+    o.height = 0;
+    o.sound = false;
+    return o;
+  }
+  plat::SdlHost screen{options()};
+  editor::APPLICATION app{screen.desktop()};
+  editor::MAIN_WINDOW& window = app.main_window();
+
+  bool show() {
+    app.show_on(screen);
+    if (!window.runable()) return false;
+    window.show_frame();
+    return true;
+  }
+  // Leaves as before any campaign: Exit asks first, and the answer is Yes.
+  void close() {
+    window.set_initialized(false);
+    plat::set_message_box_presenter([](const plat::MessageBoxRequest&) { return plat::IDYES; });
+    window.on_close();
+    plat::set_message_box_presenter({});
+  }
+};
 
 TEST_F(OnScreen, FirstStartShowsTheVideoModeDialogThenTheStartWindow) {
   if (!std::getenv("QV7_EDITOR_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
@@ -70,16 +102,10 @@ TEST_F(OnScreen, FirstStartShowsTheVideoModeDialogThenTheStartWindow) {
 TEST_F(OnScreen, ACampaignWithTheMiniMap) {
   if (!std::getenv("QV7_EDITOR_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
   skip_video_mode_dialog();
-  plat::SdlHostOptions options;
-  options.width = 0;
-  options.height = 0;
-  options.sound = false;
-  plat::SdlHost screen(options);
-  editor::APPLICATION app(screen.desktop());
-  editor::MAIN_WINDOW& window = app.main_window();
-  app.show_on(screen);
-  ASSERT_TRUE(window.runable());
-  window.show_frame();
+  ShownEditor shown;
+  ASSERT_TRUE(shown.show());
+  plat::SdlHost& screen = shown.screen;
+  editor::MAIN_WINDOW& window = shown.window;
   install(window, showcase());
   set_check(40043, true);
   set_check(40045, true);
@@ -97,27 +123,68 @@ TEST_F(OnScreen, ACampaignWithTheMiniMap) {
   ASSERT_TRUE(screen.save_screenshot(std::string(QV7_BUILD_FOLDER) + "/editor_on_screen_mini_map.png"));
   EXPECT_TRUE(window.map_window()->is_visible());
   screen.desktop().remove_idle_task(task);
-  // Closing asks to save an open campaign: leave as before any campaign.
-  window.set_initialized(false);
-  plat::set_message_box_presenter([](const plat::MessageBoxRequest&) { return plat::IDYES; });
-  window.on_close();
-  plat::set_message_box_presenter({});
+  shown.close();
+  EXPECT_TRUE(exits.empty());
+}
+
+// In a window the pointer leaves at the edge instead of stopping there: the
+// host holds it on the edge it left by, and the map goes on scrolling that
+// way, as against a screen's edge.
+TEST_F(OnScreen, APointerThatLeavesTheWindowAtItsEdgeScrollsTheMap) {
+  if (!std::getenv("QV7_EDITOR_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
+  skip_video_mode_dialog();
+  ShownEditor editor_shown;
+  ASSERT_TRUE(editor_shown.show());
+  plat::SdlHost& screen = editor_shown.screen;
+  editor::MAIN_WINDOW& window = editor_shown.window;
+  install(window, CampaignBuilder(80, 40).campaign());
+  int idle_turns = 0;
+  const int task = screen.desktop().add_idle_task([&]() -> std::uint64_t {
+    ++idle_turns;
+    return plat::Host::no_deadline;
+  });
+  auto settle = [&] {
+    idle_turns = 0;
+    screen.desktop().run_until([&] { return idle_turns > 3; });
+  };
+  settle();
+  window.set_focus();
+  const plat::Rect shown = window.shown_rect();
+  auto push = [](const SDL_Event& e) {
+    SDL_Event copy = e;
+    SDL_PushEvent(&copy);
+  };
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = shown.width() - 4;
+  motion.motion.y = shown.height() / 2;
+  push(motion);
+  window.set_map_offsets(10, 10);
+  settle();
+  // The window's scroll timer runs meanwhile: near the edge, not on it,
+  // the map stays.
+  EXPECT_EQ(window.map_offset_x(), 10);
+  SDL_Event leave{};
+  leave.type = SDL_WINDOWEVENT;
+  leave.window.event = SDL_WINDOWEVENT_LEAVE;
+  push(leave);
+  settle();
+  EXPECT_EQ(screen.desktop().cursor_pos().x, shown.right - 1);
+  window.animate_scroll(false);
+  EXPECT_GT(window.map_offset_x(), 10);
+  EXPECT_EQ(window.map_offset_y(), 10);
+  screen.desktop().remove_idle_task(task);
+  editor_shown.close();
   EXPECT_TRUE(exits.empty());
 }
 
 TEST_F(OnScreen, CountryDataSteppedByClicksAndCostDialogLeftWithEscape) {
   if (!std::getenv("QV7_EDITOR_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
   skip_video_mode_dialog();
-  plat::SdlHostOptions options;
-  options.width = 0;
-  options.height = 0;
-  options.sound = false;
-  plat::SdlHost screen(options);
-  editor::APPLICATION app(screen.desktop());
-  editor::MAIN_WINDOW& window = app.main_window();
-  app.show_on(screen);
-  ASSERT_TRUE(window.runable());
-  window.show_frame();
+  ShownEditor shown;
+  ASSERT_TRUE(shown.show());
+  plat::SdlHost& screen = shown.screen;
+  editor::MAIN_WINDOW& window = shown.window;
   CampaignBuilder b = CountryDialogFixture::europe();
   b.side(36, 1, 50, 7);
   b.country(36).set_axis_parent_id(5);
@@ -174,10 +241,7 @@ TEST_F(OnScreen, CountryDataSteppedByClicksAndCostDialogLeftWithEscape) {
   EXPECT_EQ(d.country().activation(), 51);
   EXPECT_TRUE(cost_shown);
   EXPECT_EQ(cost.result_id(), 2);
-  window.set_initialized(false);
-  // Exit asks first; the answer is Yes.
-  plat::set_message_box_presenter([](const plat::MessageBoxRequest&) { return plat::IDYES; });
-  window.on_close();
+  shown.close();
   EXPECT_TRUE(exits.empty());
 }
 

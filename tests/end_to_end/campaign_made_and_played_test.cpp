@@ -1,9 +1,12 @@
-// A campaign made end to end in the editor: New at 40 x 24, tiles, capitals
-// and cities drawn with the mouse, the sides set in the country data
-// dialog, units placed from the add unit window, a victory and a purchase
-// script compiled by Save, Save As and Open again; then the game, in another
-// copy of the program folder holding the campaign, lists it, starts a
-// hot-seat game on it and ends a turn.
+// A campaign made end to end in the editor with its dialogs alone: New at
+// 40 x 24, tiles, capitals and cities drawn with the mouse, the sides set in
+// the country data dialog, units placed from the add unit window, Save As
+// with the name typed, a victory and a purchase script compiled by Save,
+// Open again; its data exported through the export dialog, and imported
+// through the import dialog into a second new campaign saved under its own
+// typed name; then the game, in another copy of the program folder holding
+// both, lists them, starts a hot-seat game on the imported copy and ends a
+// turn.
 
 #include <gtest/gtest.h>
 
@@ -24,8 +27,11 @@
 #include "common/model/unit.hpp"
 #include "common/model/victory_event.hpp"
 #include "common/store/object_store.hpp"
+#include "editor/data/data_file_set.hpp"
 #include "editor/dialogs/add_unit_dialog.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
+#include "editor/dialogs/export_data_dialog.hpp"
+#include "editor/dialogs/import_data_dialog.hpp"
 #include "editor/dialogs/map_size_dialog.hpp"
 #include "game/dialogs/multiplayer_dialog.hpp"
 #include "game/dialogs/options_dialog.hpp"
@@ -109,6 +115,56 @@ class EndToEnd : public CountryDialogFixture {
     d.combo(1).set_cur_sel(alignment);
     d.notify(d.combo(1), plat::CBN_SELCHANGE);
   }
+  // New, sized 40 x 24 in the map size dialog that follows it.
+  void new_campaign() {
+    on_idle = [this] {
+      editor::MAP_SIZE_DIALOG& d = window->map_size_dialog();
+      if (!d.is_running()) return;
+      for (int k = 0; k < 15; ++k) d.on_vertical_scroll(d.scroll_bar(1), plat::SB_LINEUP);
+      for (int k = 0; k < 7; ++k) d.on_vertical_scroll(d.scroll_bar(2), plat::SB_LINEUP);
+      d.on_menu_command(1);
+    };
+    window->on_menu_command(40001);
+    on_idle = nullptr;
+  }
+  // Save As with the name typed into the file dialog's name field.
+  void save_as(const std::string& name) {
+    plat::set_file_dialog_presenter(nullptr);
+    on_idle = [name] {
+      if (plat::FileDialogWindow* d = plat::running_file_dialog()) {
+        for (char c : name) d->name_field().on_char(c);
+        d->on_menu_command(1);
+      }
+    };
+    window->on_menu_command(40004);
+    on_idle = nullptr;
+  }
+  // Runs a command whose dialogs the steps drive, one step per idle turn
+  // of whichever dialog is on top; each step answers whether it acted.
+  void drive_command(int id, const std::vector<std::function<bool()>>& steps) {
+    std::size_t next = 0;
+    on_idle = [&] {
+      if (next < steps.size() && steps[next]()) ++next;
+    };
+    window->on_menu_command(id);
+    on_idle = nullptr;
+    EXPECT_EQ(next, steps.size()) << "command " << id << " ended before its last step";
+  }
+  static std::function<bool()> in_file_dialog(std::function<void(plat::FileDialogWindow&)> act) {
+    return [act] {
+      plat::FileDialogWindow* d = plat::running_file_dialog();
+      if (!d) return false;
+      act(*d);
+      return true;
+    };
+  }
+  static std::function<bool()> in_data_dialog(plat::Dialog& dialog, std::function<void()> act) {
+    return [&dialog, act] {
+      if (!dialog.is_running() || plat::running_file_dialog()) return false;
+      act();
+      return true;
+    };
+  }
   // Stamps count whole seconds: the file is dated two seconds on, as when
   // the author edits it after Save As, not within the same second.
   void write_script(const std::string& relative, const char* text) {
@@ -118,23 +174,14 @@ class EndToEnd : public CountryDialogFixture {
   }
 };
 
-TEST_F(EndToEnd, TheEditorMakesACampaignThatReopensEqualAndTheGamePlaysAHotSeatTurnOnIt) {
+TEST_F(EndToEnd, TheEditorMakesExportsAndImportsACampaignAndTheGamePlaysAHotSeatTurnOnTheCopy) {
   skip_video_mode_dialog();
   window = &start();
   plat::set_message_box_presenter([this](const plat::MessageBoxRequest& r) {
     boxes.push_back(r);
     return plat::IDOK;
   });
-  // New, sized 40 x 24 in the map size dialog that follows it.
-  on_idle = [this] {
-    editor::MAP_SIZE_DIALOG& d = window->map_size_dialog();
-    if (!d.is_running()) return;
-    for (int k = 0; k < 15; ++k) d.on_vertical_scroll(d.scroll_bar(1), plat::SB_LINEUP);
-    for (int k = 0; k < 7; ++k) d.on_vertical_scroll(d.scroll_bar(2), plat::SB_LINEUP);
-    d.on_menu_command(1);
-  };
-  window->on_menu_command(40001);
-  on_idle = nullptr;
+  new_campaign();
   ASSERT_EQ(window->map_width(), 40);
   ASSERT_EQ(window->map_height(), 24);
   campaign = window->game()->campaign();
@@ -180,15 +227,7 @@ TEST_F(EndToEnd, TheEditorMakesACampaignThatReopensEqualAndTheGamePlaysAHotSeatT
   // it are checked and compiled by the next Save.
   // The name is typed into the file dialog's name field.
   const std::string file = window->execution_path() + "Campaigns\\E2E.cgn";
-  plat::set_file_dialog_presenter(nullptr);
-  on_idle = [] {
-    if (plat::FileDialogWindow* d = plat::running_file_dialog()) {
-      for (char c : std::string("E2E")) d->name_field().on_char(c);
-      d->on_menu_command(1);
-    }
-  };
-  window->on_menu_command(40004);
-  on_idle = nullptr;
+  save_as("E2E");
   ASSERT_EQ(window->file_name(), file);
   write_script("Campaigns\\_E2E\\Scripts\\Events\\victory.txt", victory_script);
   write_script("Campaigns\\_E2E\\Scripts\\AI\\purchase.txt", purchase_script);
@@ -215,6 +254,58 @@ TEST_F(EndToEnd, TheEditorMakesACampaignThatReopensEqualAndTheGamePlaysAHotSeatT
   EXPECT_EQ(read->unit_map()->item_at(7, 10)->country_id(), 1);
   EXPECT_TRUE(exits.empty());
 
+  // Export: the folder the export proposes for the campaign, every file.
+  plat::set_file_dialog_presenter(nullptr);
+  plat::set_message_box_presenter([this](const plat::MessageBoxRequest& r) {
+    boxes.push_back(r);
+    return r.buttons() == plat::MB_YESNO ? plat::IDYES : plat::IDOK;
+  });
+  editor::EXPORT_DATA_DIALOG& exporting = window->export_data_dialog();
+  boxes.clear();
+  drive_command(40006, {in_file_dialog([](plat::FileDialogWindow& d) { d.on_menu_command(1); }),
+                        in_data_dialog(exporting, [&] { exporting.notify(exporting.select_all(), 0); }),
+                        in_data_dialog(exporting, [&] { exporting.on_menu_command(1); })});
+  const std::string set = window->execution_path() + "Data\\E2E";
+  for (const auto& data_file : editor::DATA_FILE_SET::files())
+    EXPECT_TRUE(plat::is_file(set + "\\" + data_file.name)) << data_file.name;
+  ASSERT_EQ(boxes.size(), 1u);
+
+  // A second new campaign of the same size, named by Save As, takes the
+  // exported set through the import dialog, opening its folder from the
+  // list, and is saved.
+  new_campaign();
+  save_as("E2E Copy");
+  const std::string copy_file = window->execution_path() + "Campaigns\\E2E Copy.cgn";
+  ASSERT_EQ(window->file_name(), copy_file);
+  editor::IMPORT_DATA_DIALOG& importing = window->import_data_dialog();
+  boxes.clear();
+  drive_command(40005, {in_file_dialog([](plat::FileDialogWindow& d) {
+                          for (std::int32_t i = 0; i < d.entries().count(); ++i)
+                            if (d.entries().text(i) == "[E2E]") d.entries().set_cur_sel(i);
+                          d.notify(d.entries(), plat::LBN_DBLCLK);
+                        }),
+                        in_file_dialog([](plat::FileDialogWindow& d) { d.on_menu_command(1); }),
+                        in_data_dialog(importing, [&] { importing.notify(importing.select_all(), 0); }),
+                        in_data_dialog(importing, [&] { importing.on_menu_command(1); })});
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.back().text.find("data files read from"), std::string::npos) << boxes.back().text;
+  // The copy holds every exported file's data as the saved campaign does
+  // (before Save, which draws the full tiles' pictures anew).
+  const auto original = std::dynamic_pointer_cast<CAMPAIGN>(saved);
+  const CAMPAIGN& copy = edited();
+  for (int index = 0; index < editor::DATA_FILE_SET::file_count; ++index) {
+    // The repairs walk the lists: their cursors are no data.
+    for (const CAMPAIGN* each : {static_cast<const CAMPAIGN*>(original.get()), &copy})
+      for (std::int32_t k = 1; k <= 45; ++k) each->country_array()->item(k)->production_list()->go_i_th(0);
+    EXPECT_TRUE(deep_equal(editor::DATA_FILE_SET::root_of(*original, index), editor::DATA_FILE_SET::root_of(copy, index)))
+        << editor::DATA_FILE_SET::files()[static_cast<std::size_t>(index)].name;
+  }
+  boxes.clear();
+  window->on_menu_command(40003);
+  for (const auto& box : boxes) ADD_FAILURE() << box.text;
+  ASSERT_TRUE(std::dynamic_pointer_cast<CAMPAIGN>(retrieve(copy_file)));
+  EXPECT_TRUE(exits.empty());
+
   // The editor ends; the game starts in a fresh copy of the program folder
   // that also holds the saved campaign and its folder.
   const std::string made = temp.host() + "/Campaigns/";
@@ -224,8 +315,10 @@ TEST_F(EndToEnd, TheEditorMakesACampaignThatReopensEqualAndTheGamePlaysAHotSeatT
   SCENARIO s;
   namespace fs = std::filesystem;
   const std::string campaigns = s.folder().host() + "/Campaigns/";
-  fs::copy(made + "E2E.cgn", campaigns + "E2E.cgn");
-  fs::copy(made + "_E2E", campaigns + "_E2E", fs::copy_options::recursive);
+  for (const std::string name : {"E2E", "E2E Copy"}) {
+    fs::copy(made + name + ".cgn", campaigns + name + ".cgn");
+    fs::copy(made + "_" + name, campaigns + "_" + name, fs::copy_options::recursive);
+  }
   // The large shipped campaign would only slow the listing, which reads
   // every file twice.
   fs::remove(campaigns + "Europe 1939.cgn");
@@ -262,7 +355,7 @@ TEST_F(EndToEnd, TheEditorMakesACampaignThatReopensEqualAndTheGamePlaysAHotSeatT
                       when(select,
                            [&](plat::HeadlessHost& h) {
                              listed = select.campaign_name_list();
-                             const auto at = std::find(listed.begin(), listed.end(), "E2E");
+                             const auto at = std::find(listed.begin(), listed.end(), "E2E Copy");
                              if (at == listed.end()) {
                                test::click(h, select.cancel_button_rect());
                                return;
@@ -277,7 +370,8 @@ TEST_F(EndToEnd, TheEditorMakesACampaignThatReopensEqualAndTheGamePlaysAHotSeatT
                   }),
             -1)
       << last_box();
-  EXPECT_EQ(listed, (std::vector<std::string>{"E2E", "Training 1939"}));
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<std::string>{"E2E", "E2E Copy", "Training 1939"}));
   EXPECT_EQ(listed_date, "September 1, 1939");
   ASSERT_TRUE(w.show_game());
   const GAME& game = *w.game();
@@ -285,7 +379,7 @@ TEST_F(EndToEnd, TheEditorMakesACampaignThatReopensEqualAndTheGamePlaysAHotSeatT
   ASSERT_EQ(game.campaign()->unit_map()->width(), 40);
   ASSERT_TRUE(game.campaign()->unit_map()->item_at(24, 10));
   EXPECT_EQ(game.campaign()->unit_map()->item_at(24, 10)->country_id(), 5);
-  EXPECT_EQ(game.campaign()->victory_event_list()->count(), 1);
+  EXPECT_EQ(game.campaign()->country_array()->item(5)->capitals_list()->count(), 1);
 
   // The end of turn runs its steps and hands over to the other side, which
   // sets its password.

@@ -108,6 +108,8 @@ int main(int argc, char** argv) {
     write_settings(data, out, "campaign.ini", "campaign_settings_keys.txt", fs::path("Templates") / "campaign.ini");
     write_templates(data, out, "Events");
     write_templates(data, out, "AI");
+    // The editor's F1 page, named by "#EDITOR_HELP_FILE=" in editor.ini.
+    write_file(out / "QV7 Editor Help.html", read_text(data / "help" / "editor_help.html"));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "textgen: %s\n", e.what());
     return 1;
