@@ -11,6 +11,7 @@
 #include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
+#include "common/rules/layer_cells.hpp"
 
 namespace qv7 {
 
@@ -50,12 +51,31 @@ bool AI_POSITION_CALCULATIONS::full_activation_at(std::int32_t x, std::int32_t y
   return activation_of(tile_ref(tile_at(x, y)).country_id()) == ALIGN::full_activation;
 }
 
+const std::vector<AI_POSITION_CALCULATIONS::RESOURCE_CELL>& AI_POSITION_CALCULATIONS::resource_cells() {
+  const ref<MAP<ref<RESOURCE>>>& map = campaign()->resource_map();
+  const std::uint64_t writes = must(map).writes().count();
+  if (resource_cells_map_ == map && resource_cells_writes_ == writes && resource_cells_width_ == map_width() &&
+      resource_cells_height_ == map_height())
+    return resource_cells_;
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
+  const std::vector<ref<RESOURCE>>& cells = layer_cells(map, w, h);
+  resource_cells_.clear();
+  for (std::int32_t x = 0; x < w; ++x)
+    for (std::int32_t y = 0; y < h; ++y)
+      if (cells[static_cast<std::size_t>(y) * w + x]) resource_cells_.push_back({x, y});
+  resource_cells_map_ = map;
+  resource_cells_writes_ = writes;
+  resource_cells_width_ = w;
+  resource_cells_height_ = h;
+  return resource_cells_;
+}
+
 ref<POSITION_LIST> AI_POSITION_CALCULATIONS::place_position_list(PLACE place, bool enemy) {
   auto list = std::make_shared<POSITION_LIST>();
   list->compare_objects();
-  for (std::int32_t x = 0; x < map_width(); ++x)
-    for (std::int32_t y = 0; y < map_height(); ++y)
-      if (place_at(x, y, place, enemy)) list->extend(new_map_position(x, y));
+  for (const RESOURCE_CELL& cell : resource_cells())
+    if (place_at(cell.x, cell.y, place, enemy)) list->extend(new_map_position(cell.x, cell.y));
   return list;
 }
 

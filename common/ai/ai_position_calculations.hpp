@@ -151,6 +151,19 @@ class AI_POSITION_CALCULATIONS : public COMBAT_CALCULATIONS {
                                    std::initializer_list<std::int32_t> kinds, bool enemy,
                                    const std::function<bool(const MAP_POSITION&)>& accept);
   ref<POSITION_LIST> place_position_list(PLACE place, bool enemy);
+  // The cells that hold a resource, in scan order (x outer, y inner): every
+  // other cell fails every place test, so the place searches look at these
+  // only. Remembered while the resource map is the same object and unwritten.
+  struct RESOURCE_CELL {
+    std::int32_t x;
+    std::int32_t y;
+  };
+  const std::vector<RESOURCE_CELL>& resource_cells();
+  std::vector<RESOURCE_CELL> resource_cells_;
+  ref<MAP<ref<RESOURCE>>> resource_cells_map_;
+  std::uint64_t resource_cells_writes_ = 0;
+  std::int32_t resource_cells_width_ = -1;
+  std::int32_t resource_cells_height_ = -1;
   bool place_at(std::int32_t x, std::int32_t y, PLACE place, bool enemy) const;
   // Whether an enemy unit stands within the strike range of the unit on the
   // position.

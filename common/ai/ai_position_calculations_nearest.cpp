@@ -34,17 +34,18 @@ ref<MAP_POSITION> AI_POSITION_CALCULATIONS::nearest_listed_place(const MAP_POSIT
   float best = 1000.0f;
   std::int32_t best_x = -1;
   std::int32_t best_y = -1;
-  for (std::int32_t x = 0; x < map_width(); ++x)
-    for (std::int32_t y = 0; y < map_height(); ++y) {
-      if (!place_at(x, y, search.place, search.enemy)) continue;
-      if (search.passes && !search.passes(x, y)) continue;
-      const float distance = step_distance(from.x(), from.y(), x, y);
-      if (distance < best) {
-        best = distance;
-        best_x = x;
-        best_y = y;
-      }
+  for (const RESOURCE_CELL& cell : resource_cells()) {
+    const std::int32_t x = cell.x;
+    const std::int32_t y = cell.y;
+    if (!place_at(x, y, search.place, search.enemy)) continue;
+    if (search.passes && !search.passes(x, y)) continue;
+    const float distance = step_distance(from.x(), from.y(), x, y);
+    if (distance < best) {
+      best = distance;
+      best_x = x;
+      best_y = y;
     }
+  }
   return best_x < 0 ? nullptr : new_map_position(best_x, best_y);
 }
 

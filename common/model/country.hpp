@@ -101,7 +101,11 @@ class COUNTRY : public ANY,
   std::int32_t occupier_id() const { return occupier_id_; }
   void set_occupier_id(std::int32_t value) { occupier_id_ = value; }
   std::int32_t alignment() const { return alignment_; }
-  void set_alignment(std::int32_t value) { alignment_ = value; }
+  // The naval connection maps read every country's alignment.
+  void set_alignment(std::int32_t value) {
+    alignment_ = value;
+    OBJECT_WRITES::note();
+  }
   std::int32_t build_flag() const { return build_flag_; }
   void set_build_flag(std::int32_t value) { build_flag_ = value; }
   std::int32_t scorched_earth_flag() const { return scorched_earth_flag_; }

@@ -1,6 +1,8 @@
 #include "common/model/e.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace qv7 {
 
@@ -23,9 +25,17 @@ constexpr double real_offset = 0.0;
 // Reverses the decimal digits of a positive value. Values the scrambler makes
 // have at most nine digits; a ten-digit value from a damaged file is reversed
 // in 64 bits and wraps into the INTEGER range instead of overflowing.
+// Two digits a step: every stored attribute is decoded at each read.
 std::int32_t reversed_digits(std::int32_t a) {
+  static constexpr auto pairs = [] {
+    std::array<std::uint8_t, 100> reversed{};
+    for (int i = 0; i < 100; ++i) reversed[i] = static_cast<std::uint8_t>(i % 10 * 10 + i / 10);
+    return reversed;
+  }();
   std::int64_t result = 0;
-  for (std::int64_t rest = a; rest > 0; rest /= 10) result = result * 10 + rest % 10;
+  std::uint32_t rest = static_cast<std::uint32_t>(a);
+  for (; rest >= 10; rest /= 100) result = result * 100 + pairs[rest % 100];
+  if (rest > 0) result = result * 10 + rest;
   return static_cast<std::int32_t>(result);
 }
 

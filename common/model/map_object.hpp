@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "common/core/write_count.hpp"
+
 #include "common/model/game_object.hpp"
 #include "common/model/movement_cost_constants.hpp"
 
@@ -13,7 +15,11 @@ class MAP_OBJECT : public GAME_OBJECT, public MOVEMENT_COST_CONSTANTS {
   MAP_OBJECT() = default;
 
   std::int32_t movement_cost() const { return movement_cost_; }
-  void set_movement_cost(std::int32_t value) { movement_cost_ = value; }
+  // The path searches remember weights read from the costs of tiles and terrain.
+  void set_movement_cost(std::int32_t value) {
+    movement_cost_ = value;
+    OBJECT_WRITES::note();
+  }
 
   bool operator==(const MAP_OBJECT&) const = default;
   bool is_equal(const ANY& other) const override { return equal_as(*this, other); }

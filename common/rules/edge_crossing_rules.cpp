@@ -103,9 +103,9 @@ const TABLE& amphibious_table() {
 
 }  // namespace
 
-bool land_blocked(std::int32_t mask, std::int32_t direction) { return land_table().blocked(mask, direction); }
-bool naval_blocked(std::int32_t mask, std::int32_t direction) { return naval_table().blocked(mask, direction); }
-bool amphibious_blocked(std::int32_t mask, std::int32_t direction) {
+bool land_table_blocked(std::int32_t mask, std::int32_t direction) { return land_table().blocked(mask, direction); }
+bool naval_table_blocked(std::int32_t mask, std::int32_t direction) { return naval_table().blocked(mask, direction); }
+bool amphibious_table_blocked(std::int32_t mask, std::int32_t direction) {
   return amphibious_table().blocked(mask, direction);
 }
 

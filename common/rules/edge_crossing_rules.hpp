@@ -8,12 +8,24 @@
 
 namespace qv7::edge_crossing {
 
+// The rules' tables; every rule needs two bits set, so a mask without any
+// of the sixteen bits (most tiles) is answered before them.
+bool land_table_blocked(std::int32_t mask, std::int32_t direction);
+bool naval_table_blocked(std::int32_t mask, std::int32_t direction);
+bool amphibious_table_blocked(std::int32_t mask, std::int32_t direction);
+
 // Steps on land, read on the tile left.
-bool land_blocked(std::int32_t mask, std::int32_t direction);
+inline bool land_blocked(std::int32_t mask, std::int32_t direction) {
+  return (mask & 0xFFFF) != 0 && land_table_blocked(mask, direction);
+}
 // Steps at sea, read on the tile entered.
-bool naval_blocked(std::int32_t mask, std::int32_t direction);
+inline bool naval_blocked(std::int32_t mask, std::int32_t direction) {
+  return (mask & 0xFFFF) != 0 && naval_table_blocked(mask, direction);
+}
 // A land mover onto a water or coastal tile, read on the tile entered.
-bool amphibious_blocked(std::int32_t mask, std::int32_t direction);
+inline bool amphibious_blocked(std::int32_t mask, std::int32_t direction) {
+  return (mask & 0xFFFF) != 0 && amphibious_table_blocked(mask, direction);
+}
 // The land rule between two positions: whether a search standing on (x, y),
 // whose tile has these edge flags, may not step to (next_x, next_y). A
 // position that is not one of the eight neighbours is never blocked.

@@ -10,6 +10,7 @@
 
 #include "common/core/random_sequence.hpp"
 #include "common/fwd.hpp"
+#include "common/model/campaign.hpp"
 #include "common/model/country_id_constants.hpp"
 #include "common/model/direction_constants.hpp"
 #include "common/model/e.hpp"
@@ -365,9 +366,12 @@ class GAME_ENGINE : public COUNTRY_ID_CONSTANTS, public TILE_CONSTANTS, public D
   std::int32_t other_side() const;
   bool friendly_alignment(std::int32_t alignment) const { return alignment == side_to_move(); }
   bool enemy_alignment(std::int32_t alignment) const { return alignment == other_side(); }
-  UNIT* unit_at(std::int32_t x, std::int32_t y) const;
-  TILE* tile_at(std::int32_t x, std::int32_t y) const;
-  RESOURCE* resource_at(std::int32_t x, std::int32_t y) const;
+  // Inline: the searches and fills read the layers millions of times a turn.
+  UNIT* unit_at(std::int32_t x, std::int32_t y) const { return campaign_->unit_map()->item_at(x, y).get(); }
+  TILE* tile_at(std::int32_t x, std::int32_t y) const { return campaign_->tile_map()->item_at(x, y).get(); }
+  RESOURCE* resource_at(std::int32_t x, std::int32_t y) const {
+    return campaign_->resource_map()->item_at(x, y).get();
+  }
   std::int32_t unit_count_around(std::int32_t x, std::int32_t y, std::int32_t movement_type,
                                  std::int32_t tile_type, bool enemy, bool fully_active_only,
                                  POSITION_LIST* list);

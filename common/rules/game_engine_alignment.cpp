@@ -35,18 +35,6 @@ std::int32_t GAME_ENGINE::other_side() const {
   return campaign_->axis_turn() ? ALIGN::allied_alignment : ALIGN::axis_alignment;
 }
 
-UNIT* GAME_ENGINE::unit_at(std::int32_t x, std::int32_t y) const {
-  return campaign_->unit_map()->item_at(x, y).get();
-}
-
-TILE* GAME_ENGINE::tile_at(std::int32_t x, std::int32_t y) const {
-  return campaign_->tile_map()->item_at(x, y).get();
-}
-
-RESOURCE* GAME_ENGINE::resource_at(std::int32_t x, std::int32_t y) const {
-  return campaign_->resource_map()->item_at(x, y).get();
-}
-
 bool GAME_ENGINE::axis_country(std::int32_t country_id) try {
   return alignment_of(country_id) == ALIGN::axis_alignment;
 } catch (...) {

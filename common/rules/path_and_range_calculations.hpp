@@ -256,8 +256,35 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
     std::uint64_t tile_map_writes = 0;
     std::uint64_t object_writes = 0;
     std::uint64_t region_writes = 0;
+    // The naval maps also read where resources stand and, avoiding the
+    // enemy's coast, which side is to move.
+    ref<MAP<ref<RESOURCE>>> resources;
+    std::uint64_t resource_map_writes = 0;
+    bool axis_turn = false;
   };
   REMEMBERED_REGIONS remembered_land_regions_[3];
+  // The last naval connection map of each kind (enemy coast taken in,
+  // avoided), handed out again on the same terms.
+  REMEMBERED_REGIONS remembered_naval_regions_[2];
+  // The weights of the plain land and naval paths asked since the layers
+  // they read (tiles and, on land, terrain: their maps and the attributes
+  // of their objects) were last written, by kind, start and target. The
+  // search reads nothing else, so a weight asked again is the same.
+  struct REMEMBERED_WEIGHTS {
+    std::unordered_map<std::uint64_t, float> weights;
+    ref<CAMPAIGN> campaign;
+    ref<MAP<ref<TILE>>> tiles;
+    ref<MAP<ref<TERRAIN>>> terrain;
+    std::uint64_t tile_map_writes = 0;
+    std::uint64_t terrain_map_writes = 0;
+    std::uint64_t object_writes = 0;
+  };
+  REMEMBERED_WEIGHTS remembered_weights_;
+  // Enough for every unit's questions of a turn on the largest map.
+  static constexpr std::size_t remembered_weights_kept = std::size_t{1} << 20;
+  template <class SEARCH>
+  float remembered_path_weight(std::uint64_t kind, std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty,
+                               const SEARCH& search);
   // Per cell, what the units and resources around it decide, worked out at
   // most once per search (valid while around_stamp_ equals the search's
   // stamp): bits known and value of the zone of control and of the naval

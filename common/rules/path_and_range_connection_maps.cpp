@@ -253,10 +253,24 @@ bool PATH_AND_RANGE_CALCULATIONS::queueable_naval_connection_tile(const ref<MAP_
 void PATH_AND_RANGE_CALCULATIONS::calculate_naval_connection_map(bool avoid_enemy_coast) try {
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();
+  const ref<MAP<ref<TILE>>>& tile_map = campaign()->tile_map();
+  const ref<MAP<ref<RESOURCE>>>& resource_map = campaign()->resource_map();
+  REMEMBERED_REGIONS& remembered = remembered_naval_regions_[avoid_enemy_coast ? 1 : 0];
+  // Avoiding the enemy's coast reads which side is to move.
+  const bool axis_turn = avoid_enemy_coast && campaign()->axis_turn();
+  if (remembered.regions && remembered.campaign == campaign() && remembered.tiles == tile_map &&
+      remembered.tile_map_writes == tile_map->writes().count() &&
+      remembered.object_writes == OBJECT_WRITES::count() &&
+      remembered.region_writes == remembered.regions->writes().count() && remembered.regions->width() == w &&
+      remembered.regions->height() == h && remembered.resources == resource_map &&
+      remembered.resource_map_writes == must(resource_map).writes().count() && remembered.axis_turn == axis_turn) {
+    set_naval_connection_map(remembered.regions);
+    return;
+  }
   auto result = new_region_map(w, h);
   set_naval_connection_map(result);
-  const std::vector<ref<TILE>>& tiles = layer_cells(campaign()->tile_map(), w, h);
-  const std::vector<ref<RESOURCE>>& resources = layer_cells(campaign()->resource_map(), w, h);
+  const std::vector<ref<TILE>>& tiles = layer_cells(tile_map, w, h);
+  const std::vector<ref<RESOURCE>>& resources = layer_cells(resource_map, w, h);
   regions_.assign(tiles.size(), 0);
   const auto in_domain = [w, h](std::int32_t x, std::int32_t y) { return naval_domain(x, y, w, h); };
   const auto seeds = [&](std::int32_t cell) {
@@ -269,6 +283,15 @@ void PATH_AND_RANGE_CALCULATIONS::calculate_naval_connection_map(bool avoid_enem
   };
   number_regions(regions_, tiles, w, h, fifo_, in_domain, seeds, step);
   copy_regions(regions_, *result);
+  remembered = {result,
+                campaign(),
+                tile_map,
+                tile_map->writes().count(),
+                OBJECT_WRITES::count(),
+                result->writes().count(),
+                resource_map,
+                resource_map->writes().count(),
+                axis_turn};
 } catch (...) {
   rescue("calculate_naval_connection_map");
 }

@@ -12,6 +12,7 @@
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
+#include "common/core/write_count.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/map_edge.hpp"
@@ -434,22 +435,54 @@ ref<EDGE_LIST> PATH_AND_RANGE_CALCULATIONS::calculate_naval_convoy_path_list(
 
 // The distances need only the weight of the edge into the target, which is
 // the last edge recorded: the search stops when it takes the target.
+template <class SEARCH>
+float PATH_AND_RANGE_CALCULATIONS::remembered_path_weight(std::uint64_t kind, std::int32_t x, std::int32_t y,
+                                                          std::int32_t tx, std::int32_t ty, const SEARCH& search) {
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
+  // Positions off the map are the search's to refuse.
+  if (!hex::on_map(x, y, w, h) || !hex::on_map(tx, ty, w, h)) return search();
+  const CAMPAIGN& c = *campaign();
+  REMEMBERED_WEIGHTS& r = remembered_weights_;
+  if (r.campaign != campaign() || r.tiles != c.tile_map() || r.terrain != c.terrain_map() ||
+      r.tile_map_writes != must(c.tile_map()).writes().count() ||
+      r.terrain_map_writes != must(c.terrain_map()).writes().count() || r.object_writes != OBJECT_WRITES::count() ||
+      r.weights.size() > remembered_weights_kept) {
+    r.weights.clear();
+    r.campaign = campaign();
+    r.tiles = c.tile_map();
+    r.terrain = c.terrain_map();
+    r.tile_map_writes = c.tile_map()->writes().count();
+    r.terrain_map_writes = c.terrain_map()->writes().count();
+    r.object_writes = OBJECT_WRITES::count();
+  }
+  const std::uint64_t cells = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
+  const std::uint64_t key = (kind * cells + static_cast<std::uint64_t>(y * w + x)) * cells +
+                            static_cast<std::uint64_t>(ty * w + tx);
+  if (const auto found = r.weights.find(key); found != r.weights.end()) return found->second;
+  const float weight = search();
+  r.weights.emplace(key, weight);
+  return weight;
+}
+
 float PATH_AND_RANGE_CALCULATIONS::land_path_weight(std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty,
                                                     bool terrain_costs, bool neutral_allowed) {
-  SEARCH_SETTINGS s;
-  s.kind = SEARCH_KIND::land;
-  s.count_terrain_costs = terrain_costs;
-  s.include_neutral = neutral_allowed;
-  if (!run_path_search(x, y, tx, ty, s)) return -1.0f;
-  return search_edges_.back().weight;
+  return remembered_path_weight((terrain_costs ? 1u : 0u) + (neutral_allowed ? 2u : 0u), x, y, tx, ty, [&] {
+    SEARCH_SETTINGS s;
+    s.kind = SEARCH_KIND::land;
+    s.count_terrain_costs = terrain_costs;
+    s.include_neutral = neutral_allowed;
+    return run_path_search(x, y, tx, ty, s) ? search_edges_.back().weight : -1.0f;
+  });
 }
 
 float PATH_AND_RANGE_CALCULATIONS::naval_path_weight(std::int32_t x, std::int32_t y, std::int32_t tx,
                                                      std::int32_t ty) {
-  SEARCH_SETTINGS s;
-  s.kind = SEARCH_KIND::naval;
-  if (!run_path_search(x, y, tx, ty, s)) return -1.0f;
-  return search_edges_.back().weight;
+  return remembered_path_weight(4, x, y, tx, ty, [&] {
+    SEARCH_SETTINGS s;
+    s.kind = SEARCH_KIND::naval;
+    return run_path_search(x, y, tx, ty, s) ? search_edges_.back().weight : -1.0f;
+  });
 }
 
 }  // namespace qv7

@@ -70,14 +70,18 @@ void Surface::copy_block(const Rect& dest, const Rect& full_dest, Surface& src, 
       std::memcpy(scratch_.data() + static_cast<std::size_t>(y - s.top) * s.width(), sb.row(y) + s.left,
                   static_cast<std::size_t>(s.width()) * sizeof(std::uint32_t));
   }
+  // Only the source block is read: a sheet decodes the cells copied.
+  const std::uint32_t* source = same ? nullptr : sb.prepared(s);
+  const auto source_width = static_cast<std::size_t>(sb.width());
   // Pointer to the source pixel (s.left, sy).
   auto source_row = [&](std::int32_t sy) {
-    return same ? scratch_.data() + static_cast<std::size_t>(sy - s.top) * s.width() : sb.row(sy) + s.left;
+    return same ? scratch_.data() + static_cast<std::size_t>(sy - s.top) * s.width()
+                : source + static_cast<std::size_t>(sy) * source_width + s.left;
   };
   if (!scaled && !keyed && !same && dest.left == 0 && dest.width() == bitmap_->width() && s.left == 0 &&
       s.width() == sb.width() && dest == full_dest) {
     // Whole rows on both sides: one block.
-    copy_pixels(bitmap_->row(dest.top), sb.row(s.top), dest.width() * dest.height());
+    copy_pixels(bitmap_->row(dest.top), source_row(s.top), dest.width() * dest.height());
     return;
   }
   for (std::int32_t y = dest.top; y < dest.bottom; ++y) {

@@ -7,11 +7,16 @@
 #include <fstream>
 #include <list>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <time.h>
 
 namespace plat {
@@ -29,7 +34,7 @@ void Bitmap::resize(std::int32_t width, std::int32_t height) {
   width_ = width;
   height_ = height;
   shared_.reset();
-  pending_.reset();
+  blocks_.reset();
   pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
 }
 
@@ -46,14 +51,9 @@ std::uint32_t Bitmap::pixel_of(Color c) const {
 }
 
 void Bitmap::fill(std::uint32_t pixel) {
-  if (shared_ || pending_) {
-    pending_.reset();
+  if (shared_ || blocks_) {
+    blocks_.reset();
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), pixel);
-    shared_.reset();
-    return;
-  }
-  if (shared_) {
-    pixels_.assign(shared_->size(), pixel);
     shared_.reset();
     return;
   }
@@ -108,13 +108,18 @@ bool header_fits(std::string_view bytes, std::uintmax_t file_size) {
 }
 
 // The bytes of a file, read into a buffer each thread keeps: loads come in
-// bursts of large sheets, and fresh buffers would cost a page fault per page.
+// bursts of sheets, and fresh buffers would cost a page fault per page. A
+// file larger than kept_buffer_bytes is read into a buffer of its own, freed
+// with the next read, so that one large sheet does not hold its size for
+// the rest of the run.
 std::optional<std::string_view> read_whole(const std::string& host_path) {
+  constexpr std::uintmax_t kept_buffer_bytes = std::uintmax_t{16} << 20;
   thread_local std::vector<char> buffer;
   std::ifstream in(host_path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
   const auto size = static_cast<std::uintmax_t>(in.tellg());
   if (size > max_file_size) return std::nullopt;
+  if (buffer.size() > kept_buffer_bytes) std::vector<char>().swap(buffer);
   if (buffer.size() < size) buffer.resize(static_cast<std::size_t>(size));
   in.seekg(0);
   if (!in.read(buffer.data(), static_cast<std::streamsize>(size))) return std::nullopt;
@@ -322,10 +327,161 @@ std::shared_ptr<Bitmap> Bitmap::load_bmp(const std::string& host_path) {
   return bmp;
 }
 
+// ---- Pictures read a block at a time -----------------------------------
+
+// The blocks are 1024 pixels wide (a page of pixels in a row) and 16 rows
+// high, so that a sheet's cell of 128 x 64 touches a few pages and a block
+// costs a handful of small reads.
+class Bitmap::Blocks {
+ public:
+  static constexpr std::int32_t block_width = 1024;
+  static constexpr std::int32_t block_height = 16;
+
+  Blocks(std::string host_path, std::uintmax_t file_size, std::int32_t width, std::int32_t height, bool top_first,
+         std::uint32_t pixel_offset, std::uint32_t top_left)
+      : host_path_(std::move(host_path)),
+        file_size_(file_size),
+        width_(width),
+        height_(height),
+        top_first_(top_first),
+        pixel_offset_(pixel_offset),
+        top_left_(top_left),
+        columns_((width + block_width - 1) / block_width),
+        rows_((height + block_height - 1) / block_height),
+        done_(static_cast<std::size_t>(columns_) * rows_, 0),
+        left_(done_.size()) {
+    // Pages of the store that no block is decoded into are never touched,
+    // so they cost no memory.
+    bytes_ = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(std::uint32_t);
+    void* store = ::mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (store == MAP_FAILED) throw std::bad_alloc();
+    pixels_ = static_cast<std::uint32_t*>(store);
+  }
+  Blocks(const Blocks&) = delete;
+  Blocks& operator=(const Blocks&) = delete;
+  ~Blocks() {
+    ::munmap(pixels_, bytes_);
+    if (file_ >= 0) ::close(file_);
+  }
+
+  std::uint32_t top_left() const { return top_left_; }
+
+  // The same file reached by another path (a copy of the program folder
+  // that links to the sheets): until the file is opened, it is read there,
+  // as the path first given may be gone.
+  void follow(const std::string& host_path) {
+    const std::lock_guard lock(mutex_);
+    if (file_ < 0) host_path_ = host_path;
+  }
+
+  // Decodes the blocks under r that are not decoded yet.
+  const std::uint32_t* prepare(const Rect& r) {
+    const std::lock_guard lock(mutex_);
+    if (left_ == 0 || r.left >= r.right || r.top >= r.bottom) return pixels_;
+    const std::int32_t right = std::min(r.right, width_) - 1;
+    const std::int32_t bottom = std::min(r.bottom, height_) - 1;
+    for (std::int32_t by = std::max(r.top, 0) / block_height; by <= bottom / block_height; ++by)
+      for (std::int32_t bx = std::max(r.left, 0) / block_width; bx <= right / block_width; ++bx) decode(bx, by);
+    return pixels_;
+  }
+
+  const std::uint32_t* all() { return prepare(Rect{0, 0, width_, height_}); }
+
+ private:
+  void decode(std::int32_t bx, std::int32_t by) {
+    std::uint8_t& done = done_[static_cast<std::size_t>(by) * columns_ + bx];
+    if (done) return;
+    if (file_ < 0) open_file();
+    const std::int32_t x0 = bx * block_width;
+    const std::int32_t n = std::min(block_width, width_ - x0);
+    const std::uintmax_t row_bytes = (static_cast<std::uintmax_t>(width_) * 3 + 3) / 4 * 4;
+    row_.resize(static_cast<std::size_t>(n) * 3);
+    for (std::int32_t y = by * block_height; y < std::min(height_, (by + 1) * block_height); ++y) {
+      const std::int32_t stored_row = top_first_ ? y : height_ - 1 - y;
+      const auto at = static_cast<off_t>(pixel_offset_ + static_cast<std::uintmax_t>(stored_row) * row_bytes +
+                                         static_cast<std::uintmax_t>(x0) * 3);
+      if (::pread(file_, row_.data(), row_.size(), at) != static_cast<ssize_t>(row_.size()))
+        throw std::runtime_error("Could not read " + host_path_);
+      std::uint32_t* out = pixels_ + static_cast<std::size_t>(y) * width_ + x0;
+      const std::uint8_t* p = row_.data();
+      for (std::int32_t x = 0; x < n; ++x, p += 3)
+        out[x] = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16;
+    }
+    done = 1;
+    --left_;
+  }
+
+  // The file is opened at the first block, as the picture is first looked
+  // at; one that is gone or no longer of the size it had is not read.
+  void open_file() {
+    const int file = ::open(host_path_.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (file < 0 || ::fstat(file, &st) != 0 || static_cast<std::uintmax_t>(st.st_size) != file_size_) {
+      if (file >= 0) ::close(file);
+      throw std::runtime_error("Could not read " + host_path_);
+    }
+    file_ = file;
+  }
+
+  std::string host_path_;
+  const std::uintmax_t file_size_;
+  const std::int32_t width_;
+  const std::int32_t height_;
+  const bool top_first_;
+  const std::uint32_t pixel_offset_;
+  const std::uint32_t top_left_;
+  const std::int32_t columns_;
+  const std::int32_t rows_;
+  std::vector<std::uint8_t> done_;
+  std::size_t left_;
+  std::size_t bytes_ = 0;
+  std::uint32_t* pixels_ = nullptr;
+  int file_ = -1;
+  std::vector<std::uint8_t> row_;
+  std::mutex mutex_;
+};
+
+namespace {
+
+// The pictures opened for block reading, most recently opened first, by the
+// identity of their file: a sheet opened again (a new game, a lost surface,
+// a style switched back) reads the blocks already decoded.
+class OpenedPictures {
+ public:
+  std::shared_ptr<Bitmap::Blocks> find(const FileIdentity& identity) {
+    const std::lock_guard lock(mutex_);
+    for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
+      if (it->first != identity) continue;
+      pictures_.splice(pictures_.begin(), pictures_, it);
+      return pictures_.front().second;
+    }
+    return nullptr;
+  }
+
+  void keep(const FileIdentity& identity, std::shared_ptr<Bitmap::Blocks> blocks) {
+    const std::lock_guard lock(mutex_);
+    pictures_.emplace_front(identity, std::move(blocks));
+    if (pictures_.size() > kept) pictures_.pop_back();
+  }
+
+ private:
+  // Well above the sheets of the game and the editor together.
+  static constexpr std::size_t kept = 64;
+  std::mutex mutex_;
+  std::list<std::pair<FileIdentity, std::shared_ptr<Bitmap::Blocks>>> pictures_;
+};
+
+OpenedPictures& opened_pictures() {
+  static OpenedPictures pictures;
+  return pictures;
+}
+
+}  // namespace
+
 std::shared_ptr<Bitmap> Bitmap::open_bmp(const std::string& host_path) {
-  // A picture decoded before is at hand: nothing to put off.
-  if (const std::optional<FileIdentity> identity = identity_of(host_path))
-    if (decoded_pictures().find(*identity)) return load_bmp(host_path);
+  const std::optional<FileIdentity> identity = identity_of(host_path);
+  // A picture decoded or opened before is at hand.
+  if (identity && decoded_pictures().find(*identity)) return load_bmp(host_path);
   std::ifstream in(host_path, std::ios::binary | std::ios::ate);
   if (!in) return nullptr;
   const auto size = static_cast<std::uintmax_t>(in.tellg());
@@ -334,35 +490,49 @@ std::shared_ptr<Bitmap> Bitmap::open_bmp(const std::string& host_path) {
   std::string head(static_cast<std::size_t>(std::min<std::uintmax_t>(size, 4096)), '\0');
   in.seekg(0);
   if (!in.read(head.data(), static_cast<std::streamsize>(head.size())) || !header_fits(head, size)) return nullptr;
-  // Only the program's own form, uncoded 24-bit, has its top-left pixel
-  // found in place; any other is read now.
+  // Only the program's own form, uncoded 24-bit, is read a block at a time;
+  // any other is read now.
   constexpr std::size_t file_header = 14;
   if (u32(head, file_header) < 40 || u16(head, file_header + 14) != 24 || u32(head, file_header + 16) != 0)
     return load_bmp(host_path);
   const std::int32_t width = static_cast<std::int32_t>(u32(head, file_header + 4));
   const std::int32_t stored_height = static_cast<std::int32_t>(u32(head, file_header + 8));
   const std::int32_t height = stored_height < 0 ? -stored_height : stored_height;
+  auto bmp = std::make_shared<Bitmap>();
+  bmp->width_ = width;
+  bmp->height_ = height;
+  if (identity) bmp->blocks_ = opened_pictures().find(*identity);
+  if (bmp->blocks_) {
+    bmp->blocks_->follow(host_path);
+    return bmp;
+  }
   const std::uintmax_t row_bytes = (static_cast<std::uintmax_t>(width) * 3 + 3) / 4 * 4;
   // Rows are stored bottom first unless the height is negative.
   const std::uintmax_t top_row = stored_height < 0 ? 0 : static_cast<std::uintmax_t>(height - 1);
   std::uint8_t corner[3] = {};
   in.seekg(static_cast<std::streamoff>(u32(head, 10) + top_row * row_bytes));
   if (!in.read(reinterpret_cast<char*>(corner), 3)) return nullptr;
-  auto bmp = std::make_shared<Bitmap>();
-  bmp->width_ = width;
-  bmp->height_ = height;
-  bmp->pending_ = std::make_shared<const PENDING>(
-      PENDING{host_path, std::uint32_t{corner[0]} | std::uint32_t{corner[1]} << 8 | std::uint32_t{corner[2]} << 16});
+  bmp->blocks_ = std::make_shared<Blocks>(
+      host_path, size, width, height, stored_height < 0, u32(head, 10),
+      std::uint32_t{corner[0]} | std::uint32_t{corner[1]} << 8 | std::uint32_t{corner[2]} << 16);
+  if (identity) opened_pictures().keep(*identity, bmp->blocks_);
   return bmp;
 }
 
-void Bitmap::read_pending() const {
-  const std::shared_ptr<const PENDING> pending = std::move(pending_);
-  pending_.reset();
-  const std::shared_ptr<Bitmap> read = load_bmp(pending->host_path);
-  if (!read || read->width_ != width_ || read->height_ != height_)
-    throw std::runtime_error("Could not read " + pending->host_path);
-  shared_ = read->shared_;
+std::uint32_t Bitmap::top_left_pixel() const { return blocks_ ? blocks_->top_left() : pixel(0, 0); }
+
+const std::uint32_t* Bitmap::prepared(const Rect& r) const {
+  if (blocks_) [[unlikely]]
+    return blocks_->prepare(r);
+  return readable();
+}
+
+const std::uint32_t* Bitmap::every_block() const { return blocks_->all(); }
+
+void Bitmap::take_blocks() {
+  const std::uint32_t* all = blocks_->all();
+  pixels_.assign(all, all + static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  blocks_.reset();
 }
 
 }  // namespace plat

@@ -25,9 +25,11 @@ class Bitmap {
   // a lost surface and when a style switches back.
   static std::shared_ptr<Bitmap> load_bmp(const std::string& host_path);
   // The same picture, read when its pixels are first needed: the header
-  // (size and form) now, the pixels at the first read or write. A sheet
-  // that a run never draws costs neither the decoding nor the memory. Void
-  // as load_bmp is; a file that no longer reads when the pixels are needed
+  // (size and form) now, the pixels at the first read or write. The
+  // program's own form (uncoded 24-bit) is read a block at a time, as copies
+  // out of prepared() first look at each block: a sheet costs the decoding
+  // and the memory of the cells a run draws, not of the whole sheet. Void as
+  // load_bmp is; a file that no longer reads when the pixels are needed
   // throws std::runtime_error then.
   static std::shared_ptr<Bitmap> open_bmp(const std::string& host_path);
 
@@ -42,8 +44,12 @@ class Bitmap {
   const std::uint32_t* row(std::int32_t y) const { return readable() + static_cast<std::size_t>(y) * width_; }
   // Unchecked access in pixel format; callers stay inside bounds().
   std::uint32_t pixel(std::int32_t x, std::int32_t y) const { return row(y)[x]; }
+  // The pixels for reading the part r (within bounds()) and nothing else
+  // until the next write: row y starts at the answer + y * width(). Unlike
+  // pixels(), it reads only the blocks of an opened picture under r.
+  const std::uint32_t* prepared(const Rect& r) const;
   // pixel(0, 0), read from the file while the pixels are not yet needed.
-  std::uint32_t top_left_pixel() const { return pending_ ? pending_->top_left : pixel(0, 0); }
+  std::uint32_t top_left_pixel() const;
   void put_pixel(std::int32_t x, std::int32_t y, std::uint32_t p) { row(y)[x] = p; }
 
   // The pixel value a colour becomes in this bitmap (black or white when monochrome).
@@ -54,19 +60,20 @@ class Bitmap {
 
  private:
   const std::uint32_t* readable() const {
-    if (pending_) [[unlikely]]
-      read_pending();
+    if (blocks_) [[unlikely]]
+      return every_block();
     return shared_ ? shared_->data() : pixels_.data();
   }
   std::uint32_t* writable() {
-    if (pending_) [[unlikely]]
-      read_pending();
+    if (blocks_) [[unlikely]]
+      take_blocks();
     if (shared_) [[unlikely]]
       take_own_copy();
     return pixels_.data();
   }
   void take_own_copy();
-  void read_pending() const;
+  const std::uint32_t* every_block() const;
+  void take_blocks();
 
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
@@ -75,12 +82,13 @@ class Bitmap {
   // A loaded picture reads the decoded pixels kept for its file until its
   // first write, which takes a copy of its own.
   mutable std::shared_ptr<const std::vector<std::uint32_t>> shared_;
-  // A picture opened but not read yet: its file and its top-left pixel.
-  struct PENDING {
-    std::string host_path;
-    std::uint32_t top_left = 0;
-  };
-  mutable std::shared_ptr<const PENDING> pending_;
+ public:
+  // The pixels of an opened 24-bit picture, decoded from its file a block
+  // at a time; shared by the loads of one file until a load is written.
+  class Blocks;
+
+ private:
+  std::shared_ptr<Blocks> blocks_;
 };
 
 }  // namespace plat

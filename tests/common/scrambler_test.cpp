@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 
 #include "common/model/e.hpp"
 
@@ -24,6 +26,17 @@ TEST(Scrambler, EveryGameIntegerRoundTripsWithinNineDigits) {
   }
   EXPECT_EQ(E::encode_integer(0), 0);
   EXPECT_EQ(E::decode_integer(0), 0);
+}
+
+// The stored form is the masked value with its decimal digits reversed, as
+// the text of the number reversed gives it: stored files depend on it.
+TEST(Scrambler, StoredFormReversesTheDecimalDigits) {
+  for (std::int32_t a = -99999; a <= 99999; ++a) {
+    const std::int32_t masked = static_cast<std::int32_t>(a << 3) ^ 0x0A5A93B5;
+    std::string digits = std::to_string(masked);
+    if (masked > 0) std::reverse(digits.begin(), digits.end());
+    ASSERT_EQ(E::encode_integer(a), a == 0 ? 0 : std::stoi(digits)) << a;
+  }
 }
 
 TEST(Scrambler, ForeignIntegersDecodeWithoutOverflow) {

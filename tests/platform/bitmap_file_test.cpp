@@ -55,6 +55,25 @@ std::string bmp_bytes(std::int32_t width, std::int32_t height, std::uint16_t dep
   return s;
 }
 
+// An uncoded 24-bit BMP of seeded random pixels, rows top first when the
+// height is negative.
+std::string random_bmp_bytes(std::int32_t width, std::int32_t height, std::mt19937& random) {
+  const std::uint32_t rows = static_cast<std::uint32_t>(height < 0 ? -height : height);
+  const std::uint32_t row_bytes = (static_cast<std::uint32_t>(width) * 24 + 31) / 32 * 4;
+  std::string s = "BM";
+  put32(s, 54 + row_bytes * rows);
+  put32(s, 0);
+  put32(s, 54);
+  put32(s, 40);
+  put32(s, static_cast<std::uint32_t>(width));
+  put32(s, static_cast<std::uint32_t>(height));
+  put16(s, 1);
+  put16(s, 24);
+  for (int field = 0; field < 6; ++field) put32(s, 0);
+  for (std::uint32_t i = 0; i < row_bytes * rows; ++i) s.push_back(static_cast<char>(random() & 0xFF));
+  return s;
+}
+
 struct BitmapFile : ::testing::Test {
   fs::path path = fs::temp_directory_path() / ("qv7_bitmap_" + std::to_string(::getpid()) + ".bmp");
   void TearDown() override { fs::remove(path); }
@@ -178,6 +197,57 @@ TEST_F(BitmapFile, OpenedPicturesReadAsLoadedOnes) {
   ASSERT_TRUE(opened);
   fs::remove(path);
   EXPECT_THROW(opened->pixel(0, 0), std::runtime_error);
+}
+
+// An opened picture read a part at a time: each part prepared reads as the
+// loaded picture there, whichever blocks were decoded before, in either row
+// order; a write afterwards takes the whole picture.
+TEST_F(BitmapFile, PreparedPartsReadAsTheLoadedPicture) {
+  std::mt19937 random(1939);
+  for (const std::int32_t height : {37, -37}) {
+    const auto loaded = load(random_bmp_bytes(2100, height, random));
+    ASSERT_TRUE(loaded);
+    const auto opened = Bitmap::open_bmp(path.string());
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->top_left_pixel(), loaded->pixel(0, 0));
+    const auto pick = [&](std::int32_t n) { return static_cast<std::int32_t>(random() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 40; ++round) {
+      const std::int32_t left = pick(2100);
+      const std::int32_t top = pick(37);
+      const plat::Rect part{left, top, left + 1 + pick(2100 - left), top + 1 + pick(37 - top)};
+      const std::uint32_t* pixels = opened->prepared(part);
+      for (std::int32_t y = part.top; y < part.bottom; ++y)
+        for (std::int32_t x = part.left; x < part.right; ++x)
+          ASSERT_EQ(pixels[static_cast<std::size_t>(y) * 2100 + x], loaded->pixel(x, y))
+              << "height " << height << ", round " << round << " at " << x << "," << y;
+    }
+    opened->put_pixel(5, 5, 0x123456u);
+    for (std::int32_t y = 0; y < 37; ++y)
+      for (std::int32_t x = 0; x < 2100; ++x)
+        ASSERT_EQ(opened->pixel(x, y), x == 5 && y == 5 ? 0x123456u : loaded->pixel(x, y)) << x << "," << y;
+  }
+}
+
+// A settled sheet opened through one link to its folder and then through
+// another (program-folder copies link to the sheets) reads through the link
+// that is still there, also when the first is gone before the first look.
+TEST_F(BitmapFile, ASettledSheetOpenedAgainReadsThroughItsNewPath) {
+  const fs::path top = fs::temp_directory_path() / ("qv7_sheets_" + std::to_string(::getpid()));
+  fs::create_directories(top / "sheets");
+  std::mt19937 random(1940);
+  const std::string bytes = random_bmp_bytes(40, 6, random);
+  std::ofstream(top / "sheets" / "sheet.bmp", std::ios::binary) << bytes;
+  const auto loaded = load(bytes);
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  fs::create_directory_symlink(top / "sheets", top / "first");
+  fs::create_directory_symlink(top / "sheets", top / "second");
+  const auto first = Bitmap::open_bmp((top / "first" / "sheet.bmp").string());
+  fs::remove(top / "first");
+  const auto second = Bitmap::open_bmp((top / "second" / "sheet.bmp").string());
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(second->pixel(39, 5), loaded->pixel(39, 5));
+  EXPECT_EQ(first->pixel(0, 0), loaded->pixel(0, 0));
+  fs::remove_all(top);
 }
 
 }  // namespace
