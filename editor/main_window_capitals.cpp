@@ -8,6 +8,7 @@
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
 #include "editor/main_window.hpp"
 #include "editor/map_edit_rules.hpp"
@@ -17,6 +18,7 @@ namespace qv7::editor {
 namespace {
 
 using POSITIONS = LINKED_LIST<ref<MAP_POSITION>>;
+using RES = RESOURCE_ID_CONSTANTS;
 
 void verify_positions(const CAMPAIGN& campaign, std::int32_t width, std::int32_t height,
                       const ref<POSITIONS>& (COUNTRY::*list_of)() const) {
@@ -32,11 +34,11 @@ void verify_positions(const CAMPAIGN& campaign, std::int32_t width, std::int32_t
       const bool on_map = p.x() >= 0 && p.x() < width && p.y() >= 0 && p.y() < height;
       const TILE* tile = on_map ? tiles.item_at(p.x(), p.y()).get() : nullptr;
       const RESOURCE* resource = on_map ? resources.item_at(p.x(), p.y()).get() : nullptr;
-      if (list.isfirst() && !(resource && resource->id() == 4)) {
+      if (list.isfirst() && !(resource && resource->id() == RES::capital_id)) {
         list.wipe_out();
         break;
       }
-      const bool city_or_capital = resource && (resource->id() == 3 || resource->id() == 4);
+      const bool city_or_capital = resource && (resource->id() == RES::city_id || resource->id() == RES::capital_id);
       if (city_or_capital && tile && tile->country_id() == c) {
         list.forth();
       } else {

@@ -18,6 +18,7 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/sub.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
@@ -49,13 +50,17 @@
 
 namespace qv7::editor {
 
+namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+}  // namespace
+
 COUNTRY& MAIN_WINDOW::editable_country(CAMPAIGN& campaign, std::int32_t id) {
   return must(must(campaign.country_array()).item(id));
 }
 
 bool MAIN_WINDOW::initial_unit_rule(const COUNTRY& country) {
-  return country.alignment() == 0 ||
-         (COUNTRY_ID_CONSTANTS::is_minor_country_id(country.id()) && country.activation() != 100);
+  return country.alignment() == ALIGN::neutral_alignment ||
+         (COUNTRY_ID_CONSTANTS::is_minor_country_id(country.id()) && country.activation() != ALIGN::full_activation);
 }
 
 void MAIN_WINDOW::remove_initial_entries(COUNTRY& country, const ref<UNIT>& unit) {
@@ -349,9 +354,9 @@ void MAIN_WINDOW::load_into_transport(bool amphibious) {
   // A neutral country has no transport prototypes: the move is cancelled
   // before anything changes.
   const std::int32_t block = COUNTRY_ID_CONSTANTS::is_major_country_id(unit->country_id()) ? unit->country_id()
-                             : country.alignment() == 2                                   ? 7
-                             : country.alignment() == 1                                   ? 8
-                                                                                          : 0;
+                             : country.alignment() == ALIGN::allied_alignment              ? 7
+                             : country.alignment() == ALIGN::axis_alignment                ? 8
+                                                                                           : 0;
   if (block == 0) {
     redraw_without_selection();
     set_moving_object(false);

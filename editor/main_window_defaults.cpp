@@ -6,6 +6,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/data_map_entry.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/terrain_struct.hpp"
@@ -19,6 +20,7 @@ namespace {
 
 using BUILD_LIST = GAME_LIST<ref<UNIT_BUILD_STRUCT>>;
 using COMBAT_LIST = GAME_LIST<ref<ARRAY<ref<COMBAT_TARGET_STRUCT>>>>;
+using IDS = COUNTRY_ID_CONSTANTS;
 
 COUNTRY& country_of(const CAMPAIGN& campaign, std::int32_t id) {
   return must(must(campaign.country_array()).item(id));
@@ -156,7 +158,7 @@ std::int32_t MAIN_WINDOW::country_capitals_verified() {
     for (std::int32_t y = 0; y < map_height(); ++y) {
       for (std::int32_t x = 0; x < map_width(); ++x) {
         const std::int32_t c = must(tiles.item_at(x, y)).country_id();
-        if (c <= 0 || c == 7 || c > 45 || judged[c]) continue;
+        if (c <= 0 || c == IDS::neutral_id || c > 45 || judged[c]) continue;
         const COUNTRY& owner = campaign.country(c);
         if ((!owner.capitals_list() || owner.capitals_list()->is_empty()) && !owner.annexed()) return c;
         judged[c] = true;
@@ -185,7 +187,7 @@ void MAIN_WINDOW::randomize_full_tile_sprite_indexes() {
     for (std::int32_t y = 0; y < map_height(); ++y) {
       for (std::int32_t x = 0; x < map_width(); ++x) {
         TILE& tile = must(tiles.item_at(x, y));
-        if (tile.country_id() == 0 && tile.index() >= 77) {
+        if (tile.country_id() == IDS::sea_id && tile.index() >= 77) {
           const std::int32_t r = rules.random_integer(1, 100);
           tile.set_index(r <= 25 ? 80 : r <= 50 ? 79 : r <= 75 ? 78 : 77);
         } else if ((tile.edge_id() & full_land_bits) == full_land_bits) {

@@ -8,7 +8,9 @@
 #include "common/model/country_id_constants.hpp"
 #include "common/model/data_map_entry.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
@@ -20,6 +22,9 @@ namespace qv7::editor {
 namespace {
 
 using POSITIONS = LINKED_LIST<ref<MAP_POSITION>>;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
 
 COUNTRY& country_of(const CAMPAIGN& campaign, std::int32_t id) {
   return must(must(campaign.country_array()).item(id));
@@ -33,7 +38,7 @@ void add_capital_positions(const CAMPAIGN& campaign, std::int32_t width, std::in
     for (std::int32_t x = 0; x < width; ++x) {
       const TILE* tile = tiles.item_at(x, y).get();
       const RESOURCE* resource = resources.item_at(x, y).get();
-      if (!tile || !resource || resource->id() != 4) continue;
+      if (!tile || !resource || resource->id() != RES::capital_id) continue;
       if (tile->country_id() < 1 || tile->country_id() > 45) continue;
       POSITIONS& list = must((country_of(campaign, tile->country_id()).*list_of)());
       bool held = false;
@@ -82,7 +87,7 @@ void MAIN_WINDOW::delete_map_entries() {
       const MAP_POSITION& p = must(std::dynamic_pointer_cast<MAP_POSITION>(selection.first()));
       const ref<GAME_OBJECT> object = object_at(current_map(), p.x(), p.y());
       const auto* resource = dynamic_cast<const RESOURCE*>(object.get());
-      const bool capital = resource && resource->id() == 4;
+      const bool capital = resource && resource->id() == RES::capital_id;
       bool removed = object != nullptr && !capital;
       if (capital) {
         removed = message_box().show(localized_text("#WARNING=") + ":  " + localized_text("#CAPITALS_WARNING=") + "\t",
@@ -93,8 +98,8 @@ void MAIN_WINDOW::delete_map_entries() {
         put_object(current_map(), nullptr, p.x(), p.y());
         if (const auto* unit = dynamic_cast<const UNIT*>(object.get())) {
           const COUNTRY& owner = campaign.country(unit->country_id());
-          if (unit->country_id() != 0 &&
-              (owner.alignment() == 0 || COUNTRY_ID_CONSTANTS::is_minor_country_id(unit->country_id()))) {
+          if (unit->country_id() != IDS::sea_id && (owner.alignment() == ALIGN::neutral_alignment ||
+                                                    COUNTRY_ID_CONSTANTS::is_minor_country_id(unit->country_id()))) {
             auto& initial = must(country_of(campaign, unit->country_id()).initial_units_list());
             if (!initial.is_empty()) initial.start();
             while (!initial.is_empty() && !initial.after()) {
@@ -151,7 +156,7 @@ void MAIN_WINDOW::set_owner_controller(std::int32_t owner, std::int32_t controll
     for (const ref<ANY>& item : selection_list()->items()) {
       const MAP_POSITION& p = must(std::dynamic_pointer_cast<MAP_POSITION>(item));
       RESOURCE* resource = resources.item_at(p.x(), p.y()).get();
-      const bool capital = has_lists && resource && resource->id() == 4;
+      const bool capital = has_lists && resource && resource->id() == RES::capital_id;
       COUNTRY& new_owner = country_of(campaign, has_lists ? owner : 1);
       POSITIONS& capitals = must(new_owner.capitals_list());
       POSITIONS& centres = must(new_owner.industrial_centers_list());

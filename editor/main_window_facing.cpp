@@ -8,12 +8,14 @@
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "editor/main_window.hpp"
 
 namespace qv7::editor {
 
 namespace {
+using TYPE = TYPE_ID_CONSTANTS;
 
 constexpr std::int32_t faces_right = 8;
 constexpr std::int32_t faces_left = 32;
@@ -71,7 +73,7 @@ void MAIN_WINDOW::face_unit(const ref<MAP_POSITION>& position, const ref<POSITIO
     return nullptr;
   };
   ref<MAP_POSITION> target;
-  if (unit.type_id() == 1) {
+  if (unit.type_id() == TYPE::land_type_id) {
     if (rules.adjacent_diagonal_unit(1, position, 1, owner, true)) {
       target = diagonal_target(1);
     } else if (rules.adjacent_true_unit(1, position, 1, owner, true)) {
@@ -84,7 +86,7 @@ void MAIN_WINDOW::face_unit(const ref<MAP_POSITION>& position, const ref<POSITIO
                                                             false, true, false, false, 5);
       }
     }
-  } else if (unit.type_id() == 2) {
+  } else if (unit.type_id() == TYPE::water_type_id) {
     if (rules.adjacent_true_unit(1, position, 2, owner, true)) {
       target = rules.adjacent_true_unit_position_list(1, position, 2, owner, true)->first();
     } else if (rules.adjacent_diagonal_unit(1, position, 2, owner, true)) {
@@ -102,8 +104,8 @@ void MAIN_WINDOW::face_unit(const ref<MAP_POSITION>& position, const ref<POSITIO
   const COUNTRY& own = campaign.country(owner);
   const TILE& tile = must(must(campaign.tile_map()).item_at(x, position->y()));
   const COUNTRY& land = campaign.country(tile.country_id());
-  const bool mirrored =
-      own.mirrored_units() || (tile.type_id() == 1 && land.mirrored_units() && land.alignment() == own.alignment());
+  const bool mirrored = own.mirrored_units() || (tile.type_id() == TYPE::land_type_id && land.mirrored_units() &&
+                                                 land.alignment() == own.alignment());
   set_facing(unit, !mirrored);
   if (!target) return;
 
@@ -130,7 +132,7 @@ void MAIN_WINDOW::follow_neighbours(const ref<MAP_POSITION>& position) {
   const MAP<ref<UNIT>>& units = must(campaign.unit_map());
   UNIT& unit = must(units.item_at(position->x(), position->y()));
   const std::int32_t kind = unit.type_id();
-  if (kind != 1 && kind != 2) return;
+  if (kind != TYPE::land_type_id && kind != TYPE::water_type_id) return;
   const std::int32_t owner = unit.country_id();
   const bool diagonal_one = rules.adjacent_diagonal_unit(1, position, kind, owner, false);
   const bool straight_one = rules.adjacent_true_unit(1, position, kind, owner, false);

@@ -5,12 +5,15 @@
 #include "common/core/failure.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/weather.hpp"
-#include "editor/map_edit_rules.hpp"
 #include "editor/main_window.hpp"
+#include "editor/map_edit_rules.hpp"
 #include "editor/repair_report.hpp"
 #include "platform/ui/message_box.hpp"
 #include "platform/ui/status_bar.hpp"
@@ -18,6 +21,9 @@
 namespace qv7::editor {
 
 namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
 
 // An odd column has no tile in the last row.
 bool gap_position(std::int32_t x, std::int32_t y, std::int32_t height) { return x % 2 == 1 && y == height - 1; }
@@ -62,7 +68,8 @@ void MAIN_WINDOW::verify_integrity_of_terrain_map() {
     for (std::int32_t y = 0; y < map_height(); ++y) {
       for (std::int32_t x = 0; x < map_width(); ++x) {
         const TILE* tile = tiles.item_at(x, y).get();
-        if (gap_position(x, y, map_height()) || (tile && tile->type_id() == 2)) terrain.put_at(nullptr, x, y);
+        if (gap_position(x, y, map_height()) || (tile && tile->type_id() == TYPE::water_type_id))
+          terrain.put_at(nullptr, x, y);
       }
     }
   } catch (...) {
@@ -81,12 +88,13 @@ void MAIN_WINDOW::verify_integrity_of_resource_map() {
       if (ground && ground->movement_cost() == -1) return false;
       const TILE* tile = tiles.item_at(x, y).get();
       if (!tile) return false;
-      if (tile->country_id() == 0) return true;
+      if (tile->country_id() == IDS::sea_id) return true;
       if (tile->type_id() != resource.type_id()) return true;
       const std::int32_t kind = resource.id();
-      const bool stands_inland_only = kind == 0 || kind == 3 || kind == 4 || kind == 5 || kind == 6;
+      const bool stands_inland_only = kind == RES::port_id || kind == RES::city_id || kind == RES::capital_id ||
+                                      kind == RES::fortification_id || kind == RES::fortress_id;
       if (stands_inland_only && map_edge_position(x, y, map_width(), map_height())) return true;
-      return tile->country_id() == 7 && kind == 4;
+      return tile->country_id() == IDS::neutral_id && kind == RES::capital_id;
     };
     for (std::int32_t y = 0; y < map_height(); ++y) {
       for (std::int32_t x = 0; x < map_width(); ++x) {

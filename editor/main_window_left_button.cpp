@@ -11,13 +11,16 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
-#include "editor/map_edit_rules.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "editor/dialogs/add_unit_dialog.hpp"
 #include "editor/main_window.hpp"
+#include "editor/map_edit_rules.hpp"
 #include "platform/ui/combo_box.hpp"
 #include "platform/ui/menu.hpp"
 #include "platform/ui/message_box.hpp"
@@ -27,6 +30,10 @@
 namespace qv7::editor {
 
 namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
+using U = UNIT_ID_CONSTANTS;
 
 ref<ANY> twin(const ref<ANY>& layer) { return deep_twin(layer); }
 
@@ -85,7 +92,7 @@ void MAIN_WINDOW::toggle_selection(const MAP_POSITION& position) {
   const bool weather = menu_checked(40031);
   if (tiles) {
     const TILE& tile = must(must(campaign.tile_map()).item_at(x, y));
-    if (tile.country_id() == 0) return;
+    if (tile.country_id() == IDS::sea_id) return;
     if (!selection_list()->is_empty()) {
       const auto& first = must(std::dynamic_pointer_cast<MAP_POSITION>(selection_list()->first()));
       const ref<TILE>& first_tile = campaign.tile_map()->item_at(first.x(), first.y());
@@ -163,17 +170,17 @@ void MAIN_WINDOW::draw_resource_at(const MAP_POSITION& position) {
     brush->set_name("");
     const TILE& tile = must(campaign.tile_map()->item_at(x, y));
     bool accepted = true;
-    if (brush->id() == 4) {
+    if (brush->id() == RES::capital_id) {
       const std::int32_t owner_id = tile.country_id();
       const COUNTRY& owner = editable_country(campaign, owner_id);
       const auto& capitals = must(owner.capitals_list());
       const bool first_here =
           !capitals.is_empty() && same_map_position(must(std::dynamic_pointer_cast<MAP_POSITION>(capitals.first())), position);
-      accepted = owner_id != 7 && !owner.annexed() && (capitals.is_empty() || first_here);
+      accepted = owner_id != IDS::neutral_id && !owner.annexed() && (capitals.is_empty() || first_here);
       if (!accepted) {
-        const char* reason = owner_id == 7       ? "#CAPITALS_NEUTRAL_COUNTRIES_WARNING="
-                             : !owner.annexed() ? "#CAPITALS_EXISTS_WARNING="
-                                                : "#CAPITALS_ANNEXED_COUNTRIES_WARNING=";
+        const char* reason = owner_id == IDS::neutral_id ? "#CAPITALS_NEUTRAL_COUNTRIES_WARNING="
+                             : !owner.annexed()          ? "#CAPITALS_EXISTS_WARNING="
+                                                         : "#CAPITALS_ANNEXED_COUNTRIES_WARNING=";
         show_warning(reason);
       }
     }
@@ -184,11 +191,11 @@ void MAIN_WINDOW::draw_resource_at(const MAP_POSITION& position) {
         brush->set_level(existing->level());
         const auto* fortification = dynamic_cast<const FORTIFICATION*>(existing);
         auto* brush_fortification = dynamic_cast<FORTIFICATION*>(brush.get());
-        if (fortification && brush_fortification && brush->id() > 4)
+        if (fortification && brush_fortification && brush->id() > RES::capital_id)
           brush_fortification->set_destroy_on_overrun(fortification->destroy_on_overrun());
       }
       campaign.resource_map()->put_at(deep_twin(brush), x, y);
-      if (brush->id() == 4) {
+      if (brush->id() == RES::capital_id) {
         COUNTRY& owner = editable_country(campaign, tile.country_id());
         for (const auto& list : {owner.capitals_list(), owner.industrial_centers_list()}) {
           bool held = false;
@@ -221,16 +228,15 @@ void MAIN_WINDOW::draw_unit_at(const MAP_POSITION& position) {
   if (!unit || campaign.unit_map()->item_at(x, y) || map_edge_position(x, y, map_width(), map_height())) return;
   if (!unit_may_stand(*unit, position, false)) return;
   // The draw tool's port is any resource at the position.
-  if (unit->type_id() == 2 && campaign.resource_map()->item_at(x, y)) {
+  if (unit->type_id() == TYPE::water_type_id && campaign.resource_map()->item_at(x, y)) {
     const TILE& tile = must(campaign.tile_map()->item_at(x, y));
     const COUNTRY& u = campaign.country(unit->country_id());
     const COUNTRY& t = campaign.country(tile.country_id());
     const COUNTRY& k = campaign.country(tile.control_id());
-    const bool allowed =
-        tile.country_id() != 0 &&
-        (unit->country_id() == tile.country_id() ||
-         (country_at_war(t) && country_at_war(u) && k.alignment() == u.alignment() &&
-          (!t.surrendered() || campaign.country(t.occupier_id()).alignment() == u.alignment())));
+    const bool allowed = tile.country_id() != IDS::sea_id &&
+                         (unit->country_id() == tile.country_id() ||
+                          (country_at_war(t) && country_at_war(u) && k.alignment() == u.alignment() &&
+                           (!t.surrendered() || campaign.country(t.occupier_id()).alignment() == u.alignment())));
     if (!allowed) return;
   }
   change_cursor_to_wait();
@@ -268,7 +274,7 @@ void MAIN_WINDOW::complete_move(const MAP_POSITION& position, int click_x, int c
   const TERRAIN* destination_terrain = campaign.terrain_map()->item_at(x, y).get();
   const bool passable = !destination_terrain || destination_terrain->movement_cost() != -1;
   const RESOURCE* port_here = campaign.resource_map()->item_at(x, y).get();
-  const bool port = port_here && port_here->id() == 0;
+  const bool port = port_here && port_here->id() == RES::port_id;
   const ref<ANY> tiles_before = twin(campaign.tile_map());
   const ref<ANY> terrain_before = twin(campaign.terrain_map());
   const ref<ANY> resources_before = twin(campaign.resource_map());
@@ -289,7 +295,7 @@ void MAIN_WINDOW::complete_move(const MAP_POSITION& position, int click_x, int c
     plain = !u.surrendered() && !u.annexed() && unit_may_stand(*unit, position, false);
   } else if (resource) {
     plain = passable && destination.type_id() == resource->type_id() &&
-            (resource->id() != 4 || destination.country_id() == source_tile.country_id());
+            (resource->id() != RES::capital_id || destination.country_id() == source_tile.country_id());
   } else if (terrain) {
     plain = terrain->type_id() == destination.type_id() &&
             (terrain->movement_cost() != -1 || (!game()->has_unit(at) && !game()->has_resource(at)));
@@ -305,7 +311,7 @@ void MAIN_WINDOW::complete_move(const MAP_POSITION& position, int click_x, int c
     put_object(current_map(), nullptr, source.x(), source.y());
     if (auto* land = dynamic_cast<LAND_UNIT*>(unit.get())) land->set_entrenchment(0);
     if (recorded) append_initial_entry(*owner, unit, x, y);
-    if (resource && resource->id() == 4) {
+    if (resource && resource->id() == RES::capital_id) {
       COUNTRY& country = editable_country(campaign, destination.country_id());
       for (const auto& list : {country.capitals_list(), country.industrial_centers_list()}) {
         // A capital without a list entry only gains one.
@@ -334,17 +340,19 @@ void MAIN_WINDOW::complete_move(const MAP_POSITION& position, int click_x, int c
     const COUNTRY& u = campaign.country(unit->country_id());
     const COUNTRY& t = campaign.country(destination.country_id());
     const std::int32_t id = unit->id();
-    const bool embarks = (id >= 0 && id <= 4) || id == 6 || id == 13;
-    const bool land_at_sea =
-        (COUNTRY_ID_CONSTANTS::is_major_country_id(unit->country_id()) || country_at_war(u)) && !u.surrendered() &&
-        !u.annexed() && unit->type_id() == 1 && destination.type_id() == 2 && embarks &&
-        (!port || (destination.country_id() != 0 &&
-                   (destination.country_id() == unit->country_id() ||
-                    (country_at_war(t) && country_at_war(u) && t.alignment() == u.alignment()))));
-    const bool land_tile = destination.type_id() == 1 || destination.type_id() == 3;
-    const bool unload = !u.surrendered() && !u.annexed() && unit->type_id() == 2 && (id == 14 || id == 15) &&
-                        land_tile && passable &&
-                        (destination.country_id() == unit->country_id() || ((country_at_war(t) || t.annexed()) && country_at_war(u)));
+    const bool embarks = (id >= U::hq_id && id <= U::paratroops_id) || id == U::tank_group_id || id == U::partisans_id;
+    const bool land_at_sea = (COUNTRY_ID_CONSTANTS::is_major_country_id(unit->country_id()) || country_at_war(u)) &&
+                             !u.surrendered() && !u.annexed() && unit->type_id() == TYPE::land_type_id &&
+                             destination.type_id() == TYPE::water_type_id && embarks &&
+                             (!port || (destination.country_id() != IDS::sea_id &&
+                                        (destination.country_id() == unit->country_id() ||
+                                         (country_at_war(t) && country_at_war(u) && t.alignment() == u.alignment()))));
+    const bool land_tile =
+        destination.type_id() == TYPE::land_type_id || destination.type_id() == TYPE::land_and_water_type_id;
+    const bool unload =
+        !u.surrendered() && !u.annexed() && unit->type_id() == TYPE::water_type_id &&
+        (id == U::transport_id || id == U::amphibious_transport_id) && land_tile && passable &&
+        (destination.country_id() == unit->country_id() || ((country_at_war(t) || t.annexed()) && country_at_war(u)));
     if (land_at_sea) {
       set_left_button_down(false);
       last_map_position()->make(x, y);

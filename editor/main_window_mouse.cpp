@@ -10,12 +10,16 @@
 #include "common/model/data_map_entry.hpp"
 #include "common/model/fortification.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
-#include "editor/map_edit_rules.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "editor/main_window.hpp"
+#include "editor/map_edit_rules.hpp"
 #include "editor/repair_report.hpp"
 #include "platform/ui/menu.hpp"
 #include "platform/ui/message_box.hpp"
@@ -26,6 +30,11 @@
 namespace qv7::editor {
 
 namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
+using U = UNIT_ID_CONSTANTS;
 
 ref<ANY> twin_of(const ref<ANY>& layer) { return deep_twin(layer); }
 
@@ -86,7 +95,7 @@ void MAIN_WINDOW::stroke_step(const MAP_POSITION& position) {
         const auto& first = must(std::dynamic_pointer_cast<MAP_POSITION>(selection_list()->first()));
         same_owner = must(campaign.tile_map()->item_at(first.x(), first.y())).country_id() == tile.country_id();
       }
-      if (tile.country_id() != 0 && same_owner) add_to_selection(position);
+      if (tile.country_id() != IDS::sea_id && same_owner) add_to_selection(position);
     } else if (menu_checked(40031)) {
       add_to_selection(position);
     } else if (object_at(current_map(), position.x(), position.y())) {
@@ -123,8 +132,8 @@ void MAIN_WINDOW::remove_step(const MAP_POSITION& position) {
   const ref<GAME_OBJECT> object = object_at(current_map(), x, y);
   const auto* tile = dynamic_cast<const TILE*>(object.get());
   const auto* resource = dynamic_cast<const RESOURCE*>(object.get());
-  const bool capital = resource && resource->id() == 4;
-  bool removed = tile ? tile->country_id() != 0 : object != nullptr && !capital;
+  const bool capital = resource && resource->id() == RES::capital_id;
+  bool removed = tile ? tile->country_id() != IDS::sea_id : object != nullptr && !capital;
   if (capital) {
     removed = message_box().show(localized_text("#WARNING=") + ":  " + localized_text("#CAPITALS_WARNING=") + "\t",
                                  localized_text("#EDITOR_TITLE="), plat::MB_YESNO | plat::MB_ICONWARNING,
@@ -141,7 +150,8 @@ void MAIN_WINDOW::remove_step(const MAP_POSITION& position) {
                                                                      unit->country_id() <= 45) {
       COUNTRY& owner = must(must(campaign.country_array()).item(unit->country_id()));
       auto& initial = must(owner.initial_units_list());
-      if ((owner.alignment() == 0 || COUNTRY_ID_CONSTANTS::is_minor_country_id(unit->country_id())) &&
+      if ((owner.alignment() == ALIGN::neutral_alignment ||
+           COUNTRY_ID_CONSTANTS::is_minor_country_id(unit->country_id())) &&
           !initial.is_empty()) {
         for (initial.start(); !initial.is_empty() && !initial.after();) {
           if (deep_equal(std::static_pointer_cast<ANY>(must(initial.item()).object()),
@@ -227,14 +237,14 @@ void MAIN_WINDOW::draw_step(const MAP_POSITION& position) {
   } else if (menu_checked(40029)) {
     auto brush = std::dynamic_pointer_cast<RESOURCE>(last_sprite_selected());
     // A capital is never drawn by dragging.
-    if (brush->id() == 4) return;
+    if (brush->id() == RES::capital_id) return;
     const ref<ANY> resources_before = twin_of(campaign.resource_map());
     if (const RESOURCE* existing = campaign.resource_map()->item_at(x, y).get()) {
       brush->set_name(existing->name());
       brush->set_level(existing->level());
       const auto* fortification = dynamic_cast<const FORTIFICATION*>(existing);
       auto* brush_fortification = dynamic_cast<FORTIFICATION*>(brush.get());
-      if (fortification && brush_fortification && brush->id() > 4)
+      if (fortification && brush_fortification && brush->id() > RES::capital_id)
         brush_fortification->set_destroy_on_overrun(fortification->destroy_on_overrun());
     }
     campaign.resource_map()->put_at(copy_of(brush), x, y);
@@ -255,7 +265,7 @@ bool MAIN_WINDOW::brush_fits(const MAP_POSITION& position) {
   const TILE& tile = must(must(campaign.tile_map()).item_at(x, y));
   const auto* brush = dynamic_cast<const TERRAIN*>(last_sprite_selected().get());
   const auto* resource_brush = dynamic_cast<const RESOURCE*>(brush);
-  if (!brush || tile.country_id() == 0 || brush->type_id() != tile.type_id()) return false;
+  if (!brush || tile.country_id() == IDS::sea_id || brush->type_id() != tile.type_id()) return false;
   if (menu_checked(40027)) return !resource_brush;
   if (menu_checked(40028)) {
     if (resource_brush) return false;
@@ -266,7 +276,7 @@ bool MAIN_WINDOW::brush_fits(const MAP_POSITION& position) {
     if (!resource_brush) return false;
     const TERRAIN* terrain = campaign.terrain_map()->item_at(x, y).get();
     if (terrain && terrain->movement_cost() == -1) return false;
-    const bool may_stand_at_border = resource_brush->id() == 1 || resource_brush->id() == 2;
+    const bool may_stand_at_border = resource_brush->id() == RES::oil_id || resource_brush->id() == RES::mine_id;
     return may_stand_at_border || !map_edge_position(x, y, map_width(), map_height());
   }
   return false;
@@ -295,11 +305,12 @@ void MAIN_WINDOW::set_tile_cursor(const MAP_POSITION& position) {
         const auto& first = must(std::dynamic_pointer_cast<MAP_POSITION>(selection_list()->first()));
         same_owner = must(campaign.tile_map()->item_at(first.x(), first.y())).country_id() == tile.country_id();
       }
-      allowed = tile.country_id() != 0 && same_owner;
+      allowed = tile.country_id() != IDS::sea_id && same_owner;
     }
     choose(allowed, &COMPOSITE_EDITOR_WINDOW::change_cursor_to_select);
   } else if (menu_checked(40025)) {
-    choose(tile_layer ? tile.country_id() != 0 : object_here, &COMPOSITE_EDITOR_WINDOW::change_cursor_to_remove);
+    choose(tile_layer ? tile.country_id() != IDS::sea_id : object_here,
+           &COMPOSITE_EDITOR_WINDOW::change_cursor_to_remove);
   } else if (menu_checked(40023)) {
     if (tile_layer) {
       change_cursor_to_draw();
@@ -327,7 +338,7 @@ bool MAIN_WINDOW::drop_allowed(const MAP_POSITION& position) {
   if (const auto* unit = dynamic_cast<const UNIT*>(moved.get())) return unit_may_stand(*unit, position, true);
   if (const auto* resource = dynamic_cast<const RESOURCE*>(moved.get())) {
     if (!passable || resource->type_id() != tile.type_id()) return false;
-    if (resource->id() != 4) return true;
+    if (resource->id() != RES::capital_id) return true;
     return must(campaign.tile_map()->item_at(origin.x(), origin.y())).country_id() == tile.country_id();
   }
   if (const auto* feature = dynamic_cast<const TERRAIN*>(moved.get())) {
@@ -352,27 +363,29 @@ bool MAIN_WINDOW::unit_may_stand(const UNIT& unit, const MAP_POSITION& position,
   const TERRAIN* terrain = campaign.terrain_map()->item_at(x, y).get();
   const bool passable = !terrain || terrain->movement_cost() != -1;
   const RESOURCE* resource = campaign.resource_map()->item_at(x, y).get();
-  const bool port = resource && resource->id() == 0;
+  const bool port = resource && resource->id() == RES::port_id;
   const bool own = unit.country_id() == tile.country_id();
-  const bool land_tile = tile.type_id() == 1 || tile.type_id() == 3;
+  const bool land_tile = tile.type_id() == TYPE::land_type_id || tile.type_id() == TYPE::land_and_water_type_id;
   const bool ashore = own || ((country_at_war(t) || t.annexed()) && country_at_war(u));
 
-  const bool land_move = unit.type_id() == 1 && land_tile && passable && ashore;
+  const bool land_move = unit.type_id() == TYPE::land_type_id && land_tile && passable && ashore;
   const bool naval_move =
-      unit.type_id() == 2 && tile.type_id() == 2 &&
-      (!port || (tile.country_id() != 0 &&
+      unit.type_id() == TYPE::water_type_id && tile.type_id() == TYPE::water_type_id &&
+      (!port || (tile.country_id() != IDS::sea_id &&
                  (own || (country_at_war(t) && country_at_war(u) && k.alignment() == u.alignment() &&
                           (!t.surrendered() || campaign.country(t.occupier_id()).alignment() == u.alignment())))));
   if (land_move || naval_move || !moving) return land_move || naval_move;
   const std::int32_t id = unit.id();
-  const bool embarks = id == 0 || id == 1 || id == 2 || id == 3 || id == 4 || id == 6 || id == 13;
+  const bool embarks = id == U::hq_id || id == U::corps_id || id == U::army_id || id == U::engineers_id ||
+                       id == U::paratroops_id || id == U::tank_group_id || id == U::partisans_id;
   const bool land_unit_at_sea =
-      unit.type_id() == 1 && embarks && tile.type_id() == 2 &&
+      unit.type_id() == TYPE::land_type_id && embarks && tile.type_id() == TYPE::water_type_id &&
       (COUNTRY_ID_CONSTANTS::is_major_country_id(unit.country_id()) || country_at_war(u)) &&
-      (!port || (tile.country_id() != 0 &&
+      (!port || (tile.country_id() != IDS::sea_id &&
                  (own || (country_at_war(t) && country_at_war(u) && t.alignment() == u.alignment()))));
-  const bool transport_ashore =
-      unit.type_id() == 2 && (id == 14 || id == 15) && land_tile && passable && ashore;
+  const bool transport_ashore = unit.type_id() == TYPE::water_type_id &&
+                                (id == U::transport_id || id == U::amphibious_transport_id) && land_tile && passable &&
+                                ashore;
   return land_unit_at_sea || transport_ashore;
 }
 

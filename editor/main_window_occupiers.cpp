@@ -7,15 +7,19 @@
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
 #include "editor/main_window.hpp"
 
 namespace qv7::editor {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
 
-bool at_war(const COUNTRY& c) { return c.activation() == 100; }
+bool at_war(const COUNTRY& c) { return c.activation() == ALIGN::full_activation; }
 
 // The occupier of a country, or the occupier's occupier when the country
 // is annexed and its occupier has surrendered.
@@ -49,7 +53,7 @@ void MAIN_WINDOW::update_country_occupier(const LINKED_LIST<std::int32_t>& count
         const MAP_POSITION& p = must(listed.capitals_list()->first());
         if (tiles.valid_position(p.x(), p.y())) {
           if (RESOURCE* capital = resources.item_at(p.x(), p.y()).get()) {
-            capital->set_id(3);
+            capital->set_id(RES::city_id);
             const TILE* tile = tiles.item_at(p.x(), p.y()).get();
             if (tile && COUNTRY_ID_CONSTANTS::is_minor_country_id(tile->country_id()))
               capital->set_index(capital->index() - 3);

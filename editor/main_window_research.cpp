@@ -12,8 +12,10 @@
 #include "common/model/e.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/research.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "editor/main_window.hpp"
 
 namespace qv7::editor {
@@ -22,6 +24,8 @@ namespace {
 
 using GETTER = std::int32_t (COMBAT_TARGET_STRUCT::*)() const;
 using SETTER = void (COMBAT_TARGET_STRUCT::*)(std::int32_t);
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
 
 struct VALUE {
   GETTER get;
@@ -84,7 +88,7 @@ void update_unit(UNIT& unit, const CAMPAIGN& campaign, bool queued) {
   const ARRAY<std::int32_t>& research = must(must(country.research()).level_array());
   const COMBAT_TARGET_STRUCT& base = must(must(country.combat_target_info()).item(unit.id()));
   // Transports have no entry in the cost table: their price is left alone.
-  const bool transport = unit.id() == 14 || unit.id() == 15;
+  const bool transport = unit.id() == U::transport_id || unit.id() == U::amphibious_transport_id;
   const std::int32_t base_cost =
       transport ? 0 : E::decode_integer(must(must(country.unit_build_info()).cost_array()).item(unit.id()));
   COMBAT_TARGET_STRUCT& own = must(unit.combat_target_info());
@@ -110,10 +114,10 @@ void update_unit(UNIT& unit, const CAMPAIGN& campaign, bool queued) {
   auxiliary(stages.first, &UNIT::auxilary_level_1, &UNIT::set_auxilary_level_1);
   auxiliary(stages.second, &UNIT::auxilary_level_2, &UNIT::set_auxilary_level_2);
 
-  if (unit.type_id() == 1 && (unit.id() == 7 || unit.id() == 8)) {
+  if (unit.type_id() == TYPE::land_type_id && (unit.id() == U::air_fleet_id || unit.id() == U::bombers_id)) {
     own.set_o(round_half_away((own.aa() + own.ba()) * 0.5));
     own.set_d(round_half_away((own.ad() + own.bd()) * 0.5));
-  } else if (unit.type_id() == 1) {
+  } else if (unit.type_id() == TYPE::land_type_id) {
     own.set_o(round_half_away((own.sa() + own.ta()) * 0.5));
     own.set_d(round_half_away((own.sd() + own.td()) * 0.5));
   } else {

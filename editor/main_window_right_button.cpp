@@ -8,14 +8,19 @@
 #include "common/model/air_fleet.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/carrier.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/hq.hpp"
+#include "common/model/hq_mode_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/sub.hpp"
+#include "common/model/sub_mode_constants.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "editor/main_window.hpp"
 #include "platform/ui/menu.hpp"
 #include "platform/ui/status_bar.hpp"
@@ -24,6 +29,11 @@
 namespace qv7::editor {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
+using HQ_MODE = HQ_MODE_CONSTANTS;
+using SUB_MODE = SUB_MODE_CONSTANTS;
 
 void check(plat::Menu& menu, std::int32_t item, bool checked) {
   menu.check_item(static_cast<std::uint32_t>(item), plat::MF_BYCOMMAND | (checked ? plat::MF_CHECKED : plat::MF_UNCHECKED));
@@ -71,7 +81,7 @@ void MAIN_WINDOW::on_right_button_down(std::uint32_t keys, int x, int y) {
     if (menu_checked(40024) && (menu_checked(40026) || menu_checked(40031))) {
       const bool tiles = menu_checked(40026);
       const TILE& tile = must(must(campaign.tile_map()).item_at(position->x(), position->y()));
-      if (selection_list()->is_empty() && tile.country_id() != 0) {
+      if (selection_list()->is_empty() && tile.country_id() != IDS::sea_id) {
         selection_list()->extend(position);
         draw_yellow_outline_on_map_surface(position->x(), position->y());
         draw_map_entry_to_screen(*position);
@@ -87,7 +97,7 @@ void MAIN_WINDOW::on_right_button_down(std::uint32_t keys, int x, int y) {
       const ref<GAME_OBJECT> entry = object_at(current_map(), position->x(), position->y());
       if (!entry) return;
       const ref<GAME_OBJECT> copy = deep_twin(entry);
-      if (auto* tile = dynamic_cast<TILE*>(copy.get()); tile && tile->country_id() != 0) {
+      if (auto* tile = dynamic_cast<TILE*>(copy.get()); tile && tile->country_id() != IDS::sea_id) {
         tile->set_country_id(7);
         tile->set_control_id(7);
       }
@@ -132,22 +142,25 @@ void MAIN_WINDOW::entry_popup(const MAP_POSITION& position, int screen_x, int sc
   UNIT* unit = unit_layer ? campaign.unit_map()->item_at(position.x(), position.y()).get() : nullptr;
   plat::Menu* modes = nullptr;
   if (selection_list()->count() == 1 && unit) {
-    if (const auto* sub = dynamic_cast<const SUB*>(unit); sub && unit->id() == 12) {
+    if (const auto* sub = dynamic_cast<const SUB*>(unit); sub && unit->id() == U::sub_id) {
       modes = &sub_mode_popup_menu();
-      check(*modes, 40071, sub->mode() == 0);
-      check(*modes, 40072, sub->mode() != 0);
-    } else if (unit->id() == 7 || unit->id() == 11) {
+      check(*modes, 40071, sub->mode() == SUB_MODE::sub_hunt_mode);
+      check(*modes, 40072, sub->mode() != SUB_MODE::sub_hunt_mode);
+    } else if (unit->id() == U::air_fleet_id || unit->id() == U::carrier_id) {
       std::int32_t mode = 0;
       if (const auto* air = dynamic_cast<const AIR_FLEET*>(unit)) mode = air->mode();
       if (const auto* carrier = dynamic_cast<const CARRIER*>(unit)) mode = carrier->mode();
       modes = &air_fleet_mode_popup_menu();
       const std::int32_t checked = mode == 0 ? 40073 : mode == 1 ? 40074 : mode == 2 ? 40075 : 40076;
       for (std::int32_t item = 40073; item <= 40076; ++item) check(*modes, item, item == checked);
-    } else if (const auto* hq = dynamic_cast<const HQ*>(unit); hq && unit->id() == 0) {
+    } else if (const auto* hq = dynamic_cast<const HQ*>(unit); hq && unit->id() == U::hq_id) {
       modes = &hq_mode_popup_menu();
-      const std::int32_t checked = hq->mode() == 0 ? 40073 : hq->mode() == 1 ? 40077 : 40078;
+      const std::int32_t checked = hq->mode() == HQ_MODE::hq_auto_mode            ? 40073
+                                   : hq->mode() == HQ_MODE::hq_auto_assisted_mode ? 40077
+                                                                                  : 40078;
       for (std::int32_t item : {40073, 40077, 40078}) check(*modes, item, item == checked);
-    } else if (const auto* paratroops = dynamic_cast<const PARATROOPS*>(unit); paratroops && unit->id() == 4) {
+    } else if (const auto* paratroops = dynamic_cast<const PARATROOPS*>(unit);
+               paratroops && unit->id() == U::paratroops_id) {
       modes = &paratroops_popup_menu();
       check(*modes, 40079, paratroops->prepared());
     }
@@ -193,12 +206,12 @@ void MAIN_WINDOW::step_prototype(std::int32_t direction) {
   // replaces one.
   const auto capital = [&](const GAME_OBJECT* object) {
     const auto* resource = dynamic_cast<const RESOURCE*>(object);
-    return resource && resource->id() == 4;
+    return resource && resource->id() == RES::capital_id;
   };
   while (terrain && next >= 1 && next <= count && capital(prototypes->i_th(next).get())) next += direction;
   const bool in_range = next >= 1 && next <= count;
   bool allowed = false;
-  if (tile) allowed = tile->country_id() != 0 && in_range;
+  if (tile) allowed = tile->country_id() != IDS::sea_id && in_range;
   if (terrain) allowed = in_range && !capital(terrain) && prototypes->i_th(next)->type_id() == terrain->type_id();
   if (allowed) {
     const ref<GAME_OBJECT> stepped = deep_twin(prototypes->i_th(next));

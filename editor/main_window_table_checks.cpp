@@ -14,17 +14,23 @@
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
+#include "common/model/terrain_id_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "editor/main_window.hpp"
 
 namespace qv7::editor {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using TERRAIN_ID = TERRAIN_ID_CONSTANTS;
 
-bool is_transport(const UNIT& unit) { return unit.id() == 14 || unit.id() == 15; }
+bool is_transport(const UNIT& unit) { return unit.id() == U::transport_id || unit.id() == U::amphibious_transport_id; }
 
 // The units on the map row by row, then each country's production queue;
 // on_map tells the two apart.
@@ -52,10 +58,10 @@ std::int32_t hq_rating_of(const UNIT& unit) {
 
 // The two summary values of a combat record.
 void set_summary(COMBAT_TARGET_STRUCT& record, const UNIT& unit) {
-  if (unit.type_id() == 1 && (unit.id() == 7 || unit.id() == 8)) {
+  if (unit.type_id() == TYPE::land_type_id && (unit.id() == U::air_fleet_id || unit.id() == U::bombers_id)) {
     record.set_o(round_half_away((record.aa() + record.ba()) * 0.5));
     record.set_d(round_half_away((record.ad() + record.bd()) * 0.5));
-  } else if (unit.type_id() == 1) {
+  } else if (unit.type_id() == TYPE::land_type_id) {
     record.set_o(round_half_away((record.sa() + record.ta()) * 0.5));
     record.set_d(round_half_away((record.sd() + record.td()) * 0.5));
   } else {
@@ -74,7 +80,7 @@ void MAIN_WINDOW::verify_integrity_of_unit_cost_values() {
       const UNIT_BUILD_STRUCT& build = must(campaign.country(unit.country_id()).unit_build_info());
       std::int32_t cost = E::decode_integer(must(build.cost_array()).item(unit.id()));
       unit.set_cost(cost);
-      if (unit.id() == 0) {
+      if (unit.id() == U::hq_id) {
         cost += round_half_away(static_cast<double>(cost * hq_rating_of(unit)) * 0.05);
         unit.set_cost(cost);
       }
@@ -106,9 +112,9 @@ void MAIN_WINDOW::verify_integrity_of_unit_build_info() {
       // Only headquarters and corps to submarines have name lists:
       // partisans and transports keep their names without one.
       auto& names = must(build.name_array());
-      const bool listed = named.id() == 0 || (named.id() >= names.lower() && named.id() <= names.upper());
+      const bool listed = named.id() == U::hq_id || (named.id() >= names.lower() && named.id() <= names.upper());
       if (name.empty() || !listed || rules.build_list_has_unit_name(country_id, named.id(), name)) return;
-      if (named.type_id() == 1 && named.id() == 0) {
+      if (named.type_id() == TYPE::land_type_id && named.id() == U::hq_id) {
         auto hq = std::make_shared<HQ_STRUCT>();
         hq->make(E::encode_string(name), E::encode_integer(hq_rating_of(named)));
         must(build.hq_list()).extend(hq);
@@ -150,7 +156,8 @@ void MAIN_WINDOW::verify_integrity_of_movement_cost_values() {
     for (std::int32_t y = 0; y < map_height(); ++y) {
       for (std::int32_t x = 0; x < map_width(); ++x) {
         TERRAIN* feature = terrain.item_at(x, y).get();
-        if (feature && feature->id() >= 1 && feature->id() <= 4) feature->set_movement_cost(costs.i_th(feature->id()));
+        if (feature && feature->id() >= TERRAIN_ID::forest_id && feature->id() <= TERRAIN_ID::depression_id)
+          feature->set_movement_cost(costs.i_th(feature->id()));
       }
     }
   } catch (...) {

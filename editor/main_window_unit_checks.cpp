@@ -8,16 +8,21 @@
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
 #include "common/model/data_map_entry.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
-#include "editor/map_edit_rules.hpp"
 #include "editor/main_window.hpp"
+#include "editor/map_edit_rules.hpp"
 
 namespace qv7::editor {
 
 namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
 
 // The two sets of minor countries' unit pictures: 205 to 238 for all but
 // the Axis minors at war, 239 to 272 for those.
@@ -25,9 +30,9 @@ void set_national_sprite(UNIT& unit, const COUNTRY& country, bool inactive_rule_
   const std::int32_t index = unit.index();
   const bool first_set = index >= 205 && index <= 238;
   const bool second_set = index >= 239 && index <= 272;
-  if (country.alignment() == 1 && country_at_war(country) && first_set) {
+  if (country.alignment() == ALIGN::axis_alignment && country_at_war(country) && first_set) {
     unit.set_index(index + 34);
-  } else if (country.alignment() == 2 && country_at_war(country) && second_set) {
+  } else if (country.alignment() == ALIGN::allied_alignment && country_at_war(country) && second_set) {
     unit.set_index(index - 34);
   } else if ((inactive_rule_for_all || !country_at_war(country)) && second_set) {
     unit.set_index(index - 34);
@@ -58,7 +63,8 @@ void MAIN_WINDOW::verify_integrity_of_unit_map() {
         {
           const UNIT* standing = units.item_at(x, y).get();
           const bool gap = x % 2 == 1 && y == height - 1;
-          const bool wrong_kind = standing && tile && standing->type_id() != tile->type_id() && tile->type_id() != 3;
+          const bool wrong_kind = standing && tile && standing->type_id() != tile->type_id() &&
+                                  tile->type_id() != TYPE::land_and_water_type_id;
           if (gap || !tile || map_edge_position(x, y, width, height) || wrong_kind) units.put_at(nullptr, x, y);
         }
         if (!tile) continue;
@@ -74,28 +80,28 @@ void MAIN_WINDOW::verify_integrity_of_unit_map() {
         const COUNTRY& K = country(t.control_id());
         const COUNTRY& O = country(T.occupier_id());
 
-        const bool land_rule = u.type_id() == 1 && (!terrain || terrain->movement_cost() != -1) &&
-                               (t.type_id() == 1 || t.type_id() == 3) &&
-                               (t.country_id() == u.country_id() || ((country_at_war(T) || T.annexed()) && country_at_war(U)));
+        const bool land_rule =
+            u.type_id() == TYPE::land_type_id && (!terrain || terrain->movement_cost() != -1) &&
+            (t.type_id() == TYPE::land_type_id || t.type_id() == TYPE::land_and_water_type_id) &&
+            (t.country_id() == u.country_id() || ((country_at_war(T) || T.annexed()) && country_at_war(U)));
         const bool naval_rule =
-            u.type_id() == 2 && t.type_id() == 2 &&
-            (!resource_here ||
-             (t.country_id() != 0 &&
-              (t.country_id() == u.country_id() ||
-               (country_at_war(T) && country_at_war(U) && K.alignment() == U.alignment() &&
-                (!T.surrendered() || O.alignment() == U.alignment())))));
+            u.type_id() == TYPE::water_type_id && t.type_id() == TYPE::water_type_id &&
+            (!resource_here || (t.country_id() != IDS::sea_id &&
+                                (t.country_id() == u.country_id() ||
+                                 (country_at_war(T) && country_at_war(U) && K.alignment() == U.alignment() &&
+                                  (!T.surrendered() || O.alignment() == U.alignment())))));
         if (U.surrendered() || U.annexed() || !(land_rule || naval_rule)) {
           units.put_at(nullptr, x, y);
           continue;
         }
         const bool minor = COUNTRY_ID_CONSTANTS::is_minor_country_id(u.country_id());
-        if (u.control_id() != 7 && (U.parent_id() == 7 || (minor && !country_at_war(U)))) {
+        if (u.control_id() != IDS::neutral_id && (U.parent_id() == 7 || (minor && !country_at_war(U)))) {
           units.put_at(nullptr, x, y);
           continue;
         }
         u.set_control_id(U.parent_id());
         if (minor) set_national_sprite(u, U, false);
-        if (U.alignment() == 0 || (minor && !country_at_war(U))) {
+        if (U.alignment() == ALIGN::neutral_alignment || (minor && !country_at_war(U))) {
           DATA_MAP_ENTRY entry;
           entry.make(unit_ref, x, y);
           if (!has_initial_unit(u.country_id(), entry)) {
@@ -104,7 +110,7 @@ void MAIN_WINDOW::verify_integrity_of_unit_map() {
             must(own_country(u.country_id()).initial_units_list()).extend(added);
           }
         }
-        if (u.type_id() != 1) continue;
+        if (u.type_id() != TYPE::land_type_id) continue;
         const bool captured = (T.surrendered() && O.alignment() != U.alignment()) ||
                               (!T.surrendered() && !T.annexed() && T.alignment() != U.alignment()) ||
                               (T.annexed() && !O.surrendered() && O.alignment() != U.alignment()) ||
@@ -143,8 +149,8 @@ void MAIN_WINDOW::verify_integrity_of_unit_map() {
         UNIT& u = *unit_ref;
         u.set_ammo(0);
         const TILE& t = must(tiles.item_at(x, y));
-        const bool valid = (u.type_id() == 1 && t.country_id() == u.country_id()) ||
-                           (u.type_id() == 2 && t.type_id() == 2);
+        const bool valid = (u.type_id() == TYPE::land_type_id && t.country_id() == u.country_id()) ||
+                           (u.type_id() == TYPE::water_type_id && t.type_id() == TYPE::water_type_id);
         if (!valid) {
           list.remove();
           continue;

@@ -10,11 +10,14 @@
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/tile.hpp"
 
 namespace qv7::editor {
 
-inline bool country_at_war(const COUNTRY& country) { return country.activation() == 100; }
+inline bool country_at_war(const COUNTRY& country) {
+  return country.activation() == POLITICAL_ALIGNMENT_CONSTANTS::full_activation;
+}
 
 // The outer columns, and the top and bottom rows of the even columns (odd
 // columns are set half a tile lower and keep their end tiles).
@@ -38,8 +41,9 @@ inline bool same_map_position(const MAP_POSITION& a, const MAP_POSITION& b) { re
 // else neutral. The prototypes belong to nobody, and a land tile of
 // nobody's (the sea's owner) makes the game fail when it draws the map.
 inline void give_painted_tile_an_owner(const MAP<ref<TILE>>& tiles, TILE& painted, const TILE* replaced, std::int32_t x, std::int32_t y) {
-  if (painted.type_id() == TYPE_ID_CONSTANTS::water_type_id || painted.country_id() != 0) return;
-  const TILE* from = replaced && replaced->country_id() != 0 ? replaced : nullptr;
+  if (painted.type_id() == TYPE_ID_CONSTANTS::water_type_id || painted.country_id() != COUNTRY_ID_CONSTANTS::sea_id)
+    return;
+  const TILE* from = replaced && replaced->country_id() != COUNTRY_ID_CONSTANTS::sea_id ? replaced : nullptr;
   const bool odd = x % 2 != 0;
   const std::int32_t around[8][2] = {{x + 1, odd ? y : y - 1}, {x + 1, odd ? y + 1 : y}, {x - 1, odd ? y + 1 : y},
                                      {x - 1, odd ? y : y - 1}, {x, y - 1}, {x + 2, y}, {x, y + 1}, {x - 2, y}};
@@ -47,7 +51,7 @@ inline void give_painted_tile_an_owner(const MAP<ref<TILE>>& tiles, TILE& painte
     if (from) break;
     if (!tiles.valid_position(nx, ny)) continue;
     const TILE* neighbour = tiles.item_at(nx, ny).get();
-    if (neighbour && neighbour->country_id() != 0) from = neighbour;
+    if (neighbour && neighbour->country_id() != COUNTRY_ID_CONSTANTS::sea_id) from = neighbour;
   }
   painted.set_country_id(from ? from->country_id() : COUNTRY_ID_CONSTANTS::neutral_id);
   painted.set_control_id(from ? from->control_id() : COUNTRY_ID_CONSTANTS::neutral_id);

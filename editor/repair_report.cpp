@@ -11,6 +11,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
@@ -20,6 +21,7 @@
 namespace qv7::editor {
 
 namespace {
+using RES = RESOURCE_ID_CONSTANTS;
 
 std::string at(std::int32_t x, std::int32_t y) { return " at " + std::to_string(x) + "," + std::to_string(y); }
 
@@ -28,7 +30,7 @@ std::string named(const std::string& kind, const std::string& name) { return nam
 std::string what(const RESOURCE& resource) {
   static const char* const kinds[] = {"port", "oil field", "mine", "city", "capital", "fortification", "fortress"};
   const std::int32_t id = resource.id();
-  return named(id >= 0 && id <= 6 ? kinds[id] : "resource", resource.name());
+  return named(id >= RES::port_id && id <= RES::fortress_id ? kinds[id] : "resource", resource.name());
 }
 
 std::string what(const UNIT& unit) { return named("unit", unit.name()); }

@@ -31,7 +31,7 @@ ref<MAP<float>> AI_COMBAT_CALCULATIONS::power_map(bool offensive) {
   const std::int32_t h = map_height();
   auto map = std::make_shared<MAP<float>>();
   map->make(w, h);
-  const std::int32_t computer_side = options()->axis_ai() ? 1 : 2;
+  const std::int32_t computer_side = options()->axis_ai() ? ALIGN::axis_alignment : ALIGN::allied_alignment;
   const float bonus = options()->computer_experience_bonus();
   for (std::int32_t x = 0; x < w; ++x)
     for (std::int32_t y = 0; y < h; ++y) {

@@ -92,8 +92,9 @@ ref<MAP_POSITION> GAME::calculate_placement_position_nearest_desired_purchase_po
     // Into a free place beside the tile: a land unit tries the city, then
     // the capital; a naval unit the port.
     auto free_beside = [&](std::int32_t kind) -> ref<MAP_POSITION> {
-      if (!adjacent_resource_type(q, land ? 1 : 2, kind, 0, side)) return nullptr;
-      ref<MAP_POSITION> p = adjacent_resource_type_position(q, land ? 1 : 2, kind, 0, side);
+      if (!adjacent_resource_type(q, land ? TYPE::land_type_id : TYPE::water_type_id, kind, 0, side)) return nullptr;
+      ref<MAP_POSITION> p =
+          adjacent_resource_type_position(q, land ? TYPE::land_type_id : TYPE::water_type_id, kind, 0, side);
       return p && c.unit_map()->item_at(p->x(), p->y()) == nullptr ? p : nullptr;
     };
     if (land) {

@@ -8,6 +8,7 @@
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/hq.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/tile.hpp"
@@ -22,6 +23,7 @@ namespace {
 
 using TYPE = TYPE_ID_CONSTANTS;
 using UNIT_ID = UNIT_ID_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
 
 constexpr std::int32_t first_country = 1;
 constexpr std::int32_t last_country = 45;
@@ -54,7 +56,7 @@ std::string tile_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y) {
   const ref<TILE>& tile = c.tile_map()->item_at(x, y);
   if (!tile) return fault("tile missing", at(x, y));
   const bool sea = tile->type_id() == TYPE::water_type_id;
-  const auto valid = [sea](std::int32_t id) { return sea ? id == 0 || is_country(id) : is_country(id); };
+  const auto valid = [sea](std::int32_t id) { return sea ? id == IDS::sea_id || is_country(id) : is_country(id); };
   if (!valid(tile->country_id())) return fault("tile owner " + std::to_string(tile->country_id()), at(x, y));
   if (!valid(tile->control_id())) return fault("tile controller " + std::to_string(tile->control_id()), at(x, y));
   return {};

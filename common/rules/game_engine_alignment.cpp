@@ -28,8 +28,12 @@ std::int32_t GAME_ENGINE::activation_of(std::int32_t country_id) const {
   return campaign_->country(country_id).activation();
 }
 
-std::int32_t GAME_ENGINE::side_to_move() const { return campaign_->axis_turn() ? 1 : 2; }
-std::int32_t GAME_ENGINE::other_side() const { return campaign_->axis_turn() ? 2 : 1; }
+std::int32_t GAME_ENGINE::side_to_move() const {
+  return campaign_->axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment;
+}
+std::int32_t GAME_ENGINE::other_side() const {
+  return campaign_->axis_turn() ? ALIGN::allied_alignment : ALIGN::axis_alignment;
+}
 
 bool GAME_ENGINE::axis_country(std::int32_t country_id) try {
   return alignment_of(country_id) == ALIGN::axis_alignment;

@@ -11,6 +11,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/resource_event.hpp"
 #include "common/model/terrain.hpp"
@@ -25,8 +26,7 @@ namespace qv7 {
 namespace {
 
 using TYPE = TYPE_ID_CONSTANTS;
-
-constexpr std::int32_t full_activation = 100;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 // The flood's candidates in the order it queues them: up, two columns
 // right, down, two columns left, then the diagonals clockwise from the
@@ -153,9 +153,10 @@ void RESOURCE_CALCULATIONS::calculate_initial_resource_strength(const ref<MAP_PO
       const TILE& tile = must(c.tile_map()->item_at(x, y));
       const COUNTRY& owner = c.country(tile.country_id());
       const bool neutral = tile.control_id() == neutral_id;
-      const bool taken = tile.control_id() == country_id ||
-                         (neutral && owner.alignment() == 1 && owner.axis_parent_id() == country_id) ||
-                         (neutral && owner.alignment() == 2 && owner.allied_parent_id() == country_id);
+      const bool taken =
+          tile.control_id() == country_id ||
+          (neutral && owner.alignment() == ALIGN::axis_alignment && owner.axis_parent_id() == country_id) ||
+          (neutral && owner.alignment() == ALIGN::allied_alignment && owner.allied_parent_id() == country_id);
       if (taken) resource->set_strength(initial_cut_off_strength(*resource, tile));
     }
 } catch (...) {
@@ -183,7 +184,8 @@ bool RESOURCE_CALCULATIONS::queueable_initial_resource_strength_tile(std::int32_
   const bool own = to.control_id() == country_id;
   if (controller.alignment() != power.alignment() && !(owner.annexed() && to.control_id() == owner.occupier_id()))
     return false;
-  if (!(owner.activation() == full_activation && power.activation() == full_activation) && !own) return false;
+  if (!(owner.activation() == ALIGN::full_activation && power.activation() == ALIGN::full_activation) && !own)
+    return false;
   const bool occupied = owner.alignment() != controller.alignment();
   if (!(owner.cooperative() && power.cooperative()) && !(occupied && controller.cooperative() && power.cooperative()) &&
       !own)

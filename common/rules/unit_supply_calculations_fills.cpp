@@ -14,6 +14,7 @@
 #include "common/model/country.hpp"
 #include "common/model/hq.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
@@ -27,6 +28,7 @@ namespace qv7 {
 namespace {
 using U = UNIT_ID_CONSTANTS;
 using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 struct FILL_SCRATCH {
   std::vector<std::uint32_t>& queued;
@@ -254,7 +256,7 @@ void UNIT_SUPPLY_CALCULATIONS::calculate_land_unit_supply(bool side, const ref<M
   const MAP_POSITION& p = must(source_position);
   read_supply_countries();
   read_supply_layers();
-  land_source_fill(side ? 1 : 2, p.x(), p.y());
+  land_source_fill(side ? ALIGN::axis_alignment : ALIGN::allied_alignment, p.x(), p.y());
 } catch (...) {
   rescue("calculate_land_unit_supply");
 }
@@ -264,7 +266,7 @@ void UNIT_SUPPLY_CALCULATIONS::calculate_land_unit_supply_and_rating_from_hq(boo
   const MAP_POSITION& p = must(hq_position);
   read_supply_countries();
   read_supply_layers();
-  headquarters_fill(side ? 1 : 2, p.x(), p.y());
+  headquarters_fill(side ? ALIGN::axis_alignment : ALIGN::allied_alignment, p.x(), p.y());
 } catch (...) {
   rescue("calculate_land_unit_supply_and_rating_from_hq");
 }
@@ -274,7 +276,7 @@ void UNIT_SUPPLY_CALCULATIONS::calculate_hq_attachment_range_list_from_position(
   const MAP_POSITION& p = must(position);
   read_supply_countries();
   read_supply_layers();
-  attachment_fill(side ? 1 : 2, p.x(), p.y(), false);
+  attachment_fill(side ? ALIGN::axis_alignment : ALIGN::allied_alignment, p.x(), p.y(), false);
 } catch (...) {
   rescue("calculate_hq_attachment_range_list_from_position");
 }
@@ -284,7 +286,7 @@ ref<POSITION_LIST> UNIT_SUPPLY_CALCULATIONS::calculate_potential_hq_attachment_l
   const MAP_POSITION& p = must(position);
   read_supply_countries();
   read_supply_layers();
-  attachment_fill(side ? 1 : 2, p.x(), p.y(), true);
+  attachment_fill(side ? ALIGN::axis_alignment : ALIGN::allied_alignment, p.x(), p.y(), true);
   auto result = std::make_shared<POSITION_LIST>();
   result->compare_objects();
   const std::int32_t w = map_width();
@@ -331,7 +333,7 @@ void UNIT_SUPPLY_CALCULATIONS::calculate_naval_unit_supply(bool side, const ref<
   const MAP_POSITION& p = must(port_position);
   read_supply_countries();
   read_supply_layers();
-  naval_port_fill(side ? 1 : 2, p.x(), p.y());
+  naval_port_fill(side ? ALIGN::axis_alignment : ALIGN::allied_alignment, p.x(), p.y());
 } catch (...) {
   rescue("calculate_naval_unit_supply");
 }

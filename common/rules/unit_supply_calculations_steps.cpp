@@ -3,6 +3,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/hq.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
@@ -15,6 +16,7 @@ namespace qv7 {
 
 namespace {
 using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 }  // namespace
 
 std::int32_t UNIT_SUPPLY_CALCULATIONS::supply_steps(std::int32_t map_width,
@@ -150,10 +152,11 @@ bool UNIT_SUPPLY_CALCULATIONS::queueable_land_supply_tile(bool side, std::int32_
   const STEP_CELLS step = step_cells(must(from), must(to), map_width(), map_height());
   const MAP_POSITION& s = must(source_position);
   const TILE& source_tile = must(campaign()->tile_map()->item_at(s.x(), s.y()));
-  return land_supply_step_admits(side ? 1 : 2, supply_country(source_tile.country_id()).fully_active,
-                                 source_tile.control_id(), must(source).strength(), step_cost, step.from, step.to,
-                                 step.direction, must(cost).item_at(from->x(), from->y()),
-                                 must(queued).item_at(to->x(), to->y()) != 0, cost->item_at(to->x(), to->y()));
+  return land_supply_step_admits(side ? ALIGN::axis_alignment : ALIGN::allied_alignment,
+                                 supply_country(source_tile.country_id()).fully_active, source_tile.control_id(),
+                                 must(source).strength(), step_cost, step.from, step.to, step.direction,
+                                 must(cost).item_at(from->x(), from->y()), must(queued).item_at(to->x(), to->y()) != 0,
+                                 cost->item_at(to->x(), to->y()));
 } catch (...) {
   rescue("queueable_land_supply_tile");
 }
@@ -168,10 +171,11 @@ bool UNIT_SUPPLY_CALCULATIONS::queueable_land_supply_and_hq_rating_tile(bool sid
   read_supply_layers();
   const STEP_CELLS step = step_cells(must(from), must(to), map_width(), map_height());
   const HQ& anchor = must(hq);
-  return land_supply_step_admits(side ? 1 : 2, supply_country(anchor.country_id()).fully_active,
-                                 anchor.control_id(), anchor.supply(), step_cost, step.from, step.to, step.direction,
-                                 must(cost).item_at(from->x(), from->y()),
-                                 must(queued).item_at(to->x(), to->y()) != 0, cost->item_at(to->x(), to->y()));
+  return land_supply_step_admits(side ? ALIGN::axis_alignment : ALIGN::allied_alignment,
+                                 supply_country(anchor.country_id()).fully_active, anchor.control_id(), anchor.supply(),
+                                 step_cost, step.from, step.to, step.direction,
+                                 must(cost).item_at(from->x(), from->y()), must(queued).item_at(to->x(), to->y()) != 0,
+                                 cost->item_at(to->x(), to->y()));
 } catch (...) {
   rescue("queueable_land_supply_and_hq_rating_tile");
 }
@@ -184,9 +188,10 @@ bool UNIT_SUPPLY_CALCULATIONS::queueable_naval_supply_tile(bool side, std::int32
   read_supply_countries();
   read_supply_layers();
   const STEP_CELLS step = step_cells(must(from), must(to), map_width(), map_height());
-  return naval_supply_step_admits(side ? 1 : 2, must(port).strength(), step_cost, step.from, step.to,
-                                  step.direction, must(cost).item_at(from->x(), from->y()),
-                                  must(queued).item_at(to->x(), to->y()) != 0, cost->item_at(to->x(), to->y()));
+  return naval_supply_step_admits(side ? ALIGN::axis_alignment : ALIGN::allied_alignment, must(port).strength(),
+                                  step_cost, step.from, step.to, step.direction,
+                                  must(cost).item_at(from->x(), from->y()), must(queued).item_at(to->x(), to->y()) != 0,
+                                  cost->item_at(to->x(), to->y()));
 } catch (...) {
   rescue("queueable_naval_supply_tile");
 }

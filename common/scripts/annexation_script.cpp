@@ -5,9 +5,16 @@
 #include "common/model/annexation_event.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/scripts/script_values.hpp"
 
 namespace qv7 {
+
+namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
+}  // namespace
 
 const std::vector<std::string>& ANNEXATION_SCRIPT::keyword_list() const {
   static const std::vector<std::string> keys{
@@ -31,11 +38,12 @@ bool ANNEXATION_SCRIPT::verify(SCRIPT_CHECK& check) {
 // to hand over. A minor id the campaign holds no country for names no
 // inactive minor.
 SCRIPT_CHECK::FAULT ANNEXATION_SCRIPT::annexed_fault(const CAMPAIGN& campaign, std::int32_t country_id) {
-  if (country_id < 8 || country_id > 45) return SCRIPT_VALUES::out_of_range("#COUNTRY_ID=");
+  if (!IDS::is_minor_country_id(country_id)) return SCRIPT_VALUES::out_of_range("#COUNTRY_ID=");
   const auto& countries = campaign.country_array();
   const COUNTRY* minor =
       countries && countries->valid_index(country_id) ? countries->item(country_id).get() : nullptr;
-  if (!minor || minor->activation() == 100) return std::string("Invalid #COUNTRY_ID must be an inactive minor");
+  if (!minor || minor->activation() == ALIGN::full_activation)
+    return std::string("Invalid #COUNTRY_ID must be an inactive minor");
   if (!minor->capitals_list() || minor->capitals_list()->is_empty())
     return std::string("Invalid #COUNTRY_ID must have a capital");
   return std::nullopt;

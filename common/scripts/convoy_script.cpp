@@ -4,9 +4,12 @@
 #include "common/model/campaign.hpp"
 #include "common/model/convoy_event.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/scripts/script_values.hpp"
 
 namespace qv7 {
@@ -14,6 +17,9 @@ namespace qv7 {
 namespace {
 
 using V = SCRIPT_VALUES;
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
 
 // A port needs a position: an empty value would give a convoy without one
 // end of its route, so it fails the form like any other malformed value.
@@ -28,7 +34,7 @@ SCRIPT_CHECK::FAULT port_range(const CAMPAIGN& campaign, const std::string& key,
   if (!V::on_map(campaign, p->x(), p->y())) return head + ";  out of map range";
   const RESOURCE* resource = V::resource_at(campaign, p->x(), p->y());
   if (!resource) return head + ";  map resource not found";
-  if (resource->id() != 0) return head + ";  is not a port";
+  if (resource->id() != RES::port_id) return head + ";  is not a port";
   return std::nullopt;
 }
 
@@ -40,14 +46,14 @@ SCRIPT_CHECK::FAULT waypoint_range(const CAMPAIGN& campaign, const std::string& 
   const ref<MAP_POSITION> p = V::position(value);
   if (!V::on_map(campaign, p->x(), p->y())) return head + ";  out of map range";
   const TILE* tile = V::tile_at(campaign, p->x(), p->y());
-  if (!tile || tile->type_id() != 2) return head + ";  is not a sea tile";
+  if (!tile || tile->type_id() != TYPE::water_type_id) return head + ";  is not a sea tile";
   return std::nullopt;
 }
 
 SCRIPT_CHECK::FAULT transfer_fault(const CAMPAIGN& campaign, std::int32_t country_id, std::int32_t transfer_id) {
-  if (transfer_id < 1 || transfer_id > 6) return V::out_of_range("#TRANSFER_ID=");
+  if (!IDS::is_major_country_id(transfer_id)) return V::out_of_range("#TRANSFER_ID=");
   if (transfer_id == country_id) return std::string("Invalid #TRANSFER_ID; value cannot be the same as #COUNTRY_ID");
-  if (country_id >= 8 && country_id <= 45) {
+  if (IDS::is_minor_country_id(country_id)) {
     const auto& countries = campaign.country_array();
     const COUNTRY* minor =
         countries && countries->valid_index(country_id) ? countries->item(country_id).get() : nullptr;

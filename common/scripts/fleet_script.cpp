@@ -1,10 +1,17 @@
 #include "common/scripts/fleet_script.hpp"
 
 #include "common/model/campaign.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/scripts/script_values.hpp"
 
 namespace qv7 {
+
+namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
+}  // namespace
 
 const std::vector<std::string>& FLEET_SCRIPT::keyword_list() const {
   static const std::vector<std::string> keys = plan_keys({"#SIZE=", "#BUILD_LENGTH=", "#LENGTH="}, false);
@@ -24,7 +31,8 @@ PLAN_SCRIPT::VERDICT FLEET_SCRIPT::friendly_verdict(const CAMPAIGN& campaign, st
                                                     bool first) {
   if (!first) return owned_tile(campaign, x, y);
   const TILE* tile = SCRIPT_VALUES::tile_at(campaign, x, y);
-  if (!tile || tile->country_id() == 0 || tile->type_id() != 2) return REFUSAL{";  must be a valid coastal tile", ""};
+  if (!tile || tile->country_id() == IDS::sea_id || tile->type_id() != TYPE::water_type_id)
+    return REFUSAL{";  must be a valid coastal tile", ""};
   return std::nullopt;
 }
 

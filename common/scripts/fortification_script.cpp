@@ -4,9 +4,14 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/fortification.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/scripts/script_values.hpp"
 
 namespace qv7 {
+
+namespace {
+using RES = RESOURCE_ID_CONSTANTS;
+}  // namespace
 
 const std::vector<std::string>& FORTIFICATION_SCRIPT::keyword_list() const {
   static const std::vector<std::string> keys = plan_keys({"#EDGE="}, false);
@@ -41,7 +46,8 @@ SCRIPT_CHECK::FAULT FORTIFICATION_SCRIPT::edge_fault(SCRIPT_CHECK& check, const 
   if (prototypes)
     for (const ref<RESOURCE>& prototype : prototypes->items()) {
       const auto* fortification = dynamic_cast<const FORTIFICATION*>(prototype.get());
-      if (fortification && fortification->id() == 5 && fortification->edge_id() == mask) return std::nullopt;
+      if (fortification && fortification->id() == RES::fortification_id && fortification->edge_id() == mask)
+        return std::nullopt;
     }
   return std::string("Invalid #EDGE= combination of values");
 }

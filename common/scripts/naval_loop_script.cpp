@@ -4,6 +4,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/naval_loop_event.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/scripts/script_values.hpp"
 
 namespace qv7 {
@@ -11,13 +12,14 @@ namespace qv7 {
 namespace {
 
 using V = SCRIPT_VALUES;
+using TYPE = TYPE_ID_CONSTANTS;
 
 SCRIPT_CHECK::FAULT water_fault(const CAMPAIGN& campaign, const std::string& key, const std::string& value) {
   const std::string head = "Invalid " + key + " " + value;
   const ref<MAP_POSITION> p = V::position(value);
   if (!V::on_map(campaign, p->x(), p->y())) return head + ";  out of map range";
   const TILE* tile = V::tile_at(campaign, p->x(), p->y());
-  if (!tile || tile->type_id() != 2) return head + ";  must be of type WATER";
+  if (!tile || tile->type_id() != TYPE::water_type_id) return head + ";  must be of type WATER";
   return std::nullopt;
 }
 

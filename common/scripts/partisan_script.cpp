@@ -4,8 +4,11 @@
 #include "common/model/map_position.hpp"
 #include "common/model/partisan_event.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/terrain.hpp"
+#include "common/model/terrain_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/scripts/script_values.hpp"
 
 namespace qv7 {
@@ -13,17 +16,20 @@ namespace qv7 {
 namespace {
 
 using V = SCRIPT_VALUES;
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using TERRAIN_ID = TERRAIN_ID_CONSTANTS;
 
 SCRIPT_CHECK::FAULT position_fault(const CAMPAIGN& campaign, const std::string& value) {
   const std::string head = "Invalid #MAP_POSITION= " + value;
   const ref<MAP_POSITION> p = V::position(value);
   if (!V::on_map(campaign, p->x(), p->y())) return head + ";  out of map range";
   const TILE* tile = V::tile_at(campaign, p->x(), p->y());
-  if (!tile || tile->type_id() != 1) return head + ";  is not of type LAND";
+  if (!tile || tile->type_id() != TYPE::land_type_id) return head + ";  is not of type LAND";
   const TERRAIN* terrain = V::terrain_at(campaign, p->x(), p->y());
-  if (terrain && terrain->id() != 0 && terrain->movement_cost() != -1) return std::nullopt;
+  if (terrain && terrain->id() != TERRAIN_ID::river_id && terrain->movement_cost() != -1) return std::nullopt;
   const RESOURCE* resource = V::resource_at(campaign, p->x(), p->y());
-  if (resource && resource->id() >= 1 && resource->id() <= 4) return std::nullopt;
+  if (resource && resource->id() >= RES::oil_id && resource->id() <= RES::capital_id) return std::nullopt;
   return head + ";  must be FOREST, MARSH, MOUNTAIN, MINE, OIL or CITY";
 }
 

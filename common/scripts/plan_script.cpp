@@ -4,10 +4,13 @@
 
 #include "common/core/failure.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/plan_event.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/scripts/position_condition_checks.hpp"
 #include "common/scripts/script_conditions.hpp"
 #include "common/scripts/script_values.hpp"
@@ -17,6 +20,9 @@ namespace qv7 {
 namespace {
 
 using V = SCRIPT_VALUES;
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
 
 // The value of a key of the file's list, or the plan's fixed value for a key
 // the file does not have (a "#STEAL=" line in "fleet.txt" is not read).
@@ -122,20 +128,21 @@ PLAN_SCRIPT::VERDICT PLAN_SCRIPT::goal_verdict(SCRIPT_CHECK& /*check*/, const SC
 PLAN_SCRIPT::VERDICT PLAN_SCRIPT::friendly_verdict(const CAMPAIGN& campaign, std::int32_t x, std::int32_t y,
                                                    bool /*first*/) {
   const TILE* tile = V::tile_at(campaign, x, y);
-  if (!tile || (tile->type_id() != 1 && tile->type_id() != 3)) return REFUSAL{";  must be a valid land tile", ""};
+  if (!tile || (tile->type_id() != TYPE::land_type_id && tile->type_id() != TYPE::land_and_water_type_id))
+    return REFUSAL{";  must be a valid land tile", ""};
   return std::nullopt;
 }
 
 PLAN_SCRIPT::VERDICT PLAN_SCRIPT::owned_tile(const CAMPAIGN& campaign, std::int32_t x, std::int32_t y) {
   const TILE* tile = V::tile_at(campaign, x, y);
-  if (!tile || tile->country_id() == 0) return REFUSAL{";  must be a valid land or coastal tile", ""};
+  if (!tile || tile->country_id() == IDS::sea_id) return REFUSAL{";  must be a valid land or coastal tile", ""};
   return std::nullopt;
 }
 
 PLAN_SCRIPT::VERDICT PLAN_SCRIPT::city_goal(const CAMPAIGN& campaign, std::int32_t x, std::int32_t y) {
   const RESOURCE* resource = V::resource_at(campaign, x, y);
   if (!resource) return REFUSAL{";  map resource not found", ""};
-  if (resource->id() != 3 && resource->id() != 4 && resource->id() != 6)
+  if (resource->id() != RES::city_id && resource->id() != RES::capital_id && resource->id() != RES::fortress_id)
     return REFUSAL{";  resource must be: city, capital, fortress", ""};
   return std::nullopt;
 }
@@ -143,7 +150,7 @@ PLAN_SCRIPT::VERDICT PLAN_SCRIPT::city_goal(const CAMPAIGN& campaign, std::int32
 PLAN_SCRIPT::VERDICT PLAN_SCRIPT::water_goal(const CAMPAIGN& campaign, std::int32_t x, std::int32_t y,
                                              const std::string& reason, const std::string& label) {
   const TILE* tile = V::tile_at(campaign, x, y);
-  if (!tile || tile->type_id() != 2) return REFUSAL{reason, label};
+  if (!tile || tile->type_id() != TYPE::water_type_id) return REFUSAL{reason, label};
   return std::nullopt;
 }
 

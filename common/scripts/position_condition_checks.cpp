@@ -4,8 +4,11 @@
 
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/scripts/script_block.hpp"
 #include "common/scripts/script_check.hpp"
 #include "common/scripts/script_conditions.hpp"
@@ -16,6 +19,9 @@ namespace qv7 {
 namespace {
 
 using V = SCRIPT_VALUES;
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 const char* const kTacticalForm = ",[]";        // x, y, tactical id, tail
 const char* const kActivateForm = ",[,][,][]";  // x, y, min r, max r, gap, min u, max u, gap, alignment, tail
@@ -65,7 +71,8 @@ POSITION_CONDITION_CHECKS::FAULT POSITION_CONDITION_CHECKS::values(const CAMPAIG
     const ref<MAP_POSITION> p = V::position(value);
     if (!V::on_map(campaign, p->x(), p->y())) return head + ";  out of map range";
     const TILE* tile = V::tile_at(campaign, p->x(), p->y());
-    if (!tile || (tile->type_id() != 1 && tile->type_id() != 3)) return head + ";  must be a valid land tile";
+    if (!tile || (tile->type_id() != TYPE::land_type_id && tile->type_id() != TYPE::land_and_water_type_id))
+      return head + ";  must be a valid land tile";
     return std::nullopt;
   }
   if (key == "#VARIABLE_CONDITION=") return SCRIPT_CONDITIONS::variable_condition_range(value);
@@ -80,7 +87,7 @@ POSITION_CONDITION_CHECKS::FAULT POSITION_CONDITION_CHECKS::values(const CAMPAIG
     const RESOURCE* resource = V::resource_at(campaign, x, y);
     if (!resource) return head + ";  map resource not found";
     const std::int32_t kind = resource->id();
-    if (kind != 0 && kind != 3 && kind != 4 && kind != 6)
+    if (kind != RES::port_id && kind != RES::city_id && kind != RES::capital_id && kind != RES::fortress_id)
       return head + ";  resource must be: port, city, capital, fortress";
     return std::nullopt;
   }
@@ -88,7 +95,8 @@ POSITION_CONDITION_CHECKS::FAULT POSITION_CONDITION_CHECKS::values(const CAMPAIG
   p.resize(10);
   if (!V::on_map(campaign, V::integer(p[0]), V::integer(p[1]))) return head + ";  out of map range";
   const std::int32_t alignment = V::integer(p[8]);
-  if (alignment < 0 || alignment > 2) return head + ";  invalid alignment value";
+  if (alignment < ALIGN::neutral_alignment || alignment > ALIGN::allied_alignment)
+    return head + ";  invalid alignment value";
   return std::nullopt;
 }
 

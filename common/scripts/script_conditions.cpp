@@ -7,6 +7,7 @@
 #include "common/model/activation_2_condition_event_struct.hpp"
 #include "common/model/activation_event_struct.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/tactical_condition_event_struct.hpp"
 #include "common/model/variable_condition_event_struct.hpp"
 #include "common/scripts/script_block.hpp"
@@ -17,6 +18,7 @@ namespace qv7 {
 namespace {
 
 using V = SCRIPT_VALUES;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 // The pieces of a value of the form, or Void when the value does not hold
 // exactly the given numbers of commas and brackets.
@@ -91,7 +93,8 @@ SCRIPT_CONDITIONS::FAULT SCRIPT_CONDITIONS::condition_range(const std::string& v
   const std::int32_t event = V::integer(p[1]);
   if (event < 0 || event > 1) return head + ";  invalid political_event value";
   const std::int32_t alignment = V::integer(p[3]);
-  if (alignment < 0 || alignment > 2) return head + ";  invalid political_alignment value";
+  if (alignment < ALIGN::neutral_alignment || alignment > ALIGN::allied_alignment)
+    return head + ";  invalid political_alignment value";
   return std::nullopt;
 }
 
@@ -118,7 +121,8 @@ SCRIPT_CONDITIONS::FAULT SCRIPT_CONDITIONS::variable_condition_range(const std::
   const std::string head = "Invalid #VARIABLE_CONDITION= " + value;
   if (!V::is_country(V::integer(p[0]))) return head + ";  invalid country_id value";
   const std::int32_t alignment = V::integer(p[1]);
-  if (alignment < 0 || alignment > 2) return head + ";  invalid political_alignment value";
+  if (alignment < ALIGN::neutral_alignment || alignment > ALIGN::allied_alignment)
+    return head + ";  invalid political_alignment value";
   const std::int32_t activation = V::integer(p[3]);
   if (activation < 0 || activation > 100) return head + ";  invalid activation%;  expected range [0, 100]";
   const std::int32_t surrendered = V::integer(p[5]);
@@ -159,7 +163,8 @@ SCRIPT_CONDITIONS::FAULT SCRIPT_CONDITIONS::condition_position_range(const CAMPA
   const std::string head = "Invalid #CONDITION_POSITION= " + value;
   if (!V::on_map(campaign, V::integer(p[0]), V::integer(p[1]))) return head + ";  out of map range";
   const std::int32_t alignment = V::integer(p[8]);
-  if (alignment < 0 || alignment > 2) return head + ";  invalid alignment value";
+  if (alignment < ALIGN::neutral_alignment || alignment > ALIGN::allied_alignment)
+    return head + ";  invalid alignment value";
   const std::int32_t country = V::integer(p[10]);
   if (country < 0 || country > 45 || country == 7) return head + ";  invalid aligned_country_id value";
   return std::nullopt;

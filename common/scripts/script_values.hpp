@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/fwd.hpp"
+#include "common/model/country_id_constants.hpp"
 
 namespace qv7 {
 
@@ -66,7 +67,9 @@ class SCRIPT_VALUES {
   static std::string key_name(const std::string& key);
   // "Invalid #FLAG value".
   static std::string out_of_range(const std::string& key);
-  static bool is_country(std::int32_t id) { return (id >= 1 && id <= 6) || (id >= 8 && id <= 45); }
+  static bool is_country(std::int32_t id) {
+    return COUNTRY_ID_CONSTANTS::is_major_country_id(id) || COUNTRY_ID_CONSTANTS::is_minor_country_id(id);
+  }
 };
 
 }  // namespace qv7

@@ -4,6 +4,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/supply_event.hpp"
 #include "common/model/supply_event_struct.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/scripts/script_values.hpp"
 
 namespace qv7 {
@@ -11,6 +12,7 @@ namespace qv7 {
 namespace {
 
 using V = SCRIPT_VALUES;
+using U = UNIT_ID_CONSTANTS;
 
 // "x,y [unit_id]": x, y, unit_id, tail.
 std::optional<std::vector<std::string>> source_pieces(const std::string& value) {
@@ -38,7 +40,8 @@ SCRIPT_CHECK::FAULT source_fault(const CAMPAIGN& campaign, const std::string& va
   const std::vector<std::string> p = *source_pieces(value);
   if (!V::on_map(campaign, V::integer(p[0]), V::integer(p[1]))) return head + ";  out of map range";
   const std::int32_t unit_id = V::integer(p[2]);
-  if (!((unit_id >= 0 && unit_id <= 12) || unit_id == 14)) return head + ";  invalid unit_id value";
+  if (!((unit_id >= U::hq_id && unit_id <= U::sub_id) || unit_id == U::transport_id))
+    return head + ";  invalid unit_id value";
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/surrender_event.hpp"
 #include "common/model/tile.hpp"
 #include "common/scripts/script_values.hpp"
@@ -14,6 +15,7 @@ namespace qv7 {
 namespace {
 
 using V = SCRIPT_VALUES;
+using RES = RESOURCE_ID_CONSTANTS;
 
 const COUNTRY* country_of(const CAMPAIGN& campaign, std::int32_t id) {
   const auto& countries = campaign.country_array();
@@ -44,9 +46,9 @@ SCRIPT_CHECK::FAULT position_fault(const CAMPAIGN& campaign, const std::string& 
     const std::int32_t kind = resource ? resource->id() : -1;
     const COUNTRY* receiver = country_of(campaign, transfer_id);
     if (country_id == transfer_id) {
-      if (kind != 3 && kind != 4) return head + ";  must be a city";
+      if (kind != RES::city_id && kind != RES::capital_id) return head + ";  must be a city";
     } else if (receiver && receiver->capitals_list()->is_empty()) {
-      if (kind != 3) return head + ";  must be a city";
+      if (kind != RES::city_id) return head + ";  must be a city";
     }
   }
   return std::nullopt;

@@ -3,8 +3,11 @@
 #include "common/core/array.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/territory_event.hpp"
 #include "common/model/tile.hpp"
 #include "common/scripts/script_values.hpp"
@@ -14,12 +17,16 @@ namespace qv7 {
 namespace {
 
 using V = SCRIPT_VALUES;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
 
 SCRIPT_CHECK::FAULT country_fault(const CAMPAIGN& campaign, std::int32_t id) {
-  if (id < 8 || id > 45) return std::string("Invalid #COUNTRY_ID value.  #COUNTRY_ID must be a minor");
+  if (!IDS::is_minor_country_id(id)) return std::string("Invalid #COUNTRY_ID value.  #COUNTRY_ID must be a minor");
   const auto& countries = campaign.country_array();
   const COUNTRY* minor = countries && countries->valid_index(id) ? countries->item(id).get() : nullptr;
-  if (!minor || minor->activation() == 100) return std::string("Invalid #COUNTRY_ID must be an inactive minor");
+  if (!minor || minor->activation() == ALIGN::full_activation)
+    return std::string("Invalid #COUNTRY_ID must be an inactive minor");
   return std::nullopt;
 }
 
@@ -30,7 +37,7 @@ SCRIPT_CHECK::FAULT position_fault(const CAMPAIGN& campaign, const std::string& 
   const TILE* tile = V::tile_at(campaign, p->x(), p->y());
   if (!tile || tile->country_id() != country_id) return head + ";  does not match #COUNTRY_ID";
   const RESOURCE* resource = V::resource_at(campaign, p->x(), p->y());
-  if (resource && resource->id() == 4) return head + ";  cannot be a capital";
+  if (resource && resource->id() == RES::capital_id) return head + ";  cannot be a capital";
   return std::nullopt;
 }
 

@@ -2,9 +2,14 @@
 
 #include "common/model/campaign.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/scripts/script_values.hpp"
 
 namespace qv7 {
+
+namespace {
+using RES = RESOURCE_ID_CONSTANTS;
+}  // namespace
 
 const std::vector<std::string>& TRANSPORT_SCRIPT::keyword_list() const { return build_up_keys(); }
 
@@ -18,7 +23,7 @@ PLAN_SCRIPT::VERDICT TRANSPORT_SCRIPT::goal_verdict(SCRIPT_CHECK& check, const S
   if (!first) return water_goal(campaign, x, y, ";  must be a sea tile ", "Plan Event(");
   const RESOURCE* resource = SCRIPT_VALUES::resource_at(campaign, x, y);
   if (!resource) return REFUSAL{";  map resource not found", ""};
-  if (resource->id() != 0) return REFUSAL{";  resource must be: port", "Plan Event("};
+  if (resource->id() != RES::port_id) return REFUSAL{";  resource must be: port", "Plan Event("};
   return std::nullopt;
 }
 

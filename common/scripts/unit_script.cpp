@@ -6,10 +6,14 @@
 #include "common/model/activation_2_condition_event_struct.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_event.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/scripts/script_values.hpp"
 
 namespace qv7 {
@@ -17,6 +21,10 @@ namespace qv7 {
 namespace {
 
 using V = SCRIPT_VALUES;
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 // "x,y [min_range, max_range] [min_units, max_units] [alignment]":
 // x, y, min range, max range, gap, min units, max units, gap, alignment, tail.
@@ -63,7 +71,8 @@ SCRIPT_CHECK::FAULT destination_fault(const CAMPAIGN& campaign, const std::strin
   const RESOURCE* resource = V::resource_at(campaign, p->x(), p->y());
   if (!resource) return head + ";  map resource not found";
   const std::int32_t kind = resource->id();
-  if (kind != 0 && kind != 3 && kind != 4 && kind != 6) return head + ";  must be either a port, city or fortress";
+  if (kind != RES::port_id && kind != RES::city_id && kind != RES::capital_id && kind != RES::fortress_id)
+    return head + ";  must be either a port, city or fortress";
   return std::nullopt;
 }
 
@@ -72,7 +81,8 @@ SCRIPT_CHECK::FAULT condition_fault(const CAMPAIGN& campaign, const std::string&
   const std::vector<std::string> p = pieces_or_empty(value, kConditionForm, 10);
   if (!V::on_map(campaign, V::integer(p[0]), V::integer(p[1]))) return head + ";  out of map range";
   const std::int32_t alignment = V::integer(p[8]);
-  if (alignment < 0 || alignment > 2) return head + ";  invalid alignment value";
+  if (alignment < ALIGN::neutral_alignment || alignment > ALIGN::allied_alignment)
+    return head + ";  invalid alignment value";
   return std::nullopt;
 }
 
@@ -83,10 +93,10 @@ SCRIPT_CHECK::FAULT unit_fault(const std::string& value, std::int32_t tile_type)
   const std::vector<std::string> p = pieces_or_empty(value, kUnitForm, 7);
   const std::int32_t unit_id = V::integer(p[0]);
   const std::int32_t unit_type = UNIT_SCRIPT::type_id_for_unit_id(unit_id);
-  if (unit_type != tile_type && tile_type != 3)
+  if (unit_type != tile_type && tile_type != TYPE::land_and_water_type_id)
     return head + ";  Type (" + UNIT_SCRIPT::type_name(unit_type) + ") does not match #DESTINATION_RESOURCE type (" +
            UNIT_SCRIPT::type_name(tile_type) + ")";
-  if (unit_id < 0 || unit_id > 12) return head + ";  invalid unit_id value";
+  if (unit_id < U::hq_id || unit_id > U::sub_id) return head + ";  invalid unit_id value";
   // In reals, so that an experience as large as 1e30 reaches its own test.
   const double experience = V::real(p[3]);
   const double strength = V::integer(p[1]);
@@ -99,12 +109,13 @@ SCRIPT_CHECK::FAULT unit_fault(const std::string& value, std::int32_t tile_type)
 }  // namespace
 
 std::int32_t UNIT_SCRIPT::type_id_for_unit_id(std::int32_t unit_id) {
-  return (unit_id >= 0 && unit_id <= 8) || unit_id == 13 ? 1 : 2;
+  return (unit_id >= U::hq_id && unit_id <= U::bombers_id) || unit_id == U::partisans_id ? TYPE::land_type_id
+                                                                                         : TYPE::water_type_id;
 }
 
 std::string UNIT_SCRIPT::type_name(std::int32_t type_id) {
-  if (type_id == 1) return "Land";
-  if (type_id == 2) return "Water";
+  if (type_id == TYPE::land_type_id) return "Land";
+  if (type_id == TYPE::water_type_id) return "Water";
   return "None";
 }
 

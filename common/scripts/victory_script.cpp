@@ -3,6 +3,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/victory_event.hpp"
 #include "common/scripts/script_values.hpp"
 
@@ -11,13 +12,15 @@ namespace qv7 {
 namespace {
 
 using V = SCRIPT_VALUES;
+using TYPE = TYPE_ID_CONSTANTS;
 
 SCRIPT_CHECK::FAULT position_fault(const CAMPAIGN& campaign, const std::string& value) {
   const std::string head = "Invalid #MAP_POSITION= " + value;
   const ref<MAP_POSITION> p = V::position(value);
   if (!V::on_map(campaign, p->x(), p->y())) return head + ";  out of map range";
   const TILE* tile = V::tile_at(campaign, p->x(), p->y());
-  if (!tile || (tile->type_id() != 1 && tile->type_id() != 3)) return head + ";  must be a LAND tile";
+  if (!tile || (tile->type_id() != TYPE::land_type_id && tile->type_id() != TYPE::land_and_water_type_id))
+    return head + ";  must be a LAND tile";
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
@@ -12,14 +13,14 @@
 namespace qv7 {
 
 namespace {
+using IDS = COUNTRY_ID_CONSTANTS;
 
-constexpr std::int32_t last_country_id = 45;
 // The largest map the editor's map size dialog offers.
 constexpr std::int32_t max_map_width = 256;
 constexpr std::int32_t max_map_height = 128;
 
 // A country id or 0, the sea: what the look-ups of countries accept.
-bool country_or_sea(std::int32_t id) { return id >= 0 && id <= last_country_id; }
+bool country_or_sea(std::int32_t id) { return id >= IDS::sea_id && id <= IDS::last_country_id; }
 
 bool unit_sound(const UNIT& unit) {
   if (!country_or_sea(unit.country_id()) || !country_or_sea(unit.control_id())) return false;

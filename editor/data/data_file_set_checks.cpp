@@ -8,14 +8,18 @@
 #include "common/model/campaign.hpp"
 #include "common/model/campaign_data_struct.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/flags_data_struct.hpp"
 #include "common/model/hq_struct.hpp"
 #include "common/model/kills_struct.hpp"
 #include "common/model/modifiers_data_struct.hpp"
 #include "common/model/orientation_data_struct.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/status_data_struct.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "editor/data/data_file_set.hpp"
 #include "editor/data/data_file_types.hpp"
 
@@ -25,20 +29,23 @@ namespace {
 
 using namespace data_files;
 using FAULT = std::optional<std::string>;
+using U = UNIT_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
 
 constexpr std::int32_t country_count = 45;
-constexpr std::int32_t last_unit_type = 15;
-constexpr std::int32_t last_resource_id = 6;
-constexpr std::int32_t last_alignment = 2;
 constexpr std::int32_t first_turn_days = 1;
 constexpr std::int32_t last_turn_days = 365;
 
-bool country_or_sea(std::int32_t id) { return id >= 0 && id <= country_count; }
+bool country_or_sea(std::int32_t id) { return id >= IDS::sea_id && id <= IDS::last_country_id; }
 
 bool unit_sound(const UNIT& unit) {
   // A unit belongs to a country; the repairs look up its country's tables.
-  if (unit.country_id() < 1 || unit.country_id() > country_count || !country_or_sea(unit.control_id())) return false;
-  if (unit.id() < 0 || unit.id() > last_unit_type) return false;
+  if (unit.country_id() < IDS::first_country_id || unit.country_id() > IDS::last_country_id ||
+      !country_or_sea(unit.control_id()))
+    return false;
+  if (unit.id() < U::hq_id || unit.id() > U::amphibious_transport_id) return false;
   if (!unit.kills() || !unit.combat_target_info() || !unit.battle_honours()) return false;
   const auto* transport = dynamic_cast<const TRANSPORT*>(&unit);
   return !transport || !transport->unit() || unit_sound(*transport->unit());
@@ -134,7 +141,7 @@ std::optional<std::string> DATA_FILE_SET::fault_of(const ref<ANY>& object, int i
     case terrain_map: return map_fault<ref<TERRAIN>>(object, [](const ref<TERRAIN>&) { return FAULT{}; });
     case resource_map:
       return map_fault<ref<RESOURCE>>(object, [](const ref<RESOURCE>& resource) -> FAULT {
-        if (resource && (resource->id() < 0 || resource->id() > last_resource_id))
+        if (resource && (resource->id() < RES::port_id || resource->id() > RES::fortress_id))
           return "a resource kind is out of range";
         return std::nullopt;
       });
@@ -146,7 +153,8 @@ std::optional<std::string> DATA_FILE_SET::fault_of(const ref<ANY>& object, int i
     case weather_map: return map_fault<std::int32_t>(object, [](std::int32_t) { return FAULT{}; });
     case flags:
       return country_list_fault<FLAGS_DATA_STRUCT>(object, [](const FLAGS_DATA_STRUCT& r, std::int32_t) -> FAULT {
-        if (r.alignment() < 0 || r.alignment() > last_alignment) return "alignment out of range";
+        if (r.alignment() < ALIGN::neutral_alignment || r.alignment() > ALIGN::allied_alignment)
+          return "alignment out of range";
         if (!country_or_sea(r.parent_id()) || !country_or_sea(r.allied_parent_id()) ||
             !country_or_sea(r.axis_parent_id()))
           return "a parent id is out of range";

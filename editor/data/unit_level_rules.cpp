@@ -4,7 +4,9 @@
 
 #include "common/core/numeric.hpp"
 #include "common/model/combat_target_struct.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 
 namespace qv7::editor {
 
@@ -12,6 +14,8 @@ namespace {
 
 using CT = COMBAT_TARGET_STRUCT;
 using FIELD = UNIT_LEVEL_RULES::FIELD;
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
 
 const FIELD sa{&CT::sa, &CT::set_sa}, ta{&CT::ta, &CT::set_ta}, aa{&CT::aa, &CT::set_aa}, ba{&CT::ba, &CT::set_ba},
     na{&CT::na, &CT::set_na}, ca{&CT::ca, &CT::set_ca}, ua{&CT::ua, &CT::set_ua}, ra{&CT::ra, &CT::set_ra},
@@ -79,10 +83,10 @@ void UNIT_LEVEL_RULES::raise(const ROW& row, COMBAT_TARGET_STRUCT& values, const
 }
 
 void UNIT_LEVEL_RULES::set_summary_values(std::int32_t type_id, std::int32_t unit_type, COMBAT_TARGET_STRUCT& v) {
-  if (type_id == 1 && (unit_type == 7 || unit_type == 8)) {
+  if (type_id == TYPE::land_type_id && (unit_type == U::air_fleet_id || unit_type == U::bombers_id)) {
     v.set_o(round_half_away(static_cast<double>(v.aa() + v.ba()) * 0.5));
     v.set_d(round_half_away(static_cast<double>(v.ad() + v.bd()) * 0.5));
-  } else if (type_id == 1) {
+  } else if (type_id == TYPE::land_type_id) {
     v.set_o(round_half_away(static_cast<double>(v.sa() + v.ta()) * 0.5));
     v.set_d(round_half_away(static_cast<double>(v.sd() + v.td()) * 0.5));
   } else {

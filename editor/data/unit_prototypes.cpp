@@ -6,24 +6,29 @@
 #include "common/model/game_object.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/research.hpp"
-#include "common/model/unit_build_struct.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_build_struct.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "editor/data/unit_level_rules.hpp"
 
 namespace qv7::editor {
 
+namespace {
+using U = UNIT_ID_CONSTANTS;
+}  // namespace
+
 std::int32_t UNIT_PROTOTYPES::item(std::int32_t block, std::int32_t unit_type) {
   std::int32_t position = 0;
-  if (unit_type >= 0 && unit_type <= 5) {
+  if (unit_type >= U::hq_id && unit_type <= U::rockets_id) {
     position = 1 + unit_type;
-  } else if (unit_type == 6) {
+  } else if (unit_type == U::tank_group_id) {
     position = 7;
-  } else if (unit_type == 7) {
+  } else if (unit_type == U::air_fleet_id) {
     position = 13;
-  } else if (unit_type == 8) {
+  } else if (unit_type == U::bombers_id) {
     position = 19;
-  } else if (unit_type >= 9 && unit_type <= 12) {
+  } else if (unit_type >= U::battleship_id && unit_type <= U::sub_id) {
     position = 16 + unit_type;
   }
   return position == 0 ? 0 : 34 * (block - 1) + position;
@@ -47,7 +52,7 @@ void UNIT_PROTOTYPES::configure(UNIT& unit, const COUNTRY& country, const std::s
   UNIT_LEVEL_RULES::set_summary_values(unit.type_id(), unit.id(), *unit.combat_target_info());
   const std::int32_t base = E::decode_integer(country.unit_build_info()->cost_array()->item(unit.id()));
   std::int32_t cost = base;
-  if (unit.id() == 0) {
+  if (unit.id() == U::hq_id) {
     if (auto* hq = dynamic_cast<LAND_UNIT*>(&unit)) hq->set_hq_rating(rating);
     cost += round_half_away(static_cast<double>(cost) * rating * 0.05);
   }

@@ -8,14 +8,21 @@
 #include "common/model/country_id_constants.hpp"
 #include "common/model/e.hpp"
 #include "common/model/hq_struct.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "editor/data/unit_prototypes.hpp"
 #include "editor/display/composite_editor_window.hpp"
 #include "platform/win/system_metrics.hpp"
 #include "window/sprite_array.hpp"
 
 namespace qv7::editor {
+
+namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using U = UNIT_ID_CONSTANTS;
+}  // namespace
 
 void ADD_UNIT_DIALOG::make(COMPOSITE_EDITOR_WINDOW& parent) {
   try {
@@ -114,7 +121,7 @@ void ADD_UNIT_DIALOG::set_name_list() {
     if (type < 0) return;
     const UNIT_BUILD_STRUCT& build = *campaign_->country_array()->item(current_country_)->unit_build_info();
     GAME& game = *main_window().game();
-    if (type == 0) {
+    if (type == U::hq_id) {
       const auto& hqs = *build.hq_list();
       for (std::int32_t i = 1; i <= hqs.count(); ++i) {
         const std::string name = E::decode_string(hqs.i_th(i)->name().value_or(""));
@@ -201,7 +208,7 @@ void ADD_UNIT_DIALOG::prepare_unit() {
     rating_ = 3;
   } else {
     const std::int32_t at = name_data_list_.at(static_cast<std::size_t>(row));
-    if (type == 0) {
+    if (type == U::hq_id) {
       name_ = E::decode_string(build.hq_list()->i_th(at)->name().value_or(""));
       rating_ = E::decode_integer(build.hq_list()->i_th(at)->rating());
     } else {
@@ -216,7 +223,7 @@ void ADD_UNIT_DIALOG::prepare_unit() {
     // war on the Axis side.
     std::int32_t block = current_country_;
     if (!COUNTRY_ID_CONSTANTS::is_major_country_id(current_country_)) {
-      block = c.activation() == 100 && c.alignment() == 1 ? 8 : 7;
+      block = c.activation() == ALIGN::full_activation && c.alignment() == ALIGN::axis_alignment ? 8 : 7;
     }
     unit = UNIT_PROTOTYPES::copy(*w.unit_sprite_data_list(), block, type);
     if (unit) UNIT_PROTOTYPES::configure(*unit, c, name_, rating_);

@@ -5,10 +5,15 @@
 #include "common/core/failure.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/display/composite_editor_window.hpp"
 
 namespace qv7::editor {
+
+namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+}  // namespace
 
 std::vector<std::int32_t> COUNTRY_DATA_DIALOG::parent_dependancy_list(std::int32_t id) {
   try {
@@ -30,7 +35,7 @@ void COUNTRY_DATA_DIALOG::reset_parent_dependancy_list(std::int32_t id) {
     const auto& countries = *campaign_->country_array();
     for (std::int32_t d : parent_dependancy_list(id)) {
       COUNTRY& c = *countries.item(d);
-      if (c.activation() == 100) {
+      if (c.activation() == ALIGN::full_activation) {
         c.set_parent_id(7);
         c.set_alignment(0);
         c.set_activation(0);
@@ -92,7 +97,7 @@ std::int32_t active_majors(const CAMPAIGN& campaign, std::int32_t alignment) {
   std::int32_t n = 0;
   for (std::int32_t i = 1; i <= 6; ++i) {
     const COUNTRY& c = *campaign.country_array()->item(i);
-    if (c.alignment() == alignment && c.activation() == 100) ++n;
+    if (c.alignment() == alignment && c.activation() == ALIGN::full_activation) ++n;
   }
   return n;
 }
@@ -122,8 +127,8 @@ void COUNTRY_DATA_DIALOG::set_update_list() {
     for (std::int32_t i = 1; i <= 45; ++i) {
       const COUNTRY& o = *original_country_array_->item(i);
       const COUNTRY& n = *campaign_->country_array()->item(i);
-      const bool o_active = o.activation() == 100;
-      const bool n_active = n.activation() == 100;
+      const bool o_active = o.activation() == ALIGN::full_activation;
+      const bool n_active = n.activation() == ALIGN::full_activation;
       if (o_active != n_active || o.surrendered() != n.surrendered() || o.annexed() != n.annexed() ||
           o.occupier_id() != n.occupier_id() || (o.parent_id() != n.parent_id() && n_active)) {
         update_list_.push_back(i);

@@ -8,6 +8,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
@@ -22,6 +23,7 @@
 namespace qv7::editor {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 bool is_major(std::int32_t id) { return id >= 1 && id <= 6; }
 
@@ -84,8 +86,8 @@ void COUNTRY_DATA_DIALOG::set_occupier_combo() {
     const auto& countries = *campaign_->country_array();
     for (std::int32_t i = 1; i <= 6; ++i) {
       const COUNTRY& major = *countries.item(i);
-      if (major.alignment() != c.alignment() && !major.surrendered() && major.alignment() != 0 &&
-          (major.activation() == 100 || c.annexed())) {
+      if (major.alignment() != c.alignment() && !major.surrendered() && major.alignment() != ALIGN::neutral_alignment &&
+          (major.activation() == ALIGN::full_activation || c.annexed())) {
         box.insert_string(-1, names->item(i));
         occupier_data_list_.push_back(i);
       }
@@ -107,7 +109,7 @@ void COUNTRY_DATA_DIALOG::set_allied_parent_combo() {
     }
     const auto names = country_names();
     for (std::int32_t i = 1; i <= 6; ++i) {
-      if (campaign_->country_array()->item(i)->alignment() == 2) {
+      if (campaign_->country_array()->item(i)->alignment() == ALIGN::allied_alignment) {
         box.insert_string(-1, names->item(i));
         allied_parent_data_list_.push_back(i);
       }
@@ -129,7 +131,7 @@ void COUNTRY_DATA_DIALOG::set_axis_parent_combo() {
     }
     const auto names = country_names();
     for (std::int32_t i = 1; i <= 6; ++i) {
-      if (campaign_->country_array()->item(i)->alignment() == 1) {
+      if (campaign_->country_array()->item(i)->alignment() == ALIGN::axis_alignment) {
         box.insert_string(-1, names->item(i));
         axis_parent_data_list_.push_back(i);
       }
@@ -262,7 +264,7 @@ void COUNTRY_DATA_DIALOG::on_vertical_scroll_control(int code, std::int32_t, pla
       if (c.activation() == 99 && bar.position() == 100 && c.capitals_list()->is_empty()) {
         warn("#COUNTRY_DATA_WARNING_5=");
         bar.set_position(99);
-      } else if (is_major(current_country_) && c.activation() == 100 && bar.position() != 100) {
+      } else if (is_major(current_country_) && c.activation() == ALIGN::full_activation && bar.position() != 100) {
         const auto occupied = occupier_dependancy_list(current_country_, true);
         if (!occupied.empty()) {
           activation_warning_asked_ = true;
@@ -323,7 +325,7 @@ void COUNTRY_DATA_DIALOG::draw_unit_orientation() {
     std::int32_t sprite;
     if (is_major(n)) {
       sprite = mirrored ? 34 * n : 34 * n - 33;
-    } else if (c.alignment() == 1) {
+    } else if (c.alignment() == ALIGN::axis_alignment) {
       sprite = mirrored ? 272 : 239;
     } else {
       sprite = mirrored ? 238 : 205;

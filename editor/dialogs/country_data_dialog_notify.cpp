@@ -8,6 +8,7 @@
 #include "common/core/linked_list.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/store/object_store.hpp"
 #include "editor/dialogs/combat_target_dialog.hpp"
@@ -24,23 +25,25 @@
 namespace qv7::editor {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 bool is_major(std::int32_t id) { return id >= 1 && id <= 6; }
 
 }  // namespace
 
 std::int32_t COUNTRY_DATA_DIALOG::side_count(const COUNTRY& c) {
-  if (c.alignment() == 1) return number_of_axis_majors();
-  if (c.alignment() == 2) return number_of_allied_majors();
+  if (c.alignment() == ALIGN::axis_alignment) return number_of_axis_majors();
+  if (c.alignment() == ALIGN::allied_alignment) return number_of_allied_majors();
   return 0;
 }
 
 bool COUNTRY_DATA_DIALOG::sole_active_major(const COUNTRY& c) {
-  return is_major(c.id()) && c.activation() == 100 && side_count(c) == 1;
+  return is_major(c.id()) && c.activation() == ALIGN::full_activation && side_count(c) == 1;
 }
 
 bool COUNTRY_DATA_DIALOG::shared_major(const COUNTRY& c) {
-  return is_major(c.id()) && (c.alignment() == 1 || c.alignment() == 2) && side_count(c) > 1;
+  return is_major(c.id()) && (c.alignment() == ALIGN::axis_alignment || c.alignment() == ALIGN::allied_alignment) &&
+         side_count(c) > 1;
 }
 
 bool COUNTRY_DATA_DIALOG::confirm(const std::string& key) {
@@ -131,9 +134,9 @@ void COUNTRY_DATA_DIALOG::country_selected() {
 void COUNTRY_DATA_DIALOG::apply_parent_rule() {
   COUNTRY& c = country();
   if (is_major(current_country_)) return;
-  if (c.activation() == 100 && c.alignment() == 2) {
+  if (c.activation() == ALIGN::full_activation && c.alignment() == ALIGN::allied_alignment) {
     c.set_parent_id(c.allied_parent_id());
-  } else if (c.activation() == 100 && c.alignment() == 1) {
+  } else if (c.activation() == ALIGN::full_activation && c.alignment() == ALIGN::axis_alignment) {
     c.set_parent_id(c.axis_parent_id());
   } else {
     c.set_parent_id(7);
@@ -172,7 +175,7 @@ void COUNTRY_DATA_DIALOG::alignment_changed(std::int32_t new_alignment) {
   set_occupier_combo();
   combo(6).set_cur_sel(0);
   notify(combo(6), plat::CBN_SELCHANGE);
-  if (c.alignment() == 0) {
+  if (c.alignment() == ALIGN::neutral_alignment) {
     check(2).enable(false);
     if (check(2).is_checked()) {
       check(2).set_check(false);
@@ -181,7 +184,7 @@ void COUNTRY_DATA_DIALOG::alignment_changed(std::int32_t new_alignment) {
   } else {
     check(2).enable(true);
   }
-  if (c.alignment() == 0 || sole_active_major(c)) {
+  if (c.alignment() == ALIGN::neutral_alignment || sole_active_major(c)) {
     scrollbar(activation_row).set_position(0);
     edit(activation_row).set_text(std::to_string(scrollbar(activation_row).position()));
     set_activation_controls_enabled(false);
@@ -189,10 +192,10 @@ void COUNTRY_DATA_DIALOG::alignment_changed(std::int32_t new_alignment) {
     set_activation_controls_enabled(true);
   }
   if (!is_major(current_country_)) {
-    if (c.alignment() == 0) {
+    if (c.alignment() == ALIGN::neutral_alignment) {
       c.set_parent_id(7);
       set_activation_label();
-    } else if (c.activation() == 100) {
+    } else if (c.activation() == ALIGN::full_activation) {
       apply_parent_rule();
     }
   }
@@ -204,13 +207,15 @@ void COUNTRY_DATA_DIALOG::parent_chosen(bool allied) {
   COUNTRY& c = country();
   if (allied) {
     c.set_allied_parent_id(allied_parent_data_list_.at(static_cast<std::size_t>(combo(2).cur_sel())));
-    if (!is_major(current_country_) && c.activation() == 100 && c.alignment() == 2) {
+    if (!is_major(current_country_) && c.activation() == ALIGN::full_activation &&
+        c.alignment() == ALIGN::allied_alignment) {
       c.set_parent_id(c.allied_parent_id());
       set_activation_label();
     }
   } else {
     c.set_axis_parent_id(axis_parent_data_list_.at(static_cast<std::size_t>(combo(3).cur_sel())));
-    if (!is_major(current_country_) && c.activation() == 100 && c.alignment() == 1) {
+    if (!is_major(current_country_) && c.activation() == ALIGN::full_activation &&
+        c.alignment() == ALIGN::axis_alignment) {
       c.set_parent_id(c.axis_parent_id());
       set_activation_label();
     }
@@ -258,14 +263,14 @@ void COUNTRY_DATA_DIALOG::surrendered_clicked() {
     combo(6).enable(false);
     combo(6).set_cur_sel(0);
     notify(combo(6), plat::CBN_SELCHANGE);
-    if (c.alignment() != 0 && (!is_major(current_country_) || shared_major(c))) {
+    if (c.alignment() != ALIGN::neutral_alignment && (!is_major(current_country_) || shared_major(c))) {
       combo(1).enable(true);
       set_activation_controls_enabled(true);
     }
   } else {
     if (!is_major(current_country_)) {
-      if (c.alignment() == 1) c.set_parent_id(c.axis_parent_id());
-      if (c.alignment() == 2) c.set_parent_id(c.allied_parent_id());
+      if (c.alignment() == ALIGN::axis_alignment) c.set_parent_id(c.axis_parent_id());
+      if (c.alignment() == ALIGN::allied_alignment) c.set_parent_id(c.allied_parent_id());
       set_activation_label();
     }
     combo(1).enable(false);
@@ -292,12 +297,12 @@ void COUNTRY_DATA_DIALOG::annexed_clicked() {
   c.set_annexed(checked);
   set_occupier_combo();
   if (!checked) {
-    if (c.alignment() != 0) check(2).enable(true);
+    if (c.alignment() != ALIGN::neutral_alignment) check(2).enable(true);
     combo(1).enable(true);
     combo(6).enable(false);
     combo(6).set_cur_sel(0);
     notify(combo(6), plat::CBN_SELCHANGE);
-    if (c.alignment() != 0 && (!is_major(current_country_) || shared_major(c))) {
+    if (c.alignment() != ALIGN::neutral_alignment && (!is_major(current_country_) || shared_major(c))) {
       scrollbar(activation_row).set_position(0);
       edit(activation_row).set_text(std::to_string(scrollbar(activation_row).position()));
       set_activation_controls_enabled(true);
@@ -354,15 +359,16 @@ void COUNTRY_DATA_DIALOG::activation_edited(std::int32_t value, std::int32_t& ol
 
 void COUNTRY_DATA_DIALOG::activation_follow_up(bool from_activation_edit, std::int32_t old) {
   COUNTRY& c = country();
-  if (c.activation() == 100 && (!is_major(current_country_) || shared_major(c)) && c.capitals_list()->is_empty()) {
+  if (c.activation() == ALIGN::full_activation && (!is_major(current_country_) || shared_major(c)) &&
+      c.capitals_list()->is_empty()) {
     c.set_activation(99);
     edit(activation_row).set_text("99");
     scrollbar(activation_row).set_position(99);
     c.set_prepared_for_war(false);
     warn("#COUNTRY_DATA_WARNING_5=");
   }
-  if (is_major(current_country_) && from_activation_edit && old == 100 && c.activation() != 100 &&
-      !activation_warning_asked_) {
+  if (is_major(current_country_) && from_activation_edit && old == ALIGN::full_activation &&
+      c.activation() != ALIGN::full_activation && !activation_warning_asked_) {
     const auto occupied = occupier_dependancy_list(current_country_, true);
     if (occupied.empty()) return;
     if (ask("#COUNTRY_DATA_WARNING_1=", occupied)) {

@@ -7,6 +7,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/dialog_support.hpp"
 #include "editor/display/composite_editor_window.hpp"
@@ -16,6 +17,7 @@
 namespace qv7::editor {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 constexpr std::int32_t three_d_units_item = 40050;
 
@@ -189,7 +191,7 @@ void COUNTRY_DATA_DIALOG::show_previously_entered_info() {
       select_combo_entry_of(combo(6), occupier_data_list_, c.occupier_id());
     }
 
-    check(1).set_check(c.activation() == 100);
+    check(1).set_check(c.activation() == ALIGN::full_activation);
     check(2).set_check(c.surrendered());
     check(3).set_check(c.annexed());
     check(4).set_check(c.cooperative());
@@ -211,13 +213,13 @@ void COUNTRY_DATA_DIALOG::show_previously_entered_info() {
     }
     for (std::int32_t row = 2; row <= 6; ++row) update_mark(row);
 
-    if (c.alignment() == 0) {
+    if (c.alignment() == ALIGN::neutral_alignment) {
       check(2).set_check(false);
       check(2).enable(false);
     } else {
       check(2).enable(true);
     }
-    const bool locked = c.alignment() == 0 || sole_active_major(c);
+    const bool locked = c.alignment() == ALIGN::neutral_alignment || sole_active_major(c);
     set_activation_controls_enabled(!locked);
     if (check(2).is_checked() || check(3).is_checked()) {
       // An annexed country that no major power can occupy has nothing to
@@ -226,13 +228,14 @@ void COUNTRY_DATA_DIALOG::show_previously_entered_info() {
       set_activation_controls_enabled(false);
     } else {
       combo(6).enable(false);
-      if (c.alignment() != 0 && (!major || shared_major(c))) set_activation_controls_enabled(true);
+      if (c.alignment() != ALIGN::neutral_alignment && (!major || shared_major(c)))
+        set_activation_controls_enabled(true);
     }
     check(3).enable(!major);
     if (check(3).is_checked()) {
       check(2).enable(false);
     } else {
-      check(2).enable(c.alignment() != 0);
+      check(2).enable(c.alignment() != ALIGN::neutral_alignment);
     }
     combo(1).enable(!(c.annexed() || c.surrendered() || sole_active_major(c)));
     edit(1).enable(major);

@@ -7,6 +7,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/diplomacy.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/dialog_support.hpp"
 #include "editor/dialogs/name_tables.hpp"
@@ -16,6 +17,7 @@
 namespace qv7::editor {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 struct ROW {
   int edit_id, bar_id;
@@ -235,9 +237,9 @@ void DIPLOMACY_DIALOG::notify(plat::Window& control, int) {
       std::string alignment = text("#DIPLOMACY_TEXT_4=") + ":  " + political_alignment_names()->item(c.alignment());
       if (current_minor_ >= 8) {
         // A parent id outside the major powers (0 among them) names nobody.
-        const std::int32_t parent = c.alignment() == 1   ? c.axis_parent_id()
-                                    : c.alignment() == 2 ? c.allied_parent_id()
-                                                         : 0;
+        const std::int32_t parent = c.alignment() == ALIGN::axis_alignment     ? c.axis_parent_id()
+                                    : c.alignment() == ALIGN::allied_alignment ? c.allied_parent_id()
+                                                                               : 0;
         if (parent >= 1 && parent <= 45) alignment += " -> " + names->item(parent);
       }
       set_static_text(4, alignment);

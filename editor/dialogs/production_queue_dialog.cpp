@@ -6,27 +6,32 @@
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/numeric.hpp"
+#include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/hq_struct.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
-#include "common/game_rules/game.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/dialog_names.hpp"
 #include "editor/display/composite_editor_window.hpp"
 #include "platform/ui/combo_box.hpp"
 #include "platform/ui/controls.hpp"
+#include "platform/ui/dialog_controls.hpp"
 #include "platform/ui/edit_box.hpp"
 #include "platform/ui/group_box.hpp"
-#include "platform/ui/dialog_controls.hpp"
 #include "platform/ui/scroll_bar.hpp"
 #include "platform/ui/static_text.hpp"
 #include "platform/win/system_metrics.hpp"
 
 namespace qv7::editor {
+
+namespace {
+using U = UNIT_ID_CONSTANTS;
+}  // namespace
 
 void PRODUCTION_QUEUE_DIALOG::make(COUNTRY_DATA_DIALOG& parent) {
   make_subdialog(parent, 133, "Production Queue", 550, 338, "production_queue_dialog");
@@ -195,7 +200,7 @@ void PRODUCTION_QUEUE_DIALOG::set_name_list() {
     if (type < 0) return;
     const UNIT_BUILD_STRUCT& build = *country(current_country_).unit_build_info();
     GAME& game = *main_window().game();
-    if (type == 0) {
+    if (type == U::hq_id) {
       const auto& hqs = *build.hq_list();
       for (std::int32_t i = 1; i <= hqs.count(); ++i) {
         const HQ_STRUCT& hq = *hqs.i_th(i);

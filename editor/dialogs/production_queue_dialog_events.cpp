@@ -16,10 +16,12 @@
 #include "common/model/country_id_constants.hpp"
 #include "common/model/hq_struct.hpp"
 #include "common/model/land_unit.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/research.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "editor/data/unit_level_rules.hpp"
 #include "editor/data/unit_prototypes.hpp"
@@ -28,14 +30,16 @@
 #include "editor/display/composite_editor_window.hpp"
 #include "platform/ui/combo_box.hpp"
 #include "platform/ui/controls.hpp"
-#include "platform/ui/edit_box.hpp"
 #include "platform/ui/dialog_controls.hpp"
+#include "platform/ui/edit_box.hpp"
 #include "platform/ui/scroll_bar.hpp"
 #include "platform/ui/static_text.hpp"
 
 namespace qv7::editor {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 // The whole number of an edit's text, if it is one.
 std::optional<std::int32_t> whole_number(const std::string& text) {
@@ -69,7 +73,7 @@ void PRODUCTION_QUEUE_DIALOG::notify(plat::Window& control, int) {
       if (production_queue_list2_->count() > 0) production_queue_list2_->set_cur_sel(0);
       notify(*production_queue_list2_, 0);
       set_production_list();
-      production_queue_button1_->enable(major || country(id).alignment() != 0);
+      production_queue_button1_->enable(major || country(id).alignment() != ALIGN::neutral_alignment);
     } else if (&control == production_queue_combo1_.get()) {
       const std::int32_t p = production_queue_combo1_->cur_sel();
       if (p < 0 || p == last_selected_unit_) return;
@@ -151,7 +155,7 @@ void PRODUCTION_QUEUE_DIALOG::prepare_unit() {
     rating_ = 3;
   } else {
     const std::int32_t at = name_data_list_.at(static_cast<std::size_t>(last_selected_name_));
-    if (type == 0) {
+    if (type == U::hq_id) {
       const HQ_STRUCT& hq = *build.hq_list()->i_th(at);
       name_ = E::decode_string(hq.name().value_or(""));
       rating_ = E::decode_integer(hq.rating());
@@ -170,8 +174,8 @@ void PRODUCTION_QUEUE_DIALOG::prepare_unit() {
   // Allied minor, 8 for an Axis minor; a neutral minor builds nothing.
   std::int32_t block = current_country_;
   if (!COUNTRY_ID_CONSTANTS::is_major_country_id(current_country_)) {
-    if (c.alignment() == 0) return;
-    block = c.alignment() == 2 ? 7 : 8;
+    if (c.alignment() == ALIGN::neutral_alignment) return;
+    block = c.alignment() == ALIGN::allied_alignment ? 7 : 8;
   }
   unit_ = UNIT_PROTOTYPES::copy(*main_window().unit_sprite_data_list(), block, type);
   if (!unit_) return;
@@ -273,7 +277,7 @@ void PRODUCTION_QUEUE_DIALOG::step_level(plat::ScrollBar& bar, std::int32_t code
   const std::int32_t before = bar.position();
   step(bar, code, 1);
   const std::int32_t moved = bar.position() - before;
-  if (moved != 0 && level_slot == 0 && unit_->id() >= 6 && unit_->id() <= 8) {
+  if (moved != 0 && level_slot == 0 && unit_->id() >= U::tank_group_id && unit_->id() <= U::bombers_id) {
     unit_->set_index(unit_->index() + moved);
   }
   production_queue_edit(edit).set_box_text(std::to_string(bar.position()));

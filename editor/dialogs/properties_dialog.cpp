@@ -14,11 +14,14 @@
 #include "common/model/map_position.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/terrain_struct.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "editor/dialogs/dialog_names.hpp"
 #include "editor/dialogs/edited_layer.hpp"
 #include "editor/display/composite_editor_window.hpp"
@@ -31,6 +34,12 @@
 #include "window/sprite_array.hpp"
 
 namespace qv7::editor {
+
+namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+}  // namespace
 
 void PROPERTIES_DIALOG::make(COMPOSITE_EDITOR_WINDOW& parent) {
   try {
@@ -52,7 +61,9 @@ ref<ARRAY<std::string>> PROPERTIES_DIALOG::unit_names() { return main_window().u
 ref<ARRAY<std::string>> PROPERTIES_DIALOG::country_names() { return main_window().country_names(); }
 ref<ARRAY<std::string>> PROPERTIES_DIALOG::research_names() { return editor::research_names(main_window()); }
 
-bool PROPERTIES_DIALOG::transport() const { return unit_ && (unit_->id() == 14 || unit_->id() == 15); }
+bool PROPERTIES_DIALOG::transport() const {
+  return unit_ && (unit_->id() == U::transport_id || unit_->id() == U::amphibious_transport_id);
+}
 
 void PROPERTIES_DIALOG::make_controls() {
   COMPOSITE_EDITOR_WINDOW& w = main_window();
@@ -194,7 +205,7 @@ void PROPERTIES_DIALOG::setup_dialog() {
       properties_static(48).set_text(w.localized_text("#PROPERTIES_TEXT_27="));
       name.set_limit_text(20);
       fortress_resource_ = std::dynamic_pointer_cast<FORTIFICATION>(resource_);
-      if (resource_->id() != 5 && resource_->id() != 6) fortress_resource_ = nullptr;
+      if (resource_->id() != RES::fortification_id && resource_->id() != RES::fortress_id) fortress_resource_ = nullptr;
       if (fortress_resource_) {
         properties_check1_->show();
         properties_check1_->set_check(fortress_resource_->destroy_on_overrun());
@@ -226,7 +237,8 @@ void PROPERTIES_DIALOG::set_up_unit() {
   plat::EditBox& name = properties_edit(1);
   name.set_box_text(u.name());
   properties_static(2).set_text(w.localized_text(transport() ? "#PROPERTIES_TEXT_5=" : "#PROPERTIES_TEXT_2="));
-  properties_static(4).set_text(w.localized_text(u.type_id() == 1 ? "#PROPERTIES_TEXT_4=" : "#PROPERTIES_TEXT_5="));
+  properties_static(4).set_text(
+      w.localized_text(u.type_id() == TYPE::land_type_id ? "#PROPERTIES_TEXT_4=" : "#PROPERTIES_TEXT_5="));
   properties_static(5).set_text(w.localized_text("#PROPERTIES_TEXT_8=") + " " + unit_names()->item(u.id()));
   name.enable(!transport());
   land_unit_ = std::dynamic_pointer_cast<LAND_UNIT>(unit_);
@@ -238,8 +250,8 @@ void PROPERTIES_DIALOG::set_up_unit() {
   }
   for (std::int32_t n = 12; n <= 19; ++n) properties_static(n).show();
   for (std::int32_t n = 27; n <= 29; ++n) properties_static(n).show();
-  if ((u.type_id() == 2 && !transport()) || land_unit_) show_row(3, true);
-  if (land_unit_ && u.id() == 0) {
+  if ((u.type_id() == TYPE::water_type_id && !transport()) || land_unit_) show_row(3, true);
+  if (land_unit_ && u.id() == U::hq_id) {
     properties_static(11).set_text(w.localized_text("#PROPERTIES_TEXT_11=") + " " +
                                    std::to_string(land_unit_->hq_rating()));
   }
@@ -250,9 +262,9 @@ void PROPERTIES_DIALOG::set_up_unit() {
   }
   // Ranges and values of rows 1 to 3.
   plat::ScrollBar& row1 = properties_scrollbar(1);
-  if (u.id() == 0 || u.id() == 14) {
+  if (u.id() == U::hq_id || u.id() == U::transport_id) {
     row1.set_range(1, 10);
-  } else if (u.id() == 15) {
+  } else if (u.id() == U::amphibious_transport_id) {
     row1.set_range(1, 9);
   } else {
     row1.set_range(1, static_cast<std::int32_t>(std::floor(u.experience())) + 10);
@@ -265,7 +277,7 @@ void PROPERTIES_DIALOG::set_up_unit() {
   row2.set_position(round_half_away(static_cast<double>(u.experience()) * 100.0));
   properties_edit(3).set_box_text(format_g(static_cast<double>(u.experience())));
   plat::ScrollBar& row3 = properties_scrollbar(3);
-  if (u.type_id() == 1) {
+  if (u.type_id() == TYPE::land_type_id) {
     // The maximum entrenchment of the ground: a resource, else a terrain
     // feature, else open ground.
     const ref<MAP_POSITION>& at = w.last_map_position();
@@ -286,7 +298,7 @@ void PROPERTIES_DIALOG::set_up_unit() {
   if (!transport()) {
     const COUNTRY& owner = *campaign_->country_array()->item(u.country_id());
     original_cost_ = E::decode_integer(owner.unit_build_info()->cost_array()->item(u.id()));
-    if (land_unit_ && u.id() == 0) {
+    if (land_unit_ && u.id() == U::hq_id) {
       original_cost_ += round_half_away(land_unit_->hq_rating() * 0.05 * original_cost_);
     }
   }
@@ -332,7 +344,7 @@ void PROPERTIES_DIALOG::draw_picture() {
   } else if (resource_) {
     draw(w.resource_sheet(), resource_->index(), 128, 77, 261, h - 187, true);
   } else if (unit_) {
-    const bool minor_hq = unit_->id() == 0 && unit_->country_id() >= 8 && unit_->country_id() <= 45;
+    const bool minor_hq = unit_->id() == U::hq_id && unit_->country_id() >= 8 && unit_->country_id() <= 45;
     if (minor_hq && w.menu_checked(40050)) {
       draw(w.three_d_flag_sheet(), unit_->country_id(), 37, 36, 291, h - 166, true);
     }

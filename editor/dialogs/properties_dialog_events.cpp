@@ -11,14 +11,18 @@
 #include "common/model/fortification.hpp"
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "editor/dialogs/properties_dialog.hpp"
 #include "editor/display/composite_editor_window.hpp"
 
 namespace qv7::editor {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
 
 constexpr std::int32_t anti_aircraft_radar = 11;
 
@@ -26,7 +30,7 @@ constexpr std::int32_t anti_aircraft_radar = 11;
 
 void PROPERTIES_DIALOG::set_resource_level_scroll_bars() {
   try {
-    if (resource_->id() == 5 || !tile_) return;
+    if (resource_->id() == RES::fortification_id || !tile_) return;
     // Bounded by the research of the tile's controller, not its owner.
     const std::int32_t controller = tile_->control_id();
     if (controller < 1) return;
@@ -131,16 +135,16 @@ void PROPERTIES_DIALOG::on_vertical_scroll_control(int code, plat::ScrollBar& ba
       std::snprintf(text, sizeof text, "%.1f", bar.position() / 100.0);
       properties_edit(3).set_box_text(text);
       plat::ScrollBar& strength = properties_scrollbar(1);
-      if (unit_ && (unit_->id() == 0 || unit_->id() == 14)) {
+      if (unit_ && (unit_->id() == U::hq_id || unit_->id() == U::transport_id)) {
         strength.set_range(1, 10);
-      } else if (unit_ && unit_->id() == 15) {
+      } else if (unit_ && unit_->id() == U::amphibious_transport_id) {
         strength.set_range(1, 9);
       } else {
         strength.set_range(1, static_cast<std::int32_t>(std::stod(text)) + 10);
       }
       properties_edit(2).set_box_text(std::to_string(strength.position()));
     } else if (row == 4) {
-      if (moved != 0 && unit_ && unit_->id() >= 6 && unit_->id() <= 8) {
+      if (moved != 0 && unit_ && unit_->id() >= U::tank_group_id && unit_->id() <= U::bombers_id) {
         unit_->set_index(unit_->index() + moved);
         invalidate();
       }

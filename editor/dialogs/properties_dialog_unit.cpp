@@ -14,7 +14,9 @@
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "editor/data/unit_level_rules.hpp"
 #include "editor/dialogs/dialog_warning.hpp"
 #include "editor/dialogs/properties_dialog.hpp"
@@ -24,6 +26,8 @@
 namespace qv7::editor {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
 
 constexpr std::int32_t amphibious_warfare = 12;
 
@@ -81,7 +85,7 @@ void PROPERTIES_DIALOG::set_unit_details_text() {
     };
     for (const auto& v : attacks) compare(v);
     const std::int32_t amphibious = owner.research()->level_array()->item(amphibious_warfare);
-    if (unit_->id() == 15 && amphibious != 0) {
+    if (unit_->id() == U::amphibious_transport_id && amphibious != 0) {
       value_box(1636).set_text(value_box(1636).text() + "[" + std::to_string(u.ap() + amphibious) + "]");
     }
     for (const auto& v : defences) compare(v);
@@ -139,7 +143,7 @@ void PROPERTIES_DIALOG::on_ok() {
       if (properties_edit(7).is_shown()) unit_->set_auxilary_level_2(std::stoi(properties_edit(7).text()));
       if (land_unit_) {
         land_unit_->set_entrenchment(std::stoi(properties_edit(4).text()));
-      } else if (unit_->type_id() == 2) {
+      } else if (unit_->type_id() == TYPE::water_type_id) {
         unit_->set_supply(std::stoi(properties_edit(4).text()));
       }
     }
@@ -154,7 +158,7 @@ void PROPERTIES_DIALOG::on_cancel() {
   try {
     // The level arrows moved the picture of tank groups, air fleets and
     // bombers: it goes back to the index kept at the set-up.
-    if (unit_ && unit_->id() >= 6 && unit_->id() <= 8) unit_->set_index(index_at_set_up_);
+    if (unit_ && unit_->id() >= U::tank_group_id && unit_->id() <= U::bombers_id) unit_->set_index(index_at_set_up_);
     end_dialog(2);
   } catch (...) {
     main_window().rescue("properties_dialog: on_cancel");

@@ -7,6 +7,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "editor/dialogs/dialog_warning.hpp"
 #include "editor/dialogs/edited_layer.hpp"
 #include "editor/dialogs/unit_names.hpp"
@@ -16,8 +17,9 @@
 namespace qv7::editor {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
 
-bool transport(const UNIT& unit) { return unit.id() == 14 || unit.id() == 15; }
+bool transport(const UNIT& unit) { return unit.id() == U::transport_id || unit.id() == U::amphibious_transport_id; }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "common/model/country_id_constants.hpp"
 #include "common/model/event_script_id_constants.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/store/object_store.hpp"
 #include "editor/dialogs/dialog_warning.hpp"
@@ -18,6 +19,10 @@
 #include "platform/win/system_metrics.hpp"
 
 namespace qv7::editor {
+
+namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+}  // namespace
 
 void SET_OWNER_CONTROLLER_DIALOG::make(COMPOSITE_EDITOR_WINDOW& parent) {
   try {
@@ -93,7 +98,7 @@ bool SET_OWNER_CONTROLLER_DIALOG::may_occupy(std::int32_t i) const {
   const auto& countries = *campaign_->country_array();
   const COUNTRY& c = *countries.item(current_country_);
   const COUNTRY& k = *countries.item(i);
-  auto at_war = [](const COUNTRY& country) { return country.activation() == 100; };
+  auto at_war = [](const COUNTRY& country) { return country.activation() == ALIGN::full_activation; };
   const bool fighting = !k.surrendered() && at_war(k);
   if (c.surrendered() && fighting) return true;
   if (!c.surrendered() && at_war(c) && k.alignment() != c.alignment() && fighting) return true;

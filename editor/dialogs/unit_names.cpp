@@ -11,8 +11,13 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/unit_id_constants.hpp"
 
 namespace qv7::editor {
+
+namespace {
+using U = UNIT_ID_CONSTANTS;
+}  // namespace
 
 bool UNIT_NAMES::free(GAME& game, const UNIT& unit, const std::string& name) {
   return name.empty() || name == unit.name() ||
@@ -24,14 +29,14 @@ void UNIT_NAMES::rename_in_build_list(const CAMPAIGN& campaign, GAME& game, cons
                                       const std::string& name) {
   UNIT_BUILD_STRUCT& build = *campaign.country_array()->item(unit.country_id())->unit_build_info();
   const auto* hq = dynamic_cast<const LAND_UNIT*>(&unit);
-  if (hq && unit.id() == 0) {
+  if (hq && unit.id() == U::hq_id) {
     for (const ref<HQ_STRUCT>& entry : *build.hq_list()) {
       if (E::decode_string(entry->name().value_or("")) == unit.name() &&
           E::decode_integer(entry->rating()) == hq->hq_rating()) {
         entry->set_name(E::encode_string(name));
       }
     }
-    if (!name.empty() && !game.build_list_has_unit_name(unit.country_id(), 0, name)) {
+    if (!name.empty() && !game.build_list_has_unit_name(unit.country_id(), U::hq_id, name)) {
       auto entry = std::make_shared<HQ_STRUCT>();
       entry->make(E::encode_string(name), E::encode_integer(hq->hq_rating()));
       build.hq_list()->extend(entry);

@@ -3,8 +3,9 @@
 // the zone numbers shown while the weather layer is edited.
 
 #include "common/core/failure.hpp"
-#include "common/model/campaign.hpp"
 #include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "editor/display/composite_editor_window.hpp"
 #include "editor/display/map_campaign_view.hpp"
 #include "platform/dd/dd_result.hpp"
@@ -16,6 +17,7 @@
 namespace qv7::editor {
 
 namespace {
+using IDS = COUNTRY_ID_CONSTANTS;
 
 enum EDGE { NE, SE, NW, SW };
 
@@ -87,14 +89,14 @@ void COMPOSITE_EDITOR_WINDOW::draw_weather_border_on_map_surface() {
     const CAMPAIGN& campaign = *game_->campaign();
     for_each_visible_position(false, [&](std::int32_t x, std::int32_t y) {
       const TILE* tile = MAP_CAMPAIGN_VIEW::tile(campaign, x, y);
-      if (!tile || tile->country_id() == 0) return;
+      if (!tile || tile->country_id() == IDS::sea_id) return;
       const std::int32_t own_zone = MAP_CAMPAIGN_VIEW::zone(campaign, x, y);
       for (EDGE edge : {NE, SE, NW, SW}) {
         std::int32_t nx = 0;
         std::int32_t ny = 0;
         neighbour(edge, x, y, nx, ny);
         const TILE* other = MAP_CAMPAIGN_VIEW::tile(campaign, nx, ny);
-        if (!other || other->country_id() == 0) continue;
+        if (!other || other->country_id() == IDS::sea_id) continue;
         // The milder side draws the line, from the harsher zone's block.
         const std::int32_t other_zone = MAP_CAMPAIGN_VIEW::zone(campaign, nx, ny);
         const bool milder = (own_zone == 0 && other_zone != 0) || (own_zone == 1 && other_zone == 2);
@@ -116,14 +118,14 @@ void COMPOSITE_EDITOR_WINDOW::draw_border_on_map_surface() {
     const CAMPAIGN& campaign = *game_->campaign();
     for_each_visible_position(false, [&](std::int32_t x, std::int32_t y) {
       const TILE* tile = MAP_CAMPAIGN_VIEW::tile(campaign, x, y);
-      if (!tile || tile->country_id() == 0) return;
+      if (!tile || tile->country_id() == IDS::sea_id) return;
       // Each edge between two columns is looked at once, from its left tile.
       for (EDGE edge : {NE, SE}) {
         std::int32_t nx = 0;
         std::int32_t ny = 0;
         neighbour(edge, x, y, nx, ny);
         const TILE* other = MAP_CAMPAIGN_VIEW::tile(campaign, nx, ny);
-        if (!other || other->country_id() == 0) continue;
+        if (!other || other->country_id() == IDS::sea_id) continue;
         if (one_country(campaign, tile->country_id(), other->country_id())) continue;
         const PAIR* pair = matching_pair(border_pairs[edge], tile->edge_id(), other->edge_id());
         if (!pair) continue;

@@ -3,10 +3,13 @@
 // and the sea route of each from port to port through its waypoints.
 
 #include "common/core/failure.hpp"
+#include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/convoy_event.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/map_position.hpp"
-#include "common/game_rules/game.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "editor/display/composite_editor_window.hpp"
 #include "editor/display/map_campaign_view.hpp"
@@ -18,6 +21,9 @@
 namespace qv7::editor {
 
 namespace {
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
 
 // The tests of one convoy event against the campaign at its start.
 struct CONVOY_TESTS {
@@ -47,15 +53,16 @@ CONVOY_TESTS convoy_tests(const CAMPAIGN& campaign, const CONVOY_EVENT& e) {
   auto alignment = [&](std::int32_t id) { return MAP_CAMPAIGN_VIEW::alignment(campaign, id); };
   auto occupied = [&](const TILE& tile) { return alignment(tile.country_id()) != alignment(tile.control_id()); };
   const std::int32_t occupier_alignment = alignment(c->occupier_id());
-  result.aligned = (t->alignment() == 1 && (c->alignment() == 1 || c->surrendered())) ||
-                   (t->alignment() == 2 && (c->alignment() == 2 || c->surrendered()));
+  result.aligned =
+      (t->alignment() == ALIGN::axis_alignment && (c->alignment() == ALIGN::axis_alignment || c->surrendered())) ||
+      (t->alignment() == ALIGN::allied_alignment && (c->alignment() == ALIGN::allied_alignment || c->surrendered()));
   result.unblocked = !t->surrendered() && !(c->surrendered() && occupier_alignment != t->alignment()) &&
                      !t->annexed() && !c->annexed();
   result.owned = s->country_id() == e.country_id() && d->country_id() == e.transfer_id();
   result.ports_working = rs->strength() > 4 && rd->strength() > 4 &&
-                         (!occupied(*s) || s->control_id() == 7 ||
+                         (!occupied(*s) || s->control_id() == IDS::neutral_id ||
                           (c->surrendered() && occupier_alignment == t->alignment())) &&
-                         !(c->surrendered() && !occupied(*s)) && (!occupied(*d) || d->control_id() == 7);
+                         !(c->surrendered() && !occupied(*s)) && (!occupied(*d) || d->control_id() == IDS::neutral_id);
   result.triggered = c->activation() >= e.country_id_trigger() && t->activation() >= e.transfer_id_trigger();
   return result;
 }
@@ -225,9 +232,9 @@ void COMPOSITE_EDITOR_WINDOW::draw_convoy_paths_on_map_surface() {
       if (!route || route->is_empty()) continue;
       const MAP_POSITION& end = *route->last();
       const RESOURCE* port = MAP_CAMPAIGN_VIEW::resource(campaign, end.x(), end.y());
-      if (!port || port->id() != 0) continue;
+      if (!port || port->id() != RES::port_id) continue;
       const TILE* tile = MAP_CAMPAIGN_VIEW::tile(campaign, end.x(), end.y());
-      const bool axis = tile && MAP_CAMPAIGN_VIEW::alignment(campaign, tile->control_id()) == 1;
+      const bool axis = tile && MAP_CAMPAIGN_VIEW::alignment(campaign, tile->control_id()) == ALIGN::axis_alignment;
       draw(route, axis ? plat::Color::rgb(0, 0, 255) : plat::Color::rgb(255, 0, 0));
     }
   } catch (...) {

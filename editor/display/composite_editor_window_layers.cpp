@@ -3,9 +3,11 @@
 // marks, borders, convoy routes, grid and selection outlines.
 
 #include "common/core/failure.hpp"
-#include "common/model/campaign.hpp"
-#include "common/model/map_position.hpp"
 #include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/country_id_constants.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "editor/display/composite_editor_window.hpp"
 #include "editor/display/map_campaign_view.hpp"
 #include "editor/display/map_window.hpp"
@@ -16,6 +18,8 @@
 namespace qv7::editor {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
 
 constexpr std::int32_t select_item = 40024;
 constexpr std::int32_t river_layer_item = 40027;
@@ -57,14 +61,15 @@ void COMPOSITE_EDITOR_WINDOW::draw_map_layer_on_map_surface(const ref<MAP<ref<It
       if (national) {
         // The tile's shape in its controller's colours, 72 cells per
         // country; a tile with an owner but no controller keeps its own.
-        if (object && tile && tile->country_id() != 0 && tile->control_id() >= 1) {
+        if (object && tile && tile->country_id() != IDS::sea_id && tile->control_id() >= 1) {
           if (const auto* sprite = sheet_sprite(sheet, tile->index() + 72 * (tile->control_id() - 1))) {
             draw_sprite_on_map_surface(sheet.surface, *sprite, x, y);
           }
         }
         return;
       }
-      const bool minor_hq = unit && unit->id() == 0 && COUNTRY_ID_CONSTANTS::is_minor_country_id(unit->country_id());
+      const bool minor_hq =
+          unit && unit->id() == U::hq_id && COUNTRY_ID_CONSTANTS::is_minor_country_id(unit->country_id());
       if (unit_layer && unit) {
         draw_counter_on_map_surface(x, y);
         if (three_d && minor_hq) draw_unit_flag_on_map_surface(x, y);

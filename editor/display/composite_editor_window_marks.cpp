@@ -3,19 +3,26 @@
 // resources' flags and levels.
 
 #include "common/core/failure.hpp"
+#include "common/game_rules/game.hpp"
 #include "common/model/air_fleet.hpp"
+#include "common/model/air_fleet_mode_constants.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/carrier.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/engineers.hpp"
-#include "common/model/map_position.hpp"
 #include "common/model/hq.hpp"
+#include "common/model/hq_mode_constants.hpp"
+#include "common/model/map_position.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/sub.hpp"
+#include "common/model/sub_mode_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
-#include "common/game_rules/game.hpp"
 #include "editor/display/composite_editor_window.hpp"
 #include "editor/display/map_campaign_view.hpp"
 #include "platform/dd/dd_result.hpp"
@@ -27,6 +34,13 @@
 namespace qv7::editor {
 
 namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using HQ_MODE = HQ_MODE_CONSTANTS;
+using AIR_MODE = AIR_FLEET_MODE_CONSTANTS;
+using SUB_MODE = SUB_MODE_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
 
 constexpr std::int32_t three_d_units_item = 40050;
 
@@ -55,7 +69,9 @@ void COMPOSITE_EDITOR_WINDOW::write_on_map_surface(const std::string& text, cons
 std::int32_t COMPOSITE_EDITOR_WINDOW::side_color(const UNIT& unit) const {
   if (COUNTRY_ID_CONSTANTS::is_major_country_id(unit.country_id())) return unit.control_id();
   const COUNTRY* country = MAP_CAMPAIGN_VIEW::country(*game_->campaign(), unit.country_id());
-  return country && country->alignment() == 1 && country->activation() == 100 ? 8 : 7;
+  return country && country->alignment() == ALIGN::axis_alignment && country->activation() == ALIGN::full_activation
+             ? 8
+             : 7;
 }
 
 void COMPOSITE_EDITOR_WINDOW::draw_counter_on_map_surface(std::int32_t x, std::int32_t y) {
@@ -63,8 +79,8 @@ void COMPOSITE_EDITOR_WINDOW::draw_counter_on_map_surface(std::int32_t x, std::i
     const UNIT* unit = MAP_CAMPAIGN_VIEW::unit(*game_->campaign(), x, y);
     if (!unit) return;
     std::int32_t style = 2;
-    if (unit->type_id() == 1) style = land_counter_style_;
-    if (unit->type_id() == 2) style = naval_counter_style_;
+    if (unit->type_id() == TYPE::land_type_id) style = land_counter_style_;
+    if (unit->type_id() == TYPE::water_type_id) style = naval_counter_style_;
     if (style > 1) return;
     if (const auto* sprite = sheet_sprite(counter_, side_color(*unit) + 8 * style)) {
       draw_sprite_on_map_surface(counter_.surface, *sprite, x, y);
@@ -163,24 +179,24 @@ void COMPOSITE_EDITOR_WINDOW::draw_unit_mode_on_map_surface(std::int32_t x, std:
     std::int32_t cell = 0;
     std::string key;
     if (const auto* sub = dynamic_cast<const SUB*>(held.get())) {
-      if (sub->mode() == 1) cell = 4, key = "#SILENT_MODE_INDICATOR=";
+      if (sub->mode() == SUB_MODE::sub_silent_mode) cell = 4, key = "#SILENT_MODE_INDICATOR=";
     } else if (const auto* air = dynamic_cast<const AIR_FLEET*>(held.get())) {
-      if (air->mode() != 0) cell = air->mode(), key = air_mode_key(air->mode());
+      if (air->mode() != AIR_MODE::air_auto_mode) cell = air->mode(), key = air_mode_key(air->mode());
     } else if (const auto* carrier = dynamic_cast<const CARRIER*>(held.get())) {
-      if (carrier->mode() != 0) cell = carrier->mode(), key = air_mode_key(carrier->mode());
+      if (carrier->mode() != AIR_MODE::air_auto_mode) cell = carrier->mode(), key = air_mode_key(carrier->mode());
     } else if (const auto* paratroops = dynamic_cast<const PARATROOPS*>(held.get())) {
       std::int32_t k = paratroops->country_id();
       if (!COUNTRY_ID_CONSTANTS::is_major_country_id(k)) {
         const COUNTRY* country = MAP_CAMPAIGN_VIEW::country(*game_->campaign(), k);
         const std::int32_t alignment = country ? country->alignment() : 0;
-        k = alignment == 2 ? 7 : alignment == 1 ? 8 : 0;
+        k = alignment == ALIGN::allied_alignment ? 7 : alignment == ALIGN::axis_alignment ? 8 : 0;
       }
       if (paratroops->prepared() && paratroops->index() != 34 * k) cell = 3, key = "#PREPARATION_INDICATOR=";
     } else if (const auto* engineers = dynamic_cast<const ENGINEERS*>(held.get())) {
       if (engineers->fortification_start_date()) cell = 3, key = "#FORTIFICATION_INDICATOR=";
     } else if (const auto* hq = dynamic_cast<const HQ*>(held.get())) {
-      if (hq->mode() == 1) cell = 5, key = "#HQ_AUTO_ASSISTED_INDICATOR=";
-      if (hq->mode() == 2) cell = 3, key = "#HQ_MANUAL_INDICATOR=";
+      if (hq->mode() == HQ_MODE::hq_auto_assisted_mode) cell = 5, key = "#HQ_AUTO_ASSISTED_INDICATOR=";
+      if (hq->mode() == HQ_MODE::hq_manual_mode) cell = 3, key = "#HQ_MANUAL_INDICATOR=";
     }
     if (cell == 0) return;
     if (const auto* sprite = sheet_sprite(mode_, cell)) draw_sprite_on_map_surface(mode_.surface, *sprite, x, y);
@@ -223,13 +239,14 @@ void COMPOSITE_EDITOR_WINDOW::draw_resource_resource_flag_on_map_surface(std::in
           if (capital && capital->x() == x && capital->y() == y) ++times;
         }
       }
-      if (controller != 7 && (owner_alignment != controller_alignment ||
-                              (COUNTRY_ID_CONSTANTS::is_major_country_id(owner) && controller != owner))) {
+      if (controller != IDS::neutral_id &&
+          (owner_alignment != controller_alignment ||
+           (COUNTRY_ID_CONSTANTS::is_major_country_id(owner) && controller != owner))) {
         shown = controller;
       }
     } else {
-      times = resource->id() == 4 ? 1 : 0;
-      if (controller != 7 && owner_alignment != controller_alignment) shown = controller;
+      times = resource->id() == RES::capital_id ? 1 : 0;
+      if (controller != IDS::neutral_id && owner_alignment != controller_alignment) shown = controller;
     }
     // Country 0 is the sea: no flag.
     if (shown < 1) return;

@@ -2,9 +2,10 @@
 // controller (water in the last colour), odd columns one pixel lower.
 
 #include "common/core/failure.hpp"
+#include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
-#include "common/game_rules/game.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "editor/display/composite_editor_window.hpp"
 #include "editor/display/map_campaign_view.hpp"
 #include "editor/display/map_window.hpp"
@@ -15,11 +16,15 @@
 
 namespace qv7::editor {
 
+namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+}  // namespace
+
 void COMPOSITE_EDITOR_WINDOW::draw_sprite_on_mini_map_dc(std::int32_t x, std::int32_t y) {
   const TILE* tile = MAP_CAMPAIGN_VIEW::tile(*game_->campaign(), x, y);
   if (!tile || !mini_map_dc_ || !mini_tile_dc_ || !mini_tile_sprite_array_) return;
   const auto& cells = *mini_tile_sprite_array_;
-  const bool land = tile->type_id() == 1 || tile->type_id() == 3;
+  const bool land = tile->type_id() == TYPE::land_type_id || tile->type_id() == TYPE::land_and_water_type_id;
   std::int32_t index = land ? tile->control_id() : cells.count();
   // A controller without a colour cell shows as water.
   if (index < 1 || index > cells.count()) index = cells.count();

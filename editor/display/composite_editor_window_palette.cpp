@@ -5,9 +5,11 @@
 #include "common/core/failure.hpp"
 #include "common/model/direction_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "editor/display/composite_editor_window.hpp"
 #include "platform/dd/dd_flags.hpp"
 #include "platform/dd/dd_result.hpp"
@@ -23,6 +25,8 @@
 namespace qv7::editor {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
 
 constexpr std::int32_t select_item = 40024;
 constexpr std::int32_t remove_item = 40025;
@@ -75,7 +79,8 @@ void COMPOSITE_EDITOR_WINDOW::draw_current_sprite(const window::SPRITE* sprite) 
         blit_sprite_to_buffer(current_sprite_surface_, *sprite, w / 2 - 64, h / 2 - 45, "draw_current_sprite(resource)");
       } else if (menu_checked(unit_layer_item)) {
         const auto* unit = dynamic_cast<const UNIT*>(last_sprite_selected_.get());
-        const bool minor_hq = unit && unit->id() == 0 && COUNTRY_ID_CONSTANTS::is_minor_country_id(unit->country_id());
+        const bool minor_hq =
+            unit && unit->id() == U::hq_id && COUNTRY_ID_CONSTANTS::is_minor_country_id(unit->country_id());
         if (minor_hq && menu_checked(three_d_units_item)) {
           if (const auto* flag = sheet_sprite(three_d_flag_, unit->country_id())) {
             blit_sprite_to_buffer(three_d_flag_.surface, *flag, w / 2 - 34, h / 2 - 44,
@@ -199,7 +204,7 @@ void COMPOSITE_EDITOR_WINDOW::draw_info_text_to_screen() {
         texts[0] = localized_text("#CANCEL_SELECT_ENTRY_SELECT_BRUSH=");
       } else if (!moving_object_) {
         texts[0] = localized_text("#LEFT_OR_RIGHT_CLICK_TO_SELECT_BRUSH=");
-        if (resource && resource->id() == 5) {
+        if (resource && resource->id() == RES::fortification_id) {
           texts[0] += " (" + DIRECTION_CONSTANTS::directions_text(resource->edge_id()) + ")";
         }
       }

@@ -6,12 +6,17 @@
 #include "common/core/failure.hpp"
 #include "common/core/numeric.hpp"
 #include "common/core/once.hpp"
+#include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/game_object.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/terrain.hpp"
-#include "common/game_rules/game.hpp"
+#include "common/model/type_id_constants.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "editor/display/composite_editor_window.hpp"
 #include "editor/display/map_campaign_view.hpp"
 #include "platform/ui/status_bar.hpp"
@@ -20,6 +25,11 @@
 namespace qv7::editor {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
 
 constexpr std::int32_t select_item = 40024;
 constexpr std::int32_t remove_item = 40025;
@@ -81,13 +91,14 @@ bool COMPOSITE_EDITOR_WINDOW::unit_placeable(const UNIT* prototype, std::int32_t
   if (!k || k->surrendered() || k->annexed()) return false;
   const COUNTRY* o = MAP_CAMPAIGN_VIEW::country(campaign, ct->country_id());
   const bool own = ct->country_id() == prototype->country_id();
-  const bool k_full = k->activation() == 100;
-  const bool o_full = o && o->activation() == 100;
-  const bool land = prototype->type_id() == 1 && (ct->type_id() == 1 || ct->type_id() == 3) &&
+  const bool k_full = k->activation() == ALIGN::full_activation;
+  const bool o_full = o && o->activation() == ALIGN::full_activation;
+  const bool land = prototype->type_id() == TYPE::land_type_id &&
+                    (ct->type_id() == TYPE::land_type_id || ct->type_id() == TYPE::land_and_water_type_id) &&
                     (own || ((o_full || (o && o->annexed())) && k_full));
-  const bool naval = prototype->type_id() == 2 && ct->type_id() == 2 &&
-                     (!MAP_CAMPAIGN_VIEW::resource(campaign, x, y) || own ||
-                      (o_full && k_full && o->alignment() == k->alignment()));
+  const bool naval =
+      prototype->type_id() == TYPE::water_type_id && ct->type_id() == TYPE::water_type_id &&
+      (!MAP_CAMPAIGN_VIEW::resource(campaign, x, y) || own || (o_full && k_full && o->alignment() == k->alignment()));
   return land || naval;
 }
 
@@ -125,7 +136,7 @@ void COMPOSITE_EDITOR_WINDOW::draw_map_position_text_to_screen(std::int32_t x, s
     const plat::Point mouse = screen_to_client(plat::get_cursor_pos());
     const bool on_map = map_rect_.left < mouse.x && mouse.x < map_rect_.right && map_rect_.top < mouse.y &&
                         mouse.y < map_rect_.bottom;
-    const bool something = (t && t->country_id() != 0) || r || tr || u;
+    const bool something = (t && t->country_id() != IDS::sea_id) || r || tr || u;
     const std::string three_keys = L("#LEFT_CLICK_TO_DRAW=") + ", " + L("#RIGHT_CLICK_TO_SWITCH=") + ", " +
                                    L("#CYCLE_THROUGH_SPRITES=");
     const std::string two_keys = L("#LEFT_CLICK_TO_DRAW=") + ", " + L("#RIGHT_CLICK_TO_SWITCH=");
@@ -146,11 +157,11 @@ void COMPOSITE_EDITOR_WINDOW::draw_map_position_text_to_screen(std::int32_t x, s
         hint = something ? L("#LEFT_CLICK_TO_REMOVE=") + ", " + L("#RIGHT_CLICK_TO_CANCEL=")
                          : L("#RIGHT_CLICK_TO_CANCEL_REMOVE=");
       } else if (menu_checked(tile_layer_item)) {
-        if (t) hint = t->country_id() == 0 ? two_keys : three_keys;
+        if (t) hint = t->country_id() == IDS::sea_id ? two_keys : three_keys;
       } else if (menu_checked(river_layer_item) || menu_checked(terrain_layer_item)) {
         if (tr) {
           hint = three_keys;
-        } else if (ct && ct->country_id() != 0) {
+        } else if (ct && ct->country_id() != IDS::sea_id) {
           hint = L("#LEFT_CLICK_TO_DRAW=");
         }
       } else if (menu_checked(resource_layer_item)) {
@@ -158,7 +169,7 @@ void COMPOSITE_EDITOR_WINDOW::draw_map_position_text_to_screen(std::int32_t x, s
         const auto* brush = dynamic_cast<const GAME_OBJECT*>(last_sprite_selected_.get());
         if (r) {
           hint = three_keys;
-        } else if (ct && ct->country_id() != 0 && brush && ct->type_id() == brush->type_id()) {
+        } else if (ct && ct->country_id() != IDS::sea_id && brush && ct->type_id() == brush->type_id()) {
           hint = L("#LEFT_CLICK_TO_DRAW=");
         }
       } else if (menu_checked(unit_layer_item)) {
@@ -180,13 +191,16 @@ void COMPOSITE_EDITOR_WINDOW::draw_map_position_text_to_screen(std::int32_t x, s
           if (mu) {
             const COUNTRY* k = MAP_CAMPAIGN_VIEW::country(campaign, mu->country_id());
             const COUNTRY* o = MAP_CAMPAIGN_VIEW::country(campaign, ct->country_id());
-            const bool land = mu->type_id() == 1 && (ct->type_id() == 1 || ct->type_id() == 3) &&
+            const bool land = mu->type_id() == TYPE::land_type_id &&
+                              (ct->type_id() == TYPE::land_type_id || ct->type_id() == TYPE::land_and_water_type_id) &&
                               (ct->country_id() == mu->country_id() ||
-                               ((o && (o->activation() == 100 || o->annexed())) && k && k->activation() == 100));
-            movable = k && !k->surrendered() && !k->annexed() && (land || (mu->type_id() == 2 && ct->type_id() == 2));
+                               ((o && (o->activation() == ALIGN::full_activation || o->annexed())) && k &&
+                                k->activation() == ALIGN::full_activation));
+            movable = k && !k->surrendered() && !k->annexed() &&
+                      (land || (mu->type_id() == TYPE::water_type_id && ct->type_id() == TYPE::water_type_id));
           }
           if (!movable && !r && tr) movable = ct->type_id() == tr->type_id();
-          if (!movable && r) movable = ct->type_id() == r->type_id() && r->id() != 4;
+          if (!movable && r) movable = ct->type_id() == r->type_id() && r->id() != RES::capital_id;
           if (!movable && cs) movable = ct->country_id() == cs->country_id();
         }
         hint = here || !movable ? L("#RIGHT_CLICK_TO_CANCEL_MOVE=")
@@ -227,7 +241,7 @@ void COMPOSITE_EDITOR_WINDOW::draw_map_position_text_to_screen(std::int32_t x, s
            ")";
       const std::string experience = L("#EXPERIENCE=") + "=" + format_g(static_cast<float>(u->experience()));
       const auto* land = dynamic_cast<const LAND_UNIT*>(u);
-      if (land && u->id() == 0) {
+      if (land && u->id() == U::hq_id) {
         p3 = u->name() + "(" + std::to_string(land->hq_rating()) + ") (" + experience;
       } else {
         p3 = u->name() + " (" + experience;

@@ -11,15 +11,20 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/fortification.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/losses_struct.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
+#include "common/model/type_id_constants.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/animation/animation_engine.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
 #include "game/sound/sound.hpp"
@@ -27,13 +32,20 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 bool bombarding(const UNIT& unit) {
   const std::int32_t id = unit.id();
-  return id == 5 || id == 8 || id == 9 || id == 10;
+  return id == U::rockets_id || id == U::bombers_id || id == U::battleship_id || id == U::cruiser_id;
 }
 
-bool air_or_rockets(const UNIT& unit) { return unit.id() == 5 || unit.id() == 7 || unit.id() == 8; }
+bool air_or_rockets(const UNIT& unit) {
+  return unit.id() == U::rockets_id || unit.id() == U::air_fleet_id || unit.id() == U::bombers_id;
+}
 
 // Puts the unit back on its tile however the strike on the resource under
 // it ends.
@@ -77,7 +89,8 @@ void ANIMATION_ENGINE::animate_unit_combat_and_tile_control_update(const MAP_POS
     auto label = [&](const UNIT& unit, bool defender) {
       const std::string kind = unit_type_name(unit);
       if (unit.name().empty()) return kind;
-      if (defender && (unit.id() == 14 || unit.id() == 15)) return unit.name() + " (" + kind + ")";
+      if (defender && (unit.id() == U::transport_id || unit.id() == U::amphibious_transport_id))
+        return unit.name() + " (" + kind + ")";
       return unit.name() + " " + kind;
     };
 
@@ -92,18 +105,22 @@ void ANIMATION_ENGINE::animate_unit_combat_and_tile_control_update(const MAP_POS
     const ref<UNIT> defender = campaign.unit_map()->item_at(target_position.x(), target_position.y());
     const std::int32_t d0 = defender ? defender->strength() : 0;
     const std::string defender_label = defender ? label(*defender, true) : std::string();
-    const bool resource_involved = (bombarding(a) && !defender) || (resource && resource->id() != 5);
+    const bool resource_involved =
+        (bombarding(a) && !defender) || (resource && resource->id() != RES::fortification_id);
     const std::int32_t r0 = resource_involved ? must(resource).strength() : 0;
     std::string resource_label;
-    if (resource_involved && (resource->id() == 0 || resource->id() == 3 || resource->id() == 4)) {
+    if (resource_involved &&
+        (resource->id() == RES::port_id || resource->id() == RES::city_id || resource->id() == RES::capital_id)) {
       const std::string kind = resource_names()->item(resource->id());
       if (resource->name().empty()) resource_label = kind;
-      else resource_label = resource->id() == 0 ? resource->name() + " " + kind : resource->name();
+      else
+        resource_label = resource->id() == RES::port_id ? resource->name() + " " + kind : resource->name();
     }
     auto sound_step = [&](std::int32_t defender_kind) {
       if (!shown) return;
       if (!sound_effects_) GLIM_DELAY::delay(200);
-      else if (a.id() != 7 && a.id() != 8 && a.id() != 11 && sound_) sound_->play_combat_sound(a.id(), defender_kind, a);
+      else if (a.id() != U::air_fleet_id && a.id() != U::bombers_id && a.id() != U::carrier_id && sound_)
+        sound_->play_combat_sound(a.id(), defender_kind, a);
     };
     auto destroyed = [&](const ref<UNIT>& lost, const ref<MAP_POSITION>& at, bool cargo_rule) {
       UNIT& u = *lost;
@@ -114,11 +131,11 @@ void ANIMATION_ENGINE::animate_unit_combat_and_tile_control_update(const MAP_POS
       const auto* transport = cargo_rule ? dynamic_cast<const TRANSPORT*>(&u) : nullptr;
       const UNIT* carried = transport ? transport->unit().get() : nullptr;
       if (carried != nullptr) ++losses.item(carried->id());
-      if (u.id() != 13) {
+      if (u.id() != U::partisans_id) {
         const std::string name = carried ? carried->name() : u.name();
         const std::int32_t kind = carried ? carried->id() : u.id();
         // A unit lost in good supply may be raised again under its name.
-        const bool good_supply = u.type_id() == 1 && u.supply() > 4;
+        const bool good_supply = u.type_id() == TYPE::land_type_id && u.supply() > 4;
         if (!rules.build_list_has_unit_name(u.country_id(), kind, name)) {
           if (good_supply) rules.add_build_list_name(u.country_id(), kind, name + "*");
         } else if (good_supply) {
@@ -132,7 +149,7 @@ void ANIMATION_ENGINE::animate_unit_combat_and_tile_control_update(const MAP_POS
 
     if (shown) draw_map_layers_on_map_surface();
     std::int32_t a1 = a0;
-    if (!(bombarding(a) && defender && resource && resource->id() != 5)) {
+    if (!(bombarding(a) && defender && resource && resource->id() != RES::fortification_id)) {
       // 4. The direct branch.
       if (shown) {
         if (defender) draw_unit_selection_highlight_on_map_surface(target_position);
@@ -142,7 +159,9 @@ void ANIMATION_ENGINE::animate_unit_combat_and_tile_control_update(const MAP_POS
       }
       rules.calculate_and_update_actual_combat_losses_and_values(attacker_at, target_at, surprise,
                                                                   moved_before_attack, ignore_entrenchment);
-      const std::int32_t type = interception ? 2 : escort ? 3 : 0;
+      const std::int32_t type = interception ? REPLAY::interception_record
+                                : escort     ? REPLAY::escorted_interception_record
+                                             : REPLAY::attack_record;
       record(attacker_at, target_at, a.strength(), defender ? defender->strength() : must(resource).strength(), type);
       a1 = a.strength();
       a.set_strength(a0);
@@ -166,7 +185,7 @@ void ANIMATION_ENGINE::animate_unit_combat_and_tile_control_update(const MAP_POS
         const TARGET_OFF_MAP off(rules, defender, target_at);
         rules.calculate_and_update_actual_combat_losses_and_values(attacker_at, target_at, surprise,
                                                                     moved_before_attack, ignore_entrenchment);
-        record(attacker_at, target_at, a.strength(), resource->strength(), 0);
+        record(attacker_at, target_at, a.strength(), resource->strength(), REPLAY::attack_record);
         a1 = a.strength();
         a.set_strength(a0);
       }
@@ -178,7 +197,7 @@ void ANIMATION_ENGINE::animate_unit_combat_and_tile_control_update(const MAP_POS
         draw_map_to_screen();
       }
       if (!rules.random_boolean((a.level() + 1) * 10)) {
-        record(nullptr, nullptr, a1, defender->strength(), 0);
+        record(nullptr, nullptr, a1, defender->strength(), REPLAY::attack_record);
       } else {
         if (shown) {
           GLIM_DELAY::delay(500);
@@ -188,9 +207,9 @@ void ANIMATION_ENGINE::animate_unit_combat_and_tile_control_update(const MAP_POS
         }
         rules.calculate_and_update_actual_combat_losses_and_values(attacker_at, target_at, surprise,
                                                                     moved_before_attack, ignore_entrenchment);
-        record(nullptr, nullptr, a1, defender->strength(), 0);
+        record(nullptr, nullptr, a1, defender->strength(), REPLAY::attack_record);
         a.set_strength(a0);
-        sound_step(defender->id() == 12 ? -1 : defender->id());
+        sound_step(defender->id() == U::sub_id ? -1 : defender->id());
         if (defender->strength() == 0) destroyed(defender, target_at, true);
         if (shown) {
           if (defender->strength() < d0) animate_explosion(target_position);
@@ -226,11 +245,13 @@ void ANIMATION_ENGINE::animate_unit_combat_and_tile_control_update(const MAP_POS
                                                                         target_position);
 
     // 8. The overrun of a fortification whose defender fell.
-    if (defender && !rules.has_unit(target_at) && resource && (resource->id() == 5 || resource->id() == 6) && land &&
+    if (defender && !rules.has_unit(target_at) && resource &&
+        (resource->id() == RES::fortification_id || resource->id() == RES::fortress_id) && land &&
         !air_or_rockets(*land)) {
-      const std::string name = !resource->name().empty()
-                                   ? resource->name()
-                                   : localized_text(resource->id() == 6 ? "#FORTRESS=" : "#FORTIFICATION=");
+      const std::string name =
+          !resource->name().empty()
+              ? resource->name()
+              : localized_text(resource->id() == RES::fortress_id ? "#FORTRESS=" : "#FORTIFICATION=");
       const auto* fort = dynamic_cast<const FORTIFICATION*>(resource.get());
       if (fort == nullptr || !fort->destroy_on_overrun()) {
         if (resource->strength() != 0) {
@@ -261,13 +282,14 @@ void ANIMATION_ENGINE::animate_unit_combat_and_tile_control_update(const MAP_POS
 
     // 9. Damage to a producing resource costs its controller production
     // points, at most what the controller holds.
-    if ((!defender || bombarding(a)) && resource && resource->id() < 5) {
+    if ((!defender || bombarding(a)) && resource && resource->id() < RES::fortification_id) {
       const std::int32_t mpp_per_point = rules.decode_integer(campaign.resource_mpp_list()->i_th(resource->id() + 1));
       std::int32_t loss = (r0 - resource->strength()) * mpp_per_point;
       const std::int32_t held = campaign.country(t.control_id()).mpp();
       if (held - loss < 0) loss = held;
       if (loss > 0) {
-        if (shown && (!options.fog_of_war() || campaign.fog_of_war_map()->item_at(target_position.x(), target_position.y()) == 3)) {
+        if (shown && (!options.fog_of_war() || campaign.fog_of_war_map()->item_at(
+                                                   target_position.x(), target_position.y()) == FOG::fog_revealed)) {
           const std::string country = country_names()->item(t.control_id());
           const std::string text =
               rules.has_active_minor(t.control_id())
@@ -287,20 +309,23 @@ void ANIMATION_ENGINE::animate_unit_combat_and_tile_control_update(const MAP_POS
     // 10. Summary lines and battle honours of units that left the map.
     if (!rules.has_unit(attacker_at)) {
       losses_summary_list_.push_back(
-          {attacker_label + " " + localized_text(a.type_id() == 2 ? "#SUNK=" : "#DESTROYED="), a.country_id()});
+          {attacker_label + " " + localized_text(a.type_id() == TYPE::water_type_id ? "#SUNK=" : "#DESTROYED="),
+           a.country_id()});
       if (rules.has_unit(target_at) && defender) defender->battle_honours()->extend(attacker_label + "\t" + year_mark());
     }
     if (defender && !rules.has_unit(target_at)) {
       losses_summary_list_.push_back(
-          {defender_label + " " + localized_text(defender->type_id() == 2 ? "#SUNK=" : "#DESTROYED="),
+          {defender_label + " " + localized_text(defender->type_id() == TYPE::water_type_id ? "#SUNK=" : "#DESTROYED="),
            defender->country_id()});
       if (rules.has_unit(attacker_at)) a.battle_honours()->extend(defender_label + "\t" + year_mark());
     }
 
     // 11. The damaged place, once per turn's summary.
     if ((!defender || (resource && bombarding(a))) && resource &&
-        (resource->id() == 0 || resource->id() == 3 || resource->id() == 4) && resource->strength() < r0) {
-      const char* key = a.id() == 8 || a.id() == 5 ? "#DAMAGED_FROM_BOMBING=" : "#DAMAGED_FROM_SHORE_BOMBARDMENT=";
+        (resource->id() == RES::port_id || resource->id() == RES::city_id || resource->id() == RES::capital_id) &&
+        resource->strength() < r0) {
+      const char* key = a.id() == U::bombers_id || a.id() == U::rockets_id ? "#DAMAGED_FROM_BOMBING="
+                                                                           : "#DAMAGED_FROM_SHORE_BOMBARDMENT=";
       const SUMMARY_ENTRY entry{resource_label + " " + localized_text(key), tile_flag_country(tile)};
       if (std::find(losses_summary_list_.begin(), losses_summary_list_.end(), entry) == losses_summary_list_.end())
         losses_summary_list_.push_back(entry);

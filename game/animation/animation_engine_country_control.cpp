@@ -8,9 +8,11 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/fortification.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
@@ -19,9 +21,10 @@
 namespace qv7::game {
 
 namespace {
+using RES = RESOURCE_ID_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
 
 constexpr std::int32_t naval_type = TYPE_ID_CONSTANTS::water_type_id;
-constexpr std::int32_t neutral_country = 7;
 
 COUNTRY& country_in(const CAMPAIGN& campaign, std::int32_t id) { return must(campaign.country_array()->item(id)); }
 
@@ -108,17 +111,18 @@ void ANIMATION_ENGINE::surrender_tile(const MAP_POSITION& position, const ref<TI
   const bool naval = unit && unit->type_id() == naval_type;
   // A unit standing on the enemy city next to a port decides the port.
   ref<UNIT> city_holder;
-  if (resource && resource->id() == 0 && rules.adjacent_resource_type(p, 2, 3, 0, true)) {
+  if (resource && resource->id() == RES::port_id && rules.adjacent_resource_type(p, 2, 3, 0, true)) {
     const ref<MAP_POSITION> city = rules.adjacent_resource_type_position(p, 2, 3, 0, true);
     if (city) city_holder = campaign.unit_map()->item_at(city->x(), city->y());
   }
-  if (unit && rules.enemy_unit(unit) && naval && resource && new_controller_id != neutral_country) {
+  if (unit && rules.enemy_unit(unit) && naval && resource && new_controller_id != IDS::neutral_id) {
     take_tile(position, unit->control_id(), unit->control_id());
   } else if (city_holder) {
     if (rules.enemy_unit(city_holder)) take_tile(position, city_holder->control_id(), city_holder->country_id());
   } else if (!unit || naval) {
     const auto* fortification = dynamic_cast<const FORTIFICATION*>(resource.get());
-    if (!rules.friendly_tile(tile) && fortification != nullptr && (resource->id() == 5 || resource->id() == 6) &&
+    if (!rules.friendly_tile(tile) && fortification != nullptr &&
+        (resource->id() == RES::fortification_id || resource->id() == RES::fortress_id) &&
         fortification->destroy_on_overrun())
       campaign.resource_map()->put_at(nullptr, p->x(), p->y());
     take_tile(position, new_controller_id, new_controller_id);

@@ -8,15 +8,21 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "game/animation/animation_engine.hpp"
 
 namespace qv7::game {
 
 namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
 
 constexpr std::int32_t faces_east_bit = 8;   // South East
 constexpr std::int32_t faces_west_bit = 32;  // South West
@@ -43,7 +49,7 @@ void ANIMATION_ENGINE::verify_mirror_status_of_unit_map() {
     const MAP<std::int32_t>& fog_map = must(playing_replay ? campaign.ai_fog_of_war_map() : campaign.fog_of_war_map());
     // A nearest-unit search's answer that the viewer cannot see is dropped.
     auto seen = [&](const ref<MAP_POSITION>& p) {
-      return p && !(fog && fog_map.item_at(p->x(), p->y()) == 1) ? p : ref<MAP_POSITION>();
+      return p && !(fog && fog_map.item_at(p->x(), p->y()) == FOG::fog_hidden) ? p : ref<MAP_POSITION>();
     };
     const float touching = static_cast<float>(std::sqrt(2.0));
 
@@ -65,7 +71,7 @@ void ANIMATION_ENGINE::verify_mirror_status_of_unit_map() {
         return ref<MAP_POSITION>();
       };
       ref<MAP_POSITION> target;
-      if (unit.type_id() == 1) {
+      if (unit.type_id() == TYPE::land_type_id) {
         if (rules.adjacent_diagonal_unit(1, p, 1, country_id, true)) {
           target = diagonal_target(1);
         } else if (rules.adjacent_true_unit(1, p, 1, country_id, true)) {
@@ -77,7 +83,7 @@ void ANIMATION_ENGINE::verify_mirror_status_of_unit_map() {
             target = seen(rules.calculate_nearest_land_unit_position_on_map(p, country_id, false, true, false, true,
                                                                             false, false, 5));
         }
-      } else if (unit.type_id() == 2) {
+      } else if (unit.type_id() == TYPE::water_type_id) {
         if (rules.adjacent_true_unit(1, p, 2, country_id, true)) {
           target = rules.adjacent_true_unit_position_list(1, p, 2, country_id, true)->first();
         } else if (rules.adjacent_diagonal_unit(1, p, 2, country_id, true)) {
@@ -94,7 +100,7 @@ void ANIMATION_ENGINE::verify_mirror_status_of_unit_map() {
       const TILE& tile = must(campaign.tile_map()->item_at(p->x(), p->y()));
       // Sea tiles belong to no country: only a land tile's owner counts.
       const auto land_owner_mirrored = [&] {
-        if (tile.type_id() != 1 || tile.country_id() == 0) return false;
+        if (tile.type_id() != TYPE::land_type_id || tile.country_id() == IDS::sea_id) return false;
         const COUNTRY& owner = campaign.country(tile.country_id());
         return owner.mirrored_units() && owner.alignment() == own.alignment();
       };
@@ -125,7 +131,7 @@ void ANIMATION_ENGINE::verify_mirror_status_of_unit_map() {
     for (const ref<MAP_POSITION>& p : all->items()) {
       UNIT& unit = must(units.item_at(p->x(), p->y()));
       const std::int32_t kind = unit.type_id();
-      if (kind != 1 && kind != 2) continue;
+      if (kind != TYPE::land_type_id && kind != TYPE::water_type_id) continue;
       const ref<POSITION_LIST> diagonal = rules.adjacent_diagonal_unit_position_list(1, p, kind, unit.country_id(), false);
       const ref<POSITION_LIST> straight = rules.adjacent_true_unit_position_list(1, p, kind, unit.country_id(), false);
       const std::int32_t d = diagonal->count();

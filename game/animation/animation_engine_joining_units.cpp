@@ -19,20 +19,28 @@
 #include "common/model/naval_loop.hpp"
 #include "common/model/naval_loop_struct.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
 #include "common/model/unit_event.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/animation/animation_engine.hpp"
 
 namespace qv7::game {
 
 namespace {
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using U = UNIT_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 constexpr std::int32_t land_type = TYPE_ID_CONSTANTS::land_type_id;
 constexpr std::int32_t naval_type = TYPE_ID_CONSTANTS::water_type_id;
@@ -44,10 +52,10 @@ bool has_capital(const COUNTRY& country) { return country.capitals_list() && !co
 
 // The offset of a unit type within its country's block of 34 prototypes.
 std::int32_t prototype_offset(std::int32_t unit_type) {
-  if (unit_type <= 5) return unit_type;
-  if (unit_type == 6) return 6;
-  if (unit_type == 7) return 12;
-  if (unit_type == 8) return 18;
+  if (unit_type <= U::rockets_id) return unit_type;
+  if (unit_type == U::tank_group_id) return 6;
+  if (unit_type == U::air_fleet_id) return 12;
+  if (unit_type == U::bombers_id) return 18;
   return unit_type + 15;
 }
 
@@ -81,7 +89,8 @@ void ANIMATION_ENGINE::record_placement(const ref<UNIT>& unit, const MAP_POSITIO
   const OPTIONS& options = must(game_->options());
   if (!options.email() && !options.network()) return;
   auto record = std::make_shared<REPLAY_STRUCT>();
-  record->make(new_map_position(position.x(), position.y()), nullptr, 0, 0, 13, 0, nullptr, deep_twin(unit));
+  record->make(new_map_position(position.x(), position.y()), nullptr, 0, 0, REPLAY::placement_record, 0, nullptr,
+               deep_twin(unit));
   replay_list()->extend(record);
 }
 
@@ -103,7 +112,7 @@ ref<MAP_POSITION> ANIMATION_ENGINE::initial_unit_target(const UNIT& unit, const 
     for (std::int32_t i = rules.random_integer(1, around->count()); i <= around->count(); ++i) {
       const MAP_POSITION& q = *around->i_th(i);
       const RESOURCE* resource = campaign.resource_map()->item_at(q.x(), q.y()).get();
-      if (free_home_tile(q) && (resource == nullptr || resource->id() < 3)) return around->i_th(i);
+      if (free_home_tile(q) && (resource == nullptr || resource->id() < RES::city_id)) return around->i_th(i);
     }
     return p;
   }
@@ -118,7 +127,8 @@ ref<MAP_POSITION> ANIMATION_ENGINE::initial_unit_target(const UNIT& unit, const 
 ref<UNIT> ANIMATION_ENGINE::scripted_unit_prototype(std::int32_t country_id, std::int32_t unit_type) {
   const COUNTRY& country = country_in(*game_->campaign(), country_id);
   std::int32_t block = country_id;
-  if (!COUNTRY_ID_CONSTANTS::is_major_country_id(country_id)) block = country.alignment() == 1 ? 8 : 7;
+  if (!COUNTRY_ID_CONSTANTS::is_major_country_id(country_id))
+    block = country.alignment() == ALIGN::axis_alignment ? 8 : 7;
   const ref<UNIT> unit =
       deep_twin(must(game_->unit_sprite_data_list()).i_th((block - 1) * 34 + 1 + prototype_offset(unit_type)));
   unit->set_country_id(country_id);
@@ -135,9 +145,9 @@ std::string ANIMATION_ENGINE::scripted_unit_name(const UNIT& listed, UNIT& unit)
   std::string name;
   if (!listed.name().empty() && !rules.has_unit_name(country_id, type, listed.name())) {
     name = listed.name();
-    if (type == 0 && land != nullptr && rules.build_list_has_unit_name(country_id, 0, name))
+    if (type == U::hq_id && land != nullptr && rules.build_list_has_unit_name(country_id, U::hq_id, name))
       land->set_hq_rating(rules.build_list_hq_rating(country_id, name));
-  } else if (type == 0) {
+  } else if (type == U::hq_id) {
     for (const ref<HQ_STRUCT>& entry : must(build.hq_list()).items()) {
       const std::string candidate = entry->name() ? E::decode_string(*entry->name()) : "";
       if (rules.has_unit_name(country_id, 0, candidate)) continue;
@@ -174,14 +184,14 @@ ref<UNIT> ANIMATION_ENGINE::make_scripted_unit(const UNIT& listed, std::int32_t 
   set_summary_values(unit, must(unit.combat_target_info()));
   const std::int32_t base_cost = E::decode_integer(must(build.cost_array()).item(type));
   unit.set_cost(base_cost);
-  if (auto* hq = dynamic_cast<LAND_UNIT*>(&unit); hq != nullptr && type == 0) {
+  if (auto* hq = dynamic_cast<LAND_UNIT*>(&unit); hq != nullptr && type == U::hq_id) {
     if (hq->hq_rating() == 0) hq->set_hq_rating(3);
     unit.set_cost(unit.cost() + round_half_away(hq->hq_rating() * 0.05 * unit.cost()));
   }
   if (COUNTRY_ID_CONSTANTS::is_major_country_id(country_id)) {
     set_unit_levels(made);
     set_unit_level_research_combat_target_info(made);
-    if (type >= 6 && type <= 8) unit.set_index(unit.index() + unit.level());
+    if (type >= U::tank_group_id && type <= U::bombers_id) unit.set_index(unit.index() + unit.level());
   }
   if (rules.options()->soft_build_limits()) {
     const std::int32_t limit = E::decode_integer(must(build.limit_array()).item(type));
@@ -228,12 +238,16 @@ bool ANIMATION_ENGINE::unit_event_conditions_hold(const UNIT_EVENT& event) {
     const std::int32_t kind = campaign.tile_map()->item_at(at->x(), at->y())->type_id();
     bool held = false;
     if (units > 0) {
-      if (condition->alignment() == 1) held = rules.any_axis_units_within_range_of_position(units, at, kind, distance);
-      if (condition->alignment() == 2) held = rules.any_allied_units_within_range_of_position(units, at, kind, distance);
+      if (condition->alignment() == ALIGN::axis_alignment)
+        held = rules.any_axis_units_within_range_of_position(units, at, kind, distance);
+      if (condition->alignment() == ALIGN::allied_alignment)
+        held = rules.any_allied_units_within_range_of_position(units, at, kind, distance);
     } else {
-      if (condition->alignment() == 1) held = !rules.any_axis_units_within_range_of_position(1, at, kind, distance);
-      if (condition->alignment() == 2) held = !rules.any_allied_units_within_range_of_position(1, at, kind, distance);
-      if (condition->alignment() == 0) held = true;
+      if (condition->alignment() == ALIGN::axis_alignment)
+        held = !rules.any_axis_units_within_range_of_position(1, at, kind, distance);
+      if (condition->alignment() == ALIGN::allied_alignment)
+        held = !rules.any_allied_units_within_range_of_position(1, at, kind, distance);
+      if (condition->alignment() == ALIGN::neutral_alignment) held = true;
     }
     if (held) return true;
   }
@@ -247,7 +261,8 @@ bool ANIMATION_ENGINE::unit_event_can_place(UNIT_EVENT& event) {
   const TILE& tile = must(campaign.tile_map()->item_at(w->x(), w->y()));
   const COUNTRY& country = country_in(campaign, event.country_id());
   if (country_in(campaign, tile.control_id()).alignment() != country.alignment()) return false;
-  if (country_in(campaign, tile.country_id()).activation() != 100 && tile.country_id() != event.country_id())
+  if (country_in(campaign, tile.country_id()).activation() != ALIGN::full_activation &&
+      tile.country_id() != event.country_id())
     return false;
   const RESOURCE* resource = campaign.resource_map()->item_at(w->x(), w->y()).get();
   if (!rules.has_unit(w) && resource != nullptr && resource->strength() >= 5) return true;
@@ -292,8 +307,10 @@ void ANIMATION_ENGINE::animate_and_update_unit_map_for_a_country_when_adding_uni
       const COUNTRY& own = country_in(campaign, u.country_id());
       if (COUNTRY_ID_CONSTANTS::is_minor_country_id(u.country_id())) {
         // A minor's pictures follow its side; a neutral one keeps its own.
-        if (own.alignment() == 1 && u.index() >= 205 && u.index() <= 238) u.set_index(u.index() + 34);
-        if (own.alignment() == 2 && u.index() >= 239 && u.index() <= 272) u.set_index(u.index() - 34);
+        if (own.alignment() == ALIGN::axis_alignment && u.index() >= 205 && u.index() <= 238)
+          u.set_index(u.index() + 34);
+        if (own.alignment() == ALIGN::allied_alignment && u.index() >= 239 && u.index() <= 272)
+          u.set_index(u.index() - 34);
       }
       u.set_control_id(own.parent_id());
       MAP_POSITION listed;
@@ -308,7 +325,7 @@ void ANIMATION_ENGINE::animate_and_update_unit_map_for_a_country_when_adding_uni
     events.start();
     while (!events.after()) {
       const ref<UNIT_EVENT> event = events.item();
-      if (event->country_id() != country_id || !event->flag() || joining.activation() != 100 ||
+      if (event->country_id() != country_id || !event->flag() || joining.activation() != ALIGN::full_activation ||
           joining.surrendered() || joining.annexed() || !has_capital(joining)) {
         events.forth();
         continue;

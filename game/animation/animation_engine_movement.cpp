@@ -10,9 +10,11 @@
 #include "common/data/glim_delay.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/animation/animation_engine.hpp"
 #include "game/sound/sound.hpp"
 #include "platform/dd/surface.hpp"
@@ -21,6 +23,8 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
 
 struct SLIDE_STEP {
   std::int32_t steps;
@@ -69,7 +73,8 @@ std::vector<std::int32_t> spread(std::int32_t d, std::int32_t s) {
 
 bool motorized_mover(const UNIT& unit) {
   const std::int32_t id = unit.id();
-  return ((id == 1 || id == 2 || id == 3) && unit.auxilary_level_2() > 0) || (id == 5 && unit.auxilary_level_1() > 0);
+  return ((id == U::corps_id || id == U::army_id || id == U::engineers_id) && unit.auxilary_level_2() > 0) ||
+         (id == U::rockets_id && unit.auxilary_level_1() > 0);
 }
 
 // Takes a unit off a tile while the mover stands there, and puts it back
@@ -130,19 +135,19 @@ void ANIMATION_ENGINE::draw_counter_sequence(const UNIT& unit, const MAP_POSITIO
   if (map_unseen()) return;
   const std::int32_t x = position.x();
   const std::int32_t y = position.y();
-  const bool minor_hq = unit.id() == 0 && COUNTRY_ID_CONSTANTS::is_minor_country_id(unit.country_id());
+  const bool minor_hq = unit.id() == U::hq_id && COUNTRY_ID_CONSTANTS::is_minor_country_id(unit.country_id());
   draw_counter_to_buffer(x, y, ox, oy);
   if (three_d_units && minor_hq) draw_unit_flag_to_buffer(x, y, ox, oy);
   std::int32_t picture = unit.index();
   if (three_d_units && (unit.edge_id() & 32) != 0) {
     // A paratroop unit in flight is drawn from its row's last cell.
-    picture = in_flight && unit.id() == 4 ? picture - 33 : mirrored_unit_cell(picture);
+    picture = in_flight && unit.id() == U::paratroops_id ? picture - 33 : mirrored_unit_cell(picture);
   }
   draw_sprite_to_buffer(unit_surface_, must(must(unit_sprite_array).item(picture)), x, y, ox, oy);
   if (!three_d_units && minor_hq) draw_unit_flag_to_buffer(x, y, ox, oy);
   if (unit_strength_values) draw_unit_strength_to_buffer(x, y, ox, oy);
   if (research_values && (in_flight || !must(game_->options()).fog_of_war() ||
-                           must(viewer_fog_of_war_map()).item_at(x, y) == 3))
+                          must(viewer_fog_of_war_map()).item_at(x, y) == FOG::fog_revealed))
     draw_unit_level_to_buffer(x, y, ox, oy);
   if (mode_marker) draw_unit_mode_to_buffer(x, y, ox, oy);
 }
@@ -158,7 +163,8 @@ void ANIMATION_ENGINE::animate_slide(const ref<UNIT>& unit, const MAP_POSITION& 
     const TEMPORARY_PLACEMENT placed(rules, unit, start);
     const bool fog = must(rules.options()).fog_of_war();
     const bool visible = !((ai_turn || playing_replay) && fog &&
-                           (fog_map.item_at(start.x(), start.y()) == 1 || fog_map.item_at(target.x(), target.y()) == 1));
+                           (fog_map.item_at(start.x(), start.y()) == FOG::fog_hidden ||
+                            fog_map.item_at(target.x(), target.y()) == FOG::fog_hidden));
     const bool mode_marker = rules.friendly_unit(unit) && !playing_replay;
     std::int32_t ox = 0;
     std::int32_t oy = 0;
@@ -220,15 +226,15 @@ void ANIMATION_ENGINE::animate_unit_movement(const ref<POSITION_LIST>& path) {
     bool moving = false;
     const std::int32_t block = unit_country_block(mover);
     if (three_d_units && positions.count() > 2 && motorized_mover(mover)) {
-      mover.set_index(mover.id() == 2 ? block * 34 - 1 : block * 34 - 2);
+      mover.set_index(mover.id() == U::army_id ? block * 34 - 1 : block * 34 - 2);
       speed = 5;
       draw_map_layers_on_map_surface();
       draw_map_to_screen();
       if (shown) GLIM_DELAY::delay(250);
       moving = true;
     }
-    const bool audible =
-        !(fog && (ai_turn || playing_replay) && rules.campaign()->ai_fog_of_war_map()->item_at(first.x(), first.y()) == 1);
+    const bool audible = !(fog && (ai_turn || playing_replay) &&
+                           rules.campaign()->ai_fog_of_war_map()->item_at(first.x(), first.y()) == FOG::fog_hidden);
     if (sound_effects_ && audible && shown && sound_) sound_->play_movement_sound(mover, moving);
 
     remove_unit_and_update_fog_of_war_map(first);
@@ -255,7 +261,8 @@ void ANIMATION_ENGINE::animate_unit_movement(const ref<POSITION_LIST>& path) {
     if (shown) GLIM_DELAY::delay(200);
     mover.set_index(block * 34 - 33 + mover.id());
     draw_map_entry_to_buffer(last.x(), last.y(), 0, 0);
-    if (!fog || fog_map.item_at(last.x(), last.y()) != 1) draw_counter_sequence(mover, last, 0, 0, false, true);
+    if (!fog || fog_map.item_at(last.x(), last.y()) != FOG::fog_hidden)
+      draw_counter_sequence(mover, last, 0, 0, false, true);
     if (shown) GLIM_DELAY::delay(100);
     draw_map_to_screen_from_buffer();
   } catch (...) {
@@ -270,7 +277,7 @@ void ANIMATION_ENGINE::animate_air_unit_movement(const MAP_POSITION& from, const
     UNIT& flier = must(unit);
     const bool shown = replay_shown();
     bool moving = false;
-    if (three_d_units && flier.id() == 4) {
+    if (three_d_units && flier.id() == U::paratroops_id) {
       flier.set_index(unit_country_block(flier) * 34);
       draw_map_layers_on_map_surface();
       draw_map_entry_to_screen(from);
@@ -278,7 +285,7 @@ void ANIMATION_ENGINE::animate_air_unit_movement(const MAP_POSITION& from, const
       moving = true;
     }
     const bool audible = !(must(rules.options()).fog_of_war() && (ai_turn || playing_replay) &&
-                           rules.campaign()->ai_fog_of_war_map()->item_at(from.x(), from.y()) == 1);
+                           rules.campaign()->ai_fog_of_war_map()->item_at(from.x(), from.y()) == FOG::fog_hidden);
     if (sound_effects_ && audible && shown && sound_) sound_->play_movement_sound(flier, moving);
     rules.remove_unit(new_map_position(from.x(), from.y()));
     draw_map_layers_on_map_surface();

@@ -12,12 +12,16 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/animation/animation_engine.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
 #include "game/multiplayer/received_objects.hpp"
@@ -27,6 +31,10 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 const MAP_POSITION& position_of(const ref<MAP_POSITION>& p) { return must(p); }
 
@@ -69,32 +77,61 @@ void ANIMATION_ENGINE::play_replay_record(std::size_t index) {
   const std::int32_t type = record.type();
   // Kinds that act on a tile need it; a follow-up that no main record took
   // carries nothing to play.
-  if (type <= 10 && type != 8 && type != 7 && (!record.start_position() || !record.end_position())) return;
-  if ((type == 7 || type == 8 || type == 13) && !record.start_position()) return;
+  if (type <= REPLAY::amphibious_embarkation_record && type != REPLAY::strength_gain_record &&
+      type != REPLAY::disband_record && (!record.start_position() || !record.end_position()))
+    return;
+  if ((type == REPLAY::disband_record || type == REPLAY::strength_gain_record || type == REPLAY::placement_record) &&
+      !record.start_position())
+    return;
   switch (type) {
-    case 0: play_attack(index); break;
-    case 1: play_submarine_dive(record); break;
-    case 2: play_interception(index); break;
-    case 3: play_escorted_interception(index); break;
-    case 4: {
+    case REPLAY::attack_record:
+      play_attack(index);
+      break;
+    case REPLAY::submarine_dive_record:
+      play_submarine_dive(record);
+      break;
+    case REPLAY::interception_record:
+      play_interception(index);
+      break;
+    case REPLAY::escorted_interception_record:
+      play_escorted_interception(index);
+      break;
+    case REPLAY::move_record: {
       const ref<UNIT>& unit = must(game_->campaign()->unit_map())
                                   .item_at(record.start_position()->x(), record.start_position()->y());
       const auto* paratroops = dynamic_cast<const PARATROOPS*>(unit.get());
-      if (unit && (unit->id() == 7 || unit->id() == 8 || (paratroops && paratroops->prepared())))
+      if (unit &&
+          (unit->id() == U::air_fleet_id || unit->id() == U::bombers_id || (paratroops && paratroops->prepared())))
         play_flight(index);
       else
         play_path_move(record);
       break;
     }
-    case 5: play_unload(index); break;
-    case 6: play_flight(index); break;
-    case 7: play_disbanding(record); break;
-    case 8: play_strength_gain(record); break;
-    case 9:
-    case 10: play_embarkation(record); break;
-    case 11: play_declaration_of_war(record); break;
-    case 12: play_country_join(record); break;
-    case 13: play_placement(record); break;
+    case REPLAY::unload_record:
+      play_unload(index);
+      break;
+    case REPLAY::operational_move_record:
+      play_flight(index);
+      break;
+    case REPLAY::disband_record:
+      play_disbanding(record);
+      break;
+    case REPLAY::strength_gain_record:
+      play_strength_gain(record);
+      break;
+    case REPLAY::transport_embarkation_record:
+    case REPLAY::amphibious_embarkation_record:
+      play_embarkation(record);
+      break;
+    case REPLAY::declaration_of_war_record:
+      play_declaration_of_war(record);
+      break;
+    case REPLAY::country_join_record:
+      play_country_join(record);
+      break;
+    case REPLAY::placement_record:
+      play_placement(record);
+      break;
     default: break;
   }
 }
@@ -124,7 +161,7 @@ bool ANIMATION_ENGINE::replay_shown() const { return !(debug_animation_ && playi
 bool ANIMATION_ENGINE::replay_hidden(const MAP_POSITION& position) const {
   const GAME& rules = must(game_);
   return must(rules.options()).fog_of_war() &&
-         must(rules.campaign()->ai_fog_of_war_map()).item_at(position.x(), position.y()) == 1;
+         must(rules.campaign()->ai_fog_of_war_map()).item_at(position.x(), position.y()) == FOG::fog_hidden;
 }
 
 bool ANIMATION_ENGINE::near_view_edge(const MAP_POSITION& position) {
@@ -167,8 +204,9 @@ void ANIMATION_ENGINE::refresh_map() {
 }
 
 void ANIMATION_ENGINE::reveal_on(const ref<MAP<std::int32_t>>& fog_map, const MAP_POSITION& position) {
-  if (!must(game_->options()).fog_of_war() || must(fog_map).item_at(position.x(), position.y()) != 1) return;
-  fog_map->put_at(2, position.x(), position.y());
+  if (!must(game_->options()).fog_of_war() || must(fog_map).item_at(position.x(), position.y()) != FOG::fog_hidden)
+    return;
+  fog_map->put_at(FOG::fog_spotted, position.x(), position.y());
   if (!replay_shown()) return;
   draw_map_layers_on_map_surface();
   draw_map_to_screen();
@@ -204,7 +242,8 @@ void ANIMATION_ENGINE::play_strength_gain(const REPLAY_STRUCT& record) {
   UNIT& unit = must(game_->campaign()->unit_map()->item_at(start.x(), start.y()));
   // Only a unit in full view is brought into view; a merely revealed one
   // gains its strength unseen.
-  if (!game_->options()->fog_of_war() || game_->campaign()->ai_fog_of_war_map()->item_at(start.x(), start.y()) == 3) {
+  if (!game_->options()->fog_of_war() ||
+      game_->campaign()->ai_fog_of_war_map()->item_at(start.x(), start.y()) == FOG::fog_revealed) {
     bring_into_view(start);
     highlight_position(start);
   }
@@ -273,7 +312,7 @@ void ANIMATION_ENGINE::play_placement(const REPLAY_STRUCT& record) {
 std::int32_t ANIMATION_ENGINE::unit_country_block(const UNIT& unit) const {
   const std::int32_t id = unit.country_id();
   if (id >= 1 && id <= 6) return id;
-  return game_->campaign()->country(id).alignment() == 2 ? 7 : 8;
+  return game_->campaign()->country(id).alignment() == ALIGN::allied_alignment ? 7 : 8;
 }
 
 std::string ANIMATION_ENGINE::unit_type_name(const UNIT& unit) { return unit_names()->item(unit.id()); }

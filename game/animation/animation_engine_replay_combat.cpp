@@ -9,17 +9,30 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/fortification.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/animation/animation_engine.hpp"
 #include "game/sound/sound.hpp"
 
 namespace qv7::game {
+
+namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
+}  // namespace
 
 void ANIMATION_ENGINE::set_replayed_strength(const MAP_POSITION& position, std::int32_t strength) {
   UNIT& unit = must(game_->campaign()->unit_map()->item_at(position.x(), position.y()));
@@ -61,9 +74,11 @@ void ANIMATION_ENGINE::play_attack(std::size_t index) {
   const ref<RESOURCE> resource = campaign.resource_map()->item_at(end.x(), end.y());
   const ref<TILE> tile = campaign.tile_map()->item_at(end.x(), end.y());
   const TILE& t = must(tile);
-  const bool bombards = a.id() == 5 || a.id() == 8 || a.id() == 9 || a.id() == 10;
-  const REPLAY_STRUCT* follow_up =
-      resource && defender && bombards && resource->id() != 5 ? follow_up_after(index, 0) : nullptr;
+  const bool bombards =
+      a.id() == U::rockets_id || a.id() == U::bombers_id || a.id() == U::battleship_id || a.id() == U::cruiser_id;
+  const REPLAY_STRUCT* follow_up = resource && defender && bombards && resource->id() != RES::fortification_id
+                                       ? follow_up_after(index, REPLAY::attack_record)
+                                       : nullptr;
   const bool shown = replay_shown();
 
   // The two sides' texts, as they stood before the attack, for the
@@ -74,13 +89,13 @@ void ANIMATION_ENGINE::play_attack(std::size_t index) {
   auto target_text = [&] {
     const std::string kind = unit_type_name(*defender);
     if (defender_name.empty()) return kind;
-    if (defender->id() >= 14) return defender_name + " (" + kind + ")";
+    if (defender->id() >= U::transport_id) return defender_name + " (" + kind + ")";
     return defender_name + " " + kind;
   };
 
   // The interception before an attack has shown the attacker and the cursor.
   const std::int32_t previous = index > 0 ? must(replay_snapshot_[index - 1]).type() : -1;
-  if (previous == 2 || previous == 3) {
+  if (previous == REPLAY::interception_record || previous == REPLAY::escorted_interception_record) {
     if (shown) {
       if (follow_up || !defender) draw_resource_selection_highlight_on_map_surface(end);
       else draw_unit_selection_highlight_on_map_surface(end);
@@ -103,7 +118,7 @@ void ANIMATION_ENGINE::play_attack(std::size_t index) {
   auto damage_resource = [&](std::int32_t strength) {
     RESOURCE& r = must(resource);
     if (strength == r.strength()) return;
-    if (r.id() < 5) {
+    if (r.id() < RES::fortification_id) {
       loss = (r.strength() - strength) * rules.decode_integer(campaign.resource_mpp_list()->i_th(r.id() + 1));
       const std::int32_t held = campaign.country(t.control_id()).mpp();
       if (held - loss < 0) loss = held;
@@ -137,13 +152,16 @@ void ANIMATION_ENGINE::play_attack(std::size_t index) {
   // A land attacker takes the tiles around an emptied target and overruns
   // the fortification its defender held.
   const auto* land = dynamic_cast<const LAND_UNIT*>(campaign.unit_map()->item_at(start.x(), start.y()).get());
-  const bool advancing = land != nullptr && land->id() != 5 && land->id() != 7 && land->id() != 8;
+  const bool advancing =
+      land != nullptr && land->id() != U::rockets_id && land->id() != U::air_fleet_id && land->id() != U::bombers_id;
   if (!rules.has_unit(end_ref) && advancing)
     animate_adjacent_tile_control_after_land_unit_move_on_map_surface(land->control_id(), land->country_id(), end);
-  if (defender && !rules.has_unit(end_ref) && resource && (resource->id() == 5 || resource->id() == 6) && advancing) {
-    const std::string name = !resource->name().empty()
-                                 ? resource->name()
-                                 : localized_text(resource->id() == 6 ? "#FORTRESS=" : "#FORTIFICATION=");
+  if (defender && !rules.has_unit(end_ref) && resource &&
+      (resource->id() == RES::fortification_id || resource->id() == RES::fortress_id) && advancing) {
+    const std::string name =
+        !resource->name().empty()
+            ? resource->name()
+            : localized_text(resource->id() == RES::fortress_id ? "#FORTRESS=" : "#FORTIFICATION=");
     const std::int32_t flag = tile_flag_country(tile);
     const auto* fort = dynamic_cast<const FORTIFICATION*>(resource.get());
     if (fort == nullptr || !fort->destroy_on_overrun()) {
@@ -174,7 +192,9 @@ void ANIMATION_ENGINE::play_attack(std::size_t index) {
   }
 
   if (loss > 0 &&
-      (!must(rules.options()).fog_of_war() || campaign.fog_of_war_map()->item_at(end.x(), end.y()) == 3) && shown) {
+      (!must(rules.options()).fog_of_war() ||
+       campaign.fog_of_war_map()->item_at(end.x(), end.y()) == FOG::fog_revealed) &&
+      shown) {
     const std::string country = country_names()->item(t.control_id());
     const std::string text = rules.has_active_minor(t.control_id())
                                  ? country + " " + localized_text("#AND_MINORS=") + " " + localized_text("#LOSE=") +
@@ -189,12 +209,13 @@ void ANIMATION_ENGINE::play_attack(std::size_t index) {
   if (ai_turn) {
     if (!rules.has_unit(start_ref)) {
       losses_summary_list_.push_back(
-          {attacker_text() + " " + localized_text(a.type_id() == 2 ? "#SUNK=" : "#DESTROYED="), a.country_id()});
+          {attacker_text() + " " + localized_text(a.type_id() == TYPE::water_type_id ? "#SUNK=" : "#DESTROYED="),
+           a.country_id()});
       if (rules.has_unit(end_ref) && defender) defender->battle_honours()->extend(attacker_text() + "\t" + year_mark());
     }
     if (!rules.has_unit(end_ref) && defender) {
       losses_summary_list_.push_back(
-          {target_text() + " " + localized_text(defender->type_id() == 2 ? "#SUNK=" : "#DESTROYED="),
+          {target_text() + " " + localized_text(defender->type_id() == TYPE::water_type_id ? "#SUNK=" : "#DESTROYED="),
            defender->country_id()});
       if (rules.has_unit(start_ref)) a.battle_honours()->extend(target_text() + "\t" + year_mark());
     }
@@ -202,8 +223,8 @@ void ANIMATION_ENGINE::play_attack(std::size_t index) {
 
   rules.calculate_ai_fog_of_war(true);
   if (rules.has_unit(end_ref) && rules.options()->fog_of_war() &&
-      campaign.fog_of_war_map()->item_at(end.x(), end.y()) == 1)
-    campaign.fog_of_war_map()->put_at(2, end.x(), end.y());
+      campaign.fog_of_war_map()->item_at(end.x(), end.y()) == FOG::fog_hidden)
+    campaign.fog_of_war_map()->put_at(FOG::fog_spotted, end.x(), end.y());
   refresh_map();
   replay_pause(300);
 }

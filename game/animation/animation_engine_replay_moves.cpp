@@ -16,9 +16,11 @@
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/transport.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/animation/animation_engine.hpp"
 #include "game/sound/sound.hpp"
@@ -26,6 +28,8 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 ref<POSITION_LIST> two_positions(const ref<MAP_POSITION>& a, const ref<MAP_POSITION>& b) {
   auto list = std::make_shared<POSITION_LIST>();
@@ -36,7 +40,8 @@ ref<POSITION_LIST> two_positions(const ref<MAP_POSITION>& a, const ref<MAP_POSIT
 
 bool motorized_picture(const UNIT& unit) {
   const std::int32_t id = unit.id();
-  return ((id == 1 || id == 2 || id == 3) && unit.auxilary_level_2() > 0) || (id == 5 && unit.auxilary_level_1() > 0);
+  return ((id == U::corps_id || id == U::army_id || id == U::engineers_id) && unit.auxilary_level_2() > 0) ||
+         (id == U::rockets_id && unit.auxilary_level_1() > 0);
 }
 
 }  // namespace
@@ -91,8 +96,9 @@ void ANIMATION_ENGINE::play_path_move(const REPLAY_STRUCT& record) {
   // The tiles crossed are those of the path the unit travelled.
   if (dynamic_cast<LAND_UNIT*>(&mover) != nullptr) animate_tile_control_update_after_land_unit_move(path);
 
-  if (mover.id() == 15) mover.set_action_points(1);
-  else if (mover.id() == 14) mover.set_action_points(rules.has_resource(end_ref) ? 1 : 0);
+  if (mover.id() == U::amphibious_transport_id) mover.set_action_points(1);
+  else if (mover.id() == U::transport_id)
+    mover.set_action_points(rules.has_resource(end_ref) ? 1 : 0);
   else mover.set_action_points(0);
   if (auto* land = dynamic_cast<LAND_UNIT*>(&mover)) land->set_entrenchment(0);
   if (auto* transport = dynamic_cast<TRANSPORT*>(&mover)) transport->set_moved(true);
@@ -121,8 +127,9 @@ void ANIMATION_ENGINE::play_flight(std::size_t index) {
   const bool shown = replay_shown();
   auto flight_sound = [&] {
     if (!shown || !sound_effects_ || !sound_) return;
-    if (flier.id() == 7) sound_->play_air_fleet_movement_sound(flier);
-    else if (flier.id() == 8) sound_->play_bomber_movement_sound(flier);
+    if (flier.id() == U::air_fleet_id) sound_->play_air_fleet_movement_sound(flier);
+    else if (flier.id() == U::bombers_id)
+      sound_->play_bomber_movement_sound(flier);
     else if (paratroops && paratroops->prepared()) sound_->play_paratroops_transport_sound();
     else sound_->play_operational_movement_sound();
   };
@@ -167,7 +174,7 @@ void ANIMATION_ENGINE::play_flight(std::size_t index) {
   };
   if (!met && landed) {
     if (replay_visible(end)) highlight_position(end);
-    if (const REPLAY_STRUCT* follow_up = follow_up_after(index, 4)) {
+    if (const REPLAY_STRUCT* follow_up = follow_up_after(index, REPLAY::move_record)) {
       if (follow_up->value_1() != 0) landing_casualties(follow_up->value_1(), replay_visible(end));
       take_follow_up(index);
     }
@@ -186,7 +193,7 @@ void ANIMATION_ENGINE::play_flight(std::size_t index) {
       GLIM_DELAY::delay(300);
     }
     std::int32_t s = 0;
-    if (const REPLAY_STRUCT* follow_up = follow_up_after(index, 4)) {
+    if (const REPLAY_STRUCT* follow_up = follow_up_after(index, REPLAY::move_record)) {
       s = follow_up->value_1();
       take_follow_up(index);
     }
@@ -215,7 +222,7 @@ void ANIMATION_ENGINE::play_flight(std::size_t index) {
     if (room) {
       const ref<MAP_POSITION> landing = rules.adjacent_empty_tile_position(end_ref, 1, 1, false);
       unit_moved_to_position = landing;
-      if (const REPLAY_STRUCT* follow_up = follow_up_after(index, 4)) {
+      if (const REPLAY_STRUCT* follow_up = follow_up_after(index, REPLAY::move_record)) {
         if (follow_up->value_1() != 0) landing_casualties(follow_up->value_1(), true);
         take_follow_up(index);
       }
@@ -228,7 +235,7 @@ void ANIMATION_ENGINE::play_flight(std::size_t index) {
   if (replay_visible(end) && landed && shown && sound_effects_ && sound_) sound_->play_paratroops_deployment_sound();
   flier.set_action_points(paratroops != nullptr ? 1 : 0);
   if (auto* land = dynamic_cast<LAND_UNIT*>(&flier)) land->set_entrenchment(0);
-  if (record.type() == 4 && (flier.id() == 7 || flier.id() == 8)) {
+  if (record.type() == REPLAY::move_record && (flier.id() == U::air_fleet_id || flier.id() == U::bombers_id)) {
     animate_spotted_enemy_units(end);
     animate_spotted_enemy_resources(end);
   }
@@ -264,7 +271,7 @@ void ANIMATION_ENGINE::play_unload(std::size_t index) {
     land->set_morale(rules.calculate_individual_unit_morale(landed));
   }
   for (int casualty = 0; casualty < 2; ++casualty)
-    if (const REPLAY_STRUCT* follow_up = follow_up_after(index, 5)) {
+    if (const REPLAY_STRUCT* follow_up = follow_up_after(index, REPLAY::unload_record)) {
       if (follow_up->value_1() != 0) land->set_strength(follow_up->value_1());
       take_follow_up(index);
     }
@@ -302,7 +309,7 @@ void ANIMATION_ENGINE::play_embarkation(const REPLAY_STRUCT& record) {
     bring_into_view(start);
     highlight_position(start);
   }
-  const bool amphibious = record.type() == 10;
+  const bool amphibious = record.type() == REPLAY::amphibious_embarkation_record;
   const std::int32_t block = unit_country_block(*land);
   const ref<UNIT>& prototype = must(rules.unit_sprite_data_list()).i_th(block * 34 - (amphibious ? 3 : 4));
   const ref<TRANSPORT> vessel = std::dynamic_pointer_cast<TRANSPORT>(deep_twin(prototype));

@@ -10,10 +10,14 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/fortification.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "game/animation/animation_engine.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
@@ -22,10 +26,16 @@
 namespace qv7::game {
 
 namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
 
 bool same_side(const COUNTRY& a, const COUNTRY& b) { return a.alignment() == b.alignment(); }
 
-bool is_fortification(const RESOURCE* r) { return r != nullptr && (r->id() == 5 || r->id() == 6); }
+bool is_fortification(const RESOURCE* r) {
+  return r != nullptr && (r->id() == RES::fortification_id || r->id() == RES::fortress_id);
+}
 
 }  // namespace
 
@@ -39,9 +49,10 @@ bool ANIMATION_ENGINE::overrun_fortification(const MAP_POSITION& position, const
                                              std::int32_t flag) {
   RESOURCE& fortification = must(resource);
   const auto* fort = dynamic_cast<const FORTIFICATION*>(&fortification);
-  const std::string name = !fortification.name().empty()
-                               ? fortification.name()
-                               : localized_text(fortification.id() == 6 ? "#FORTRESS=" : "#FORTIFICATION=");
+  const std::string name =
+      !fortification.name().empty()
+          ? fortification.name()
+          : localized_text(fortification.id() == RES::fortress_id ? "#FORTRESS=" : "#FORTIFICATION=");
   const bool shown = replay_shown();
   if (fort != nullptr && fort->destroy_on_overrun()) {
     game_->campaign()->resource_map()->put_at(nullptr, position.x(), position.y());
@@ -132,7 +143,7 @@ void ANIMATION_ENGINE::animate_tile_control_update_after_land_unit_move(const re
       } else {
         const bool liberation = (!owner.surrendered() && same_side(owner, nation)) ||
                                 (owner.surrendered() && !same_side(owner, nation));
-        const bool city = resource && (resource->id() == 3 || resource->id() == 4);
+        const bool city = resource && (resource->id() == RES::city_id || resource->id() == RES::capital_id);
         auto summary = [&] {
           if (playing_replay || !city) return;
           if (same_side(owner, nation)) {
@@ -210,16 +221,18 @@ void ANIMATION_ENGINE::animate_adjacent_tile_control_after_land_unit_move_on_map
     const ref<RESOURCE> resource = campaign.resource_map()->item_at(position.x(), position.y());
     // The sea (country 0) never changes hands: it is tested before any
     // country is looked up.
-    bool counts = t.country_id() != 0 && campaign.country(t.country_id()).alignment() != 0;
+    bool counts =
+        t.country_id() != IDS::sea_id && campaign.country(t.country_id()).alignment() != ALIGN::neutral_alignment;
     if (counts) {
       const COUNTRY& holder = campaign.country(t.control_id());
       const COUNTRY& nation = campaign.country(country_id);
-      counts = holder.activation() == 100 && nation.activation() == 100;
+      counts = holder.activation() == ALIGN::full_activation && nation.activation() == ALIGN::full_activation;
     }
     if (counts) {
       const bool occupied = rules.has_unit(at);
-      counts = (!occupied && (!resource || (resource->id() == 0 && !rules.adjacent_units(1, at, 2, 1, true, true)))) ||
-               (occupied && t.type_id() == 2 && !resource);
+      counts = (!occupied &&
+                (!resource || (resource->id() == RES::port_id && !rules.adjacent_units(1, at, 2, 1, true, true)))) ||
+               (occupied && t.type_id() == TYPE::water_type_id && !resource);
     }
     if (counts) {
       const COUNTRY& owner = campaign.country(t.country_id());
@@ -244,7 +257,7 @@ void ANIMATION_ENGINE::animate_adjacent_tile_control_after_land_unit_move_on_map
         const bool liberation = (!owner.surrendered() && same_side(owner, nation)) ||
                                 (owner.surrendered() && !same_side(owner, nation));
         auto port_entry = [&] {
-          if (playing_replay || !resource || resource->id() != 0) return;
+          if (playing_replay || !resource || resource->id() != RES::port_id) return;
           const std::string kind = resource_names()->item(0);
           const std::string place = resource->name().empty() ? kind + " " : resource->name() + " (" + kind + ") ";
           activity_summary_list_.push_back(

@@ -9,6 +9,7 @@
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
@@ -22,6 +23,7 @@
 namespace qv7::game {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 constexpr std::int32_t marker_width = 18, marker_height = 21;
 
@@ -142,7 +144,7 @@ ref<ARRAY<std::string>> CONVOY_MAP_DIALOG::season_names() {
 bool CONVOY_MAP_DIALOG::same_side(const CONVOY_EVENT& e) {
   const COUNTRY& s = country(e.country_id());
   const std::int32_t r = country(e.transfer_id()).alignment();
-  return (r == 1 || r == 2) && (s.alignment() == r || s.surrendered());
+  return (r == ALIGN::axis_alignment || r == ALIGN::allied_alignment) && (s.alignment() == r || s.surrendered());
 }
 
 bool CONVOY_MAP_DIALOG::cut_off(const CONVOY_EVENT& e) {
@@ -204,12 +206,15 @@ void CONVOY_MAP_DIALOG::draw_flags_to_buffer() {
       draw_flag_sprite(buffer, flag.left, flag.top, id);
       if (failed(e)) failed_full_convoy_[static_cast<std::size_t>(id)] = true;
       std::int32_t frame = 0;
-      if (failed_full_convoy_[static_cast<std::size_t>(id)] && r.alignment() == 2) frame = 5;
-      else if (failed_full_convoy_[static_cast<std::size_t>(id)] && r.alignment() == 1) frame = 6;
+      if (failed_full_convoy_[static_cast<std::size_t>(id)] && r.alignment() == ALIGN::allied_alignment) frame = 5;
+      else if (failed_full_convoy_[static_cast<std::size_t>(id)] && r.alignment() == ALIGN::axis_alignment)
+        frame = 6;
       else if (s.surrendered() && country(s.occupier_id()).alignment() == r.alignment())
-        frame = r.alignment() == 2 ? 1 : r.alignment() == 1 ? 2 : 0;
-      else if (s.alignment() == 2) frame = s.activation() == 100 ? 1 : 3;
-      else if (s.alignment() == 1) frame = s.activation() == 100 ? 2 : 4;
+        frame = r.alignment() == ALIGN::allied_alignment ? 1 : r.alignment() == ALIGN::axis_alignment ? 2 : 0;
+      else if (s.alignment() == ALIGN::allied_alignment)
+        frame = s.activation() == ALIGN::full_activation ? 1 : 3;
+      else if (s.alignment() == ALIGN::axis_alignment)
+        frame = s.activation() == ALIGN::full_activation ? 2 : 4;
       if (frame != 0) draw_flag_frame(buffer, flag, frame);
     }
   } catch (...) {
@@ -237,7 +242,8 @@ ref<CONVOY_EVENT> CONVOY_MAP_DIALOG::selected_event() {
 bool CONVOY_MAP_DIALOG::arrows_active() {
   if (last_flag_highlighted_ == -1) return false;
   const std::int32_t id = last_flag_highlighted_;
-  const std::int32_t mover = must(must(main().game()).campaign()).axis_turn() ? 1 : 2;
+  const std::int32_t mover =
+      must(must(main().game()).campaign()).axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment;
   const ref<CONVOY_EVENT> e = selected_event();
   return e && country(id).alignment() == mover && COUNTRY_ID_CONSTANTS::is_major_country_id(id) && triggered(*e);
 }

@@ -13,8 +13,10 @@
 #include "common/model/country_id_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/dialogs/convoy_map_dialog.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/main_window/main_window.hpp"
@@ -25,8 +27,9 @@
 namespace qv7::game {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using U = UNIT_ID_CONSTANTS;
 
-constexpr std::int32_t submarine = 12;
 constexpr std::int32_t marker_width = 18, marker_height = 21;
 const plat::Color black = plat::Color::rgb(0, 0, 0);
 const plat::Color white = plat::Color::rgb(255, 255, 255);
@@ -118,7 +121,7 @@ void CONVOY_MAP_DIALOG::draw_submarine_markers(plat::Dc& target) {
   for (std::int32_t x = 0; x < game.map_width(); ++x) {
     for (std::int32_t y = 0; y < game.map_height(); ++y) {
       const ref<UNIT>& unit = must(campaign.unit_map()).item_at(x, y);
-      if (!unit || unit->id() != submarine) continue;
+      if (!unit || unit->id() != U::sub_id) continue;
       const bool visible = !fog_of_war || (campaign.axis_turn() ? game.axis_unit(unit) : game.allied_unit(unit));
       if (!visible) continue;
       std::int32_t cell = 0;
@@ -155,7 +158,8 @@ void CONVOY_MAP_DIALOG::draw_activation_sprites_to_screen() {
 
 bool CONVOY_MAP_DIALOG::sides_with_mover(const COUNTRY& c) {
   const bool axis_turn = must(must(main().game()).campaign()).axis_turn();
-  const std::int32_t mover = axis_turn ? 1 : 2, other = axis_turn ? 2 : 1;
+  const std::int32_t mover = axis_turn ? ALIGN::axis_alignment : ALIGN::allied_alignment,
+                     other = axis_turn ? ALIGN::allied_alignment : ALIGN::axis_alignment;
   return (c.alignment() == mover && !c.surrendered()) ||
          (c.alignment() == other && c.surrendered() && country(c.occupier_id()).alignment() == mover);
 }
@@ -173,8 +177,9 @@ std::int32_t CONVOY_MAP_DIALOG::convoy_mpp(const CONVOY_EVENT& selected) {
       return ((incoming + m) * e.percentage() / 100) * s / 100;
     }
     std::int32_t controller =
-        COUNTRY_ID_CONSTANTS::is_minor_country_id(c) && sender.activation() != 100 ? COUNTRY_ID_CONSTANTS::neutral_id
-                                                                                  : sender.parent_id();
+        COUNTRY_ID_CONSTANTS::is_minor_country_id(c) && sender.activation() != ALIGN::full_activation
+            ? COUNTRY_ID_CONSTANTS::neutral_id
+            : sender.parent_id();
     if (sender.surrendered()) controller = sender.occupier_id();
     const auto m =
         static_cast<std::int32_t>(std::round(game.calculate_military_production_points_from_country(c, controller)));

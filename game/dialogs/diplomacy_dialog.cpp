@@ -11,6 +11,7 @@
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
 #include "common/model/diplomacy.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
@@ -28,6 +29,7 @@
 namespace qv7::game {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 constexpr std::int32_t button_cell_width = 219, button_cell_height = 40;
 constexpr std::int32_t small_flag_width = 18, small_flag_height = 21;
@@ -80,7 +82,7 @@ void DIPLOMACY_DIALOG::initialize_major_country_list() {
     const auto add = [&](std::int32_t alignment, bool only_unsurrendered) {
       for (std::int32_t id = 1; id <= 6; ++id) {
         const COUNTRY& c = country(id);
-        if (c.alignment() != alignment || c.activation() != 100) continue;
+        if (c.alignment() != alignment || c.activation() != ALIGN::full_activation) continue;
         if (only_unsurrendered && c.surrendered()) continue;
         major_country_list_.push_back(id);
       }
@@ -89,7 +91,7 @@ void DIPLOMACY_DIALOG::initialize_major_country_list() {
       add(2, false);
       add(1, false);
     } else {
-      add(campaign.axis_turn() ? 1 : 2, true);
+      add(campaign.axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment, true);
     }
   } catch (...) {
     rescue_feature("initialize_major_country_list");
@@ -100,10 +102,11 @@ void DIPLOMACY_DIALOG::initialize_country_list() {
   try {
     country_list_.clear();
     const auto open_to_chits = [&](const COUNTRY& c) {
-      return c.activation() != 100 && c.capitals_list() && !c.capitals_list()->is_empty();
+      return c.activation() != ALIGN::full_activation && c.capitals_list() && !c.capitals_list()->is_empty();
     };
     for (std::int32_t id = 1; id <= 6; ++id) {
-      if (country(id).alignment() != 0 && open_to_chits(country(id))) country_list_.push_back(id);
+      if (country(id).alignment() != ALIGN::neutral_alignment && open_to_chits(country(id)))
+        country_list_.push_back(id);
     }
     for (std::int32_t id = 8; id <= 45; ++id) {
       if (open_to_chits(country(id))) country_list_.push_back(id);
@@ -304,9 +307,10 @@ void DIPLOMACY_DIALOG::draw_country_row(std::int32_t row) {
   draw_outlined_text(buffer, buffer, std::to_string(c.activation()) + "%", text, plat::DT_RIGHT | plat::DT_VCENTER,
                      font, colour, black, true, false, false);
   std::int32_t parent = 0;
-  if (c.alignment() != 0) {
+  if (c.alignment() != ALIGN::neutral_alignment) {
     if (COUNTRY_ID_CONSTANTS::is_major_country_id(id)) parent = c.parent_id();
-    else parent = c.alignment() == 1 ? c.axis_parent_id() : c.allied_parent_id();
+    else
+      parent = c.alignment() == ALIGN::axis_alignment ? c.axis_parent_id() : c.allied_parent_id();
   }
   if (parent != 0) draw_small_flag(parent, text.right - 46, text.top - 3);
 }

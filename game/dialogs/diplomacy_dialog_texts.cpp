@@ -9,6 +9,7 @@
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
 #include "common/model/diplomacy.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/diplomacy_dialog.hpp"
 #include "game/main_window/main_window.hpp"
@@ -18,6 +19,7 @@
 namespace qv7::game {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 const plat::Color black = plat::Color::rgb(0, 0, 0);
 const plat::Color white = plat::Color::rgb(255, 255, 255);
@@ -47,8 +49,10 @@ void DIPLOMACY_DIALOG::draw_status_text_to_buffer() {
     const COUNTRY& target = country(last_country_selected_);
     std::string alignment = political_alignment_names()->item(target.alignment());
     if (COUNTRY_ID_CONSTANTS::is_minor_country_id(last_country_selected_)) {
-      if (target.alignment() == 1) alignment += " -> " + country_names()->item(target.axis_parent_id());
-      else if (target.alignment() == 2) alignment += " -> " + country_names()->item(target.allied_parent_id());
+      if (target.alignment() == ALIGN::axis_alignment)
+        alignment += " -> " + country_names()->item(target.axis_parent_id());
+      else if (target.alignment() == ALIGN::allied_alignment)
+        alignment += " -> " + country_names()->item(target.allied_parent_id());
     }
     text(" " + alignment, alignment_text_rect(), plat::DT_LEFT, gold_colour);
     text(" " + main.localized_text("#GAME_DIPLOMACY_TEXT_5=") + " = " + std::to_string(cost_) + " " +
@@ -57,7 +61,7 @@ void DIPLOMACY_DIALOG::draw_status_text_to_buffer() {
 
     // The influence of every power of the side to move on the target.
     const CAMPAIGN& campaign = must(must(main.game()).campaign());
-    const std::int32_t side = campaign.axis_turn() ? 1 : 2;
+    const std::int32_t side = campaign.axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment;
     plat::Rect line = influence_line_rect();
     std::int32_t total = 0;
     for (const std::int32_t id : major_country_list_) {

@@ -2,12 +2,17 @@
 
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "game/initialization/game_initialization_window.hpp"
 #include "platform/gfx/dc.hpp"
 #include "window/glim_dc_routines.hpp"
 #include "window/sprite_array.hpp"
 
 namespace qv7::game {
+
+namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+}  // namespace
 
 void append_major_powers(std::vector<std::int32_t>& list, const CAMPAIGN& campaign, std::int32_t alignment,
                          bool with_surrendered) {
@@ -25,7 +30,8 @@ std::vector<std::int32_t> fog_of_war_major_powers(const CAMPAIGN& campaign, bool
     append_major_powers(list, campaign, 2, with_surrendered);
     append_major_powers(list, campaign, 1, with_surrendered);
   } else {
-    append_major_powers(list, campaign, campaign.axis_turn() ? 1 : 2, with_surrendered);
+    append_major_powers(list, campaign, campaign.axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment,
+                        with_surrendered);
   }
   return list;
 }

@@ -8,7 +8,9 @@
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/terrain.hpp"
+#include "common/model/terrain_id_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "game/dialogs/arrow_pair.hpp"
@@ -20,10 +22,11 @@
 namespace qv7::game {
 
 namespace {
+using TERRAIN_ID = TERRAIN_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
 
 constexpr std::int32_t button_cell_width = 100, button_cell_height = 36;
 constexpr std::int32_t tile_width = 128, tile_height = 64, fortification_height = 77;
-constexpr std::int32_t fortification_id = 5;
 
 }  // namespace
 
@@ -257,7 +260,7 @@ void FORTIFY_DIALOG::draw_tile_and_terrain_to_buffer() {
       }
     }
     if (const ref<TERRAIN>& terrain = campaign().terrain_map()->item_at(position.x(), position.y())) {
-      if (terrain->id() != 0) {
+      if (terrain->id() != TERRAIN_ID::river_id) {
         draw_sheet_cell(buffer, main.terrain_surface(), main.terrain_sprite_array, terrain->index(), tile_width,
                         tile_height, x, y, true);
       } else {
@@ -274,7 +277,8 @@ void FORTIFY_DIALOG::draw_fortification_to_buffer() {
   try {
     MAIN_WINDOW& main = main_window();
     for (const ref<RESOURCE>& prototype : must(game().resource_sprite_data_list()).items()) {
-      if (!prototype || prototype->id() != fortification_id || prototype->edge_id() != fortification_edge_id_) continue;
+      if (!prototype || prototype->id() != RES::fortification_id || prototype->edge_id() != fortification_edge_id_)
+        continue;
       draw_sheet_cell(must(client_buffer_dc_), main.resource_surface(), main.resource_sprite_array,
                       prototype->index(), tile_width, fortification_height, picture_left() + 77, picture_top() + 77,
                       true);

@@ -9,6 +9,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country_id_constants.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/options.hpp"
 #include "common/model/unit.hpp"
 #include "game/dialogs/convoy_map_dialog.hpp"
@@ -27,6 +28,7 @@
 namespace qv7::game {
 
 namespace {
+using FOG = FOG_OF_WAR_CONSTANTS;
 
 constexpr std::int32_t button_cell_width = 219, button_cell_height = 40;
 constexpr std::int32_t marker_width = 18, marker_height = 21;
@@ -168,7 +170,7 @@ void MAP_DIALOG::draw_side_markers(bool axis, bool flash_cells) {
       if (axis ? !game.axis_unit(unit) : !game.allied_unit(unit)) continue;
       if (flash_cells) {
         if (unit->action_points() == 0) continue;
-      } else if (fog_of_war && must(campaign.fog_of_war_map()).item_at(c, r) == 1) {
+      } else if (fog_of_war && must(campaign.fog_of_war_map()).item_at(c, r) == FOG::fog_hidden) {
         continue;
       }
       const plat::Point p = marker_position(c, r);

@@ -8,6 +8,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/unit.hpp"
 #include "game/dialogs/arrow_pair.hpp"
@@ -23,6 +24,7 @@
 namespace qv7::game {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 constexpr std::int32_t button_cell_width = 100, button_cell_height = 36;
 constexpr std::int32_t flag_count = 5;
@@ -68,7 +70,9 @@ ref<INFORMATION_MESSAGE_DIALOG> NEW_UNITS_DIALOG::information_message_dialog() {
 
 // --- the lists ---
 
-std::int32_t NEW_UNITS_DIALOG::side_alignment() { return campaign().axis_turn() ? 1 : 2; }
+std::int32_t NEW_UNITS_DIALOG::side_alignment() {
+  return campaign().axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment;
+}
 
 bool NEW_UNITS_DIALOG::due(const PRODUCTION_STRUCT& entry) { return must(entry.date()) <= must(campaign().date()); }
 
@@ -93,7 +97,7 @@ bool NEW_UNITS_DIALOG::new_units_available(std::int32_t major) {
     if (country(major).alignment() == side_alignment() && any_due(country(major))) return true;
     for (std::int32_t id = 8; id <= 45; ++id) {
       const COUNTRY& minor = country(id);
-      if (minor.parent_id() == major && minor.activation() == 100 && any_due(minor)) return true;
+      if (minor.parent_id() == major && minor.activation() == ALIGN::full_activation && any_due(minor)) return true;
     }
     return false;
   } catch (...) {
@@ -106,13 +110,13 @@ void NEW_UNITS_DIALOG::initialize_production_list() {
     production_list_.clear();
     if (last_major_selected_ == 0) return;
     const std::int32_t major = last_major_selected_;
-    if (country(major).alignment() != 0) {
+    if (country(major).alignment() != ALIGN::neutral_alignment) {
       for (const ref<PRODUCTION_STRUCT>& entry : must(country(major).production_list()).items())
         if (due(must(entry))) production_list_.push_back(entry->unit());
     }
     for (std::int32_t id = 8; id <= 45; ++id) {
       const COUNTRY& minor = country(id);
-      if (minor.parent_id() != major || minor.activation() != 100) continue;
+      if (minor.parent_id() != major || minor.activation() != ALIGN::full_activation) continue;
       for (const ref<PRODUCTION_STRUCT>& entry : must(minor.production_list()).items())
         if (due(must(entry))) production_list_.push_back(entry->unit());
     }

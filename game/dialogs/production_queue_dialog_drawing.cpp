@@ -7,8 +7,11 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/production_struct.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/flag_row.hpp"
 #include "game/dialogs/production_queue_dialog.hpp"
@@ -22,6 +25,9 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 // Slot pitch in a row, row pitch, and the sizes of the slot's pictures.
 constexpr std::int32_t slot_pitch = 92, row_pitch = 86;
@@ -35,7 +41,7 @@ const plat::Color black = plat::Color::rgb(0, 0, 0);
 const plat::Color label_shadow = plat::Color::rgb(192, 192, 192);
 
 bool minor_headquarters(const UNIT& unit) {
-  return unit.id() == 0 && COUNTRY_ID_CONSTANTS::is_minor_country_id(unit.country_id());
+  return unit.id() == U::hq_id && COUNTRY_ID_CONSTANTS::is_minor_country_id(unit.country_id());
 }
 
 }  // namespace
@@ -109,7 +115,7 @@ std::string PRODUCTION_QUEUE_DIALOG::arrival_label(const PRODUCTION_STRUCT& entr
 std::int32_t PRODUCTION_QUEUE_DIALOG::colour_column(const UNIT& unit) {
   if (COUNTRY_ID_CONSTANTS::is_major_country_id(unit.country_id())) return unit.control_id();
   const CAMPAIGN& campaign = must(must(main_of_dialog().game()).campaign());
-  return must(must(campaign.country_array()).item(unit.country_id())).alignment() == 1 ? 8 : 7;
+  return must(must(campaign.country_array()).item(unit.country_id())).alignment() == ALIGN::axis_alignment ? 8 : 7;
 }
 
 void PRODUCTION_QUEUE_DIALOG::draw_sprite_cell(const std::shared_ptr<plat::Surface>& sheet,
@@ -134,8 +140,9 @@ void PRODUCTION_QUEUE_DIALOG::draw_unit_counter_to_buffer(const UNIT& unit, std:
   try {
     MAIN_WINDOW& main = main_of_dialog();
     std::int32_t style = 0;
-    if (unit.type_id() == 1 && main.land_counter_style <= 1) style = main.land_counter_style;
-    else if (unit.type_id() == 2 && main.naval_counter_style <= 1) style = main.naval_counter_style;
+    if (unit.type_id() == TYPE::land_type_id && main.land_counter_style <= 1) style = main.land_counter_style;
+    else if (unit.type_id() == TYPE::water_type_id && main.naval_counter_style <= 1)
+      style = main.naval_counter_style;
     else return;
     draw_sprite_cell(main.counter_surface(), must(must(main.counter_sprite_array).item(colour_column(unit) + 8 * style)),
                      counter_width, counter_height, x, y, true);

@@ -5,6 +5,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/production_struct.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/flag_row.hpp"
@@ -15,8 +16,7 @@
 namespace qv7::game {
 
 namespace {
-
-constexpr std::int32_t full_activation = 100;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 std::int32_t page_count(std::size_t entries) {
   return static_cast<std::int32_t>((entries + PRODUCTION_QUEUE_DIALOG::page_size - 1) /
@@ -47,10 +47,11 @@ void PRODUCTION_QUEUE_DIALOG::initialize_production_lists() {
       const auto& queue = *country.production_list();
       for (std::int32_t i = 1; i <= queue.count(); ++i) insert_entry(queue.i_th(i));
     };
-    if (major.alignment() != 0) insert_queue(major);
+    if (major.alignment() != ALIGN::neutral_alignment) insert_queue(major);
     for (std::int32_t id = 8; id <= 45; ++id) {
       const COUNTRY& minor = must(countries.item(id));
-      if (minor.activation() == full_activation && minor.parent_id() == last_major_selected_) insert_queue(minor);
+      if (minor.activation() == ALIGN::full_activation && minor.parent_id() == last_major_selected_)
+        insert_queue(minor);
     }
   } catch (...) {
     rescue_feature("initialize_production_lists");

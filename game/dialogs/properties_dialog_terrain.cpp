@@ -8,6 +8,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/research.hpp"
@@ -24,6 +25,7 @@
 namespace qv7::game {
 
 namespace {
+using IDS = COUNTRY_ID_CONSTANTS;
 
 constexpr std::int32_t tile_width = 128, tile_height = 64, resource_height = 77;
 constexpr std::int32_t river = 0, fortification = 5, fortress = 6;
@@ -222,7 +224,7 @@ void PROPERTIES_DIALOG::draw_resource_properties_text_to_buffer() {
       draw_text(std::to_string((bonuses.*value)()), resource_cell_rect(1, row), plat::DT_LEFT, *gold(), false);
     }
     // A tile owned by nobody has no table of defences.
-    if (!tile_ || tile_->country_id() == 0) return;
+    if (!tile_ || tile_->country_id() == IDS::sea_id) return;
     const COMBAT_TARGET_STRUCT& values =
         must(must(country(tile_->country_id()).combat_target_info()).item(16 + r.id()));
     const bool bonus =

@@ -5,6 +5,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
@@ -19,6 +20,7 @@
 namespace qv7::game {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 constexpr std::int32_t button_cell_width = 219, button_cell_height = 40;
 constexpr std::int32_t flag_count = 6;
@@ -82,7 +84,8 @@ void PURCHASE_UNIT_DIALOG::initialize_major_country_list() {
       append_major_powers(major_country_list_, c, 2, true);
       append_major_powers(major_country_list_, c, 1, true);
     } else {
-      append_major_powers(major_country_list_, c, c.axis_turn() ? 1 : 2, false);
+      append_major_powers(major_country_list_, c, c.axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment,
+                          false);
     }
   } catch (...) {
     rescue_feature("initialize_major_country_list");
@@ -93,10 +96,10 @@ void PURCHASE_UNIT_DIALOG::initialize_country_list() {
   try {
     country_list_.clear();
     country_list_.push_back(last_major_selected_);
-    const std::int32_t side = campaign().axis_turn() ? 1 : 2;
+    const std::int32_t side = campaign().axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment;
     for (std::int32_t id = 8; id <= 45; ++id) {
       const COUNTRY& minor = country(id);
-      if (minor.alignment() == side && minor.activation() == 100 && !minor.surrendered() &&
+      if (minor.alignment() == side && minor.activation() == ALIGN::full_activation && !minor.surrendered() &&
           minor.parent_id() == last_major_selected_) {
         country_list_.push_back(id);
       }

@@ -13,9 +13,12 @@
 #include "common/model/hq_struct.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/research.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/purchase_unit_dialog.hpp"
 #include "game/main_window/main_window.hpp"
@@ -23,6 +26,9 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 LAND_UNIT& headquarters(UNIT& unit) {
   auto* land = dynamic_cast<LAND_UNIT*>(&unit);
@@ -54,28 +60,37 @@ struct STEP {
 // The level step, then the auxiliary steps in their order.
 std::vector<STEP> steps_of(std::int32_t unit_type) {
   switch (unit_type) {
-    case 1:
-    case 2:
-    case 3: return {{1, {sa, sd}, 0.1}, {2, {ta, td}, 0.05}, {3, {ap}, 0.2}};
-    case 4: return {{1, {opr}, 0.05}, {2, {sa, sd}, 0.1}, {3, {ta, td}, 0.05}};
-    case 5: return {{1, {sa, ta, aa, ba, na, ca, ua, ra, sr}, 0.1}, {2, {ap}, 0.05}};
-    case 6: return {{1, {ta, td, sa, sd}, 0.1}, {2, {ap}, 0.05}};
-    case 7: return {{1, {aa, ad}, 0.1}, {2, {s, ap, sr}, 0.05}};
-    case 8: return {{1, {ra}, 0.1}, {2, {s, ap, sr}, 0.05}};
-    case 9:
-    case 10: return {{1, {na, ca, ra, nd}, 0.1}, {2, {ua, ud}, 0.05}};
-    case 11: return {{1, {s, sr}, 0.05}, {3, {aa, ad}, 0.1}, {2, {ua, ud}, 0.05}};
-    case 12: return {{1, {na, ca}, 0.1}};
+    case U::corps_id:
+    case U::army_id:
+    case U::engineers_id:
+      return {{1, {sa, sd}, 0.1}, {2, {ta, td}, 0.05}, {3, {ap}, 0.2}};
+    case U::paratroops_id:
+      return {{1, {opr}, 0.05}, {2, {sa, sd}, 0.1}, {3, {ta, td}, 0.05}};
+    case U::rockets_id:
+      return {{1, {sa, ta, aa, ba, na, ca, ua, ra, sr}, 0.1}, {2, {ap}, 0.05}};
+    case U::tank_group_id:
+      return {{1, {ta, td, sa, sd}, 0.1}, {2, {ap}, 0.05}};
+    case U::air_fleet_id:
+      return {{1, {aa, ad}, 0.1}, {2, {s, ap, sr}, 0.05}};
+    case U::bombers_id:
+      return {{1, {ra}, 0.1}, {2, {s, ap, sr}, 0.05}};
+    case U::battleship_id:
+    case U::cruiser_id:
+      return {{1, {na, ca, ra, nd}, 0.1}, {2, {ua, ud}, 0.05}};
+    case U::carrier_id:
+      return {{1, {s, sr}, 0.05}, {3, {aa, ad}, 0.1}, {2, {ua, ud}, 0.05}};
+    case U::sub_id:
+      return {{1, {na, ca}, 0.1}};
     default: return {};
   }
 }
 
 // The prototype's place in its nation block of 34.
 std::int32_t block_position(std::int32_t unit_type) {
-  if (unit_type <= 5) return 1 + unit_type;
-  if (unit_type == 6) return 7;
-  if (unit_type == 7) return 13;
-  if (unit_type == 8) return 19;
+  if (unit_type <= U::rockets_id) return 1 + unit_type;
+  if (unit_type == U::tank_group_id) return 7;
+  if (unit_type == U::air_fleet_id) return 13;
+  if (unit_type == U::bombers_id) return 19;
   return 16 + unit_type;
 }
 
@@ -86,14 +101,14 @@ std::int32_t PURCHASE_UNIT_DIALOG::level_area(std::int32_t unit_type, std::int32
   static constexpr std::int32_t areas[13][3] = {
       {none, none, none}, {0, 8, 9}, {0, 8, 9}, {0, 8, 9}, {5, 0, 8},   {7, 9, none},    {1, 9, none},
       {2, 5, none},       {3, 5, none}, {4, 10, none}, {4, 10, none}, {5, 10, 2}, {6, none, none}};
-  if (unit_type < 0 || unit_type > 12 || line < 1 || line > 3) return none;
+  if (unit_type < U::hq_id || unit_type > U::sub_id || line < 1 || line > 3) return none;
   return areas[unit_type][line - 1];
 }
 
 void PURCHASE_UNIT_DIALOG::set_summary_values(UNIT& unit) {
   COMBAT_TARGET_STRUCT& v = must(unit.combat_target_info());
-  if (unit.type_id() == 1) {
-    if (unit.id() == 7 || unit.id() == 8) {
+  if (unit.type_id() == TYPE::land_type_id) {
+    if (unit.id() == U::air_fleet_id || unit.id() == U::bombers_id) {
       v.set_o(round_half_away((v.aa() + v.ba()) / 2.0));
       v.set_d(round_half_away((v.ad() + v.bd()) / 2.0));
     } else {
@@ -110,7 +125,7 @@ void PURCHASE_UNIT_DIALOG::prepare_unit() {
   if (unit_ && unit_->id() == last_unit_selected_) return;
   const COUNTRY& buyer = buying_country();
   std::int32_t block = last_country_selected_;
-  if (!COUNTRY_ID_CONSTANTS::is_major_country_id(block)) block = buyer.alignment() == 2 ? 7 : 8;
+  if (!COUNTRY_ID_CONSTANTS::is_major_country_id(block)) block = buyer.alignment() == ALIGN::allied_alignment ? 7 : 8;
   const ref<UNIT>& prototype =
       must(game().unit_sprite_data_list()).i_th((block - 1) * 34 + block_position(last_unit_selected_));
   must(prototype);
@@ -141,7 +156,7 @@ void PURCHASE_UNIT_DIALOG::set_base_cost() {
   const UNIT_BUILD_STRUCT& build = must(buying_country().unit_build_info());
   original_cost_ = E::decode_integer(must(build.cost_array()).item(must(unit_).id()));
   if (purchasing_destroyed_unit(k)) original_cost_ = round_half_away(original_cost_ * 0.6);
-  if (unit_->id() != 0) return;
+  if (unit_->id() != U::hq_id) return;
   std::int32_t rating = 3;
   if (!name_data_list_.empty()) {
     rating = E::decode_integer(must(must(build.hq_list()).i_th(name_data_list_[static_cast<std::size_t>(k - 1)])).rating());

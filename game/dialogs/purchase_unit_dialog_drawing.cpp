@@ -11,6 +11,7 @@
 #include "common/model/options.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/flag_row.hpp"
 #include "game/dialogs/production_dialog.hpp"
@@ -23,6 +24,7 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
 
 const plat::Color white_text = plat::Color::rgb(255, 255, 255);
 const plat::Color black_shadow = plat::Color::rgb(0, 0, 0);
@@ -233,7 +235,8 @@ void PURCHASE_UNIT_DIALOG::draw_name_list_text_to_buffer() {
       const std::int32_t j = i - name_list_offset_;
       const std::int32_t p = name_data_list_[static_cast<std::size_t>(i - 1)];
       std::string text = " " + build_list_name(p);
-      if (type == 0) text += " (" + std::to_string(E::decode_integer(must(must(build.hq_list()).i_th(p)).rating())) + ")";
+      if (type == U::hq_id)
+        text += " (" + std::to_string(E::decode_integer(must(must(build.hq_list()).i_th(p)).rating())) + ")";
       draw_row_text(buffer, text, plat::Rect{cx - 22, cy - 87 + 17 * j, cx + 145, cy - 70 + 17 * j}, plat::DT_VCENTER,
                     white_text);
     }
@@ -294,7 +297,8 @@ void PURCHASE_UNIT_DIALOG::draw_name_to_screen(std::int32_t k) {
 std::string PURCHASE_UNIT_DIALOG::cost_amount() {
   const UNIT& u = must(unit_);
   const std::int32_t price = u.cost(), base = original_cost_;
-  if (u.id() != 0) return price != base ? std::to_string(base) + "[" + std::to_string(price) + "]" : std::to_string(price);
+  if (u.id() != U::hq_id)
+    return price != base ? std::to_string(base) + "[" + std::to_string(price) + "]" : std::to_string(price);
   const auto* headquarters = dynamic_cast<const LAND_UNIT*>(&u);
   if (!headquarters) throw FAILURE("A headquarters that is no land unit");
   const std::int32_t rating = headquarters->hq_rating();

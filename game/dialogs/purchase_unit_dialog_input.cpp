@@ -12,6 +12,7 @@
 #include "common/model/production_struct.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/flag_row.hpp"
@@ -25,6 +26,7 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
 
 // The arrows: 0..2 raise levels 1..3, 3 the previous name page; 4..6 lower
 // levels 1..3, 7 the next name page.
@@ -180,7 +182,7 @@ void PURCHASE_UNIT_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y)
 
 void PURCHASE_UNIT_DIALOG::step_arrow(std::int32_t arrow) {
   const std::array<std::int32_t, 3> maxima = max_levels(), initial = initial_levels();
-  const bool moves_figure = unit_->id() >= 6 && unit_->id() <= 8;
+  const bool moves_figure = unit_->id() >= U::tank_group_id && unit_->id() <= U::bombers_id;
   if (arrow < 3) {
     if (level_of(arrow + 1) >= maxima[arrow]) return;
     set_level_of(arrow + 1, level_of(arrow + 1) + 1);
@@ -312,7 +314,7 @@ void PURCHASE_UNIT_DIALOG::learn_name() {
   if (rules.build_list_has_unit_name(u.country_id(), u.id(), name) || rules.has_unit_name(u.country_id(), u.id(), name))
     return;
   UNIT_BUILD_STRUCT& build = must(country(u.country_id()).unit_build_info());
-  if (u.id() != 0) {
+  if (u.id() != U::hq_id) {
     auto& names = must(must(build.name_array()).item(u.id()));
     const std::string encoded = E::encode_string(name);
     if (!names.has(encoded)) names.extend(encoded);

@@ -6,6 +6,7 @@
 #include "common/model/country.hpp"
 #include "common/model/research.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/purchase_unit_dialog.hpp"
 #include "game/main_window/main_window.hpp"
@@ -16,6 +17,7 @@ namespace qv7::game {
 namespace {
 
 using GETTER = std::int32_t (COMBAT_TARGET_STRUCT::*)() const;
+using U = UNIT_ID_CONSTANTS;
 
 struct ROW {
   const char* label;
@@ -53,7 +55,7 @@ void PURCHASE_UNIT_DIALOG::draw_unit_properties_text_to_buffer() {
       draw_outlined_text(buffer, buffer, text, place, format, arial_font(), black, *silver(), true, true, false);
     };
     for (std::int32_t row = 1; row <= 19; ++row) {
-      if (row == paratroops_row && u.id() != 4) continue;
+      if (row == paratroops_row && u.id() != U::paratroops_id) continue;
       const ROW& r = rows[row - 1];
       const std::int32_t country_value = (base.*r.value)(), unit_value = (own.*r.value)();
       std::string text = std::to_string(country_value);

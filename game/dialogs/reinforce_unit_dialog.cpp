@@ -10,6 +10,7 @@
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
@@ -23,10 +24,9 @@
 namespace qv7::game {
 
 namespace {
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 constexpr std::int32_t button_cell_width = 100, button_cell_height = 36;
-// The replay record of a reinforcement.
-constexpr std::int32_t reinforcement_record = 8;
 
 }  // namespace
 
@@ -237,8 +237,8 @@ void REINFORCE_UNIT_DIALOG::on_menu_command(int id) {
     const OPTIONS& options = must(game().options());
     if (options.email() || options.network()) {
       auto record = std::make_shared<REPLAY_STRUCT>();
-      record->make(deep_twin(main_window().last_unit_position_selected), nullptr, points, 0, reinforcement_record, 0,
-                   nullptr, nullptr);
+      record->make(deep_twin(main_window().last_unit_position_selected), nullptr, points, 0,
+                   REPLAY::strength_gain_record, 0, nullptr, nullptr);
       must(main_window().replay_list()).extend(record);
       if (options.network()) main_window().send_replay_list_and_autosave();
     }

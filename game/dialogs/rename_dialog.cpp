@@ -9,6 +9,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
@@ -21,10 +22,10 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
 
 constexpr std::int32_t button_cell_width = 100, button_cell_height = 36;
 constexpr int caret_timer = 1;
-constexpr std::int32_t partisans = 13;
 
 }  // namespace
 
@@ -173,8 +174,8 @@ void RENAME_DIALOG::rename() {
   GAME& rules = game();
   const std::string old_name = unit_->name();
   // Only headquarters and the types 1 to 12 keep a build list of names.
-  const bool listed = type >= 0 && type <= 12;
-  const bool accepted = new_name == old_name || unit_->id() == partisans ||
+  const bool listed = type >= U::hq_id && type <= U::sub_id;
+  const bool accepted = new_name == old_name || unit_->id() == U::partisans_id ||
                         (!rules.has_unit_name(country_id, type, new_name) &&
                          !(listed && rules.build_list_has_unit_name(country_id, type, new_name)));
   if (!accepted) {
@@ -183,7 +184,7 @@ void RENAME_DIALOG::rename() {
     restore_name();
     return;
   }
-  if (unit_->id() != partisans && listed) {
+  if (unit_->id() != U::partisans_id && listed) {
     if (rules.build_list_has_unit_name(country_id, type, old_name)) {
       rules.replace_build_list_name(country_id, type, old_name, new_name);
     } else if (!old_name.empty()) {

@@ -7,6 +7,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
@@ -19,6 +20,7 @@
 namespace qv7::game {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 constexpr std::int32_t button_cell_width = 219, button_cell_height = 40;
 constexpr std::int32_t resource_cell = 31;
@@ -51,7 +53,7 @@ void REPORTS_DIALOG::setup_dialog() {
     const CAMPAIGN& campaign = must(must(main.game()).campaign());
     if (campaign.axis_turn()) {
       for (const std::int32_t id : major_country_list_) {
-        if (must(must(campaign.country_array()).item(id)).alignment() != 1) continue;
+        if (must(must(campaign.country_array()).item(id)).alignment() != ALIGN::axis_alignment) continue;
         last_major_selected_ = id;
         break;
       }

@@ -6,6 +6,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
@@ -21,6 +22,7 @@
 namespace qv7::game {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 // The size of a cell of the button sheet.
 constexpr std::int32_t button_cell_width = 219, button_cell_height = 40;
@@ -67,7 +69,8 @@ void RESEARCH_DIALOG::initialize_major_country_list() {
       append_major_powers(major_country_list_, campaign, 2, true);
       append_major_powers(major_country_list_, campaign, 1, true);
     } else {
-      append_major_powers(major_country_list_, campaign, campaign.axis_turn() ? 1 : 2, false);
+      append_major_powers(major_country_list_, campaign,
+                          campaign.axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment, false);
     }
   } catch (...) {
     rescue_feature("initialize_major_country_list");

@@ -5,6 +5,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/research.hpp"
 #include "game/dialogs/flag_row.hpp"
 #include "game/dialogs/research_dialog.hpp"
@@ -14,6 +15,7 @@
 namespace qv7::game {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 const plat::Color black = plat::Color::rgb(0, 0, 0);
 const plat::Color white = plat::Color::rgb(255, 255, 255);
@@ -114,7 +116,8 @@ void RESEARCH_TABLE_DIALOG::draw_research_level_text_to_buffer() {
     const CAMPAIGN& campaign = must(must(main_window().game()).campaign());
     for (std::int32_t k = 1; k <= static_cast<std::int32_t>(major_country_list_.size()); ++k) {
       const COUNTRY& country = must(must(campaign.country_array()).item(major_country_list_[k - 1]));
-      const bool moving = campaign.axis_turn() ? country.alignment() == 1 : country.alignment() == 2;
+      const bool moving = campaign.axis_turn() ? country.alignment() == ALIGN::axis_alignment
+                                               : country.alignment() == ALIGN::allied_alignment;
       const plat::Color color = moving ? white : *gold();
       const ARRAY<std::int32_t>& levels = must(must(country.research()).level_array());
       for (std::int32_t a = 0; a < RESEARCH_DIALOG::area_count; ++a) {

@@ -4,19 +4,23 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
 
 constexpr std::uint32_t right_on_one_line = plat::DT_RIGHT | plat::DT_VCENTER | plat::DT_SINGLELINE;  // 38
 constexpr std::uint32_t left_on_one_line = plat::DT_LEFT | plat::DT_VCENTER | plat::DT_SINGLELINE;    // 36
 constexpr std::int32_t line_step = 22;
 constexpr std::int32_t net_line_step = 25;
 
-bool is_major(std::int32_t id) { return id >= 1 && id <= 6; }
+bool is_major(std::int32_t id) { return IDS::is_major_country_id(id); }
 
 }  // namespace
 
@@ -86,7 +90,7 @@ void SPLASH_CONVOY_MPP_SUMMARY_DIALOG::set_dialog_height() {
   try {
     GAME& game = must(main_window().game());
     const CAMPAIGN& campaign = must(game.campaign());
-    const std::int32_t side = campaign.axis_turn() ? 1 : 2;
+    const std::int32_t side = campaign.axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment;
     for (std::int32_t i = 1; i <= 6; ++i) {
       const COUNTRY& country = must(campaign.country_array()->item(i));
       if (country.alignment() != side || (country.surrendered() && !game.has_active_minor(i))) continue;

@@ -5,12 +5,14 @@
 #include "common/core/failure.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "game/initialization/fonts.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 const plat::Color black = plat::Color::rgb(0, 0, 0);
 constexpr double full_turn = 2.0 * 3.14159265358979323846;
@@ -74,11 +76,11 @@ std::vector<plat::Color> strength_colours(const CAMPAIGN& campaign, const std::v
   std::int32_t axis = 0, allied = 0;
   for (const std::int32_t id : majors) {
     const std::int32_t alignment = must(must(campaign.country_array()).item(id)).alignment();
-    if (alignment == 1) {
+    if (alignment == ALIGN::axis_alignment) {
       colours.push_back(plat::Color::rgb(static_cast<std::uint8_t>(180 - 36 * axis),
                                          static_cast<std::uint8_t>(216 - 18 * axis), 255));
       ++axis;
-    } else if (alignment == 2) {
+    } else if (alignment == ALIGN::allied_alignment) {
       const auto shade = static_cast<std::uint8_t>(90 + 33 * allied);
       colours.push_back(plat::Color::rgb(230, shade, shade));
       ++allied;

@@ -4,9 +4,12 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/dialogs/resource_panel.hpp"
 #include "game/dialogs/unit_dialog.hpp"
 #include "game/main_window/main_window.hpp"
@@ -19,6 +22,9 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 constexpr std::int32_t counter_width = 128, counter_height = 64;
 constexpr std::int32_t level_width = 10, level_height = 9;
@@ -29,22 +35,22 @@ constexpr std::int32_t level_base = -8, auxilary_1_base = 32, auxilary_2_base = 
 constexpr std::int32_t marker_width = 14, marker_height = 12;
 
 bool minor_headquarters(const UNIT& unit) {
-  return unit.id() == 0 && COUNTRY_ID_CONSTANTS::is_minor_country_id(unit.country_id());
+  return unit.id() == U::hq_id && COUNTRY_ID_CONSTANTS::is_minor_country_id(unit.country_id());
 }
 
 }  // namespace
 
 std::int32_t UNIT_DIALOG::unit_nation(const CAMPAIGN& campaign, const UNIT& unit) {
   if (COUNTRY_ID_CONSTANTS::is_major_country_id(unit.country_id())) return unit.control_id();
-  return must(must(campaign.country_array()).item(unit.country_id())).alignment() == 1 ? 8 : 7;
+  return must(must(campaign.country_array()).item(unit.country_id())).alignment() == ALIGN::axis_alignment ? 8 : 7;
 }
 
 std::int32_t UNIT_DIALOG::medal_nation(const UNIT& unit) { return unit.country_id() < 8 ? unit.control_id() : 7; }
 
 std::int32_t UNIT_DIALOG::counter_cell(std::int32_t nation, const UNIT& unit, std::int32_t land_style,
                                        std::int32_t naval_style) {
-  if (unit.type_id() == 1 && land_style <= 1) return nation + 8 * land_style;
-  if (unit.type_id() == 2 && naval_style <= 1) return nation + 8 * naval_style;
+  if (unit.type_id() == TYPE::land_type_id && land_style <= 1) return nation + 8 * land_style;
+  if (unit.type_id() == TYPE::water_type_id && naval_style <= 1) return nation + 8 * naval_style;
   return 0;
 }
 
@@ -58,7 +64,8 @@ std::int32_t UNIT_DIALOG::level_mark_cell(std::int32_t value, std::int32_t base,
 std::string UNIT_DIALOG::unit_text(const std::string& name, const std::string& type, const std::string& country,
                                    std::int32_t unit_id, bool transports_without_type) {
   if (name.empty()) return " " + type + " (" + country + ")";
-  if (transports_without_type && (unit_id == 14 || unit_id == 15)) return " " + name + " (" + country + ")";
+  if (transports_without_type && (unit_id == U::transport_id || unit_id == U::amphibious_transport_id))
+    return " " + name + " (" + country + ")";
   return " " + name + " " + type + " (" + country + ")";
 }
 

@@ -12,6 +12,7 @@
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
@@ -22,6 +23,7 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
 
 constexpr std::int32_t button_cell_width = 100, button_cell_height = 36;
 constexpr std::int32_t row_height = 17;
@@ -195,7 +197,8 @@ bool UPGRADE_DIALOG::step(std::int32_t pair, bool up) {
   const std::int32_t by = up ? 1 : -1;
   set_level(pair, current + by);
   // The pictures of tank groups, air fleets and bombers follow their level.
-  if (unit_ && pair == 1 && unit_->id() >= 6 && unit_->id() <= 8) unit_->set_index(unit_->index() + by);
+  if (unit_ && pair == 1 && unit_->id() >= U::tank_group_id && unit_->id() <= U::bombers_id)
+    unit_->set_index(unit_->index() + by);
   return true;
 }
 

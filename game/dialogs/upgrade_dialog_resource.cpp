@@ -7,6 +7,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/political_alignment_constants.hpp"
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
@@ -19,6 +20,7 @@
 namespace qv7::game {
 
 namespace {
+using IDS = COUNTRY_ID_CONSTANTS;
 
 constexpr std::int32_t tile_width = 128, tile_height = 64, resource_height = 77;
 
@@ -122,7 +124,7 @@ void UPGRADE_DIALOG::draw_resource_properties_text_to_buffer() {
     const plat::Rect box = properties_box_rect();
     restore_box(buffer, properties_box_buffer_dc_.get(), box);
     const RESOURCE& r = must(resource_);
-    if (!tile_ || tile_->country_id() == 0) return;
+    if (!tile_ || tile_->country_id() == IDS::sea_id) return;
     const COMBAT_TARGET_STRUCT& values =
         must(must(country(tile_->country_id()).combat_target_info()).item(16 + r.id()));
     const bool bonus = r.level() > 0 && resource_level_known();

@@ -8,6 +8,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource_struct.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
@@ -25,6 +26,7 @@
 namespace qv7::game {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 constexpr std::int32_t resource_cell = 31;
 constexpr std::int32_t neutral_flag = 7;
@@ -34,9 +36,9 @@ const plat::Color white = plat::Color::rgb(255, 255, 255);
 // The frame cell of a country's flag: by alignment and full activation; 0
 // for a neutral.
 std::int32_t frame_cell(const COUNTRY& c) {
-  const bool full = c.activation() == 100;
-  if (c.alignment() == 2) return full ? 1 : 3;
-  if (c.alignment() == 1) return full ? 2 : 4;
+  const bool full = c.activation() == ALIGN::full_activation;
+  if (c.alignment() == ALIGN::allied_alignment) return full ? 1 : 3;
+  if (c.alignment() == ALIGN::axis_alignment) return full ? 2 : 4;
   return 0;
 }
 
@@ -162,8 +164,9 @@ void WAR_MAP_DIALOG::draw_flag(plat::Dc& target, std::int32_t country_id) {
   if (!show_activations_) return;
   const COUNTRY& c = country(country_id);
   plat::Color colour = black;
-  if (c.alignment() == 1) colour = plat::Color::rgb(0, 0, 255);
-  else if (c.alignment() == 2) colour = plat::Color::rgb(255, 50, 50);
+  if (c.alignment() == ALIGN::axis_alignment) colour = plat::Color::rgb(0, 0, 255);
+  else if (c.alignment() == ALIGN::allied_alignment)
+    colour = plat::Color::rgb(255, 50, 50);
   const plat::Rect number{r.left, r.top + 4, r.right, r.bottom + 4};
   draw_outlined_text(target, target, std::to_string(c.activation()), number, plat::DT_CENTER, arial_font(), colour,
                      plat::Color::rgb(192, 192, 192), true, false, false);
@@ -224,7 +227,8 @@ void WAR_MAP_DIALOG::draw_text_to_buffer() {
     plat::Dc& buffer = must(client_buffer_dc_);
     const std::int32_t id = last_flag_highlighted_;
     const COUNTRY& c = country(id);
-    const plat::Color colour = c.alignment() == (campaign.axis_turn() ? 1 : 2) ? white : *gold();
+    const plat::Color colour =
+        c.alignment() == (campaign.axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment) ? white : *gold();
     const std::string name = main_window.country_names()->item(id) + " (" +
                              main_window.political_alignment_names()->item(c.alignment()) + ":" +
                              std::to_string(c.activation()) + "%)";

@@ -7,6 +7,8 @@
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
@@ -18,10 +20,11 @@
 namespace qv7::game {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 const plat::Color white = plat::Color::rgb(255, 255, 255);
 constexpr std::int32_t answer_yes = 6;
-constexpr std::int32_t declaration_of_war_record = 11;
 
 }  // namespace
 
@@ -32,9 +35,10 @@ void WAR_MAP_DIALOG::declare_war() {
   const CAMPAIGN& campaign = must(game.campaign());
   const std::int32_t id = last_flag_highlighted_;
   const COUNTRY& c = country(id);
-  const std::int32_t moving_side = campaign.axis_turn() ? 1 : 2;
+  const std::int32_t moving_side = campaign.axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment;
   const bool full_member =
-      (COUNTRY_ID_CONSTANTS::is_major_country_id(id) || c.activation() == 100) && c.alignment() == moving_side;
+      (COUNTRY_ID_CONSTANTS::is_major_country_id(id) || c.activation() == ALIGN::full_activation) &&
+      c.alignment() == moving_side;
   const plat::Rect area = client_rect();
   must(client_buffer_dc_).bit_blt(0, 0, area.width(), area.height(), client_dc_.get(), 0, 0, plat::Rop::SRCCOPY);
   const auto warn = [&](const char* key) {
@@ -45,7 +49,7 @@ void WAR_MAP_DIALOG::declare_war() {
     warn("#WAR_MAP_DIALOG_TEXT_1=");
     return;
   }
-  if (c.activation() == 100) {
+  if (c.activation() == ALIGN::full_activation) {
     warn("#WAR_MAP_DIALOG_TEXT_2=");
     return;
   }
@@ -55,11 +59,11 @@ void WAR_MAP_DIALOG::declare_war() {
   const ref<QUESTION_MESSAGE_DIALOG> question = question_message_dialog();
   question->activate_dialog(main_window_, white, main_window.localized_text("#WAR_MAP_DIALOG_TEXT_3="), "", "",
                             message);
-  if (question->result_id() == answer_yes && country(id).activation() != 100) {
+  if (question->result_id() == answer_yes && country(id).activation() != ALIGN::full_activation) {
     const OPTIONS& options = must(game.options());
     if (options.email() || options.network()) {
       auto record = std::make_shared<REPLAY_STRUCT>();
-      record->make(nullptr, nullptr, 0, 0, declaration_of_war_record, id, nullptr, nullptr);
+      record->make(nullptr, nullptr, 0, 0, REPLAY::declaration_of_war_record, id, nullptr, nullptr);
       main_window.replay_list()->extend(record);
     }
     main_window.handle_declaration_of_war(id);

@@ -5,16 +5,29 @@
 #include "common/core/failure.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/air_fleet.hpp"
+#include "common/model/air_fleet_mode_constants.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/sound/sound.hpp"
 
 namespace qv7::game {
+
+namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
+using AIR_MODE = AIR_FLEET_MODE_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
+}  // namespace
 
 void MAIN_WINDOW::splash_and_redraw(const std::string& key, std::int32_t country_id) {
   splash_message_dialog()->activate_dialog(2000, localized_text(key), country_id);
@@ -22,7 +35,7 @@ void MAIN_WINDOW::splash_and_redraw(const std::string& key, std::int32_t country
 }
 
 void MAIN_WINDOW::reveal_with_target_cursor(const MAP_POSITION& revealed, const MAP_POSITION& target) {
-  must(must(game_).campaign()).fog_of_war_map()->put_at(2, revealed.x(), revealed.y());
+  must(must(game_).campaign()).fog_of_war_map()->put_at(FOG::fog_spotted, revealed.x(), revealed.y());
   draw_map_layers_on_map_surface();
   draw_map_surface_to_buffer();
   draw_target_cursor_to_buffer(target);
@@ -39,7 +52,7 @@ ref<MAP_POSITION> MAIN_WINDOW::announce_interception(const ref<MAP_POSITION>& ta
           : rules.enemy_air_fleet_position_within_range_of_position(target, true, true, true, false, false);
   const ref<UNIT> interceptor = campaign.unit_map()->item_at(interceptor_at->x(), interceptor_at->y());
   interceptor->set_action_points(0);
-  if (campaign.fog_of_war_map()->item_at(interceptor_at->x(), interceptor_at->y()) == 1)
+  if (campaign.fog_of_war_map()->item_at(interceptor_at->x(), interceptor_at->y()) == FOG::fog_hidden)
     reveal_with_target_cursor(*interceptor_at, *target);
   if (SOUND* s = effects()) {
     if (bomber_sound) s->play_bomber_attack_sound(*attacker);
@@ -53,7 +66,7 @@ bool MAIN_WINDOW::submarine_dive(const ref<MAP_POSITION>& from, const ref<MAP_PO
                                  const ref<UNIT>& attacker, const ref<UNIT>& defender, bool sounds_first) {
   GAME& rules = must(game_);
   const OPTIONS& options = must(rules.options());
-  if (!defender || rules.has_resource(target) || defender->id() != 12 ||
+  if (!defender || rules.has_resource(target) || defender->id() != U::sub_id ||
       !rules.submarine_dives_from_attack(attacker, defender))
     return false;
   draw_map_layers_on_map_surface();
@@ -73,7 +86,7 @@ bool MAIN_WINDOW::submarine_dive(const ref<MAP_POSITION>& from, const ref<MAP_PO
   draw_map_to_screen();
   if (options.email() || options.network()) {
     auto record = std::make_shared<REPLAY_STRUCT>();
-    record->make(from, target, 0, 0, 1, 0, nullptr, nullptr);
+    record->make(from, target, 0, 0, REPLAY::submarine_dive_record, 0, nullptr, nullptr);
     replay_list_->extend(record);
   }
   return true;
@@ -89,31 +102,33 @@ void MAIN_WINDOW::fresh_attack(std::uint32_t keys, int x, int y, const ref<MAP_P
   const std::int32_t kind = attacker->id();
   change_cursor_to_default();
   // The attack's price in action points.
-  if (kind == 5 || kind == 7 || kind == 8) {
+  if (kind == U::rockets_id || kind == U::air_fleet_id || kind == U::bombers_id) {
     attacker->set_action_points(0);
   } else {
     const std::int32_t left = attacker->action_points() - campaign.movement_cost_list()->i_th(7);
     attacker->set_action_points(left < 0 ? 0 : left);
   }
-  if (defender && campaign.fog_of_war_map()->item_at(target->x(), target->y()) == 1)
+  if (defender && campaign.fog_of_war_map()->item_at(target->x(), target->y()) == FOG::fog_hidden)
     reveal_with_target_cursor(*target, *target);
   // Interception by enemy air fleets, or by the attacked air fleet itself.
   const auto* defending_air_fleet = dynamic_cast<const AIR_FLEET*>(defender.get());
-  const bool fleet_in_range = (kind == 7 || kind == 8 || kind == 11) &&
+  const bool fleet_in_range = (kind == U::air_fleet_id || kind == U::bombers_id || kind == U::carrier_id) &&
                               rules.enemy_air_fleet_within_range_of_position(target, true, true, true, false, false);
-  const bool defender_intercepts = kind == 8 && defending_air_fleet && defender->id() == 7 &&
-                                   (defending_air_fleet->mode() == 0 || defending_air_fleet->mode() == 1) &&
+  const bool defender_intercepts = kind == U::bombers_id && defending_air_fleet && defender->id() == U::air_fleet_id &&
+                                   (defending_air_fleet->mode() == AIR_MODE::air_auto_mode ||
+                                    defending_air_fleet->mode() == AIR_MODE::air_intercept_mode) &&
                                    defender->supply() >= 1 && defender->strength() >= 5 &&
                                    defender->action_points() != 0;
   const bool intercepted = fleet_in_range || defender_intercepts;
   if (intercepted) {
     const ref<MAP_POSITION> interceptor_at =
-        announce_interception(target, attacker, fleet_in_range ? nullptr : defender, kind == 8);
-    if (kind == 8) {
+        announce_interception(target, attacker, fleet_in_range ? nullptr : defender, kind == U::bombers_id);
+    if (kind == U::bombers_id) {
       draw_map_layers_on_map_surface();
       draw_map_to_screen();
     }
-    if (kind == 8 && rules.friendly_air_fleet_within_range_of_position(target, false, true, false, true, false)) {
+    if (kind == U::bombers_id &&
+        rules.friendly_air_fleet_within_range_of_position(target, false, true, false, true, false)) {
       delay(250);
       const ref<MAP_POSITION> escort_at =
           rules.friendly_air_fleet_position_within_range_of_position(target, false, true, false, true, false);
@@ -134,9 +149,11 @@ void MAIN_WINDOW::fresh_attack(std::uint32_t keys, int x, int y, const ref<MAP_P
     const bool defender_stands = !defender || campaign.unit_map()->item_at(target->x(), target->y()) == defender;
     if (attacker_stands && defender_stands) {
       if (SOUND* s = effects(); s && !intercepted) {
-        if (kind == 11) s->play_carrier_attack_sound(*attacker);
-        else if (kind == 7) s->play_air_fleet_attack_sound(*attacker);
-        else if (kind == 8) s->play_bomber_attack_sound(*attacker);
+        if (kind == U::carrier_id) s->play_carrier_attack_sound(*attacker);
+        else if (kind == U::air_fleet_id)
+          s->play_air_fleet_attack_sound(*attacker);
+        else if (kind == U::bombers_id)
+          s->play_bomber_attack_sound(*attacker);
       }
       animate_unit_combat_and_tile_control_update(*from, *target, false, false, false, false, false);
     } else if (!defender || defender_stands) {
@@ -177,19 +194,21 @@ void MAIN_WINDOW::attack_after_move(const ref<MAP_POSITION>& target, const ref<U
   const ref<MAP_POSITION> at = unit_moved_to_position;
   const ref<UNIT> attacker = campaign.unit_map()->item_at(at->x(), at->y());
   change_cursor_to_default();
-  if (defender && campaign.fog_of_war_map()->item_at(target->x(), target->y()) == 1)
+  if (defender && campaign.fog_of_war_map()->item_at(target->x(), target->y()) == FOG::fog_hidden)
     reveal_with_target_cursor(*target, *target);
   bool intercepted = false;
-  if (attacker->id() == 11 && rules.enemy_air_fleet_within_range_of_position(target, true, true, true, false, false)) {
+  if (attacker->id() == U::carrier_id &&
+      rules.enemy_air_fleet_within_range_of_position(target, true, true, true, false, false)) {
     intercepted = true;
     const ref<MAP_POSITION> interceptor_at = announce_interception(target, attacker, nullptr, false);
     animate_unit_combat_and_tile_control_update(*interceptor_at, *at, false, false, true, true, false);
   }
   if (!submarine_dive(at, target, attacker, defender, true)) {
     if (campaign.unit_map()->item_at(at->x(), at->y()) == attacker) {
-      if (SOUND* s = effects(); s && attacker->id() == 11 && !intercepted) s->play_carrier_attack_sound(*attacker);
-      if (defender && attacker->type_id() == 1) {
-        if (attacker->id() != 0 && COUNTRY_ID_CONSTANTS::is_major_country_id(attacker->country_id()))
+      if (SOUND* s = effects(); s && attacker->id() == U::carrier_id && !intercepted)
+        s->play_carrier_attack_sound(*attacker);
+      if (defender && attacker->type_id() == TYPE::land_type_id) {
+        if (attacker->id() != U::hq_id && COUNTRY_ID_CONSTANTS::is_major_country_id(attacker->country_id()))
           rules.update_hq_attached_unit_list_with_new_unit_position(last_unit_position_selected, at,
                                                                    attacker->country_id());
         animate_tile_control_update_after_land_unit_move(pending_move_path(attacker, *at));

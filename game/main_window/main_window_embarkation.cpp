@@ -11,11 +11,15 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/question_message_main_dialog.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
@@ -25,6 +29,10 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 std::int32_t rounded(double value) { return static_cast<std::int32_t>(std::floor(value + 0.5)); }
 
@@ -76,8 +84,9 @@ void MAIN_WINDOW::embark_unit(const ref<UNIT>& unit, bool amphibious, std::int32
   } else {
     for (const ref<MAP_POSITION>& q : *rules.adjacent_empty_tile_list(port, 2, 2, true)) {
       const TILE& tile = must(campaign.tile_map()->item_at(q->x(), q->y()));
-      if (tile.type_id() != 3 ||
-          (country(tile.country_id()).activation() == 100 && country(unit->country_id()).activation() == 100) ||
+      if (tile.type_id() != TYPE::land_and_water_type_id ||
+          (country(tile.country_id()).activation() == ALIGN::full_activation &&
+           country(unit->country_id()).activation() == ALIGN::full_activation) ||
           tile.country_id() == unit->country_id()) {
         at = deep_twin(q);
         break;
@@ -138,8 +147,9 @@ void MAIN_WINDOW::embark_unit(const ref<UNIT>& unit, bool amphibious, std::int32
     draw_map_to_screen();
     splash_message_dialog()->activate_dialog(2000, localized_text("#SURPRISE_ENEMY_CONTACT="), enemy->country_id());
     draw_map_to_screen();
-    if (enemy->id() != 14 && enemy->id() != 15 && country(unit->country_id()).activation() == 100 &&
-        country(enemy->country_id()).activation() == 100 &&
+    if (enemy->id() != U::transport_id && enemy->id() != U::amphibious_transport_id &&
+        country(unit->country_id()).activation() == ALIGN::full_activation &&
+        country(enemy->country_id()).activation() == ALIGN::full_activation &&
         rules.calculate_estimated_attacker_losses(enemy_at, transport_at, true, false) <=
             rules.calculate_estimated_defender_losses(enemy_at, transport_at, true, false, true)) {
       animate_unit_combat_and_tile_control_update(*enemy_at, *transport_at, true, false, true, false, false);
@@ -151,7 +161,9 @@ void MAIN_WINDOW::embark_unit(const ref<UNIT>& unit, bool amphibious, std::int32
   change_cursor_to_default();
   if (options.email() || options.network()) {
     auto record = std::make_shared<REPLAY_STRUCT>();
-    record->make(from, transport_at, 0, 0, amphibious ? 10 : 9, 0, nullptr, nullptr);
+    record->make(from, transport_at, 0, 0,
+                 amphibious ? REPLAY::amphibious_embarkation_record : REPLAY::transport_embarkation_record, 0, nullptr,
+                 nullptr);
     replay_list_->extend(record);
   }
 }
@@ -163,7 +175,7 @@ void MAIN_WINDOW::disband_command() {
   const ref<MAP_POSITION> at = last_unit_position_selected;
   const ref<UNIT> unit = campaign.unit_map()->item_at(at->x(), at->y());
   const std::int32_t value = unit->strength() >= unit->supply() ? unit->supply() : unit->strength();
-  const double share = unit->type_id() == 2 ? 0.05 : 0.2;
+  const double share = unit->type_id() == TYPE::water_type_id ? 0.05 : 0.2;
   const std::int32_t refund = rounded(unit->cost() * 0.1 * value * share);
   question_message_main_dialog()->activate_dialog(
       this, plat::Color::rgb(255, 255, 255), localized_text("#DISBAND_UNIT="), "", "",
@@ -178,10 +190,10 @@ void MAIN_WINDOW::disband_command() {
     draw_mpp_text_to_screen();
     if (options.email() || options.network()) {
       auto record = std::make_shared<REPLAY_STRUCT>();
-      record->make(at, nullptr, 0, 0, 7, 0, nullptr, nullptr);
+      record->make(at, nullptr, 0, 0, REPLAY::disband_record, 0, nullptr, nullptr);
       replay_list_->extend(record);
     }
-    if (unit->id() != 13 && rules.build_list_has_unit_name(unit->country_id(), unit->id(), unit->name()))
+    if (unit->id() != U::partisans_id && rules.build_list_has_unit_name(unit->country_id(), unit->id(), unit->name()))
       rules.remove_build_list_name(unit->country_id(), unit->id(), unit->name());
   }
   embarkation_ending(true);

@@ -9,10 +9,12 @@
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/new_units_dialog.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
@@ -22,6 +24,8 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 ref<REPLAY_STRUCT> replay_record(const ref<MAP_POSITION>& start, const ref<MAP_POSITION>& end, std::int32_t value_1,
                                  std::int32_t type) {
@@ -65,8 +69,9 @@ void MAIN_WINDOW::operate_unit(int x, int y) {
   const ref<MAP_POSITION> from = last_unit_position_selected;
   const ref<UNIT> unit = campaign.unit_map()->item_at(from->x(), from->y());
   if (SOUND* s = effects()) {
-    if (unit->id() == 7) s->play_air_fleet_movement_sound(*unit);
-    else if (unit->id() == 8) s->play_bomber_movement_sound(*unit);
+    if (unit->id() == U::air_fleet_id) s->play_air_fleet_movement_sound(*unit);
+    else if (unit->id() == U::bombers_id)
+      s->play_bomber_movement_sound(*unit);
     else s->play_operational_movement_sound();
   }
   change_cursot_to_wait();
@@ -98,7 +103,7 @@ void MAIN_WINDOW::operate_unit(int x, int y) {
   draw_mpp_text_to_screen();
   change_cursor_to_default();
   if (options.email() || options.network()) {
-    replay_list_->extend(replay_record(from, p, 0, 6));
+    replay_list_->extend(replay_record(from, p, 0, REPLAY::operational_move_record));
     if (options.network()) send_replay_list_and_autosave();
   }
 }
@@ -115,19 +120,19 @@ void MAIN_WINDOW::unload_unit(int x, int y) {
   const TRANSPORT& transport = must(std::dynamic_pointer_cast<TRANSPORT>(transport_unit));
   const ref<UNIT> landed = transport.unit();
   if (!landed) throw FAILURE("An empty transport cannot unload");
-  if (recorded) replay_list_->extend(replay_record(from, p, 0, 5));
+  if (recorded) replay_list_->extend(replay_record(from, p, 0, REPLAY::unload_record));
   change_cursot_to_wait();
-  landed->set_supply(transport.id() == 14 ? 5 : transport.supply() + 1);
+  landed->set_supply(transport.id() == U::transport_id ? 5 : transport.supply() + 1);
   landed->set_strength(transport.strength());
   // Landing casualties of an amphibious landing outside a port on enemy ground.
   std::int32_t casualties = 0;
-  if (transport.id() == 15 && !rules.has_resource(from) &&
+  if (transport.id() == U::amphibious_transport_id && !rules.has_resource(from) &&
       rules.enemy_tile(campaign.tile_map()->item_at(p->x(), p->y()))) {
     const auto casualty_roll = [&] {
       casualties = rules.random_integer(landed->strength() / 2, landed->strength() - 1);
       if (casualties >= 1) {
         landed->set_strength(casualties);
-        if (recorded) replay_list_->extend(replay_record(nullptr, nullptr, casualties, 5));
+        if (recorded) replay_list_->extend(replay_record(nullptr, nullptr, casualties, REPLAY::unload_record));
       }
     };
     if (rules.random_boolean(110 - 10 * landed->supply())) casualty_roll();

@@ -9,12 +9,17 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/engineers.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/dialogs/information_message_main_dialog.hpp"
 #include "game/dialogs/question_message_main_dialog.hpp"
 #include "game/main_window/main_window.hpp"
@@ -25,6 +30,11 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
 
 bool same(const ref<MAP_POSITION>& a, const ref<MAP_POSITION>& b) { return a && b && *a == *b; }
 
@@ -85,27 +95,29 @@ bool MAIN_WINDOW::target_position(const ref<MAP_POSITION>& p) {
   const ref<RESOURCE> resource = campaign.resource_map()->item_at(p->x(), p->y());
   const ref<TILE> tile = campaign.tile_map()->item_at(p->x(), p->y());
   const auto country = [&](std::int32_t id) -> const COUNTRY& { return must(campaign.country_array()->item(id)); };
-  const bool hidden = target && fog && campaign.fog_of_war_map()->item_at(p->x(), p->y()) == 1;
+  const bool hidden = target && fog && campaign.fog_of_war_map()->item_at(p->x(), p->y()) == FOG::fog_hidden;
   const std::int32_t a = attacker->id();
   bool candidate = false;
   if (target && !hidden) {
-    candidate = rules.enemy_unit(target) && country(attacker->country_id()).activation() == 100 &&
-                country(target->country_id()).activation() == 100;
-    if (candidate && target->type_id() == 2 && attacker->type_id() == 1 && a != 5 && a != 7 && a != 8)
-      candidate = resource && resource->id() == 0;
+    candidate = rules.enemy_unit(target) && country(attacker->country_id()).activation() == ALIGN::full_activation &&
+                country(target->country_id()).activation() == ALIGN::full_activation;
+    if (candidate && target->type_id() == TYPE::water_type_id && attacker->type_id() == TYPE::land_type_id &&
+        a != U::rockets_id && a != U::air_fleet_id && a != U::bombers_id)
+      candidate = resource && resource->id() == RES::port_id;
   } else if (resource) {
     const std::int32_t alignment = country(tile->control_id()).alignment();
-    candidate = country(attacker->country_id()).activation() == 100 &&
-                country(tile->country_id()).activation() == 100 &&
-                alignment != country(attacker->control_id()).alignment() && alignment != 0 &&
-                (a == 5 || (a >= 7 && a <= 11));
+    candidate = country(attacker->country_id()).activation() == ALIGN::full_activation &&
+                country(tile->country_id()).activation() == ALIGN::full_activation &&
+                alignment != country(attacker->control_id()).alignment() && alignment != ALIGN::neutral_alignment &&
+                (a == U::rockets_id || (a >= U::air_fleet_id && a <= U::carrier_id));
   }
   if (!candidate) return false;
   const auto* paratroops = dynamic_cast<const PARATROOPS*>(attacker.get());
   const auto* engineers = dynamic_cast<const ENGINEERS*>(attacker.get());
   if (paratroops && paratroops->prepared()) return false;
   if (engineers && engineers->fortification_start_date()) return false;
-  if (target && !hidden && a == 12 && (target->id() == 12 || target->type_id() == 1)) return false;
+  if (target && !hidden && a == U::sub_id && (target->id() == U::sub_id || target->type_id() == TYPE::land_type_id))
+    return false;
   return unit_strike_range_list_ && positions_have(unit_strike_range_list_, *p);
 }
 
@@ -124,7 +136,9 @@ void MAIN_WINDOW::target_test(const ref<MAP_POSITION>& p) {
     draw_target_cursor_to_buffer(*p);
     draw_map_to_screen_from_buffer();
     draw_estimated_combat_losses_text_to_screen(*from, *p);
-    if (!rules.has_unit(p) || (resource && resource->id() != 5 && (a == 8 || a == 9 || a == 10 || a == 5)))
+    if (!rules.has_unit(p) ||
+        (resource && resource->id() != RES::fortification_id &&
+         (a == U::bombers_id || a == U::battleship_id || a == U::cruiser_id || a == U::rockets_id)))
       draw_resource_text_to_screen(p->x(), p->y());
     else
       draw_defender_text_to_screen(p->x(), p->y());
@@ -142,7 +156,8 @@ void MAIN_WINDOW::map_mouse_move(const ref<MAP_POSITION>& p) {
   const bool fog = must(rules.options()).fog_of_war();
   if (unit_position_selected && !selected_unit_on_second_move && (selected_unit_is_moveable || unit_moved))
     target_test(p);
-  const bool unit_seen = rules.has_unit(p) && !(fog && campaign.fog_of_war_map()->item_at(p->x(), p->y()) == 1);
+  const bool unit_seen =
+      rules.has_unit(p) && !(fog && campaign.fog_of_war_map()->item_at(p->x(), p->y()) == FOG::fog_hidden);
   const bool in_range = rules.edge_list_has_map_position(unit_movement_list, p);
   const bool no_entry = (!target_cursor_set && unit_position_selected && selected_unit_is_moveable && !unit_seen &&
                          !in_range) ||
@@ -156,7 +171,7 @@ void MAIN_WINDOW::map_mouse_move(const ref<MAP_POSITION>& p) {
   else if (operating_unit || unloading_unit || placing_new_unit)
     draw_message_text_to_screen(localized_text("#OPERATIONAL_MOVEMENT_TEXT_3="));
   const ref<RESOURCE> resource = campaign.resource_map()->item_at(p->x(), p->y());
-  const bool resource_passable = !resource || rules.friendly_resource(resource, p) || resource->id() != 0;
+  const bool resource_passable = !resource || rules.friendly_resource(resource, p) || resource->id() != RES::port_id;
   if (unit_position_selected && selected_unit_is_moveable && !unit_moved && !same(p, last_unit_position_selected) &&
       !unit_seen && in_range && resource_passable && !positions_have(unit_controlled_movement_list, *p)) {
     draw_map_surface_to_buffer();

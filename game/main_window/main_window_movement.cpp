@@ -8,13 +8,18 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_edge.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
 #include "game/main_window/main_window.hpp"
@@ -23,6 +28,11 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 bool prepared_paratroops(const UNIT& unit) {
   const auto* paratroops = dynamic_cast<const PARATROOPS*>(&unit);
@@ -84,7 +94,7 @@ void MAIN_WINDOW::move_selected_unit(std::uint32_t keys, int x, int y, const ref
   unit_movement_list->go_i_th(rules.return_edge_list_index(unit_movement_list, target));
   const std::int32_t distance = rounded(rules.return_edge_list_weight(unit_movement_list, target));
   const bool drop = prepared_paratroops(*copy);
-  const bool air = copy->id() == 7 || copy->id() == 8 || drop;
+  const bool air = copy->id() == U::air_fleet_id || copy->id() == U::bombers_id || drop;
   const bool control_key = (keys & plat::MK_CONTROL) != 0;
   const bool last_waypoint =
       !unit_controlled_movement_list->is_empty() && *unit_controlled_movement_list->last() == *target;
@@ -118,7 +128,7 @@ void MAIN_WINDOW::move_selected_unit(std::uint32_t keys, int x, int y, const ref
   const ref<MAP_POSITION> end = unit_moved_to_position;
   if (recorded) {
     auto record = std::make_shared<REPLAY_STRUCT>();
-    record->make(start, end, 0, 0, 4, 0, game_list_copy(*unit_controlled_movement_list), nullptr);
+    record->make(start, end, 0, 0, REPLAY::move_record, 0, game_list_copy(*unit_controlled_movement_list), nullptr);
     replay_list_->extend(record);
   }
   // Whether the move can still be undone, and the enemy met.
@@ -140,7 +150,7 @@ void MAIN_WINDOW::move_selected_unit(std::uint32_t keys, int x, int y, const ref
   else animate_unit_movement(pending_move_path(unit, *end));
   const bool dropped_on_enemy = drop && unit_permanently_moved;
   if (!dropped_on_enemy) {
-    if (dynamic_cast<LAND_UNIT*>(unit.get()) && unit->id() != 0)
+    if (dynamic_cast<LAND_UNIT*>(unit.get()) && unit->id() != U::hq_id)
       rules.update_hq_attached_unit_list_with_new_unit_position(start, end, unit->country_id());
     if (fog && rules.adjacent_hidden_unit(end, kind, kind, 1)) {
       contact_position = rules.adjacent_hidden_unit_position(end, kind, kind, 1);
@@ -151,7 +161,7 @@ void MAIN_WINDOW::move_selected_unit(std::uint32_t keys, int x, int y, const ref
   bool favourable = false;
   if (unit_permanently_moved) {
     const auto at_war = [&](std::int32_t country_id) {
-      return must(campaign.country_array()->item(country_id)).activation() == 100;
+      return must(campaign.country_array()->item(country_id)).activation() == ALIGN::full_activation;
     };
     if (contact && !dropped_on_enemy) {
       favourable = at_war(unit->country_id()) && at_war(contact->country_id()) &&
@@ -180,9 +190,10 @@ void MAIN_WINDOW::move_selected_unit(std::uint32_t keys, int x, int y, const ref
   }
   if (end_move) {
     // An ambush by the enemy met, when the odds favour it.
-    if (contact && !drop && contact->id() != 0 && contact->id() != 14 && contact->id() != 15 &&
-        !(contact->id() == 12 && unit->id() == 12) && favourable) {
-      if (kind == 1) animate_tile_control_update_after_land_unit_move(pending_move_path(unit, *end));
+    if (contact && !drop && contact->id() != U::hq_id && contact->id() != U::transport_id &&
+        contact->id() != U::amphibious_transport_id && !(contact->id() == U::sub_id && unit->id() == U::sub_id) &&
+        favourable) {
+      if (kind == TYPE::land_type_id) animate_tile_control_update_after_land_unit_move(pending_move_path(unit, *end));
       animate_unit_combat_and_tile_control_update(*contact_position, *end, true, false, true, false, false);
     }
     reset_lists_and_flags();
@@ -194,12 +205,13 @@ void MAIN_WINDOW::move_selected_unit(std::uint32_t keys, int x, int y, const ref
   }
   // The unit stays selected for a further action.
   if (!drop) {
-    if (unit->id() == 5 || unit->id() == 7 || unit->id() == 8) {
+    if (unit->id() == U::rockets_id || unit->id() == U::air_fleet_id || unit->id() == U::bombers_id) {
       unit_strike_range_list_ = std::make_shared<POSITIONS>();
     } else {
       unit_strike_range_list_ = rules.calculate_unit_strike_range_list(end);
     }
-    if (unit->id() == 7 || unit->id() == 11) air_fleet_range_list = rules.calculate_air_fleet_range_list(end, false);
+    if (unit->id() == U::air_fleet_id || unit->id() == U::carrier_id)
+      air_fleet_range_list = rules.calculate_air_fleet_range_list(end, false);
   }
   draw_map_layers_on_map_surface();
   draw_map_to_screen();
@@ -227,7 +239,7 @@ void MAIN_WINDOW::paratroop_drop(const ref<UNIT>& unit, const ref<UNIT>& contact
                                 rules.random_integer(-1, 1);
   if (options.email() || options.network()) {
     auto record = std::make_shared<REPLAY_STRUCT>();
-    record->make(nullptr, nullptr, strength, 0, 4, 0, nullptr, nullptr);
+    record->make(nullptr, nullptr, strength, 0, REPLAY::move_record, 0, nullptr, nullptr);
     replay_list_->extend(record);
   }
   rules.add_unit(unit, end);
@@ -260,7 +272,7 @@ void MAIN_WINDOW::paratroop_drop(const ref<UNIT>& unit, const ref<UNIT>& contact
     unit_moved_to_position = rules.adjacent_empty_tile_position(end, 1, 1, false);
     add_unit_and_update_fog_of_war_map(unit, *unit_moved_to_position);
   } else {
-    campaign.fog_of_war_map()->put_at(2, end->x(), end->y());
+    campaign.fog_of_war_map()->put_at(FOG::fog_spotted, end->x(), end->y());
   }
 }
 

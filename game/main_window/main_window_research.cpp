@@ -4,11 +4,16 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "game/dialogs/game_production_dialog.hpp"
 #include "game/dialogs/research_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 
 namespace qv7::game {
+
+namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+}  // namespace
 
 void MAIN_WINDOW::research_command() {
   change_cursot_to_wait();
@@ -31,7 +36,8 @@ bool MAIN_WINDOW::open_production_of_clicked_flag(int x, int y) {
   for (std::size_t p = 0; p < shown.size(); ++p) {
     if (!mouse_on_rect(places->item(static_cast<std::int32_t>(p) + 1), x, y)) continue;
     const COUNTRY& country = must(campaign.country_array()->item(shown[p]));
-    if (fog_of_war && country.alignment() != (campaign.axis_turn() ? 1 : 2)) continue;
+    if (fog_of_war && country.alignment() != (campaign.axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment))
+      continue;
     if (sound_effects_) sound_play_menu_selection_sound();
     game_production_dialog()->activate_dialog(this, shown[p]);
     change_cursot_to_wait();

@@ -8,6 +8,7 @@
 #include "common/model/country.hpp"
 #include "common/model/engineers.hpp"
 #include "common/model/hq.hpp"
+#include "common/model/hq_mode_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
@@ -17,6 +18,10 @@
 #include "platform/win/desktop.hpp"
 
 namespace qv7::game {
+
+namespace {
+using HQ_MODE = HQ_MODE_CONSTANTS;
+}  // namespace
 
 void MAIN_WINDOW::game_screen_right_button_down(std::uint32_t, int x, int y) {
   const OPTIONS& options = must(must(game_).options());
@@ -63,7 +68,8 @@ void MAIN_WINDOW::right_click_with_selection(int x, int y) {
     hq = std::dynamic_pointer_cast<HQ>(
         campaign.unit_map()->item_at(last_unit_position_selected->x(), last_unit_position_selected->y()));
   }
-  const bool hq_takes_units = hq_attachment_highlights && unit && hq && rules.friendly_unit(hq) && hq->mode() != 0;
+  const bool hq_takes_units =
+      hq_attachment_highlights && unit && hq && rules.friendly_unit(hq) && hq->mode() != HQ_MODE::hq_auto_mode;
   bool takes_orders = false;
   if (unit) {
     const auto* paratroops = dynamic_cast<const PARATROOPS*>(unit.get());

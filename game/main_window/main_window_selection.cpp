@@ -7,12 +7,17 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
 #include "game/main_window/main_window.hpp"
@@ -21,6 +26,11 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
 
 constexpr std::int32_t frozen_zone = 1;
 constexpr std::int32_t snow = 2;
@@ -63,8 +73,10 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
   const ref<RESOURCE> resource = campaign.resource_map()->item_at(p->x(), p->y());
   // 2. A click outside the movement range, or on a blocked tile, drops it.
   if (unit_position_selected && selected_unit_is_moveable && !target_cursor_set) {
-    const bool visible_unit = rules.has_unit(p) && (!fog || campaign.fog_of_war_map()->item_at(p->x(), p->y()) != 1);
-    const bool blocked = (resource && rules.enemy_resource(resource, p) && resource->id() == 0) || visible_unit;
+    const bool visible_unit =
+        rules.has_unit(p) && (!fog || campaign.fog_of_war_map()->item_at(p->x(), p->y()) != FOG::fog_hidden);
+    const bool blocked =
+        (resource && rules.enemy_resource(resource, p) && resource->id() == RES::port_id) || visible_unit;
     if (!rules.edge_list_has_map_position(unit_movement_list, p) || blocked) {
       reset_lists_and_flags();
       if (selected_unit_on_second_move && !same(p, last_unit_position_selected)) commit_last_unit_on_second_move();
@@ -85,11 +97,12 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
       } else if (target_cursor_set) {
         fresh_attack(keys, x, y, p, unit);
         attacked = true;
-      } else if (!(fog && campaign.fog_of_war_map()->item_at(p->x(), p->y()) == 1)) {
+      } else if (!(fog && campaign.fog_of_war_map()->item_at(p->x(), p->y()) == FOG::fog_hidden)) {
         if (SOUND* s = effects()) s->play_click_sound();
         if (selected_unit_on_second_move && !same(p, last_unit_position_selected)) commit_last_unit_on_second_move();
         unit_position_selected = true;
-        if (unit->id() == 7 || unit->id() == 11) air_fleet_range_list = rules.calculate_air_fleet_range_list(p, false);
+        if (unit->id() == U::air_fleet_id || unit->id() == U::carrier_id)
+          air_fleet_range_list = rules.calculate_air_fleet_range_list(p, false);
         last_unit_position_selected = p;
         draw_map_layers_on_map_surface();
         draw_map_to_screen();
@@ -162,17 +175,16 @@ void MAIN_WINDOW::select_unit(const ref<MAP_POSITION>& p, bool opening) {
   unit_position_selected = true;
   last_unit_position_selected = p;
   const auto* transport = dynamic_cast<const TRANSPORT*>(unit.get());
-  if (transport && (unit->id() == 14 || unit->id() == 15) && transport->moved()) {
+  if (transport && (unit->id() == U::transport_id || unit->id() == U::amphibious_transport_id) && transport->moved()) {
     // A transport that has moved unloads or stays; it moves no further.
     if (transport_offers_unload(*unit, p)) on_menu_command(41);
   } else {
     selected_unit_is_moveable = true;
     const WEATHER* zone = zone_at(rules, *p);
-    const bool air = unit->id() == 7 || unit->id() == 8;
+    const bool air = unit->id() == U::air_fleet_id || unit->id() == U::bombers_id;
     const bool grounded =
-        (air && !campaign.rebasing()) ||
-        (air && zone && (zone->primary() == snow || zone->zone() == frozen_zone)) ||
-        (unit->type_id() == 2 && zone && campaign.season() == winter && zone->zone() == frozen_zone);
+        (air && !campaign.rebasing()) || (air && zone && (zone->primary() == snow || zone->zone() == frozen_zone)) ||
+        (unit->type_id() == TYPE::water_type_id && zone && campaign.season() == winter && zone->zone() == frozen_zone);
     ref<UNIT> mover = unit;
     if (grounded) {
       mover = deep_twin(unit);
@@ -181,7 +193,8 @@ void MAIN_WINDOW::select_unit(const ref<MAP_POSITION>& p, bool opening) {
     unit_movement_list = rules.calculate_unit_movement_range_list(mover, p, std::make_shared<POSITIONS>());
   }
   unit_strike_range_list_ = rules.calculate_unit_strike_range_list(p);
-  if (unit->id() == 7 || unit->id() == 11) air_fleet_range_list = rules.calculate_air_fleet_range_list(p, false);
+  if (unit->id() == U::air_fleet_id || unit->id() == U::carrier_id)
+    air_fleet_range_list = rules.calculate_air_fleet_range_list(p, false);
   draw_map_layers_on_map_surface();
   draw_map_to_screen();
   draw_unit_text_to_screen(p->x(), p->y());
@@ -191,12 +204,12 @@ bool MAIN_WINDOW::transport_offers_unload(const UNIT& unit, const ref<MAP_POSITI
   GAME& rules = must(game_);
   const CAMPAIGN& campaign = must(rules.campaign());
   const ref<RESOURCE> resource = campaign.resource_map()->item_at(p->x(), p->y());
-  const bool in_port = resource && resource->id() == 0;
+  const bool in_port = resource && resource->id() == RES::port_id;
   const WEATHER* zone = zone_at(rules, *p);
   const bool frozen = zone && zone->zone() == frozen_zone;
   const ref<POSITIONS> unload_list = rules.calculate_unit_unload_list(p, unit.country_id(), true, false);
   if (unit.action_points() == 0) return false;
-  if (unit.id() == 15) {
+  if (unit.id() == U::amphibious_transport_id) {
     return (in_port && rules.adjacent_empty_tile(p, 2, 1, false) && !frozen) ||
            (!unload_list->is_empty() && !(zone && (zone->primary() == snow || frozen)));
   }
@@ -206,7 +219,9 @@ bool MAIN_WINDOW::transport_offers_unload(const UNIT& unit, const ref<MAP_POSITI
     const ref<TILE> tile = campaign.tile_map()->item_at(q->x(), q->y());
     if (!rules.friendly_tile(tile)) continue;
     const COUNTRY& owner = must(campaign.country_array()->item(tile->country_id()));
-    if (tile->country_id() == unit.country_id() || (owner.activation() == 100 && own.activation() == 100)) return true;
+    if (tile->country_id() == unit.country_id() ||
+        (owner.activation() == ALIGN::full_activation && own.activation() == ALIGN::full_activation))
+      return true;
   }
   return false;
 }

@@ -22,6 +22,7 @@
 #include "common/model/sub.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/fortify_dialog.hpp"
 #include "game/dialogs/properties_dialog.hpp"
@@ -35,6 +36,7 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
 
 template <class T>
 ref<T> item_as(const ref<MAP<ref<UNIT>>>& map, const MAP_POSITION& p) {
@@ -309,7 +311,7 @@ void MAIN_WINDOW::undo_last_move() {
   const auto* paratroops = dynamic_cast<const PARATROOPS*>(unit.get());
   if (three_d_units && paratroops && paratroops->prepared())
     unit->set_index(unit->id() + unit_country_block(*unit) * 34 - 33);
-  if (dynamic_cast<const LAND_UNIT*>(unit.get()) && unit->id() != 0)
+  if (dynamic_cast<const LAND_UNIT*>(unit.get()) && unit->id() != U::hq_id)
     rules.update_hq_attached_unit_list_with_new_unit_position(moved_to, start, unit->country_id());
   unit_moved = false;
   selected_unit_is_moveable = true;
@@ -320,7 +322,8 @@ void MAIN_WINDOW::undo_last_move() {
   draw_map_to_screen();
   draw_unit_text_to_screen(start->x(), start->y());
   unit_strike_range_list_ = rules.calculate_unit_strike_range_list(start);
-  if (unit->id() == 7 || unit->id() == 11) air_fleet_range_list = rules.calculate_air_fleet_range_list(start, false);
+  if (unit->id() == U::air_fleet_id || unit->id() == U::carrier_id)
+    air_fleet_range_list = rules.calculate_air_fleet_range_list(start, false);
   game_menu_buttons_offset_ = 3;
   set_game_menu_tool_tips();
   draw_all_game_menu_buttons_to_screen();

@@ -8,17 +8,24 @@
 #include "common/model/carrier.hpp"
 #include "common/model/country.hpp"
 #include "common/model/engineers.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/hq.hpp"
+#include "common/model/hq_mode_constants.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/sub.hpp"
+#include "common/model/sub_mode_constants.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/ui/menu.hpp"
@@ -26,6 +33,13 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
+using HQ_MODE = HQ_MODE_CONSTANTS;
+using SUB_MODE = SUB_MODE_CONSTANTS;
 
 struct TILE_CONTENT {
   ref<TERRAIN> river;
@@ -43,7 +57,7 @@ TILE_CONTENT content_at(GAME& rules, const MAP_POSITION& p) {
   c.resource = campaign.resource_map()->item_at(p.x(), p.y());
   c.unit = campaign.unit_map()->item_at(p.x(), p.y());
   c.visible_unit = c.unit && (!must(rules.options()).fog_of_war() ||
-                              campaign.fog_of_war_map()->item_at(p.x(), p.y()) != 1);
+                              campaign.fog_of_war_map()->item_at(p.x(), p.y()) != FOG::fog_hidden);
   return c;
 }
 
@@ -83,7 +97,8 @@ void MAIN_WINDOW::unit_command_pop_up(int x, int y, const ref<MAP_POSITION>& p) 
   if (c.unit) {
     last_unit_position_selected = p;
     unit_position_selected = true;
-    if (c.unit->id() == 7 || c.unit->id() == 11) air_fleet_range_list = rules.calculate_air_fleet_range_list(p, false);
+    if (c.unit->id() == U::air_fleet_id || c.unit->id() == U::carrier_id)
+      air_fleet_range_list = rules.calculate_air_fleet_range_list(p, false);
   }
   draw_map_layers_on_map_surface();
   draw_map_to_screen();
@@ -117,13 +132,13 @@ std::int32_t MAIN_WINDOW::fill_unit_command_menu(const ref<MAP_POSITION>& p) {
                                campaign.amphibious_transports() || campaign.disbanding();
   std::int32_t upgrade_entry = -1;
   // Reinforcement.
-  if (friendly_unit && type != 14 && type != 15) {
+  if (friendly_unit && type != U::transport_id && type != U::amphibious_transport_id) {
     if (campaign.reinforcement()) menu.append_item(34, localized_text("#CMD_REINFORCE="));
     if (campaign.elite_reinforcement()) menu.append_item(35, localized_text("#CMD_ELITE_REINFORCEMENTS="));
   }
   // Upgrade.
   if (campaign.upgrades()) {
-    const bool unit_upgrade = friendly_unit && type != 0;
+    const bool unit_upgrade = friendly_unit && type != U::hq_id;
     if (friendly_resource && unit_upgrade) {
       upgrades.append_item(37, unit_names()->item(type));
       upgrades.append_item(36, resource_names()->item(c.resource->id()));
@@ -138,8 +153,8 @@ std::int32_t MAIN_WINDOW::fill_unit_command_menu(const ref<MAP_POSITION>& p) {
   // Unit orders.
   if (friendly_unit) {
     const bool improvements = campaign.reinforcement() || campaign.elite_reinforcement() || campaign.upgrades();
-    if (kind == 1) {
-      const bool carried = (type >= 0 && type <= 6) || type == 13;
+    if (kind == TYPE::land_type_id) {
+      const bool carried = (type >= U::hq_id && type <= U::tank_group_id) || type == U::partisans_id;
       if (improvements) menu.append_separator();
       if (campaign.operational_movement()) menu.append_item(38, localized_text("#CMD_OPERATE="));
       if (carried && campaign.transports()) menu.append_item(39, localized_text("#CMD_TRANSPORT="));
@@ -150,7 +165,7 @@ std::int32_t MAIN_WINDOW::fill_unit_command_menu(const ref<MAP_POSITION>& p) {
           ((campaign.transports() || campaign.amphibious_transports()) && carried))
         menu.append_separator();
       menu.append_item(43, localized_text("#CMD_RENAME="));
-    } else if (type == 14 || type == 15) {
+    } else if (type == U::transport_id || type == U::amphibious_transport_id) {
       if (campaign.upgrades()) menu.append_separator();
       menu.append_item(41, localized_text("#CMD_UNLOAD="));
       menu.append_separator();
@@ -183,11 +198,15 @@ std::int32_t MAIN_WINDOW::fill_unit_command_menu(const ref<MAP_POSITION>& p) {
   // Modes.
   if (friendly_unit) {
     plat::Menu* modes = nullptr;
-    if (type == 12) modes = &sub_mode_menu();
-    else if (type == 7 || type == 11) modes = &air_fleet_mode_menu();
-    else if (type == 0) modes = &hq_mode_menu();
-    else if (type == 4) modes = &prepare_command_menu();
-    else if (type == 3) modes = &fortify_command_menu();
+    if (type == U::sub_id) modes = &sub_mode_menu();
+    else if (type == U::air_fleet_id || type == U::carrier_id)
+      modes = &air_fleet_mode_menu();
+    else if (type == U::hq_id)
+      modes = &hq_mode_menu();
+    else if (type == U::paratroops_id)
+      modes = &prepare_command_menu();
+    else if (type == U::engineers_id)
+      modes = &fortify_command_menu();
     if (modes) {
       menu.append_separator();
       menu.append_sub_menu(*modes, localized_text("#CMD_SET_MODE="));
@@ -210,7 +229,7 @@ void MAIN_WINDOW::enable_unit_commands(const ref<MAP_POSITION>& p) {
     menu.enable_item(static_cast<std::uint32_t>(id), on ? plat::MF_ENABLED : plat::MF_GRAYED);
   };
   const auto country = [&](std::int32_t id) -> const COUNTRY& { return must(campaign.country_array()->item(id)); };
-  const auto at_war = [&](std::int32_t id) { return country(id).activation() == 100; };
+  const auto at_war = [&](std::int32_t id) { return country(id).activation() == ALIGN::full_activation; };
   const ref<TILE> tile = campaign.tile_map()->item_at(p->x(), p->y());
   const std::int32_t zone_index = campaign.weather_map()->item_at(p->x(), p->y());
   const WEATHER* zone =
@@ -236,29 +255,32 @@ void MAIN_WINDOW::enable_unit_commands(const ref<MAP_POSITION>& p) {
     return move_price(u, factor) <= country(u.control_id()).mpp();
   };
   // 37: the unit's upgrade.
-  enable(37, friendly && type >= 1 && type <= 12 && has_points && rules.upgradeable_unit(c.unit) && !blocked(kind) &&
-                 ((kind == 2 && friendly_resource) || (land && !unloaded && u.supply() > 4)));
+  enable(37, friendly && type >= U::corps_id && type <= U::sub_id && has_points && rules.upgradeable_unit(c.unit) &&
+                 !blocked(kind) &&
+                 ((kind == TYPE::water_type_id && friendly_resource) || (land && !unloaded && u.supply() > 4)));
   // 34 and 35: reinforcement.
   const auto* transport = dynamic_cast<const TRANSPORT*>(&u);
-  const bool reinforce_refused = (kind == 2 && (!friendly_resource || (transport && transport->moved()))) ||
-                                 !friendly || !has_points || unloaded || type == 14 || type == 15;
+  const bool reinforce_refused =
+      (kind == TYPE::water_type_id && (!friendly_resource || (transport && transport->moved()))) || !friendly ||
+      !has_points || unloaded || type == U::transport_id || type == U::amphibious_transport_id;
   enable(34, !reinforce_refused && rules.calculate_max_reinforcement_points(p) != 0);
   enable(35, !reinforce_refused && rules.calculate_max_elite_reinforcement_points(p) != 0 && !blocked(kind) &&
                  rules.calculate_max_elite_reinforcement_value(c.unit) != 0);
   // 38: operational move.
   if (land) unit_operate_list = rules.calculate_unit_operate_list(p);
   bool supply_rule = false;
-  if (type == 7 || type == 8) {
+  if (type == U::air_fleet_id || type == U::bombers_id) {
     supply_rule = u.supply() > 2;
   } else if (u.supply() > 4) {
-    const bool city_kind = c.resource && (c.resource->id() == 3 || c.resource->id() == 4 || c.resource->id() == 6);
+    const bool city_kind = c.resource && (c.resource->id() == RES::city_id || c.resource->id() == RES::capital_id ||
+                                          c.resource->id() == RES::fortress_id);
     supply_rule = !campaign.railheads() || city_kind || rules.adjacent_resource_type(p, 1, 3, 5, false) ||
                   rules.adjacent_resource_type(p, 1, 4, 5, false) || rules.adjacent_resource_type(p, 1, 6, 5, false);
   }
   enable(38, friendly && land && !unit_operate_list->is_empty() && supply_rule && has_points && !unloaded &&
                  !prepared(u) && !fortifying(u) && affordable(0.1));
   // 39 and 40: embarkation.
-  const bool carried = (type >= 0 && type <= 6) || type == 13;
+  const bool carried = (type >= U::hq_id && type <= U::tank_group_id) || type == U::partisans_id;
   const bool embark_base = friendly && land && has_points && !unloaded && carried && !prepared(u) && !fortifying(u) &&
                            rules.adjacent_resource_type(p, 1, 0, 5, false);
   ref<MAP_POSITION> port;
@@ -270,7 +292,8 @@ void MAIN_WINDOW::enable_unit_commands(const ref<MAP_POSITION>& p) {
     if (!rules.has_unit(port)) list.push_back(port);
     for (const ref<MAP_POSITION>& q : list) {
       const TILE& t = must(campaign.tile_map()->item_at(q->x(), q->y()));
-      if (t.type_id() != 3 || (at_war(t.country_id()) && at_war(u.country_id())) || t.country_id() == u.country_id())
+      if (t.type_id() != TYPE::land_and_water_type_id || (at_war(t.country_id()) && at_war(u.country_id())) ||
+          t.country_id() == u.country_id())
         return true;
     }
     return false;
@@ -278,10 +301,10 @@ void MAIN_WINDOW::enable_unit_commands(const ref<MAP_POSITION>& p) {
   enable(39, embark_base && !frozen && room_at_port && affordable(0.1) && embark_scan());
   enable(40, embark_base && !snowbound && room_at_port && affordable(0.2) && embark_scan());
   // 41: unloading.
-  const bool in_port = c.resource && c.resource->id() == 0;
+  const bool in_port = c.resource && c.resource->id() == RES::port_id;
   const bool room_ashore = rules.adjacent_empty_tile(p, 2, 1, false);
   bool unload = false;
-  if (friendly && type == 14 && has_points && in_port && room_ashore && !frozen) {
+  if (friendly && type == U::transport_id && has_points && in_port && room_ashore && !frozen) {
     for (const ref<MAP_POSITION>& q : *rules.adjacent_empty_tile_list(p, 2, 1, false)) {
       const ref<TILE> t = campaign.tile_map()->item_at(q->x(), q->y());
       if (rules.friendly_tile(t) &&
@@ -290,21 +313,21 @@ void MAIN_WINDOW::enable_unit_commands(const ref<MAP_POSITION>& p) {
         break;
       }
     }
-  } else if (friendly && type == 15 && has_points) {
+  } else if (friendly && type == U::amphibious_transport_id && has_points) {
     unload = (in_port && room_ashore && !frozen) ||
              (!rules.calculate_unit_unload_list(p, u.country_id(), true, false)->is_empty() && !snowbound);
   }
   enable(41, unload);
   // 42: disbanding.
   bool disband = friendly && COUNTRY_ID_CONSTANTS::is_major_or_neutral_country_id(u.country_id()) && has_points;
-  if (disband && kind == 2)
+  if (disband && kind == TYPE::water_type_id)
     disband = c.resource && !blocked(1) && !(at_war(u.country_id()) && rules.adjacent_units(1, p, 2, 2, true, true));
   else if (disband)
     disband = u.supply() != 0 && !unloaded && !prepared(u) && !blocked(1);
   enable(42, disband);
   // 56 and 57: paratroops and engineers.
-  enable(56, type == 4 && !unloaded && (prepared(u) || (!blocked(1) && u.supply() > 6)));
-  enable(57, type == 3 && !c.resource && (fortifying(u) || (!blocked(1) && u.supply() > 4)));
+  enable(56, type == U::paratroops_id && !unloaded && (prepared(u) || (!blocked(1) && u.supply() > 6)));
+  enable(57, type == U::engineers_id && !c.resource && (fortifying(u) || (!blocked(1) && u.supply() > 4)));
 }
 
 void MAIN_WINDOW::check_unit_modes(const ref<MAP_POSITION>& p) {
@@ -315,21 +338,21 @@ void MAIN_WINDOW::check_unit_modes(const ref<MAP_POSITION>& p) {
     menu.check_item(static_cast<std::uint32_t>(id), on ? plat::MF_CHECKED : plat::MF_UNCHECKED);
   };
   const std::int32_t type = c.unit->id();
-  if (const auto* sub = dynamic_cast<const SUB*>(c.unit.get()); sub && type == 12) {
-    check(48, sub->mode() == 0);
-    check(49, sub->mode() != 0);
-  } else if (type == 7 || type == 11) {
+  if (const auto* sub = dynamic_cast<const SUB*>(c.unit.get()); sub && type == U::sub_id) {
+    check(48, sub->mode() == SUB_MODE::sub_hunt_mode);
+    check(49, sub->mode() != SUB_MODE::sub_hunt_mode);
+  } else if (type == U::air_fleet_id || type == U::carrier_id) {
     const auto* fleet = dynamic_cast<const AIR_FLEET*>(c.unit.get());
     const auto* carrier = dynamic_cast<const CARRIER*>(c.unit.get());
     const std::int32_t mode = fleet ? fleet->mode() : (carrier ? carrier->mode() : 0);
     for (std::int32_t m = 0; m <= 3; ++m) check(50 + m, mode == m);
-  } else if (const auto* hq = dynamic_cast<const HQ*>(c.unit.get()); hq && type == 0) {
-    check(50, hq->mode() == 0);
-    check(54, hq->mode() == 1);
-    check(55, hq->mode() != 0 && hq->mode() != 1);
-  } else if (type == 4) {
+  } else if (const auto* hq = dynamic_cast<const HQ*>(c.unit.get()); hq && type == U::hq_id) {
+    check(50, hq->mode() == HQ_MODE::hq_auto_mode);
+    check(54, hq->mode() == HQ_MODE::hq_auto_assisted_mode);
+    check(55, hq->mode() != HQ_MODE::hq_auto_mode && hq->mode() != HQ_MODE::hq_auto_assisted_mode);
+  } else if (type == U::paratroops_id) {
     check(56, prepared(*c.unit));
-  } else if (type == 3) {
+  } else if (type == U::engineers_id) {
     check(57, fortifying(*c.unit));
   }
 }

@@ -5,6 +5,7 @@
 #include "common/core/map.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/tile.hpp"
@@ -16,6 +17,7 @@
 namespace qv7::game {
 
 namespace {
+using IDS = COUNTRY_ID_CONSTANTS;
 
 enum SIDE { north_east, south_east, north_west, south_west };
 
@@ -80,14 +82,15 @@ void GAME_DRAW_WINDOW::draw_border_on_map_surface() {
     for (std::int32_t y = block.y0; y <= block.y1; ++y)
       for (std::int32_t x = block.x0; x <= block.x1; ++x) {
         const ref<TILE>& tile = tiles.item_at(x, y);
-        if (!tile || !block.holds_cell(x, y) || tile->country_id() == 0) continue;
+        if (!tile || !block.holds_cell(x, y) || tile->country_id() == IDS::sea_id) continue;
         // Each side is drawn once, from the tile on its left.
         for (const SIDE side : {north_east, south_east}) {
           std::int32_t nx = 0;
           std::int32_t ny = 0;
           if (!side_neighbour(side, x, y, map_width(), map_height(), nx, ny)) continue;
           const ref<TILE>& neighbour = tiles.item_at(nx, ny);
-          if (!neighbour || neighbour->country_id() == 0 || neighbour->country_id() == tile->country_id()) continue;
+          if (!neighbour || neighbour->country_id() == IDS::sea_id || neighbour->country_id() == tile->country_id())
+            continue;
           const std::int32_t piece = side == north_east
                                          ? matching_piece(national_north_east, tile->edge_id(), neighbour->edge_id())
                                          : matching_piece(national_south_east, tile->edge_id(), neighbour->edge_id());
@@ -130,14 +133,14 @@ void GAME_DRAW_WINDOW::draw_weather_border(bool primary) {
   for (std::int32_t y = block.y0; y <= block.y1; ++y)
     for (std::int32_t x = block.x0; x <= block.x1; ++x) {
       const ref<TILE>& tile = tiles.item_at(x, y);
-      if (!tile || !block.holds_cell(x, y) || tile->country_id() == 0) continue;
+      if (!tile || !block.holds_cell(x, y) || tile->country_id() == IDS::sea_id) continue;
       const WEATHER* own = record(zones.item_at(x, y));
       for (const SIDE side : {north_east, south_east, north_west, south_west}) {
         std::int32_t nx = 0;
         std::int32_t ny = 0;
         if (!side_neighbour(side, x, y, map_width(), map_height(), nx, ny)) continue;
         const ref<TILE>& neighbour = tiles.item_at(nx, ny);
-        if (!neighbour || neighbour->country_id() == 0) continue;
+        if (!neighbour || neighbour->country_id() == IDS::sea_id) continue;
         const WEATHER* other = record(zones.item_at(nx, ny));
         std::int32_t base = -1;
         if (!primary) {

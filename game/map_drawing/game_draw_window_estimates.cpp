@@ -9,18 +9,26 @@
 #include "common/core/map.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/air_fleet.hpp"
+#include "common/model/air_fleet_mode_constants.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {
 
 namespace {
+using FOG = FOG_OF_WAR_CONSTANTS;
+using AIR_MODE = AIR_FLEET_MODE_CONSTANTS;
+using U = UNIT_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
 
 // A strike aimed at a resource takes the unit standing on it off the map
 // while the estimate runs, and puts it back however the estimate ends.
@@ -44,11 +52,12 @@ class DEFENDER_OFF_MAP {
 };
 
 bool bombarding(std::int32_t unit_type) {
-  return unit_type == 5 || unit_type == 8 || unit_type == 9 || unit_type == 10;
+  return unit_type == U::rockets_id || unit_type == U::bombers_id || unit_type == U::battleship_id ||
+         unit_type == U::cruiser_id;
 }
-bool air_attacker(std::int32_t unit_type) { return unit_type == 7 || unit_type == 8 || unit_type == 11; }
-constexpr std::int32_t bombers = 8;
-constexpr std::int32_t fortification = 5;
+bool air_attacker(std::int32_t unit_type) {
+  return unit_type == U::air_fleet_id || unit_type == U::bombers_id || unit_type == U::carrier_id;
+}
 
 }  // namespace
 
@@ -66,18 +75,19 @@ COMBAT_ESTIMATE GAME_DRAW_WINDOW::estimated_combat_losses(const MAP_POSITION& at
   const auto fog_at = [&](const MAP_POSITION& p) { return campaign.fog_of_war_map()->item_at(p.x(), p.y()); };
 
   COMBAT_ESTIMATE e;
-  e.resource_strike = bombarding(attacker->id()) && defender && resource && resource->id() != fortification;
+  e.resource_strike = bombarding(attacker->id()) && defender && resource && resource->id() != RES::fortification_id;
   const bool enemy_air_in_range = air_attacker(attacker->id()) && rules.enemy_air_fleet_within_range_of_position(
                                                                       target, true, true, true, false, false);
   const auto defending_air = std::dynamic_pointer_cast<AIR_FLEET>(defender);
   e.interception =
       enemy_air_in_range ||
-      (attacker->id() == bombers && defending_air && (defending_air->mode() == 0 || defending_air->mode() == 1) &&
+      (attacker->id() == U::bombers_id && defending_air &&
+       (defending_air->mode() == AIR_MODE::air_auto_mode || defending_air->mode() == AIR_MODE::air_intercept_mode) &&
        defending_air->supply() > 0 && defending_air->strength() >= 5 && defending_air->action_points() != 0);
   const ref<MAP_POSITION> interceptor = enemy_air_in_range ? rules.enemy_air_fleet_position_within_range_of_position(
                                                                  target, true, true, true, false, false)
                                                            : target;
-  e.escorted = attacker->id() == bombers &&
+  e.escorted = attacker->id() == U::bombers_id &&
                rules.friendly_air_fleet_within_range_of_position(target, false, true, false, true, false);
 
   const ref<ARRAY<std::string>> type_names = target_type_names();
@@ -88,7 +98,7 @@ COMBAT_ESTIMATE GAME_DRAW_WINDOW::estimated_combat_losses(const MAP_POSITION& at
     e.right_debug = type_names->item(strategic ? 7 : must(defender->combat_target_info()).tt()) + " -> " +
                     rules.defender_type_value();
   }
-  if (e.interception && !e.escorted && !(fog && fog_at(must(interceptor)) == 1)) {
+  if (e.interception && !e.escorted && !(fog && fog_at(must(interceptor)) == FOG::fog_hidden)) {
     e.attacker_losses += rules.calculate_estimated_defender_losses(interceptor, from, false, false, true);
   }
   e.attacker_losses = std::min(e.attacker_losses, attacker->strength());
@@ -109,7 +119,7 @@ COMBAT_ESTIMATE GAME_DRAW_WINDOW::estimated_combat_losses(const MAP_POSITION& at
         std::min(rules.calculate_estimated_defender_losses(from, target, false, false, false), defender->strength());
   }
 
-  e.hidden = fog && (fog_at(*target) == 2 || (fog_at(*target) == 1 && resource));
+  e.hidden = fog && (fog_at(*target) == FOG::fog_spotted || (fog_at(*target) == FOG::fog_hidden && resource));
   const std::string attacker_label = localized_text("#ATTACKER=") + "=";
   const std::string defender_label = "  :  " + localized_text("#DEFENDER=") + "=";
   if (e.hidden) {
@@ -118,7 +128,7 @@ COMBAT_ESTIMATE GAME_DRAW_WINDOW::estimated_combat_losses(const MAP_POSITION& at
     e.middle = attacker_label + std::to_string(e.attacker_losses) + defender_label + std::to_string(e.defender_losses);
     if (e.resource_strike) e.middle += "(" + std::to_string(e.unit_losses) + ")";
   }
-  e.interceptor_shown = e.interception && !(fog && fog_at(must(interceptor)) <= 1);
+  e.interceptor_shown = e.interception && !(fog && fog_at(must(interceptor)) <= FOG::fog_hidden);
   return e;
 }
 

@@ -3,10 +3,13 @@
 #include "common/core/map.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/hq.hpp"
+#include "common/model/hq_mode_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
 #include "game/map_drawing/map_drawing_helpers.hpp"
 #include "window/sprite_array.hpp"
@@ -14,6 +17,9 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
+using HQ_MODE = HQ_MODE_CONSTANTS;
 
 // Inside the view, and not on an odd column's missing last-row cell.
 bool in_view(GAME_DRAW_WINDOW& window, const MAP_POSITION& p) {
@@ -49,7 +55,7 @@ void GAME_DRAW_WINDOW::draw_unit_selection_highlight_on_map_surface(const MAP_PO
       if (reference) {
         const ref<UNIT>& unit = campaign.unit_map()->item_at(reference->x(), reference->y());
         selected_hq = std::dynamic_pointer_cast<HQ>(unit);
-        if (unit && (unit->id() == 7 || unit->id() == 11)) selected_air_unit = unit;
+        if (unit && (unit->id() == U::air_fleet_id || unit->id() == U::carrier_id)) selected_air_unit = unit;
       }
     }
     if (!in_view(*this, position)) return;
@@ -58,7 +64,7 @@ void GAME_DRAW_WINDOW::draw_unit_selection_highlight_on_map_surface(const MAP_PO
     const ref<UNIT>& unit = campaign.unit_map()->item_at(x, y);
     if (!unit) return;
     draw_sprite_on_map_surface(selection_surface_, must(must(selection_sprite_array).item(1)), x, y);
-    const bool minor_hq = unit->id() == 0 && COUNTRY_ID_CONSTANTS::is_minor_country_id(unit->country_id());
+    const bool minor_hq = unit->id() == U::hq_id && COUNTRY_ID_CONSTANTS::is_minor_country_id(unit->country_id());
     if (three_d_units && minor_hq) draw_unit_flag_on_map_surface(x, y);
     const bool mirrored = three_d_units && (unit->edge_id() & 32) != 0;
     draw_sprite_on_map_surface(unit_surface_,
@@ -69,14 +75,14 @@ void GAME_DRAW_WINDOW::draw_unit_selection_highlight_on_map_surface(const MAP_PO
     const bool friendly_hq = selected_hq && game.friendly_unit(selected_hq);
     if (hq_attachment_highlights && friendly_hq && list_holds(selected_hq->attached_unit_list(), x, y))
       draw_silhouette(1, *unit, x, y);
-    if (hq_attachment_highlights && friendly_hq && selected_hq->mode() != 0 &&
+    if (hq_attachment_highlights && friendly_hq && selected_hq->mode() != HQ_MODE::hq_auto_mode &&
         list_holds(selected_hq->attachment_range_list(), x, y))
       draw_silhouette(4, *unit, x, y);
     if (escort_range_highlights && selected_air_unit && air_fleet_range_list &&
         game.edge_list_has_map_position(air_fleet_range_list, new_map_position(x, y)))
       draw_silhouette(3, *unit, x, y);
     if (unit_strength_values) draw_unit_strength_on_map_surface(x, y);
-    if (research_values && (!fog || fog_map->item_at(x, y) == 3)) draw_unit_level_on_map_surface(x, y);
+    if (research_values && (!fog || fog_map->item_at(x, y) == FOG::fog_revealed)) draw_unit_level_on_map_surface(x, y);
     if (game.friendly_unit(unit) && !playing_replay) draw_unit_mode_on_map_surface(x, y);
   } catch (...) {
     rescue("draw_unit_selection_highlight_on_map_surface");

@@ -10,14 +10,17 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
 #include "platform/gfx/dc.hpp"
@@ -25,8 +28,11 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
 
-constexpr std::int32_t neutral_country = 7;
 constexpr std::int32_t winter = 4;
 constexpr std::int32_t frozen_zone = 1;
 constexpr std::int32_t desert_zone = 2;
@@ -49,7 +55,8 @@ INFO_BAR_TEXTS GAME_DRAW_WINDOW::info_bar_texts(std::int32_t x, std::int32_t y) 
   const auto text = [&](const char* key) { return localized_text(key); };
   // Country 0 is the sea: it has a name but no record.
   const auto country = [&](std::int32_t id) -> const COUNTRY* {
-    return id >= 1 && id <= 45 ? campaign.country_array()->item(id).get() : nullptr;
+    return id >= IDS::first_country_id && id <= IDS::last_country_id ? campaign.country_array()->item(id).get()
+                                                                     : nullptr;
   };
   const auto alignment_of = [&](std::int32_t id) { return country(id) ? country(id)->alignment() : 0; };
 
@@ -62,23 +69,23 @@ INFO_BAR_TEXTS GAME_DRAW_WINDOW::info_bar_texts(std::int32_t x, std::int32_t y) 
   const std::int32_t owner_alignment = alignment_of(owner_id);
   const std::int32_t controller_alignment = alignment_of(controller_id);
   const std::string owner_name = names->item(owner_id);
-  if (owner_id != 0 && owner && owner->surrendered() && owner_alignment == controller_alignment) {
+  if (owner_id != IDS::sea_id && owner && owner->surrendered() && owner_alignment == controller_alignment) {
     t.right = owner_name + " (" + text("#LIBERATED=") + " -> " + names->item(controller_id) + ")";
-  } else if (owner_id != 0 && owner && owner->surrendered() && !campaign.objectives()) {
+  } else if (owner_id != IDS::sea_id && owner && owner->surrendered() && !campaign.objectives()) {
     t.right = owner_name + " (" + text("#SURRENDERED=") + " -> " + names->item(owner->occupier_id()) + ")";
-  } else if (owner_id != 0 && owner_alignment != 0 && controller_id != neutral_country &&
-             owner_alignment != controller_alignment) {
+  } else if (owner_id != IDS::sea_id && owner_alignment != ALIGN::neutral_alignment &&
+             controller_id != IDS::neutral_id && owner_alignment != controller_alignment) {
     t.right = owner_name + " (" + text("#OCCUPIED=") + " -> " + names->item(controller_id) + ")";
-  } else if (owner_id != 0 && owner_alignment == 0) {
+  } else if (owner_id != IDS::sea_id && owner_alignment == ALIGN::neutral_alignment) {
     t.right = owner_name + " (" + political_alignment_names()->item(0) + ")";
-  } else if (owner_id == 0) {
+  } else if (owner_id == IDS::sea_id) {
     if (options.weather() && weather_value != 0)
       t.right = must(campaign.weather_zone_list()->i_th(weather_value)).name();
   } else {
     t.right = owner_name + " (" + political_alignment_names()->item(owner_alignment) + ":" +
               std::to_string(owner->activation()) + "%)";
-    const bool own_side =
-        (campaign.axis_turn() && owner_alignment == 1) || (!campaign.axis_turn() && owner_alignment == 2);
+    const bool own_side = (campaign.axis_turn() && owner_alignment == ALIGN::axis_alignment) ||
+                          (!campaign.axis_turn() && owner_alignment == ALIGN::allied_alignment);
     if (COUNTRY_ID_CONSTANTS::is_major_country_id(owner_id) && (!options.fog_of_war() || own_side)) {
       const RESEARCH& research = must(owner->research());
       t.industry = ":" +
@@ -89,7 +96,7 @@ INFO_BAR_TEXTS GAME_DRAW_WINDOW::info_bar_texts(std::int32_t x, std::int32_t y) 
     }
   }
 
-  const bool unit_shown = unit && !temporarily_hiding_units && (!options.fog_of_war() || fog_value != 1);
+  const bool unit_shown = unit && !temporarily_hiding_units && (!options.fog_of_war() || fog_value != FOG::fog_hidden);
   ref<TERRAIN> object;  // the resource, terrain or river shown
   if (!unit_shown && !temporarily_hiding_units) {
     object = resource ? ref<TERRAIN>(resource) : terrain ? terrain : river;
@@ -97,7 +104,7 @@ INFO_BAR_TEXTS GAME_DRAW_WINDOW::info_bar_texts(std::int32_t x, std::int32_t y) 
   std::optional<std::string> condition;
   if (options.weather() && weather_value != 0) {
     const WEATHER& zone = must(campaign.weather_zone_list()->i_th(weather_value));
-    const bool land = owner_id != 0;
+    const bool land = owner_id != IDS::sea_id;
     const bool zone_named =
         zone.zone() == desert_zone || (zone.zone() == frozen_zone && (land || object || campaign.season() == winter));
     if (zone_named) {
@@ -107,10 +114,11 @@ INFO_BAR_TEXTS GAME_DRAW_WINDOW::info_bar_texts(std::int32_t x, std::int32_t y) 
     }
   }
   if (unit_shown) {
-    if (!unit->name().empty() && (!options.fog_of_war() || fog_value == 3)) t.middle = unit->name() + " " + t.middle;
+    if (!unit->name().empty() && (!options.fog_of_war() || fog_value == FOG::fog_revealed))
+      t.middle = unit->name() + " " + t.middle;
     // A transport shows what it carries once fully seen; without cargo, itself.
     std::int32_t shown_type = unit->id();
-    if ((unit->id() == 14 || unit->id() == 15) && fog_value == 3) {
+    if ((unit->id() == U::transport_id || unit->id() == U::amphibious_transport_id) && fog_value == FOG::fog_revealed) {
       const auto carrier = std::dynamic_pointer_cast<TRANSPORT>(unit);
       if (carrier && carrier->unit()) shown_type = carrier->unit()->id();
     }
@@ -128,7 +136,7 @@ INFO_BAR_TEXTS GAME_DRAW_WINDOW::info_bar_texts(std::int32_t x, std::int32_t y) 
     t.middle = *condition + " " + t.middle;
   }
 
-  if ((!unit && !resource && !terrain && !river) || (options.fog_of_war() && fog_value == 1)) {
+  if ((!unit && !resource && !terrain && !river) || (options.fog_of_war() && fog_value == FOG::fog_hidden)) {
     t.left = movement_type_names()->item(tile.type_id());
   }
 

@@ -8,16 +8,22 @@
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/engineers.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/hq.hpp"
+#include "common/model/hq_mode_constants.hpp"
 #include "common/model/map_edge.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
 #include "game/map_drawing/map_drawing_helpers.hpp"
 #include "platform/dd/surface.hpp"
@@ -26,6 +32,12 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
+using HQ_MODE = HQ_MODE_CONSTANTS;
 
 // The silhouette kinds, with their cell on the flat sheet.
 enum SILHOUETTE { hq_link = 1, intercept = 2, escort = 3, attachment_range = 4, hq_link_and_intercept = 5 };
@@ -80,7 +92,7 @@ void GAME_DRAW_WINDOW::draw_map_layer_on_map_surface(MAP_LAYER layer, const wind
       if (reference) {
         const ref<UNIT>& unit = campaign.unit_map()->item_at(reference->x(), reference->y());
         if (std::dynamic_pointer_cast<HQ>(unit)) selected_hq_ = unit;
-        if (unit && (unit->id() == 7 || unit->id() == 11)) selected_air_unit_ = unit;
+        if (unit && (unit->id() == U::air_fleet_id || unit->id() == U::carrier_id)) selected_air_unit_ = unit;
       }
     }
     const VISIBLE_BLOCK block = visible_block(*this);
@@ -105,7 +117,7 @@ void GAME_DRAW_WINDOW::draw_map_cell(MAP_LAYER layer, const window::SPRITE_ARRAY
   const OPTIONS& options = must(game.options());
   const bool unit_layer = layer == MAP_LAYER::unit;
   const ref<MAP_POSITION> p = new_map_position(x, y);
-  const bool fogged = options.fog_of_war() && pass_fog_map_->item_at(x, y) == 1;
+  const bool fogged = options.fog_of_war() && pass_fog_map_->item_at(x, y) == FOG::fog_hidden;
   const ref<TILE>& tile = campaign.tile_map()->item_at(x, y);
   const ref<RESOURCE>& resource = campaign.resource_map()->item_at(x, y);
   const ref<UNIT>& unit = campaign.unit_map()->item_at(x, y);
@@ -129,9 +141,12 @@ void GAME_DRAW_WINDOW::draw_map_cell(MAP_LAYER layer, const window::SPRITE_ARRAY
     if (!game.has_unit(p) || temporarily_hiding_units) {
       const bool in_view =
           !options.fog_of_war() ||
-          (!playing_replay && (campaign.fog_of_war_map()->item_at(x, y) == 3 || game.friendly_resource(resource, p))) ||
-          (playing_replay && (campaign.ai_fog_of_war_map()->item_at(x, y) == 3 || game.enemy_resource(resource, p)));
-      if (resource_strength_values && resource->id() != 5 && in_view) draw_resource_strength_on_map_surface(x, y);
+          (!playing_replay &&
+           (campaign.fog_of_war_map()->item_at(x, y) == FOG::fog_revealed || game.friendly_resource(resource, p))) ||
+          (playing_replay &&
+           (campaign.ai_fog_of_war_map()->item_at(x, y) == FOG::fog_revealed || game.enemy_resource(resource, p)));
+      if (resource_strength_values && resource->id() != RES::fortification_id && in_view)
+        draw_resource_strength_on_map_surface(x, y);
       if (research_values && in_view) draw_resource_level_on_map_surface(x, y);
     }
   }
@@ -140,12 +155,12 @@ void GAME_DRAW_WINDOW::draw_map_cell(MAP_LAYER layer, const window::SPRITE_ARRAY
     draw_sprite_on_map_surface(selection_surface_, must(must(selection_sprite_array).item(3)), x, y);
 
   if (national_colors && surface == national_tile_surface_) {
-    if (tile && tile->country_id() != 0)
+    if (tile && tile->country_id() != IDS::sea_id)
       draw_sprite_on_map_surface(surface, must(sprites.item(tile->index() + 72 * (tile->control_id() - 1))), x, y);
     return;
   }
 
-  const bool minor_hq = unit && unit->id() == 0 && COUNTRY_ID_CONSTANTS::is_minor_country_id(unit->country_id());
+  const bool minor_hq = unit && unit->id() == U::hq_id && COUNTRY_ID_CONSTANTS::is_minor_country_id(unit->country_id());
   if (unit_shown) {
     if (!target_cursor_set && unit_position_selected &&
         (same_position(last_unit_position_selected, x, y) ||
@@ -183,7 +198,7 @@ void GAME_DRAW_WINDOW::draw_map_cell(MAP_LAYER layer, const window::SPRITE_ARRAY
       list_holds(selected_hq->attached_unit_list(), x, y))
     draw_silhouette(hq_link, *unit, x, y);
   if (!unit_moved && hq_attachment_highlights && unit_can_act(*unit) && selected_hq &&
-      game.friendly_unit(selected_hq_) && selected_hq->mode() != 0 &&
+      game.friendly_unit(selected_hq_) && selected_hq->mode() != HQ_MODE::hq_auto_mode &&
       list_holds(selected_hq->attachment_range_list(), x, y))
     draw_silhouette(attachment_range, *unit, x, y);
   bool hq_link_drawn = false;
@@ -203,7 +218,7 @@ void GAME_DRAW_WINDOW::draw_map_cell(MAP_LAYER layer, const window::SPRITE_ARRAY
 
   if (unit_shown) {
     if (unit_strength_values) draw_unit_strength_on_map_surface(x, y);
-    if (research_values && (!options.fog_of_war() || pass_fog_map_->item_at(x, y) == 3))
+    if (research_values && (!options.fog_of_war() || pass_fog_map_->item_at(x, y) == FOG::fog_revealed))
       draw_unit_level_on_map_surface(x, y);
     if (game.friendly_unit(unit) && !playing_replay) draw_unit_mode_on_map_surface(x, y);
   }
@@ -246,9 +261,9 @@ bool GAME_DRAW_WINDOW::highlighted_position_with_fog(const MAP_POSITION& positio
   const bool unit_there = game.has_unit(p);
   const ref<RESOURCE>& resource = must(game.campaign()).resource_map()->item_at(x, y);
   if (!unit_there && (!resource || game.friendly_resource(resource, p) ||
-                      (!storms && game.enemy_resource(resource, p) && resource->id() != 0)))
+                      (!storms && game.enemy_resource(resource, p) && resource->id() != RES::port_id)))
     return true;
-  return must(game.options()).fog_of_war() && unit_there && fog_map->item_at(x, y) == 1;
+  return must(game.options()).fog_of_war() && unit_there && fog_map->item_at(x, y) == FOG::fog_hidden;
 }
 
 }  // namespace qv7::game
@@ -272,7 +287,7 @@ bool GAME_DRAW_WINDOW::air_range_test(std::int32_t kind, std::int32_t country_id
   if (!game.edge_list_has_map_position(air_fleet_range_list, p)) return false;
   const auto& countries = must(must(game.campaign()).country_array());
   const bool active = country_id >= countries.lower() && country_id <= countries.upper() &&
-                      must(countries.item(country_id)).activation() == 100;
+                      must(countries.item(country_id)).activation() == ALIGN::full_activation;
   if (!active && selected_air_unit_->country_id() != country_id) return false;
   const ref<RESOURCE> shared = resource ? must(game.campaign()).resource_map()->item_at(x, y) : nullptr;
   if (kind == intercept) {

@@ -8,13 +8,18 @@
 #include "common/core/map.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/air_fleet.hpp"
+#include "common/model/air_fleet_mode_constants.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/carrier.hpp"
 #include "common/model/country.hpp"
 #include "common/model/engineers.hpp"
 #include "common/model/hq.hpp"
+#include "common/model/hq_mode_constants.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/sub.hpp"
+#include "common/model/sub_mode_constants.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
 #include "game/map_drawing/map_drawing_helpers.hpp"
@@ -23,11 +28,16 @@
 namespace qv7::game {
 
 namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using HQ_MODE = HQ_MODE_CONSTANTS;
+using AIR_MODE = AIR_FLEET_MODE_CONSTANTS;
+using SUB_MODE = SUB_MODE_CONSTANTS;
 
 // The side colour of a minor country: 7 Allied or neutral, 8 Axis, 0 none.
 std::int32_t minor_column(std::int32_t alignment) {
-  if (alignment == 2 || alignment == 0) return 7;
-  if (alignment == 1) return 8;
+  if (alignment == ALIGN::allied_alignment || alignment == ALIGN::neutral_alignment) return 7;
+  if (alignment == ALIGN::axis_alignment) return 8;
   return 0;
 }
 
@@ -46,8 +56,9 @@ static const COUNTRY& country_of(const GAME& game, std::int32_t id) {
 static std::int32_t counter_cell(const GAME& game, const UNIT& unit, std::int32_t land_style,
                                  std::int32_t naval_style) {
   std::int32_t style = 2;
-  if (unit.type_id() == 1) style = land_style;
-  else if (unit.type_id() == 2) style = naval_style;
+  if (unit.type_id() == TYPE::land_type_id) style = land_style;
+  else if (unit.type_id() == TYPE::water_type_id)
+    style = naval_style;
   if (style < 0 || style >= 2) return 0;
   const std::int32_t column = COUNTRY_ID_CONSTANTS::is_major_country_id(unit.country_id())
                                   ? unit.control_id()
@@ -109,7 +120,7 @@ static std::vector<std::int32_t> level_cells(const GAME& game, const UNIT& unit)
   std::int32_t column = unit.control_id();
   if (!COUNTRY_ID_CONSTANTS::is_major_country_id(unit.country_id())) {
     const COUNTRY& country = country_of(game, unit.country_id());
-    column = country.alignment() == 1 && country.activation() == 100 ? 8 : 7;
+    column = country.alignment() == ALIGN::axis_alignment && country.activation() == ALIGN::full_activation ? 8 : 7;
   }
   std::vector<std::int32_t> cells;
   const std::int32_t levels[] = {unit.level(), unit.auxilary_level_1(), unit.auxilary_level_2()};
@@ -166,9 +177,11 @@ void GAME_DRAW_WINDOW::draw_unit_strength_to_buffer(std::int32_t x, std::int32_t
 // The mode box's cell, 0 for none. The buffer form knows no paratroop and
 // no engineer marker.
 static std::int32_t mode_cell(const GAME& game, const UNIT& unit, bool buffer) {
-  if (const auto* sub = dynamic_cast<const SUB*>(&unit)) return sub->mode() == 1 ? 4 : 0;
-  if (const auto* air = dynamic_cast<const AIR_FLEET*>(&unit)) return air->mode() != 0 ? air->mode() : 0;
-  if (const auto* carrier = dynamic_cast<const CARRIER*>(&unit)) return carrier->mode() != 0 ? carrier->mode() : 0;
+  if (const auto* sub = dynamic_cast<const SUB*>(&unit)) return sub->mode() == SUB_MODE::sub_silent_mode ? 4 : 0;
+  if (const auto* air = dynamic_cast<const AIR_FLEET*>(&unit))
+    return air->mode() != AIR_MODE::air_auto_mode ? air->mode() : 0;
+  if (const auto* carrier = dynamic_cast<const CARRIER*>(&unit))
+    return carrier->mode() != AIR_MODE::air_auto_mode ? carrier->mode() : 0;
   if (!buffer) {
     if (const auto* para = dynamic_cast<const PARATROOPS*>(&unit)) {
       std::int32_t k = 0;
@@ -176,7 +189,7 @@ static std::int32_t mode_cell(const GAME& game, const UNIT& unit, bool buffer) {
         k = para->country_id();
       } else {
         const std::int32_t alignment = country_of(game, para->country_id()).alignment();
-        k = alignment == 2 ? 7 : (alignment == 1 ? 8 : 0);
+        k = alignment == ALIGN::allied_alignment ? 7 : (alignment == ALIGN::axis_alignment ? 8 : 0);
       }
       // The last cell of a row is the paratroops in flight.
       return para->prepared() && !para->unloaded() && para->index() != 34 * k ? 3 : 0;
@@ -184,7 +197,8 @@ static std::int32_t mode_cell(const GAME& game, const UNIT& unit, bool buffer) {
     if (const auto* engineers = dynamic_cast<const ENGINEERS*>(&unit))
       return engineers->fortification_start_date() ? 3 : 0;
   }
-  if (const auto* hq = dynamic_cast<const HQ*>(&unit)) return hq->mode() == 1 ? 5 : (hq->mode() == 2 ? 3 : 0);
+  if (const auto* hq = dynamic_cast<const HQ*>(&unit))
+    return hq->mode() == HQ_MODE::hq_auto_assisted_mode ? 5 : (hq->mode() == HQ_MODE::hq_manual_mode ? 3 : 0);
   return 0;
 }
 

@@ -8,11 +8,16 @@
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
 #include "platform/gfx/dc.hpp"
 #include "window/sprite_array.hpp"
 
 namespace qv7::game {
+
+namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+}  // namespace
 
 void GAME_DRAW_WINDOW::draw_sprite_on_mini_map_dc(std::int32_t x, std::int32_t y) {
   try {
@@ -21,7 +26,7 @@ void GAME_DRAW_WINDOW::draw_sprite_on_mini_map_dc(std::int32_t x, std::int32_t y
     const std::int32_t px = (128 - tile_size) * mini_map_pixel_width() * x / map_pixel_width();
     const TILE& tile = must(must(must(game_).campaign()).tile_map()->item_at(x, y));
     const window::SPRITE_ARRAY& cells = must(mini_tile_sprite_array_);
-    const bool land = tile.type_id() == 1 || tile.type_id() == 3;
+    const bool land = tile.type_id() == TYPE::land_type_id || tile.type_id() == TYPE::land_and_water_type_id;
     const window::SPRITE& cell = *cells.item(land ? tile.control_id() : cells.last_sprite_index());
     plat::Dc& target = must(mini_map_dc_);
     plat::Dc* sheet = mini_tile_dc_.get();

@@ -5,6 +5,7 @@
 #include "common/core/map.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/tile.hpp"
 #include "game/initialization/chat_struct.hpp"
@@ -16,6 +17,10 @@
 #include "window/sprite.hpp"
 
 namespace qv7::game {
+
+namespace {
+using IDS = COUNTRY_ID_CONSTANTS;
+}  // namespace
 
 void GAME_DRAW_WINDOW::draw_grid_on_map_surface() {
   try {
@@ -108,7 +113,7 @@ void GAME_DRAW_WINDOW::draw_convoy_paths_on_map_surface() {
         const MAP_POSITION& first = must(path->items().front());
         const ref<TILE>& tile = tiles.item_at(first.x(), first.y());
         plat::Color color = grey;
-        if (tile && tile->control_id() != 0)
+        if (tile && tile->control_id() != IDS::sea_id)
           color = game.axis_tile(tile) ? plat::Color::rgb(0, 0, 255) : plat::Color::rgb(255, 0, 0);
         draw_path(*path, color);
       }

@@ -8,12 +8,15 @@
 #include "common/data/glim_delay.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/map_edge.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
 #include "game/map_drawing/map_drawing_helpers.hpp"
 #include "window/drawing_routines.hpp"
@@ -22,6 +25,9 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
 
 plat::Point centre_of(const STRATEGY_GAME_WINDOW& window, std::int32_t x, std::int32_t y) {
   return plat::Point{(x - window.map_offset_x()) * 64 + 64, x % 2 == 0 ? (y - window.map_offset_y()) * 64 + 32
@@ -100,7 +106,8 @@ void GAME_DRAW_WINDOW::draw_weighted_unit_movement_path_to_buffer(const MAP_POSI
       plat::Dc& dc = context.dc();
       const plat::Pen previous = dc.select_pen(plat::Pen::solid(1, plat::Color::rgb(255, 0, 0)));
       const auto* para = dynamic_cast<const PARATROOPS*>(unit.get());
-      if (must(unit).id() == 7 || unit->id() == 8 || (unit->id() == 4 && para && para->prepared())) {
+      if (must(unit).id() == U::air_fleet_id || unit->id() == U::bombers_id ||
+          (unit->id() == U::paratroops_id && para && para->prepared())) {
         // Air units and paratroops about to drop fly straight.
         const plat::Point from = centre_of(*this, must(start).x(), start->y());
         dc.move_to(from.x, from.y);
@@ -149,11 +156,12 @@ void GAME_DRAW_WINDOW::draw_target_cursor_to_buffer(const MAP_POSITION& position
     const std::int32_t y = position.y();
     const ref<MAP_POSITION>& source = unit_moved ? unit_moved_to_position : last_unit_position_selected;
     const ref<UNIT> attacker = source ? campaign.unit_map()->item_at(source->x(), source->y()) : nullptr;
-    const bool escort_candidate = !playing_replay && attacker && (attacker->id() == 7 || attacker->id() == 11);
+    const bool escort_candidate =
+        !playing_replay && attacker && (attacker->id() == U::air_fleet_id || attacker->id() == U::carrier_id);
     const bool fog = must(game.options()).fog_of_war();
     const ref<MAP<std::int32_t>>& fog_map =
         fog && (ai_turn || playing_replay) ? campaign.ai_fog_of_war_map() : campaign.fog_of_war_map();
-    const bool fogged = fog && fog_map->item_at(x, y) == 1;
+    const bool fogged = fog && fog_map->item_at(x, y) == FOG::fog_hidden;
     if (lost_surfaces()) return;
     if (source) {
       DIRECTX_SURFACE_DC context(must(map_buffer_surface_));
@@ -171,14 +179,16 @@ void GAME_DRAW_WINDOW::draw_target_cursor_to_buffer(const MAP_POSITION& position
     // Strikes on a resource (bombers, ships, rockets) and hidden targets
     // show only the plain cursor.
     const std::int32_t attacker_id = attacker ? attacker->id() : -1;
-    const bool strike = attacker_id == 8 || attacker_id == 9 || attacker_id == 10 || attacker_id == 5;
-    if (!defender || (resource && resource->id() != 5 && (strike || fogged))) {
+    const bool strike = attacker_id == U::bombers_id || attacker_id == U::battleship_id ||
+                        attacker_id == U::cruiser_id || attacker_id == U::rockets_id;
+    if (!defender || (resource && resource->id() != RES::fortification_id && (strike || fogged))) {
       draw_sprite_to_buffer(selection_surface_, must(plates.item(5)), x, y, 0, 0);
       return;
     }
     draw_sprite_to_buffer(selection_surface_, must(plates.item(4)), x, y, 0, 0);
     if (fogged) return;
-    const bool minor_hq = defender->id() == 0 && COUNTRY_ID_CONSTANTS::is_minor_country_id(defender->country_id());
+    const bool minor_hq =
+        defender->id() == U::hq_id && COUNTRY_ID_CONSTANTS::is_minor_country_id(defender->country_id());
     const bool mirrored = three_d_units && (defender->edge_id() & 32) != 0;
     const std::int32_t cell = mirrored ? mirrored_unit_cell(defender->index()) : defender->index();
     if (three_d_units && minor_hq) draw_unit_flag_to_buffer(x, y, 0, 0);
@@ -189,7 +199,7 @@ void GAME_DRAW_WINDOW::draw_target_cursor_to_buffer(const MAP_POSITION& position
       draw_sprite_to_buffer(unit_silhouettes_surface_,
                             must(must(unit_silhouettes_sprite_array).item(three_d_units ? cell + 544 : 3)), x, y, 0, 0);
     if (unit_strength_values) draw_unit_strength_to_buffer(x, y, 0, 0);
-    if (research_values && (!fog || fog_map->item_at(x, y) == 3)) draw_unit_level_to_buffer(x, y, 0, 0);
+    if (research_values && (!fog || fog_map->item_at(x, y) == FOG::fog_revealed)) draw_unit_level_to_buffer(x, y, 0, 0);
     if (game.friendly_unit(defender)) draw_unit_mode_to_buffer(x, y, 0, 0);
   } catch (...) {
     rescue("draw_target_cursor_to_buffer");

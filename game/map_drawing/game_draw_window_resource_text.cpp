@@ -9,9 +9,12 @@
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
 #include "common/model/e.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
 #include "platform/gfx/dc.hpp"
@@ -19,8 +22,9 @@
 namespace qv7::game {
 
 namespace {
-
-constexpr std::int32_t fortification = 5;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
 
 }  // namespace
 
@@ -37,13 +41,15 @@ std::vector<SCREEN_TEXT_LINE> GAME_DRAW_WINDOW::resource_text_lines(std::int32_t
   const std::string kind = resource_names()->item(resource->id());
   const std::string name = resource->name().empty() ? kind : resource->name() + " (" + kind + ")";
   std::string status = text("#STATUS=") + " ";
-  if (owner.alignment() == 0) {
+  if (owner.alignment() == ALIGN::neutral_alignment) {
     status += text("#NEUTRAL=");
-  } else if (owner.activation() == 100) {
-    if (owner.alignment() == 1) {
-      status += controller.alignment() == 1 ? text("#PA_AXIS=") : text("#PA_ALLIED=") + " (" + text("#OCCUPIED=") + ")";
+  } else if (owner.activation() == ALIGN::full_activation) {
+    if (owner.alignment() == ALIGN::axis_alignment) {
+      status += controller.alignment() == ALIGN::axis_alignment ? text("#PA_AXIS=")
+                                                                : text("#PA_ALLIED=") + " (" + text("#OCCUPIED=") + ")";
     } else {
-      status += controller.alignment() == 2 ? text("#PA_ALLIED=") : text("#PA_AXIS=") + " (" + text("#OCCUPIED=") + ")";
+      status += controller.alignment() == ALIGN::allied_alignment ? text("#PA_ALLIED=")
+                                                                  : text("#PA_AXIS=") + " (" + text("#OCCUPIED=") + ")";
     }
   } else {
     status += political_alignment_names()->item(owner.alignment()) + " (" + std::to_string(owner.activation()) + "%)";
@@ -52,14 +58,15 @@ std::vector<SCREEN_TEXT_LINE> GAME_DRAW_WINDOW::resource_text_lines(std::int32_t
   const ref<MAP_POSITION> position = new_map_position(x, y);
   const bool friendly = rules.friendly_resource(resource, position);
   // A minor country not yet at war is nobody's secret.
-  const bool inactive_minor = COUNTRY_ID_CONSTANTS::is_minor_country_id(owner.id()) && owner.activation() != 100;
+  const bool inactive_minor =
+      COUNTRY_ID_CONSTANTS::is_minor_country_id(owner.id()) && owner.activation() != ALIGN::full_activation;
   const bool hidden = must(rules.options()).fog_of_war() && !friendly &&
-                      campaign.fog_of_war_map()->item_at(x, y) != 3 && !inactive_minor;
+                      campaign.fog_of_war_map()->item_at(x, y) != FOG::fog_revealed && !inactive_minor;
   std::string value = text("#VALUE=") + " -";
   std::string efficiency = text("#EFFICIENCY=") + " -";
   if (!hidden) {
     const std::int32_t points =
-        resource->id() <= 4
+        resource->id() <= RES::capital_id
             ? E::decode_integer(campaign.resource_mpp_list()->i_th(resource->id() + 1)) * resource->strength()
             : 0;
     value = text("#VALUE=") + " " + std::to_string(points) + " " + text("#MPP=");
@@ -70,9 +77,9 @@ std::vector<SCREEN_TEXT_LINE> GAME_DRAW_WINDOW::resource_text_lines(std::int32_t
   const plat::Color colour = white ? plat::Color::rgb(255, 255, 255) : *gold();
   std::vector<SCREEN_TEXT_LINE> lines{{resource_text_rect(1), " " + name, colour},
                                       {resource_text_rect(2), " " + status, colour}};
-  if (!white && owner.alignment() == 0) return lines;
+  if (!white && owner.alignment() == ALIGN::neutral_alignment) return lines;
   lines.push_back(SCREEN_TEXT_LINE{resource_text_rect(3), " " + value, colour});
-  if (resource->id() != fortification)
+  if (resource->id() != RES::fortification_id)
     lines.push_back(SCREEN_TEXT_LINE{resource_text_rect(4), " " + efficiency, colour});
   return lines;
 }

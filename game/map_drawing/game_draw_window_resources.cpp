@@ -6,7 +6,10 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
 #include "game/map_drawing/map_drawing_helpers.hpp"
@@ -15,6 +18,9 @@
 namespace qv7::game {
 
 namespace {
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
 
 // The country of an id, Void for an id the array does not hold (0, sea).
 const COUNTRY* country_or_void(const CAMPAIGN& campaign, std::int32_t id) {
@@ -40,16 +46,16 @@ void GAME_DRAW_WINDOW::draw_resource_resource_flag_on_map_surface(std::int32_t x
     const bool other_side = alignment_of(campaign, owner) != alignment_of(campaign, controller);
     const window::SPRITE_ARRAY& flags = must(resource_flag_sprite_array);
     if (!campaign.objectives()) {
-      if (resource.id() != 4) return;
-      const std::int32_t shown = controller != 7 && other_side ? controller : owner;
+      if (resource.id() != RES::capital_id) return;
+      const std::int32_t shown = controller != IDS::neutral_id && other_side ? controller : owner;
       draw_sprite_on_map_surface(resource_flag_surface_, must(flags.item(shown)), x, y);
       return;
     }
     const COUNTRY* owner_country = country_or_void(campaign, owner);
     if (!owner_country || !owner_country->capitals_list()) return;
     // A major power's objective held by an ally shows the ally's flag too.
-    const bool held = controller != 7 && (other_side || (COUNTRY_ID_CONSTANTS::is_major_country_id(owner) &&
-                                                         owner != controller));
+    const bool held = controller != IDS::neutral_id &&
+                      (other_side || (COUNTRY_ID_CONSTANTS::is_major_country_id(owner) && owner != controller));
     for (const ref<MAP_POSITION>& capital : owner_country->capitals_list()->items())
       if (same_position(capital, x, y))
         draw_sprite_on_map_surface(resource_flag_surface_, must(flags.item(held ? controller : owner)), x, y);
@@ -67,10 +73,11 @@ void GAME_DRAW_WINDOW::draw_resource_strength_on_map_surface(std::int32_t x, std
     const std::int32_t s = must(campaign.resource_map()->item_at(x, y)).strength();
     const COUNTRY* owner = country_or_void(campaign, tile.country_id());
     std::int32_t cell = 0;
-    if (owner && owner->activation() == 100) {
+    if (owner && owner->activation() == ALIGN::full_activation) {
       const std::int32_t alignment = alignment_of(campaign, tile.control_id());
-      if (alignment == 2) cell = s < 6 ? 4 : 1;
-      else if (alignment == 1) cell = s < 6 ? 5 : 2;
+      if (alignment == ALIGN::allied_alignment) cell = s < 6 ? 4 : 1;
+      else if (alignment == ALIGN::axis_alignment)
+        cell = s < 6 ? 5 : 2;
     } else if (COUNTRY_ID_CONSTANTS::is_major_country_id(tile.country_id())) {
       cell = s < 6 ? 6 : 3;
     }
@@ -96,7 +103,9 @@ void GAME_DRAW_WINDOW::draw_resource_level_on_map_surface(std::int32_t x, std::i
     // minor controller shows its side's colour.
     auto side_column = [&](std::int32_t id) {
       const std::int32_t alignment = alignment_of(campaign, id);
-      return alignment == 2 || alignment == 0 ? 7 : (alignment == 1 ? 8 : 0);
+      return alignment == ALIGN::allied_alignment || alignment == ALIGN::neutral_alignment
+                 ? 7
+                 : (alignment == ALIGN::axis_alignment ? 8 : 0);
     };
     std::int32_t column = 0;
     if (COUNTRY_ID_CONSTANTS::is_major_country_id(owner) || game.occupied_tile(tile))

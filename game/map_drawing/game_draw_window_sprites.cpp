@@ -8,6 +8,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
@@ -19,6 +20,10 @@
 #include "window/sprite_array.hpp"
 
 namespace qv7::game {
+
+namespace {
+using RES = RESOURCE_ID_CONSTANTS;
+}  // namespace
 
 // The sheets whose cells are placed, cut or replaced in a way of their own.
 enum class GAME_DRAW_WINDOW::SHEET {
@@ -137,7 +142,7 @@ std::int32_t GAME_DRAW_WINDOW::weather_variant(SHEET sheet, std::int32_t x, std:
     case SHEET::light_resource: {
       const ref<RESOURCE>& resource = campaign.resource_map()->item_at(x, y);
       if (!resource) return 0;
-      if (frozen) return winter && resource->id() == 0 ? resource->index() + 120 : resource->index() + 60;
+      if (frozen) return winter && resource->id() == RES::port_id ? resource->index() + 120 : resource->index() + 60;
       if (snow) return resource->index() + 60;
       return 0;
     }

@@ -11,12 +11,14 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 const plat::Color white = plat::Color::rgb(255, 255, 255);
 const plat::Color black = plat::Color::rgb(0, 0, 0);
@@ -61,8 +63,10 @@ SCREEN_TEXT_LINE GAME_DRAW_WINDOW::mpp_text(std::int32_t country_id, const plat:
   const CAMPAIGN& campaign = must(rules.campaign());
   const COUNTRY& country = must(campaign.country_array()->item(country_id));
   const bool fog = must(rules.options()).fog_of_war();
-  const bool side_to_move = country.alignment() == (campaign.axis_turn() ? 1 : 2);
-  const bool other_side = country.alignment() == (campaign.axis_turn() ? 2 : 1);
+  const bool side_to_move =
+      country.alignment() == (campaign.axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment);
+  const bool other_side =
+      country.alignment() == (campaign.axis_turn() ? ALIGN::allied_alignment : ALIGN::axis_alignment);
   std::string text = std::to_string(country.mpp());
   if ((country.surrendered() && !rules.has_active_minor(country_id)) || (fog && !playing_replay && other_side) ||
       (fog && playing_replay && side_to_move)) {

@@ -14,15 +14,19 @@
 #include "common/model/country_id_constants.hpp"
 #include "common/model/e.hpp"
 #include "common/model/engineers.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/terrain_struct.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
 #include "platform/dd/dd_flags.hpp"
 #include "platform/dd/dd_result.hpp"
@@ -33,15 +37,13 @@
 namespace qv7::game {
 
 namespace {
+using RES = RESOURCE_ID_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using U = UNIT_ID_CONSTANTS;
 
 const plat::Color white = plat::Color::rgb(255, 255, 255);
 const plat::Color black = plat::Color::rgb(0, 0, 0);
-
-constexpr std::int32_t headquarters = 0;
-constexpr std::int32_t engineers = 3;
-constexpr std::int32_t paratroops = 4;
-constexpr std::int32_t transport = 14;
-constexpr std::int32_t amphibious_transport = 15;
 
 // The figures of one unit as both boxes write them.
 struct UNIT_FIGURES {
@@ -87,8 +89,7 @@ void GAME_DRAW_WINDOW::draw_text_lines_to_screen(const std::vector<SCREEN_TEXT_L
 void GAME_DRAW_WINDOW::draw_unit_sprites_to_screen(const std::string& label, std::int32_t x, std::int32_t y,
                                                    std::int32_t left, std::int32_t top) {
   const UNIT& unit = must(must(must(game_).campaign()).unit_map()->item_at(x, y));
-  const bool minor_headquarters =
-      COUNTRY_ID_CONSTANTS::is_minor_country_id(unit.country_id()) && unit.id() == headquarters;
+  const bool minor_headquarters = COUNTRY_ID_CONSTANTS::is_minor_country_id(unit.country_id()) && unit.id() == U::hq_id;
   if (three_d_units && minor_headquarters) {
     blit_sprite_to_screen(label, three_d_flag_surface_, three_d_flag_sprite_array, unit.country_id(), left + 14,
                           top + 10);
@@ -108,18 +109,18 @@ std::vector<SCREEN_TEXT_LINE> GAME_DRAW_WINDOW::unit_text_lines(std::int32_t x, 
   const ref<UNIT> unit = campaign.unit_map()->item_at(x, y);
   if (!unit) throw FAILURE("No unit at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
   const std::int32_t fog_value = campaign.fog_of_war_map()->item_at(x, y);
-  const bool hidden = fog && fog_value == 2;
+  const bool hidden = fog && fog_value == FOG::fog_spotted;
   const auto text = [&](const char* key) { return localized_text(key); };
 
   UNIT_FIGURES f;
   const auto land_unit = std::dynamic_pointer_cast<LAND_UNIT>(unit);
   f.is_land_unit = land_unit != nullptr;
-  f.is_headquarters = land_unit && unit->id() == headquarters;
+  f.is_headquarters = land_unit && unit->id() == U::hq_id;
   const std::string type_name = unit_names()->item(unit->id());
   const std::string country_name = country_names()->item(unit->country_id());
   const std::string name = unit->name();
-  if (!name.empty() && (!fog || fog_value == 3)) {
-    const bool carrier_of_units = unit->id() == transport || unit->id() == amphibious_transport;
+  if (!name.empty() && (!fog || fog_value == FOG::fog_revealed)) {
+    const bool carrier_of_units = unit->id() == U::transport_id || unit->id() == U::amphibious_transport_id;
     f.name = carrier_of_units ? name + " (" + country_name + ")" : name + " " + type_name + " (" + country_name + ")";
   } else {
     f.name = type_name + " (" + country_name + ")";
@@ -142,7 +143,7 @@ std::vector<SCREEN_TEXT_LINE> GAME_DRAW_WINDOW::unit_text_lines(std::int32_t x, 
   const bool prepared = para && para->prepared();
   const bool fortifying = sappers && sappers->fortification_start_date();
   f.action_points = text("#ACTION_POINTS=") + " " + std::to_string(points);
-  if (!(unit->id() == amphibious_transport && points > full_points) && !prepared && !fortifying &&
+  if (!(unit->id() == U::amphibious_transport_id && points > full_points) && !prepared && !fortifying &&
       (points != full_points || (unit->supply() < 5 && full_points == 1))) {
     f.action_points += " (" + std::to_string(full_points) + ")";
   } else if (prepared && points != target_info.opr()) {
@@ -219,25 +220,28 @@ std::vector<SCREEN_TEXT_LINE> GAME_DRAW_WINDOW::defender_resource_text_lines(std
   const CAMPAIGN& campaign = must(rules.campaign());
   const RESOURCE& resource = must(campaign.resource_map()->item_at(x, y));
   const TILE& tile = must(campaign.tile_map()->item_at(x, y));
-  const bool seen = !must(rules.options()).fog_of_war() || campaign.fog_of_war_map()->item_at(x, y) == 3;
+  const bool seen =
+      !must(rules.options()).fog_of_war() || campaign.fog_of_war_map()->item_at(x, y) == FOG::fog_revealed;
   const auto text = [&](const char* key) { return localized_text(key); };
   const std::string kind = resource_names()->item(resource.id());
   const std::string name = resource.name().empty() ? kind : resource.name() + " (" + kind + ")";
   const std::int32_t owner = must(campaign.country_array()->item(tile.country_id())).alignment();
   const std::int32_t controller = must(campaign.country_array()->item(tile.control_id())).alignment();
   std::string status = text("#STATUS=") + " ";
-  if (owner == 0) {
+  if (owner == ALIGN::neutral_alignment) {
     status += text("#NEUTRAL=");
-  } else if (owner == 1) {
-    status += controller == 1 ? text("#PA_AXIS=") : text("#PA_ALLIED=") + " (" + text("#OCCUPIED=") + ")";
+  } else if (owner == ALIGN::axis_alignment) {
+    status +=
+        controller == ALIGN::axis_alignment ? text("#PA_AXIS=") : text("#PA_ALLIED=") + " (" + text("#OCCUPIED=") + ")";
   } else {
-    status += controller == 2 ? text("#PA_ALLIED=") : text("#PA_AXIS=") + " (" + text("#OCCUPIED=") + ")";
+    status += controller == ALIGN::allied_alignment ? text("#PA_ALLIED=")
+                                                    : text("#PA_AXIS=") + " (" + text("#OCCUPIED=") + ")";
   }
   std::string value = text("#VALUE=") + " -";
   std::string efficiency = text("#EFFICIENCY=") + " -";
   if (seen) {
     const std::int32_t points =
-        resource.id() <= 4
+        resource.id() <= RES::capital_id
             ? E::decode_integer(campaign.resource_mpp_list()->i_th(resource.id() + 1)) * resource.strength()
             : 0;
     value = text("#VALUE=") + " " + std::to_string(points) + " " + text("#MPP=");
@@ -261,7 +265,8 @@ void GAME_DRAW_WINDOW::draw_defender_text_to_screen(std::int32_t x, std::int32_t
     const bool fog = must(rules.options()).fog_of_war();
     const plat::Rect first = defender_text_rect(1);
     const std::int32_t left = first.left - 87;
-    if (rules.has_unit(new_map_position(x, y)) && !(fog && campaign.fog_of_war_map()->item_at(x, y) == 1)) {
+    if (rules.has_unit(new_map_position(x, y)) &&
+        !(fog && campaign.fog_of_war_map()->item_at(x, y) == FOG::fog_hidden)) {
       draw_unit_sprites_to_screen("draw_defender_text_to_screen", x, y, left, game_rect_.bottom);
       const std::vector<SCREEN_TEXT_LINE> lines = unit_text_lines(x, y, true);
       draw_text_lines_to_screen(lines);

@@ -10,7 +10,9 @@
 #include "common/model/campaign.hpp"
 #include "common/model/carrier.hpp"
 #include "common/model/engineers.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/hq.hpp"
+#include "common/model/hq_mode_constants.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/resource.hpp"
@@ -25,6 +27,8 @@
 namespace qv7::game {
 
 namespace {
+using FOG = FOG_OF_WAR_CONSTANTS;
+using HQ_MODE = HQ_MODE_CONSTANTS;
 
 // The top-left pixel of the cell of (x, y) on a map-sized surface.
 plat::Point tile_origin(const STRATEGY_GAME_WINDOW& window, std::int32_t x, std::int32_t y) {
@@ -81,7 +85,7 @@ void GAME_DRAW_WINDOW::write_unit_strength(std::int32_t x, std::int32_t y, std::
   std::vector<SURFACE_TEXT> texts;
   plat::Color color = 10.0f * unit.morale() >= 50.0f ? grey : plat::Color::rgb(85, 85, 85);
   const std::int32_t s = unit.strength();
-  if (fog && fog_map->item_at(x, y) == 2) {
+  if (fog && fog_map->item_at(x, y) == FOG::fog_spotted) {
     color = grey;
     const std::int32_t left = buffer ? px : px + 1;
     texts.push_back({"-", plat::Rect{left, py + 2, left + 18, py + 17}});
@@ -110,8 +114,8 @@ static const char* mode_key(const UNIT& unit, bool buffer) {
   if (!buffer && dynamic_cast<const PARATROOPS*>(&unit)) return "#PREPARATION_INDICATOR=";
   if (!buffer && dynamic_cast<const ENGINEERS*>(&unit)) return "#FORTIFICATION_INDICATOR=";
   if (const auto* hq = dynamic_cast<const HQ*>(&unit)) {
-    if (hq->mode() == 1) return "#HQ_AUTO_ASSISTED_INDICATOR=";
-    if (hq->mode() == 2) return "#HQ_MANUAL_INDICATOR=";
+    if (hq->mode() == HQ_MODE::hq_auto_assisted_mode) return "#HQ_AUTO_ASSISTED_INDICATOR=";
+    if (hq->mode() == HQ_MODE::hq_manual_mode) return "#HQ_MANUAL_INDICATOR=";
   }
   return nullptr;
 }

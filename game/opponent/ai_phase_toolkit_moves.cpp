@@ -8,16 +8,22 @@
 #include "common/model/country.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/options.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
 #include "game/opponent/ai_phase_toolkit.hpp"
 
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 constexpr std::int32_t infrastructure = 14;
 
@@ -38,7 +44,8 @@ bool AI_PHASE_TOOLKIT::operational_movement_possible(const UNIT& unit, const ref
   if (!campaign.operational_movement() || unit.supply() < 5) return false;
   if (campaign.railheads()) {
     const ref<RESOURCE>& resource = campaign.resource_map()->item_at(position->x(), position->y());
-    const bool on_railhead = resource && (resource->id() == 3 || resource->id() == 4 || resource->id() == 6);
+    const bool on_railhead = resource && (resource->id() == RES::city_id || resource->id() == RES::capital_id ||
+                                          resource->id() == RES::fortress_id);
     if (!on_railhead && !rules.adjacent_resource_type(position, 1, 3, 5, false) &&
         !rules.adjacent_resource_type(position, 1, 4, 5, false) &&
         !rules.adjacent_resource_type(position, 1, 6, 5, false))
@@ -90,8 +97,8 @@ AI_PHASE_TOOLKIT::PHASE_MOVE AI_PHASE_TOOLKIT::ordinary_phase_move(const ref<UNI
       if (!hidden) hidden = rules.adjacent_hidden_unit_position(final_position, kind, 3, 1);
     }
   }
-  play_phase_record(4, from, final_position);
-  if (update_attachments && unit->id() != 0)
+  play_phase_record(REPLAY::move_record, from, final_position);
+  if (update_attachments && unit->id() != U::hq_id)
     rules.update_hq_attached_unit_list_with_new_unit_position(from, final_position, unit->country_id());
   move.surprise = hidden != nullptr;
   if (hidden && show_contact) move.hidden_attacked = surprise_contact(unit, final_position, hidden);
@@ -125,7 +132,7 @@ AI_PHASE_TOOLKIT::PHASE_MOVE AI_PHASE_TOOLKIT::operational_phase_move(const ref<
   move.moved = true;
   move.operational = true;
   move.final_position = end;
-  play_phase_record(6, from, end);
+  play_phase_record(REPLAY::operational_move_record, from, end);
   COUNTRY& controller = phase_country(unit->control_id());
   controller.set_mpp(controller.mpp() - operational_move_cost(*unit));
   reduce_morale(*unit, rules.random_integer(25, 40));

@@ -11,24 +11,28 @@
 #include "common/model/country_id_constants.hpp"
 #include "common/model/e.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/research.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/opponent/ai_phase_toolkit.hpp"
 
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 constexpr std::int32_t production_technology = 15;
 
 // The slot of a unit type within its set of 34 prototypes, from 1.
 std::int32_t prototype_slot(std::int32_t type) {
-  if (type <= 5) return type + 1;
-  if (type == 6) return 7;
-  if (type == 7) return 13;
-  if (type == 8) return 19;
+  if (type <= U::rockets_id) return type + 1;
+  if (type == U::tank_group_id) return 7;
+  if (type == U::air_fleet_id) return 13;
+  if (type == U::bombers_id) return 19;
   return type + 16;
 }
 
@@ -37,8 +41,8 @@ std::int32_t prototype_slot(std::int32_t type) {
 std::int32_t AI_PHASE_TOOLKIT::prototype_set(std::int32_t country_id) {
   if (COUNTRY_ID_CONSTANTS::is_major_country_id(country_id)) return country_id;
   const std::int32_t alignment = phase_country(country_id).alignment();
-  if (alignment == 2) return 7;
-  if (alignment == 1) return 8;
+  if (alignment == ALIGN::allied_alignment) return 7;
+  if (alignment == ALIGN::axis_alignment) return 8;
   return 0;
 }
 
@@ -53,7 +57,7 @@ ref<UNIT> AI_PHASE_TOOLKIT::unit_prototype(std::int32_t set, std::int32_t type) 
 
 void AI_PHASE_TOOLKIT::give_bought_unit_combat_values(UNIT& unit, std::int32_t country_id) {
   const auto values = deep_twin(phase_country(country_id).combat_target_info()->item(unit.id()));
-  if (unit.id() == 7 || unit.id() == 8) {
+  if (unit.id() == U::air_fleet_id || unit.id() == U::bombers_id) {
     values->set_o(round_half_away((values->aa() + values->ba()) * 0.5));
     values->set_d(round_half_away((values->ad() + values->bd()) * 0.5));
   } else {

@@ -3,10 +3,17 @@
 // record names that range for the replay.
 #include "common/game_rules/game.hpp"
 #include "common/model/options.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/opponent/ai_phase_toolkit.hpp"
 
 namespace qv7::game {
+
+namespace {
+using U = UNIT_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
+}  // namespace
 
 AI_PHASE_TOOLKIT::PHASE_MOVE AI_PHASE_TOOLKIT::ordinary_move_on_range(const ref<UNIT>& unit,
                                                                       const ref<MAP_POSITION>& from,
@@ -24,8 +31,8 @@ AI_PHASE_TOOLKIT::PHASE_MOVE AI_PHASE_TOOLKIT::ordinary_move_on_range(const ref<
     hidden = rules.adjacent_hidden_unit_position(end, kind, kind, 1);
     if (!hidden) hidden = rules.adjacent_hidden_unit_position(end, kind, 3, 1);
   }
-  play_phase_record(4, from, end, range_kind);
-  if (update_attachments && unit->id() != 0)
+  play_phase_record(REPLAY::move_record, from, end, range_kind);
+  if (update_attachments && unit->id() != U::hq_id)
     rules.update_hq_attached_unit_list_with_new_unit_position(from, end, unit->country_id());
   move.surprise = hidden != nullptr;
   if (hidden && show_contact) move.hidden_attacked = surprise_contact(unit, end, hidden);

@@ -3,10 +3,17 @@
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/opponent/ai_phase_toolkit.hpp"
 
 namespace qv7::game {
+
+namespace {
+using PLAN = PLAN_ID_CONSTANTS;
+using U = UNIT_ID_CONSTANTS;
+}  // namespace
 
 bool AI_PHASE_TOOLKIT::enemy_land_reach(const ref<MAP_POSITION>& position, bool one_more_step) {
   for (const std::int32_t type : {0, 1, 2, 3, 4, 6, 13})
@@ -18,8 +25,9 @@ void AI_PHASE_TOOLKIT::leave_plan_counting_down(const UNIT& unit, const ref<MAP_
   const ref<PLAN_EVENT> plan = phase_campaign().plan_map()->item_at(position->x(), position->y());
   if (!plan) return;
   const std::int32_t id = unit.id();
-  const bool counted = id != 0 && id != 5 && id != 7 && id != 8;
-  if (counted && (plan->id() == 8 || plan->id() == 9)) plan->set_initial_size(plan->initial_size() - 1);
+  const bool counted = id != U::hq_id && id != U::rockets_id && id != U::air_fleet_id && id != U::bombers_id;
+  if (counted && (plan->id() == PLAN::offensive_plan || plan->id() == PLAN::defensive_plan))
+    plan->set_initial_size(plan->initial_size() - 1);
   game_->remove_entry_from_plan(position);
 }
 

@@ -4,21 +4,26 @@
 // attacked submarine may dive; all records are played together.
 #include "common/game_rules/game.hpp"
 #include "common/model/air_fleet.hpp"
+#include "common/model/air_fleet_mode_constants.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/opponent/animate_combat.hpp"
 
 namespace qv7::game {
 
 namespace {
-
-constexpr std::int32_t rockets = 5;
-constexpr std::int32_t air_fleet = 7;
-constexpr std::int32_t bombers = 8;
-constexpr std::int32_t submarine = 12;
+using RES = RESOURCE_ID_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
+using AIR_MODE = AIR_FLEET_MODE_CONSTANTS;
+using U = UNIT_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 }  // namespace
 
@@ -26,7 +31,7 @@ bool ANIMATE_COMBAT::air_unit_may_strike(const UNIT* unit) {
   if (dynamic_cast<const LAND_UNIT*>(unit) == nullptr || unit->action_points() == 0 || unit->strength() <= 5)
     return false;
   const std::int32_t id = unit->id();
-  return (id == air_fleet || id == bombers || id == rockets) && owner_at_war(*unit);
+  return (id == U::air_fleet_id || id == U::bombers_id || id == U::rockets_id) && owner_at_war(*unit);
 }
 
 void ANIMATE_COMBAT::air_strike_from(const ref<MAP_POSITION>& position) {
@@ -36,16 +41,16 @@ void ANIMATE_COMBAT::air_strike_from(const ref<MAP_POSITION>& position) {
   if (!air_unit_may_strike(unit.get())) return;
   const ref<PLAN_EVENT> plan = campaign.plan_map()->item_at(position->x(), position->y());
   // A unit building up for a plan strikes only while the goal is in reach.
-  if (plan && plan->id() >= 2 && plan->id() <= 6 &&
+  if (plan && plan->id() >= PLAN::build_up_offensive_plan && plan->id() <= PLAN::build_up_transport_minor_plan &&
       !list_holds_position(rules.calculate_worst_case_air_unit_strike_range_list(position),
-                          *plan->goal_position_list()->first()))
+                           *plan->goal_position_list()->first()))
     return;
 
   ref<MAP_POSITION> target = weakest_target(position, false);
-  if (plan && plan->id() == 8 && unit->id() == air_fleet && target) {
+  if (plan && plan->id() == PLAN::offensive_plan && unit->id() == U::air_fleet_id && target) {
     const ref<MAP_POSITION> goal = plan->goal_position_list()->first();
     const RESOURCE* resource = campaign.resource_map()->item_at(target->x(), target->y()).get();
-    if (!(*target == *goal) && resource != nullptr && resource->id() == 6) {
+    if (!(*target == *goal) && resource != nullptr && resource->id() == RES::fortress_id) {
       unit_movement_list = rules.calculate_unit_movement_range_list(unit, position, std::make_shared<POSITION_LIST>());
       unit_operate_list->wipe_out();
       if (operational_movement_possible(*unit, position)) unit_operate_list = rules.calculate_unit_operate_list(position);
@@ -72,12 +77,12 @@ void ANIMATE_COMBAT::air_strike(const ref<UNIT>& unit, const ref<MAP_POSITION>& 
 
   // Interception: an enemy air fleet in range, or the attacked air fleet
   // itself defending against bombers. Rockets are never intercepted.
-  const bool enemy_fleet_in_range =
-      unit->id() != rockets && rules.enemy_air_fleet_within_range_of_position(target, true, true, true, false, false);
-  const bool defender_intercepts = unit->id() == bombers && defending_fleet != nullptr &&
-                                   (defending_fleet->mode() == 0 || defending_fleet->mode() == 1) &&
-                                   defender->supply() > 0 && defender->strength() >= 5 &&
-                                   defender->action_points() != 0;
+  const bool enemy_fleet_in_range = unit->id() != U::rockets_id && rules.enemy_air_fleet_within_range_of_position(
+                                                                       target, true, true, true, false, false);
+  const bool defender_intercepts =
+      unit->id() == U::bombers_id && defending_fleet != nullptr &&
+      (defending_fleet->mode() == AIR_MODE::air_auto_mode || defending_fleet->mode() == AIR_MODE::air_intercept_mode) &&
+      defender->supply() > 0 && defender->strength() >= 5 && defender->action_points() != 0;
   ref<UNIT> interceptor;
   ref<UNIT> escort;
   std::int32_t interceptor_strength = 0;
@@ -88,7 +93,8 @@ void ANIMATE_COMBAT::air_strike(const ref<UNIT>& unit, const ref<MAP_POSITION>& 
             : target;
     interceptor = campaign.unit_map()->item_at(at->x(), at->y());
     interceptor_strength = interceptor->strength();
-    if (unit->id() == bombers && rules.friendly_air_fleet_within_range_of_position(target, false, true, false, true, false)) {
+    if (unit->id() == U::bombers_id &&
+        rules.friendly_air_fleet_within_range_of_position(target, false, true, false, true, false)) {
       const ref<MAP_POSITION> escort_at =
           rules.friendly_air_fleet_position_within_range_of_position(target, false, true, false, true, false);
       escort = campaign.unit_map()->item_at(escort_at->x(), escort_at->y());
@@ -102,11 +108,11 @@ void ANIMATE_COMBAT::air_strike(const ref<UNIT>& unit, const ref<MAP_POSITION>& 
   }
 
   // The strike, or the dive of a submarine on open sea.
-  if (!rules.has_resource(target) && defender && defender->id() == submarine &&
+  if (!rules.has_resource(target) && defender && defender->id() == U::sub_id &&
       rules.submarine_dives_from_attack(unit, defender)) {
     auto dive = std::make_shared<REPLAY_STRUCT>();
-    dive->make(new_map_position(position->x(), position->y()), new_map_position(target->x(), target->y()), 0, 0, 1, 0,
-               nullptr, nullptr);
+    dive->make(new_map_position(position->x(), position->y()), new_map_position(target->x(), target->y()), 0, 0,
+               REPLAY::submarine_dive_record, 0, nullptr, nullptr);
     replay_list_->extend(dive);
   } else if (unit->strength() != 0 && (!defender || rules.has_unit(target))) {
     animate_unit_combat_and_tile_control_update(*position, *target, false, false, false, false, false);

@@ -12,21 +12,27 @@
 #include "common/model/map_edge.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/opponent/animate_combat.hpp"
 
 namespace qv7::game {
 
 namespace {
+using PLAN = PLAN_ID_CONSTANTS;
+using U = UNIT_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
 
-constexpr std::int32_t offensive_plan = 8;
-constexpr std::int32_t defensive_plan = 9;
-constexpr std::int32_t fortress = 6;
 // The land units that threaten a place, in the order they are asked for.
 constexpr std::int32_t land_threat_types[] = {1, 2, 3, 4, 6, 13};
 
-bool build_up_plan(const PLAN_EVENT* plan) { return plan != nullptr && plan->id() >= 2 && plan->id() <= 6; }
+bool build_up_plan(const PLAN_EVENT* plan) {
+  return plan != nullptr && plan->id() >= PLAN::build_up_offensive_plan &&
+         plan->id() <= PLAN::build_up_transport_minor_plan;
+}
 
 // The unit is off the unit map while the advance is decided, and back
 // however the decision ends.
@@ -51,7 +57,9 @@ class UNIT_LIFTED {
 bool ANIMATE_COMBAT::land_unit_may_fight(const UNIT* unit) {
   if (dynamic_cast<const LAND_UNIT*>(unit) == nullptr) return false;
   const std::int32_t id = unit->id();
-  if (id == 0 || id == 5 || id == 7 || id == 8 || unit->action_points() == 0 || unit->strength() <= 5) return false;
+  if (id == U::hq_id || id == U::rockets_id || id == U::air_fleet_id || id == U::bombers_id ||
+      unit->action_points() == 0 || unit->strength() <= 5)
+    return false;
   if (const auto* engineers = dynamic_cast<const ENGINEERS*>(unit); engineers && engineers->fortification_start_date())
     return false;
   if (const auto* paratroops = dynamic_cast<const PARATROOPS*>(unit); paratroops && paratroops->prepared())
@@ -108,13 +116,13 @@ void ANIMATE_COMBAT::land_unit_combat_at(const ref<MAP_POSITION>& position) {
   const ref<UNIT> unit = campaign.unit_map()->item_at(x, y);
   if (!land_unit_may_fight(unit.get())) return;
   const ref<PLAN_EVENT> plan = campaign.plan_map()->item_at(x, y);
-  const bool offensive = plan && plan->id() == offensive_plan;
+  const bool offensive = plan && plan->id() == PLAN::offensive_plan;
 
   bool mobile = false;
   if (free_to_leave(position)) {
     if (!plan || offensive)
       mobile = true;
-    else if (plan->id() == defensive_plan)
+    else if (plan->id() == PLAN::defensive_plan)
       mobile = static_cast<const LAND_UNIT&>(*unit).entrenchment() < 2;
   }
 
@@ -142,7 +150,8 @@ void ANIMATE_COMBAT::land_unit_combat_at(const ref<MAP_POSITION>& position) {
     // nearer its goal instead.
     const RESOURCE* at_target =
         best ? campaign.resource_map()->item_at(best->node2()->x(), best->node2()->y()).get() : nullptr;
-    if (offensive && best && !(*best->node2() == *goal) && at_target != nullptr && at_target->id() == fortress) {
+    if (offensive && best && !(*best->node2() == *goal) && at_target != nullptr &&
+        at_target->id() == RES::fortress_id) {
       unit_movement_list = rules.calculate_unit_movement_range_list(unit, position, std::make_shared<POSITION_LIST>());
       unit_operate_list->wipe_out();
       if (operational_movement_possible(*unit, position)) unit_operate_list = rules.calculate_unit_operate_list(position);
@@ -190,7 +199,7 @@ void ANIMATE_COMBAT::advance_after_land_attack(const ref<UNIT>& unit, const ref<
                                                const ref<MAP_EDGE>& best) {
   GAME& rules = *game_;
   CAMPAIGN& campaign = *rules.campaign();
-  const bool offensive = plan && plan->id() == offensive_plan;
+  const bool offensive = plan && plan->id() == PLAN::offensive_plan;
   unit_movement_list = rules.calculate_unit_movement_range_list(unit, position, std::make_shared<POSITION_LIST>());
   ref<MAP_POSITION> destination = rules.calculate_capturable_city_position(unit_movement_list);
   const bool capture = destination != nullptr;

@@ -10,24 +10,25 @@
 #include "common/model/map_edge.hpp"
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/opponent/animate_combat.hpp"
 
 namespace qv7::game {
 
 namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
+using U = UNIT_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
-constexpr std::int32_t corps = 1;
-constexpr std::int32_t army = 2;
-constexpr std::int32_t carrier = 11;
-constexpr std::int32_t submarine = 12;
-constexpr std::int32_t transport = 14;
-constexpr std::int32_t amphibious_transport = 15;
-
-bool transport_kind(std::int32_t id) { return id == transport || id == amphibious_transport; }
+bool transport_kind(std::int32_t id) { return id == U::transport_id || id == U::amphibious_transport_id; }
 
 }  // namespace
 
@@ -39,7 +40,7 @@ ANIMATE_COMBAT::NAVAL_SAIL ANIMATE_COMBAT::sail(const ref<UNIT>& unit, const ref
   NAVAL_SAIL result;
   result.end = rules.calculate_shortest_unit_movement_path(unit, from, to, unit_movement_list, fog)->last();
   const ref<MAP_POSITION> hidden = hidden_enemy_next_to(*unit, result.end);
-  play_phase_record(4, from, result.end, mode);
+  play_phase_record(REPLAY::move_record, from, result.end, mode);
   if (hidden) {
     result.contact = true;
     result.hidden_attacked = surprise_contact(unit, result.end, hidden);
@@ -81,23 +82,24 @@ ref<UNIT> ANIMATE_COMBAT::naval_attack(const ref<UNIT>& unit, const ref<MAP_POSI
   const ref<UNIT> defender = campaign.unit_map()->item_at(target->x(), target->y());
   const std::int32_t strength_before = unit->strength();
   ref<UNIT> interceptor;
-  if (unit->id() == carrier && rules.enemy_air_fleet_within_range_of_position(target, true, true, true, false, false)) {
+  if (unit->id() == U::carrier_id &&
+      rules.enemy_air_fleet_within_range_of_position(target, true, true, true, false, false)) {
     const ref<MAP_POSITION> at =
         rules.enemy_air_fleet_position_within_range_of_position(target, true, true, true, false, false);
     interceptor = campaign.unit_map()->item_at(at->x(), at->y());
     animate_unit_combat_and_tile_control_update(*at, *from, false, false, true, true, false);
     unit->set_strength(replay_list_->last()->value_2());
   }
-  if (!rules.has_resource(target) && defender && defender->id() == submarine &&
+  if (!rules.has_resource(target) && defender && defender->id() == U::sub_id &&
       rules.submarine_dives_from_attack(unit, defender)) {
     auto dive = std::make_shared<REPLAY_STRUCT>();
-    dive->make(new_map_position(from->x(), from->y()), new_map_position(target->x(), target->y()), 0, 0, 1, 0, nullptr,
-               nullptr);
+    dive->make(new_map_position(from->x(), from->y()), new_map_position(target->x(), target->y()), 0, 0,
+               REPLAY::submarine_dive_record, 0, nullptr, nullptr);
     replay_list_->extend(dive);
   } else if (unit->strength() != 0) {
     animate_unit_combat_and_tile_control_update(*from, *target, false, moved, false, false, false);
   }
-  if (unit->id() == carrier && moved) unit->set_strength(strength_before);
+  if (unit->id() == U::carrier_id && moved) unit->set_strength(strength_before);
   animate_replay_list();
   replay_list_->wipe_out();
   draw_working_text_to_screen("");
@@ -125,19 +127,20 @@ bool ANIMATE_COMBAT::worth_sailing(const UNIT& unit, const ref<MAP_POSITION>& po
   if (rules.calculate_distance_between_naval_positions(position, attack_position) <= 3.0f) return true;
   if (amphibious_goal && rules.calculate_distance_between_naval_positions(attack_position, amphibious_goal) <= 8.0f)
     return true;
-  if (victim_id == corps && near(home, 3)) return true;
-  if (victim_id == army && near(home, 5)) return true;
+  if (victim_id == U::corps_id && near(home, 3)) return true;
+  if (victim_id == U::army_id && near(home, 5)) return true;
   if (rules.has_resource(target) && near(home, 3)) return true;
   if (const ref<MAP_POSITION> port = rules.calculate_nearest_port_position(position, true, false, active);
       port && near(port, 3))
     return true;
   for (const std::int32_t type : {9, 10, 11, 12})
     if (rules.friendly_units_within_range_of_position(1, target, type, 1.0f, true, false)) return true;
-  const bool own_submarine = unit.id() == submarine;
+  const bool own_submarine = unit.id() == U::sub_id;
   const TILE& tile = *campaign.tile_map()->item_at(target->x(), target->y());
-  if (victim != nullptr && victim->type_id() == 1 && !own_submarine && tile.country_id() == unit.country_id())
+  if (victim != nullptr && victim->type_id() == TYPE::land_type_id && !own_submarine &&
+      tile.country_id() == unit.country_id())
     return true;
-  if (!own_submarine && (victim_id == submarine || transport_kind(victim_id))) return true;
+  if (!own_submarine && (victim_id == U::sub_id || transport_kind(victim_id))) return true;
   return own_submarine && transport_kind(victim_id);
 }
 
@@ -155,7 +158,7 @@ ref<MAP_POSITION> ANIMATE_COMBAT::nearest_amphibious_goal(const UNIT& unit, cons
   float best = 1000.0f;
   ref<MAP_POSITION> goal;
   for (const ref<PLAN_EVENT>& plan : rules.campaign()->plan_event_list()->items()) {
-    if ((plan->id() != 10 && plan->id() != 12) ||
+    if ((plan->id() != PLAN::amphibious_plan && plan->id() != PLAN::amphibious_minor_plan) ||
         (plan->country_id() != unit.country_id() && plan->country_id() != unit.control_id()))
       continue;
     const ref<MAP_POSITION>& last = plan->goal_position_list()->last();
@@ -195,7 +198,7 @@ void ANIMATE_COMBAT::sail_on(const ref<UNIT>& unit, const ref<MAP_POSITION>& pos
     return;
   }
   std::int32_t mode = 0;
-  if (unit->id() == submarine || rules.random_boolean(50)) {
+  if (unit->id() == U::sub_id || rules.random_boolean(50)) {
     unit_movement_list = rules.calculate_unit_movement_range_list_for_ai_naval_units(unit, position, true, true);
     mode = 1;
     if (rules.options()->fog_of_war()) rules.random_boolean(100);

@@ -7,23 +7,30 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_edge.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
 #include "game/opponent/animate_combat.hpp"
 
 namespace qv7::game {
 
 namespace {
-
-constexpr std::int32_t neutral_country = 7;
-constexpr std::int32_t amphibious_transport = 15;
+using U = UNIT_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 }  // namespace
 
@@ -40,7 +47,7 @@ ref<MAP_POSITION> ANIMATE_COMBAT::hidden_enemy_next_to(const UNIT& unit, const r
 
 bool ANIMATE_COMBAT::free_to_leave(const ref<MAP_POSITION>& position) {
   const RESOURCE* resource = game_->campaign()->resource_map()->item_at(position->x(), position->y()).get();
-  return resource == nullptr || resource->id() <= 2 || !land_threat_in_reach(position);
+  return resource == nullptr || resource->id() <= RES::mine_id || !land_threat_in_reach(position);
 }
 
 void ANIMATE_COMBAT::fresh_movement_range(const ref<UNIT>& unit, const ref<MAP_POSITION>& position) {
@@ -75,11 +82,14 @@ void ANIMATE_COMBAT::prepare_paratroops_at(const ref<MAP_POSITION>& position) {
   for (const ref<PLAN_EVENT>& plan : campaign.plan_event_list()->items()) {
     if (paratroops->prepared()) break;
     const std::int32_t id = plan->id();
-    if ((id != 2 && id != 8 && id != 3 && id != 10) || plan->country_id() != unit->country_id()) continue;
+    if ((id != PLAN::build_up_offensive_plan && id != PLAN::offensive_plan && id != PLAN::build_up_amphibious_plan &&
+         id != PLAN::amphibious_plan) ||
+        plan->country_id() != unit->country_id())
+      continue;
     const ref<MAP_POSITION> goal = plan->goal_position_list()->first();
     const MAP<std::int32_t>& regions = *rules.land_connection_map();
     if (regions.item_at(x, y) != regions.item_at(goal->x(), goal->y())) continue;
-    const bool neutral_goal = campaign.tile_map()->item_at(goal->x(), goal->y())->control_id() == neutral_country;
+    const bool neutral_goal = campaign.tile_map()->item_at(goal->x(), goal->y())->control_id() == IDS::neutral_id;
     if (!(rules.calculate_distance_between_land_positions(position, goal, true, neutral_goal) - 1.0f > values.ap()))
       continue;
     const std::int32_t kept = unit->action_points();
@@ -94,11 +104,11 @@ void ANIMATE_COMBAT::prepare_paratroops_at(const ref<MAP_POSITION>& position) {
     bool taken = rules.calculate_distance_between_positions(position, goal) <= unit->action_points() &&
                  !rules.adjacent_units(1, position, 1, 1, true, true);
     if (taken && rules.has_unit(goal)) {
-      if (id == 2 || id == 8) {
+      if (id == PLAN::build_up_offensive_plan || id == PLAN::offensive_plan) {
         taken = rules.friendly_units_within_range_of_offensive_goal_position(goal);
       } else {
-        const auto transports =
-            static_cast<std::int32_t>(round_half_away(rules.plan_unit_type_count(plan, amphibious_transport) / 2.0));
+        const auto transports = static_cast<std::int32_t>(
+            round_half_away(rules.plan_unit_type_count(plan, U::amphibious_transport_id) / 2.0));
         taken = rules.amphibious_transports_within_range_of_coastal_position(plan, transports, 0.5f);
       }
     }
@@ -118,14 +128,16 @@ void ANIMATE_COMBAT::drop_paratroops_at(const ref<MAP_POSITION>& position) {
   CAMPAIGN& campaign = *rules.campaign();
   const ref<UNIT> unit = campaign.unit_map()->item_at(position->x(), position->y());
   auto* paratroops = dynamic_cast<PARATROOPS*>(unit.get());
-  if (paratroops == nullptr || unit->id() != 4 || !paratroops->prepared() || unit->action_points() == 0 ||
-      unit->strength() <= 5 || !owner_at_war(*unit) || !free_to_leave(position))
+  if (paratroops == nullptr || unit->id() != U::paratroops_id || !paratroops->prepared() ||
+      unit->action_points() == 0 || unit->strength() <= 5 || !owner_at_war(*unit) || !free_to_leave(position))
     return;
   const ref<PLAN_EVENT> plan = campaign.plan_map()->item_at(position->x(), position->y());
   if (plan) {
     const std::int32_t id = plan->id();
-    const bool keeps = id == 8 || (id == 9 && static_cast<const LAND_UNIT&>(*unit).entrenchment() < 2) || id == 10 ||
-                       id == 12 || id == 11 || id == 13;
+    const bool keeps = id == PLAN::offensive_plan ||
+                       (id == PLAN::defensive_plan && static_cast<const LAND_UNIT&>(*unit).entrenchment() < 2) ||
+                       id == PLAN::amphibious_plan || id == PLAN::amphibious_minor_plan || id == PLAN::transport_plan ||
+                       id == PLAN::transport_minor_plan;
     if (!keeps) return;
   }
   fresh_movement_range(unit, position);
@@ -136,7 +148,9 @@ void ANIMATE_COMBAT::drop_paratroops_at(const ref<MAP_POSITION>& position) {
     float best = 1000.0f;
     ref<MAP_POSITION> chosen;
     for (const ref<PLAN_EVENT>& amphibious : campaign.plan_event_list()->items()) {
-      if ((amphibious->id() != 10 && amphibious->id() != 12) || amphibious->country_id() != unit->country_id()) continue;
+      if ((amphibious->id() != PLAN::amphibious_plan && amphibious->id() != PLAN::amphibious_minor_plan) ||
+          amphibious->country_id() != unit->country_id())
+        continue;
       const ref<MAP_POSITION> goal = amphibious->goal_position_list()->first();
       const float s = rules.calculate_distance_between_positions(position, goal);
       const ref<MAP_POSITION> near = drop_destination(position, goal);
@@ -210,7 +224,8 @@ void ANIMATE_COMBAT::play_drop(const ref<UNIT>& unit, const ref<MAP_POSITION>& f
   GAME& rules = *game_;
   CAMPAIGN& campaign = *rules.campaign();
   auto drop = std::make_shared<REPLAY_STRUCT>();
-  drop->make(new_map_position(from->x(), from->y()), new_map_position(to->x(), to->y()), 0, 0, 4, 0, nullptr, nullptr);
+  drop->make(new_map_position(from->x(), from->y()), new_map_position(to->x(), to->y()), 0, 0, REPLAY::move_record, 0,
+             nullptr, nullptr);
   replay_list_->extend(drop);
   std::int32_t landed_strength = 0;
   const bool rough = campaign.terrain_map()->item_at(to->x(), to->y()) || rules.has_resource(to);
@@ -219,7 +234,7 @@ void ANIMATE_COMBAT::play_drop(const ref<UNIT>& unit, const ref<MAP_POSITION>& f
     landed_strength = rules.random_integer(s / 2, s);
   }
   auto landing = std::make_shared<REPLAY_STRUCT>();
-  landing->make(nullptr, nullptr, landed_strength, 0, 4, 0, nullptr, nullptr);
+  landing->make(nullptr, nullptr, landed_strength, 0, REPLAY::move_record, 0, nullptr, nullptr);
   replay_list_->extend(landing);
   animate_replay_list();
   replay_list_->wipe_out();

@@ -2,17 +2,24 @@
 // fleet plans sail waypoint by waypoint along their routes (staging while the
 // plan builds up), and a fleet's warships then head for its goal. A call
 // ends after the first surprise contact; the next call goes on.
+#include "game/opponent/animate_fleet.hpp"
+
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
-#include "game/opponent/animate_fleet.hpp"
+#include "common/model/unit_id_constants.hpp"
 
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
 
 bool same_position(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
 
@@ -29,7 +36,9 @@ void ANIMATE_FLEET::move_fleets(const FLEET_KIND& kind) {
   for (std::int32_t x = 0; x < rules.map_width() && !surprise_stop; ++x)
     for (std::int32_t y = 0; y < rules.map_height() && !surprise_stop; ++y) {
       const ref<UNIT> unit = campaign.unit_map()->item_at(x, y);
-      if (!unit || !rules.friendly_unit(unit) || unit->type_id() != 2 || unit->id() < 9 || unit->id() > 12) continue;
+      if (!unit || !rules.friendly_unit(unit) || unit->type_id() != TYPE::water_type_id ||
+          unit->id() < U::battleship_id || unit->id() > U::sub_id)
+        continue;
       const ref<PLAN_EVENT> plan = plans->item_at(x, y);
       if (unit->action_points() == 0 || !plan || plan->id() != kind.plan_id) continue;
       const ref<MAP_POSITION> position = new_map_position(x, y);
@@ -90,7 +99,8 @@ void ANIMATE_FLEET::move_fleets(const FLEET_KIND& kind) {
       ref<POSITION_LIST> path;
       if (destination && !same_position(*destination, *position)) {
         const MAP<std::int32_t>& hidden = *campaign.ai_fog_of_war_map();
-        if (!(fog && hidden.item_at(x, y) == 1 && hidden.item_at(destination->x(), destination->y()) == 1)) {
+        if (!(fog && hidden.item_at(x, y) == FOG::fog_hidden &&
+              hidden.item_at(destination->x(), destination->y()) == FOG::fog_hidden)) {
           const std::string name = unit->name();
           const std::string unit_part = (!name.empty() && !fog) ? name : unit_names()->item(unit->id());
           std::string place_part;

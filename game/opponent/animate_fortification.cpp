@@ -1,20 +1,23 @@
 // The computer opponent's fortify plans: engineers at their goal start the
 // fortification the plan names; the others walk, or go by rail, toward it.
 // Completing a fortification is the end of turn's business.
+#include "game/opponent/animate_fortification.hpp"
+
 #include "common/core/date.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/engineers.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
 #include "common/model/resource.hpp"
-#include "game/opponent/animate_fortification.hpp"
+#include "common/model/resource_id_constants.hpp"
 
 namespace qv7::game {
 
 namespace {
-
-constexpr std::int32_t fortify_plan = 1;
+using RES = RESOURCE_ID_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
 
 ENGINEERS* idle_engineers(const ref<UNIT>& unit) {
   auto* engineers = dynamic_cast<ENGINEERS*>(unit.get());
@@ -39,7 +42,7 @@ void ANIMATE_FORTIFICATION::fortify_at_goal(const ref<MAP_POSITION>& position) {
   ENGINEERS* engineers = idle_engineers(campaign.unit_map()->item_at(position->x(), position->y()));
   if (engineers == nullptr) return;
   const ref<PLAN_EVENT>& plan = campaign.plan_map()->item_at(position->x(), position->y());
-  if (!plan || plan->id() != fortify_plan || plan->country_id() != engineers->country_id()) return;
+  if (!plan || plan->id() != PLAN::fortify_plan || plan->country_id() != engineers->country_id()) return;
   if (!may_start_fortification(*engineers, position)) return;
   if (!(*position == *plan->goal_position_list()->first())) return;
   start_fortification(*engineers, *plan);
@@ -51,10 +54,10 @@ void ANIMATE_FORTIFICATION::fortify_on_the_way(const ref<MAP_POSITION>& position
   const ref<UNIT> unit = campaign.unit_map()->item_at(position->x(), position->y());
   if (idle_engineers(unit) == nullptr) return;
   const ref<PLAN_EVENT> plan = campaign.plan_map()->item_at(position->x(), position->y());
-  if (!plan || plan->id() != fortify_plan) return;
+  if (!plan || plan->id() != PLAN::fortify_plan) return;
   const ref<MAP_POSITION> goal = plan->goal_position_list()->first();
   const RESOURCE* resource = campaign.resource_map()->item_at(position->x(), position->y()).get();
-  if (resource != nullptr && resource->id() > 2 && enemy_land_reach(position, false)) return;
+  if (resource != nullptr && resource->id() > RES::mine_id && enemy_land_reach(position, false)) return;
 
   unit_movement_list = rules.calculate_unit_movement_range_list(unit, position, std::make_shared<POSITION_LIST>());
   unit_operate_list->wipe_out();

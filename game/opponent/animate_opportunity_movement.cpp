@@ -1,6 +1,8 @@
 // The computer opponent's opportunity moves: free land units take an empty
 // enemy city, capital or fortress in reach, or else an enemy oil field or
 // mine, and attack from where they arrive.
+#include "game/opponent/animate_opportunity_movement.hpp"
+
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/engineers.hpp"
@@ -8,24 +10,29 @@
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
 #include "common/model/resource.hpp"
-#include "game/opponent/animate_opportunity_movement.hpp"
+#include "common/model/resource_id_constants.hpp"
+#include "common/model/unit_id_constants.hpp"
 
 namespace qv7::game {
 
 namespace {
+using RES = RESOURCE_ID_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
+using U = UNIT_ID_CONSTANTS;
 
 // Corps, armies and tank groups; engineers not building; paratroops not
 // prepared for a drop.
 bool opportunity_kind(const UNIT& unit) {
   switch (unit.id()) {
-    case 1:
-    case 2:
-    case 6:
+    case U::corps_id:
+    case U::army_id:
+    case U::tank_group_id:
       return true;
-    case 3:
+    case U::engineers_id:
       return !static_cast<const ENGINEERS&>(unit).fortification_start_date();
-    case 4:
+    case U::paratroops_id:
       return !static_cast<const PARATROOPS&>(unit).prepared();
     default:
       return false;
@@ -45,9 +52,9 @@ void ANIMATE_OPPORTUNITY_MOVEMENT::opportunity_move_from(const ref<MAP_POSITION>
       unit->strength() <= 4 || unit->action_points() == 0)
     return;
   const ref<PLAN_EVENT>& plan = campaign.plan_map()->item_at(x, y);
-  if (plan && (plan->id() == 0 || plan->id() == 1)) return;
+  if (plan && (plan->id() == PLAN::garrison_plan || plan->id() == PLAN::fortify_plan)) return;
   const RESOURCE* resource = campaign.resource_map()->item_at(x, y).get();
-  if (resource != nullptr && resource->id() > 2 && enemy_land_reach(position, false)) return;
+  if (resource != nullptr && resource->id() > RES::mine_id && enemy_land_reach(position, false)) return;
 
   unit_movement_list = rules.calculate_unit_movement_range_list(unit, position, std::make_shared<POSITION_LIST>());
   ref<MAP_POSITION> target = rules.calculate_capturable_city_position(unit_movement_list);

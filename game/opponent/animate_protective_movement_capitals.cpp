@@ -7,15 +7,23 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/opponent/animate_protective_movement.hpp"
 
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
 
 LAND_UNIT* land_unit_at(CAMPAIGN& campaign, const MAP_POSITION& position) {
   return dynamic_cast<LAND_UNIT*>(campaign.unit_map()->item_at(position.x(), position.y()).get());
@@ -25,12 +33,12 @@ LAND_UNIT* land_unit_at(CAMPAIGN& campaign, const MAP_POSITION& position) {
 
 std::vector<std::int32_t> ANIMATE_PROTECTIVE_MOVEMENT::countries_with_capitals_of_side() {
   CAMPAIGN& campaign = phase_campaign();
-  const std::int32_t side = campaign.axis_turn() ? 1 : 2;
+  const std::int32_t side = campaign.axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment;
   std::vector<std::int32_t> ids;
   for (std::int32_t id = 1; id <= 45; ++id) {
     const COUNTRY& country = phase_country(id);
     if (country.capitals_list()->is_empty()) continue;
-    if ((country.activation() == 100 && country.alignment() == side) ||
+    if ((country.activation() == ALIGN::full_activation && country.alignment() == side) ||
         (country.surrendered() && phase_country(country.occupier_id()).alignment() == side))
       ids.push_back(id);
   }
@@ -61,13 +69,13 @@ ref<MAP_POSITION> ANIMATE_PROTECTIVE_MOVEMENT::reinforcement_destination(const r
 ref<MAP_POSITION> ANIMATE_PROTECTIVE_MOVEMENT::reinforcement_move(const ref<UNIT>& unit, const ref<MAP_POSITION>& from,
                                                                   const ref<MAP_POSITION>& destination) {
   const PHASE_MOVE move = ordinary_phase_move(unit, from, destination, true, true, true);
-  const bool hq = unit->id() == 0;
+  const bool hq = unit->id() == U::hq_id;
   if (move.surprise) {
     if (!move.hidden_attacked && owner_at_war(*unit) && !hq) {
       attack_weakest_enemy_after_move(*unit, move.final_position);
       draw_working_text_to_screen("");
     }
-  } else if (owner_at_war(*unit) && !hq && unit->id() != 5) {
+  } else if (owner_at_war(*unit) && !hq && unit->id() != U::rockets_id) {
     attack_weakest_enemy_after_move(*unit, move.final_position);
   }
   return move.final_position;
@@ -86,15 +94,17 @@ bool ANIMATE_PROTECTIVE_MOVEMENT::capital_candidate(const ref<MAP_POSITION>& at,
   }
   const RESOURCE* resource = campaign.resource_map()->item_at(at->x(), at->y()).get();
   const LAND_UNIT* unit = land_unit_at(campaign, *at);
-  if (resource && !(resource->id() <= 2 || resource->id() == 5)) return false;
+  if (resource && !(resource->id() <= RES::mine_id || resource->id() == RES::fortification_id)) return false;
   if (unit == nullptr || unit->action_points() == 0 || unit->strength() <= 5) return false;
   // The capital's country controls it: a major power itself, a minor its parent.
   if (unit->control_id() != country.parent_id()) return false;
-  if ((unit->id() == 0 && hq_sent) || unit->id() == 7 || unit->id() == 8 || !unit_not_busy(*unit)) return false;
+  if ((unit->id() == U::hq_id && hq_sent) || unit->id() == U::air_fleet_id || unit->id() == U::bombers_id ||
+      !unit_not_busy(*unit))
+    return false;
   const MAP<std::int32_t>& regions = *rules.land_connection_map();
   if (regions.item_at(at->x(), at->y()) != regions.item_at(capital->x(), capital->y())) return false;
   if (!(rules.calculate_distance_between_land_positions(at, capital, false, false) > 5.0f)) return false;
-  return !plan || (goal != nullptr && goal->id() != 4);
+  return !plan || (goal != nullptr && goal->id() != RES::capital_id);
 }
 
 // The capital's defence estimate after a unit from the position reached
@@ -125,14 +135,15 @@ void ANIMATE_PROTECTIVE_MOVEMENT::protect_capital(const COUNTRY& country) {
     const ref<MAP_POSITION> destination = reinforcement_destination(unit, at, capital);
     if (!destination) continue;
     const MAP<std::int32_t>& hidden = *campaign.ai_fog_of_war_map();
-    if (!(fog && hidden.item_at(at->x(), at->y()) == 1 && hidden.item_at(destination->x(), destination->y()) == 1)) {
+    if (!(fog && hidden.item_at(at->x(), at->y()) == FOG::fog_hidden &&
+          hidden.item_at(destination->x(), destination->y()) == FOG::fog_hidden)) {
       const std::string label = unit_label(*unit) + " -> ";
       if (fog)
         draw_working_text_to_screen(localized_text("#PROTECT=") + ": " + label);
       else
         draw_working_text_to_screen(localized_text("#PROTECT_CAPITALS=") + "(" + localized_text("#LAND=") + "): " +
                                     label + place_label(*capital, true));
-      if (unit->id() == 0) hq_sent = true;
+      if (unit->id() == U::hq_id) hq_sent = true;
     }
     ref<MAP_POSITION> end = destination;
     if (rules.edge_list_has_map_position(unit_movement_list, destination))

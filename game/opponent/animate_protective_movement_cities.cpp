@@ -7,15 +7,21 @@
 #include "common/model/country.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/opponent/animate_protective_movement.hpp"
 
 namespace qv7::game {
 
 namespace {
-
-constexpr std::int32_t capital = 4;
+using U = UNIT_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
 
 LAND_UNIT* land_unit_at(CAMPAIGN& campaign, const MAP_POSITION& position) {
   return dynamic_cast<LAND_UNIT*>(campaign.unit_map()->item_at(position.x(), position.y()).get());
@@ -28,9 +34,11 @@ LAND_UNIT* land_unit_at(CAMPAIGN& campaign, const MAP_POSITION& position) {
 bool ANIMATE_PROTECTIVE_MOVEMENT::city_guard_may_leave(const ref<MAP_POSITION>& position, bool fortify_holds) {
   CAMPAIGN& campaign = phase_campaign();
   const ref<RESOURCE>& resource = campaign.resource_map()->item_at(position->x(), position->y());
-  if (!resource || resource->id() < 3) return true;
+  if (!resource || resource->id() < RES::city_id) return true;
   if (const ref<PLAN_EVENT>& plan = campaign.plan_map()->item_at(position->x(), position->y()))
-    if (resource->id() == capital && (plan->id() == 0 || (fortify_holds && plan->id() == 1))) return false;
+    if (resource->id() == RES::capital_id &&
+        (plan->id() == PLAN::garrison_plan || (fortify_holds && plan->id() == PLAN::fortify_plan)))
+      return false;
   return !enemy_land_reach(position, false);
 }
 
@@ -39,7 +47,7 @@ ref<MAP_POSITION> ANIMATE_PROTECTIVE_MOVEMENT::city_defender_in_reach(const ref<
   GAME& rules = *game_;
   CAMPAIGN& campaign = phase_campaign();
   const std::int32_t owner = campaign.tile_map()->item_at(target->x(), target->y())->country_id();
-  const bool active = phase_country(owner).activation() == 100;
+  const bool active = phase_country(owner).activation() == ALIGN::full_activation;
   for (std::int32_t type = step.first_type; type <= step.last_type; ++type) {
     if (!rules.friendly_units_within_range_of_position(1, target, type, 1.0f, active, false)) continue;
     float best = 0.0f;
@@ -101,7 +109,7 @@ void ANIMATE_PROTECTIVE_MOVEMENT::city_move_in(const ref<MAP_POSITION>& from, co
   unit_movement_list = rules.calculate_unit_movement_range_list(unit, from, std::make_shared<POSITION_LIST>());
   show_phase_move("#PROTECT_CITIES=", tag, *unit, *from, *target, place_label(*target, false));
   const PHASE_MOVE move = ordinary_phase_move(unit, from, target, true, true, true);
-  const bool attacks = move.surprise ? !move.hidden_attacked : unit->id() != 5;
+  const bool attacks = move.surprise ? !move.hidden_attacked : unit->id() != U::rockets_id;
   if (attacks && owner_at_war(*unit)) attack_weakest_enemy_after_move(*unit, move.final_position);
   leave_plan_counting_down(*unit, from);
 }
@@ -122,7 +130,7 @@ bool ANIMATE_PROTECTIVE_MOVEMENT::city_target(const ref<MAP_POSITION>& position,
   CAMPAIGN& campaign = phase_campaign();
   const ref<RESOURCE>& resource = campaign.resource_map()->item_at(position->x(), position->y());
   if (!resource || !rules.friendly_resource(resource, position) || land_unit_at(campaign, *position)) return false;
-  if (resource->id() != capital && !(cities_too && resource->id() == 3)) return false;
+  if (resource->id() != RES::capital_id && !(cities_too && resource->id() == RES::city_id)) return false;
   return enemy_land_reach(position, false);
 }
 

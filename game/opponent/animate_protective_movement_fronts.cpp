@@ -10,13 +10,23 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/opponent/animate_protective_movement.hpp"
 
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 LAND_UNIT* land_unit_at(CAMPAIGN& campaign, const MAP_POSITION& position) {
   return dynamic_cast<LAND_UNIT*>(campaign.unit_map()->item_at(position.x(), position.y()).get());
@@ -29,7 +39,7 @@ LAND_UNIT* land_unit_at(CAMPAIGN& campaign, const MAP_POSITION& position) {
 bool ANIMATE_PROTECTIVE_MOVEMENT::offensive_plan_releases(const PLAN_EVENT& plan, const MAP_POSITION& at,
                                                           float limit) {
   GAME& rules = *game_;
-  if (plan.id() != 8) return false;
+  if (plan.id() != PLAN::offensive_plan) return false;
   if (plan.tactical_threat() == 0.0f) return true;
   const float local = rules.tactical_land_defence_map()->item_at(at.x(), at.y()) +
                       rules.tactical_air_defence_map()->item_at(at.x(), at.y()) / 2;
@@ -39,7 +49,7 @@ bool ANIMATE_PROTECTIVE_MOVEMENT::offensive_plan_releases(const PLAN_EVENT& plan
 bool ANIMATE_PROTECTIVE_MOVEMENT::city_supported_by(const ref<TILE>& tile, const UNIT& unit) {
   const COUNTRY& owner = phase_country(tile->country_id());
   const COUNTRY& own = phase_country(unit.country_id());
-  if (owner.activation() != 100 || own.activation() != 100) return false;
+  if (owner.activation() != ALIGN::full_activation || own.activation() != ALIGN::full_activation) return false;
   if (owner.cooperative() && own.cooperative()) return true;
   if (game_->occupied_tile(tile) && phase_country(tile->control_id()).cooperative() && own.cooperative()) return true;
   return tile->control_id() == unit.control_id();
@@ -53,18 +63,21 @@ bool ANIMATE_PROTECTIVE_MOVEMENT::front_candidate(const ref<MAP_POSITION>& at, c
   const LAND_UNIT* unit = land_unit_at(campaign, *at);
   const PLAN_EVENT* plan = unit ? campaign.plan_map()->item_at(at->x(), at->y()).get() : nullptr;
   if (air) {
-    if (unit == nullptr || unit->id() != 7 || !campaign.rebasing()) return false;
+    if (unit == nullptr || unit->id() != U::air_fleet_id || !campaign.rebasing()) return false;
     if (unit->action_points() == 0 || unit->strength() <= 5) return false;
     if (plan && !offensive_plan_releases(*plan, *at, plan->start_ratio())) return false;
-    if (resource && !(resource->id() <= 2 || resource->id() == 5) && enemy_land_reach(at, false)) return false;
+    if (resource && !(resource->id() <= RES::mine_id || resource->id() == RES::fortification_id) &&
+        enemy_land_reach(at, false))
+      return false;
   } else {
     if (unit == nullptr || unit->action_points() == 0 || unit->strength() <= 5) return false;
     const std::int32_t id = unit->id();
-    if (id == 0 || id == 5 || id == 7 || id == 8 || !unit_not_busy(*unit)) return false;
+    if (id == U::hq_id || id == U::rockets_id || id == U::air_fleet_id || id == U::bombers_id || !unit_not_busy(*unit))
+      return false;
     if (plan && !(offensive_plan_releases(*plan, *at, plan->cancel_ratio()) &&
                   !rules.adjacent_units(1, at, 1, 1, true, true)))
       return false;
-    if (resource && resource->id() > 2 && enemy_land_reach(at, false)) return false;
+    if (resource && resource->id() > RES::mine_id && enemy_land_reach(at, false)) return false;
   }
   const MAP<std::int32_t>& regions = *rules.land_connection_map();
   if (regions.item_at(at->x(), at->y()) != regions.item_at(city->x(), city->y())) return false;
@@ -140,7 +153,7 @@ void ANIMATE_PROTECTIVE_MOVEMENT::reinforce_front_by_air(const ref<MAP_POSITION>
       continue;
     show_front_move("(2): ", *unit, *at, *destination, *city);
     if (rules.edge_list_has_map_position(unit_movement_list, destination)) {
-      play_phase_record(4, at, destination);
+      play_phase_record(REPLAY::move_record, at, destination);
       rules.update_hq_attached_unit_list_with_new_unit_position(at, destination, unit->country_id());
     } else {
       operational_phase_move(unit, at, destination);

@@ -11,13 +11,23 @@
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/opponent/animate_protective_movement.hpp"
 
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
 
 bool support_kind(std::int32_t id) { return id == 0 || id == 5 || id == 7 || id == 8; }
 
@@ -30,10 +40,13 @@ bool ANIMATE_PROTECTIVE_MOVEMENT::replacement_filters_pass(const ref<MAP_POSITIO
   CAMPAIGN& campaign = *rules.campaign();
   if (const ref<PLAN_EVENT>& plan = campaign.plan_map()->item_at(position->x(), position->y())) {
     const std::int32_t id = plan->id();
-    if (id == 0 || (id >= 2 && id <= 6) || (id >= 10 && id <= 13)) return false;
+    if (id == PLAN::garrison_plan ||
+        (id >= PLAN::build_up_offensive_plan && id <= PLAN::build_up_transport_minor_plan) ||
+        (id >= PLAN::amphibious_plan && id <= PLAN::transport_minor_plan))
+      return false;
   }
   const ref<RESOURCE>& resource = campaign.resource_map()->item_at(position->x(), position->y());
-  if (resource && resource->id() >= 3)
+  if (resource && resource->id() >= RES::city_id)
     for (const std::int32_t kind : {0, 1, 2, 3, 4, 6, 13})
       if (rules.enemy_units_within_range_of_position(1, position, kind, 1.0f, true, false)) return false;
   return true;
@@ -44,7 +57,7 @@ void ANIMATE_PROTECTIVE_MOVEMENT::garrison_hand_over(const UNIT& unit, const ref
                                                      const ref<MAP_POSITION>& garrison, const ref<PLAN_EVENT>& plan) {
   GAME& rules = *game_;
   if (const ref<PLAN_EVENT> left = rules.campaign()->plan_map()->item_at(from->x(), from->y())) {
-    if (!support_kind(unit.id()) && (left->id() == 8 || left->id() == 9))
+    if (!support_kind(unit.id()) && (left->id() == PLAN::offensive_plan || left->id() == PLAN::defensive_plan))
       left->set_initial_size(left->initial_size() - 1);
     rules.remove_entry_from_plan(from);
   }
@@ -79,7 +92,7 @@ void ANIMATE_PROTECTIVE_MOVEMENT::garrison_departure(const ref<UNIT>& unit, cons
   if (operational_movement_possible(*unit, position)) unit_operate_list = rules.calculate_unit_operate_list(position);
   ref<MAP_POSITION> end = rules.calculate_position_nearest_desired_destination_position(
       position, target, unit_movement_list, unit_operate_list, 0, 5, false, false);
-  const bool air = unit->id() == 7 || unit->id() == 8;
+  const bool air = unit->id() == U::air_fleet_id || unit->id() == U::bombers_id;
   if (air_unit_grounded(*unit, *position)) end = nullptr;
   if (!end) return;
   const float remaining = rules.calculate_distance_between_land_positions(end, target, true, false);
@@ -88,7 +101,7 @@ void ANIMATE_PROTECTIVE_MOVEMENT::garrison_departure(const ref<UNIT>& unit, cons
   show_phase_move("#REORGANIZATION=", tag, *unit, *position, *end, place_label(*target, true));
   if (rules.edge_list_has_map_position(unit_movement_list, end)) {
     const PHASE_MOVE move = ordinary_phase_move(unit, position, end, !air, !air, true);
-    const bool attacks = move.surprise ? !move.hidden_attacked && unit->id() != 0 : !support_kind(unit->id());
+    const bool attacks = move.surprise ? !move.hidden_attacked && unit->id() != U::hq_id : !support_kind(unit->id());
     if (owner_at_war(*unit) && attacks) attack_weakest_enemy_after_move(*unit, move.final_position);
   } else {
     operational_phase_move(unit, position, end);
@@ -107,7 +120,8 @@ bool ANIMATE_PROTECTIVE_MOVEMENT::garrison_refill_in_reach(const ref<MAP_POSITIO
   GAME& rules = *game_;
   CAMPAIGN& campaign = *rules.campaign();
   const std::int32_t owner = tile->country_id();
-  const bool active = owner >= 1 && owner <= 45 && campaign.country_array()->item(owner)->activation() == 100;
+  const bool active =
+      owner >= 1 && owner <= 45 && campaign.country_array()->item(owner)->activation() == ALIGN::full_activation;
   if (!rules.friendly_units_within_range_of_position(1, garrison, 1, 1.0f, active, false)) return false;
   float best = 0.0f;
   ref<MAP_POSITION> chosen;
@@ -146,7 +160,7 @@ void ANIMATE_PROTECTIVE_MOVEMENT::garrison_refill_by_operation(const ref<MAP_POS
     const ref<UNIT> unit = campaign.unit_map()->item_at(q->x(), q->y());
     unit_operate_list->wipe_out();
     if (!dynamic_cast<LAND_UNIT*>(unit.get()) || unit->action_points() == 0) continue;
-    if (unit->country_id() != plan->country_id() || !rules.friendly_unit(unit) || unit->id() != 1) continue;
+    if (unit->country_id() != plan->country_id() || !rules.friendly_unit(unit) || unit->id() != U::corps_id) continue;
     if (!replacement_filters_pass(q) || !operational_movement_possible(*unit, q)) continue;
     unit_operate_list = rules.calculate_unit_operate_list(q);
     if (!unit_operate_list->has(garrison)) continue;
@@ -176,9 +190,9 @@ void ANIMATE_PROTECTIVE_MOVEMENT::garrison_pass(const std::vector<ref<MAP_POSITI
     const ref<TILE> tile = campaign.tile_map()->item_at(x, y);
     const ref<RESOURCE>& resource = campaign.resource_map()->item_at(x, y);
     const ref<UNIT> unit = campaign.unit_map()->item_at(x, y);
-    if (first_pass && (!resource || resource->id() < 3)) continue;
+    if (first_pass && (!resource || resource->id() < RES::city_id)) continue;
     if (!dynamic_cast<LAND_UNIT*>(unit.get()) || unit->action_points() == 0) continue;
-    if (unit->id() != 0 && (unit->id() < 2 || unit->id() > 8)) continue;
+    if (unit->id() != U::hq_id && (unit->id() < U::army_id || unit->id() > U::bombers_id)) continue;
     if (const auto* engineers = dynamic_cast<const ENGINEERS*>(unit.get());
         engineers && engineers->fortification_start_date())
       continue;
@@ -204,8 +218,8 @@ void ANIMATE_PROTECTIVE_MOVEMENT::animate_replacement_of_garrisoned_positions() 
     std::vector<ref<PLAN_EVENT>> plans;
     for (const ref<PLAN_EVENT>& plan : *campaign.plan_event_list())
       for (const ref<MAP_POSITION>& goal : *plan->goal_position_list())
-        if (campaign.tile_map()->item_at(goal->x(), goal->y())->type_id() == 1 && plan->id() == 0 &&
-            rules.has_unit(goal)) {
+        if (campaign.tile_map()->item_at(goal->x(), goal->y())->type_id() == TYPE::land_type_id &&
+            plan->id() == PLAN::garrison_plan && rules.has_unit(goal)) {
           positions.push_back(goal);
           plans.push_back(plan);
         }

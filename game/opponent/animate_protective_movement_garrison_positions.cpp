@@ -10,13 +10,23 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/opponent/animate_protective_movement.hpp"
 
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
 
 LAND_UNIT* land_unit_at(CAMPAIGN& campaign, const MAP_POSITION& position) {
   return dynamic_cast<LAND_UNIT*>(campaign.unit_map()->item_at(position.x(), position.y()).get());
@@ -29,8 +39,8 @@ ANIMATE_PROTECTIVE_MOVEMENT::GARRISON_LISTS ANIMATE_PROTECTIVE_MOVEMENT::collect
   GARRISON_LISTS lists;
   for (const ref<PLAN_EVENT>& plan : *campaign.plan_event_list())
     for (const ref<MAP_POSITION>& goal : *plan->goal_position_list())
-      if (campaign.tile_map()->item_at(goal->x(), goal->y())->type_id() == 1 && plan->id() == 0 &&
-          !game_->has_unit(goal)) {
+      if (campaign.tile_map()->item_at(goal->x(), goal->y())->type_id() == TYPE::land_type_id &&
+          plan->id() == PLAN::garrison_plan && !game_->has_unit(goal)) {
         lists.positions.push_back(goal);
         lists.plans.push_back(plan);
       }
@@ -52,7 +62,8 @@ bool ANIMATE_PROTECTIVE_MOVEMENT::unit_not_busy(const UNIT& unit) {
 bool ANIMATE_PROTECTIVE_MOVEMENT::garrison_unit_may_leave(const ref<MAP_POSITION>& position) {
   if (!free_of_plan(*position)) return false;
   const ref<RESOURCE>& resource = phase_campaign().resource_map()->item_at(position->x(), position->y());
-  return !(resource && (resource->id() == 3 || resource->id() == 4) && enemy_land_reach(position, false));
+  return !(resource && (resource->id() == RES::city_id || resource->id() == RES::capital_id) &&
+           enemy_land_reach(position, false));
 }
 
 void ANIMATE_PROTECTIVE_MOVEMENT::garrison_move_in(const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& garrison,
@@ -67,7 +78,7 @@ void ANIMATE_PROTECTIVE_MOVEMENT::garrison_move_in(const ref<MAP_POSITION>& from
                                                                                 unit_operate_list, 0, 0, false, false);
   show_phase_move("#PROTECT=", tag, *unit, *from, *destination, place_label(*garrison, true));
   const PHASE_MOVE move = ordinary_phase_move(unit, from, destination, true, true, true);
-  const bool attacks = move.surprise ? !move.hidden_attacked : unit->id() != 5;
+  const bool attacks = move.surprise ? !move.hidden_attacked : unit->id() != U::rockets_id;
   if (attacks && owner_at_war(*unit)) attack_weakest_enemy_after_move(*unit, move.final_position);
   leave_plan_counting_down(*unit, from);
   if (*move.final_position == *garrison) rules.add_entry_to_plan(move.final_position, plan);
@@ -83,7 +94,7 @@ void ANIMATE_PROTECTIVE_MOVEMENT::garrison_step_in_reach(const GARRISON_LISTS& l
     const PLAN_EVENT& plan = *lists.plans[i];
     if (land_unit_at(campaign, *garrison)) continue;
     const std::int32_t owner = campaign.tile_map()->item_at(garrison->x(), garrison->y())->country_id();
-    const bool active = phase_country(owner).activation() == 100;
+    const bool active = phase_country(owner).activation() == ALIGN::full_activation;
     ref<MAP_POSITION> chosen;
     for (std::int32_t type = 1; type <= 6 && !chosen; ++type) {
       if (!rules.friendly_units_within_range_of_position(1, garrison, type, 1.0f, active, false)) continue;

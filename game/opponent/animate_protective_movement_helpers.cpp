@@ -14,13 +14,19 @@
 #include "common/model/map_position.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
 #include "game/opponent/animate_protective_movement.hpp"
 
 namespace qv7::game {
 
 namespace {
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
 
 // The occupant leaves the unit map for the search, so that its position
 // counts as free, and comes back however the search ends.
@@ -50,13 +56,14 @@ bool ANIMATE_PROTECTIVE_MOVEMENT::free_of_plan(const MAP_POSITION& position) {
   const PLAN_EVENT* plan = game_->campaign()->plan_map()->item_at(position.x(), position.y()).get();
   if (plan == nullptr) return true;
   const std::int32_t id = plan->id();
-  return id == 1 || id == 7 || id == 8 || id == 9 || id == 14;
+  return id == PLAN::fortify_plan || id == PLAN::build_up_fleet_plan || id == PLAN::offensive_plan ||
+         id == PLAN::defensive_plan || id == PLAN::fleet_plan;
 }
 
 bool ANIMATE_PROTECTIVE_MOVEMENT::free_to_leave_resource(const ref<MAP_POSITION>& position) {
   GAME& rules = *game_;
   const RESOURCE* resource = rules.campaign()->resource_map()->item_at(position->x(), position->y()).get();
-  if (resource == nullptr || resource->id() <= 2) return true;
+  if (resource == nullptr || resource->id() <= RES::mine_id) return true;
   for (const std::int32_t type : {0, 1, 2, 3, 4, 6, 13})
     if (rules.enemy_units_within_range_of_position(1, position, type, 1.0f, true, false)) return false;
   return true;
@@ -75,7 +82,7 @@ bool ANIMATE_PROTECTIVE_MOVEMENT::bumpable_position(const ref<MAP_POSITION>& pos
       occupant->action_points() == 0)
     return false;
   const OCCUPANT_OFF_MAP off_map(rules, occupant, position);
-  const bool full = country_in(campaign, tile->country_id()).activation() == 100;
+  const bool full = country_in(campaign, tile->country_id()).activation() == ALIGN::full_activation;
   auto able = [&](const UNIT* unit) {
     return unit != nullptr && unit->action_points() != 0 && unit->strength() >= 5 && own_test(*unit);
   };

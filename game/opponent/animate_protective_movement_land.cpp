@@ -8,12 +8,18 @@
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/opponent/animate_protective_movement.hpp"
 
 namespace qv7::game {
 
 namespace {
+using RES = RESOURCE_ID_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
+using U = UNIT_ID_CONSTANTS;
 
 bool special_kind(std::int32_t id) { return id == 0 || id == 5 || id == 7 || id == 8; }
 
@@ -28,7 +34,7 @@ bool threatened(const MAP<float>& threat, const MAP<float>& defence, const MAP_P
 // or a city, capital or fortress where another unit can take its place.
 bool ANIMATE_PROTECTIVE_MOVEMENT::special_unit_tile(const ref<MAP_POSITION>& position) {
   const ref<RESOURCE>& resource = game_->campaign()->resource_map()->item_at(position->x(), position->y());
-  if (!resource || resource->id() <= 2 || resource->id() == 5) return true;
+  if (!resource || resource->id() <= RES::mine_id || resource->id() == RES::fortification_id) return true;
   return bumpable_special_unit_position(position, true);
 }
 
@@ -55,14 +61,15 @@ void ANIMATE_PROTECTIVE_MOVEMENT::special_units_fall_back(const std::string& tag
         if (!in_enemy_land_reach(position)) continue;
       } else {
         const ref<PLAN_EVENT>& plan = campaign.plan_map()->item_at(x, y);
-        if (plan && plan->id() == 0) continue;
+        if (plan && plan->id() == PLAN::garrison_plan) continue;
         const bool threat =
             threatened(*rules.tactical_land_threat_map(), *rules.tactical_land_defence_map(), *position, 1.5f) ||
             threatened(*rules.tactical_air_threat_map(), *rules.tactical_air_defence_map(), *position, 1.5f);
         const std::int32_t strength = unit->strength();
-        const bool air = id == 7 || id == 8;
-        bool selected = (id == 0 && strength <= 7 && threat) || (air && campaign.rebasing() && strength <= 7 && threat);
-        if (!selected && (id == 0 || (air && campaign.rebasing())) && strength <= 5) {
+        const bool air = id == U::air_fleet_id || id == U::bombers_id;
+        bool selected =
+            (id == U::hq_id && strength <= 7 && threat) || (air && campaign.rebasing() && strength <= 7 && threat);
+        if (!selected && (id == U::hq_id || (air && campaign.rebasing())) && strength <= 5) {
           const std::int32_t m = rules.calculate_max_reinforcement_points(position);
           selected = m == 0 || m + strength <= 5;
         }
@@ -83,7 +90,7 @@ void ANIMATE_PROTECTIVE_MOVEMENT::special_units_fall_back(const std::string& tag
       show_phase_move("#PROTECTIVE_MOVEMENT=", tag, *unit, *position, *end,
                            place_label(*target, false));
       if (rules.edge_list_has_map_position(unit_movement_list, end))
-        ordinary_phase_move(unit, position, end, id == 0, true, id != 7 && id != 8);
+        ordinary_phase_move(unit, position, end, id == U::hq_id, true, id != U::air_fleet_id && id != U::bombers_id);
       else
         operational_phase_move(unit, position, end);
       leave_plan_at(position);
@@ -119,7 +126,8 @@ void ANIMATE_PROTECTIVE_MOVEMENT::special_units_leave_enemy_reach() {
       if (!end || air_unit_grounded(*unit, *position)) continue;
       show_phase_move("#PROTECTIVE_MOVEMENT=", "(2): ", *unit, *position, *end, "");
       if (rules.edge_list_has_map_position(unit_movement_list, end)) {
-        ordinary_phase_move(unit, position, end, id == 0 || id == 5, true, id != 7 && id != 8);
+        ordinary_phase_move(unit, position, end, id == U::hq_id || id == U::rockets_id, true,
+                            id != U::air_fleet_id && id != U::bombers_id);
         leave_plan_at(position);
       }
       draw_mpp_text_to_screen();
@@ -147,13 +155,13 @@ void ANIMATE_PROTECTIVE_MOVEMENT::animate_protective_movement_of_land_units() {
       for (std::int32_t y = 0; y < rules.map_height(); ++y) {
         const ref<MAP_POSITION> position = new_map_position(x, y);
         const ref<RESOURCE>& resource = campaign.resource_map()->item_at(x, y);
-        if (resource && resource->id() > 2) continue;
+        if (resource && resource->id() > RES::mine_id) continue;
         const ref<UNIT> unit = campaign.unit_map()->item_at(x, y);
         if (!dynamic_cast<LAND_UNIT*>(unit.get()) || !rules.friendly_unit(unit) || unit->action_points() == 0) continue;
         if (special_kind(unit->id())) continue;
         const ref<PLAN_EVENT> plan = campaign.plan_map()->item_at(x, y);
         const std::int32_t strength = unit->strength();
-        bool weak = strength <= 3 || ((strength == 4 || strength == 5) && (!plan || plan->id() != 0));
+        bool weak = strength <= 3 || ((strength == 4 || strength == 5) && (!plan || plan->id() != PLAN::garrison_plan));
         if (!weak && strength <= 7) {
           const std::int32_t r = rules.random_integer(3, 5);
           weak = strength <= rules.calculate_max_reinforcement_points(position) - r;
@@ -168,7 +176,8 @@ void ANIMATE_PROTECTIVE_MOVEMENT::animate_protective_movement_of_land_units() {
             threatened(*rules.tactical_air_threat_map(), *rules.tactical_air_defence_map(), *position, 2.0f);
         if (!endangered) {
           const std::int32_t m = rules.calculate_max_reinforcement_points(position);
-          endangered = m == 0 || m + strength <= 5 || (plan && plan->id() == 8 && strength <= 5 && enemy_next());
+          endangered = m == 0 || m + strength <= 5 ||
+                       (plan && plan->id() == PLAN::offensive_plan && strength <= 5 && enemy_next());
         }
         if (!endangered) continue;
         advance_thinking_dots();
@@ -183,7 +192,7 @@ void ANIMATE_PROTECTIVE_MOVEMENT::animate_protective_movement_of_land_units() {
         }
         const bool active = owner_at_war(*unit);
         ref<MAP_POSITION> target;
-        if (plan && strength <= 5 && plan->id() == 8 && enemy_next() &&
+        if (plan && strength <= 5 && plan->id() == PLAN::offensive_plan && enemy_next() &&
             (rules.adjacent_resource_type(position, 1, 3, 0, false) ||
              rules.adjacent_resource_type(position, 1, 6, 0, false)))
           target = rules.calculate_nearest_non_threatened_city_position(position, true, active);

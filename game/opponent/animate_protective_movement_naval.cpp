@@ -4,17 +4,29 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
+#include "common/model/type_id_constants.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
 #include "game/opponent/animate_protective_movement.hpp"
 
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 bool transport_kind(std::int32_t id) { return id == 14 || id == 15; }
 
@@ -25,12 +37,13 @@ bool transport_kind(std::int32_t id) { return id == 14 || id == 15; }
 // is passed over and support units never attack.
 void ANIMATE_PROTECTIVE_MOVEMENT::push_aside(const ref<UNIT>& unit, const ref<MAP_POSITION>& from,
                                              const ref<MAP_POSITION>& bump, bool clearing) {
-  const bool air = unit->id() == 7 || unit->id() == 8;
+  const bool air = unit->id() == U::air_fleet_id || unit->id() == U::bombers_id;
   const PHASE_MOVE move = ordinary_phase_move(unit, from, bump, true, true, !(clearing && air), false);
   const bool at_war = owner_at_war(*unit);
   if (!move.surprise || (clearing && air)) {
-    if (at_war && (!clearing || (unit->id() != 0 && !air))) attack_weakest_enemy_after_move(*unit, move.final_position);
-  } else if (!move.hidden_attacked && at_war && (!clearing || unit->id() != 0)) {
+    if (at_war && (!clearing || (unit->id() != U::hq_id && !air)))
+      attack_weakest_enemy_after_move(*unit, move.final_position);
+  } else if (!move.hidden_attacked && at_war && (!clearing || unit->id() != U::hq_id)) {
     attack_weakest_enemy_after_move(*unit, move.final_position);
   }
 }
@@ -72,13 +85,14 @@ void ANIMATE_PROTECTIVE_MOVEMENT::unload_in_port(const ref<UNIT>& unit, const re
   const bool frozen = weather && weather->zone() == 1;
   const bool snow_or_frozen = weather && (weather->primary() == 2 || weather->zone() == 1);
   const auto at_war = [&](std::int32_t country_id) {
-    return country_id >= 1 && country_id <= 45 && campaign.country_array()->item(country_id)->activation() == 100;
+    return country_id >= 1 && country_id <= 45 &&
+           campaign.country_array()->item(country_id)->activation() == ALIGN::full_activation;
   };
   const ref<POSITION_LIST> unload_list = rules.calculate_unit_unload_list(position, unit->country_id(), true, false);
   const bool port_landing =
-      resource && resource->id() == 0 && rules.adjacent_empty_tile(position, 2, 1, false) && !frozen;
+      resource && resource->id() == RES::port_id && rules.adjacent_empty_tile(position, 2, 1, false) && !frozen;
   ref<MAP_POSITION> landing;
-  if (unit->id() == 14 && unit->action_points() != 0 && port_landing) {
+  if (unit->id() == U::transport_id && unit->action_points() != 0 && port_landing) {
     for (const auto list = rules.adjacent_empty_tile_list(position, 2, 1, false); const ref<MAP_POSITION>& q : *list) {
       const ref<TILE>& tile = campaign.tile_map()->item_at(q->x(), q->y());
       if (!rules.friendly_tile(tile)) continue;
@@ -87,20 +101,21 @@ void ANIMATE_PROTECTIVE_MOVEMENT::unload_in_port(const ref<UNIT>& unit, const re
         break;
       }
     }
-  } else if (unit->id() == 15 && unit->action_points() != 0 &&
+  } else if (unit->id() == U::amphibious_transport_id && unit->action_points() != 0 &&
              (port_landing || (!unload_list->is_empty() && !snow_or_frozen))) {
     if (!unload_list->is_empty()) landing = unload_list->first();
   }
   if (!landing) return;
   const bool fog = rules.options()->fog_of_war();
   const MAP<std::int32_t>& hidden = *campaign.ai_fog_of_war_map();
-  if (!fog || hidden.item_at(position->x(), position->y()) != 1 || hidden.item_at(landing->x(), landing->y()) != 1) {
+  if (!fog || hidden.item_at(position->x(), position->y()) != FOG::fog_hidden ||
+      hidden.item_at(landing->x(), landing->y()) != FOG::fog_hidden) {
     draw_working_text_to_screen(localized_text("#UNLOAD=") + ": " + unit_label(*unit));
     if (step_line)
       show_phase_move("#PROTECTIVE_MOVEMENT=", "(5): ", *unit, *position, *landing,
                            place_label(*position, false));
   }
-  play_phase_record(5, position, landing);
+  play_phase_record(REPLAY::unload_record, position, landing);
 }
 
 void ANIMATE_PROTECTIVE_MOVEMENT::blocked_transports_unload() {
@@ -156,7 +171,8 @@ void ANIMATE_PROTECTIVE_MOVEMENT::weak_ships_return_to_port() {
     const std::int32_t x = position->x();
     const std::int32_t y = position->y();
     const ref<UNIT> unit = campaign.unit_map()->item_at(x, y);
-    if (!unit || !rules.friendly_unit(unit) || unit->type_id() != 2 || unit->action_points() == 0) continue;
+    if (!unit || !rules.friendly_unit(unit) || unit->type_id() != TYPE::water_type_id || unit->action_points() == 0)
+      continue;
     const auto* transport = dynamic_cast<const TRANSPORT*>(unit.get());
     if (transport && transport->moved()) continue;
     const bool idle_transport = transport && !campaign.plan_map()->item_at(x, y);
@@ -218,11 +234,11 @@ void ANIMATE_PROTECTIVE_MOVEMENT::threatened_ships_go_to_port(bool in_port) {
       const bool on_resource = campaign.resource_map()->item_at(x, y) != nullptr;
       const ref<UNIT> unit = campaign.unit_map()->item_at(x, y);
       if (on_resource != in_port || !unit || !rules.friendly_unit(unit)) continue;
-      if (unit->type_id() != 2 || unit->action_points() == 0 || transport_kind(unit->id())) continue;
+      if (unit->type_id() != TYPE::water_type_id || unit->action_points() == 0 || transport_kind(unit->id())) continue;
       if (in_port) {
         if (!rules.adjacent_units(1, position, 2, 1, true, true)) continue;
       } else {
-        if (unit->id() == 12) continue;
+        if (unit->id() == U::sub_id) continue;
         const bool naval =
             rules.tactical_naval_threat_map()->item_at(x, y) > 2.0f * rules.tactical_naval_defence_map()->item_at(x, y);
         const bool air =

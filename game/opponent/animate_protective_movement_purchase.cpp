@@ -8,11 +8,14 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/options.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
 #include "game/opponent/animate_protective_movement.hpp"
@@ -20,9 +23,9 @@
 namespace qv7::game {
 
 namespace {
-
-constexpr std::int32_t corps = 1;
-constexpr std::int32_t fortification = 5;
+using FOG = FOG_OF_WAR_CONSTANTS;
+using U = UNIT_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
 
 }  // namespace
 
@@ -33,8 +36,8 @@ bool ANIMATE_PROTECTIVE_MOVEMENT::corps_placeable_on(const ref<MAP_POSITION>& ta
   const ref<RESOURCE>& resource = phase_campaign().resource_map()->item_at(target->x(), target->y());
   const std::int32_t set = prototype_set(controller);
   if (set == 0) return false;
-  unit_purchase_placement_list = game_->calculate_unit_purchase_placement_list(unit_prototype(set, corps));
-  return resource && resource->id() != fortification && !unit_purchase_placement_list->is_empty() &&
+  unit_purchase_placement_list = game_->calculate_unit_purchase_placement_list(unit_prototype(set, U::corps_id));
+  return resource && resource->id() != RES::fortification_id && !unit_purchase_placement_list->is_empty() &&
          list_holds_position(unit_purchase_placement_list, *target);
 }
 
@@ -53,16 +56,17 @@ ANIMATE_PROTECTIVE_MOVEMENT::PURCHASE ANIMATE_PROTECTIVE_MOVEMENT::protective_co
   const bool soft = options.soft_build_limits();
 
   // The price always follows the owner's build list, whoever pays.
-  const std::int32_t base = build_cost(owner_id, corps);
+  const std::int32_t base = build_cost(owner_id, U::corps_id);
   const std::int32_t price = round_half_away(base - base * 0.05 * production_technology_level(owner_id));
   const bool placeable = corps_placeable_on(target, controller_id);
-  const bool owners_list = placeable && COUNTRY_ID_CONSTANTS::is_minor_country_id(owner_id) && !owner.surrendered() &&
-                           controller.mpp() >= price &&
-                           (soft || build_limit(owner_id, corps) != rules.number_of_unit_type(owner_id, corps));
+  const bool owners_list =
+      placeable && COUNTRY_ID_CONSTANTS::is_minor_country_id(owner_id) && !owner.surrendered() &&
+      controller.mpp() >= price &&
+      (soft || build_limit(owner_id, U::corps_id) != rules.number_of_unit_type(owner_id, U::corps_id));
   if (!owners_list) {
     const bool controllers_list =
         placeable && controller.mpp() >= price &&
-        (soft || build_limit(controller_id, corps) != rules.number_of_unit_type(controller_id, corps));
+        (soft || build_limit(controller_id, U::corps_id) != rules.number_of_unit_type(controller_id, U::corps_id));
     if (!controllers_list) return PURCHASE::none;
   }
 
@@ -72,14 +76,14 @@ ANIMATE_PROTECTIVE_MOVEMENT::PURCHASE ANIMATE_PROTECTIVE_MOVEMENT::protective_co
   if (COUNTRY_ID_CONSTANTS::is_major_country_id(owner_id)) {
     country_id = owner_id;
   } else if (!owner.surrendered() && controller.mpp() >= base &&
-             (soft || build_limit(owner_id, corps) != rules.number_of_unit_type(owner_id, corps))) {
+             (soft || build_limit(owner_id, U::corps_id) != rules.number_of_unit_type(owner_id, U::corps_id))) {
     country_id = owner_id;
   }
   const std::int32_t set = prototype_set(country_id);
   // A minor without a side has no prototypes and no controller.
   if (set == 0) return PURCHASE::none;
 
-  const ref<UNIT> unit = unit_prototype(set, corps);
+  const ref<UNIT> unit = unit_prototype(set, U::corps_id);
   unit->set_country_id(country_id);
   unit->set_control_id(paying_country(country_id));
   unit->set_strength(10);
@@ -121,7 +125,7 @@ ANIMATE_PROTECTIVE_MOVEMENT::PURCHASE ANIMATE_PROTECTIVE_MOVEMENT::protective_co
   unit->set_cost(round_half_away(unit->cost() - unit_base * 0.05 * production_technology_level(country_id)));
 
   const bool fog = options.fog_of_war();
-  if (!(fog && campaign.ai_fog_of_war_map()->item_at(x, y) == 1))
+  if (!(fog && campaign.ai_fog_of_war_map()->item_at(x, y) == FOG::fog_hidden))
     draw_working_text_to_screen(localized_text(key) + tag + unit_label(*unit) + " -> " +
                                 (fog ? std::string() : place_label(*target, false)));
   if (!fog && !options.production_delay()) {

@@ -13,16 +13,20 @@
 #include "common/model/hq_struct.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/purchase_event.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/opponent/animate_purchases.hpp"
 
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 bool marked(const std::string& name) { return name.find('*') != std::string::npos; }
 
@@ -31,7 +35,7 @@ std::string unmarked(const std::string& name) { return name.substr(0, name.size(
 }  // namespace
 
 bool ANIMATE_PURCHASES::side_country(const COUNTRY& country) {
-  return country.alignment() == (phase_campaign().axis_turn() ? 1 : 2);
+  return country.alignment() == (phase_campaign().axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment);
 }
 
 ANIMATE_PURCHASES::BUYER ANIMATE_PURCHASES::buyer_of(std::int32_t country_id) {
@@ -81,7 +85,8 @@ void ANIMATE_PURCHASES::give_bought_unit_levels(const ref<UNIT>& unit, std::int3
     unit->set_auxilary_level_1(rules.random_integer(0, unit->auxilary_level_1()));
     unit->set_auxilary_level_2(rules.random_integer(0, unit->auxilary_level_2()));
   }
-  if (unit->level() != 0 && unit->id() >= 6 && unit->id() <= 8) unit->set_index(unit->index() + unit->level());
+  if (unit->level() != 0 && unit->id() >= U::tank_group_id && unit->id() <= U::bombers_id)
+    unit->set_index(unit->index() + unit->level());
   set_unit_level_research_combat_target_info(unit);
 }
 
@@ -101,7 +106,7 @@ void ANIMATE_PURCHASES::complete_purchase(const ref<UNIT>& unit, const ref<DATE>
 }
 
 void ANIMATE_PURCHASES::rebuild_headquarters(const BUYER& buyer) {
-  const std::int32_t base = build_cost(buyer.country, 0);
+  const std::int32_t base = build_cost(buyer.country, U::hq_id);
   const std::int32_t pt = production_technology_level(buyer.country);
   const auto& list = phase_country(buyer.country).unit_build_info()->hq_list();
   if (!list) return;
@@ -151,7 +156,7 @@ void ANIMATE_PURCHASES::rebuild_units(const BUYER& buyer) {
 void ANIMATE_PURCHASES::name_scripted_unit(UNIT& unit) {
   GAME& rules = *game_;
   const std::int32_t country_id = unit.country_id();
-  if (unit.id() != 0) {
+  if (unit.id() != U::hq_id) {
     unit.set_name(first_free_build_name(country_id, unit.id()));
     return;
   }
@@ -175,9 +180,9 @@ void ANIMATE_PURCHASES::buy_scripted_unit(const BUYER& buyer, std::int32_t type,
   const ref<DATE> date = production_date(*unit, rebuilt);
   if (rebuilt && rules.options()->production_delay()) unit->set_cost(round_half_away(0.6 * unit->cost()));
   unmark_name(*unit);
-  if (type == 0) {
+  if (type == U::hq_id) {
     std::int32_t rating = 3;
-    if (rules.build_list_has_unit_name(buyer.country, 0, unit->name()))
+    if (rules.build_list_has_unit_name(buyer.country, U::hq_id, unit->name()))
       rating = rules.build_list_hq_rating(buyer.country, unit->name());
     if (auto* hq = dynamic_cast<LAND_UNIT*>(unit.get())) hq->set_hq_rating(rating);
     unit->set_cost(unit->cost() + round_half_away(0.05 * rating * unit->cost()));

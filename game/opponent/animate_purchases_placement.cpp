@@ -10,20 +10,35 @@
 #include "common/model/country_id_constants.hpp"
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/production_struct.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/opponent/animate_purchases.hpp"
 
 namespace qv7::game {
 
+namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
+}  // namespace
+
 bool ANIMATE_PURCHASES::placing_country(const COUNTRY& country) {
   if (!side_country(country) || country.surrendered() || country.annexed()) return false;
   if (COUNTRY_ID_CONSTANTS::is_major_country_id(country.id())) return true;
-  return COUNTRY_ID_CONSTANTS::is_minor_country_id(country.id()) && country.activation() == 100;
+  return COUNTRY_ID_CONSTANTS::is_minor_country_id(country.id()) && country.activation() == ALIGN::full_activation;
 }
 
 // The desired position of a produced unit and the number of the rule that
@@ -34,7 +49,7 @@ ref<MAP_POSITION> ANIMATE_PURCHASES::desired_placement(const ref<UNIT>& unit, st
   const ref<POSITION_LIST> placements = unit_purchase_placement_list;
   ref<MAP_POSITION> desired;
   for (const ref<PLAN_EVENT>& plan : *campaign.plan_event_list()) {
-    if (plan->country_id() != unit->country_id() || plan->id() != 0) continue;
+    if (plan->country_id() != unit->country_id() || plan->id() != PLAN::garrison_plan) continue;
     for (const ref<MAP_POSITION>& goal : *plan->goal_position_list())
       if (list_holds_position(placements, *goal)) {
         rule = 0;
@@ -53,17 +68,18 @@ ref<MAP_POSITION> ANIMATE_PURCHASES::desired_placement(const ref<UNIT>& unit, st
     if ((desired = plan_goal(*sorted->i_th(i), 9))) rule = 1;
   for (std::int32_t i = 1; i <= sorted->count() && !desired; ++i)
     if ((desired = plan_goal(*sorted->i_th(i), 8))) rule = 2;
-  if (!desired && unit->type_id() == 2 && unit->id() != 12)
+  if (!desired && unit->type_id() == TYPE::water_type_id && unit->id() != U::sub_id)
     for (const ref<MAP_POSITION>& p : *placements) {
       const ref<RESOURCE>& resource = campaign.resource_map()->item_at(p->x(), p->y());
-      if (resource && resource->id() == 0 && !list_holds_position(rules.sorted_threatened_port_by_land_list(), *p) &&
+      if (resource && resource->id() == RES::port_id &&
+          !list_holds_position(rules.sorted_threatened_port_by_land_list(), *p) &&
           !list_holds_position(rules.sorted_threatened_port_by_air_list(), *p) &&
           !list_holds_position(rules.sorted_threatened_port_by_naval_list(), *p)) {
         desired = p;
         break;
       }
     }
-  if (unit->id() == 12) {
+  if (unit->id() == U::sub_id) {
     float best = 1000.0f;
     for (const ref<MAP_POSITION>& p : *placements) {
       const ref<MAP_POSITION> port = rules.calculate_nearest_convoy_port_position(p, unit);
@@ -101,7 +117,8 @@ bool ANIMATE_PURCHASES::place_produced_unit(const PRODUCTION_STRUCT& entry, std:
     draw_working_text_to_screen(localized_text("#PURCHASING=") + "/" + localized_text("#PLACEMENT=") + "(" +
                                 std::to_string(rule) + "): " + unit_label(*unit));
   auto record = std::make_shared<REPLAY_STRUCT>();
-  record->make(new_map_position(position->x(), position->y()), nullptr, 0, 0, 13, 0, nullptr, deep_twin(unit));
+  record->make(new_map_position(position->x(), position->y()), nullptr, 0, 0, REPLAY::placement_record, 0, nullptr,
+               deep_twin(unit));
   replay_list_->extend(record);
   animate_replay_list();
   replay_list_->wipe_out();

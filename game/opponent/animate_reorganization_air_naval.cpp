@@ -9,16 +9,26 @@
 #include "common/model/country_id_constants.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/raider_edge.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/opponent/animate_reorganization.hpp"
 
 namespace qv7::game {
+
+namespace {
+using U = UNIT_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
+}  // namespace
 
 ref<MAP_POSITION> ANIMATE_REORGANIZATION::air_reorganization_target(const ref<UNIT>& unit,
                                                                     const ref<MAP_POSITION>& position,
                                                                     const ref<PLAN_EVENT>& plan) {
   GAME& rules = *game_;
-  const bool active = rules.campaign()->country_array()->item(unit->country_id())->activation() == 100;
+  const bool active =
+      rules.campaign()->country_array()->item(unit->country_id())->activation() == ALIGN::full_activation;
   const bool strong = unit->strength() > 5;
   auto nearest_city = [&] { return rules.calculate_nearest_city_position(position, true, false, active); };
   if (!plan) {
@@ -36,13 +46,13 @@ ref<MAP_POSITION> ANIMATE_REORGANIZATION::air_reorganization_target(const ref<UN
   }
   const ref<MAP_POSITION>& goal = plan->goal_position_list()->first();
   const std::int32_t type = plan->id();
-  if (type >= 2 && type <= 6) {
+  if (type >= PLAN::build_up_offensive_plan && type <= PLAN::build_up_transport_minor_plan) {
     if (!strong || list_holds_position(rules.calculate_worst_case_air_unit_strike_range_list(position), *goal)) return nullptr;
     return goal;
   }
-  if (type == 8) return strong ? goal : nearest_city();
-  if (type == 9) return goal;
-  if (type >= 10 && type <= 13) {
+  if (type == PLAN::offensive_plan) return strong ? goal : nearest_city();
+  if (type == PLAN::defensive_plan) return goal;
+  if (type >= PLAN::amphibious_plan && type <= PLAN::transport_minor_plan) {
     if (!strong) return nearest_city();
     return list_holds_position(rules.calculate_unit_strike_range_list(position), *goal) ? nullptr : goal;
   }
@@ -54,36 +64,36 @@ ANIMATE_REORGANIZATION::REORGANIZATION_TARGET ANIMATE_REORGANIZATION::naval_reor
   GAME& rules = *game_;
   CAMPAIGN& campaign = *rules.campaign();
   const std::int32_t country_id = unit->country_id();
-  const bool active = campaign.country_array()->item(country_id)->activation() == 100;
+  const bool active = campaign.country_array()->item(country_id)->activation() == ALIGN::full_activation;
   const bool strong = unit->strength() > 5;
   const bool supplied = unit->supply() > 5;
   REORGANIZATION_TARGET target;
   if (plan) {
     const ref<MAP_POSITION>& goal = plan->goal_position_list()->first();
     const std::int32_t type = plan->id();
-    if (type == 8) {
+    if (type == PLAN::offensive_plan) {
       if (strong && supplied) {
         target.destination = goal;
       } else {
         target.destination = rules.calculate_nearest_non_threatened_port_position(position, true, active);
         if (!target.destination) target.destination = rules.calculate_nearest_port_position(position, true, false, active);
       }
-    } else if (type == 9) {
+    } else if (type == PLAN::defensive_plan) {
       if (COUNTRY_ID_CONSTANTS::is_minor_country_id(country_id) || !strong || !supplied) target.destination = goal;
-    } else if (type >= 2 && type <= 6 && strong) {
+    } else if (type >= PLAN::build_up_offensive_plan && type <= PLAN::build_up_transport_minor_plan && strong) {
       if (!list_holds_position(rules.calculate_unit_strike_range_list(position), *goal)) target.destination = goal;
     }
     return target;
   }
 
   const float twice_points = 2.0f * static_cast<float>(unit->combat_target_info()->ap());
-  if (unit->id() == 12 && strong && supplied && active) {
+  if (unit->id() == U::sub_id && strong && supplied && active) {
     target = {rules.calculate_nearest_convoy_path_position(position, unit), true};
     // Summer nights are short: a submarine raids only near its port.
     if (target.destination && campaign.season() == 2 &&
         rules.calculate_distance_between_naval_positions(position, target.destination) > twice_points)
       target.destination = nullptr;
-  } else if (unit->id() == 10 && strong && supplied && active) {
+  } else if (unit->id() == U::cruiser_id && strong && supplied && active) {
     const ref<RAIDER_EDGE> raid = rules.calculate_nearest_convoy_raider_position(position);
     const std::int32_t month = campaign.date()->month();
     if (raid && month >= 4 && month <= 11) {
@@ -111,7 +121,9 @@ void ANIMATE_REORGANIZATION::handle_air_unit_reorganization() {
       const ref<UNIT> unit = campaign.unit_map()->item_at(position->x(), position->y());
       if (!dynamic_cast<LAND_UNIT*>(unit.get())) continue;
       const ref<PLAN_EVENT> plan = campaign.plan_map()->item_at(position->x(), position->y());
-      if (unit->action_points() == 0 || (unit->id() != 7 && unit->id() != 8) || (plan && plan->id() == 0)) continue;
+      if (unit->action_points() == 0 || (unit->id() != U::air_fleet_id && unit->id() != U::bombers_id) ||
+          (plan && plan->id() == PLAN::garrison_plan))
+        continue;
       if (!may_leave_position(position, LEAVING_FORM::open)) continue;
       const ref<MAP_POSITION> destination = air_reorganization_target(unit, position, plan);
       if (destination) reorganization_move(unit, position, destination, true, REORGANIZATION_KIND::air, "(2): ", plan);
@@ -129,7 +141,9 @@ void ANIMATE_REORGANIZATION::handle_naval_unit_reorganization() {
     const std::vector<ref<MAP_POSITION>> walk = must(rules.sorted_offensive_naval_unit_list()).items();
     for (const ref<MAP_POSITION>& position : walk) {
       const ref<UNIT> unit = campaign.unit_map()->item_at(position->x(), position->y());
-      if (!unit || unit->action_points() == 0 || unit->id() == 14 || unit->id() == 15) continue;
+      if (!unit || unit->action_points() == 0 || unit->id() == U::transport_id ||
+          unit->id() == U::amphibious_transport_id)
+        continue;
       advance_thinking_dots();
       const ref<PLAN_EVENT> plan = campaign.plan_map()->item_at(position->x(), position->y());
       const REORGANIZATION_TARGET target = naval_reorganization_target(unit, position, plan);

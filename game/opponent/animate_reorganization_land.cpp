@@ -14,21 +14,30 @@
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
 #include "game/opponent/animate_reorganization.hpp"
 
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
 
 }  // namespace
 
 bool ANIMATE_REORGANIZATION::may_leave_position(const ref<MAP_POSITION>& position, LEAVING_FORM form) {
   GAME& rules = *game_;
   const RESOURCE* resource = rules.campaign()->resource_map()->item_at(position->x(), position->y()).get();
-  if (resource == nullptr || resource->id() <= 2) return true;
+  if (resource == nullptr || resource->id() <= RES::mine_id) return true;
   if (form == LEAVING_FORM::full && list_holds_position(rules.sorted_threatened_city_by_land_list(), *position))
     return false;
   if (form != LEAVING_FORM::paratroop) return !enemy_land_reach(position, false);
@@ -43,9 +52,9 @@ ANIMATE_REORGANIZATION::REORGANIZATION_TARGET ANIMATE_REORGANIZATION::land_reorg
   GAME& rules = *game_;
   CAMPAIGN& campaign = *rules.campaign();
   const COUNTRY& country = *campaign.country_array()->item(unit->country_id());
-  const bool active = country.activation() == 100;
+  const bool active = country.activation() == ALIGN::full_activation;
   const bool strong = unit->strength() > 5;
-  const bool headquarters = unit->id() == 0;
+  const bool headquarters = unit->id() == U::hq_id;
   REORGANIZATION_TARGET target;
   auto nearest_city = [&] { return rules.calculate_nearest_city_position(position, true, false, active); };
   auto full = [&] { return may_leave_position(position, LEAVING_FORM::full); };
@@ -80,38 +89,39 @@ ANIMATE_REORGANIZATION::REORGANIZATION_TARGET ANIMATE_REORGANIZATION::land_reorg
     return rules.calculate_nearest_transport_position(position, goal, true, true);
   };
   switch (plan->id()) {
-    case 2:
+    case PLAN::build_up_offensive_plan:
       if (full()) target = {first_goal, headquarters};
       break;
-    case 3:
-    case 4:
-    case 5:
-    case 6:
+    case PLAN::build_up_amphibious_plan:
+    case PLAN::build_up_transport_plan:
+    case PLAN::build_up_amphibious_minor_plan:
+    case PLAN::build_up_transport_minor_plan:
       if (open()) target.destination = embarkation(3, 5);
       break;
-    case 8:
+    case PLAN::offensive_plan:
       if (strong && full())
         target = {first_goal, headquarters};
       else if (!strong && full())
         target = {nearest_city(), headquarters};
       break;
-    case 9: {
+    case PLAN::defensive_plan: {
       const auto* land = dynamic_cast<const LAND_UNIT*>(unit.get());
       const bool goal_is_capital = list_holds_position(country.capitals_list(), *first_goal);
-      const bool needs_defence = headquarters || unit->id() == 5 ||
+      const bool needs_defence = headquarters || unit->id() == U::rockets_id ||
                                  COUNTRY_ID_CONSTANTS::is_minor_country_id(unit->country_id()) || !strong ||
                                  unit->supply() <= 5 || (land != nullptr && land->entrenchment() < 4) ||
                                  goal_is_capital;
       if (!needs_defence) break;
       const RESOURCE* resource = campaign.resource_map()->item_at(position->x(), position->y()).get();
-      const bool fortified = resource != nullptr && (resource->id() == 5 || resource->id() == 6);
+      const bool fortified =
+          resource != nullptr && (resource->id() == RES::fortification_id || resource->id() == RES::fortress_id);
       if (full() || (goal_is_capital && fortified)) target = {first_goal, headquarters};
       break;
     }
-    case 10:
-    case 11:
-    case 12:
-    case 13:
+    case PLAN::amphibious_plan:
+    case PLAN::transport_plan:
+    case PLAN::amphibious_minor_plan:
+    case PLAN::transport_minor_plan:
       if (strong && open())
         target.destination = embarkation(10, 12);
       else if (!strong && full())
@@ -128,17 +138,21 @@ bool ANIMATE_REORGANIZATION::prepare_paratroops(const ref<UNIT>& unit, const ref
   CAMPAIGN& campaign = *rules.campaign();
   auto* paratroops = dynamic_cast<PARATROOPS*>(unit.get());
   if (paratroops == nullptr || paratroops->prepared() || unit->action_points() == 0 || unit->strength() <= 5) return false;
-  if (campaign.country_array()->item(unit->country_id())->activation() != 100) return false;
+  if (campaign.country_array()->item(unit->country_id())->activation() != ALIGN::full_activation) return false;
   if (!may_leave_position(position, LEAVING_FORM::paratroop)) return false;
   const MAP<std::int32_t>& regions = *rules.land_connection_map();
   for (const ref<PLAN_EVENT>& plan : campaign.plan_event_list()->items()) {
     const std::int32_t type = plan->id();
-    if ((type != 2 && type != 8 && type != 3 && type != 10) || plan->country_id() != unit->country_id()) continue;
+    if ((type != PLAN::build_up_offensive_plan && type != PLAN::offensive_plan &&
+         type != PLAN::build_up_amphibious_plan && type != PLAN::amphibious_plan) ||
+        plan->country_id() != unit->country_id())
+      continue;
     const ref<MAP_POSITION>& goal = plan->goal_position_list()->first();
     const TILE& tile = *campaign.tile_map()->item_at(goal->x(), goal->y());
     const bool out_of_reach =
         regions.item_at(goal->x(), goal->y()) != regions.item_at(position->x(), position->y()) ||
-        rules.calculate_distance_between_land_positions(position, goal, true, tile.control_id() == 7) - 1.0 >
+        rules.calculate_distance_between_land_positions(position, goal, true, tile.control_id() == IDS::neutral_id) -
+                1.0 >
             unit->combat_target_info()->ap();
     if (!out_of_reach) continue;
 
@@ -156,10 +170,10 @@ bool ANIMATE_REORGANIZATION::prepare_paratroops(const ref<UNIT>& unit, const ref
     bool drop = rules.calculate_distance_between_positions(position, goal) <= unit->action_points() &&
                 !rules.adjacent_units(1, position, 1, 1, true, true) && rules.has_unit(goal);
     if (drop) {
-      if (type == 2 || type == 8) {
+      if (type == PLAN::build_up_offensive_plan || type == PLAN::offensive_plan) {
         drop = rules.friendly_units_within_range_of_offensive_goal_position(goal);
       } else {
-        const std::int32_t needed = round_half_away(rules.plan_unit_type_count(plan, 15) * 0.5);
+        const std::int32_t needed = round_half_away(rules.plan_unit_type_count(plan, U::amphibious_transport_id) * 0.5);
         drop = rules.amphibious_transports_within_range_of_coastal_position(plan, needed, 0.5f);
       }
     }
@@ -187,8 +201,8 @@ void ANIMATE_REORGANIZATION::handle_land_unit_reorganization() {
       const ref<UNIT> unit = campaign.unit_map()->item_at(position->x(), position->y());
       if (!dynamic_cast<LAND_UNIT*>(unit.get())) continue;
       const ref<PLAN_EVENT> plan = campaign.plan_map()->item_at(position->x(), position->y());
-      if (plan && (plan->id() == 0 || plan->id() == 1)) continue;
-      if (unit->action_points() == 0 || unit->id() == 7 || unit->id() == 8) continue;
+      if (plan && (plan->id() == PLAN::garrison_plan || plan->id() == PLAN::fortify_plan)) continue;
+      if (unit->action_points() == 0 || unit->id() == U::air_fleet_id || unit->id() == U::bombers_id) continue;
       if (const auto* engineers = dynamic_cast<const ENGINEERS*>(unit.get());
           engineers != nullptr && engineers->fortification_start_date())
         continue;

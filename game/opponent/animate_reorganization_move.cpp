@@ -4,15 +4,23 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/opponent/animate_reorganization.hpp"
 
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
 
 bool same_position(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
 
@@ -46,12 +54,12 @@ void ANIMATE_REORGANIZATION::reorganization_move(const ref<UNIT>& unit, const re
   const bool air = kind == REORGANIZATION_KIND::air;
   const bool fog = rules.options()->fog_of_war();
   const TILE& tile = *campaign.tile_map()->item_at(destination->x(), destination->y());
-  const bool neutral_destination = tile.control_id() == 7;
+  const bool neutral_destination = tile.control_id() == IDS::neutral_id;
   const NEUTRAL_REGIONS regions(rules, !naval && neutral_destination);
 
   // What the unit can reach this turn.
   std::int32_t range_kind = 0;
-  if (naval && unit->id() == 12) {
+  if (naval && unit->id() == U::sub_id) {
     if (fog) rules.random_boolean(100);
     unit_movement_list = rules.calculate_unit_movement_range_list_for_ai_naval_units(unit, position, true, true);
     range_kind = 1;
@@ -65,8 +73,8 @@ void ANIMATE_REORGANIZATION::reorganization_move(const ref<UNIT>& unit, const re
   // The reachable position nearest to the destination. A destination at sea
   // (a plan's goal may lie there) belongs to no country and sets no limit.
   std::int32_t limit = 0;
-  if (!naval && !neutral_destination && tile.country_id() != 0 &&
-      campaign.country_array()->item(tile.country_id())->activation() == 100)
+  if (!naval && !neutral_destination && tile.country_id() != IDS::sea_id &&
+      campaign.country_array()->item(tile.country_id())->activation() == ALIGN::full_activation)
     limit = air ? 1000 : 5;
   auto nearest = [&](bool threat_checks) {
     return rules.calculate_position_nearest_desired_destination_position(position, destination, unit_movement_list,
@@ -76,7 +84,7 @@ void ANIMATE_REORGANIZATION::reorganization_move(const ref<UNIT>& unit, const re
   ref<MAP_POSITION> reached = nearest(safe);
   if (naval) {
     if (!reached) reached = nearest(false);
-    if (!reached && unit->id() == 12) {
+    if (!reached && unit->id() == U::sub_id) {
       unit_movement_list = rules.calculate_unit_movement_range_list(unit, position, std::make_shared<POSITION_LIST>());
       range_kind = 0;
       reached = nearest(safe);
@@ -89,7 +97,8 @@ void ANIMATE_REORGANIZATION::reorganization_move(const ref<UNIT>& unit, const re
         rules.calculate_distance_between_positions(reached, destination) >=
             rules.calculate_distance_between_positions(position, destination))
       return;
-    const bool build_up = plan && plan->id() >= 2 && plan->id() <= 6;
+    const bool build_up =
+        plan && plan->id() >= PLAN::build_up_offensive_plan && plan->id() <= PLAN::build_up_transport_minor_plan;
     if (rules.cancel_air_fleet_move(position, reached) && !build_up) return;
   }
   if (!reached || same_position(*reached, *position)) return;
@@ -111,10 +120,9 @@ void ANIMATE_REORGANIZATION::reorganization_move(const ref<UNIT>& unit, const re
     const PHASE_MOVE move = ordinary_move_on_range(unit, position, end, !air, true, range_kind, !naval);
     const bool at_war = owner_at_war(*unit);
     bool attack = false;
-    if (move.surprise)
-      attack = !move.hidden_attacked && at_war && (naval || unit->id() != 0);
+    if (move.surprise) attack = !move.hidden_attacked && at_war && (naval || unit->id() != U::hq_id);
     else if (!air)
-      attack = at_war && (naval || (unit->id() != 0 && unit->id() != 5));
+      attack = at_war && (naval || (unit->id() != U::hq_id && unit->id() != U::rockets_id));
     if (attack && rules.has_unit(end)) attack_weakest_enemy_after_move(*unit, end);
     if (!naval && plan_map->item_at(position->x(), position->y())) {
       if (air || rules.has_unit(end)) {

@@ -3,18 +3,29 @@
 // reinforcement, in capitals, in cities and fortifications, in the field
 // and in ports. Every test is made only when the earlier ones passed, so the
 // random draws come in a fixed number and order.
+#include "game/opponent/animate_restrengthening.hpp"
+
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/options.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/unit.hpp"
-#include "game/opponent/animate_restrengthening.hpp"
+#include "common/model/unit_id_constants.hpp"
 
 namespace qv7::game {
 
+namespace {
+using U = UNIT_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
+}  // namespace
 
 bool ANIMATE_RESTRENGTHENING::city_threatened(const ref<MAP_POSITION>& position) {
   GAME& rules = *game_;
@@ -39,7 +50,9 @@ bool ANIMATE_RESTRENGTHENING::strength_wants_reinforcement(const UNIT& unit) {
   const std::int32_t strength = unit.strength();
   if (strength <= 5) return true;
   const std::int32_t id = unit.id();
-  if ((id == 0 || id == 6 || id == 7 || id == 8) && strength <= 10 - game_->random_integer(2, 4)) return true;
+  if ((id == U::hq_id || id == U::tank_group_id || id == U::air_fleet_id || id == U::bombers_id) &&
+      strength <= 10 - game_->random_integer(2, 4))
+    return true;
   return strength <= 10 - game_->random_integer(3, 5);
 }
 
@@ -86,7 +99,8 @@ bool ANIMATE_RESTRENGTHENING::elite_test(RESTRENGTHENING_ROUTINE routine, const 
 // Land routines take no unit that was just unloaded; the port routine no
 // transport of either kind.
 bool ANIMATE_RESTRENGTHENING::unit_may_restrengthen(RESTRENGTHENING_ROUTINE routine, const UNIT& unit) {
-  if (routine == RESTRENGTHENING_ROUTINE::naval_units) return unit.id() != 14 && unit.id() != 15;
+  if (routine == RESTRENGTHENING_ROUTINE::naval_units)
+    return unit.id() != U::transport_id && unit.id() != U::amphibious_transport_id;
   const auto* land = dynamic_cast<const LAND_UNIT*>(&unit);
   return land == nullptr || !land->unloaded();
 }
@@ -102,13 +116,13 @@ void ANIMATE_RESTRENGTHENING::restrengthen_at(RESTRENGTHENING_ROUTINE routine, c
   bool place = true;
   switch (routine) {
     case RESTRENGTHENING_ROUTINE::capitals:
-      place = resource != nullptr && resource->id() == 4;
+      place = resource != nullptr && resource->id() == RES::capital_id;
       break;
     case RESTRENGTHENING_ROUTINE::cities_and_fortifications:
-      place = resource != nullptr && resource->id() > 2 && resource->id() != 4;
+      place = resource != nullptr && resource->id() > RES::mine_id && resource->id() != RES::capital_id;
       break;
     case RESTRENGTHENING_ROUTINE::naval_units:
-      place = resource != nullptr && resource->id() == 0;
+      place = resource != nullptr && resource->id() == RES::port_id;
       break;
     default:
       break;
@@ -120,8 +134,9 @@ void ANIMATE_RESTRENGTHENING::restrengthen_at(RESTRENGTHENING_ROUTINE routine, c
   }
 
   const std::string number = std::to_string(static_cast<int>(routine));
-  const bool hidden = rules.options()->fog_of_war() &&
-                      (campaign.ai_fog_of_war_map()->item_at(x, y) == 1 || campaign.ai_fog_of_war_map()->item_at(x, y) == 2);
+  const bool hidden =
+      rules.options()->fog_of_war() && (campaign.ai_fog_of_war_map()->item_at(x, y) == FOG::fog_hidden ||
+                                        campaign.ai_fog_of_war_map()->item_at(x, y) == FOG::fog_spotted);
   if (!hidden)
     draw_working_text_to_screen(localized_text("#RESTRENGTHENING=") + "(" + number + (elite ? "E" : "") +
                                 "): " + unit_label(*unit));
@@ -137,7 +152,7 @@ void ANIMATE_RESTRENGTHENING::restrengthen_at(RESTRENGTHENING_ROUTINE routine, c
   }
   unit->set_action_points(0);
   auto record = std::make_shared<REPLAY_STRUCT>();
-  record->make(new_map_position(x, y), nullptr, points, 0, 8, 0, nullptr, nullptr);
+  record->make(new_map_position(x, y), nullptr, points, 0, REPLAY::strength_gain_record, 0, nullptr, nullptr);
   replay_list_->extend(record);
   animate_replay_list();
   replay_list_->wipe_out();

@@ -6,11 +6,17 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/engineers.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
 #include "game/opponent/animate_transport.hpp"
@@ -18,10 +24,18 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 bool serves(bool amphibious, std::int32_t plan_id) {
-  return amphibious ? (plan_id == 3 || plan_id == 5 || plan_id == 10 || plan_id == 12)
-                    : (plan_id == 4 || plan_id == 6 || plan_id == 11 || plan_id == 13);
+  return amphibious ? (plan_id == PLAN::build_up_amphibious_plan || plan_id == PLAN::build_up_amphibious_minor_plan ||
+                       plan_id == PLAN::amphibious_plan || plan_id == PLAN::amphibious_minor_plan)
+                    : (plan_id == PLAN::build_up_transport_plan || plan_id == PLAN::build_up_transport_minor_plan ||
+                       plan_id == PLAN::transport_plan || plan_id == PLAN::transport_minor_plan);
 }
 
 }  // namespace
@@ -29,10 +43,10 @@ bool serves(bool amphibious, std::int32_t plan_id) {
 bool ANIMATE_TRANSPORT::usable_boarding_tile(const UNIT& unit, const ref<MAP_POSITION>& position) {
   const CAMPAIGN& campaign = *game_->campaign();
   const TILE& tile = *campaign.tile_map()->item_at(position->x(), position->y());
-  if (tile.type_id() != 3) return true;
+  if (tile.type_id() != TYPE::land_and_water_type_id) return true;
   if (tile.country_id() == unit.country_id()) return true;
-  return campaign.country_array()->item(tile.country_id())->activation() == 100 &&
-         campaign.country_array()->item(unit.country_id())->activation() == 100;
+  return campaign.country_array()->item(tile.country_id())->activation() == ALIGN::full_activation &&
+         campaign.country_array()->item(unit.country_id())->activation() == ALIGN::full_activation;
 }
 
 bool ANIMATE_TRANSPORT::bump_from_port(const ref<MAP_POSITION>& port) {
@@ -44,11 +58,16 @@ bool ANIMATE_TRANSPORT::bump_from_port(const ref<MAP_POSITION>& port) {
   for (const ref<MAP_POSITION>& p : around->items()) candidates.push_back(p);
   for (const ref<MAP_POSITION>& from : candidates) {
     const ref<UNIT> ship = campaign.unit_map()->item_at(from->x(), from->y());
-    if (!ship || ship->action_points() == 0 || !rules.friendly_unit(ship) || ship->type_id() == 1) continue;
+    if (!ship || ship->action_points() == 0 || !rules.friendly_unit(ship) || ship->type_id() == TYPE::land_type_id)
+      continue;
     const PLAN_EVENT* plan = campaign.plan_map()->item_at(from->x(), from->y()).get();
     // Transports of a build-up still waiting for their turn may make room.
-    if (ship->id() == 14 && plan != nullptr && !(plan->id() == 4 && plan->build_length() != 0)) continue;
-    if (ship->id() == 15 && plan != nullptr && !(plan->id() == 3 && plan->build_length() != 0)) continue;
+    if (ship->id() == U::transport_id && plan != nullptr &&
+        !(plan->id() == PLAN::build_up_transport_plan && plan->build_length() != 0))
+      continue;
+    if (ship->id() == U::amphibious_transport_id && plan != nullptr &&
+        !(plan->id() == PLAN::build_up_amphibious_plan && plan->build_length() != 0))
+      continue;
     const ref<MAP_POSITION> bump =
         rules.calculate_nearest_unit_bump_position(from, rules.calculate_unit_movement_range_list(ship, from, excluded));
     if (!bump) continue;
@@ -91,7 +110,7 @@ void ANIMATE_TRANSPORT::embark(const EMBARKATION_KIND& kind) {
       if (zone != 0 && campaign.weather_zone_list()->i_th(zone)->zone() == 1) continue;
     }
     if (unit->action_points() == 0 || land->unloaded() || unit->strength() <= 5) continue;
-    if (unit->id() > 6 && unit->id() != 13) continue;
+    if (unit->id() > U::tank_group_id && unit->id() != U::partisans_id) continue;
     if (!rules.adjacent_resource_type(position, 1, 0, 5, false)) continue;
     // The cost of an operational move is the threshold; nothing is paid.
     if (campaign.country_array()->item(unit->control_id())->mpp() < operational_move_cost(*unit)) continue;
@@ -119,7 +138,8 @@ void ANIMATE_TRANSPORT::embark(const EMBARKATION_KIND& kind) {
     if (!boarding) continue;
 
     const MAP<std::int32_t>& hidden = *campaign.ai_fog_of_war_map();
-    if (!(fog && hidden.item_at(x, y) == 1 && hidden.item_at(boarding->x(), boarding->y()) == 1))
+    if (!(fog && hidden.item_at(x, y) == FOG::fog_hidden &&
+          hidden.item_at(boarding->x(), boarding->y()) == FOG::fog_hidden))
       draw_working_text_to_screen(localized_text("#TRANSPORT=") + kind.tag +
                                   (fog ? unit_names()->item(kind.transport_id) : unit_label(*unit)) +
                                   " -> ");
@@ -134,7 +154,7 @@ void ANIMATE_TRANSPORT::embark(const EMBARKATION_KIND& kind) {
 
 void ANIMATE_TRANSPORT::animate_amphibious_transport() {
   try {
-    embark({true, 15, 10, "(1): "});
+    embark({true, U::amphibious_transport_id, REPLAY::amphibious_embarkation_record, "(1): "});
   } catch (...) {
     rescue("animate_amphibious_transport");
   }
@@ -142,7 +162,7 @@ void ANIMATE_TRANSPORT::animate_amphibious_transport() {
 
 void ANIMATE_TRANSPORT::animate_sea_transport() {
   try {
-    embark({false, 14, 9, "(2): "});
+    embark({false, U::transport_id, REPLAY::transport_embarkation_record, "(2): "});
   } catch (...) {
     rescue("animate_sea_transport");
   }

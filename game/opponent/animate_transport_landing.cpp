@@ -6,16 +6,24 @@
 #include "common/core/numeric.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_edge.hpp"
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
 #include "common/model/transport.hpp"
+#include "common/model/type_id_constants.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/opponent/animate_transport.hpp"
 
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
 
 bool same_position(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
 
@@ -43,7 +51,7 @@ void ANIMATE_TRANSPORT::handle_plan_amphibious_transport(const ref<UNIT>& transp
       rules.calculate_best_amphibious_disembark_position(position, first_goal, last_goal, unit_movement_list);
   if (!plan_list_has_plan(plan)) {
     plan_list->extend(plan);
-    plan_size_list->extend(round_half_away(rules.plan_unit_type_count(plan, 15) * 0.5));
+    plan_size_list->extend(round_half_away(rules.plan_unit_type_count(plan, U::amphibious_transport_id) * 0.5));
   }
   if (!disembark) return;
   const std::int32_t index = plan_list_index(plan);
@@ -55,7 +63,7 @@ void ANIMATE_TRANSPORT::handle_plan_amphibious_transport(const ref<UNIT>& transp
   // A warship on the disembark position makes way.
   const ref<UNIT> occupant = campaign.unit_map()->item_at(sea->x(), sea->y());
   if (occupant && rules.edge_list_has_map_position(unit_movement_list, sea) && occupant->action_points() != 0 &&
-      occupant->id() != 14 && occupant->id() != 15) {
+      occupant->id() != U::transport_id && occupant->id() != U::amphibious_transport_id) {
     const ref<MAP_POSITION> bump = rules.calculate_nearest_unit_bump_position(
         sea, rules.calculate_unit_movement_range_list(occupant, sea, std::make_shared<POSITION_LIST>()));
     if (bump && landing_phase_move(occupant, sea, bump, LANDING_REACTION::naval, nullptr)) leave_plan_at(sea);
@@ -74,7 +82,8 @@ void ANIMATE_TRANSPORT::handle_plan_amphibious_transport(const ref<UNIT>& transp
   } else {
     lower_size();
     const MAP<std::int32_t>& hidden = *campaign.ai_fog_of_war_map();
-    if (!(fog && hidden.item_at(position->x(), position->y()) == 1 && hidden.item_at(sea->x(), sea->y()) == 1))
+    if (!(fog && hidden.item_at(position->x(), position->y()) == FOG::fog_hidden &&
+          hidden.item_at(sea->x(), sea->y()) == FOG::fog_hidden))
       draw_working_text_to_screen(localized_text("#TRANSPORT=") + "(3): " +
                                   (fog ? unit_names()->item(transport->id()) : unit_label(*transport)) +
                                   " -> " + (fog ? std::string() : place_label(*first_goal, false)));
@@ -133,7 +142,8 @@ void ANIMATE_TRANSPORT::handle_free_amphibious_transport(const ref<UNIT>& transp
     return;
   }
   const MAP<std::int32_t>& hidden = *campaign.ai_fog_of_war_map();
-  if (!(fog && hidden.item_at(position->x(), position->y()) == 1 && hidden.item_at(sea->x(), sea->y()) == 1))
+  if (!(fog && hidden.item_at(position->x(), position->y()) == FOG::fog_hidden &&
+        hidden.item_at(sea->x(), sea->y()) == FOG::fog_hidden))
     draw_working_text_to_screen(localized_text("#TRANSPORT=") + "(3a): " +
                                 (fog ? unit_names()->item(transport->id()) : unit_label(*transport)) +
                                 " -> ");
@@ -156,12 +166,14 @@ void ANIMATE_TRANSPORT::animate_amphibious_transport_move_and_unload() {
       const std::int32_t y = position->y();
       const ref<UNIT> unit = campaign.unit_map()->item_at(x, y);
       const auto* transport = dynamic_cast<const TRANSPORT*>(unit.get());
-      const bool able = unit && rules.friendly_unit(unit) && unit->type_id() == 2 && unit->id() == 15 &&
-                        unit->action_points() != 0 && transport != nullptr && !transport->moved();
+      const bool able = unit && rules.friendly_unit(unit) && unit->type_id() == TYPE::water_type_id &&
+                        unit->id() == U::amphibious_transport_id && unit->action_points() != 0 &&
+                        transport != nullptr && !transport->moved();
       if (!able) continue;
       const ref<PLAN_EVENT> plan = campaign.plan_map()->item_at(x, y);
       const auto& route = campaign.waypoint_map()->item_at(x, y);
-      if (plan && (plan->id() == 10 || plan->id() == 12) && (!route || route->count() < 3)) {
+      if (plan && (plan->id() == PLAN::amphibious_plan || plan->id() == PLAN::amphibious_minor_plan) &&
+          (!route || route->count() < 3)) {
         advance_thinking_dots();
         handle_plan_amphibious_transport(unit, position, plan);
       } else if (!plan) {

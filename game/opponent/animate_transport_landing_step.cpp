@@ -5,16 +5,24 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_edge.hpp"
 #include "common/model/options.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/opponent/animate_transport.hpp"
 
 namespace qv7::game {
 
 namespace {
+using RES = RESOURCE_ID_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
+using U = UNIT_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 bool same_position(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
 
@@ -42,7 +50,7 @@ ref<MAP_POSITION> ANIMATE_TRANSPORT::landing_phase_move(const ref<UNIT>& unit, c
   if (path->is_empty() || same_position(*path->last(), *from)) return nullptr;
   const ref<MAP_POSITION> end = path->last();
   const std::int32_t id = unit->id();
-  const bool air = id == 7 || id == 8;
+  const bool air = id == U::air_fleet_id || id == U::bombers_id;
   // A bumped air unit takes no notice of a hidden enemy.
   const bool show_contact = !(reaction == LANDING_REACTION::land && air);
   const PHASE_MOVE move = ordinary_move_on_range(unit, from, end, true, show_contact, 0,
@@ -51,7 +59,7 @@ ref<MAP_POSITION> ANIMATE_TRANSPORT::landing_phase_move(const ref<UNIT>& unit, c
   const bool contact = move.surprise && show_contact;
   if (reaction == LANDING_REACTION::transport) return end;
   if (contact) {
-    if (!move.hidden_attacked && at_war && (reaction != LANDING_REACTION::land || id != 0))
+    if (!move.hidden_attacked && at_war && (reaction != LANDING_REACTION::land || id != U::hq_id))
       attack_weakest_enemy_after_move(*unit, end);
     return end;
   }
@@ -60,10 +68,10 @@ ref<MAP_POSITION> ANIMATE_TRANSPORT::landing_phase_move(const ref<UNIT>& unit, c
       if (at_war) attack_weakest_enemy_after_move(*unit, end);
       break;
     case LANDING_REACTION::land:
-      if (at_war && id != 0 && !air) attack_weakest_enemy_after_move(*unit, end);
+      if (at_war && id != U::hq_id && !air) attack_weakest_enemy_after_move(*unit, end);
       break;
     case LANDING_REACTION::follow_up:
-      if (!at_war || id == 0) break;
+      if (!at_war || id == U::hq_id) break;
       if (best_attack)
         landing_phase_attack(*unit, end, best_attack->node2(), true, format_g(best_attack->weight()));
       else
@@ -82,11 +90,11 @@ void ANIMATE_TRANSPORT::land_unit(const ref<UNIT>& transport, const ref<MAP_POSI
   CAMPAIGN& campaign = *rules.campaign();
   const bool fog = rules.options()->fog_of_war();
   const MAP<std::int32_t>& hidden = *campaign.ai_fog_of_war_map();
-  if (!(fog && hidden.item_at(position->x(), position->y()) == 1 &&
+  if (!(fog && hidden.item_at(position->x(), position->y()) == FOG::fog_hidden &&
         hidden.item_at(landing->x(), landing->y()) == 1))
     draw_working_text_to_screen(localized_text("#UNLOAD=") + ": " +
                                 (fog ? unit_names()->item(transport->id()) : unit_label(*transport)));
-  play_phase_record(5, position, landing);
+  play_phase_record(REPLAY::unload_record, position, landing);
   if (carry_plan) {
     const auto& plans = campaign.plan_map();
     plans->put_at(plans->item_at(position->x(), position->y()), landing->x(), landing->y());
@@ -113,7 +121,7 @@ void ANIMATE_TRANSPORT::landed_unit_follows_up(const ref<MAP_POSITION>& landing,
   bool moves_on = unit->action_points() > 0 && !(stay_goal && same_position(*landing, *stay_goal));
   if (moves_on) {
     const RESOURCE* resource = campaign.resource_map()->item_at(landing->x(), landing->y()).get();
-    if (resource != nullptr && resource->id() > 2)
+    if (resource != nullptr && resource->id() > RES::mine_id)
       for (const std::int32_t type : {1, 2, 3, 4, 6, 13})
         if (rules.enemy_units_within_range_of_position(1, landing, type, 1.0f, true, false)) {
           moves_on = false;

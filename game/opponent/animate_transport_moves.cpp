@@ -3,14 +3,20 @@
 // or toward their plans' goals.
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
 #include "common/model/transport.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "game/opponent/animate_transport.hpp"
 
 namespace qv7::game {
 
 namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
 
 bool same_position(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
 
@@ -27,12 +33,16 @@ void ANIMATE_TRANSPORT::move_transports(const TRANSPORT_MOVE_KIND& kind) {
     for (std::int32_t y = 0; y < rules.map_height(); ++y) {
       const ref<UNIT> unit = campaign.unit_map()->item_at(x, y);
       const auto* transport = dynamic_cast<const TRANSPORT*>(unit.get());
-      if (!unit || !rules.friendly_unit(unit) || unit->type_id() != 2 || unit->id() != kind.transport_id) continue;
+      if (!unit || !rules.friendly_unit(unit) || unit->type_id() != TYPE::water_type_id ||
+          unit->id() != kind.transport_id)
+        continue;
       if (unit->action_points() == 0 || transport == nullptr || transport->moved()) continue;
       const ref<PLAN_EVENT> plan = plans->item_at(x, y);
       if (!plan) continue;
       const std::int32_t plan_id = plan->id();
-      if (kind.amphibious ? (plan_id != 10 && plan_id != 12) : (plan_id != 11 && plan_id != 13)) continue;
+      if (kind.amphibious ? (plan_id != PLAN::amphibious_plan && plan_id != PLAN::amphibious_minor_plan)
+                          : (plan_id != PLAN::transport_plan && plan_id != PLAN::transport_minor_plan))
+        continue;
 
       const ref<MAP_POSITION> position = new_map_position(x, y);
       const std::int32_t controller = unit->control_id();
@@ -86,7 +96,8 @@ void ANIMATE_TRANSPORT::move_transports(const TRANSPORT_MOVE_KIND& kind) {
       }
 
       const MAP<std::int32_t>& hidden = *campaign.ai_fog_of_war_map();
-      if (!(fog && hidden.item_at(x, y) == 1 && hidden.item_at(destination->x(), destination->y()) == 1))
+      if (!(fog && hidden.item_at(x, y) == FOG::fog_hidden &&
+            hidden.item_at(destination->x(), destination->y()) == FOG::fog_hidden))
         draw_working_text_to_screen(
             localized_text("#TRANSPORT=") + kind.tag +
             (fog ? unit_names()->item(unit->id()) + " -> "

@@ -3,15 +3,23 @@
 // and release them from the plan; units in the way are moved aside first.
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
 #include "common/model/transport.hpp"
+#include "common/model/type_id_constants.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/opponent/animate_transport.hpp"
 
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
 
 bool same_position(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
 
@@ -61,8 +69,8 @@ void ANIMATE_TRANSPORT::handle_sea_transport(const ref<UNIT>& transport, const r
       rules.calculate_best_transport_disembark_position(position, goal, unit_movement_list);
   if (disembark) {
     const ref<UNIT> occupant = campaign.unit_map()->item_at(disembark->x(), disembark->y());
-    if (occupant && rules.edge_list_has_map_position(unit_movement_list, disembark) &&
-        occupant->action_points() != 0 && occupant->id() != 14 && occupant->id() != 15) {
+    if (occupant && rules.edge_list_has_map_position(unit_movement_list, disembark) && occupant->action_points() != 0 &&
+        occupant->id() != U::transport_id && occupant->id() != U::amphibious_transport_id) {
       const ref<MAP_POSITION> bump = rules.calculate_nearest_unit_bump_position(
           disembark, rules.calculate_unit_movement_range_list(occupant, disembark, std::make_shared<POSITION_LIST>()));
       if (bump && landing_phase_move(occupant, disembark, bump, LANDING_REACTION::naval, nullptr))
@@ -78,7 +86,7 @@ void ANIMATE_TRANSPORT::handle_sea_transport(const ref<UNIT>& transport, const r
   }
 
   const MAP<std::int32_t>& hidden = *campaign.ai_fog_of_war_map();
-  if (!(fog && hidden.item_at(position->x(), position->y()) == 1 &&
+  if (!(fog && hidden.item_at(position->x(), position->y()) == FOG::fog_hidden &&
         hidden.item_at(disembark->x(), disembark->y()) == 1))
     draw_working_text_to_screen(localized_text("#TRANSPORT=") + "(5): " +
                                 (fog ? unit_names()->item(transport->id()) + " -> "
@@ -106,10 +114,13 @@ void ANIMATE_TRANSPORT::animate_sea_transport_move_and_unload() {
       for (std::int32_t y = 0; y < rules.map_height(); ++y) {
         const ref<UNIT> unit = campaign.unit_map()->item_at(x, y);
         const auto* transport = dynamic_cast<const TRANSPORT*>(unit.get());
-        if (!unit || !rules.friendly_unit(unit) || unit->type_id() != 2 || unit->id() != 14) continue;
+        if (!unit || !rules.friendly_unit(unit) || unit->type_id() != TYPE::water_type_id ||
+            unit->id() != U::transport_id)
+          continue;
         if (unit->action_points() == 0 || transport == nullptr || transport->moved()) continue;
         const PLAN_EVENT* plan = campaign.plan_map()->item_at(x, y).get();
-        if (plan == nullptr || (plan->id() != 11 && plan->id() != 13)) continue;
+        if (plan == nullptr || (plan->id() != PLAN::transport_plan && plan->id() != PLAN::transport_minor_plan))
+          continue;
         const auto& route = campaign.waypoint_map()->item_at(x, y);
         if (route && route->count() >= 2) continue;
         advance_thinking_dots();

@@ -13,11 +13,22 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
 #include "game/opponent/animate_upgrades.hpp"
 
 namespace qv7::game {
+
+namespace {
+using U = UNIT_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
+}  // namespace
 
 // The chance of a land upgrade: mud where the unit stands, else a draw by
 // season. A position without a weather zone is not in mud.
@@ -66,14 +77,14 @@ bool ANIMATE_UPGRADES::land_upgrade_candidate(const ref<MAP_POSITION>& at, bool 
   CAMPAIGN& campaign = phase_campaign();
   if (!campaign.upgrades()) return false;
   const ref<PLAN_EVENT>& plan = campaign.plan_map()->item_at(at->x(), at->y());
-  if (plan && plan->id() == 0 && !rules.adjacent_units(1, at, 1, 1, false, false)) return false;
+  if (plan && plan->id() == PLAN::garrison_plan && !rules.adjacent_units(1, at, 1, 1, false, false)) return false;
   if (by_chance && !land_upgrade_chance(*at)) return false;
   const ref<UNIT>& held = campaign.unit_map()->item_at(at->x(), at->y());
   const auto* unit = dynamic_cast<const LAND_UNIT*>(held.get());
-  if (unit == nullptr || unit->id() < 1 || unit->id() > 8) return false;
+  if (unit == nullptr || unit->id() < U::corps_id || unit->id() > U::bombers_id) return false;
   if (!rules.upgradeable_unit(held) || unit->supply() < 5 || !rules.friendly_unit(held)) return false;
   if (unit->action_points() == 0 || unit->unloaded()) return false;
-  if (phase_country(unit->country_id()).activation() == 100 &&
+  if (phase_country(unit->country_id()).activation() == ALIGN::full_activation &&
       rules.adjacent_units(1, at, unit->type_id(), 1, true, true))
     return false;
   if (capital_threatened(unit->country_id())) return false;
@@ -87,9 +98,9 @@ bool ANIMATE_UPGRADES::naval_upgrade_candidate(const ref<MAP_POSITION>& at, bool
   if (!campaign.upgrades()) return false;
   if (by_chance && !rules.random_boolean(15)) return false;
   const ref<RESOURCE>& resource = campaign.resource_map()->item_at(at->x(), at->y());
-  if (!resource || resource->id() != 0) return false;
+  if (!resource || resource->id() != RES::port_id) return false;
   const ref<UNIT>& unit = campaign.unit_map()->item_at(at->x(), at->y());
-  if (!unit || unit->id() < 9 || unit->id() > 12) return false;
+  if (!unit || unit->id() < U::battleship_id || unit->id() > U::sub_id) return false;
   if (!rules.upgradeable_unit(unit) || !rules.friendly_unit(unit) || unit->action_points() == 0) return false;
   if (capital_threatened(unit->country_id())) return false;
   return table == nullptr || surplus_allows(*unit, *table);
@@ -117,7 +128,7 @@ void ANIMATE_UPGRADES::upgrade_unit_at(const ref<MAP_POSITION>& at, const std::s
   }
   if (k == 1) {
     unit->set_level(unit->level() + 1);
-    if (land && unit->id() >= 6 && unit->id() <= 8) unit->set_index(unit->index() + 1);
+    if (land && unit->id() >= U::tank_group_id && unit->id() <= U::bombers_id) unit->set_index(unit->index() + 1);
   } else if (k == 2) {
     unit->set_auxilary_level_1(unit->auxilary_level_1() + 1);
   } else {

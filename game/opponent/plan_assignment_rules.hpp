@@ -9,8 +9,11 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 
 namespace qv7::game {
 
@@ -20,12 +23,13 @@ class PLAN_ASSIGNMENT_RULES {
 
   // Headquarters, rockets, air fleets and bombers.
   static bool support_kind(std::int32_t unit_id) {
-    return unit_id == 0 || unit_id == 5 || unit_id == 7 || unit_id == 8;
+    return unit_id == UNIT_ID_CONSTANTS::hq_id || unit_id == UNIT_ID_CONSTANTS::rockets_id ||
+           unit_id == UNIT_ID_CONSTANTS::air_fleet_id || unit_id == UNIT_ID_CONSTANTS::bombers_id;
   }
   // Whether plan steal setting lets a plan take a unit of the plan there.
   static bool steal_allows(const ref<PLAN_EVENT>& there, std::int32_t steal) {
-    return !there || (there->id() == 8 && (steal == 1 || steal == 3)) ||
-           (there->id() == 9 && (steal == 2 || steal == 3));
+    return !there || (there->id() == PLAN_ID_CONSTANTS::offensive_plan && (steal == 1 || steal == 3)) ||
+           (there->id() == PLAN_ID_CONSTANTS::defensive_plan && (steal == 2 || steal == 3));
   }
 
   const ref<UNIT>& unit_at(const MAP_POSITION& p) const { return campaign.unit_map()->item_at(p.x(), p.y()); }
@@ -47,7 +51,10 @@ class PLAN_ASSIGNMENT_RULES {
   // threatened by land). Other places pass.
   bool city_guard(const ref<MAP_POSITION>& p, bool threatened_list_test) {
     const ref<RESOURCE>& resource = resource_at(*p);
-    if (!resource || (resource->id() != 3 && resource->id() != 4 && resource->id() != 6)) return true;
+    if (!resource ||
+        (resource->id() != RESOURCE_ID_CONSTANTS::city_id && resource->id() != RESOURCE_ID_CONSTANTS::capital_id &&
+         resource->id() != RESOURCE_ID_CONSTANTS::fortress_id))
+      return true;
     if (threatened_list_test && game.sorted_threatened_city_by_land_list() &&
         game.sorted_threatened_city_by_land_list()->has(p))
       return false;

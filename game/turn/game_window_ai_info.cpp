@@ -14,6 +14,10 @@
 
 namespace qv7::game {
 
+namespace {
+using PLAN = PLAN_ID_CONSTANTS;
+}  // namespace
+
 std::string GAME_WINDOW::goal_label(const PLAN_EVENT& plan) {
   CAMPAIGN& campaign = *game()->campaign();
   const ref<MAP_POSITION>& goal = plan.goal_position_list()->first();
@@ -61,14 +65,14 @@ std::string GAME_WINDOW::artificial_intelligence_text() {
       if (plan->country_id() != c) continue;
       const ref<MAP_POSITION>& goal = plan->goal_position_list()->first();
       float ratio = 0.0f;
-      if (plan->id() == 8 || plan->id() == 2) {
+      if (plan->id() == PLAN::offensive_plan || plan->id() == PLAN::build_up_offensive_plan) {
         ratio = plan->tactical_threat() == 0.0f ? plan->tactical_defence()
                                                 : plan->tactical_defence() / plan->tactical_threat();
-      } else if (plan->id() == 9) {
+      } else if (plan->id() == PLAN::defensive_plan) {
         ratio = plan->tactical_defence() == 0.0f ? plan->tactical_threat()
                                                  : plan->tactical_threat() / plan->tactical_defence();
       }
-      const bool build_up = plan->id() >= 2 && plan->id() <= 7;
+      const bool build_up = plan->id() >= PLAN::build_up_offensive_plan && plan->id() <= PLAN::build_up_fleet_plan;
       text += goal_label(*plan) + " (" + std::to_string(goal->x()) + "," + std::to_string(goal->y()) + ")" + " [" +
               std::string(PLAN_ID_CONSTANTS::plan_names[static_cast<std::size_t>(plan->id())]) + "]" +
               "  S=" + std::to_string(plan->size()) + "  SR=" + format_g(plan->start_ratio()) +

@@ -6,6 +6,7 @@
 #include "common/model/diplomacy.hpp"
 #include "common/model/diplomacy_event.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/purchase_event.hpp"
 #include "common/model/research.hpp"
 #include "common/model/research_event.hpp"
@@ -13,6 +14,10 @@
 #include "game/turn/game_window_event_walk.hpp"
 
 namespace qv7::game {
+
+namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+}  // namespace
 
 // The refreshes share the walk of the event scripts: the candidate tests
 // (side, no event of the same key in effect yet, the country test and the
@@ -24,7 +29,7 @@ void GAME_WINDOW::refresh_script_events(GAME_LIST<ref<EVENT>>& master, GAME_LIST
                                         IN_EFFECT&& in_effect, SIDE_COUNTRIES&& countries_take_part,
                                         CONDITIONS&& conditions_fail) {
   GAME& rules = *game();
-  const std::int32_t side = rules.options()->axis_ai() ? 1 : 2;
+  const std::int32_t side = rules.options()->axis_ai() ? ALIGN::axis_alignment : ALIGN::allied_alignment;
   walk_event_list(
       master,
       [&](EVENT& e) {
@@ -94,8 +99,8 @@ void GAME_WINDOW::handle_ai_diplomacy() {
         [&](const DIPLOMACY_EVENT& e) {
           const COUNTRY& c = country_of(e.country_id());
           const COUNTRY& t = country_of(e.diplomacy_id());
-          return !c.surrendered() && !c.annexed() && c.activation() == 100 && !t.surrendered() && !t.annexed() &&
-                 t.activation() != 100;
+          return !c.surrendered() && !c.annexed() && c.activation() == ALIGN::full_activation && !t.surrendered() &&
+                 !t.annexed() && t.activation() != ALIGN::full_activation;
         },
         [&](const ref<DIPLOMACY_EVENT>& e) {
           return g.diplomacy_friendly_position_failure(e) || g.diplomacy_variable_condition_failure(e) ||
@@ -111,15 +116,15 @@ void GAME_WINDOW::handle_ai_diplomacy_assignment() {
   try {
     draw_working_text_to_screen(localized_text("#THINKING=") + "...");
     CAMPAIGN& campaign = *game()->campaign();
-    const std::int32_t side = campaign.axis_turn() ? 1 : 2;
+    const std::int32_t side = campaign.axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment;
     // Chits placed in countries that have joined the war are withdrawn
     // without refund.
     for (std::int32_t c = 1; c <= 6; ++c) {
       const COUNTRY& major = country_of(c);
-      if (major.alignment() != side || major.activation() != 100) continue;
+      if (major.alignment() != side || major.activation() != ALIGN::full_activation) continue;
       ARRAY<std::int32_t>& chits = *major.diplomacy()->chit_array();
       for (std::int32_t t = 1; t <= 45; ++t)
-        if (country_of(t).activation() == 100 && chits.item(t) != 0) chits.put(0, t);
+        if (country_of(t).activation() == ALIGN::full_activation && chits.item(t) != 0) chits.put(0, t);
     }
     for (const ref<DIPLOMACY_EVENT>& event : *campaign.diplomacy_event_list()) {
       COUNTRY& buyer = country_of(event->country_id());
@@ -145,7 +150,7 @@ void GAME_WINDOW::handle_ai_research_assignment() {
     draw_working_text_to_screen(localized_text("#THINKING=") + "...");
     GAME& rules = *game();
     CAMPAIGN& campaign = *rules.campaign();
-    const std::int32_t side = campaign.axis_turn() ? 1 : 2;
+    const std::int32_t side = campaign.axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment;
     // Completed fields give back half of what their chits cost.
     for (std::int32_t c = 1; c <= 6; ++c) {
       COUNTRY& major = country_of(c);

@@ -7,15 +7,19 @@
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/hq_struct.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit_build_struct.hpp"
 #include "common/model/unit_event.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
 #include "game/sound/sound.hpp"
@@ -24,16 +28,20 @@
 namespace qv7::game {
 
 namespace {
+using U = UNIT_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using FOG = FOG_OF_WAR_CONSTANTS;
 
 // Halves up.
 std::int32_t rounded(double x) { return static_cast<std::int32_t>(std::floor(x + 0.5)); }
 
 // The slot of a unit type within its prototype group.
 std::int32_t prototype_slot(std::int32_t unit_id) {
-  if (unit_id <= 5) return unit_id + 1;
-  if (unit_id == 6) return 7;
-  if (unit_id == 7) return 13;
-  if (unit_id == 8) return 19;
+  if (unit_id <= U::rockets_id) return unit_id + 1;
+  if (unit_id == U::tank_group_id) return 7;
+  if (unit_id == U::air_fleet_id) return 13;
+  if (unit_id == U::bombers_id) return 19;
   return unit_id + 16;
 }
 
@@ -46,17 +54,17 @@ ref<UNIT> GAME_WINDOW::new_unit_of_prototype(std::int32_t country_id, std::int32
   // A minor fights with its side's pictures; a neutral one (reaching the
   // war on its own) with the Allied ones.
   std::int32_t group = country_id;
-  if (!COUNTRY_ID_CONSTANTS::is_major_country_id(country_id)) group = c.alignment() == 1 ? 8 : 7;
+  if (!COUNTRY_ID_CONSTANTS::is_major_country_id(country_id)) group = c.alignment() == ALIGN::axis_alignment ? 8 : 7;
   const ref<UNIT> unit = deep_twin(game()->unit_sprite_data_list()->i_th((group - 1) * 34 + prototype_slot(unit_id)));
   unit->set_country_id(country_id);
   unit->set_control_id(c.parent_id());
   // A campaign without the country's values for the type keeps the prototype's.
   const ref<COMBAT_TARGET_STRUCT>& own = c.combat_target_info()->item(unit->id());
   const auto values = deep_twin(own ? own : unit->combat_target_info());
-  if (unit->type_id() == 1 && (unit->id() == 7 || unit->id() == 8)) {
+  if (unit->type_id() == TYPE::land_type_id && (unit->id() == U::air_fleet_id || unit->id() == U::bombers_id)) {
     values->set_o(rounded((values->aa() + values->ba()) / 2.0));
     values->set_d(rounded((values->ad() + values->bd()) / 2.0));
-  } else if (unit->type_id() == 1) {
+  } else if (unit->type_id() == TYPE::land_type_id) {
     values->set_o(rounded((values->sa() + values->ta()) / 2.0));
     values->set_d(rounded((values->sd() + values->td()) / 2.0));
   } else {
@@ -77,9 +85,9 @@ void GAME_WINDOW::complete_scripted_unit(const ref<UNIT>& made, const UNIT& list
   std::string name;
   if (!listed.name().empty() && !rules.has_unit_name(country_id, id, listed.name())) {
     name = listed.name();
-    if (id == 0 && hq && rules.build_list_has_unit_name(country_id, 0, name))
+    if (id == U::hq_id && hq && rules.build_list_has_unit_name(country_id, U::hq_id, name))
       hq->set_hq_rating(rules.build_list_hq_rating(country_id, name));
-  } else if (id == 0) {
+  } else if (id == U::hq_id) {
     for (const ref<HQ_STRUCT>& entry : build.hq_list()->items()) {
       const std::string candidate = entry->name() ? E::decode_string(*entry->name()) : "";
       if (!rules.has_unit_name(country_id, 0, candidate)) {
@@ -106,7 +114,7 @@ void GAME_WINDOW::complete_scripted_unit(const ref<UNIT>& made, const UNIT& list
   unit.set_morale(5.0f);
   const std::int32_t base_cost = E::decode_integer(build.cost_array()->item(id));
   std::int32_t cost = base_cost;
-  if (id == 0 && hq) {
+  if (id == U::hq_id && hq) {
     if (hq->hq_rating() == 0) hq->set_hq_rating(3);
     cost += rounded(hq->hq_rating() * 0.05 * cost);
   }
@@ -114,7 +122,8 @@ void GAME_WINDOW::complete_scripted_unit(const ref<UNIT>& made, const UNIT& list
     set_unit_levels(made);
     set_unit_level_research_combat_target_info(made);
   }
-  if (id == 6 || id == 7 || id == 8) unit.set_index(unit.index() + unit.level());
+  if (id == U::tank_group_id || id == U::air_fleet_id || id == U::bombers_id)
+    unit.set_index(unit.index() + unit.level());
   const std::int32_t limit = E::decode_integer(build.limit_array()->item(id));
   const std::int32_t on_map = rules.number_of_unit_type(country_id, id);
   if (rules.options()->soft_build_limits() && on_map >= limit) {
@@ -131,7 +140,7 @@ ref<MAP_POSITION> GAME_WINDOW::arrival_position(const ref<UNIT>& unit, const ref
   CAMPAIGN& campaign = *rules.campaign();
   const ref<RESOURCE>& resource = campaign.resource_map()->item_at(destination->x(), destination->y());
   if (!rules.has_unit(destination) && resource && resource->strength() >= 5) return destination;
-  if (unit->type_id() == 1) {
+  if (unit->type_id() == TYPE::land_type_id) {
     // The operate list is asked with the unit standing on the destination.
     const ref<UNIT> former = campaign.unit_map()->item_at(destination->x(), destination->y());
     add_unit_and_update_fog_of_war_map(unit, *destination);
@@ -158,7 +167,8 @@ void GAME_WINDOW::handle_unit_scripts() {
         *campaign.unit_event_list(),
         [&](UNIT_EVENT& e) {
           const COUNTRY& c = country_of(e.country_id());
-          if (!((COUNTRY_ID_CONSTANTS::is_major_country_id(c.id()) && c.alignment() != 0) || c.activation() == 100) ||
+          if (!((COUNTRY_ID_CONSTANTS::is_major_country_id(c.id()) && c.alignment() != ALIGN::neutral_alignment) ||
+                c.activation() == ALIGN::full_activation) ||
               c.surrendered() || c.annexed() || !has_capital(c))
             return false;
           bool met = false;
@@ -177,7 +187,7 @@ void GAME_WINDOW::handle_unit_scripts() {
           const ref<MAP_POSITION>& d = e.map_position();
           const ref<TILE>& tile = campaign.tile_map()->item_at(d->x(), d->y());
           if (c.alignment() != country_of(tile->control_id()).alignment() ||
-              (country_of(tile->country_id()).activation() != 100 && tile->country_id() != c.id()))
+              (country_of(tile->country_id()).activation() != ALIGN::full_activation && tile->country_id() != c.id()))
             return false;
           const ref<RESOURCE>& resource = campaign.resource_map()->item_at(d->x(), d->y());
           if (!rules.has_unit(d) && resource && resource->strength() >= 5) return true;
@@ -209,8 +219,8 @@ void GAME_WINDOW::handle_unit_scripts() {
               const bool ai_moving = options.ai() && ai_turn;
               const bool visible =
                   !options.fog_of_war() ||
-                  (!ai_moving && campaign.fog_of_war_map()->item_at(p->x(), p->y()) != 1) ||
-                  (ai_moving && campaign.ai_fog_of_war_map()->item_at(p->x(), p->y()) != 1);
+                  (!ai_moving && campaign.fog_of_war_map()->item_at(p->x(), p->y()) != FOG::fog_hidden) ||
+                  (ai_moving && campaign.ai_fog_of_war_map()->item_at(p->x(), p->y()) != FOG::fog_hidden);
               if (visible) {
                 draw_unit_selection_highlight_on_map_surface(*p);
                 draw_map_to_screen();

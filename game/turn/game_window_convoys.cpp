@@ -6,6 +6,7 @@
 #include "common/model/convoy_event.hpp"
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 #include "common/store/object_store.hpp"
@@ -14,6 +15,7 @@
 namespace qv7::game {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 // The tests of a convoy event E, from sender C to receiver T, with source
 // and destination tiles S and D.
@@ -40,7 +42,8 @@ struct CONVOY_TESTS {
   }
   bool same_side() const {
     const std::int32_t t = receiver().alignment();
-    return (t == 1 || t == 2) && (sender().alignment() == t || sender().surrendered());
+    return (t == ALIGN::axis_alignment || t == ALIGN::allied_alignment) &&
+           (sender().alignment() == t || sender().surrendered());
   }
   bool not_cut_off() const {
     return !receiver().surrendered() && !(sender().surrendered() && occupier_alignment() != receiver().alignment()) &&

@@ -4,11 +4,18 @@
 
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/diplomacy.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "game/turn/game_window_event_walk.hpp"
 
 namespace qv7::game {
+
+namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
+}  // namespace
 
 void GAME_WINDOW::set_diplomacy_log_header() {
   try {
@@ -25,7 +32,7 @@ void GAME_WINDOW::handle_diplomacy() {
     GAME& rules = *game();
     CAMPAIGN& campaign = *rules.campaign();
     const bool axis_turn = campaign.axis_turn();
-    const std::int32_t side = axis_turn ? 1 : 2;
+    const std::int32_t side = axis_turn ? ALIGN::axis_alignment : ALIGN::allied_alignment;
     const bool fog = rules.options()->fog_of_war();
     std::string log;
     if (debug_logging()) {
@@ -58,7 +65,8 @@ void GAME_WINDOW::handle_diplomacy() {
       const std::int32_t top_id = highest->item(target);
       const std::int32_t roll = rules.random_integer(0, 100);
       COUNTRY& c = country_of(target);
-      if (roll >= effective(target) || c.activation() == 100 || top_id < 1 || top_id > 6) continue;
+      if (roll >= effective(target) || c.activation() == ALIGN::full_activation || !IDS::is_major_country_id(top_id))
+        continue;
       const COUNTRY& top = country_of(top_id);
       if (top.alignment() != side || top.surrendered()) continue;
       if (debug_logging()) {
@@ -82,7 +90,7 @@ void GAME_WINDOW::handle_diplomacy() {
         add_activity(fog ? text : shown, top_id);
       }
       shift_activation(c, top.alignment(), gain);
-      if (c.activation() >= 100) {
+      if (c.activation() >= ALIGN::full_activation) {
         c.set_activation(99);
         handle_country_join(target, c.alignment());
         const std::string text = join_text(target);

@@ -10,9 +10,11 @@
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/popup_event.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/resource_event.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/supply_event.hpp"
 #include "common/model/supply_event_struct.hpp"
 #include "common/model/territory_event.hpp"
@@ -25,6 +27,11 @@
 #include "platform/fs/fs.hpp"
 
 namespace qv7::game {
+
+namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+}  // namespace
 
 void GAME_WINDOW::splash(const std::string& text, std::int32_t country_id, std::int32_t milliseconds) {
   splash_message_dialog()->activate_dialog(milliseconds, text, country_id);
@@ -44,8 +51,10 @@ void GAME_WINDOW::show_event_message(const std::string& text, std::int32_t count
 
 std::string GAME_WINDOW::join_text(std::int32_t country_id) {
   const std::int32_t alignment = country_of(country_id).alignment();
-  if (alignment == 1) return country_names()->item(country_id) + " " + localized_text("#JOINS_THE_AXIS=");
-  if (alignment == 2) return country_names()->item(country_id) + " " + localized_text("#JOINS_THE_ALLIES=");
+  if (alignment == ALIGN::axis_alignment)
+    return country_names()->item(country_id) + " " + localized_text("#JOINS_THE_AXIS=");
+  if (alignment == ALIGN::allied_alignment)
+    return country_names()->item(country_id) + " " + localized_text("#JOINS_THE_ALLIES=");
   return "";
 }
 
@@ -54,14 +63,14 @@ bool GAME_WINDOW::opposed(std::int32_t alignment_1, std::int32_t alignment_2) {
 }
 
 void GAME_WINDOW::shift_activation(COUNTRY& country, std::int32_t direction, std::int32_t amount) {
-  if (country.alignment() == 0) country.set_alignment(direction);
+  if (country.alignment() == ALIGN::neutral_alignment) country.set_alignment(direction);
   if (opposed(country.alignment(), direction)) amount = -amount;
   std::int32_t activation = country.activation() + amount;
   if (COUNTRY_ID_CONSTANTS::is_major_country_id(country.id()) && activation < 0) activation = 0;
   if (activation < 0) {
-    if (country.alignment() == 1) {
+    if (country.alignment() == ALIGN::axis_alignment) {
       country.set_alignment(2);
-    } else if (country.alignment() == 2) {
+    } else if (country.alignment() == ALIGN::allied_alignment) {
       country.set_alignment(1);
     }
     activation = -activation;
@@ -96,7 +105,8 @@ bool GAME_WINDOW::variable_condition_holds(const VARIABLE_CONDITION_EVENT_STRUCT
   if (tested.alignment() != condition.alignment() || tested.activation() < condition.activation() ||
       tested.surrendered() != condition.flag())
     return false;
-  return !strict || (tested.activation() == 100) == (condition.activation() == 100);
+  return !strict ||
+         (tested.activation() == ALIGN::full_activation) == (condition.activation() == ALIGN::full_activation);
 }
 
 bool GAME_WINDOW::condition_position_holds(const ACTIVATION_2_CONDITION_EVENT_STRUCT& condition, bool country_test,
@@ -109,24 +119,26 @@ bool GAME_WINDOW::condition_position_holds(const ACTIVATION_2_CONDITION_EVENT_ST
   const std::int32_t tile_type = rules.campaign()->tile_map()->item_at(p->x(), p->y())->type_id();
   if (units > 0) {
     const std::int32_t id = condition.country_id();
-    if (condition.alignment() == 1) {
+    if (condition.alignment() == ALIGN::axis_alignment) {
       return rules.any_axis_units_within_range_of_position(units, p, tile_type, range) &&
              (!country_test || id == 0 ||
-              (country_of(id).alignment() == 1 &&
+              (country_of(id).alignment() == ALIGN::axis_alignment &&
                rules.any_country_units_within_range_of_position(units, p, tile_type, range, id)));
     }
-    if (condition.alignment() == 2) {
+    if (condition.alignment() == ALIGN::allied_alignment) {
       return rules.any_allied_units_within_range_of_position(units, p, tile_type, range) &&
              (!country_test || id == 0 ||
-              (country_of(id).alignment() == 2 &&
+              (country_of(id).alignment() == ALIGN::allied_alignment &&
                rules.any_country_units_within_range_of_position(units, p, tile_type, range, id)));
     }
     return false;
   }
   if (units == 0) {
-    return condition.alignment() == 0 ||
-           (condition.alignment() == 1 && !rules.any_axis_units_within_range_of_position(1, p, tile_type, range)) ||
-           (condition.alignment() == 2 && !rules.any_allied_units_within_range_of_position(1, p, tile_type, range));
+    return condition.alignment() == ALIGN::neutral_alignment ||
+           (condition.alignment() == ALIGN::axis_alignment &&
+            !rules.any_axis_units_within_range_of_position(1, p, tile_type, range)) ||
+           (condition.alignment() == ALIGN::allied_alignment &&
+            !rules.any_allied_units_within_range_of_position(1, p, tile_type, range));
   }
   return false;
 }
@@ -185,8 +197,8 @@ void GAME_WINDOW::handle_popup_scripts() {
 namespace {
 
 bool open_minor(const COUNTRY& c) {
-  return COUNTRY_ID_CONSTANTS::is_minor_country_id(c.id()) && c.activation() != 100 && !c.annexed() &&
-         c.capitals_list() && !c.capitals_list()->is_empty();
+  return COUNTRY_ID_CONSTANTS::is_minor_country_id(c.id()) && c.activation() != ALIGN::full_activation &&
+         !c.annexed() && c.capitals_list() && !c.capitals_list()->is_empty();
 }
 
 }  // namespace
@@ -208,7 +220,7 @@ void GAME_WINDOW::handle_annexation_scripts() {
           annexed.set_annexed(true);
           annexed.set_occupier_id(to);
           if (const ref<RESOURCE>& r = campaign.resource_map()->item_at(capital->x(), capital->y())) {
-            r->set_id(3);
+            r->set_id(RES::city_id);
             r->set_index(r->index() - 3);
           }
           annexed.capitals_list()->wipe_out();
@@ -249,7 +261,8 @@ void GAME_WINDOW::handle_territory_scripts() {
           for (const ref<ANY>& item : positions) {
             const auto p = std::dynamic_pointer_cast<MAP_POSITION>(item);
             game()->set_new_tile_country_id(p, receiver.id());
-            if (COUNTRY_ID_CONSTANTS::is_major_country_id(receiver.id()) || receiver.activation() == 100) {
+            if (COUNTRY_ID_CONSTANTS::is_major_country_id(receiver.id()) ||
+                receiver.activation() == ALIGN::full_activation) {
               game()->set_new_tile_control(p, receiver.parent_id());
               if (const ref<RESOURCE>& r = campaign.resource_map()->item_at(p->x(), p->y())) r->set_strength(10);
             } else {
@@ -303,7 +316,8 @@ void GAME_WINDOW::handle_resource_scripts() {
 bool GAME_WINDOW::supply_destination_hit(const SUPPLY_EVENT_STRUCT& destination, std::int32_t alignment) {
   const ref<MAP_POSITION>& p = destination.map_position();
   const ref<TILE>& tile = game()->campaign()->tile_map()->item_at(p->x(), p->y());
-  return country_of(tile->country_id()).activation() == 100 && country_of(tile->control_id()).alignment() != alignment;
+  return country_of(tile->country_id()).activation() == ALIGN::full_activation &&
+         country_of(tile->control_id()).alignment() != alignment;
 }
 
 void GAME_WINDOW::handle_supply_scripts() {
@@ -322,7 +336,7 @@ void GAME_WINDOW::handle_supply_scripts() {
           if (e.season_flag() != 0 && e.season_flag() != campaign.season()) return false;
           const COUNTRY& c = country_of(e.country_id());
           if (!e.map_position()) {
-            if (c.activation() != 100 || c.annexed() || !has_capital(c)) return false;
+            if (c.activation() != ALIGN::full_activation || c.annexed() || !has_capital(c)) return false;
           } else {
             const ref<MAP_POSITION>& s = e.map_position();
             const ref<UNIT>& unit = campaign.unit_map()->item_at(s->x(), s->y());

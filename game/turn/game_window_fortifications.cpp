@@ -8,12 +8,14 @@
 #include "common/model/fortification.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/turn/game_window_event_walk.hpp"
 
 namespace qv7::game {
 
 namespace {
+using RES = RESOURCE_ID_CONSTANTS;
 
 // Days a fortification takes: the country's delay, longer for more sides.
 std::int32_t fortification_days(std::int32_t delay, std::int32_t edge_id) {
@@ -45,7 +47,7 @@ void GAME_WINDOW::handle_fortification_completions() {
         ref<FORTIFICATION> prototype;
         for (const ref<RESOURCE>& candidate : rules.resource_sprite_data_list()->items()) {
           const auto f = std::dynamic_pointer_cast<FORTIFICATION>(candidate);
-          if (f && (f->edge_id() == engineers->fortification_edge_id() || f->id() != 5)) {
+          if (f && (f->edge_id() == engineers->fortification_edge_id() || f->id() != RES::fortification_id)) {
             prototype = f;
             break;
           }

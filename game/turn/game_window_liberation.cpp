@@ -2,17 +2,22 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "game/sound/sound.hpp"
 #include "game/turn/game_window_event_walk.hpp"
 
 namespace qv7::game {
 
+namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+}  // namespace
+
 void GAME_WINDOW::change_major_morale(std::int32_t land_bonus_min, std::int32_t land_bonus_max,
                                       std::int32_t land_penalty_min, std::int32_t land_penalty_max) {
-  const std::int32_t side = game()->campaign()->axis_turn() ? 1 : 2;
+  const std::int32_t side = game()->campaign()->axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment;
   for (std::int32_t major = 1; major <= 6; ++major) {
     const COUNTRY& m = country_of(major);
-    if (m.alignment() == side && m.activation() == 100) {
+    if (m.alignment() == side && m.activation() == ALIGN::full_activation) {
       game()->update_country_unit_morale_status(major, land_bonus_min, land_bonus_max, 5, 15);
     } else {
       game()->update_country_unit_morale_status(major, land_penalty_min, land_penalty_max, -15, -5);

@@ -7,6 +7,8 @@
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/transport.hpp"
+#include "common/model/type_id_constants.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
 #include "game/sound/sound.hpp"
@@ -15,9 +17,8 @@
 namespace qv7::game {
 
 namespace {
-
-constexpr std::int32_t transport_id = 14;
-constexpr std::int32_t amphibious_transport_id = 15;
+using TYPE = TYPE_ID_CONSTANTS;
+using U = UNIT_ID_CONSTANTS;
 
 // The storm chance of a ship type in percent.
 std::int32_t storm_chance(std::int32_t unit_id) {
@@ -53,7 +54,9 @@ void GAME_WINDOW::handle_naval_damages_at_sea() {
     const ref<POSITION_LIST> positions = rules.unit_position_list();
     for (const ref<MAP_POSITION>& p : *positions) {
       const ref<UNIT> unit = campaign.unit_map()->item_at(p->x(), p->y());
-      if (unit->type_id() != 2 || !(campaign.axis_turn() ? rules.axis_unit(unit) : rules.allied_unit(unit))) continue;
+      if (unit->type_id() != TYPE::water_type_id ||
+          !(campaign.axis_turn() ? rules.axis_unit(unit) : rules.allied_unit(unit)))
+        continue;
       const std::int32_t zone = campaign.weather_map()->item_at(p->x(), p->y());
       if (!options.weather() || zone == 0 || campaign.weather_zone_list()->i_th(zone)->secondary() != 1) continue;
       if (!rules.random_boolean(storm_chance(unit->id()))) continue;
@@ -65,7 +68,7 @@ void GAME_WINDOW::handle_naval_damages_at_sea() {
         draw_map_to_screen();
         delay(1000);
       }
-      const bool transport = unit->id() == transport_id || unit->id() == amphibious_transport_id;
+      const bool transport = unit->id() == U::transport_id || unit->id() == U::amphibious_transport_id;
       const std::string name = unit->name().empty() || transport ? unit_names()->item(unit->id()) : unit->name();
       const std::int32_t country_id = unit->country_id();
       if (unit->strength() <= 1) {

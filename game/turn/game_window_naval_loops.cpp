@@ -9,6 +9,8 @@
 #include "common/model/naval_loop_struct.hpp"
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
@@ -18,6 +20,8 @@
 namespace qv7::game {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 std::vector<ref<MAP_POSITION>> starts_of(const NAVAL_LOOP_EVENT& e) {
   std::vector<ref<MAP_POSITION>> out;
@@ -41,7 +45,9 @@ void GAME_WINDOW::handle_naval_loop_scripts() {
         *campaign.naval_loop_event_list(),
         [&](NAVAL_LOOP_EVENT& e) {
           const std::int32_t alignment = country_of(e.country_id()).alignment();
-          if (!((alignment == 1 && campaign.axis_turn()) || (alignment == 2 && !campaign.axis_turn()))) return false;
+          if (!((alignment == ALIGN::axis_alignment && campaign.axis_turn()) ||
+                (alignment == ALIGN::allied_alignment && !campaign.axis_turn())))
+            return false;
           for (const ref<MAP_POSITION>& p : starts_of(e))
             if (unit_of(e, p)) return true;
           return false;
@@ -101,7 +107,7 @@ void GAME_WINDOW::bring_back(const NAVAL_LOOP_STRUCT& traveller, const ref<MAP_P
   if (arrival && traveller.waypoint_list()) campaign.waypoint_map()->put_at(traveller.waypoint_list(), position->x(), position->y());
   if (rules.options()->email() || rules.options()->network()) {
     auto record = std::make_shared<REPLAY_STRUCT>();
-    record->make(position, nullptr, 0, 0, 13, 0, nullptr, deep_twin(unit));
+    record->make(position, nullptr, 0, 0, REPLAY::placement_record, 0, nullptr, deep_twin(unit));
     replay_list()->extend(record);
   }
 }

@@ -3,17 +3,19 @@
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/partisan_event.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/turn/game_window_event_walk.hpp"
 
 namespace qv7::game {
 
 namespace {
-
-constexpr std::int32_t partisans = 13;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using U = UNIT_ID_CONSTANTS;
 
 }  // namespace
 
@@ -52,10 +54,10 @@ void GAME_WINDOW::handle_partisan_scripts() {
           const COUNTRY& c = country_of(e.country_id());
           const std::int32_t mode = e.partisan_flag();
           if (!(mode == 3 || (mode == 2 && c.surrendered()) || (mode == 1 && !c.surrendered()))) return false;
-          if (c.activation() != 100 || c.annexed() || !has_capital(c)) return false;
+          if (c.activation() != ALIGN::full_activation || c.annexed() || !has_capital(c)) return false;
           const bool below_limit =
-              !e.add_unit() || rules.number_of_unit_type(c.id(), partisans) <
-                                   E::decode_integer(c.unit_build_info()->limit_array()->item(partisans));
+              !e.add_unit() || rules.number_of_unit_type(c.id(), U::partisans_id) <
+                                   E::decode_integer(c.unit_build_info()->limit_array()->item(U::partisans_id));
           for (const ref<MAP_POSITION>& p : candidates(e))
             if (partisan_position_usable(c, p) && below_limit) return true;
           return false;
@@ -74,9 +76,9 @@ void GAME_WINDOW::handle_partisan_scripts() {
           show_event_message(e.popup(), c.id(), 2000);
           // A country neither side has taken in has no partisan pictures:
           // it only sabotages.
-          if (e.add_unit() && (c.alignment() == 1 || c.alignment() == 2 ||
+          if (e.add_unit() && (c.alignment() == ALIGN::axis_alignment || c.alignment() == ALIGN::allied_alignment ||
                                COUNTRY_ID_CONSTANTS::is_major_country_id(c.id()))) {
-            const ref<UNIT> unit = new_unit_of_prototype(c.id(), partisans);
+            const ref<UNIT> unit = new_unit_of_prototype(c.id(), U::partisans_id);
             unit->set_strength(5);
             unit->set_morale(5.0f);
             unit->set_experience(1.0f);
@@ -85,7 +87,8 @@ void GAME_WINDOW::handle_partisan_scripts() {
             rules.set_new_tile_control(chosen, unit->control_id());
             draw_update_mini_map_dc(*chosen);
           }
-          const bool friendly = (campaign.axis_turn() && c.alignment() == 1) || (!campaign.axis_turn() && c.alignment() == 2);
+          const bool friendly = (campaign.axis_turn() && c.alignment() == ALIGN::axis_alignment) ||
+                                (!campaign.axis_turn() && c.alignment() == ALIGN::allied_alignment);
           auto hit_with_port = [&](const ref<MAP_POSITION>& q) {
             if (!sabotage(c, q, !e.add_unit())) return;
             if (rules.adjacent_resource_type(q, 1, 0, 1, friendly))

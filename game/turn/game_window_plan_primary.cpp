@@ -3,11 +3,15 @@
 // force with their first units, the plans are topped up (or removed when
 // they cannot be), and headquarters, rockets and air units are attached.
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/engineers.hpp"
 #include "common/model/naval_loop.hpp"
 #include "common/model/naval_loop_struct.hpp"
 #include "common/model/options.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/opponent/plan_assignment_rules.hpp"
 #include "game/turn/game_window_event_walk.hpp"
@@ -17,6 +21,10 @@ namespace qv7::game {
 namespace {
 
 using POSITIONS = LINKED_LIST<ref<MAP_POSITION>>;
+using U = UNIT_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
 
 class PRIMARY_ASSIGNMENT : public PLAN_ASSIGNMENT_RULES {
  public:
@@ -37,7 +45,7 @@ class PRIMARY_ASSIGNMENT : public PLAN_ASSIGNMENT_RULES {
   }
   static bool short_of_units(const PLAN_EVENT& plan) { return plan.size() < plan.initial_size(); }
   bool neutral_goal(const PLAN_EVENT& plan) const {
-    return campaign.tile_map()->item_at(goal(plan).x(), goal(plan).y())->control_id() == 7;
+    return campaign.tile_map()->item_at(goal(plan).x(), goal(plan).y())->control_id() == IDS::neutral_id;
   }
   ref<POSITIONS> candidates(const ref<MAP_POSITION>& from) {
     return game.sorted_unit_distance_list_from_position(from, false);
@@ -111,11 +119,11 @@ void PRIMARY_ASSIGNMENT::fortify(const ref<PLAN_EVENT>& plan, std::int32_t room)
   const ref<MAP_POSITION>& g = goal_ref(*plan);
   for (const auto list = candidates(g); const ref<MAP_POSITION>& e : *list) {
     const LAND_UNIT* unit = land_unit_at(*e);
-    if (!unit || unit->country_id() != plan->country_id() || unit->id() != 3) continue;
+    if (!unit || unit->country_id() != plan->country_id() || unit->id() != U::engineers_id) continue;
     const auto* engineers = dynamic_cast<const ENGINEERS*>(unit);
     if (engineers && engineers->fortification_start_date()) continue;
     const ref<PLAN_EVENT>& there = plan_at(*e);
-    if (there && there->id() == 1) continue;
+    if (there && there->id() == PLAN::fortify_plan) continue;
     if (plan->size() >= room || !same_region(*e, *g) || !city_guard(e, true)) continue;
     take_over(e, plan);
   }
@@ -151,7 +159,9 @@ void PRIMARY_ASSIGNMENT::garrison(const ref<PLAN_EVENT>& plan) {
     const ref<PLAN_EVENT> there = plan_at(*g);
     if (there) {
       const std::int32_t id = there->id();
-      if (id <= 6 || (id >= 10 && id <= 13)) continue;
+      if (id <= PLAN::build_up_transport_minor_plan ||
+          (id >= PLAN::amphibious_plan && id <= PLAN::transport_minor_plan))
+        continue;
     }
     const ref<MAP_POSITION> p = new_map_position(g->x(), g->y());
     if (support_kind(unit->id())) {
@@ -169,13 +179,13 @@ void PRIMARY_ASSIGNMENT::garrison(const ref<PLAN_EVENT>& plan) {
 void PRIMARY_ASSIGNMENT::initial_assignment(const ref<PLAN_EVENT>& plan, const PLAN_EVENT& master) {
   const std::int32_t n = master.size();
   switch (plan->id()) {
-    case 0:
+    case PLAN::garrison_plan:
       garrison(plan);
       return;
-    case 1:
+    case PLAN::fortify_plan:
       fortify(plan, n);
       break;
-    case 2: {
+    case PLAN::build_up_offensive_plan: {
       const bool neutral = neutral_goal(*plan);
       if (neutral) game.calculate_land_connection_map(true);
       build_up_offensive(plan, n);
@@ -183,20 +193,22 @@ void PRIMARY_ASSIGNMENT::initial_assignment(const ref<PLAN_EVENT>& plan, const P
       if (neutral) game.calculate_land_connection_map(false);
       return;
     }
-    case 3:
-    case 5:
+    case PLAN::build_up_amphibious_plan:
+    case PLAN::build_up_amphibious_minor_plan:
       sea_search(plan, last_goal_ref(*plan), 15, n, true);
       embarking_land_search(plan, last_goal_ref(*plan), n);
       break;
-    case 4:
-    case 6:
+    case PLAN::build_up_transport_plan:
+    case PLAN::build_up_transport_minor_plan:
       sea_search(plan, goal_ref(*plan), 14, n, true);
       embarking_land_search(plan, goal_ref(*plan), n);
       break;
-    case 7:
+    case PLAN::build_up_fleet_plan:
       for (const auto list = candidates(friendly_ref(*plan)); const ref<MAP_POSITION>& e : *list) {
         const ref<UNIT>& unit = unit_at(*e);
-        if (!unit || unit->country_id() != plan->country_id() || unit->id() < 9 || unit->id() > 12) continue;
+        if (!unit || unit->country_id() != plan->country_id() || unit->id() < U::battleship_id ||
+            unit->id() > U::sub_id)
+          continue;
         if (plan->size() >= n || plan_at(*e)) continue;
         game.add_entry_to_plan(e, plan);
         campaign.waypoint_map()->put_at(deep_twin(plan->goal_position_list()), e->x(), e->y());
@@ -232,14 +244,14 @@ void PRIMARY_ASSIGNMENT::top_up() {
     const ref<PLAN_EVENT> plan = plans.i_th(i);
     bool removal_test = false;
     switch (plan->id()) {
-      case 0:
+      case PLAN::garrison_plan:
         garrison(plan);
         break;
-      case 1:
+      case PLAN::fortify_plan:
         fortify(plan, plan->initial_size());
         removal_test = true;
         break;
-      case 2: {
+      case PLAN::build_up_offensive_plan: {
         const bool neutral = neutral_goal(*plan);
         if (neutral) game.calculate_land_connection_map(true);
         build_up_offensive(plan, plan->initial_size());
@@ -251,35 +263,37 @@ void PRIMARY_ASSIGNMENT::top_up() {
         if (neutral) game.calculate_land_connection_map(false);
         break;
       }
-      case 3:
-      case 5:
+      case PLAN::build_up_amphibious_plan:
+      case PLAN::build_up_amphibious_minor_plan:
         sea_search(plan, last_goal_ref(*plan), 15, plan->initial_size(), false);
         embarking_land_search(plan, last_goal_ref(*plan), plan->initial_size());
         removal_test = true;
         break;
-      case 4:
-      case 6:
+      case PLAN::build_up_transport_plan:
+      case PLAN::build_up_transport_minor_plan:
         sea_search(plan, goal_ref(*plan), 14, plan->initial_size(), false);
         embarking_land_search(plan, goal_ref(*plan), plan->initial_size());
         removal_test = true;
         break;
-      case 7:
+      case PLAN::build_up_fleet_plan:
         for (const auto list = candidates(friendly_ref(*plan)); const ref<MAP_POSITION>& e : *list) {
           const ref<UNIT>& unit = unit_at(*e);
-          if (!unit || unit->country_id() != plan->country_id() || unit->id() <= 8 || unit->id() >= 13) continue;
+          if (!unit || unit->country_id() != plan->country_id() || unit->id() <= U::bombers_id ||
+              unit->id() >= U::partisans_id)
+            continue;
           if (!short_of_units(*plan) || plan_at(*e)) continue;
           game.add_entry_to_plan(e, plan);
         }
         removal_test = true;
         break;
-      case 8:
-      case 9:
+      case PLAN::offensive_plan:
+      case PLAN::defensive_plan:
         free_units_search(plan, false);
         break;
-      case 10:
-      case 11:
-      case 12:
-      case 13:
+      case PLAN::amphibious_plan:
+      case PLAN::transport_plan:
+      case PLAN::amphibious_minor_plan:
+      case PLAN::transport_minor_plan:
         free_units_search(plan, true);
         break;
       default:
@@ -322,11 +336,12 @@ bool PRIMARY_ASSIGNMENT::support_search(const ref<PLAN_EVENT>& plan, std::int32_
 
 void PRIMARY_ASSIGNMENT::support_searches(const ref<PLAN_EVENT>& plan, bool headquarters_pass) {
   const std::int32_t id = plan->id();
-  const bool sea_borne = id == 3 || id == 4 || id == 10 || id == 11;
+  const bool sea_borne = id == PLAN::build_up_amphibious_plan || id == PLAN::build_up_transport_plan ||
+                         id == PLAN::amphibious_plan || id == PLAN::transport_plan;
   if (headquarters_pass) {
-    if (id != 2 && !sea_borne) return;
-    if (plan->size() == 0 || game.plan_has_unit_type(plan, 0)) return;
-    const ref<MAP_POSITION>& from = id == 2 ? goal_ref(*plan) : friendly_ref(*plan);
+    if (id != PLAN::build_up_offensive_plan && !sea_borne) return;
+    if (plan->size() == 0 || game.plan_has_unit_type(plan, U::hq_id)) return;
+    const ref<MAP_POSITION>& from = id == PLAN::build_up_offensive_plan ? goal_ref(*plan) : friendly_ref(*plan);
     support_search(plan, 0, *candidates(from), true, from);
     return;
   }
@@ -337,17 +352,19 @@ void PRIMARY_ASSIGNMENT::support_searches(const ref<PLAN_EVENT>& plan, bool head
     if (!list) list = candidates(g);
     support_search(plan, kind, *list, !any_region, g);
   };
-  run(5, id == 2 || sea_borne, sea_borne);
-  const bool air_served = id == 2 || id == 3 || id == 5 || id == 10 || id == 12;
-  run(7, air_served, id == 3 || id == 5);
-  run(8, air_served, id == 3 || id == 5);
+  run(5, id == PLAN::build_up_offensive_plan || sea_borne, sea_borne);
+  const bool air_served = id == PLAN::build_up_offensive_plan || id == PLAN::build_up_amphibious_plan ||
+                          id == PLAN::build_up_amphibious_minor_plan || id == PLAN::amphibious_plan ||
+                          id == PLAN::amphibious_minor_plan;
+  run(7, air_served, id == PLAN::build_up_amphibious_plan || id == PLAN::build_up_amphibious_minor_plan);
+  run(8, air_served, id == PLAN::build_up_amphibious_plan || id == PLAN::build_up_amphibious_minor_plan);
 }
 
 void PRIMARY_ASSIGNMENT::attach_support_units() {
   for (const bool headquarters_pass : {true, false}) {
     const ref<PLAN_LIST> by_size = game.sorted_plan_list_by_size(campaign.plan_event_list());
     for (const ref<PLAN_EVENT>& plan : *by_size) {
-      const bool neutral = plan->id() == 2 && neutral_goal(*plan);
+      const bool neutral = plan->id() == PLAN::build_up_offensive_plan && neutral_goal(*plan);
       if (neutral) game.calculate_land_connection_map(true);
       support_searches(plan, headquarters_pass);
       if (neutral) game.calculate_land_connection_map(false);
@@ -369,12 +386,12 @@ void GAME_WINDOW::handle_plan_primary_assignment() {
         [&](PLAN_EVENT& master) {
           const ref<PLAN_EVENT> p = rules.campaign()->master_plan_event_list()->item();
           const COUNTRY& country = country_of(master.country_id());
-          if (country.alignment() != (axis_ai ? 1 : 2)) return false;
+          if (country.alignment() != (axis_ai ? ALIGN::axis_alignment : ALIGN::allied_alignment)) return false;
           // A plan without a goal or a friendly position cannot be carried out.
           if (!master.goal_position_list() || master.goal_position_list()->is_empty() ||
               !master.friendly_position_list() || master.friendly_position_list()->is_empty())
             return false;
-          if (rules.has_plan(p) || (master.id() != 0 && rules.has_active_plan(p))) return false;
+          if (rules.has_plan(p) || (master.id() != PLAN::garrison_plan && rules.has_active_plan(p))) return false;
           const MAP_POSITION& g = *master.goal_position_list()->first();
           const ref<TILE>& goal_tile = campaign.tile_map()->item_at(g.x(), g.y());
           const std::int32_t k = master.id();
@@ -383,13 +400,18 @@ void GAME_WINDOW::handle_plan_primary_assignment() {
               rules.plan_tactical_condition_failure(p) || rules.plan_position_activate_failure(p) ||
               rules.plan_position_cancel_failure(p) || rules.plan_size_failure(p))
             return false;
-          if (k == 1 && (!rules.friendly_tile(goal_tile) || rules.has_resource(master.goal_position_list()->first())))
+          if (k == PLAN::fortify_plan &&
+              (!rules.friendly_tile(goal_tile) || rules.has_resource(master.goal_position_list()->first())))
             return false;
-          const bool at_war = country.activation() == 100;
-          if ((k == 2 || k == 3 || k == 5) && !at_war) return false;
-          if (k == 4 || k == 6) {
+          const bool at_war = country.activation() == ALIGN::full_activation;
+          if ((k == PLAN::build_up_offensive_plan || k == PLAN::build_up_amphibious_plan ||
+               k == PLAN::build_up_amphibious_minor_plan) &&
+              !at_war)
+            return false;
+          if (k == PLAN::build_up_transport_plan || k == PLAN::build_up_transport_minor_plan) {
             const std::int32_t owner = goal_tile->country_id();
-            const bool owner_at_war = owner >= 1 && owner <= 45 && country_of(owner).activation() == 100;
+            const bool owner_at_war = owner >= IDS::first_country_id && owner <= IDS::last_country_id &&
+                                      country_of(owner).activation() == ALIGN::full_activation;
             if (!at_war || !(owner_at_war || (COUNTRY_ID_CONSTANTS::is_major_country_id(master.country_id()) &&
                                               owner == master.country_id())))
               return false;

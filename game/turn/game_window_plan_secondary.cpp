@@ -4,6 +4,9 @@
 // defensive plans get their starting values.
 #include "common/model/activation_2_condition_event_struct.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/tactical_condition_event_struct.hpp"
 #include "common/model/tile.hpp"
 #include "common/store/object_store.hpp"
@@ -13,6 +16,9 @@
 namespace qv7::game {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using IDS = COUNTRY_ID_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
 
 class SECONDARY_ASSIGNMENT : public PLAN_ASSIGNMENT_RULES {
  public:
@@ -47,7 +53,7 @@ void SECONDARY_ASSIGNMENT::plans_for_free_units() {
   for (const auto list = game.unit_position_list(); const ref<MAP_POSITION>& p : *list) {
     const LAND_UNIT* unit = land_unit_at(*p);
     if (!unit || !game.friendly_unit(unit_at(*p)) || support_kind(unit->id()) || plan_at(*p)) continue;
-    if (campaign.country_array()->item(unit->country_id())->activation() != 100) continue;
+    if (campaign.country_array()->item(unit->country_id())->activation() != ALIGN::full_activation) continue;
     const std::int32_t x = p->x();
     const std::int32_t y = p->y();
     const float threat =
@@ -92,9 +98,10 @@ void SECONDARY_ASSIGNMENT::support_pass(std::initializer_list<std::int32_t> kind
   const ref<PLAN_LIST> by_size = game.sorted_plan_list_by_size(campaign.plan_event_list());
   for (const ref<PLAN_EVENT>& plan : *by_size) {
     const MAP_POSITION& goal = *plan->goal_position_list()->first();
-    const bool neutral = build_up && campaign.tile_map()->item_at(goal.x(), goal.y())->control_id() == 7;
+    const bool neutral = build_up && campaign.tile_map()->item_at(goal.x(), goal.y())->control_id() == IDS::neutral_id;
     if (neutral) game.calculate_land_connection_map(true);
-    const bool served = build_up ? plan->id() == 2 : (plan->id() == 8 || plan->id() == 9);
+    const bool served = build_up ? plan->id() == PLAN::build_up_offensive_plan
+                                 : (plan->id() == PLAN::offensive_plan || plan->id() == PLAN::defensive_plan);
     for (const std::int32_t kind : kinds) {
       if (plan->size() == 0 || (missing_only && game.plan_has_unit_type(plan, kind)) || !served) continue;
       support_search(plan, kind);
@@ -105,7 +112,8 @@ void SECONDARY_ASSIGNMENT::support_pass(std::initializer_list<std::int32_t> kind
 
 void SECONDARY_ASSIGNMENT::starting_values() {
   for (const ref<PLAN_EVENT>& plan : *campaign.plan_event_list()) {
-    if (plan->start_ratio() != 0.0f || (plan->id() != 8 && plan->id() != 9)) continue;
+    if (plan->start_ratio() != 0.0f || (plan->id() != PLAN::offensive_plan && plan->id() != PLAN::defensive_plan))
+      continue;
     plan->set_initial_size(plan->size());
     for (const std::int32_t kind : {0, 5, 7, 8})
       if (game.plan_has_unit_type(plan, kind))
@@ -113,13 +121,12 @@ void SECONDARY_ASSIGNMENT::starting_values() {
     const float defence = plan->tactical_defence();
     const float threat = plan->tactical_threat();
     float ratio;
-    if (plan->id() == 8)
-      ratio = threat == 0.0f ? defence : defence / threat;
+    if (plan->id() == PLAN::offensive_plan) ratio = threat == 0.0f ? defence : defence / threat;
     else
       ratio = defence == 0.0f ? threat : threat / defence;
     plan->set_start_ratio(ratio);
     plan->set_cancel_ratio(ratio / 2.0f);
-    plan->set_length(plan->id() == 8 ? 5 : 3);
+    plan->set_length(plan->id() == PLAN::offensive_plan ? 5 : 3);
   }
 }
 

@@ -9,8 +9,10 @@
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
 #include "common/model/plan_id_constants.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
 #include "game/sound/sound.hpp"
 #include "game/turn/game_window_event_walk.hpp"
@@ -18,6 +20,9 @@
 namespace qv7::game {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using PLAN = PLAN_ID_CONSTANTS;
+using U = UNIT_ID_CONSTANTS;
 
 // The log code group of each plan type.
 constexpr const char* code_groups[15] = {"G", "F", "BO", "BA", "BS", "BA", "BS", "BF", "O", "D", "AT", "ST", "AT", "ST", "BF"};
@@ -97,26 +102,29 @@ std::string GAME_WINDOW::plan_removal_code(const ref<PLAN_EVENT>& plan) {
   const ref<MAP_POSITION>& goal = plan->goal_position_list()->first();
   const ref<TILE>& tile = campaign.tile_map()->item_at(goal->x(), goal->y());
   const ref<RESOURCE>& resource = campaign.resource_map()->item_at(goal->x(), goal->y());
-  const bool owner_active = country_of(tile->country_id()).activation() == 100;
+  const bool owner_active = country_of(tile->country_id()).activation() == ALIGN::full_activation;
   const std::int32_t id = plan->id();
   const std::string group = std::string("|") + code_groups[id] + "|";
   // Ratio tests decide alone.
-  if (id == 8 && plan->tactical_threat() != 0.0f &&
+  if (id == PLAN::offensive_plan && plan->tactical_threat() != 0.0f &&
       plan->tactical_defence() / plan->tactical_threat() < plan->cancel_ratio())
     return group;
-  if (id == 9 && plan->tactical_defence() != 0.0f &&
+  if (id == PLAN::defensive_plan && plan->tactical_defence() != 0.0f &&
       plan->tactical_threat() / plan->tactical_defence() < plan->cancel_ratio())
     return group;
   std::string code;
-  if (id == 2 && owner_active && plan->build_length() != 0) code = group;
-  const bool goal_test = id == 1 || id == 2 || id == 4 || id == 6 || id == 8 || id == 9 || id == 11 || id == 13;
+  if (id == PLAN::build_up_offensive_plan && owner_active && plan->build_length() != 0) code = group;
+  const bool goal_test = id == PLAN::fortify_plan || id == PLAN::build_up_offensive_plan ||
+                         id == PLAN::build_up_transport_plan || id == PLAN::build_up_transport_minor_plan ||
+                         id == PLAN::offensive_plan || id == PLAN::defensive_plan || id == PLAN::transport_plan ||
+                         id == PLAN::transport_minor_plan;
   if (goal_test) {
     bool failed = false;
-    if (id == 8) {
+    if (id == PLAN::offensive_plan) {
       failed = !owner_active || !resource || rules.friendly_resource(resource, goal);
-    } else if (id == 2) {
+    } else if (id == PLAN::build_up_offensive_plan) {
       failed = !resource || rules.friendly_resource(resource, goal);
-    } else if (id == 1) {
+    } else if (id == PLAN::fortify_plan) {
       failed = rules.enemy_tile(tile) || resource != nullptr;
     } else {
       failed = (!owner_active && tile->country_id() != plan->country_id()) || !resource ||
@@ -125,28 +133,33 @@ std::string GAME_WINDOW::plan_removal_code(const ref<PLAN_EVENT>& plan) {
     if (failed) return group + "a";
   }
   if (!code.empty()) return code;
-  const bool condition_tests = id <= 6 || id == 8;
+  const bool condition_tests = id <= PLAN::build_up_transport_minor_plan || id == PLAN::offensive_plan;
   if (condition_tests) {
     if (rules.plan_friendly_position_failure(plan)) return group + "b";
     if (rules.plan_variable_condition_failure(plan)) return group + "c";
     if (rules.plan_tactical_condition_failure(plan)) return group + "d";
   }
-  if (id != 9 && rules.plan_position_cancel_failure(plan)) return group + "e";
-  if (id >= 2 && id <= 7 && plan->turns_passed() > plan->build_length()) {
+  if (id != PLAN::defensive_plan && rules.plan_position_cancel_failure(plan)) return group + "e";
+  if (id >= PLAN::build_up_offensive_plan && id <= PLAN::build_up_fleet_plan &&
+      plan->turns_passed() > plan->build_length()) {
     plan->set_turns_passed(0);
     plan->set_start_ratio(0.0f);
   }
-  if (id <= 1 && plan->turns_passed() == plan->length()) {
+  if (id <= PLAN::fortify_plan && plan->turns_passed() == plan->length()) {
     plan->set_turns_passed(0);
     plan->set_start_ratio(0.0f);
   }
-  if (id >= 8 && plan->turns_passed() == plan->length()) return "|TP|";
-  if (plan->size() == 0 && id != 0) return "|S|";
-  if (id != 0 && id != 1 && id != 7 && id != 14) {
+  if (id >= PLAN::offensive_plan && plan->turns_passed() == plan->length()) return "|TP|";
+  if (plan->size() == 0 && id != PLAN::garrison_plan) return "|S|";
+  if (id != PLAN::garrison_plan && id != PLAN::fortify_plan && id != PLAN::build_up_fleet_plan &&
+      id != PLAN::fleet_plan) {
     bool fighters = false;
     for (const std::int32_t unit_id : {1, 2, 3, 4, 6}) fighters = fighters || rules.plan_has_unit_type(plan, unit_id);
-    const bool shipped_hq = (id == 4 || id == 11) && rules.plan_has_unit_type(plan, 0) && rules.plan_has_unit_type(plan, 14);
-    const bool landed_hq = (id == 3 || id == 10) && rules.plan_has_unit_type(plan, 0) && rules.plan_has_unit_type(plan, 15);
+    const bool shipped_hq = (id == PLAN::build_up_transport_plan || id == PLAN::transport_plan) &&
+                            rules.plan_has_unit_type(plan, U::hq_id) && rules.plan_has_unit_type(plan, U::transport_id);
+    const bool landed_hq = (id == PLAN::build_up_amphibious_plan || id == PLAN::amphibious_plan) &&
+                           rules.plan_has_unit_type(plan, U::hq_id) &&
+                           rules.plan_has_unit_type(plan, U::amphibious_transport_id);
     if (!fighters && !shipped_hq && !landed_hq) return "|U|";
   }
   return "";
@@ -209,11 +222,11 @@ void GAME_WINDOW::handle_plan_declarations_of_war() {
       const ref<PLAN_EVENT> plan = campaign.plan_event_list()->i_th(i);
       const ref<MAP_POSITION>& goal = plan->goal_position_list()->first();
       const std::int32_t owner = campaign.tile_map()->item_at(goal->x(), goal->y())->country_id();
-      const bool owner_at_war = country_of(owner).activation() == 100;
+      const bool owner_at_war = country_of(owner).activation() == ALIGN::full_activation;
       const bool ready = plan->turns_passed() >= plan->build_length();
       const std::int32_t id = plan->id();
-      if (id == 2 && ready) {
-        plan->set_id(8);
+      if (id == PLAN::build_up_offensive_plan && ready) {
+        plan->set_id(PLAN::offensive_plan);
         plan->set_steal(0);
         const float ratio = plan->tactical_threat() == 0.0f ? plan->tactical_defence()
                                                             : plan->tactical_defence() / plan->tactical_threat();
@@ -221,14 +234,18 @@ void GAME_WINDOW::handle_plan_declarations_of_war() {
         plan->set_cancel_ratio(ratio / 3.0f);
         plan->set_turns_passed(0);
         if (!owner_at_war) declare_planned_war(*plan, owner);
-      } else if ((id == 3 || id == 4 || id == 5 || id == 6 || id == 7) && ready) {
-        plan->set_id(id == 7 ? 14 : id + 7);
+      } else if ((id == PLAN::build_up_amphibious_plan || id == PLAN::build_up_transport_plan ||
+                  id == PLAN::build_up_amphibious_minor_plan || id == PLAN::build_up_transport_minor_plan ||
+                  id == PLAN::build_up_fleet_plan) &&
+                 ready) {
+        plan->set_id(id == PLAN::build_up_fleet_plan ? PLAN::fleet_plan : id + 7);
         plan->set_steal(0);
         plan->set_start_ratio(0.0f);
         plan->set_cancel_ratio(0.0f);
         plan->set_turns_passed(0);
-      } else if ((id == 10 || id == 12) && rules.plan_has_unit_type(plan, 15)) {
-        const std::int32_t needed = rounded(rules.plan_unit_type_count(plan, 15) * 0.5);
+      } else if ((id == PLAN::amphibious_plan || id == PLAN::amphibious_minor_plan) &&
+                 rules.plan_has_unit_type(plan, U::amphibious_transport_id)) {
+        const std::int32_t needed = rounded(rules.plan_unit_type_count(plan, U::amphibious_transport_id) * 0.5);
         if (!owner_at_war && rules.amphibious_transports_within_range_of_coastal_position(plan, needed, 0.5f))
           declare_planned_war(*plan, owner);
       }

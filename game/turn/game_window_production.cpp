@@ -11,8 +11,11 @@
 #include "common/model/country_id_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "game/dialogs/splash_convoy_mpp_summary_dialog.hpp"
 #include "game/sound/sound.hpp"
 #include "game/turn/game_window.hpp"
@@ -22,9 +25,9 @@ namespace qv7::game {
 namespace {
 
 using IDS = COUNTRY_ID_CONSTANTS;
-constexpr std::int32_t port_id = 0;
-constexpr std::int32_t capital_id = 4;
-constexpr std::int32_t fortification_id = 5;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using TYPE = TYPE_ID_CONSTANTS;
 
 ref<MAP_POSITION> position_at(std::int32_t x, std::int32_t y) {
   auto p = std::make_shared<MAP_POSITION>();
@@ -55,23 +58,22 @@ void GAME_WINDOW::handle_control_update_of_empty_tiles_around_resources() {
         // Passes 1 and 2: empty tiles of the resource's owner held by the
         // moving side go back to the resource's controller.
         for (const std::int32_t tile_type : {1, 2}) {
-          if (resource->id() == fortification_id || !rules.enemy_resource(resource, p) ||
+          if (resource->id() == RES::fortification_id || !rules.enemy_resource(resource, p) ||
               !rules.adjacent_empty_tile(p, 1, tile_type, false))
             continue;
           const ref<POSITION_LIST> neighbours = rules.adjacent_empty_tile_list(p, 1, tile_type, false);
           for (const ref<MAP_POSITION>& q : *neighbours) {
             const ref<TILE>& near = campaign.tile_map()->item_at(q->x(), q->y());
-            const bool qualifies = tile_type == 1
-                                       ? rules.friendly_tile(near) && near->country_id() == owner &&
-                                             !rules.has_resource(q)
-                                       : near->country_id() != 0 && rules.friendly_tile(near) &&
-                                             near->country_id() == owner;
+            const bool qualifies =
+                tile_type == TYPE::land_type_id
+                    ? rules.friendly_tile(near) && near->country_id() == owner && !rules.has_resource(q)
+                    : near->country_id() != IDS::sea_id && rules.friendly_tile(near) && near->country_id() == owner;
             if (qualifies) give_back(q, controller, auxiliary);
           }
         }
         // Pass 3: an unguarded friendly port beside it.
-        if (rules.adjacent_resource_type(p, 1, port_id, 0, false)) {
-          const ref<MAP_POSITION> q = rules.adjacent_resource_type_position(p, 1, port_id, 0, false);
+        if (rules.adjacent_resource_type(p, 1, RES::port_id, 0, false)) {
+          const ref<MAP_POSITION> q = rules.adjacent_resource_type_position(p, 1, RES::port_id, 0, false);
           const ref<TILE>& near = campaign.tile_map()->item_at(q->x(), q->y());
           if (rules.enemy_resource(resource, p) && !rules.has_unit(q) && !rules.adjacent_units(1, q, 2, 1, false, true) &&
               rules.friendly_tile(near) && near->country_id() == owner)
@@ -91,7 +93,7 @@ void GAME_WINDOW::handle_surrender_status_update() {
     for (std::int32_t x = 0; x < rules.map_width(); ++x) {
       for (std::int32_t y = 0; y < rules.map_height(); ++y) {
         const ref<RESOURCE>& resource = campaign.resource_map()->item_at(x, y);
-        if (!resource || resource->id() != capital_id) continue;
+        if (!resource || resource->id() != RES::capital_id) continue;
         const TILE& tile = *campaign.tile_map()->item_at(x, y);
         COUNTRY& country = *campaign.country_array()->item(tile.country_id());
         if (country.surrendered() && tile.control_id() != country.occupier_id())
@@ -107,7 +109,7 @@ std::int32_t GAME_WINDOW::convoy_controller_id(std::int32_t country_id) {
   const COUNTRY& country = *game()->campaign()->country_array()->item(country_id);
   if (country.surrendered()) return country.occupier_id();
   if (IDS::is_major_country_id(country_id)) return country_id;
-  if (IDS::is_minor_country_id(country_id) && country.activation() != 100) return IDS::neutral_id;
+  if (IDS::is_minor_country_id(country_id) && country.activation() != ALIGN::full_activation) return IDS::neutral_id;
   return country.parent_id();
 }
 
@@ -116,7 +118,7 @@ void GAME_WINDOW::handle_mpp_collection() {
     GAME& rules = *game();
     const CAMPAIGN& campaign = *rules.campaign();
     const auto country = [&](std::int32_t id) -> COUNTRY& { return *campaign.country_array()->item(id); };
-    const std::int32_t side = campaign.axis_turn() ? 1 : 2;
+    const std::int32_t side = campaign.axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment;
     const auto takes_part = [&](std::int32_t major) {
       const COUNTRY& c = country(major);
       return c.alignment() == side && (!c.surrendered() || rules.has_active_minor(major));
@@ -125,7 +127,7 @@ void GAME_WINDOW::handle_mpp_collection() {
     ARRAY<std::int32_t> new_mpp_array(1, 6);
     for (std::int32_t major = 1; major <= 6; ++major)
       if (takes_part(major)) old_mpp_array.put(country(major).mpp(), major);
-    if (side == 1) {
+    if (side == ALIGN::axis_alignment) {
       rules.calculate_axis_military_production_points();
     } else {
       rules.calculate_allied_military_production_points();

@@ -13,8 +13,10 @@
 #include "common/model/country_id_constants.hpp"
 #include "common/model/economy.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/research.hpp"
 #include "common/model/sub.hpp"
+#include "common/model/sub_mode_constants.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
 #include "game/dialogs/splash_raider_summary_dialog.hpp"
 #include "game/sound/sound.hpp"
@@ -25,6 +27,8 @@ namespace qv7::game {
 namespace {
 
 using IDS = COUNTRY_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using SUB_MODE = SUB_MODE_CONSTANTS;
 constexpr std::int32_t anti_submarine_warfare = 10;
 
 struct RAIDER {
@@ -75,7 +79,9 @@ void GAME_WINDOW::handle_convoy_scripts() {
     for (std::int32_t x = 0; x < rules.map_width(); ++x) {
       for (std::int32_t y = 0; y < rules.map_height(); ++y) {
         auto sub = std::dynamic_pointer_cast<SUB>(campaign.unit_map()->item_at(x, y));
-        if (!sub || country(sub->country_id()).activation() != 100 || sub->mode() != 0) continue;
+        if (!sub || country(sub->country_id()).activation() != ALIGN::full_activation ||
+            sub->mode() != SUB_MODE::sub_hunt_mode)
+          continue;
         const ref<UNIT> unit = sub;
         if (!(campaign.axis_turn() ? rules.allied_unit(unit) : rules.axis_unit(unit))) continue;
         auto p = std::make_shared<MAP_POSITION>();
@@ -96,7 +102,7 @@ void GAME_WINDOW::handle_convoy_scripts() {
       const COUNTRY& receiver = country(convoy.transfer_id());
       SUB& sub = *raider.sub;
       std::int32_t protection = research_level(receiver, anti_submarine_warfare);
-      if (sender.activation() == 100 && research_level(sender, anti_submarine_warfare) > protection)
+      if (sender.activation() == ALIGN::full_activation && research_level(sender, anti_submarine_warfare) > protection)
         protection = research_level(sender, anti_submarine_warfare);
       const std::int32_t f = sub.level() > protection ? 1 + (sub.level() - protection) : 1;
       const std::int32_t g = sub.strength();

@@ -3,14 +3,18 @@
 #include "common/core/failure.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_path_position.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/terrain_struct.hpp"
 #include "common/model/transport.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
 #include "game/sound/sound.hpp"
@@ -19,15 +23,10 @@
 namespace qv7::game {
 
 namespace {
-
-constexpr std::int32_t hq_id = 0;
-constexpr std::int32_t paratroops_id = 4;
-constexpr std::int32_t air_fleet_id = 7;
-constexpr std::int32_t bombers_id = 8;
-constexpr std::int32_t transport_id = 14;
-constexpr std::int32_t amphibious_transport_id = 15;
-constexpr std::int32_t fortification_id = 5;
-constexpr std::int32_t fortress_id = 6;
+using FOG = FOG_OF_WAR_CONSTANTS;
+using U = UNIT_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
 
 ref<MAP_POSITION> position_at(std::int32_t x, std::int32_t y) {
   auto p = std::make_shared<MAP_POSITION>();
@@ -54,10 +53,10 @@ void GAME_WINDOW::commit_last_unit_moved() {
     if (unit) {
       unit->set_action_points(0);
       if (auto transport = std::dynamic_pointer_cast<TRANSPORT>(unit)) {
-        if (unit->id() == transport_id && resource && resource->strength() > 4) {
+        if (unit->id() == U::transport_id && resource && resource->strength() > 4) {
           unit->set_action_points(1);
           transport->set_moved(true);
-        } else if (unit->id() == amphibious_transport_id) {
+        } else if (unit->id() == U::amphibious_transport_id) {
           if (!rules.calculate_unit_unload_list(b, unit->country_id(), true, false)->is_empty())
             unit->set_action_points(1);
           transport->set_moved(true);
@@ -88,7 +87,7 @@ void GAME_WINDOW::commit_last_unit_moved() {
       }
       if (options.email() || options.network()) {
         auto follow_up = std::make_shared<REPLAY_STRUCT>();
-        follow_up->make(nullptr, nullptr, casualties, 0, 4, 0, nullptr, nullptr);
+        follow_up->make(nullptr, nullptr, casualties, 0, REPLAY::move_record, 0, nullptr, nullptr);
         replay_list_->extend(follow_up);
         if (options.network()) {
           send_replay_list_and_autosave();
@@ -112,7 +111,7 @@ void GAME_WINDOW::commit_last_unit_moved() {
       animate_spotted_enemy_resources(*b);
     }
     // 5 to 7.
-    if (land_unit && unit->id() != hq_id)
+    if (land_unit && unit->id() != U::hq_id)
       rules.update_hq_attached_unit_list_with_new_unit_position(a, b, unit->country_id());
     if (land_unit) {
       if (campaign.axis_turn()) {
@@ -121,7 +120,7 @@ void GAME_WINDOW::commit_last_unit_moved() {
         rules.calculate_allied_hq_attachment_range_lists();
       }
     }
-    campaign.fog_of_war_map()->put_at(0, a->x(), a->y());
+    campaign.fog_of_war_map()->put_at(FOG::fog_unmarked, a->x(), a->y());
     if (unit && unit_moved && !unit_permanently_moved) {
       animate_spotted_enemy_units(*b);
       animate_spotted_enemy_resources(*b);
@@ -139,7 +138,7 @@ void GAME_WINDOW::commit_last_unit_moved() {
     unit_moved_to_position = nullptr;
     if (!drop) verify_mirror_status_of_unit_map();
     // 9. Tile control along the path.
-    if (land_unit && unit->id() != air_fleet_id && unit->id() != bombers_id && !drop) {
+    if (land_unit && unit->id() != U::air_fleet_id && unit->id() != U::bombers_id && !drop) {
       const ref<POSITION_LIST> path =
           !controlled->is_empty()
               ? rules.calculate_shortest_unit_controlled_movement_path(unit, a, b, controlled, options.fog_of_war())
@@ -156,7 +155,7 @@ void GAME_WINDOW::commit_last_unit_moved() {
       draw_map_to_screen();
     }
     // 10. Entrenchment in a fortification.
-    if (land_unit && resource && (resource->id() == fortification_id || resource->id() == fortress_id)) {
+    if (land_unit && resource && (resource->id() == RES::fortification_id || resource->id() == RES::fortress_id)) {
       const std::int32_t half = campaign.terrain_defence_list()->i_th(resource->id() + 7)->me() / 2;
       if (land_unit->entrenchment() < half) land_unit->set_entrenchment(half);
     }

@@ -6,12 +6,14 @@
 #include "common/model/country.hpp"
 #include "common/model/e.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/research.hpp"
 #include "game/turn/game_window_event_walk.hpp"
 
 namespace qv7::game {
 
 namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 // The chance per chit: a base, plus a step for every level an enemy leads
 // by (and for every level of intelligence). Held scrambled, as the rules' numbers are.
@@ -36,7 +38,7 @@ void GAME_WINDOW::handle_research_development_levels() {
   try {
     GAME& rules = *game();
     CAMPAIGN& campaign = *rules.campaign();
-    const std::int32_t side = campaign.axis_turn() ? 1 : 2;
+    const std::int32_t side = campaign.axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment;
     const bool fog = rules.options()->fog_of_war();
     const std::int32_t step = E::decode_integer(catch_up_step_e);
     const std::int32_t base = E::decode_integer(base_chance_e);

@@ -6,14 +6,18 @@
 #include "common/model/activation_event_struct.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/diplomacy.hpp"
 #include "common/model/free_unit_event.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/surrender_event.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/sound/sound.hpp"
 #include "game/turn/game_window_event_walk.hpp"
@@ -21,6 +25,9 @@
 namespace qv7::game {
 
 namespace {
+using TYPE = TYPE_ID_CONSTANTS;
+using RES = RESOURCE_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 bool same_position(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
 
@@ -44,17 +51,17 @@ void GAME_WINDOW::play_movement_sound() {
 }
 
 void GAME_WINDOW::make_city(RESOURCE& resource, std::int32_t owner_id) {
-  resource.set_id(3);
+  resource.set_id(RES::city_id);
   if (COUNTRY_ID_CONSTANTS::is_minor_country_id(owner_id)) resource.set_index(resource.index() - 3);
 }
 
 void GAME_WINDOW::make_capital(RESOURCE& resource, std::int32_t owner_id) {
-  resource.set_id(4);
+  resource.set_id(RES::capital_id);
   if (COUNTRY_ID_CONSTANTS::is_minor_country_id(owner_id)) resource.set_index(resource.index() + 3);
 }
 
 std::int32_t GAME_WINDOW::controller_for(const COUNTRY& receiver) {
-  return COUNTRY_ID_CONSTANTS::is_major_country_id(receiver.id()) || receiver.activation() == 100
+  return COUNTRY_ID_CONSTANTS::is_major_country_id(receiver.id()) || receiver.activation() == ALIGN::full_activation
              ? receiver.parent_id()
              : 7;
 }
@@ -66,7 +73,8 @@ void GAME_WINDOW::handle_country_surrender(const ref<LINKED_LIST<std::int32_t>>&
     if (campaign.objectives()) return;
     for (const std::int32_t id : countries->items()) {
       const COUNTRY& x = country_of(id);
-      const bool examined = (campaign.axis_turn() && x.alignment() == 2) || (!campaign.axis_turn() && x.alignment() == 1);
+      const bool examined = (campaign.axis_turn() && x.alignment() == ALIGN::allied_alignment) ||
+                            (!campaign.axis_turn() && x.alignment() == ALIGN::axis_alignment);
       if (examined && !move_government(id) && !relocate_government(id) && !hold_out(id)) surrender(id);
       game()->calculate_land_connection_map(false);
       game()->calculate_naval_connection_map(false);
@@ -134,7 +142,8 @@ bool GAME_WINDOW::relocate_government(std::int32_t country_id) {
       continue;
     }
     const ref<TILE>& first_tile = campaign.tile_map()->item_at(list.front()->x(), list.front()->y());
-    const bool possible = !rules.occupied_tile(first_tile) && country_of(first_tile->country_id()).activation() == 100;
+    const bool possible =
+        !rules.occupied_tile(first_tile) && country_of(first_tile->country_id()).activation() == ALIGN::full_activation;
     if (!possible || rules.random_integer(1, 100) > e->trigger()) {
       if (e->type() == 0) {
         events.remove();
@@ -163,8 +172,8 @@ bool GAME_WINDOW::relocate_government(std::int32_t country_id) {
       const ref<MAP_POSITION>& p = list[i];
       const ref<TILE>& tile = campaign.tile_map()->item_at(p->x(), p->y());
       const ref<RESOURCE>& r = campaign.resource_map()->item_at(p->x(), p->y());
-      const bool capital = r && r->id() == 4;
-      const bool city = r && r->id() == 3;
+      const bool capital = r && r->id() == RES::capital_id;
+      const bool city = r && r->id() == RES::city_id;
       const bool opening = i == 0 && t.capitals_list()->is_empty();
       if ((capital || city) && opening) {
         if (city) make_capital(*r, t.id());
@@ -251,10 +260,10 @@ void GAME_WINDOW::carry_out_surrender(std::int32_t country_id) {
         const ref<UNIT>& u = campaign.unit_map()->item_at(px, py);
         if (!u || u->country_id() != country_id || x.alignment() != country_of(receiver).alignment()) continue;
         bool changes = false;
-        if (u->type_id() == 1) {
+        if (u->type_id() == TYPE::land_type_id) {
           if (campaign.tile_map()->item_at(px, py)->country_id() == receiver)
             changes = rules.random_boolean(e->land_percentage());
-        } else if (u->type_id() == 2) {
+        } else if (u->type_id() == TYPE::water_type_id) {
           changes = rules.random_boolean(e->naval_percentage());
         }
         if (!changes) continue;
@@ -361,12 +370,12 @@ void GAME_WINDOW::handle_surrender_territory_events(std::int32_t country_id) {
       continue;
     }
     COUNTRY& t = country_of(e->transfer_id());
-    const bool out_of_war = t.alignment() == 0 || t.activation() != 100;
+    const bool out_of_war = t.alignment() == ALIGN::neutral_alignment || t.activation() != ALIGN::full_activation;
     const auto list = event_positions(*e);
     const ref<MAP<ref<TILE>>> saved = deep_twin(campaign.tile_map());
     for (const ref<MAP_POSITION>& p : list) {
       const ref<RESOURCE>& r = campaign.resource_map()->item_at(p->x(), p->y());
-      if (!r || (r->id() != 3 && r->id() != 4)) continue;
+      if (!r || (r->id() != RES::city_id && r->id() != RES::capital_id)) continue;
       rules.set_new_tile_country_id(p, t.id());
       rules.set_new_tile_control(p, controller_for(t));
       draw_update_mini_map_dc(*p);
@@ -411,17 +420,17 @@ void GAME_WINDOW::handle_surrender_territory_events(std::int32_t country_id) {
       const ref<MAP_POSITION>& p = list[i];
       const ref<TILE>& tile = campaign.tile_map()->item_at(p->x(), p->y());
       const ref<RESOURCE>& r = campaign.resource_map()->item_at(p->x(), p->y());
-      if (r && r->id() == 4) {
+      if (r && r->id() == RES::capital_id) {
         make_city(*r, tile->country_id());
         COUNTRY& owner = country_of(tile->country_id());
         owner.set_annexed(true);
         owner.capitals_list()->wipe_out();
         owner.industrial_centers_list()->wipe_out();
-      } else if (r && r->id() == 3 && i == 0 && t.capitals_list()->is_empty()) {
+      } else if (r && r->id() == RES::city_id && i == 0 && t.capitals_list()->is_empty()) {
         make_capital(*r, t.id());
         t.capitals_list()->extend(p);
         run = true;
-      } else if (r && r->id() == 3 && run) {
+      } else if (r && r->id() == RES::city_id && run) {
         t.capitals_list()->extend(p);
       } else {
         run = false;
@@ -429,7 +438,7 @@ void GAME_WINDOW::handle_surrender_territory_events(std::int32_t country_id) {
       rules.set_new_tile_country_id(p, t.id());
       rules.set_new_tile_control(p, controller_for(t));
       const ref<UNIT>& u = campaign.unit_map()->item_at(p->x(), p->y());
-      if (std::dynamic_pointer_cast<LAND_UNIT>(u) && t.activation() == 100 &&
+      if (std::dynamic_pointer_cast<LAND_UNIT>(u) && t.activation() == ALIGN::full_activation &&
           country_of(u->country_id()).alignment() != t.alignment())
         rules.set_new_tile_control(p, u->control_id());
       draw_update_mini_map_dc(*p);
@@ -455,8 +464,8 @@ void GAME_WINDOW::handle_surrender_activation_events(std::int32_t country_id) {
     const ACTIVATION_1_CONDITION_EVENT_STRUCT& condition = *e->condition();
     COUNTRY& c = country_of(e->country_id());
     if (!e->flag() || (condition.country_id() != country_id && condition.country_id() != 0) ||
-        condition.political_event() != 0 || condition.alignment() != occupier_side || c.activation() == 100 ||
-        c.annexed() || !has_capital(c)) {
+        condition.political_event() != 0 || condition.alignment() != occupier_side ||
+        c.activation() == ALIGN::full_activation || c.annexed() || !has_capital(c)) {
       events.forth();
       continue;
     }
@@ -476,7 +485,7 @@ void GAME_WINDOW::handle_surrender_activation_events(std::int32_t country_id) {
     }
     const ACTIVATION_EVENT_STRUCT& push = *e->activation();
     shift_activation(c, push.alignment(), rules.random_integer(push.min(), push.max()));
-    if (c.activation() >= 100) {
+    if (c.activation() >= ALIGN::full_activation) {
       c.set_activation(99);
       handle_country_join(c.id(), push.alignment());
       const std::string text = join_text(c.id());

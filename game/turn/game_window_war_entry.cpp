@@ -9,9 +9,12 @@
 #include "common/model/activation_event_struct.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/diplomacy.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/war_entry_event.hpp"
@@ -19,13 +22,19 @@
 
 namespace qv7::game {
 
+namespace {
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+using REPLAY = REPLAY_ID_CONSTANTS;
+}  // namespace
+
 void GAME_WINDOW::handle_country_join(std::int32_t country_id, std::int32_t alignment) {
   try {
     // Only the two sides can be joined.
-    if (alignment != 1 && alignment != 2) return;
+    if (alignment != ALIGN::axis_alignment && alignment != ALIGN::allied_alignment) return;
     COUNTRY& c = country_of(country_id);
     const bool add_units =
-        c.alignment() == 0 || (COUNTRY_ID_CONSTANTS::is_minor_country_id(country_id) && c.activation() != 100);
+        c.alignment() == ALIGN::neutral_alignment ||
+        (COUNTRY_ID_CONSTANTS::is_minor_country_id(country_id) && c.activation() != ALIGN::full_activation);
     c.set_activation(100);
     c.set_prepared_for_war(true);
     for (std::int32_t major = 1; major <= 6; ++major) {
@@ -34,13 +43,13 @@ void GAME_WINDOW::handle_country_join(std::int32_t country_id, std::int32_t alig
         diplomacy->chit_array()->put(0, country_id);
     }
     if (COUNTRY_ID_CONSTANTS::is_minor_country_id(country_id))
-      c.set_parent_id(alignment == 1 ? c.axis_parent_id() : c.allied_parent_id());
+      c.set_parent_id(alignment == ALIGN::axis_alignment ? c.axis_parent_id() : c.allied_parent_id());
     c.set_alignment(alignment);
     animate_and_update_control_id_for_a_joining_country(country_id);
     const OPTIONS& options = *game()->options();
     if (!playing_replay && (options.email() || options.network())) {
       auto record = std::make_shared<REPLAY_STRUCT>();
-      record->make(nullptr, nullptr, c.alignment(), 0, 12, country_id, nullptr, nullptr);
+      record->make(nullptr, nullptr, c.alignment(), 0, REPLAY::country_join_record, country_id, nullptr, nullptr);
       replay_list()->extend(record);
     }
     if (add_units && (!playing_replay || ai_turn)) animate_and_update_unit_map_for_a_country_when_adding_units(country_id);
@@ -66,8 +75,8 @@ void GAME_WINDOW::handle_declaration_of_war(std::int32_t country_id) {
   try {
     CAMPAIGN& campaign = *game()->campaign();
     const bool axis_turn = campaign.axis_turn();
-    const std::int32_t declaring = axis_turn ? 1 : 2;
-    const std::int32_t joins = axis_turn ? 2 : 1;
+    const std::int32_t declaring = axis_turn ? ALIGN::axis_alignment : ALIGN::allied_alignment;
+    const std::int32_t joins = axis_turn ? ALIGN::allied_alignment : ALIGN::axis_alignment;
     const bool announcing = !playing_replay || ai_turn;
     handle_country_join(country_id, joins);
     if (announcing) {
@@ -80,7 +89,7 @@ void GAME_WINDOW::handle_declaration_of_war(std::int32_t country_id) {
         COUNTRY& m = country_of(minor);
         if (m.parent_id() != country_id || m.surrendered() || m.annexed()) continue;
         m.set_alignment(joins);
-        if (m.activation() != 100) continue;
+        if (m.activation() != ALIGN::full_activation) continue;
         for (std::int32_t x = 0; x < game()->map_width(); ++x) {
           for (std::int32_t y = 0; y < game()->map_height(); ++y) {
             if (campaign.tile_map()->item_at(x, y)->country_id() != minor) continue;
@@ -101,8 +110,8 @@ void GAME_WINDOW::handle_declaration_of_war(std::int32_t country_id) {
       const ACTIVATION_1_CONDITION_EVENT_STRUCT& condition = *e->condition();
       COUNTRY& k = country_of(e->country_id());
       if (!e->flag() || (condition.country_id() != country_id && condition.country_id() != 0) ||
-          condition.political_event() != 1 || condition.alignment() != declaring || k.activation() == 100 ||
-          k.annexed() || !has_capital(k)) {
+          condition.political_event() != 1 || condition.alignment() != declaring ||
+          k.activation() == ALIGN::full_activation || k.annexed() || !has_capital(k)) {
         events.forth();
         continue;
       }
@@ -162,7 +171,8 @@ void GAME_WINDOW::show_join_message(std::int32_t country_id) {
 namespace {
 
 bool open_for_activation(const COUNTRY& c) {
-  return c.activation() != 100 && !c.annexed() && c.capitals_list() && !c.capitals_list()->is_empty();
+  return c.activation() != ALIGN::full_activation && !c.annexed() && c.capitals_list() &&
+         !c.capitals_list()->is_empty();
 }
 
 }  // namespace
@@ -199,7 +209,7 @@ void GAME_WINDOW::handle_activation_scripts() {
     // country has no government left to do so.
     for (std::int32_t id = 1; id <= 45; ++id) {
       COUNTRY& c = country_of(id);
-      if (c.activation() < 90 || c.activation() == 100 || c.annexed() || c.surrendered()) continue;
+      if (c.activation() < 90 || c.activation() == ALIGN::full_activation || c.annexed() || c.surrendered()) continue;
       c.set_activation(c.activation() + game()->random_integer(1, 5));
       if (!c.prepared_for_war()) {
         const std::string text = country_names()->item(id) + " " + localized_text("#PREPARES_FOR_WAR=");
@@ -226,8 +236,8 @@ void GAME_WINDOW::handle_war_entry_scripts() {
         *game()->campaign()->war_entry_event_list(),
         [&](WAR_ENTRY_EVENT& e) {
           const COUNTRY& c = country_of(e.country_id());
-          return date_reached(e.date()) && c.activation() != 100 && c.alignment() == e.alignment() && !c.annexed() &&
-                 has_capital(c) && variable_conditions_hold(e.list(), false);
+          return date_reached(e.date()) && c.activation() != ALIGN::full_activation && c.alignment() == e.alignment() &&
+                 !c.annexed() && has_capital(c) && variable_conditions_hold(e.list(), false);
         },
         [&](WAR_ENTRY_EVENT& e) {
           center_map_on_map_position(*country_of(e.country_id()).capitals_list()->first(), true);
