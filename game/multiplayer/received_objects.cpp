@@ -34,9 +34,12 @@ bool on_map(const ref<MAP_POSITION>& position, const CAMPAIGN& campaign) {
 
 bool country_in_range(std::int32_t id) { return id >= 0 && id <= last_country_id; }
 
+// The unit's kind (its id) indexes the unit tables; its domain (type id) is
+// one of the few domains.
 bool unit_sound(const ref<UNIT>& unit) {
   return !unit || (country_in_range(unit->country_id()) && country_in_range(unit->control_id()) &&
-                   unit->type_id() >= 0 && unit->type_id() <= last_unit_type);
+                   unit->id() >= 0 && unit->id() <= last_unit_type && unit->type_id() >= 0 &&
+                   unit->type_id() <= last_unit_type);
 }
 
 }  // namespace

@@ -154,9 +154,13 @@ TEST(NetworkMessages, ReplayListsMustFitTheCampaign) {
   EXPECT_NO_THROW(game::check_replay_list(*list_of({record(4, 0, 0), record(13, 1, 1)}), *campaign));
   ref<REPLAY_STRUCT> bad_country = record(4, 0, 0);
   bad_country->set_country_id(46);
+  ref<REPLAY_STRUCT> unknown_unit_kind = record(4, 0, 0);
+  unknown_unit_kind->set_unit(std::make_shared<UNIT>());
+  unknown_unit_kind->unit()->set_id(99);
   for (const auto& bad : std::vector<ref<REPLAY_LIST>>{list_of({record(14, 0, 0)}), list_of({record(-1, 0, 0)}),
                                                         list_of({nullptr}), list_of({record(4, width, 0)}),
-                                                        list_of({record(4, 0, -1)}), list_of({bad_country})})
+                                                        list_of({record(4, 0, -1)}), list_of({bad_country}),
+                                                        list_of({unknown_unit_kind})})
     EXPECT_THROW(game::check_replay_list(*bad, *campaign), FAILURE);
   auto many = std::make_shared<REPLAY_LIST>();
   for (std::size_t i = 0; i <= game::max_replay_records; ++i) many->extend(record(4, 0, 0));
