@@ -77,7 +77,9 @@ UNIT_TYPE_STAGES stages_of(std::int32_t id, bool queued) {
 }
 
 // Tank groups, air fleets and bombers show their level in their picture.
-bool picture_shows_level(std::int32_t id) { return id == 6 || id == 7 || id == 8; }
+bool picture_shows_level(std::int32_t id) {
+  return id == U::tank_group_id || id == U::air_fleet_id || id == U::bombers_id;
+}
 
 void raise(COMBAT_TARGET_STRUCT& own, const COMBAT_TARGET_STRUCT& base, const STAGE& stage, std::int32_t level) {
   for (const VALUE& v : stage.values) (own.*v.set)((base.*v.get)() + level);

@@ -10,11 +10,13 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
 #include "game/turn/saved_game_checks.hpp"
 
@@ -23,8 +25,9 @@ namespace qv7::game {
 namespace {
 
 constexpr std::int32_t last_country_id = 45;
-constexpr std::int32_t last_unit_type = 15;
-constexpr std::int32_t last_record_kind = 13;
+using REPLAY = REPLAY_ID_CONSTANTS;
+constexpr std::int32_t last_unit_type = UNIT_ID_CONSTANTS::amphibious_transport_id;
+constexpr std::int32_t last_record_kind = REPLAY::placement_record;
 
 bool on_map(const ref<MAP_POSITION>& position, const CAMPAIGN& campaign) {
   if (!position) return true;
@@ -122,42 +125,44 @@ void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign) 
       throw FAILURE(kind + " names no country of the campaign (" + std::to_string(id) + ")");
   };
   // The same kinds the playback skips for want of their tiles.
-  if (type <= 10 && type != 7 && type != 8 && (!start || !end)) return;
-  if ((type == 7 || type == 8 || type == 13) && !start) return;
+  const bool on_one_tile =
+      type == REPLAY::disband_record || type == REPLAY::strength_gain_record || type == REPLAY::placement_record;
+  if (type <= REPLAY::amphibious_embarkation_record && !on_one_tile && (!start || !end)) return;
+  if (on_one_tile && !start) return;
   switch (type) {
-    case 0:
-    case 4:
-    case 6:
-    case 7:
-    case 8:
+    case REPLAY::attack_record:
+    case REPLAY::move_record:
+    case REPLAY::operational_move_record:
+    case REPLAY::disband_record:
+    case REPLAY::strength_gain_record:
       need_unit(start);
       break;
-    case 1:
+    case REPLAY::submarine_dive_record:
       if (unit_at(start) != nullptr) need_unit(end);
       break;
-    case 2:
-    case 3:
+    case REPLAY::interception_record:
+    case REPLAY::escorted_interception_record:
       need_unit(start);
       need_unit(end);
       break;
-    case 5: {
+    case REPLAY::unload_record: {
       const auto* transport = dynamic_cast<const TRANSPORT*>(need_unit(start));
       if (transport == nullptr || !dynamic_cast<const LAND_UNIT*>(transport->unit().get()))
         throw FAILURE(kind + " has no loaded transport to unload");
       break;
     }
-    case 9:
-    case 10: {
+    case REPLAY::transport_embarkation_record:
+    case REPLAY::amphibious_embarkation_record: {
       const auto* land = dynamic_cast<const LAND_UNIT*>(need_unit(start));
       if (land == nullptr) throw FAILURE(kind + " has no land unit to embark");
       need_country(land->country_id());
       break;
     }
-    case 11:
-    case 12:
+    case REPLAY::declaration_of_war_record:
+    case REPLAY::country_join_record:
       need_country(record.country_id());
       break;
-    case 13:
+    case REPLAY::placement_record:
       if (!record.unit()) throw FAILURE(kind + " places no unit");
       need_country(record.unit()->country_id());
       need_country(record.unit()->control_id());

@@ -29,7 +29,9 @@ using RES = RESOURCE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using PLAN = PLAN_ID_CONSTANTS;
 
-bool support_kind(std::int32_t id) { return id == 0 || id == 5 || id == 7 || id == 8; }
+bool support_kind(std::int32_t id) {
+  return id == U::hq_id || id == U::rockets_id || id == U::air_fleet_id || id == U::bombers_id;
+}
 
 }  // namespace
 

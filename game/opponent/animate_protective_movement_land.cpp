@@ -21,7 +21,9 @@ using RES = RESOURCE_ID_CONSTANTS;
 using PLAN = PLAN_ID_CONSTANTS;
 using U = UNIT_ID_CONSTANTS;
 
-bool special_kind(std::int32_t id) { return id == 0 || id == 5 || id == 7 || id == 8; }
+bool special_kind(std::int32_t id) {
+  return id == U::hq_id || id == U::rockets_id || id == U::air_fleet_id || id == U::bombers_id;
+}
 
 // A threat is real when it exceeds the defence times the factor.
 bool threatened(const MAP<float>& threat, const MAP<float>& defence, const MAP_POSITION& p, float factor) {

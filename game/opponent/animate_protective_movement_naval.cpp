@@ -28,7 +28,7 @@ using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
 using REPLAY = REPLAY_ID_CONSTANTS;
 
-bool transport_kind(std::int32_t id) { return id == 14 || id == 15; }
+bool transport_kind(std::int32_t id) { return U::is_transport_id(id); }
 
 }  // namespace
 
