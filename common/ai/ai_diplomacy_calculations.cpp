@@ -10,6 +10,9 @@
 
 namespace qv7 {
 
+AI_DIPLOMACY_CALCULATIONS::AI_DIPLOMACY_CALCULATIONS() = default;
+AI_DIPLOMACY_CALCULATIONS::~AI_DIPLOMACY_CALCULATIONS() = default;
+
 namespace {
 
 bool same_key(const DIPLOMACY_EVENT& a, const DIPLOMACY_EVENT& b) {

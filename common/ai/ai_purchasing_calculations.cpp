@@ -10,6 +10,9 @@
 
 namespace qv7 {
 
+AI_PURCHASING_CALCULATIONS::AI_PURCHASING_CALCULATIONS() = default;
+AI_PURCHASING_CALCULATIONS::~AI_PURCHASING_CALCULATIONS() = default;
+
 namespace {
 
 bool same_key(const PURCHASE_EVENT& a, const PURCHASE_EVENT& b) { return a.country_id() == b.country_id(); }

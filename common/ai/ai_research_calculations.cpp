@@ -10,6 +10,9 @@
 
 namespace qv7 {
 
+AI_RESEARCH_CALCULATIONS::AI_RESEARCH_CALCULATIONS() = default;
+AI_RESEARCH_CALCULATIONS::~AI_RESEARCH_CALCULATIONS() = default;
+
 namespace {
 
 bool same_key(const RESEARCH_EVENT& a, const RESEARCH_EVENT& b) { return a.country_id() == b.country_id(); }
