@@ -13,13 +13,13 @@ namespace {
 
 // The code points Windows-1252 gives the bytes 0x80..0x9F (five bytes have
 // none).
-constexpr std::uint32_t high_controls[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+constexpr std::uint32_t high_control_points[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
                                            0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
                                            0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
 
 bool in_windows_1252(std::uint32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return true;
-  for (std::uint32_t c : high_controls)
+  for (std::uint32_t c : high_control_points)
     if (c == cp) return true;
   return false;
 }
