@@ -64,7 +64,8 @@ void MAIN_WINDOW::shift_position_lists(std::int32_t list, bool x_axis, std::int3
     // Only the first position equal to a shifted cell moves; a second entry
     // of the same cell stays behind.
     std::set<std::pair<std::int32_t, std::int32_t>> moved_cells;
-    const auto& positions = must(list == shifted_capitals ? country->capitals_list() : country->industrial_centers_list());
+    const auto& positions =
+        must(list == shifted_capitals ? country->capitals_list() : country->industrial_centers_list());
     for (const ref<MAP_POSITION>& position : positions) {
       if (!position || !block.moves(position->x(), position->y())) continue;
       if (!moved_cells.insert({position->x(), position->y()}).second) continue;

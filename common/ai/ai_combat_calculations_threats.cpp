@@ -69,9 +69,10 @@ void AI_COMBAT_CALCULATIONS::calculate_tactical_land_maps() try {
   for (std::int32_t x = 0; x < w; ++x)
     for (std::int32_t y = 0; y < h; ++y) {
       const UNIT* unit = unit_at(x, y);
-      const bool evaluated = is_land_unit(unit) ? alignment_of(unit->control_id()) == own
-                                              : city(resource_at(x, y)) &&
-                                                    alignment_of(must(campaign()->tile_map()->item_at(x, y)).control_id()) == own;
+      const bool evaluated = is_land_unit(unit)
+                                 ? alignment_of(unit->control_id()) == own
+                                 : city(resource_at(x, y)) &&
+                                       alignment_of(must(campaign()->tile_map()->item_at(x, y)).control_id()) == own;
       if (evaluated) cells_.push_back(y * w + x);
     }
   auto threat_map = zero_power_map(w, h);

@@ -94,8 +94,7 @@ ref<MAP_POSITION> AI_POSITION_CALCULATIONS::nearest_city(const ref<MAP_POSITION>
   const MAP<std::int32_t>& regions = must(land_connection_map());
   const std::int32_t own_region = regions.item_at(p.x(), p.y());
   return nearest_listed_place(p, {PLACE::city, enemy, [&](std::int32_t x, std::int32_t y) {
-                                    return !at_cell(excluded, x, y) &&
-                                           (!full_activation || full_activation_at(x, y)) &&
+                                    return !at_cell(excluded, x, y) && (!full_activation || full_activation_at(x, y)) &&
                                            (!same_region || regions.item_at(x, y) == own_region);
                                   }});
 }

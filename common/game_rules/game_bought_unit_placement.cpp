@@ -47,7 +47,8 @@ ref<MAP_POSITION> GAME::calculate_placement_position_nearest_desired_purchase_po
     }
     if (id == U::rockets_id) return !adjacent_units(1, q, 1, 1, true, true) && !adjacent_units(1, q, 1, 2, true, true);
     if (unit.type_id() == TYPE::water_type_id)
-      return !placement_listed(*sorted_threatened_port_by_air_list(), *q) && !placement_listed(*sorted_threatened_port_by_land_list(), *q) &&
+      return !placement_listed(*sorted_threatened_port_by_air_list(), *q) &&
+             !placement_listed(*sorted_threatened_port_by_land_list(), *q) &&
              !placement_listed(*sorted_threatened_port_by_naval_list(), *q);
     return true;
   };

@@ -17,6 +17,7 @@
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
+#include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/engineers.hpp"
 #include "common/model/land_unit.hpp"
@@ -29,7 +30,6 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
-#include "common/game_rules/game.hpp"
 #include "common/rules/unit_states.hpp"
 
 namespace qv7 {

@@ -18,6 +18,7 @@
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/core/numeric.hpp"
+#include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
@@ -34,7 +35,6 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
-#include "common/game_rules/game.hpp"
 #include "common/rules/unit_states.hpp"
 
 namespace qv7 {

@@ -80,7 +80,8 @@ bool COMBAT_CALCULATIONS::strike_step_admits(const UNIT& unit, std::int32_t rang
     // A ship of range 1 reaches from the sea only the water that the edge
     // bits let it into; a coast tile next to it is always in reach.
     const TILE& current = tile_ref_at(tile_at(cx, cy), cx, cy);
-    if (current.type_id() == TYPE::water_type_id && tile_ref_at(tile_at(nx, ny), nx, ny).type_id() != TYPE::land_type_id)
+    if (current.type_id() == TYPE::water_type_id &&
+        tile_ref_at(tile_at(nx, ny), nx, ny).type_id() != TYPE::land_type_id)
       return valid_adjacent_tile_at(cx, cy, nx, ny, 2, 2);
     return true;
   }

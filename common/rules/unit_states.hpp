@@ -14,9 +14,9 @@ namespace qv7 {
 // The land unit kinds whose reach makes a position unsafe, in the order the
 // reach tests ask them: corps, army, engineers, paratroops, tank group and
 // partisans.
-inline constexpr std::int32_t attacking_types[] = {
-    UNIT_ID_CONSTANTS::corps_id,      UNIT_ID_CONSTANTS::army_id,       UNIT_ID_CONSTANTS::engineers_id,
-    UNIT_ID_CONSTANTS::paratroops_id, UNIT_ID_CONSTANTS::tank_group_id, UNIT_ID_CONSTANTS::partisans_id};
+inline constexpr std::int32_t attacking_types[] = {UNIT_ID_CONSTANTS::corps_id,      UNIT_ID_CONSTANTS::army_id,
+                                                   UNIT_ID_CONSTANTS::engineers_id,  UNIT_ID_CONSTANTS::paratroops_id,
+                                                   UNIT_ID_CONSTANTS::tank_group_id, UNIT_ID_CONSTANTS::partisans_id};
 
 // Paratroops prepared for a drop.
 inline bool prepared_paratroops(const UNIT& unit) {

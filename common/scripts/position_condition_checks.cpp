@@ -76,7 +76,8 @@ POSITION_CONDITION_CHECKS::FAULT POSITION_CONDITION_CHECKS::values(const CAMPAIG
   }
   if (key == "#VARIABLE_CONDITION=") return SCRIPT_CONDITIONS::variable_condition_range(value);
   if (key == "#TACTICAL_CONDITION=") {
-    std::vector<std::string> p = V::pieces(value, SCRIPT_CONDITIONS::tactical_form).value_or(std::vector<std::string>());
+    std::vector<std::string> p =
+        V::pieces(value, SCRIPT_CONDITIONS::tactical_form).value_or(std::vector<std::string>());
     p.resize(4);
     const std::int32_t x = V::integer(p[0]);
     const std::int32_t y = V::integer(p[1]);

@@ -13,7 +13,7 @@ namespace {
 using V = SCRIPT_VALUES;
 
 SCRIPT_CHECK::FAULT resource_position_fault(const CAMPAIGN& campaign, const std::string& key, const std::string& value,
-                                   std::int32_t country_id) {
+                                            std::int32_t country_id) {
   const std::string head = "Invalid " + key + " " + value;
   const ref<MAP_POSITION> p = V::position(value);
   if (!V::on_map(campaign, p->x(), p->y())) return head + ";  out of map range";

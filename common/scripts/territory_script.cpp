@@ -30,7 +30,8 @@ SCRIPT_CHECK::FAULT minor_country_fault(const CAMPAIGN& campaign, std::int32_t i
   return std::nullopt;
 }
 
-SCRIPT_CHECK::FAULT territory_position_fault(const CAMPAIGN& campaign, const std::string& value, std::int32_t country_id) {
+SCRIPT_CHECK::FAULT territory_position_fault(const CAMPAIGN& campaign, const std::string& value,
+                                             std::int32_t country_id) {
   const std::string head = "Invalid #MAP_POSITION= " + value;
   const ref<MAP_POSITION> p = V::position(value);
   if (!V::on_map(campaign, p->x(), p->y())) return head + ";  out of map range";

@@ -54,7 +54,8 @@ const std::array<DATA_FILE, DATA_FILE_SET::file_count> file_table = {{
 template <class T, class Build>
 ref<ANY> country_list(const CAMPAIGN& campaign, Build build) {
   auto list = std::make_shared<LINKED_LIST<ref<T>>>();
-  for (std::int32_t k = 1; k <= data_files::country_count; ++k) list->extend(build(must(campaign.country_array()->item(k))));
+  for (std::int32_t k = 1; k <= data_files::country_count; ++k)
+    list->extend(build(must(campaign.country_array()->item(k))));
   return list;
 }
 

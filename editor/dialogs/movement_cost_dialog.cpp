@@ -21,9 +21,13 @@ constexpr int cost_bar_ids[MOVEMENT_COST_DIALOG::value_count] = {1877, 1878, 187
 constexpr int cost_edit_ids[MOVEMENT_COST_DIALOG::value_count] = {1882, 1883, 1884, 1885, 1886, 1887, 1890};
 constexpr int label_ids[MOVEMENT_COST_DIALOG::value_count] = {1872, 1873, 1874, 1875, 1876, 1889, 1892};
 constexpr std::int32_t cost_rows[MOVEMENT_COST_DIALOG::value_count] = {30, 49, 66, 84, 102, 120, 138};
-constexpr const char* cost_template_labels[MOVEMENT_COST_DIALOG::value_count] = {
-    "Forest", "Mountain", "Marsh", "Depression", "Enemy River Crossing Penalty", "Enemy ZOC Pass Through Penalty",
-    "Blitz Attack/Movement Penalty"};
+constexpr const char* cost_template_labels[MOVEMENT_COST_DIALOG::value_count] = {"Forest",
+                                                                                 "Mountain",
+                                                                                 "Marsh",
+                                                                                 "Depression",
+                                                                                 "Enemy River Crossing Penalty",
+                                                                                 "Enemy ZOC Pass Through Penalty",
+                                                                                 "Blitz Attack/Movement Penalty"};
 
 }  // namespace
 
@@ -54,7 +58,8 @@ void MOVEMENT_COST_DIALOG::setup_dialog() {
     }
     for (std::size_t k = 0; k < value_count; ++k) {
       labels_[k] = std::make_unique<plat::StaticText>();
-      labels_[k]->create_control(*this, label_ids[k], at(102, cost_rows[k], 120, k < 4 ? 12 : 18), cost_template_labels[k]);
+      labels_[k]->create_control(*this, label_ids[k], at(102, cost_rows[k], 120, k < 4 ? 12 : 18),
+                                 cost_template_labels[k]);
     }
     legend_ = std::make_unique<plat::StaticText>();
     legend_->create_control(*this, 1894, at(12, 198, 163, 8), "*Custom Values");

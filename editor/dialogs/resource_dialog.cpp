@@ -19,7 +19,8 @@ namespace {
 using MPP_TABLE = GAME_LIST<std::int32_t>;
 
 constexpr std::int32_t resource_rows[RESOURCE_DIALOG::value_count] = {30, 49, 66, 84, 102};
-constexpr const char* resource_template_labels[RESOURCE_DIALOG::value_count] = {"Port", "Oil", "Mine", "City", "Capital"};
+constexpr const char* resource_template_labels[RESOURCE_DIALOG::value_count] = {"Port", "Oil", "Mine", "City",
+                                                                                "Capital"};
 
 }  // namespace
 
@@ -44,7 +45,8 @@ void RESOURCE_DIALOG::setup_dialog() {
     }
     for (std::size_t k = 0; k < value_count; ++k) {
       labels_[k] = std::make_unique<plat::StaticText>();
-      labels_[k]->create_control(*this, 1144 + static_cast<int>(k), at(78, resource_rows[k], 114, 12), resource_template_labels[k]);
+      labels_[k]->create_control(*this, 1144 + static_cast<int>(k), at(78, resource_rows[k], 114, 12),
+                                 resource_template_labels[k]);
     }
     legend_ = std::make_unique<plat::StaticText>();
     legend_->create_control(*this, 1149, at(12, 168, 162, 8), "* Custom Values");

@@ -39,17 +39,17 @@ struct ZONE_LABEL {
 };
 // weather_zone_static1 .. 12.
 constexpr ZONE_LABEL labels[12] = {{1718, 25, 18, 89, 8, "Select Climate:", "#WEATHER_ZONE_TEXT_1="},
-                              {1719, 24, 52, 90, 18, "Seasonal Effects (Land):", "#WEATHER_ZONE_TEXT_2="},
-                              {1724, 24, 162, 90, 18, "Seasonal Effects (Sea):", "#WEATHER_ZONE_TEXT_3="},
-                              {1725, 168, 71, 60, 8, "Clear", "#CLEAR="},
-                              {1728, 168, 90, 60, 8, "Mud", "#MUD="},
-                              {1731, 168, 110, 60, 8, "Snow", "#SNOW="},
-                              {1734, 168, 181, 59, 8, "Clear", "#CALM="},
-                              {1737, 168, 198, 59, 8, "Storms", "#STORMS="},
-                              {1740, 168, 217, 59, 8, "Ice", "#ICE="},
-                              {1741, 264, 18, 78, 8, "Zone List:", "#WEATHER_ZONE_TEXT_6="},
-                              {1744, 126, 54, 72, 8, "Trigger (%)", "#WEATHER_ZONE_TEXT_5="},
-                              {1745, 126, 18, 102, 8, "Name:", "#WEATHER_ZONE_TEXT_4="}};
+                                   {1719, 24, 52, 90, 18, "Seasonal Effects (Land):", "#WEATHER_ZONE_TEXT_2="},
+                                   {1724, 24, 162, 90, 18, "Seasonal Effects (Sea):", "#WEATHER_ZONE_TEXT_3="},
+                                   {1725, 168, 71, 60, 8, "Clear", "#CLEAR="},
+                                   {1728, 168, 90, 60, 8, "Mud", "#MUD="},
+                                   {1731, 168, 110, 60, 8, "Snow", "#SNOW="},
+                                   {1734, 168, 181, 59, 8, "Clear", "#CALM="},
+                                   {1737, 168, 198, 59, 8, "Storms", "#STORMS="},
+                                   {1740, 168, 217, 59, 8, "Ice", "#ICE="},
+                                   {1741, 264, 18, 78, 8, "Zone List:", "#WEATHER_ZONE_TEXT_6="},
+                                   {1744, 126, 54, 72, 8, "Trigger (%)", "#WEATHER_ZONE_TEXT_5="},
+                                   {1745, 126, 18, 102, 8, "Name:", "#WEATHER_ZONE_TEXT_4="}};
 
 }  // namespace
 

@@ -214,7 +214,8 @@ void COMPOSITE_EDITOR_WINDOW::draw_mode_value_on_map_surface(std::int32_t x, std
     plat::Point p = map_surface_pixel(x, y);
     p.x += mirrored ? 39 : 75;
     p.y += menu_checked(three_d_units_item) ? 37 : 30;
-    write_on_map_surface(localized_text(key), plat::Rect{p.x + 1, p.y - 1, p.x + 15, p.y + 11}, arial_font(), label_white);
+    write_on_map_surface(localized_text(key), plat::Rect{p.x + 1, p.y - 1, p.x + 15, p.y + 11}, arial_font(),
+                         label_white);
   } catch (...) {
     rescue("draw_mode_value_on_map_surface");
   }

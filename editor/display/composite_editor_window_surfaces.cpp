@@ -45,9 +45,9 @@ void COMPOSITE_EDITOR_WINDOW::initialize_primary_surface() {
 void COMPOSITE_EDITOR_WINDOW::initialize_buffer_surface() {
   try {
     release(buffer_surface_);
-    check_dd(dd_->create_surface({plat::DDSD_CAPS | plat::DDSD_WIDTH | plat::DDSD_HEIGHT, any_memory,
-                               main_window_width(), main_window_height()},
-                              buffer_surface_));
+    check_dd(dd_->create_surface(
+        {plat::DDSD_CAPS | plat::DDSD_WIDTH | plat::DDSD_HEIGHT, any_memory, main_window_width(), main_window_height()},
+        buffer_surface_));
   } catch (...) {
     rescue("initialize_buffer_surface");
   }
@@ -60,8 +60,8 @@ void COMPOSITE_EDITOR_WINDOW::initialize_map_surface() {
     // first even row's upper half lie in the margin, and the last column and
     // row reach one tile beyond the view.
     check_dd(dd_->create_surface({plat::DDSD_CAPS | plat::DDSD_WIDTH | plat::DDSD_HEIGHT, any_memory,
-                               game_rect_.width() + 128, game_rect_.height() + 64},
-                              map_surface_));
+                                  game_rect_.width() + 128, game_rect_.height() + 64},
+                                 map_surface_));
   } catch (...) {
     rescue("initialize_map_surface");
   }

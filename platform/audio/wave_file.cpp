@@ -19,9 +19,7 @@ std::uint32_t wave_u32(const std::uint8_t* p) {
   return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
          (std::uint32_t{p[3]} << 24);
 }
-std::uint16_t wave_u16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
+std::uint16_t wave_u16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 std::optional<std::vector<std::uint8_t>> read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -57,7 +55,8 @@ std::optional<Parsed> parse(const std::vector<std::uint8_t>& bytes) {
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
       if (size < 16 || size > left) return std::nullopt;
       const std::uint8_t* f = chunk + 8;
-      parsed.format = {wave_u16(f), wave_u16(f + 2), wave_u32(f + 4), wave_u32(f + 8), wave_u16(f + 12), wave_u16(f + 14)};
+      parsed.format = {wave_u16(f),     wave_u16(f + 2),  wave_u32(f + 4),
+                       wave_u32(f + 8), wave_u16(f + 12), wave_u16(f + 14)};
       have_format = true;
     } else if (std::memcmp(chunk, "data", 4) == 0) {
       // A truncated data chunk keeps what is there, as players do.
