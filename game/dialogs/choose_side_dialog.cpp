@@ -8,6 +8,7 @@
 #include "common/model/options.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -174,7 +175,6 @@ std::string CHOOSE_SIDE_DIALOG::arrows_picture(std::int32_t pair) {
 
 void CHOOSE_SIDE_DIALOG::draw_text_to_screen() {
   try {
-    const plat::Color black = plat::Color::rgb(0, 0, 0);
     draw_outlined_text(must(client_dc_), must(client_buffer_dc_), first_value_text(), first_value_text_rect(),
                        plat::DT_LEFT, arial_font(), *gold(), black, false, true, true);
     if (!network_game_) {

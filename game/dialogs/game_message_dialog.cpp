@@ -1,6 +1,7 @@
 #include "game/dialogs/game_message_dialog.hpp"
 
 #include "common/core/failure.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -129,7 +130,6 @@ void GAME_MESSAGE_DIALOG::on_paint() {
     plat::Dc& background = covered_buffer();
     compose_face(*parent_window_, background);
     show_face();
-    const plat::Color black = plat::Color::rgb(0, 0, 0);
     const auto draw_line = [&](const std::string& text, const plat::Rect& rect,
                                const std::shared_ptr<plat::Font>& font) {
       if (text.empty()) return;

@@ -7,6 +7,7 @@
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/multiplayer/connection.hpp"
@@ -21,9 +22,6 @@
 namespace qv7::game {
 
 namespace {
-
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-const plat::Color black = plat::Color::rgb(0, 0, 0);
 constexpr int accept_timer = 1;
 constexpr int accept_interval_ms = 150;
 constexpr int accept_wait_ms = 100;

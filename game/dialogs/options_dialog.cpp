@@ -10,6 +10,7 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/settings_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -25,8 +26,6 @@ const OPTIONS_DIALOG::SWITCH OPTIONS_DIALOG::switches[10] = {
     {"#BORDER_STYLE=", "#OPTIONS_TEXT_9=", 20, 277},       {"#BORDER_STYLE=", "#OPTIONS_TEXT_10=", 20, 299}};
 
 namespace {
-
-const plat::Color black = plat::Color::rgb(0, 0, 0);
 
 struct PICTURE_FILE {
   const char* name;

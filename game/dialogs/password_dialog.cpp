@@ -12,13 +12,6 @@
 
 namespace qv7::game {
 
-namespace {
-
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-const plat::Color black = plat::Color::rgb(0, 0, 0);
-
-}  // namespace
-
 PASSWORD_DIALOG::PASSWORD_DIALOG() = default;
 PASSWORD_DIALOG::~PASSWORD_DIALOG() = default;
 
