@@ -1,6 +1,7 @@
 #include "game/dialogs/game_message_dialog.hpp"
 
 #include "common/core/failure.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -112,7 +113,8 @@ void GAME_MESSAGE_DIALOG::setup_dialog() {
       parent_window_ = dynamic_cast<GAME_DIALOG*>(dialog_parent());
       if (!parent_window_) throw FAILURE("The message has no dialog to cover");
     }
-    set_up_game_dialog(*parent_window_, *main_window_, picture_name(), "small_menu_buttons.bmp", 100, 36);
+    set_up_game_dialog(*parent_window_, *main_window_, picture_name(), "small_menu_buttons.bmp",
+                       small_menu_button_cell_width, small_menu_button_cell_height);
   } catch (...) {
     rescue_feature("setup_dialog");
   }

@@ -8,6 +8,7 @@
 #include "common/model/weather.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/keep_edit_caret_at_end.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/initialization/font_colors.hpp"
 #include "game/initialization/made_dialog.hpp"
@@ -124,7 +125,8 @@ void NETWORK_CLIENT_DIALOG::setup_dialog() {
   try {
     parent_window_ = dynamic_cast<MAIN_WINDOW*>(dialog_parent());
     execution_path_ = main().execution_path();
-    set_up_game_dialog(main(), main(), "network_client_dialog.bmp", "small_menu_buttons.bmp", 100, 36);
+    set_up_game_dialog(main(), main(), "network_client_dialog.bmp", "small_menu_buttons.bmp",
+                       small_menu_button_cell_width, small_menu_button_cell_height);
     MAIN_WINDOW& window = main();
     window.set_settings_list(execution_path_ + "qv7.ini");
     ip_address_.clear();

@@ -7,6 +7,7 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/initialization/font_colors.hpp"
 #include "game/initialization/made_dialog.hpp"
@@ -137,7 +138,8 @@ void SAVED_GAME_DIALOG::setup_dialog() {
       window.draw_client_to_buffer_dc();
       window.set_dialog_popped_up(true);
     }
-    set_up_game_dialog(window, window, picture_name(), "menu_buttons.bmp", 219, 40);
+    set_up_game_dialog(window, window, picture_name(), "menu_buttons.bmp", menu_button_cell_width,
+                       menu_button_cell_height);
     load_arrow_pictures();
     // The list box's size is the same at every client size.
     const plat::Rect list = list_box_rect();

@@ -24,6 +24,7 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/list_pages.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -201,7 +202,8 @@ void SCRIPT_DIALOG::setup_dialog() {
   try {
     parent_window_ = dynamic_cast<ADVANCED_DIALOG*>(dialog_parent());
     if (!parent_window_) throw FAILURE("The script dialog has no advanced dialog");
-    set_up_game_dialog(*parent_window_, main(), "script_dialog.bmp", "menu_buttons.bmp", 219, 40);
+    set_up_game_dialog(*parent_window_, main(), "script_dialog.bmp", "menu_buttons.bmp", menu_button_cell_width,
+                       menu_button_cell_height);
     for (const char* name : script_picture_files)
       bitmap_named(name) = load_dialog_picture(execution_path_, main(), name);
     const plat::Rect area = parent_window_->client_rect();

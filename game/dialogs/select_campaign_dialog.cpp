@@ -4,6 +4,7 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/initialization/font_colors.hpp"
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
@@ -95,7 +96,8 @@ void SELECT_CAMPAIGN_DIALOG::setup_dialog() {
     execution_path_ = main().execution_path();
     // Shown from the main menu, over the main screen: no map to draw and
     // no dialog flag to set.
-    set_up_game_dialog(main(), main(), "select_campaign_dialog.bmp", "menu_buttons.bmp", 219, 40);
+    set_up_game_dialog(main(), main(), "select_campaign_dialog.bmp", "menu_buttons.bmp", menu_button_cell_width,
+                       menu_button_cell_height);
     load_arrow_pictures();
     // The layout needs the client size the paint will give the dialog.
     const plat::Rect area = main().client_rect();

@@ -6,6 +6,7 @@
 #include "common/core/numeric.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/dd/direct_draw.hpp"
@@ -139,7 +140,8 @@ void SETTINGS_DIALOG::locate_stored_mode() {
 void SETTINGS_DIALOG::setup_dialog() {
   try {
     parent_window_ = dynamic_cast<GAME_DIALOG*>(dialog_parent());
-    set_up_game_dialog(main(), main(), "settings_dialog.bmp", "menu_buttons.bmp", 219, 40);
+    set_up_game_dialog(main(), main(), "settings_dialog.bmp", "menu_buttons.bmp", menu_button_cell_width,
+                       menu_button_cell_height);
     for (const char* name : settings_picture_files)
       bitmap_named(name) = load_dialog_picture(execution_path_, main(), name);
     switch_on_dc_ = picture_dc(switch_on_bitmap_);

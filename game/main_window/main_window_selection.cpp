@@ -20,6 +20,7 @@
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
+#include "common/model/weather_zone_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/animation/campaign_lookups.hpp"
 #include "game/main_window/main_window.hpp"
@@ -34,7 +35,6 @@ using RES = RESOURCE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
 
-constexpr std::int32_t frozen_weather_zone = 1;
 constexpr std::int32_t snow = 2;
 
 // The weather zone at the position while the weather option is on; null
@@ -184,10 +184,11 @@ void MAIN_WINDOW::select_unit(const ref<MAP_POSITION>& p, bool opening) {
     selected_unit_is_moveable = true;
     const WEATHER* zone = zone_at(rules, *p);
     const bool air = unit->id() == U::air_fleet_id || unit->id() == U::bombers_id;
-    const bool grounded = (air && !campaign.rebasing()) ||
-                          (air && zone && (zone->primary() == snow || zone->zone() == frozen_weather_zone)) ||
-                          (unit->type_id() == TYPE::water_type_id && zone &&
-                           campaign.season() == SEASON_CONSTANTS::winter && zone->zone() == frozen_weather_zone);
+    const bool grounded =
+        (air && !campaign.rebasing()) ||
+        (air && zone && (zone->primary() == snow || zone->zone() == WEATHER_ZONE_CONSTANTS::frozen)) ||
+        (unit->type_id() == TYPE::water_type_id && zone && campaign.season() == SEASON_CONSTANTS::winter &&
+         zone->zone() == WEATHER_ZONE_CONSTANTS::frozen);
     ref<UNIT> mover = unit;
     if (grounded) {
       mover = deep_twin(unit);
@@ -209,7 +210,7 @@ bool MAIN_WINDOW::transport_offers_unload(const UNIT& unit, const ref<MAP_POSITI
   const ref<RESOURCE> resource = campaign.resource_map()->item_at(p->x(), p->y());
   const bool in_port = resource && resource->id() == RES::port_id;
   const WEATHER* zone = zone_at(rules, *p);
-  const bool frozen = zone && zone->zone() == frozen_weather_zone;
+  const bool frozen = zone && zone->zone() == WEATHER_ZONE_CONSTANTS::frozen;
   const ref<POSITIONS> unload_list = rules.calculate_unit_unload_list(p, unit.country_id(), true, false);
   if (unit.action_points() == 0) return false;
   if (unit.id() == U::amphibious_transport_id) {

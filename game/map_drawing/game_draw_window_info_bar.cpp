@@ -23,6 +23,7 @@
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
+#include "common/model/weather_zone_constants.hpp"
 #include "game/initialization/font_colors.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
 #include "platform/gfx/dc.hpp"
@@ -35,8 +36,6 @@ using FOG = FOG_OF_WAR_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using IDS = COUNTRY_ID_CONSTANTS;
 
-constexpr std::int32_t frozen_zone = 1;
-constexpr std::int32_t desert_zone = 2;
 constexpr std::int32_t industrial_technology = 16;
 
 }  // namespace
@@ -106,9 +105,9 @@ INFO_BAR_TEXTS GAME_DRAW_WINDOW::info_bar_texts(std::int32_t x, std::int32_t y) 
   if (options.weather() && weather_value != 0) {
     const WEATHER& zone = must(campaign.weather_zone_list()->i_th(weather_value));
     const bool land = owner_id != IDS::sea_id;
-    const bool zone_named =
-        zone.zone() == desert_zone ||
-        (zone.zone() == frozen_zone && (land || object || campaign.season() == SEASON_CONSTANTS::winter));
+    const bool zone_named = zone.zone() == WEATHER_ZONE_CONSTANTS::desert ||
+                            (zone.zone() == WEATHER_ZONE_CONSTANTS::frozen &&
+                             (land || object || campaign.season() == SEASON_CONSTANTS::winter));
     if (zone_named) {
       condition = weather_zone_names()->item(zone.zone());
     } else {
