@@ -17,16 +17,13 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "game/animation/animation_engine.hpp"
+#include "game/animation/campaign_lookups.hpp"
 
 namespace qv7::game {
 
 namespace {
 using RES = RESOURCE_ID_CONSTANTS;
 using IDS = COUNTRY_ID_CONSTANTS;
-
-constexpr std::int32_t naval_type = TYPE_ID_CONSTANTS::water_type_id;
-
-COUNTRY& country_in(const CAMPAIGN& campaign, std::int32_t id) { return must(campaign.country_array()->item(id)); }
 
 // The tile at the first capital of the country, Void without capitals.
 ref<TILE> capital_tile(const CAMPAIGN& campaign, const COUNTRY& country) {
@@ -108,7 +105,7 @@ void ANIMATION_ENGINE::surrender_tile(const MAP_POSITION& position, const ref<TI
   const ref<MAP_POSITION> p = new_map_position(position.x(), position.y());
   const ref<UNIT> unit = campaign.unit_map()->item_at(p->x(), p->y());
   const ref<RESOURCE> resource = campaign.resource_map()->item_at(p->x(), p->y());
-  const bool naval = unit && unit->type_id() == naval_type;
+  const bool naval = unit && unit->type_id() == TYPE_ID_CONSTANTS::water_type_id;
   // A unit standing on the enemy city next to a port decides the port.
   ref<UNIT> city_holder;
   if (resource && resource->id() == RES::port_id && rules.adjacent_resource_type(p, 2, 3, 0, true)) {
@@ -144,7 +141,7 @@ void ANIMATION_ENGINE::animate_and_update_auxilary_control_id_for_a_surrendered_
         if (tile == nullptr || auxilary.item_at(x, y) != country_id) continue;
         const ref<MAP_POSITION> p = new_map_position(x, y);
         const UNIT* unit = campaign.unit_map()->item_at(x, y).get();
-        if (unit != nullptr && unit->type_id() != naval_type) {
+        if (unit != nullptr && unit->type_id() != TYPE_ID_CONSTANTS::water_type_id) {
           take_tile(*p, unit->control_id(), unit->country_id());
         } else if (const ref<TILE> capital = capital_tile(campaign, country_in(campaign, tile->country_id()))) {
           // Back to whoever holds the owner's capital; an owner without a

@@ -23,6 +23,7 @@
 #include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/research.hpp"
+#include "common/model/research_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
@@ -33,6 +34,7 @@
 #include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/animation/animation_engine.hpp"
+#include "game/animation/campaign_lookups.hpp"
 
 namespace qv7::game {
 
@@ -44,9 +46,6 @@ using REPLAY = REPLAY_ID_CONSTANTS;
 
 constexpr std::int32_t land_type = TYPE_ID_CONSTANTS::land_type_id;
 constexpr std::int32_t naval_type = TYPE_ID_CONSTANTS::water_type_id;
-constexpr std::int32_t production_technology = 15;
-
-COUNTRY& country_in(const CAMPAIGN& campaign, std::int32_t id) { return must(campaign.country_array()->item(id)); }
 
 bool has_capital(const COUNTRY& country) { return country.capitals_list() && !country.capitals_list()->is_empty(); }
 
@@ -202,7 +201,8 @@ ref<UNIT> ANIMATION_ENGINE::make_scripted_unit(const UNIT& listed, std::int32_t 
       unit.set_ammo(over + 1);
     }
   }
-  const std::int32_t discount_level = must(must(country.research()).level_array()).item(production_technology);
+  const std::int32_t discount_level =
+      must(must(country.research()).level_array()).item(RESEARCH_CONSTANTS::production_technology);
   unit.set_cost(unit.cost() - round_half_away(base_cost * 0.05 * discount_level));
   return made;
 }

@@ -9,6 +9,7 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/options_dialog.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/dialogs/script_dialog.hpp"
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
@@ -123,7 +124,8 @@ void ADVANCED_DIALOG::setup_dialog() {
   try {
     parent_window_ = dynamic_cast<OPTIONS_DIALOG*>(dialog_parent());
     if (!parent_window_) throw FAILURE("The advanced options have no options dialog");
-    set_up_game_dialog(*parent_window_, main(), "advanced_dialog.bmp", "menu_buttons.bmp", 219, 40);
+    set_up_game_dialog(*parent_window_, main(), "advanced_dialog.bmp", "menu_buttons.bmp", menu_button_cell_width,
+                       menu_button_cell_height);
     switch_off_bitmap_ = load_dialog_picture(execution_path_, main(), "switch_off.bmp");
     switch_on_bitmap_ = load_dialog_picture(execution_path_, main(), "switch_on.bmp");
     switch_on_dc_ = picture_dc(switch_on_bitmap_);

@@ -8,6 +8,7 @@
 
 #include "common/data/campaign_settings_text.hpp"
 #include "common/data/campaign_support_file_info.hpp"
+#include "game/dialogs/text_helpers.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/core/c_number.hpp"
 #include "platform/fs/fs.hpp"
@@ -25,10 +26,6 @@ const char* const protected_keys[] = {"#SAVE=",
                                       "#SAVED_GAME_TEXT_2=",
                                       "#SAVED_GAME_TEXT_3=",
                                       "#SAVED_GAME_TEXT_4="};
-
-bool ends_with(const std::string& text, const std::string& ending) {
-  return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
 
 // The first switch whose value is not a whole finite number, as the
 // settings check words it; empty when every value is one.

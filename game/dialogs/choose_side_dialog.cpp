@@ -8,6 +8,8 @@
 #include "common/model/options.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
+#include "game/dialogs/picture_cells.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -68,7 +70,7 @@ void CHOOSE_SIDE_DIALOG::activate_dialog(plat::Window* main_window, bool network
 void CHOOSE_SIDE_DIALOG::setup_dialog() {
   try {
     set_up_game_dialog(main(), main(), network_game_ ? "network_choose_side_dialog.bmp" : "choose_side_dialog.bmp",
-                       "small_menu_buttons.bmp", 100, 36);
+                       "small_menu_buttons.bmp", small_menu_button_cell_width, small_menu_button_cell_height);
     for (const char* name : arrow_files) arrow_bitmap(name) = load_dialog_picture(execution_path_, main(), name);
     up_arrow_down_ = false;
     down_arrow_down_ = false;
@@ -174,7 +176,6 @@ std::string CHOOSE_SIDE_DIALOG::arrows_picture(std::int32_t pair) {
 
 void CHOOSE_SIDE_DIALOG::draw_text_to_screen() {
   try {
-    const plat::Color black = plat::Color::rgb(0, 0, 0);
     draw_outlined_text(must(client_dc_), must(client_buffer_dc_), first_value_text(), first_value_text_rect(),
                        plat::DT_LEFT, arial_font(), *gold(), black, false, true, true);
     if (!network_game_) {

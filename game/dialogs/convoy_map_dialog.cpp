@@ -15,6 +15,7 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -24,8 +25,6 @@ namespace qv7::game {
 
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
-
-constexpr std::int32_t marker_width = 18, marker_height = 21;
 
 }  // namespace
 
@@ -44,7 +43,7 @@ void CONVOY_MAP_DIALOG::setup_dialog() {
     activation_sprite_dc_ = picture_dc(activation_sprite_bitmap_);
     activation_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
     activation_sprite_array_->make(activation_sprite_bitmap_->width(), activation_sprite_bitmap_->height(),
-                                   marker_width, marker_height);
+                                   activation_marker_cell_width, activation_marker_cell_height);
     make_text_box_buffer();
     last_flag_highlighted_ = -1;
     flag_highlighted_ = false;

@@ -19,6 +19,8 @@
 #include "common/model/unit_id_constants.hpp"
 #include "game/dialogs/convoy_map_dialog.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
+#include "game/dialogs/picture_cells.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 #include "window/glim_dc_routines.hpp"
@@ -30,12 +32,9 @@ namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using U = UNIT_ID_CONSTANTS;
 
-constexpr std::int32_t marker_width = 18, marker_height = 21;
-const plat::Color black = plat::Color::rgb(0, 0, 0);
-const plat::Color white = plat::Color::rgb(255, 255, 255);
 const plat::Color grey_192 = plat::Color::rgb(192, 192, 192);
 
-std::int32_t rounded(float v) { return static_cast<std::int32_t>(std::round(v)); }
+std::int32_t rounded_to_nearest(float v) { return static_cast<std::int32_t>(std::round(v)); }
 
 // The route: the source port, the waypoints, the destination port.
 std::vector<ref<MAP_POSITION>> route_of(const CONVOY_EVENT& e) {
@@ -54,7 +53,7 @@ plat::Point CONVOY_MAP_DIALOG::projected(const MAP_POSITION& p, float dx, float 
   const float x = static_cast<float>(map.left) + static_cast<float>(p.x()) * dx / 2.0f;
   float y = static_cast<float>(map.top) + static_cast<float>(p.y()) * dy;
   if (p.x() % 2 == 1) y += dy / 2.0f;
-  return {rounded(x), rounded(y)};
+  return {rounded_to_nearest(x), rounded_to_nearest(y)};
 }
 
 void CONVOY_MAP_DIALOG::draw_route(plat::Dc& target, const CONVOY_EVENT& e, plat::Color colour) {
@@ -129,10 +128,11 @@ void CONVOY_MAP_DIALOG::draw_submarine_markers(plat::Dc& target) {
       else if (game.allied_unit(unit)) cell = 7;
       else if (game.axis_unit(unit)) cell = 8;
       if (cell == 0) continue;
-      float px = static_cast<float>(map.left) + static_cast<float>(x) * dx / 2.0f - marker_width * 0.5f;
-      float py = static_cast<float>(map.top) + static_cast<float>(y) * dy - marker_height * 0.5f;
+      float px = static_cast<float>(map.left) + static_cast<float>(x) * dx / 2.0f - activation_marker_cell_width * 0.5f;
+      float py = static_cast<float>(map.top) + static_cast<float>(y) * dy - activation_marker_cell_height * 0.5f;
       if (x % 2 == 1) py += dy / 2.0f;
-      window::GLIM_DC_ROUTINES::draw_bitmap(target, rounded(px), rounded(py), must(activation_sprite_dc_),
+      window::GLIM_DC_ROUTINES::draw_bitmap(target, rounded_to_nearest(px), rounded_to_nearest(py),
+                                            must(activation_sprite_dc_),
                                             must(must(activation_sprite_array_).item(cell)), true);
     }
   }

@@ -8,17 +8,11 @@
 #include "common/model/convoy_event.hpp"
 #include "game/dialogs/convoy_map_dialog.hpp"
 #include "game/dialogs/press_arrow.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {
-
-namespace {
-
-const plat::Color black = plat::Color::rgb(0, 0, 0);
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-
-}  // namespace
 
 void CONVOY_MAP_DIALOG::draw_hint() {
   draw_outlined_text(must(client_dc_), must(client_buffer_dc_), main().localized_text("#CONVOY_MAP_TEXT_7="),

@@ -128,4 +128,9 @@ std::string fitted_line(const plat::Font& font, const std::string& text, std::in
   return text.substr(0, n) + dots;
 }
 
+plat::Rect offset_rect(std::int32_t x0, std::int32_t y0, std::int32_t l, std::int32_t t, std::int32_t r,
+                       std::int32_t b) {
+  return {x0 + l, y0 + t, x0 + r, y0 + b};
+}
+
 }  // namespace qv7::game

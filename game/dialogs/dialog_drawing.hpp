@@ -46,6 +46,9 @@ std::vector<std::string> wrapped_lines(const plat::Font& font, const std::string
 std::string fitted_line(const plat::Font& font, const std::string& text, std::int32_t width);
 // A settings value as a switch: on when it truncates to 1.
 bool switch_value_on(float value);
+// The rectangle from (l, t) to (r, b) measured from the origin (x0, y0).
+plat::Rect offset_rect(std::int32_t x0, std::int32_t y0, std::int32_t l, std::int32_t t, std::int32_t r,
+                       std::int32_t b);
 // A memory context holding the picture.
 std::shared_ptr<plat::Dc> picture_dc(const std::shared_ptr<plat::Bitmap>& picture);
 

@@ -17,7 +17,9 @@
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/dd/surface.hpp"
@@ -31,10 +33,7 @@ namespace qv7::game {
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
-constexpr std::int32_t button_cell_width = 219, button_cell_height = 40;
 constexpr std::int32_t small_flag_width = 18, small_flag_height = 21;
-const plat::Color black = plat::Color::rgb(0, 0, 0);
-const plat::Color white = plat::Color::rgb(255, 255, 255);
 
 }  // namespace
 
@@ -45,8 +44,8 @@ void DIPLOMACY_DIALOG::setup_dialog() {
     MAIN_WINDOW& main = *parent_window_;
     execution_path_ = main.execution_path();
     cover_main_window(main);
-    set_up_game_dialog(main, main, "diplomacy_dialog.bmp", "menu_buttons.bmp", button_cell_width,
-                       button_cell_height);
+    set_up_game_dialog(main, main, "diplomacy_dialog.bmp", "menu_buttons.bmp", menu_button_cell_width,
+                       menu_button_cell_height);
     small_arrows_bitmap_ = load_dialog_picture(execution_path_, main, "small_arrows.bmp");
     small_arrowsa_bitmap_ = load_dialog_picture(execution_path_, main, "small_arrowsa.bmp");
     small_arrowsb_bitmap_ = load_dialog_picture(execution_path_, main, "small_arrowsb.bmp");

@@ -19,18 +19,12 @@
 #include "game/dialogs/press_arrow.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/dialogs/shown_over.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {
-
-namespace {
-
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-constexpr std::int32_t answer_yes = 6;
-
-}  // namespace
 
 bool DIPLOMACY_DIALOG::arrows_usable() const {
   if (major_country_list_.empty() || country_list_.empty() || last_major_selected_ == 0 ||
@@ -177,7 +171,7 @@ void DIPLOMACY_DIALOG::buy_chit() {
   const ref<QUESTION_MESSAGE_DIALOG> question = question_message_dialog();
   question->activate_dialog(parent_window_, white, main.localized_text("#GAME_DIPLOMACY_TEXT_1="), "", "", message);
   // The question ran its own loop: the game may have ended meanwhile.
-  if (question->result_id() != answer_yes || !buy_arrow_usable()) return;
+  if (question->result_id() != QUESTION_MESSAGE_DIALOG::answer_yes || !buy_arrow_usable()) return;
   DIPLOMACY& d = selected_diplomacy();
   must(d.chit_array()).put(chits_on_target() + 1, last_country_selected_);
   power.set_mpp(power.mpp() - cost_);

@@ -12,6 +12,7 @@
 #include "common/model/political_alignment_constants.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/diplomacy_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -20,9 +21,6 @@ namespace qv7::game {
 
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
-
-const plat::Color black = plat::Color::rgb(0, 0, 0);
-const plat::Color white = plat::Color::rgb(255, 255, 255);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/dd/surface.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -23,7 +24,6 @@ namespace qv7::game {
 
 namespace {
 
-constexpr std::int32_t button_cell_width = 219, button_cell_height = 40;
 constexpr std::int32_t flag_width = 35, flag_height = 22;
 
 }  // namespace
@@ -42,8 +42,8 @@ void FLAG_MAP_DIALOG::set_up_flag_map(const std::string& picture) {
   parent_window_ = dynamic_cast<GAME_DIALOG*>(dialog_parent());
   if (!parent_window_) throw FAILURE("The " + map_name() + " has no parent dialog");
   MAIN_WINDOW& main_window = main();
-  set_up_game_dialog(*parent_window_, main_window, picture, "menu_buttons.bmp", button_cell_width,
-                     button_cell_height);
+  set_up_game_dialog(*parent_window_, main_window, picture, "menu_buttons.bmp", menu_button_cell_width,
+                     menu_button_cell_height);
   flag_highlights_bitmap_ = load_dialog_picture(execution_path_, main_window, "flag_highlight_sprites.bmp");
   flag_highlights_sprite_dc_ = picture_dc(flag_highlights_bitmap_);
   flag_highlights_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();

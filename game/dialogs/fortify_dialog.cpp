@@ -15,6 +15,8 @@
 #include "common/model/unit.hpp"
 #include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
+#include "game/dialogs/picture_cells.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -25,14 +27,14 @@ namespace {
 using TERRAIN_ID = TERRAIN_ID_CONSTANTS;
 using RES = RESOURCE_ID_CONSTANTS;
 
-constexpr std::int32_t button_cell_width = 100, button_cell_height = 36;
-constexpr std::int32_t tile_width = 128, tile_height = 64, fortification_height = 77;
+constexpr std::int32_t fortification_height = 77;
 
 }  // namespace
 
 void FORTIFY_DIALOG::setup_dialog() {
   try {
-    set_up_unit_dialog("fortify_dialog.bmp", "small_menu_buttons.bmp", button_cell_width, button_cell_height);
+    set_up_unit_dialog("fortify_dialog.bmp", "small_menu_buttons.bmp", small_menu_button_cell_width,
+                       small_menu_button_cell_height);
     load_arrow_pictures();
     const plat::Rect box = fortification_rect();
     make_box_buffer(box, fortification_buffer_bitmap_, fortification_buffer_dc_);
@@ -251,21 +253,21 @@ void FORTIFY_DIALOG::draw_tile_and_terrain_to_buffer() {
     const MAP_POSITION& position = must(main.last_unit_position_selected);
     const std::int32_t x = picture_left() + 77, y = picture_top() + 90;
     if (const ref<TILE>& tile = campaign().tile_map()->item_at(position.x(), position.y())) {
-      draw_sheet_cell(buffer, main.tile_surface(), main.tile_sprite_array, tile->index(), tile_width, tile_height, x,
-                      y, true);
+      draw_sheet_cell(buffer, main.tile_surface(), main.tile_sprite_array, tile->index(), tile_cell_width,
+                      tile_cell_height, x, y, true);
       // A tile nobody controls has no national colour.
       if (main.national_colors && tile->control_id() >= 1) {
         draw_sheet_cell(buffer, main.national_tile_surface(), main.national_tile_sprite_array,
-                        tile->index() + 72 * (tile->control_id() - 1), tile_width, tile_height, x, y, true);
+                        tile->index() + 72 * (tile->control_id() - 1), tile_cell_width, tile_cell_height, x, y, true);
       }
     }
     if (const ref<TERRAIN>& terrain = campaign().terrain_map()->item_at(position.x(), position.y())) {
       if (terrain->id() != TERRAIN_ID::river_id) {
-        draw_sheet_cell(buffer, main.terrain_surface(), main.terrain_sprite_array, terrain->index(), tile_width,
-                        tile_height, x, y, true);
+        draw_sheet_cell(buffer, main.terrain_surface(), main.terrain_sprite_array, terrain->index(), tile_cell_width,
+                        tile_cell_height, x, y, true);
       } else {
-        draw_sheet_cell(buffer, main.river_surface(), main.river_sprite_array, terrain->index(), tile_width,
-                        tile_height, x, y, true);
+        draw_sheet_cell(buffer, main.river_surface(), main.river_sprite_array, terrain->index(), tile_cell_width,
+                        tile_cell_height, x, y, true);
       }
     }
   } catch (...) {
@@ -279,9 +281,8 @@ void FORTIFY_DIALOG::draw_fortification_to_buffer() {
     for (const ref<RESOURCE>& prototype : must(game().resource_sprite_data_list()).items()) {
       if (!prototype || prototype->id() != RES::fortification_id || prototype->edge_id() != fortification_edge_id_)
         continue;
-      draw_sheet_cell(must(client_buffer_dc_), main.resource_surface(), main.resource_sprite_array,
-                      prototype->index(), tile_width, fortification_height, picture_left() + 77, picture_top() + 77,
-                      true);
+      draw_sheet_cell(must(client_buffer_dc_), main.resource_surface(), main.resource_sprite_array, prototype->index(),
+                      tile_cell_width, fortification_height, picture_left() + 77, picture_top() + 77, true);
       return;
     }
   } catch (...) {
@@ -296,7 +297,6 @@ void FORTIFY_DIALOG::draw_text_to_screen() {
     const std::int32_t delay = country(unit.country_id()).fortification_delay();
     plat::Dc& screen = must(client_dc_);
     plat::Dc& buffer = must(client_buffer_dc_);
-    const plat::Color black = plat::Color::rgb(0, 0, 0);
     draw_outlined_text(screen, buffer, " " + text_of("#FORTIFY_UNIT_TEXT_1="), sides_text_rect(), plat::DT_LEFT,
                        arial_font(), *yellow(), black, true, false, false);
     draw_outlined_text(screen, buffer, " " + text_of("#FORTIFY_UNIT_TEXT_2="), rotation_text_rect(), plat::DT_LEFT,

@@ -1,6 +1,8 @@
 #include "game/dialogs/game_message_dialog.hpp"
 
 #include "common/core/failure.hpp"
+#include "game/dialogs/picture_cells.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -111,7 +113,8 @@ void GAME_MESSAGE_DIALOG::setup_dialog() {
       parent_window_ = dynamic_cast<GAME_DIALOG*>(dialog_parent());
       if (!parent_window_) throw FAILURE("The message has no dialog to cover");
     }
-    set_up_game_dialog(*parent_window_, *main_window_, picture_name(), "small_menu_buttons.bmp", 100, 36);
+    set_up_game_dialog(*parent_window_, *main_window_, picture_name(), "small_menu_buttons.bmp",
+                       small_menu_button_cell_width, small_menu_button_cell_height);
   } catch (...) {
     rescue_feature("setup_dialog");
   }
@@ -129,7 +132,6 @@ void GAME_MESSAGE_DIALOG::on_paint() {
     plat::Dc& background = covered_buffer();
     compose_face(*parent_window_, background);
     show_face();
-    const plat::Color black = plat::Color::rgb(0, 0, 0);
     const auto draw_line = [&](const std::string& text, const plat::Rect& rect,
                                const std::shared_ptr<plat::Font>& font) {
       if (text.empty()) return;

@@ -7,7 +7,9 @@
 #include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/dialogs/properties_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -16,11 +18,8 @@ namespace qv7::game {
 
 namespace {
 
-constexpr std::int32_t button_cell_width = 100, button_cell_height = 36;
 constexpr std::int32_t transport_id = 14, amphibious_transport_id = 15;
-constexpr std::int32_t row_height = 20;
-const plat::Color black = plat::Color::rgb(0, 0, 0);
-const plat::Color white = plat::Color::rgb(255, 255, 255);
+constexpr std::int32_t honours_row_height = 20;
 
 }  // namespace
 
@@ -43,8 +42,8 @@ void HONOURS_DIALOG::setup_dialog() {
     if (unit_ && (unit_->id() == transport_id || unit_->id() == amphibious_transport_id))
       unit_ = must(std::dynamic_pointer_cast<TRANSPORT>(unit_)).unit();
     MAIN_WINDOW& main = *main_window_;
-    set_up_game_dialog(*properties, main, "honours_dialog.bmp", "small_menu_buttons.bmp", button_cell_width,
-                       button_cell_height);
+    set_up_game_dialog(*properties, main, "honours_dialog.bmp", "small_menu_buttons.bmp", small_menu_button_cell_width,
+                       small_menu_button_cell_height);
     small_arrows_bitmap_ = load_dialog_picture(execution_path_, main, "small_arrows.bmp");
     small_arrowsa_bitmap_ = load_dialog_picture(execution_path_, main, "small_arrowsa.bmp");
     small_arrowsb_bitmap_ = load_dialog_picture(execution_path_, main, "small_arrowsb.bmp");
@@ -130,7 +129,7 @@ void HONOURS_DIALOG::draw_campaign_lists_to_buffer() {
     const plat::Rect first_row = list_row_rect();
     for (std::int32_t i = list_offset_ + 1; i <= entry_count() && i <= list_offset_ + page_size; ++i) {
       const std::string& entry = unit_->battle_honours()->i_th(i);
-      const std::int32_t dy = (i - list_offset_ - 1) * row_height;
+      const std::int32_t dy = (i - list_offset_ - 1) * honours_row_height;
       const plat::Rect row{first_row.left, first_row.top + dy, first_row.right, first_row.bottom + dy};
       // The honour left, the date mark after the tab right-aligned (the
       // font has no glyph for the tab itself).

@@ -11,4 +11,7 @@ namespace qv7::game {
 
 void keep_edit_caret_at_end(plat::Edit& edit);
 
+// The timer id on which the typed boxes blink their caret.
+inline constexpr int caret_timer_id = 1;
+
 }  // namespace qv7::game

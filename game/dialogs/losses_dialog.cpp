@@ -7,20 +7,14 @@
 #include "common/model/losses_struct.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/flag_row.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/dialogs/strength_graphs.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {
-
-namespace {
-
-constexpr std::int32_t button_cell_width = 100, button_cell_height = 36;
-const plat::Color black = plat::Color::rgb(0, 0, 0);
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-
-}  // namespace
 
 void LOSSES_DIALOG::activate_dialog(plat::Window* main_window) {
   try {
@@ -38,8 +32,8 @@ void LOSSES_DIALOG::setup_dialog() {
   try {
     parent_window_ = dynamic_cast<GAME_DIALOG*>(dialog_parent());
     if (!parent_window_) throw FAILURE("The losses dialog has no parent dialog");
-    set_up_game_dialog(*parent_window_, main(), "losses_dialog.bmp", "small_menu_buttons.bmp", button_cell_width,
-                       button_cell_height);
+    set_up_game_dialog(*parent_window_, main(), "losses_dialog.bmp", "small_menu_buttons.bmp",
+                       small_menu_button_cell_width, small_menu_button_cell_height);
     const plat::Rect area = parent_window_->client_rect();
     move(0, 0, area.width(), area.height(), false);
     const plat::Rect graphs = graphs_rect();

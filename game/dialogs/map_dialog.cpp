@@ -15,6 +15,7 @@
 #include "game/dialogs/convoy_map_dialog.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/dialogs/shown_over.hpp"
 #include "game/dialogs/war_map_dialog.hpp"
 #include "game/initialization/made_dialog.hpp"
@@ -30,8 +31,6 @@ namespace qv7::game {
 namespace {
 using FOG = FOG_OF_WAR_CONSTANTS;
 
-constexpr std::int32_t button_cell_width = 219, button_cell_height = 40;
-constexpr std::int32_t marker_width = 18, marker_height = 21;
 constexpr std::int32_t flash_offset = 8;
 
 }  // namespace
@@ -43,12 +42,13 @@ void MAP_DIALOG::setup_dialog() {
     MAIN_WINDOW& main = *parent_window_;
     execution_path_ = main.execution_path();
     cover_main_window(main);
-    set_up_game_dialog(main, main, "map_dialog.bmp", "menu_buttons.bmp", button_cell_width, button_cell_height);
+    set_up_game_dialog(main, main, "map_dialog.bmp", "menu_buttons.bmp", menu_button_cell_width,
+                       menu_button_cell_height);
     activation_sprite_bitmap_ = load_map_picture(execution_path_, main, "activation_sprites.bmp");
     activation_sprite_dc_ = picture_dc(activation_sprite_bitmap_);
     activation_sprite_array_ = std::make_shared<window::SPRITE_ARRAY>();
     activation_sprite_array_->make(activation_sprite_bitmap_->width(), activation_sprite_bitmap_->height(),
-                                   marker_width, marker_height);
+                                   activation_marker_cell_width, activation_marker_cell_height);
     flash_timer_ = GLIM_TIMER{};
     start_flash_timer();
     active_units_flashing_ = false;
@@ -107,8 +107,8 @@ plat::Point MAP_DIALOG::marker_position(std::int32_t c, std::int32_t r) {
   float x = static_cast<float>(map.left) + static_cast<float>(c) * dx / 2.0f;
   float y = static_cast<float>(map.top) + static_cast<float>(r) * dy;
   if (c % 2 == 1) y += dy / 2.0f;
-  x -= static_cast<float>(marker_width) * 0.5f;
-  y -= static_cast<float>(marker_height) * 0.5f;
+  x -= static_cast<float>(activation_marker_cell_width) * 0.5f;
+  y -= static_cast<float>(activation_marker_cell_height) * 0.5f;
   return {static_cast<std::int32_t>(std::round(x)), static_cast<std::int32_t>(std::round(y))};
 }
 

@@ -3,6 +3,7 @@
 #include "common/core/failure.hpp"
 #include "common/model/options.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/main_window/main_window.hpp"
 
 namespace qv7::game {
@@ -31,7 +32,8 @@ void MULTIPLAYER_DIALOG::setup_dialog() {
   try {
     parent_window_ = dynamic_cast<MAIN_WINDOW*>(dialog_parent());
     execution_path_ = main().execution_path();
-    set_up_game_dialog(main(), main(), "multiplayer_dialog.bmp", "menu_buttons.bmp", 219, 40);
+    set_up_game_dialog(main(), main(), "multiplayer_dialog.bmp", "menu_buttons.bmp", menu_button_cell_width,
+                       menu_button_cell_height);
     last_command_ = -1;
   } catch (...) {
     rescue_feature("setup_dialog");

@@ -8,7 +8,9 @@
 #include "common/model/weather.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/keep_edit_caret_at_end.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -19,10 +21,6 @@
 namespace qv7::game {
 
 namespace {
-
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-const plat::Color black = plat::Color::rgb(0, 0, 0);
-constexpr int caret_timer = 1;
 const char* const address_keys[] = {"#IP_0=", "#IP_1=", "#IP_2=", "#IP_3="};
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -127,7 +125,8 @@ void NETWORK_CLIENT_DIALOG::setup_dialog() {
   try {
     parent_window_ = dynamic_cast<MAIN_WINDOW*>(dialog_parent());
     execution_path_ = main().execution_path();
-    set_up_game_dialog(main(), main(), "network_client_dialog.bmp", "small_menu_buttons.bmp", 100, 36);
+    set_up_game_dialog(main(), main(), "network_client_dialog.bmp", "small_menu_buttons.bmp",
+                       small_menu_button_cell_width, small_menu_button_cell_height);
     MAIN_WINDOW& window = main();
     window.set_settings_list(execution_path_ + "qv7.ini");
     ip_address_.clear();
@@ -143,7 +142,7 @@ void NETWORK_CLIENT_DIALOG::setup_dialog() {
     const auto end = static_cast<std::int32_t>(edit_->text().size());
     edit_->set_sel(end, end);
     edit_->set_focus();
-    set_timer(caret_timer, 55);
+    set_timer(caret_timer_id, 55);
     information_message_dialog_skipped_ = false;
     question_message_dialog_skipped_ = false;
     text_1_ = text_2_ = text_3_ = text_4_ = "";
@@ -234,7 +233,7 @@ void NETWORK_CLIENT_DIALOG::notify(plat::Window& control, int) {
 
 void NETWORK_CLIENT_DIALOG::on_timer(int id) {
   try {
-    if (id != caret_timer || !edit_) return;
+    if (id != caret_timer_id || !edit_) return;
     // Only the end of the address may change: the Left key cannot move the caret.
     keep_edit_caret_at_end(*edit_);
   } catch (...) {
@@ -266,7 +265,7 @@ void NETWORK_CLIENT_DIALOG::close_client_socket() {
 }
 
 void NETWORK_CLIENT_DIALOG::close_dialog_with(std::int32_t result) {
-  kill_timer(caret_timer);
+  kill_timer(caret_timer_id);
   close_with_result(result);
 }
 

@@ -11,6 +11,8 @@
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/network_client_dialog.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
+#include "game/dialogs/text_helpers.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/multiplayer/received_objects.hpp"
 #include "platform/fs/fs.hpp"
@@ -24,16 +26,9 @@ namespace qv7::game {
 
 namespace {
 
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-constexpr std::int32_t answer_yes = 6;
-
-bool is_campaign_file(const std::string& name) {
-  return name.size() >= 4 && name.compare(name.size() - 4, 4, ".cgn") == 0;
-}
-
 // The computer opponent's script lists, which a game between two people
 // does without.
-void empty_script_lists(CAMPAIGN& campaign) {
+void empty_present_script_lists(CAMPAIGN& campaign) {
   const auto empty = [](const auto& list) {
     if (list) list->wipe_out();
   };
@@ -117,7 +112,7 @@ bool NETWORK_CLIENT_DIALOG::ask_about_unverified_campaign() {
   question_message_dialog()->activate_dialog(&main(), white, text("#WARNING="), text("#SAVED_GAME_TEXT_19="),
                                              text("#COUNTRY_DATA_PROCEED="), "");
   show_face();
-  if (question_message_dialog()->result_id() != answer_yes) {
+  if (question_message_dialog()->result_id() != QUESTION_MESSAGE_DIALOG::answer_yes) {
     on_menu_command(40002);
     return false;
   }
@@ -157,7 +152,7 @@ bool NETWORK_CLIENT_DIALOG::saved_game_verified_for_load() {
       if (!is_campaign_file(entry)) continue;
       auto campaign = std::dynamic_pointer_cast<CAMPAIGN>(window.retrieve_stored_object(folder + "\\" + entry));
       if (!campaign) continue;
-      empty_script_lists(*campaign);
+      empty_present_script_lists(*campaign);
       if (deep_equal(campaign, must(saved_game_).original_campaign())) return true;
     }
     return false;

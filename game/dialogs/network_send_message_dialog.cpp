@@ -4,6 +4,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/options.hpp"
 #include "game/dialogs/keep_edit_caret_at_end.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -14,8 +15,6 @@ namespace qv7::game {
 namespace {
 
 const plat::Color input_yellow = plat::Color::rgb(255, 255, 190);
-const plat::Color black = plat::Color::rgb(0, 0, 0);
-constexpr int caret_timer = 1;
 
 }  // namespace
 
@@ -56,7 +55,7 @@ void NETWORK_SEND_MESSAGE_DIALOG::setup_dialog() {
     edit_->set_limit_text(text_limit);
     edit_->set_focus();
     send_string_ = "_";
-    set_timer(caret_timer, 55);
+    set_timer(caret_timer_id, 55);
   } catch (...) {
     rescue_feature("setup_dialog");
   }
@@ -108,7 +107,7 @@ void NETWORK_SEND_MESSAGE_DIALOG::notify(plat::Window& control, int) {
 
 void NETWORK_SEND_MESSAGE_DIALOG::on_timer(int id) {
   try {
-    if (id != caret_timer || !edit_) return;
+    if (id != caret_timer_id || !edit_) return;
     keep_edit_caret_at_end(*edit_);
   } catch (...) {
     rescue_feature("on_timer");
@@ -116,7 +115,7 @@ void NETWORK_SEND_MESSAGE_DIALOG::on_timer(int id) {
 }
 
 void NETWORK_SEND_MESSAGE_DIALOG::end_with(std::int32_t result) {
-  kill_timer(caret_timer);
+  kill_timer(caret_timer_id);
   close_with_result(result);
 }
 

@@ -7,6 +7,8 @@
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/picture_cells.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/multiplayer/connection.hpp"
@@ -21,9 +23,6 @@
 namespace qv7::game {
 
 namespace {
-
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-const plat::Color black = plat::Color::rgb(0, 0, 0);
 constexpr int accept_timer = 1;
 constexpr int accept_interval_ms = 150;
 constexpr int accept_wait_ms = 100;
@@ -81,7 +80,8 @@ void NETWORK_SERVER_DIALOG::setup_dialog() {
   try {
     parent_window_ = dynamic_cast<MAIN_WINDOW*>(dialog_parent());
     execution_path_ = main().execution_path();
-    set_up_game_dialog(main(), main(), "network_server_dialog.bmp", "small_menu_buttons.bmp", 100, 36);
+    set_up_game_dialog(main(), main(), "network_server_dialog.bmp", "small_menu_buttons.bmp",
+                       small_menu_button_cell_width, small_menu_button_cell_height);
     information_message_dialog_skipped_ = false;
     game_sent_ = false;
     text_1_ = text_2_ = text_3_ = text_4_ = "";

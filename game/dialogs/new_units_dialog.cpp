@@ -16,6 +16,7 @@
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -26,14 +27,14 @@ namespace qv7::game {
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
-constexpr std::int32_t button_cell_width = 100, button_cell_height = 36;
-constexpr std::int32_t flag_count = 5;
+constexpr std::int32_t new_units_flag_count = 5;
 
 }  // namespace
 
 void NEW_UNITS_DIALOG::setup_dialog() {
   try {
-    set_up_unit_dialog("new_units_dialog.bmp", "small_menu_buttons.bmp", button_cell_width, button_cell_height);
+    set_up_unit_dialog("new_units_dialog.bmp", "small_menu_buttons.bmp", small_menu_button_cell_width,
+                       small_menu_button_cell_height);
     MAIN_WINDOW& main = main_window();
     down_arrowa_bitmap_ = load_dialog_picture(execution_path_, main, "down_arrowa.bmp");
     down_arrowb_bitmap_ = load_dialog_picture(execution_path_, main, "down_arrowb.bmp");
@@ -163,8 +164,8 @@ plat::Rect NEW_UNITS_DIALOG::flag_rect(std::int32_t position) {
 }
 
 ref<ARRAY<plat::Rect>> NEW_UNITS_DIALOG::flag_rectangle_array() {
-  auto rects = std::make_shared<ARRAY<plat::Rect>>(1, flag_count);
-  for (std::int32_t p = 1; p <= flag_count; ++p) rects->put(flag_rect(p), p);
+  auto rects = std::make_shared<ARRAY<plat::Rect>>(1, new_units_flag_count);
+  for (std::int32_t p = 1; p <= new_units_flag_count; ++p) rects->put(flag_rect(p), p);
   return rects;
 }
 
@@ -226,7 +227,8 @@ void NEW_UNITS_DIALOG::on_left_button_down(std::uint32_t keys, int x, int y) {
     UNIT_DIALOG::on_left_button_down(keys, x, y);
     const std::int32_t count = static_cast<std::int32_t>(production_list_.size());
     const ref<ARRAY<plat::Rect>> flags = flag_rectangle_array();
-    for (std::int32_t p = 1; p <= static_cast<std::int32_t>(major_country_list_.size()) && p <= flag_count; ++p) {
+    for (std::int32_t p = 1; p <= static_cast<std::int32_t>(major_country_list_.size()) && p <= new_units_flag_count;
+         ++p) {
       const std::int32_t major = major_country_list_[static_cast<std::size_t>(p - 1)];
       if (!mouse_on_rect(flags->item(p), x, y) || major == last_major_selected_) continue;
       draw_unhighlight_flag(list_position(major_country_list_, last_major_selected_));

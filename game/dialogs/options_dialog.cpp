@@ -9,7 +9,9 @@
 #include "game/dialogs/advanced_dialog.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/dialogs/settings_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -25,8 +27,6 @@ const OPTIONS_DIALOG::SWITCH OPTIONS_DIALOG::switches[10] = {
     {"#BORDER_STYLE=", "#OPTIONS_TEXT_9=", 20, 277},       {"#BORDER_STYLE=", "#OPTIONS_TEXT_10=", 20, 299}};
 
 namespace {
-
-const plat::Color black = plat::Color::rgb(0, 0, 0);
 
 struct PICTURE_FILE {
   const char* name;
@@ -150,7 +150,7 @@ void OPTIONS_DIALOG::setup_dialog() {
     execution_path_ = main().execution_path();
     if (main().show_game()) cover_main_window(main());
     set_up_game_dialog(main(), main(), main().show_main_screen() ? "options_dialog_1.bmp" : "options_dialog_2.bmp",
-                       "menu_buttons.bmp", 219, 40);
+                       "menu_buttons.bmp", menu_button_cell_width, menu_button_cell_height);
     static const PICTURE_FILE files[] = {
         {"switch_off.bmp", true},        {"switch_on.bmp", true},         {"switch_disabled.bmp", true},
         {"small_arrows.bmp", true},      {"small_arrowsa.bmp", true},     {"small_arrowsb.bmp", true},

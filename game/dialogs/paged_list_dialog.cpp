@@ -4,6 +4,7 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/list_pages.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -11,9 +12,6 @@
 namespace qv7::game {
 
 namespace {
-
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-const plat::Color black = plat::Color::rgb(0, 0, 0);
 const char* const arrow_pictures[] = {"down_arrowa.bmp",   "down_arrowb.bmp",       "small_arrows.bmp",
                                       "small_arrowsa.bmp", "small_arrowsb.bmp",     "small_down_arrowa.bmp",
                                       "small_down_arrowb.bmp"};

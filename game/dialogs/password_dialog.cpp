@@ -5,19 +5,13 @@
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
 #include "game/dialogs/keep_edit_caret_at_end.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/ui/edit.hpp"
 
 namespace qv7::game {
-
-namespace {
-
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-const plat::Color black = plat::Color::rgb(0, 0, 0);
-
-}  // namespace
 
 PASSWORD_DIALOG::PASSWORD_DIALOG() = default;
 PASSWORD_DIALOG::~PASSWORD_DIALOG() = default;
@@ -87,7 +81,7 @@ void PASSWORD_DIALOG::setup_dialog() {
     main().draw_client_to_buffer_dc();
     main().set_dialog_popped_up(true);
     set_up_game_dialog(main(), main(), new_password_ ? "okay_message_dialog_1.bmp" : "okay_cancel_message_dialog.bmp",
-                       "small_menu_buttons.bmp", 100, 36);
+                       "small_menu_buttons.bmp", small_menu_button_cell_width, small_menu_button_cell_height);
     password_ = "_";
     refused_ = false;
     edit_ = std::make_unique<plat::Edit>();

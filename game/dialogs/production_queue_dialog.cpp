@@ -9,6 +9,7 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -17,7 +18,6 @@ namespace qv7::game {
 
 namespace {
 
-constexpr std::int32_t button_cell_width = 100, button_cell_height = 36;
 constexpr std::int32_t unit_box_width = 701, unit_box_height = 517;
 // The surface check's timer and its period.
 constexpr int surface_timer = 1;
@@ -29,8 +29,8 @@ void PRODUCTION_QUEUE_DIALOG::setup_dialog() {
   try {
     take_parent();
     MAIN_WINDOW& main = main_of_dialog();
-    set_up_game_dialog(covered_window(), main, "production_dialog.bmp", "small_menu_buttons.bmp", button_cell_width,
-                       button_cell_height);
+    set_up_game_dialog(covered_window(), main, "production_dialog.bmp", "small_menu_buttons.bmp",
+                       small_menu_button_cell_width, small_menu_button_cell_height);
     small_arrows_bitmap_ = load_dialog_picture(execution_path_, main, "small_arrows.bmp");
     small_arrowsa_bitmap_ = load_dialog_picture(execution_path_, main, "small_arrowsa.bmp");
     small_arrowsb_bitmap_ = load_dialog_picture(execution_path_, main, "small_arrowsb.bmp");

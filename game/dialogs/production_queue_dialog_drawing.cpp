@@ -12,9 +12,12 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
+#include "game/animation/campaign_lookups.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/flag_row.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/dialogs/production_queue_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/dd/surface.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -31,18 +34,8 @@ using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 // Slot pitch in a row, row pitch, and the sizes of the slot's pictures.
 constexpr std::int32_t slot_pitch = 92, row_pitch = 86;
-constexpr std::int32_t counter_width = 128, counter_height = 64;
-constexpr std::int32_t unit_width = 77, unit_height = 71;
-constexpr std::int32_t three_d_flag_width = 37, three_d_flag_height = 36;
-constexpr std::int32_t military_flag_width = 34, military_flag_height = 22;
-constexpr std::int32_t level_width = 10, level_height = 9;
 constexpr std::int32_t columns_per_row = 8;
-const plat::Color black = plat::Color::rgb(0, 0, 0);
 const plat::Color label_shadow = plat::Color::rgb(192, 192, 192);
-
-bool minor_headquarters(const UNIT& unit) {
-  return unit.id() == U::hq_id && COUNTRY_ID_CONSTANTS::is_minor_country_id(unit.country_id());
-}
 
 }  // namespace
 
@@ -144,8 +137,9 @@ void PRODUCTION_QUEUE_DIALOG::draw_unit_counter_to_buffer(const UNIT& unit, std:
     else if (unit.type_id() == TYPE::water_type_id && main.naval_counter_style <= 1)
       style = main.naval_counter_style;
     else return;
-    draw_sprite_cell(main.counter_surface(), must(must(main.counter_sprite_array).item(colour_column(unit) + 8 * style)),
-                     counter_width, counter_height, x, y, true);
+    draw_sprite_cell(main.counter_surface(),
+                     must(must(main.counter_sprite_array).item(colour_column(unit) + 8 * style)), counter_cell_width,
+                     counter_cell_height, x, y, true);
   } catch (...) {
     rescue_feature("draw_unit_counter_to_buffer");
   }
@@ -157,7 +151,7 @@ void PRODUCTION_QUEUE_DIALOG::draw_level_marker(const UNIT& unit, std::int32_t v
   MAIN_WINDOW& main = main_of_dialog();
   const window::SPRITE& cell =
       must(must(main.unit_level_sprite_array).item(colour_column(unit) + columns_per_row * row));
-  draw_sprite_cell(main.unit_level_surface(), cell, level_width, level_height, x, y, true);
+  draw_sprite_cell(main.unit_level_surface(), cell, level_cell_width, level_cell_height, x, y, true);
 }
 
 void PRODUCTION_QUEUE_DIALOG::draw_unit_level_to_buffer(const UNIT& unit, std::int32_t x, std::int32_t y) {
@@ -201,15 +195,16 @@ void PRODUCTION_QUEUE_DIALOG::draw_unit_to_screen() {
         draw_outlined_text(buffer, buffer, arrival_label(entry), plat::Rect{x + 11, y - 19, x + 88, y - 2},
                            plat::DT_CENTER, arial_font(), black, label_shadow, true, false, false);
         if (main.three_d_units && minor_headquarters(unit)) {
-          draw_sprite_cell(main.three_d_flag_surface(), must(must(main.three_d_flag_sprite_array).item(unit.country_id())),
-                           three_d_flag_width, three_d_flag_height, x + 15, y - 80, true);
+          draw_sprite_cell(main.three_d_flag_surface(),
+                           must(must(main.three_d_flag_sprite_array).item(unit.country_id())), three_d_flag_cell_width,
+                           three_d_flag_cell_height, x + 15, y - 80, true);
         }
-        draw_sprite_cell(main.unit_surface(), must(must(main.unit_sprite_array).item(unit.index())), unit_width,
-                         unit_height, x + 9, y - 80, true);
+        draw_sprite_cell(main.unit_surface(), must(must(main.unit_sprite_array).item(unit.index())), unit_cell_width,
+                         unit_cell_height, x + 9, y - 80, true);
         if (!main.three_d_units && minor_headquarters(unit)) {
           draw_sprite_cell(main.military_flag_surface(),
-                           must(must(main.military_flag_sprite_array).item(unit.country_id())), military_flag_width,
-                           military_flag_height, x + 33, y - 70, false);
+                           must(must(main.military_flag_sprite_array).item(unit.country_id())),
+                           military_flag_cell_width, military_flag_cell_height, x + 33, y - 70, false);
         }
         draw_unit_level_to_buffer(unit, x + 29, y - 28);
         draw_unit_secondary_level_to_buffer(unit, x + 20, y - 31);

@@ -15,6 +15,7 @@
 #include "common/model/unit.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/honours_dialog.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -24,8 +25,7 @@ namespace qv7::game {
 
 namespace {
 
-constexpr std::int32_t button_cell_width = 100, button_cell_height = 36;
-constexpr std::int32_t row_height = 17;
+constexpr std::int32_t properties_row_height = 17;
 constexpr std::int32_t honours_button = 1;
 constexpr std::int32_t full_view = 3;
 
@@ -62,7 +62,7 @@ void PROPERTIES_DIALOG::activate_dialog(const ref<ANY>& item) {
 void PROPERTIES_DIALOG::setup_dialog() {
   try {
     set_up_unit_dialog(unit_ ? "properties_dialog_1.bmp" : "properties_dialog_2.bmp", "small_menu_buttons.bmp",
-                       button_cell_width, button_cell_height);
+                       small_menu_button_cell_width, small_menu_button_cell_height);
     button_states()[honours_button] = unit_ && !unit_seen() ? button_unavailable : 0;
     last_button_down_ = -1;
     last_button_highlighted_ = -1;
@@ -152,12 +152,12 @@ plat::Rect PROPERTIES_DIALOG::name_line_rect() {
 
 plat::Rect PROPERTIES_DIALOG::owner_line_rect() {
   const plat::Rect name = name_line_rect();
-  return {name.left, name.bottom, name.left + 300, name.bottom + row_height};
+  return {name.left, name.bottom, name.left + 300, name.bottom + properties_row_height};
 }
 
 plat::Rect PROPERTIES_DIALOG::status_line_rect() {
   const plat::Rect owner = owner_line_rect();
-  return {owner.left, owner.bottom + 8, owner.right, owner.bottom + 8 + row_height};
+  return {owner.left, owner.bottom + 8, owner.right, owner.bottom + 8 + properties_row_height};
 }
 
 plat::Rect PROPERTIES_DIALOG::directions_line_rect() {
@@ -168,26 +168,26 @@ plat::Rect PROPERTIES_DIALOG::directions_line_rect() {
 plat::Rect PROPERTIES_DIALOG::level_line_rect(std::int32_t line) {
   const plat::Rect a = anchor_rect();
   const std::int32_t top = a.top - 26 + 27 * (line - 1);
-  return {a.left, top, a.left + 300, top + row_height};
+  return {a.left, top, a.left + 300, top + properties_row_height};
 }
 
 namespace {
 
 // The top of row 0 to 6 of the tables, and of the eighth row apart.
 std::int32_t table_row_top(const plat::Rect& anchor, std::int32_t row) {
-  return row < 7 ? anchor.top - 117 + row_height * row : anchor.top + 36;
+  return row < 7 ? anchor.top - 117 + properties_row_height * row : anchor.top + 36;
 }
 
 }  // namespace
 
 plat::Rect PROPERTIES_DIALOG::terrain_label_rect(std::int32_t row) {
   const std::int32_t cx = client_rect().width() / 2, top = table_row_top(anchor_rect(), row);
-  return {cx + 115, top, cx + 315, top + row_height};
+  return {cx + 115, top, cx + 315, top + properties_row_height};
 }
 
 plat::Rect PROPERTIES_DIALOG::terrain_value_rect(std::int32_t row) {
   const std::int32_t cx = client_rect().width() / 2, top = table_row_top(anchor_rect(), row);
-  return {cx + 323, top, cx + (row < 7 ? 368 : 388), top + row_height};
+  return {cx + 323, top, cx + (row < 7 ? 368 : 388), top + properties_row_height};
 }
 
 plat::Rect PROPERTIES_DIALOG::resource_cell_rect(std::int32_t column, std::int32_t row) {
@@ -195,7 +195,7 @@ plat::Rect PROPERTIES_DIALOG::resource_cell_rect(std::int32_t column, std::int32
   static constexpr std::int32_t lefts[4] = {-45, 163, 195, 360};
   static constexpr std::int32_t rights[4] = {155, 178, 352, 405};
   const std::int32_t right = column == 3 && row == 7 ? cx + 425 : cx + rights[column];
-  return {cx + lefts[column], top, right, top + row_height};
+  return {cx + lefts[column], top, right, top + properties_row_height};
 }
 
 plat::Rect PROPERTIES_DIALOG::unit_text_rect() {
@@ -206,25 +206,25 @@ plat::Rect PROPERTIES_DIALOG::unit_text_rect() {
 
 plat::Rect PROPERTIES_DIALOG::experience_rect() {
   const plat::Rect t = unit_text_rect();
-  return {t.left, t.bottom, t.left + 300, t.bottom + row_height};
+  return {t.left, t.bottom, t.left + 300, t.bottom + properties_row_height};
 }
 
 plat::Rect PROPERTIES_DIALOG::unit_label_rect(std::int32_t block, std::int32_t row) {
   const std::int32_t cx = client_rect().width() / 2, t0 = anchor_rect().top;
-  const std::int32_t top = (block < 2 ? t0 - 117 : t0 + 36) + row_height * row;
+  const std::int32_t top = (block < 2 ? t0 - 117 : t0 + 36) + properties_row_height * row;
   const bool left_column = block == 0 || block == 2;
-  return left_column ? plat::Rect{cx - 45, top, cx + 112, top + row_height}
-                     : plat::Rect{cx + 162, top, cx + 319, top + row_height};
+  return left_column ? plat::Rect{cx - 45, top, cx + 112, top + properties_row_height}
+                     : plat::Rect{cx + 162, top, cx + 319, top + properties_row_height};
 }
 
 plat::Rect PROPERTIES_DIALOG::unit_value_rect(std::int32_t block, std::int32_t row) {
   const std::int32_t cx = client_rect().width() / 2, t0 = anchor_rect().top;
-  const std::int32_t top = (block < 2 ? t0 - 117 : t0 + 36) + row_height * row;
+  const std::int32_t top = (block < 2 ? t0 - 117 : t0 + 36) + properties_row_height * row;
   std::int32_t left = cx + 327, right = cx + 362;
   if (block == 0) left = cx + 120, right = cx + 155;
   if (block == 2) left = cx + 120, right = cx + 165;
   if (block == 3) right = cx + (row == 0 ? 392 : row == 1 ? 372 : 397);
-  return {left, top, right, top + row_height};
+  return {left, top, right, top + properties_row_height};
 }
 
 // --- paint ---

@@ -16,6 +16,7 @@
 #include "common/model/terrain.hpp"
 #include "common/model/terrain_struct.hpp"
 #include "common/model/tile.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/dialogs/properties_dialog.hpp"
 #include "game/dialogs/resource_panel.hpp"
 #include "game/dialogs/upgrade_dialog.hpp"
@@ -27,9 +28,8 @@ namespace qv7::game {
 namespace {
 using IDS = COUNTRY_ID_CONSTANTS;
 
-constexpr std::int32_t tile_width = 128, tile_height = 64, resource_height = 77;
 constexpr std::int32_t river = 0, fortification = 5, fortress = 6;
-constexpr std::int32_t bomber_defence_row = 3;
+constexpr std::int32_t terrain_bomber_defence_row = 3;
 
 using BONUS = std::int32_t (TERRAIN_STRUCT::*)() const;
 using DEFENCE = std::int32_t (COMBAT_TARGET_STRUCT::*)() const;
@@ -42,7 +42,7 @@ const std::pair<const char*, BONUS> bonus_rows[8] = {
     {"#TERRAIN_TEXT_9=", &TERRAIN_STRUCT::udb}, {"#TERRAIN_TEXT_10=", &TERRAIN_STRUCT::me}};
 
 // A resource's own defences, and its supply in the eighth row.
-const std::pair<const char*, DEFENCE> defence_rows[8] = {
+const std::pair<const char*, DEFENCE> terrain_defence_rows[8] = {
     {"#PROPERTIES_TEXT_20=", &COMBAT_TARGET_STRUCT::sd}, {"#PROPERTIES_TEXT_21=", &COMBAT_TARGET_STRUCT::td},
     {"#PROPERTIES_TEXT_22=", &COMBAT_TARGET_STRUCT::ad}, {"#PROPERTIES_TEXT_23=", &COMBAT_TARGET_STRUCT::bd},
     {"#PROPERTIES_TEXT_24=", &COMBAT_TARGET_STRUCT::nd}, {"#PROPERTIES_TEXT_25=", &COMBAT_TARGET_STRUCT::cd},
@@ -70,12 +70,12 @@ std::string PROPERTIES_DIALOG::status_line() {
 void PROPERTIES_DIALOG::draw_tile_layers(plat::Dc& buffer, std::int32_t x, std::int32_t y) {
   if (!tile_) return;
   MAIN_WINDOW& main = main_window();
-  draw_sheet_cell(buffer, main.tile_surface(), main.tile_sprite_array, tile_->index(), tile_width, tile_height, x, y,
-                  true);
+  draw_sheet_cell(buffer, main.tile_surface(), main.tile_sprite_array, tile_->index(), tile_cell_width,
+                  tile_cell_height, x, y, true);
   // A tile controlled by nobody has no national colour.
   if (main.national_colors && tile_->control_id() >= 1) {
     draw_sheet_cell(buffer, main.national_tile_surface(), main.national_tile_sprite_array,
-                    tile_->index() + 72 * (tile_->control_id() - 1), tile_width, tile_height, x, y, true);
+                    tile_->index() + 72 * (tile_->control_id() - 1), tile_cell_width, tile_cell_height, x, y, true);
   }
 }
 
@@ -101,11 +101,11 @@ void PROPERTIES_DIALOG::draw_terrain_to_buffer() {
     const std::int32_t x = picture_left() + 24, y = picture_top() + 71;
     draw_tile_layers(buffer, x, y);
     if (t.id() == river) {
-      draw_sheet_cell(buffer, main.river_surface(), main.river_sprite_array, t.index(), tile_width, tile_height, x, y,
-                      true);
+      draw_sheet_cell(buffer, main.river_surface(), main.river_sprite_array, t.index(), tile_cell_width,
+                      tile_cell_height, x, y, true);
     } else {
-      draw_sheet_cell(buffer, main.terrain_surface(), main.terrain_sprite_array, t.index(), tile_width, tile_height, x,
-                      y, true);
+      draw_sheet_cell(buffer, main.terrain_surface(), main.terrain_sprite_array, t.index(), tile_cell_width,
+                      tile_cell_height, x, y, true);
     }
   } catch (...) {
     rescue_feature("draw_terrain_to_buffer");
@@ -150,8 +150,8 @@ void PROPERTIES_DIALOG::draw_resource_to_buffer() {
     plat::Dc& buffer = must(client_buffer_dc_);
     const std::int32_t x = picture_left() + 24;
     draw_tile_layers(buffer, x, picture_top() + 72);
-    draw_sheet_cell(buffer, main.resource_surface(), main.resource_sprite_array, must(resource_).index(), tile_width,
-                    resource_height, x, picture_top() + 59, true);
+    draw_sheet_cell(buffer, main.resource_surface(), main.resource_sprite_array, must(resource_).index(),
+                    tile_cell_width, resource_cell_height, x, picture_top() + 59, true);
     draw_resource_level_to_buffer();
   } catch (...) {
     rescue_feature("draw_resource_to_buffer");
@@ -230,11 +230,11 @@ void PROPERTIES_DIALOG::draw_resource_properties_text_to_buffer() {
     const bool bonus =
         r.level() > 0 && RESOURCE_PANEL::level_known(game(), tile_, main_window().last_resource_position_selected);
     for (std::int32_t row = 0; row < 8; ++row) {
-      const DEFENCE defence = defence_rows[row].second;
+      const DEFENCE defence = terrain_defence_rows[row].second;
       const std::int32_t v = (values.*defence)();
       std::string text = std::to_string(v);
-      if (row == bomber_defence_row && bonus) text += "[" + std::to_string(v + r.level()) + "]";
-      draw_text(text_of(defence_rows[row].first), resource_cell_rect(2, row), plat::DT_RIGHT, *gold(), false);
+      if (row == terrain_bomber_defence_row && bonus) text += "[" + std::to_string(v + r.level()) + "]";
+      draw_text(text_of(terrain_defence_rows[row].first), resource_cell_rect(2, row), plat::DT_RIGHT, *gold(), false);
       draw_text(text, resource_cell_rect(3, row), plat::DT_LEFT, *gold(), false);
     }
   } catch (...) {

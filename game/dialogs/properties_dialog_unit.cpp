@@ -12,6 +12,7 @@
 #include "common/model/research.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/dialogs/properties_dialog.hpp"
 #include "game/dialogs/purchase_unit_dialog.hpp"
 #include "game/main_window/main_window.hpp"
@@ -25,26 +26,34 @@ namespace {
 
 using GETTER = std::int32_t (COMBAT_TARGET_STRUCT::*)() const;
 
-struct ROW {
+struct PROPERTY_ROW {
   std::int32_t block, row;
   const char* label;
   GETTER value;
 };
 
 // Blocks as in unit_label_rect; the cost and the paratroop row are apart.
-const ROW rows[] = {
-    {2, 0, "#PROPERTIES_TEXT_27=", &COMBAT_TARGET_STRUCT::s},  {2, 1, "#PROPERTIES_TEXT_28=", &COMBAT_TARGET_STRUCT::ap},
-    {2, 2, "#PROPERTIES_TEXT_29=", &COMBAT_TARGET_STRUCT::sr}, {0, 0, "#PROPERTIES_TEXT_12=", &COMBAT_TARGET_STRUCT::sa},
-    {0, 1, "#PROPERTIES_TEXT_13=", &COMBAT_TARGET_STRUCT::ta}, {0, 2, "#PROPERTIES_TEXT_14=", &COMBAT_TARGET_STRUCT::aa},
-    {0, 3, "#PROPERTIES_TEXT_15=", &COMBAT_TARGET_STRUCT::ba}, {0, 4, "#PROPERTIES_TEXT_16=", &COMBAT_TARGET_STRUCT::na},
-    {0, 5, "#PROPERTIES_TEXT_17=", &COMBAT_TARGET_STRUCT::ca}, {0, 6, "#PROPERTIES_TEXT_18=", &COMBAT_TARGET_STRUCT::ua},
-    {0, 7, "#PROPERTIES_TEXT_19=", &COMBAT_TARGET_STRUCT::ra}, {1, 0, "#PROPERTIES_TEXT_20=", &COMBAT_TARGET_STRUCT::sd},
-    {1, 1, "#PROPERTIES_TEXT_21=", &COMBAT_TARGET_STRUCT::td}, {1, 2, "#PROPERTIES_TEXT_22=", &COMBAT_TARGET_STRUCT::ad},
-    {1, 3, "#PROPERTIES_TEXT_23=", &COMBAT_TARGET_STRUCT::bd}, {1, 4, "#PROPERTIES_TEXT_24=", &COMBAT_TARGET_STRUCT::nd},
-    {1, 5, "#PROPERTIES_TEXT_25=", &COMBAT_TARGET_STRUCT::cd}, {1, 6, "#PROPERTIES_TEXT_26=", &COMBAT_TARGET_STRUCT::ud},
+const PROPERTY_ROW property_rows[] = {
+    {2, 0, "#PROPERTIES_TEXT_27=", &COMBAT_TARGET_STRUCT::s},
+    {2, 1, "#PROPERTIES_TEXT_28=", &COMBAT_TARGET_STRUCT::ap},
+    {2, 2, "#PROPERTIES_TEXT_29=", &COMBAT_TARGET_STRUCT::sr},
+    {0, 0, "#PROPERTIES_TEXT_12=", &COMBAT_TARGET_STRUCT::sa},
+    {0, 1, "#PROPERTIES_TEXT_13=", &COMBAT_TARGET_STRUCT::ta},
+    {0, 2, "#PROPERTIES_TEXT_14=", &COMBAT_TARGET_STRUCT::aa},
+    {0, 3, "#PROPERTIES_TEXT_15=", &COMBAT_TARGET_STRUCT::ba},
+    {0, 4, "#PROPERTIES_TEXT_16=", &COMBAT_TARGET_STRUCT::na},
+    {0, 5, "#PROPERTIES_TEXT_17=", &COMBAT_TARGET_STRUCT::ca},
+    {0, 6, "#PROPERTIES_TEXT_18=", &COMBAT_TARGET_STRUCT::ua},
+    {0, 7, "#PROPERTIES_TEXT_19=", &COMBAT_TARGET_STRUCT::ra},
+    {1, 0, "#PROPERTIES_TEXT_20=", &COMBAT_TARGET_STRUCT::sd},
+    {1, 1, "#PROPERTIES_TEXT_21=", &COMBAT_TARGET_STRUCT::td},
+    {1, 2, "#PROPERTIES_TEXT_22=", &COMBAT_TARGET_STRUCT::ad},
+    {1, 3, "#PROPERTIES_TEXT_23=", &COMBAT_TARGET_STRUCT::bd},
+    {1, 4, "#PROPERTIES_TEXT_24=", &COMBAT_TARGET_STRUCT::nd},
+    {1, 5, "#PROPERTIES_TEXT_25=", &COMBAT_TARGET_STRUCT::cd},
+    {1, 6, "#PROPERTIES_TEXT_26=", &COMBAT_TARGET_STRUCT::ud},
 };
 
-constexpr std::int32_t headquarters = 0, paratroops = 4, transport = 14, amphibious_transport = 15;
 constexpr std::int32_t medal_width = 12;
 
 }  // namespace
@@ -55,7 +64,7 @@ std::int32_t PROPERTIES_DIALOG::type_cost() {
   // Transports have no build cost, and no cost row.
   if (u.id() < costs.lower() || u.id() > costs.upper()) return 0;
   std::int32_t cost = E::decode_integer(costs.item(u.id()));
-  if (u.id() == headquarters) {
+  if (u.id() == UNIT_ID_CONSTANTS::hq_id) {
     if (const auto* hq = dynamic_cast<const LAND_UNIT*>(&u)) cost += round_half_away(hq->hq_rating() * 0.05 * cost);
   }
   return cost;
@@ -187,9 +196,11 @@ void PROPERTIES_DIALOG::draw_unit_properties_text_to_buffer() {
       draw_text(label, unit_label_rect(block, row), plat::DT_RIGHT, *gold(), true);
       draw_text(value, unit_value_rect(block, row), plat::DT_LEFT, *gold(), true);
     };
-    for (const ROW& r : rows) draw_row(r.block, r.row, text_of(r.label), row_text(r.value));
-    if (u.id() != transport && u.id() != amphibious_transport) draw_row(3, 0, text_of("#PROPERTIES_TEXT_30="), cost);
-    if (u.id() == paratroops) draw_row(3, 1, text_of("#PROPERTIES_TEXT_31="), row_text(&COMBAT_TARGET_STRUCT::opr));
+    for (const PROPERTY_ROW& r : property_rows) draw_row(r.block, r.row, text_of(r.label), row_text(r.value));
+    if (u.id() != UNIT_ID_CONSTANTS::transport_id && u.id() != UNIT_ID_CONSTANTS::amphibious_transport_id)
+      draw_row(3, 0, text_of("#PROPERTIES_TEXT_30="), cost);
+    if (u.id() == UNIT_ID_CONSTANTS::paratroops_id)
+      draw_row(3, 1, text_of("#PROPERTIES_TEXT_31="), row_text(&COMBAT_TARGET_STRUCT::opr));
     const ref<ARRAY<std::string>> target_types = main_window().target_type_names();
     // A target type outside the eight names shows no name.
     const std::string target =

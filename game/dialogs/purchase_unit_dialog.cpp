@@ -10,6 +10,7 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -22,8 +23,7 @@ namespace qv7::game {
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
-constexpr std::int32_t button_cell_width = 219, button_cell_height = 40;
-constexpr std::int32_t flag_count = 6;
+constexpr std::int32_t purchase_flag_count = 6;
 constexpr std::int32_t name_limit = 20;
 
 }  // namespace
@@ -35,7 +35,7 @@ std::array<std::int32_t, 3>& PURCHASE_UNIT_DIALOG::button_states() {
 
 void PURCHASE_UNIT_DIALOG::setup_dialog() {
   try {
-    set_up_unit_dialog("purchase_unit_dialog.bmp", "menu_buttons.bmp", button_cell_width, button_cell_height);
+    set_up_unit_dialog("purchase_unit_dialog.bmp", "menu_buttons.bmp", menu_button_cell_width, menu_button_cell_height);
     MAIN_WINDOW& main = main_window();
     load_arrow_pictures();
     flag_highlight_.load(execution_path_, main);
@@ -173,8 +173,8 @@ plat::Rect PURCHASE_UNIT_DIALOG::flag_rect(std::int32_t position) {
 }
 
 ref<ARRAY<plat::Rect>> PURCHASE_UNIT_DIALOG::flag_rectangle_array() {
-  auto rects = std::make_shared<ARRAY<plat::Rect>>(1, flag_count);
-  for (std::int32_t p = 1; p <= flag_count; ++p) rects->put(flag_rect(p), p);
+  auto rects = std::make_shared<ARRAY<plat::Rect>>(1, purchase_flag_count);
+  for (std::int32_t p = 1; p <= purchase_flag_count; ++p) rects->put(flag_rect(p), p);
   return rects;
 }
 

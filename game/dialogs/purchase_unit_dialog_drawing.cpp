@@ -16,6 +16,7 @@
 #include "game/dialogs/flag_row.hpp"
 #include "game/dialogs/production_dialog.hpp"
 #include "game/dialogs/purchase_unit_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -25,9 +26,6 @@ namespace qv7::game {
 
 namespace {
 using U = UNIT_ID_CONSTANTS;
-
-const plat::Color white_text = plat::Color::rgb(255, 255, 255);
-const plat::Color black_shadow = plat::Color::rgb(0, 0, 0);
 const plat::Color grey_text = plat::Color::rgb(192, 192, 192);
 
 plat::Rect row_below(plat::Rect first, std::int32_t rows) {
@@ -109,7 +107,7 @@ void PURCHASE_UNIT_DIALOG::draw_unhighlight_flag(std::int32_t position) {
 
 void PURCHASE_UNIT_DIALOG::draw_row_text(plat::Dc& target, const std::string& text, const plat::Rect& row,
                                          std::uint32_t format, plat::Color color) {
-  draw_outlined_text(target, target, text, row, format, arial_font(), color, black_shadow, true, false, false);
+  draw_outlined_text(target, target, text, row, format, arial_font(), color, black, true, false, false);
 }
 
 // --- the country list ---
@@ -119,7 +117,7 @@ void PURCHASE_UNIT_DIALOG::draw_country_row(std::int32_t row) {
   const std::int32_t cx = client_rect().width() / 2, cy = client_rect().height() / 2;
   const plat::Rect place{cx - 416, cy - 240 + 17 * row, cx - 249, cy - 223 + 17 * row};
   const std::int32_t id = country_list_[static_cast<std::size_t>(row - 1)];
-  draw_row_text(buffer, " " + country_names()->item(id), place, plat::DT_VCENTER, row == 1 ? *gold() : white_text);
+  draw_row_text(buffer, " " + country_names()->item(id), place, plat::DT_VCENTER, row == 1 ? *gold() : white);
   if (row == 1) {
     draw_row_text(buffer, std::to_string(country(id).activation()) + "%", place, plat::DT_RIGHT | plat::DT_VCENTER,
                   *gold());
@@ -172,7 +170,7 @@ void PURCHASE_UNIT_DIALOG::draw_unit_row(std::int32_t unit_type) {
   const std::int32_t limit = E::decode_integer(must(build.limit_array()).item(unit_type));
   const std::int32_t delay = E::decode_integer(must(build.delay_array()).item(unit_type));
   const std::int32_t count = game().number_of_unit_type(last_country_selected_, unit_type);
-  const plat::Color color = at_hard_build_limit(unit_type) ? grey_text : white_text;
+  const plat::Color color = at_hard_build_limit(unit_type) ? grey_text : white;
   draw_row_text(buffer, " " + unit_names()->item(unit_type), place, plat::DT_VCENTER, color);
   if (must(game().options()).production_delay()) {
     draw_row_text(buffer, std::to_string(delay), place, plat::DT_RIGHT | plat::DT_VCENTER, color);
@@ -238,7 +236,7 @@ void PURCHASE_UNIT_DIALOG::draw_name_list_text_to_buffer() {
       if (type == U::hq_id)
         text += " (" + std::to_string(E::decode_integer(must(must(build.hq_list()).i_th(p)).rating())) + ")";
       draw_row_text(buffer, text, plat::Rect{cx - 22, cy - 87 + 17 * j, cx + 145, cy - 70 + 17 * j}, plat::DT_VCENTER,
-                    white_text);
+                    white);
     }
   } catch (...) {
     rescue_feature("draw_name_list_text_to_buffer");
@@ -286,7 +284,7 @@ void PURCHASE_UNIT_DIALOG::draw_name_to_screen(std::int32_t k) {
     const bool destroyed = name_.find('*') != std::string::npos;
     draw_outlined_text(must(client_dc_), must(client_buffer_dc_),
                        " " + (destroyed ? name_.substr(0, name_.size() - 1) : name_), name_text_rect(), plat::DT_LEFT,
-                       destroyed ? arial_italic_font() : arial_font(), grey_text, black_shadow, true, true, false);
+                       destroyed ? arial_italic_font() : arial_font(), grey_text, black, true, true, false);
   } catch (...) {
     rescue_feature("draw_name_to_screen");
   }
@@ -314,7 +312,7 @@ void PURCHASE_UNIT_DIALOG::draw_purchase_button_state(std::int32_t state) {
 void PURCHASE_UNIT_DIALOG::draw_cost_text_to_buffer() {
   try {
     const UNIT& u = must(unit_);
-    plat::Color color = white_text;
+    plat::Color color = white;
     bool outline = false, allowed = false;
     if (campaign().game_over()) {
       color = *salmon();
@@ -331,7 +329,7 @@ void PURCHASE_UNIT_DIALOG::draw_cost_text_to_buffer() {
     plat::Dc& buffer = must(client_buffer_dc_);
     draw_outlined_text(buffer, buffer,
                        text_of("#REINFORCE_UNIT_DIALOG_TEXT_3=") + " = " + cost_amount() + " " + text_of("#MPP="),
-                       cost_text_rect(), plat::DT_VCENTER, arial_font(), color, black_shadow, !outline, false, outline);
+                       cost_text_rect(), plat::DT_VCENTER, arial_font(), color, black, !outline, false, outline);
   } catch (...) {
     rescue_feature("draw_cost_text_to_buffer");
   }
@@ -344,9 +342,9 @@ void PURCHASE_UNIT_DIALOG::draw_available_mpp_text_to_screen() {
     plat::Dc& screen = must(client_dc_);
     plat::Dc& buffer = must(client_buffer_dc_);
     draw_outlined_text(screen, buffer, text_of("#REINFORCE_UNIT_DIALOG_TEXT_4=") + " =", available_mpp_label_rect(),
-                       plat::DT_RIGHT, arial_font(), black_shadow, *silver(), true, true, false);
+                       plat::DT_RIGHT, arial_font(), black, *silver(), true, true, false);
     draw_outlined_text(screen, buffer, std::to_string(country(payer).mpp()) + " " + text_of("#MPP="),
-                       available_mpp_value_rect(), plat::DT_LEFT, arial_font(), black_shadow, *silver(), true, true, false);
+                       available_mpp_value_rect(), plat::DT_LEFT, arial_font(), black, *silver(), true, true, false);
   } catch (...) {
     rescue_feature("draw_available_mpp_text_to_screen");
   }

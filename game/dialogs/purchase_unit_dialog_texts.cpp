@@ -9,6 +9,7 @@
 #include "common/model/unit_id_constants.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/purchase_unit_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
@@ -19,13 +20,13 @@ namespace {
 using GETTER = std::int32_t (COMBAT_TARGET_STRUCT::*)() const;
 using U = UNIT_ID_CONSTANTS;
 
-struct ROW {
+struct PURCHASE_ROW {
   const char* label;
   GETTER value;
 };
 
 // Rows 1 to 4, 5 to 12 and 13 to 19 of the grid; row 4 only for paratroops.
-const ROW rows[19] = {
+const PURCHASE_ROW purchase_rows[19] = {
     {"#PROPERTIES_TEXT_27=", &COMBAT_TARGET_STRUCT::s},  {"#PROPERTIES_TEXT_28=", &COMBAT_TARGET_STRUCT::ap},
     {"#PROPERTIES_TEXT_29=", &COMBAT_TARGET_STRUCT::sr}, {"#PROPERTIES_TEXT_31=", &COMBAT_TARGET_STRUCT::opr},
     {"#PROPERTIES_TEXT_12=", &COMBAT_TARGET_STRUCT::sa}, {"#PROPERTIES_TEXT_13=", &COMBAT_TARGET_STRUCT::ta},
@@ -50,13 +51,12 @@ void PURCHASE_UNIT_DIALOG::draw_unit_properties_text_to_buffer() {
     const UNIT& u = must(unit_);
     const COMBAT_TARGET_STRUCT& base = must(must(country(u.country_id()).combat_target_info()).item(u.id()));
     const COMBAT_TARGET_STRUCT& own = must(u.combat_target_info());
-    const plat::Color black = plat::Color::rgb(0, 0, 0);
     const auto draw = [&](const std::string& text, const plat::Rect& place, std::uint32_t format) {
       draw_outlined_text(buffer, buffer, text, place, format, arial_font(), black, *silver(), true, true, false);
     };
     for (std::int32_t row = 1; row <= 19; ++row) {
       if (row == paratroops_row && u.id() != U::paratroops_id) continue;
-      const ROW& r = rows[row - 1];
+      const PURCHASE_ROW& r = purchase_rows[row - 1];
       const std::int32_t country_value = (base.*r.value)(), unit_value = (own.*r.value)();
       std::string text = std::to_string(country_value);
       if (unit_value != country_value) text += "[" + std::to_string(unit_value) + "]";

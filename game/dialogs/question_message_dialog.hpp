@@ -1,6 +1,7 @@
 #pragma once
 // A yes-or-no question over the game dialog that owns it.
 
+#include <cstdint>
 #include <string>
 
 #include "game/dialogs/game_message_dialog.hpp"
@@ -9,6 +10,9 @@ namespace qv7::game {
 
 class QUESTION_MESSAGE_DIALOG : public GAME_MESSAGE_DIALOG {
  public:
+  // The result_id of a yes.
+  static constexpr std::int32_t answer_yes = 6;
+
   QUESTION_MESSAGE_DIALOG() : GAME_MESSAGE_DIALOG(KIND::yes_no, false) {}
 
   // Shows the title and lines in the text colour (lines not used are

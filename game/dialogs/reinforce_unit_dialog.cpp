@@ -17,6 +17,7 @@
 #include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -25,8 +26,6 @@ namespace qv7::game {
 
 namespace {
 using REPLAY = REPLAY_ID_CONSTANTS;
-
-constexpr std::int32_t button_cell_width = 100, button_cell_height = 36;
 
 }  // namespace
 
@@ -44,7 +43,7 @@ void REINFORCE_UNIT_DIALOG::activate_dialog(plat::Window*, bool elite) {
 void REINFORCE_UNIT_DIALOG::setup_dialog() {
   try {
     set_up_unit_dialog(elite_reinforcements_ ? "elite_reinforcements_dialog.bmp" : "reinforce_unit_dialog.bmp",
-                       "small_menu_buttons.bmp", button_cell_width, button_cell_height);
+                       "small_menu_buttons.bmp", small_menu_button_cell_width, small_menu_button_cell_height);
     max_button_down_bitmap_ = load_dialog_picture(execution_path_, main_window(), "max_button_down.bmp");
     load_arrow_pictures();
     last_button_down_ = -1;

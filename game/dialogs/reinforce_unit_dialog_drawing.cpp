@@ -10,6 +10,7 @@
 #include "common/model/unit.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/reinforce_unit_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -19,8 +20,6 @@ namespace qv7::game {
 namespace {
 
 constexpr std::int32_t strength_width = 18, strength_height = 17;
-const plat::Color white_text = plat::Color::rgb(255, 255, 255);
-const plat::Color black_shadow = plat::Color::rgb(0, 0, 0);
 
 }  // namespace
 
@@ -98,7 +97,7 @@ void REINFORCE_UNIT_DIALOG::draw_strength_value_to_screen() {
     plat::Dc& screen = must(client_dc_);
     for (const auto& [digits, left] : strength_digits(must(unit_).strength() + reinforce_value_)) {
       draw_outlined_text(screen, screen, digits, plat::Rect{sx + left, sy + 2, sx + left + 18, sy + 17},
-                         plat::DT_CENTER, arial_font(), *grey(), black_shadow, false, false, false);
+                         plat::DT_CENTER, arial_font(), *grey(), black, false, false, false);
     }
   } catch (...) {
     rescue_feature("draw_strength_value_to_screen");
@@ -111,7 +110,7 @@ void REINFORCE_UNIT_DIALOG::draw_unit_text_to_screen() {
     const std::string text = unit_text(unit.name(), unit_names()->item(unit.id()),
                                        country_names()->item(unit.country_id()), unit.id(), true);
     plat::Dc& screen = must(client_dc_);
-    draw_outlined_text(screen, screen, text, unit_text_rect(), plat::DT_LEFT, arial_font(), white_text, black_shadow, true, false,
+    draw_outlined_text(screen, screen, text, unit_text_rect(), plat::DT_LEFT, arial_font(), white, black, true, false,
                        false);
   } catch (...) {
     rescue_feature("draw_unit_text_to_screen");
@@ -135,8 +134,8 @@ void REINFORCE_UNIT_DIALOG::draw_max_points_to_screen() {
     const std::string text = "( +" + std::to_string(max_points_) + " " + text_of("#REINFORCE_UNIT_DIALOG_TEXT_1=") +
                              " )";
     plat::Dc& screen = must(client_dc_);
-    draw_outlined_text(screen, screen, text, max_points_rect(), plat::DT_LEFT, arial_font(), white_text, black_shadow, true,
-                       false, false);
+    draw_outlined_text(screen, screen, text, max_points_rect(), plat::DT_LEFT, arial_font(), white, black, true, false,
+                       false);
   } catch (...) {
     rescue_feature("draw_max_points_to_screen");
   }
@@ -144,8 +143,8 @@ void REINFORCE_UNIT_DIALOG::draw_max_points_to_screen() {
 
 void REINFORCE_UNIT_DIALOG::draw_line(const std::string& text, const plat::Rect& place, plat::Color color,
                                       bool restore) {
-  draw_outlined_text(must(client_dc_), must(client_buffer_dc_), text, place, plat::DT_LEFT, arial_font(), color,
-                     black_shadow, true, restore, false);
+  draw_outlined_text(must(client_dc_), must(client_buffer_dc_), text, place, plat::DT_LEFT, arial_font(), color, black,
+                     true, restore, false);
 }
 
 void REINFORCE_UNIT_DIALOG::draw_experience_loss_to_screen() {
@@ -153,7 +152,7 @@ void REINFORCE_UNIT_DIALOG::draw_experience_loss_to_screen() {
     if (elite_reinforcements_) return;
     const std::int32_t percent = experience_loss_percent();
     draw_line(text_of("#REINFORCE_UNIT_DIALOG_TEXT_2=") + " = " + std::to_string(percent) + " %",
-              experience_loss_rect(), percent == 0 ? *medium_grey() : white_text, true);
+              experience_loss_rect(), percent == 0 ? *medium_grey() : white, true);
   } catch (...) {
     rescue_feature("draw_experience_loss_to_screen");
   }
@@ -163,7 +162,7 @@ void REINFORCE_UNIT_DIALOG::draw_cost_to_screen() {
   try {
     const std::int32_t price = cost();
     draw_line(text_of("#REINFORCE_UNIT_DIALOG_TEXT_3=") + " = " + std::to_string(price) + " " + text_of("#MPP="),
-              elite_reinforcements_ ? elite_cost_rect() : cost_rect(), price == 0 ? *medium_grey() : white_text, true);
+              elite_reinforcements_ ? elite_cost_rect() : cost_rect(), price == 0 ? *medium_grey() : white, true);
   } catch (...) {
     rescue_feature("draw_cost_to_screen");
   }
@@ -173,7 +172,7 @@ void REINFORCE_UNIT_DIALOG::draw_available_mpp_to_screen() {
   try {
     draw_line(text_of("#REINFORCE_UNIT_DIALOG_TEXT_4=") + " = " + std::to_string(paying_country().mpp()) + " " +
                   text_of("#MPP="),
-              available_mpp_rect(), white_text, false);
+              available_mpp_rect(), white, false);
   } catch (...) {
     rescue_feature("draw_available_mpp_to_screen");
   }

@@ -11,6 +11,8 @@
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/keep_edit_caret_at_end.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -23,9 +25,6 @@ namespace qv7::game {
 
 namespace {
 using U = UNIT_ID_CONSTANTS;
-
-constexpr std::int32_t button_cell_width = 100, button_cell_height = 36;
-constexpr int caret_timer = 1;
 
 }  // namespace
 
@@ -43,7 +42,8 @@ ref<UNIT> RENAME_DIALOG::named_unit() const {
 
 void RENAME_DIALOG::setup_dialog() {
   try {
-    set_up_unit_dialog("rename_dialog.bmp", "small_menu_buttons.bmp", button_cell_width, button_cell_height);
+    set_up_unit_dialog("rename_dialog.bmp", "small_menu_buttons.bmp", small_menu_button_cell_width,
+                       small_menu_button_cell_height);
     last_button_down_ = -1;
     last_button_highlighted_ = -1;
     const ref<MAP_POSITION>& p = main_window().last_unit_position_selected;
@@ -52,7 +52,7 @@ void RENAME_DIALOG::setup_dialog() {
     edit_ = std::make_shared<plat::Edit>();
     edit_->create_control(*this, plat::Rect{0, 0, 100, 1}, -1, false);
     restore_name();
-    set_timer(caret_timer, caret_period_ms);
+    set_timer(caret_timer_id, caret_period_ms);
   } catch (...) {
     rescue_feature("setup_dialog");
   }
@@ -139,7 +139,7 @@ void RENAME_DIALOG::notify(plat::Window& control, int) {
 
 void RENAME_DIALOG::on_timer(int id) {
   try {
-    if (!parent_window_ || !parent_window_->show_game() || id != caret_timer || !edit_) return;
+    if (!parent_window_ || !parent_window_->show_game() || id != caret_timer_id || !edit_) return;
     if ((plat::get_key_state(plat::VK_LEFT) & 0x8000) == 0) return;
     const std::int32_t end = static_cast<std::int32_t>(edit_->text().size());
     if (edit_->selection_end() != end) edit_->set_sel(end, end);

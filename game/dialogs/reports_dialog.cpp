@@ -12,6 +12,7 @@
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
 #include "game/dialogs/losses_dialog.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -22,9 +23,6 @@ namespace qv7::game {
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
-constexpr std::int32_t button_cell_width = 219, button_cell_height = 40;
-constexpr std::int32_t resource_cell = 31;
-
 }  // namespace
 
 void REPORTS_DIALOG::setup_dialog() {
@@ -34,13 +32,14 @@ void REPORTS_DIALOG::setup_dialog() {
     MAIN_WINDOW& main = *parent_window_;
     execution_path_ = main.execution_path();
     cover_main_window(main);
-    set_up_game_dialog(main, main, "reports_dialog.bmp", "menu_buttons.bmp", button_cell_width, button_cell_height);
+    set_up_game_dialog(main, main, "reports_dialog.bmp", "menu_buttons.bmp", menu_button_cell_width,
+                       menu_button_cell_height);
     flag_highlight_.load(execution_path_, main);
     resource_sprites_bitmap_ = load_dialog_picture(execution_path_, main, "resource_sprites.bmp");
     resource_sprites_dc_ = picture_dc(resource_sprites_bitmap_);
     resource_sprites_array_ = std::make_shared<window::SPRITE_ARRAY>();
     resource_sprites_array_->make(resource_sprites_bitmap_->width(), resource_sprites_bitmap_->height(),
-                                  resource_cell, resource_cell);
+                                  small_resource_cell, small_resource_cell);
     // The graph areas are placed on the face: measure them at the covered size.
     const plat::Rect area = main.client_rect();
     move(0, 0, area.width(), area.height(), false);

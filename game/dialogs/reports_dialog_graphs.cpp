@@ -13,19 +13,13 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/reports_dialog.hpp"
 #include "game/dialogs/strength_graphs.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 #include "window/glim_dc_routines.hpp"
 #include "window/sprite.hpp"
 
 namespace qv7::game {
-
-namespace {
-
-const plat::Color black = plat::Color::rgb(0, 0, 0);
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-
-}  // namespace
 
 void REPORTS_DIALOG::draw_resource_graphs_to_buffer() {
   try {

@@ -11,17 +11,11 @@
 #include "game/dialogs/losses_dialog.hpp"
 #include "game/dialogs/reports_dialog.hpp"
 #include "game/dialogs/strength_graphs.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {
-
-namespace {
-
-const plat::Color black = plat::Color::rgb(0, 0, 0);
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-
-}  // namespace
 
 void REPORTS_DIALOG::on_paint() {
   try {

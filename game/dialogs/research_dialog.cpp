@@ -12,6 +12,7 @@
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/dialogs/research_table_dialog.hpp"
 #include "game/initialization/made_dialog.hpp"
@@ -25,7 +26,6 @@ namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 // The size of a cell of the button sheet.
-constexpr std::int32_t button_cell_width = 219, button_cell_height = 40;
 
 // Column offsets and row of an area: ids 0 to 7 on the left, 8 to 16 on the right.
 bool left_column(std::int32_t area) { return area < 8; }
@@ -40,7 +40,8 @@ void RESEARCH_DIALOG::setup_dialog() {
     MAIN_WINDOW& main = *parent_window_;
     execution_path_ = main.execution_path();
     cover_main_window(main);
-    set_up_game_dialog(main, main, "research_dialog.bmp", "menu_buttons.bmp", button_cell_width, button_cell_height);
+    set_up_game_dialog(main, main, "research_dialog.bmp", "menu_buttons.bmp", menu_button_cell_width,
+                       menu_button_cell_height);
     small_arrows_bitmap_ = load_dialog_picture(execution_path_, main, "small_arrows.bmp");
     small_arrowsa_bitmap_ = load_dialog_picture(execution_path_, main, "small_arrowsa.bmp");
     small_arrowsb_bitmap_ = load_dialog_picture(execution_path_, main, "small_arrowsb.bmp");

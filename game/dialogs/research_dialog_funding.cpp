@@ -7,17 +7,11 @@
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/dialogs/research_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {
-
-namespace {
-
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-constexpr std::int32_t answer_yes = 6;
-
-}  // namespace
 
 void RESEARCH_DIALOG::on_left_button_up(std::uint32_t, int x, int y) {
   try {
@@ -80,7 +74,7 @@ bool RESEARCH_DIALOG::answered_yes(const std::string& title, const std::string& 
   freeze_dialog();
   const ref<QUESTION_MESSAGE_DIALOG> question = question_message_dialog();
   question->activate_dialog(parent_window_, white, title, "", "", message);
-  return question->result_id() == answer_yes;
+  return question->result_id() == QUESTION_MESSAGE_DIALOG::answer_yes;
 }
 
 void RESEARCH_DIALOG::buy_chit(std::int32_t area) {

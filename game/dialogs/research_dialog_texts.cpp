@@ -7,17 +7,11 @@
 #include "common/model/country.hpp"
 #include "common/model/research.hpp"
 #include "game/dialogs/research_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {
-
-namespace {
-
-const plat::Color black = plat::Color::rgb(0, 0, 0);
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-
-}  // namespace
 
 void RESEARCH_DIALOG::draw_research_text_to_buffer() {
   try {

@@ -8,7 +8,9 @@
 #include "common/model/political_alignment_constants.hpp"
 #include "common/model/research.hpp"
 #include "game/dialogs/flag_row.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/dialogs/research_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
@@ -16,10 +18,6 @@ namespace qv7::game {
 
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
-
-const plat::Color black = plat::Color::rgb(0, 0, 0);
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-constexpr std::int32_t button_cell_width = 100, button_cell_height = 36;
 
 }  // namespace
 
@@ -41,7 +39,7 @@ void RESEARCH_TABLE_DIALOG::setup_dialog() {
     parent_window_ = dynamic_cast<RESEARCH_DIALOG*>(dialog_parent());
     if (!parent_window_) throw FAILURE("The research table has no research dialog to cover");
     set_up_game_dialog(*parent_window_, main_window(), "research_table_dialog.bmp", "small_menu_buttons.bmp",
-                       button_cell_width, button_cell_height);
+                       small_menu_button_cell_width, small_menu_button_cell_height);
     initialize_major_country_list();
     last_button_down_ = -1;
     last_button_highlighted_ = -1;

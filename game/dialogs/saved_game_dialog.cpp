@@ -7,7 +7,9 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -15,17 +17,6 @@
 #include "platform/ui/edit.hpp"
 
 namespace qv7::game {
-
-namespace {
-
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-const plat::Color black = plat::Color::rgb(0, 0, 0);
-
-plat::Rect at(std::int32_t x0, std::int32_t y0, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
-  return {x0 + l, y0 + t, x0 + r, y0 + b};
-}
-
-}  // namespace
 
 SAVED_GAME_DIALOG::SAVED_GAME_DIALOG() = default;
 SAVED_GAME_DIALOG::~SAVED_GAME_DIALOG() = default;
@@ -109,24 +100,30 @@ std::int32_t SAVED_GAME_DIALOG::return_button_menu_constant(std::int32_t button)
 }
 
 plat::Rect SAVED_GAME_DIALOG::name_text_rect(std::int32_t k) {
-  return at(picture_left(), picture_top(), 32, 76, 225, 96).offset(0, (k - 1) * row_height);
+  return offset_rect(picture_left(), picture_top(), 32, 76, 225, 96).offset(0, (k - 1) * row_height);
 }
 plat::Rect SAVED_GAME_DIALOG::date_text_rect(std::int32_t k) {
-  return at(picture_left(), picture_top(), 232, 76, 360, 96).offset(0, (k - 1) * row_height);
+  return offset_rect(picture_left(), picture_top(), 232, 76, 360, 96).offset(0, (k - 1) * row_height);
 }
 plat::Rect SAVED_GAME_DIALOG::description_text_rect(std::int32_t k) {
-  return at(picture_left(), picture_top(), 375, 76, 837, 96).offset(0, (k - 1) * row_height);
+  return offset_rect(picture_left(), picture_top(), 375, 76, 837, 96).offset(0, (k - 1) * row_height);
 }
 plat::Rect SAVED_GAME_DIALOG::highlight_box_rect(std::int32_t k) {
-  return at(picture_left(), picture_top(), 28, 73, 841, 93).offset(0, (k - 1) * row_height);
+  return offset_rect(picture_left(), picture_top(), 28, 73, 841, 93).offset(0, (k - 1) * row_height);
 }
 plat::Rect SAVED_GAME_DIALOG::list_box_rect() {
-  return at(picture_left(), picture_top(), 28, 73, 841, 73 + rows_per_page * row_height + 1);
+  return offset_rect(picture_left(), picture_top(), 28, 73, 841, 73 + rows_per_page * row_height + 1);
 }
-plat::Rect SAVED_GAME_DIALOG::file_name_text_rect() { return at(picture_left(), picture_top(), 148, 374, 841, 389); }
-plat::Rect SAVED_GAME_DIALOG::page_info_text_rect() { return at(picture_left(), picture_top(), 375, 28, 837, 48); }
-plat::Rect SAVED_GAME_DIALOG::up_arrow_rect() { return at(picture_left(), picture_top(), 844, 69, 875, 89); }
-plat::Rect SAVED_GAME_DIALOG::down_arrow_rect() { return at(picture_left(), picture_top(), 844, 335, 875, 355); }
+plat::Rect SAVED_GAME_DIALOG::file_name_text_rect() {
+  return offset_rect(picture_left(), picture_top(), 148, 374, 841, 389);
+}
+plat::Rect SAVED_GAME_DIALOG::page_info_text_rect() {
+  return offset_rect(picture_left(), picture_top(), 375, 28, 837, 48);
+}
+plat::Rect SAVED_GAME_DIALOG::up_arrow_rect() { return offset_rect(picture_left(), picture_top(), 844, 69, 875, 89); }
+plat::Rect SAVED_GAME_DIALOG::down_arrow_rect() {
+  return offset_rect(picture_left(), picture_top(), 844, 335, 875, 355);
+}
 
 // --- set-up ---
 
@@ -141,7 +138,8 @@ void SAVED_GAME_DIALOG::setup_dialog() {
       window.draw_client_to_buffer_dc();
       window.set_dialog_popped_up(true);
     }
-    set_up_game_dialog(window, window, picture_name(), "menu_buttons.bmp", 219, 40);
+    set_up_game_dialog(window, window, picture_name(), "menu_buttons.bmp", menu_button_cell_width,
+                       menu_button_cell_height);
     load_arrow_pictures();
     // The list box's size is the same at every client size.
     const plat::Rect list = list_box_rect();

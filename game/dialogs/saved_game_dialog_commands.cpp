@@ -12,6 +12,8 @@
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/dialogs/saved_game_dialog.hpp"
+#include "game/dialogs/text_helpers.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/fs/path_component.hpp"
@@ -19,16 +21,6 @@
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {
-
-namespace {
-
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-
-bool is_campaign_file(const std::string& name) {
-  return name.size() >= 4 && name.compare(name.size() - 4, 4, ".cgn") == 0;
-}
-
-}  // namespace
 
 void SAVED_GAME_DIALOG::keep_screen_behind_message() {
   const plat::Rect area = client_rect();

@@ -6,6 +6,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "game/dialogs/saved_game_dialog.hpp"
+#include "game/dialogs/text_helpers.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/ui/edit.hpp"
 #include "platform/win/desktop.hpp"
@@ -28,8 +29,6 @@ std::string filtered_as_typed(std::string name) {
   while (!name.empty() && has_refused_character(name)) name.pop_back();
   return name;
 }
-
-std::string two_digits(std::int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 }  // namespace
 

@@ -24,6 +24,8 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/list_pages.hpp"
+#include "game/dialogs/picture_cells.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -32,10 +34,9 @@ namespace qv7::game {
 
 namespace {
 
-const char* const picture_files[] = {"down_arrowa.bmp",       "down_arrowb.bmp",       "small_arrows.bmp",
-                                     "small_arrowsa.bmp",     "small_arrowsb.bmp",     "small_down_arrowa.bmp",
-                                     "small_down_arrowb.bmp", "check_off.bmp",         "check_on.bmp",
-                                     "check_disabled.bmp"};
+const char* const script_picture_files[] = {
+    "down_arrowa.bmp",       "down_arrowb.bmp",       "small_arrows.bmp", "small_arrowsa.bmp", "small_arrowsb.bmp",
+    "small_down_arrowa.bmp", "small_down_arrowb.bmp", "check_off.bmp",    "check_on.bmp",      "check_disabled.bmp"};
 
 const char* const script_keys[] = {"#SCRIPT_CONVOY=",       "#SCRIPT_RESOURCE=",     "#SCRIPT_SUPPLY=",
                                    "#SCRIPT_UNIT=",         "#SCRIPT_FREE_UNIT=",    "#SCRIPT_PARTISAN=",
@@ -44,18 +45,12 @@ const char* const script_keys[] = {"#SCRIPT_CONVOY=",       "#SCRIPT_RESOURCE=",
                                    "#SCRIPT_ACTIVATION_#3=", "#SCRIPT_NAVAL_LOOP=",  "#SCRIPT_VICTORY=",
                                    "#SCRIPT_POPUP="};
 
-const plat::Color black = plat::Color::rgb(0, 0, 0);
-
 template <class LIST>
 std::vector<ref<GAME_EVENT>> events_of(const LIST& list) {
   std::vector<ref<GAME_EVENT>> events;
   if (!list) return events;
   for (std::int32_t i = 1; i <= list->count(); ++i) events.push_back(list->i_th(i));
   return events;
-}
-
-plat::Rect at(std::int32_t x0, std::int32_t y0, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
-  return {x0 + l, y0 + t, x0 + r, y0 + b};
 }
 
 }  // namespace
@@ -142,32 +137,38 @@ void SCRIPT_DIALOG::set_event_list(std::int32_t script_id) {
 // --- layout ---
 
 plat::Rect SCRIPT_DIALOG::script_text_rect(std::int32_t k) {
-  return at(picture_left(), picture_top(), 29, 76, 181, 96).offset(0, (k - 1) * row_height);
+  return offset_rect(picture_left(), picture_top(), 29, 76, 181, 96).offset(0, (k - 1) * row_height);
 }
 plat::Rect SCRIPT_DIALOG::script_highlight_box_rect(std::int32_t k) {
-  return at(picture_left(), picture_top(), 25, 73, 183, 93).offset(0, (k - 1) * row_height);
+  return offset_rect(picture_left(), picture_top(), 25, 73, 183, 93).offset(0, (k - 1) * row_height);
 }
 plat::Rect SCRIPT_DIALOG::script_list_box_rect() {
-  return at(picture_left(), picture_top(), 25, 73, 183, 73 + rows_per_page * row_height + 1);
+  return offset_rect(picture_left(), picture_top(), 25, 73, 183, 73 + rows_per_page * row_height + 1);
 }
 plat::Rect SCRIPT_DIALOG::event_text_rect(std::int32_t k) {
-  return at(picture_left(), picture_top(), 230, 76, 794, 96).offset(0, (k - 1) * row_height);
+  return offset_rect(picture_left(), picture_top(), 230, 76, 794, 96).offset(0, (k - 1) * row_height);
 }
 plat::Rect SCRIPT_DIALOG::event_highlight_box_rect(std::int32_t k) {
-  return at(picture_left(), picture_top(), 231, 73, 796, 93).offset(0, (k - 1) * row_height);
+  return offset_rect(picture_left(), picture_top(), 231, 73, 796, 93).offset(0, (k - 1) * row_height);
 }
 plat::Rect SCRIPT_DIALOG::event_list_box_rect() {
-  return at(picture_left(), picture_top(), 231, 73, 796, 73 + rows_per_page * row_height + 1);
+  return offset_rect(picture_left(), picture_top(), 231, 73, 796, 73 + rows_per_page * row_height + 1);
 }
 plat::Rect SCRIPT_DIALOG::event_check_rect(std::int32_t k) {
   const plat::Rect box = event_highlight_box_rect(k);
   const plat::Bitmap& check = must(check_on_bitmap_);
   return {box.right - check.width() - 1, box.top - 1, box.right - 1, box.top + check.height() - 1};
 }
-plat::Rect SCRIPT_DIALOG::script_up_arrow_rect() { return at(picture_left(), picture_top(), 188, 69, 219, 89); }
-plat::Rect SCRIPT_DIALOG::script_down_arrow_rect() { return at(picture_left(), picture_top(), 188, 375, 219, 395); }
-plat::Rect SCRIPT_DIALOG::event_up_arrow_rect() { return at(picture_left(), picture_top(), 797, 69, 828, 89); }
-plat::Rect SCRIPT_DIALOG::event_down_arrow_rect() { return at(picture_left(), picture_top(), 797, 375, 828, 395); }
+plat::Rect SCRIPT_DIALOG::script_up_arrow_rect() {
+  return offset_rect(picture_left(), picture_top(), 188, 69, 219, 89);
+}
+plat::Rect SCRIPT_DIALOG::script_down_arrow_rect() {
+  return offset_rect(picture_left(), picture_top(), 188, 375, 219, 395);
+}
+plat::Rect SCRIPT_DIALOG::event_up_arrow_rect() { return offset_rect(picture_left(), picture_top(), 797, 69, 828, 89); }
+plat::Rect SCRIPT_DIALOG::event_down_arrow_rect() {
+  return offset_rect(picture_left(), picture_top(), 797, 375, 828, 395);
+}
 plat::Rect SCRIPT_DIALOG::page_arrows_rect() {
   const plat::Bitmap& pair = must(small_arrows_bitmap_);
   return LIST_PAGES::arrows_rect(event_up_arrow_rect(), pair);
@@ -180,7 +181,7 @@ plat::Rect SCRIPT_DIALOG::page_down_arrow_rect() {
   const plat::Rect pair = page_arrows_rect();
   return LIST_PAGES::down_arrow_rect(pair, must(small_down_arrowa_bitmap_));
 }
-plat::Rect SCRIPT_DIALOG::page_info_text_rect() { return at(picture_left(), picture_top(), 230, 28, 794, 48); }
+plat::Rect SCRIPT_DIALOG::page_info_text_rect() { return offset_rect(picture_left(), picture_top(), 230, 28, 794, 48); }
 plat::Rect SCRIPT_DIALOG::close_button_rect() {
   const std::int32_t w = client_rect().width() / 2;
   const std::int32_t y = client_rect().height() / 2 + must(dialog_bitmap_).height() / 2;
@@ -201,8 +202,10 @@ void SCRIPT_DIALOG::setup_dialog() {
   try {
     parent_window_ = dynamic_cast<ADVANCED_DIALOG*>(dialog_parent());
     if (!parent_window_) throw FAILURE("The script dialog has no advanced dialog");
-    set_up_game_dialog(*parent_window_, main(), "script_dialog.bmp", "menu_buttons.bmp", 219, 40);
-    for (const char* name : picture_files) bitmap_named(name) = load_dialog_picture(execution_path_, main(), name);
+    set_up_game_dialog(*parent_window_, main(), "script_dialog.bmp", "menu_buttons.bmp", menu_button_cell_width,
+                       menu_button_cell_height);
+    for (const char* name : script_picture_files)
+      bitmap_named(name) = load_dialog_picture(execution_path_, main(), name);
     const plat::Rect area = parent_window_->client_rect();
     move(0, 0, area.width(), area.height(), false);
     const plat::Rect scripts = script_list_box_rect(), events = event_list_box_rect();
@@ -228,7 +231,7 @@ void SCRIPT_DIALOG::release_dcs_and_bitmaps() {
   event_box_buffer_dc_.reset();
   script_box_buffer_bitmap_.reset();
   event_box_buffer_bitmap_.reset();
-  for (const char* name : picture_files) bitmap_named(name).reset();
+  for (const char* name : script_picture_files) bitmap_named(name).reset();
 }
 
 void SCRIPT_DIALOG::on_destroy() {

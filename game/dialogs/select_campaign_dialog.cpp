@@ -4,19 +4,14 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/picture_cells.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {
-
-namespace {
-
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-const plat::Color black = plat::Color::rgb(0, 0, 0);
-
-}  // namespace
 
 MAIN_WINDOW& SELECT_CAMPAIGN_DIALOG::main() {
   if (!parent_window_) throw FAILURE("The campaign selection has no main window");
@@ -55,40 +50,36 @@ std::int32_t SELECT_CAMPAIGN_DIALOG::return_button_menu_constant(std::int32_t bu
   return button == 0 ? 40001 : button == 1 ? 40002 : 0;
 }
 
-namespace {
-
-plat::Rect at(std::int32_t x0, std::int32_t y0, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
-  return {x0 + l, y0 + t, x0 + r, y0 + b};
-}
-
-}  // namespace
-
 plat::Rect SELECT_CAMPAIGN_DIALOG::name_text_rect(std::int32_t k) {
-  return at(picture_left(), picture_top(), 24, 76, 217, 96).offset(0, (k - 1) * row_height);
+  return offset_rect(picture_left(), picture_top(), 24, 76, 217, 96).offset(0, (k - 1) * row_height);
 }
 plat::Rect SELECT_CAMPAIGN_DIALOG::date_text_rect(std::int32_t k) {
-  return at(picture_left(), picture_top(), 224, 76, 367, 96).offset(0, (k - 1) * row_height);
+  return offset_rect(picture_left(), picture_top(), 224, 76, 367, 96).offset(0, (k - 1) * row_height);
 }
 plat::Rect SELECT_CAMPAIGN_DIALOG::description_text_rect(std::int32_t k) {
-  return at(picture_left(), picture_top(), 374, 76, 937, 96).offset(0, (k - 1) * row_height);
+  return offset_rect(picture_left(), picture_top(), 374, 76, 937, 96).offset(0, (k - 1) * row_height);
 }
 plat::Rect SELECT_CAMPAIGN_DIALOG::highlight_box_rect(std::int32_t k) {
-  return at(picture_left(), picture_top(), 22, 73, 942, 93).offset(0, (k - 1) * row_height);
+  return offset_rect(picture_left(), picture_top(), 22, 73, 942, 93).offset(0, (k - 1) * row_height);
 }
 plat::Rect SELECT_CAMPAIGN_DIALOG::list_box_rect() {
-  return at(picture_left(), picture_top(), 22, 73, 942, 73 + rows_per_page * row_height + 1);
+  return offset_rect(picture_left(), picture_top(), 22, 73, 942, 73 + rows_per_page * row_height + 1);
 }
-plat::Rect SELECT_CAMPAIGN_DIALOG::up_arrow_rect() { return at(picture_left(), picture_top(), 944, 69, 975, 89); }
-plat::Rect SELECT_CAMPAIGN_DIALOG::down_arrow_rect() { return at(picture_left(), picture_top(), 944, 335, 975, 355); }
+plat::Rect SELECT_CAMPAIGN_DIALOG::up_arrow_rect() {
+  return offset_rect(picture_left(), picture_top(), 944, 69, 975, 89);
+}
+plat::Rect SELECT_CAMPAIGN_DIALOG::down_arrow_rect() {
+  return offset_rect(picture_left(), picture_top(), 944, 335, 975, 355);
+}
 plat::Rect SELECT_CAMPAIGN_DIALOG::page_info_text_rect() {
-  return at(picture_left(), picture_top(), 374, 28, 937, 48);
+  return offset_rect(picture_left(), picture_top(), 374, 28, 937, 48);
 }
 plat::Rect SELECT_CAMPAIGN_DIALOG::info_text_rect(std::int32_t line) {
   if (line == 4) {
     const std::int32_t right = page_arrows_rect().right;
     return {right - 150, picture_top() + 374, right, picture_top() + 389};
   }
-  return at(picture_left(), picture_top(), 27, 374, 330, 389).offset(0, (line - 1) * 15);
+  return offset_rect(picture_left(), picture_top(), 27, 374, 330, 389).offset(0, (line - 1) * 15);
 }
 plat::Rect SELECT_CAMPAIGN_DIALOG::info_box_rect() {
   return {info_text_rect(1).left, info_text_rect(1).top, info_text_rect(4).right, info_text_rect(3).bottom};
@@ -105,7 +96,8 @@ void SELECT_CAMPAIGN_DIALOG::setup_dialog() {
     execution_path_ = main().execution_path();
     // Shown from the main menu, over the main screen: no map to draw and
     // no dialog flag to set.
-    set_up_game_dialog(main(), main(), "select_campaign_dialog.bmp", "menu_buttons.bmp", 219, 40);
+    set_up_game_dialog(main(), main(), "select_campaign_dialog.bmp", "menu_buttons.bmp", menu_button_cell_width,
+                       menu_button_cell_height);
     load_arrow_pictures();
     // The layout needs the client size the paint will give the dialog.
     const plat::Rect area = main().client_rect();

@@ -8,19 +8,13 @@
 #include "common/rules/campaign_consistency.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/select_campaign_dialog.hpp"
+#include "game/dialogs/text_helpers.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {
-
-namespace {
-
-bool is_campaign_file(const std::string& name) {
-  return name.size() >= 4 && name.compare(name.size() - 4, 4, ".cgn") == 0;
-}
-
-}  // namespace
 
 ref<ARRAY<std::string>> SELECT_CAMPAIGN_DIALOG::month_names() {
   auto names = std::make_shared<ARRAY<std::string>>(1, 12);
@@ -126,7 +120,6 @@ void SELECT_CAMPAIGN_DIALOG::draw_row(std::int32_t row) {
   const std::int32_t k = row - list_offset_;
   const bool is_marked = marked(row);
   const bool is_unreadable = unreadable(row);
-  const plat::Color black = plat::Color::rgb(0, 0, 0);
   plat::Dc& buffer = must(client_buffer_dc_);
   const auto font = is_marked ? arial_italic_font() : arial_font();
   draw_outlined_text(buffer, buffer, " " + campaign_name_list_[row - 1], name_text_rect(k), plat::DT_LEFT, font,

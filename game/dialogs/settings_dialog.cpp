@@ -6,6 +6,8 @@
 #include "common/core/numeric.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/dialog_pictures.hpp"
+#include "game/dialogs/picture_cells.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/dd/direct_draw.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -15,11 +17,9 @@ namespace qv7::game {
 
 namespace {
 
-const char* const picture_files[] = {"down_arrowa.bmp", "down_arrowb.bmp", "switch_off.bmp",
-                                     "switch_on.bmp",   "switch_disabled.bmp", "check_off.bmp",
-                                     "check_on.bmp",    "check_disabled.bmp"};
-
-const plat::Color black = plat::Color::rgb(0, 0, 0);
+const char* const settings_picture_files[] = {"down_arrowa.bmp", "down_arrowb.bmp",     "switch_off.bmp",
+                                              "switch_on.bmp",   "switch_disabled.bmp", "check_off.bmp",
+                                              "check_on.bmp",    "check_disabled.bmp"};
 
 }  // namespace
 
@@ -65,21 +65,13 @@ plat::Rect SETTINGS_DIALOG::close_button_rect() {
   return {w - 109, y - 87, w + 109, y - 47};
 }
 
-namespace {
-
-plat::Rect at(std::int32_t x0, std::int32_t y0, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
-  return {x0 + l, y0 + t, x0 + r, y0 + b};
-}
-
-}  // namespace
-
-plat::Rect SETTINGS_DIALOG::list_box_rect() { return at(picture_left(), picture_top(), 192, 96, 308, 201); }
+plat::Rect SETTINGS_DIALOG::list_box_rect() { return offset_rect(picture_left(), picture_top(), 192, 96, 308, 201); }
 plat::Rect SETTINGS_DIALOG::highlight_box_rect(std::int32_t row) {
   const plat::Rect list = list_box_rect();
   return plat::Rect{list.left + 2, list.top + 1, list.right - 2, list.top + 18}.offset(0, (row - 1) * row_height);
 }
-plat::Rect SETTINGS_DIALOG::up_arrow_rect() { return at(picture_left(), picture_top(), 322, 86, 353, 106); }
-plat::Rect SETTINGS_DIALOG::down_arrow_rect() { return at(picture_left(), picture_top(), 322, 193, 353, 213); }
+plat::Rect SETTINGS_DIALOG::up_arrow_rect() { return offset_rect(picture_left(), picture_top(), 322, 86, 353, 106); }
+plat::Rect SETTINGS_DIALOG::down_arrow_rect() { return offset_rect(picture_left(), picture_top(), 322, 193, 353, 213); }
 plat::Rect SETTINGS_DIALOG::video_mode_text_rect(std::int32_t row) {
   const plat::Bitmap& on = must(switch_on_bitmap_);
   const plat::Rect anchor = plat::Rect::xywh(picture_left() + 197, picture_top() + 100, on.width(), on.height());
@@ -148,8 +140,10 @@ void SETTINGS_DIALOG::locate_stored_mode() {
 void SETTINGS_DIALOG::setup_dialog() {
   try {
     parent_window_ = dynamic_cast<GAME_DIALOG*>(dialog_parent());
-    set_up_game_dialog(main(), main(), "settings_dialog.bmp", "menu_buttons.bmp", 219, 40);
-    for (const char* name : picture_files) bitmap_named(name) = load_dialog_picture(execution_path_, main(), name);
+    set_up_game_dialog(main(), main(), "settings_dialog.bmp", "menu_buttons.bmp", menu_button_cell_width,
+                       menu_button_cell_height);
+    for (const char* name : settings_picture_files)
+      bitmap_named(name) = load_dialog_picture(execution_path_, main(), name);
     switch_on_dc_ = picture_dc(switch_on_bitmap_);
     switch_disabled_dc_ = picture_dc(switch_disabled_bitmap_);
     const plat::Rect area = main().client_rect();
@@ -182,7 +176,7 @@ void SETTINGS_DIALOG::release_dcs_and_bitmaps() {
   switch_on_dc_.reset();
   switch_disabled_dc_.reset();
   video_mode_box_buffer_dc_.reset();
-  for (const char* name : picture_files) bitmap_named(name).reset();
+  for (const char* name : settings_picture_files) bitmap_named(name).reset();
   video_mode_box_buffer_bitmap_.reset();
 }
 

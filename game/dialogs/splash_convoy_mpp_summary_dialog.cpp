@@ -6,6 +6,7 @@
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
 #include "common/model/political_alignment_constants.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
@@ -122,7 +123,6 @@ void SPLASH_CONVOY_MPP_SUMMARY_DIALOG::draw_summary_text() {
     const std::string season = season_name_array()->item(campaign.season());
     const plat::Rect area = client_rect();
     const std::int32_t cw = area.width(), ch = area.height();
-    const plat::Color black = plat::Color::rgb(0, 0, 0);
     const plat::Color shadow = plat::Color::rgb(192, 192, 192);
     const plat::Color red = *FONT_COLORS::red();
     const std::string mpp_label = text("#MPP=");

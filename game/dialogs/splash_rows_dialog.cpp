@@ -1,20 +1,11 @@
 #include "game/dialogs/splash_rows_dialog.hpp"
 
 #include "common/core/failure.hpp"
+#include "game/dialogs/dialog_drawing.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {
-
-namespace {
-
-void draw_picture(plat::Dc& target, const std::shared_ptr<plat::Bitmap>& bitmap, std::int32_t x, std::int32_t y) {
-  plat::Dc source;
-  source.select_bitmap(bitmap);
-  target.bit_blt(x, y, must(bitmap).width(), bitmap->height(), &source, 0, 0, plat::Rop::SRCCOPY);
-}
-
-}  // namespace
 
 void SPLASH_ROWS_DIALOG::load_row_pictures(const std::string& top) {
   make_client_resources();

@@ -6,6 +6,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/political_alignment_constants.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/initialization/fonts.hpp"
 #include "platform/gfx/dc.hpp"
 
@@ -13,8 +14,6 @@ namespace qv7::game {
 
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
-
-const plat::Color black = plat::Color::rgb(0, 0, 0);
 constexpr double full_turn = 2.0 * 3.14159265358979323846;
 
 // The angle of (x, y) around the centre, counter-clockwise from three

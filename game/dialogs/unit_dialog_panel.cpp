@@ -10,6 +10,8 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
+#include "game/animation/campaign_lookups.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/dialogs/resource_panel.hpp"
 #include "game/dialogs/unit_dialog.hpp"
 #include "game/main_window/main_window.hpp"
@@ -26,17 +28,8 @@ using U = UNIT_ID_CONSTANTS;
 using TYPE = TYPE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
-constexpr std::int32_t counter_width = 128, counter_height = 64;
-constexpr std::int32_t level_width = 10, level_height = 9;
-constexpr std::int32_t unit_width = 77, unit_height = 71;
-constexpr std::int32_t three_d_flag_width = 37, three_d_flag_height = 36;
-constexpr std::int32_t military_flag_width = 34, military_flag_height = 22;
 constexpr std::int32_t level_base = -8, auxilary_1_base = 32, auxilary_2_base = 72;
-constexpr std::int32_t marker_width = 14, marker_height = 12;
-
-bool minor_headquarters(const UNIT& unit) {
-  return unit.id() == U::hq_id && COUNTRY_ID_CONSTANTS::is_minor_country_id(unit.country_id());
-}
+constexpr std::int32_t resource_level_width = 14, resource_level_height = 12;
 
 }  // namespace
 
@@ -91,8 +84,8 @@ void UNIT_DIALOG::draw_counter_plate(plat::Dc& target, const UNIT& unit, std::in
   const std::int32_t cell =
       counter_cell(unit_nation(campaign(), unit), unit, main.land_counter_style, main.naval_counter_style);
   if (cell == 0) return;
-  draw_sheet_cell(target, main.counter_surface(), main.counter_sprite_array, cell, counter_width, counter_height, x,
-                  y, true);
+  draw_sheet_cell(target, main.counter_surface(), main.counter_sprite_array, cell, counter_cell_width,
+                  counter_cell_height, x, y, true);
 }
 
 void UNIT_DIALOG::draw_level_marks(plat::Dc& target, const UNIT& unit, plat::Point level, plat::Point auxilary_1,
@@ -106,8 +99,8 @@ void UNIT_DIALOG::draw_level_marks(plat::Dc& target, const UNIT& unit, plat::Poi
   }};
   for (const auto& [cell, point] : marks) {
     if (cell == 0) continue;
-    draw_sheet_cell(target, main.unit_level_surface(), main.unit_level_sprite_array, cell, level_width, level_height,
-                    point.x, point.y, true);
+    draw_sheet_cell(target, main.unit_level_surface(), main.unit_level_sprite_array, cell, level_cell_width,
+                    level_cell_height, point.x, point.y, true);
   }
 }
 
@@ -116,13 +109,13 @@ void UNIT_DIALOG::draw_unit_figure(plat::Dc& target, const UNIT& unit, plat::Poi
   MAIN_WINDOW& main = main_window();
   if (main.three_d_units && minor_headquarters(unit)) {
     draw_sheet_cell(target, main.three_d_flag_surface(), main.three_d_flag_sprite_array, unit.country_id(),
-                    three_d_flag_width, three_d_flag_height, three_d_flag.x, three_d_flag.y, true);
+                    three_d_flag_cell_width, three_d_flag_cell_height, three_d_flag.x, three_d_flag.y, true);
   }
-  draw_sheet_cell(target, main.unit_surface(), main.unit_sprite_array, unit.index(), unit_width, unit_height, figure.x,
-                  figure.y, true);
+  draw_sheet_cell(target, main.unit_surface(), main.unit_sprite_array, unit.index(), unit_cell_width, unit_cell_height,
+                  figure.x, figure.y, true);
   if (!main.three_d_units && minor_headquarters(unit)) {
     draw_sheet_cell(target, main.military_flag_surface(), main.military_flag_sprite_array, unit.country_id(),
-                    military_flag_width, military_flag_height, military_flag.x, military_flag.y, false);
+                    military_flag_cell_width, military_flag_cell_height, military_flag.x, military_flag.y, false);
   }
 }
 
@@ -150,8 +143,8 @@ void UNIT_DIALOG::draw_resource_level_mark(const RESOURCE& resource, const TILE*
   const std::int32_t x0 = picture_left(), y0 = picture_top();
   // A major power's tile controlled by nobody has no marker colour.
   if (const std::int32_t cell = tile ? RESOURCE_PANEL::marker_cell(campaign(), *tile) : 0; cell >= 1) {
-    draw_sheet_cell(buffer, main.resource_level_surface(), main.resource_level_sprite_array, cell, marker_width,
-                    marker_height, x0 + 99, y0 + 121, true);
+    draw_sheet_cell(buffer, main.resource_level_surface(), main.resource_level_sprite_array, cell, resource_level_width,
+                    resource_level_height, x0 + 99, y0 + 121, true);
   }
   draw_outlined_text(buffer, buffer, std::to_string(resource.level()), {x0 + 100, y0 + 120, x0 + 114, y0 + 132},
                      plat::DT_CENTER, arial_font(), plat::Color::rgb(255, 255, 255), plat::Color::rgb(0, 0, 0), false,

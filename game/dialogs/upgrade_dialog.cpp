@@ -16,6 +16,7 @@
 #include "common/store/object_store.hpp"
 #include "game/dialogs/arrow_pair.hpp"
 #include "game/dialogs/dialog_drawing.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -25,8 +26,7 @@ namespace qv7::game {
 namespace {
 using U = UNIT_ID_CONSTANTS;
 
-constexpr std::int32_t button_cell_width = 100, button_cell_height = 36;
-constexpr std::int32_t row_height = 17;
+constexpr std::int32_t upgrade_row_height = 17;
 
 }  // namespace
 
@@ -56,7 +56,8 @@ void UPGRADE_DIALOG::activate_dialog(const ref<ANY>& item) {
 
 void UPGRADE_DIALOG::setup_dialog() {
   try {
-    set_up_unit_dialog("upgrade_dialog.bmp", "small_menu_buttons.bmp", button_cell_width, button_cell_height);
+    set_up_unit_dialog("upgrade_dialog.bmp", "small_menu_buttons.bmp", small_menu_button_cell_width,
+                       small_menu_button_cell_height);
     load_arrow_pictures();
     const plat::Rect properties = properties_box_rect(), object = object_box_rect();
     make_box_buffer(properties, properties_box_buffer_bitmap_, properties_box_buffer_dc_);
@@ -143,7 +144,7 @@ plat::Rect UPGRADE_DIALOG::unit_text_rect() {
 
 plat::Rect UPGRADE_DIALOG::experience_rect() {
   const plat::Rect t = unit_text_rect();
-  return {t.left, t.bottom, t.left + 300, t.bottom + row_height};
+  return {t.left, t.bottom, t.left + 300, t.bottom + upgrade_row_height};
 }
 
 plat::Rect UPGRADE_DIALOG::resource_text_rect(std::int32_t line) {
@@ -163,14 +164,15 @@ plat::Rect UPGRADE_DIALOG::properties_box_rect() {
 
 plat::Rect UPGRADE_DIALOG::property_cell_rect(std::int32_t column, std::int32_t row) {
   const std::int32_t cx = client_rect().width() / 2, a1 = arrows_rect(1).top;
-  const std::int32_t top = row <= 8 ? a1 - 93 + row_height * (row - 1) : a1 + 60 + row_height * (row - 9);
+  const std::int32_t top =
+      row <= 8 ? a1 - 93 + upgrade_row_height * (row - 1) : a1 + 60 + upgrade_row_height * (row - 9);
   static constexpr std::int32_t lefts[4] = {-30, 135, 177, 342};
   static constexpr std::int32_t rights[4] = {127, 170, 334, 377};
   std::int32_t right = cx + rights[column - 1];
   // The cost cell and the target class cell are wider.
   if (column == 4 && row == 9) right = cx + 407;
   if (column == 4 && row == 11) right = cx + 412;
-  return {cx + lefts[column - 1], top, right, top + row_height};
+  return {cx + lefts[column - 1], top, right, top + upgrade_row_height};
 }
 
 // --- bounds and price ---

@@ -10,18 +10,12 @@
 #include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/purchase_unit_dialog.hpp"
 #include "game/dialogs/upgrade_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {
-
-namespace {
-
-const plat::Color black = plat::Color::rgb(0, 0, 0);
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-
-}  // namespace
 
 void UPGRADE_DIALOG::draw_text(plat::Dc& target, const std::string& text, const plat::Rect& place,
                                std::uint32_t format, plat::Color color, bool restore) {

@@ -12,8 +12,10 @@
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/dialogs/resource_panel.hpp"
 #include "game/dialogs/upgrade_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
@@ -22,17 +24,15 @@ namespace qv7::game {
 namespace {
 using IDS = COUNTRY_ID_CONSTANTS;
 
-constexpr std::int32_t tile_width = 128, tile_height = 64, resource_height = 77;
-
 using GETTER = std::int32_t (COMBAT_TARGET_STRUCT::*)() const;
 
-const std::pair<const char*, GETTER> defence_rows[7] = {
+const std::pair<const char*, GETTER> resource_defence_rows[7] = {
     {"#PROPERTIES_TEXT_20=", &COMBAT_TARGET_STRUCT::sd}, {"#PROPERTIES_TEXT_21=", &COMBAT_TARGET_STRUCT::td},
     {"#PROPERTIES_TEXT_22=", &COMBAT_TARGET_STRUCT::ad}, {"#PROPERTIES_TEXT_23=", &COMBAT_TARGET_STRUCT::bd},
     {"#PROPERTIES_TEXT_24=", &COMBAT_TARGET_STRUCT::nd}, {"#PROPERTIES_TEXT_25=", &COMBAT_TARGET_STRUCT::cd},
     {"#PROPERTIES_TEXT_26=", &COMBAT_TARGET_STRUCT::ud}};
 
-constexpr std::int32_t bomber_defence_row = 3;
+constexpr std::int32_t resource_bomber_defence_row = 3;
 
 }  // namespace
 
@@ -49,16 +49,16 @@ void UPGRADE_DIALOG::draw_resource_to_buffer() {
     const std::int32_t x = picture_left() + 24;
     // A position without a tile shows the resource alone.
     if (tile_) {
-      draw_sheet_cell(buffer, main.tile_surface(), main.tile_sprite_array, tile_->index(), tile_width, tile_height, x,
-                      picture_top() + 72, true);
+      draw_sheet_cell(buffer, main.tile_surface(), main.tile_sprite_array, tile_->index(), tile_cell_width,
+                      tile_cell_height, x, picture_top() + 72, true);
       if (main.national_colors && tile_->control_id() >= 1) {
         draw_sheet_cell(buffer, main.national_tile_surface(), main.national_tile_sprite_array,
-                        tile_->index() + 72 * (tile_->control_id() - 1), tile_width, tile_height, x,
+                        tile_->index() + 72 * (tile_->control_id() - 1), tile_cell_width, tile_cell_height, x,
                         picture_top() + 72, true);
       }
     }
-    draw_sheet_cell(buffer, main.resource_surface(), main.resource_sprite_array, must(resource_).index(), tile_width,
-                    resource_height, x, picture_top() + 59, true);
+    draw_sheet_cell(buffer, main.resource_surface(), main.resource_sprite_array, must(resource_).index(),
+                    tile_cell_width, resource_cell_height, x, picture_top() + 59, true);
     draw_resource_level_to_buffer();
     draw_resource_text_to_buffer();
   } catch (...) {
@@ -90,7 +90,6 @@ void UPGRADE_DIALOG::draw_resource_text_to_buffer() {
       status = RESOURCE_PANEL::status_text(campaign(), *tile_, *countries, {sides.item(0), sides.item(1), sides.item(2)},
                                            [this](const char* key) { return text_of(key); });
     }
-    const plat::Color white = plat::Color::rgb(255, 255, 255);
     draw_text(buffer, " " + line_1, resource_text_rect(1), plat::DT_LEFT, white, false);
     draw_text(buffer, " " + owner, resource_text_rect(2), plat::DT_LEFT, white, false);
     draw_text(buffer, " " + status, resource_text_rect(3), plat::DT_LEFT, white, false);
@@ -129,10 +128,10 @@ void UPGRADE_DIALOG::draw_resource_properties_text_to_buffer() {
         must(must(country(tile_->country_id()).combat_target_info()).item(16 + r.id()));
     const bool bonus = r.level() > 0 && resource_level_known();
     for (std::int32_t row = 0; row < 7; ++row) {
-      const auto& [key, getter] = defence_rows[row];
+      const auto& [key, getter] = resource_defence_rows[row];
       const std::int32_t v = (values.*getter)();
       std::string text = std::to_string(v);
-      if (row == bomber_defence_row && bonus) text += "[" + std::to_string(v + r.level()) + "]";
+      if (row == resource_bomber_defence_row && bonus) text += "[" + std::to_string(v + r.level()) + "]";
       draw_text(buffer, text_of(key), property_cell_rect(3, row + 1), plat::DT_RIGHT, *gold(), false);
       draw_text(buffer, text, property_cell_rect(4, row + 1), plat::DT_LEFT, *gold(), false);
     }

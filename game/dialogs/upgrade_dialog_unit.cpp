@@ -8,6 +8,7 @@
 #include "common/model/country.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "game/dialogs/upgrade_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
@@ -36,8 +37,6 @@ const CELL cells[] = {
     {3, 7, "#PROPERTIES_TEXT_26=", &COMBAT_TARGET_STRUCT::ud}, {1, 9, "#PROPERTIES_TEXT_27=", &COMBAT_TARGET_STRUCT::s},
     {1, 10, "#PROPERTIES_TEXT_28=", &COMBAT_TARGET_STRUCT::ap}, {1, 11, "#PROPERTIES_TEXT_29=", &COMBAT_TARGET_STRUCT::sr},
 };
-
-constexpr std::int32_t paratroops = 4;
 
 std::string with_own(std::int32_t base, std::int32_t own) {
   std::string text = std::to_string(base);
@@ -98,7 +97,7 @@ void UPGRADE_DIALOG::draw_unit_properties_text_to_buffer() {
       label(text_of("#PROPERTIES_TEXT_30="), 3, 9);
       value(with_own(E::decode_integer(costs.item(u.id())), u.cost()), 4, 9);
     }
-    if (u.id() == paratroops) {
+    if (u.id() == UNIT_ID_CONSTANTS::paratroops_id) {
       label(text_of("#PROPERTIES_TEXT_31="), 3, 10);
       value(with_own(base.opr(), own.opr()), 4, 10);
     }

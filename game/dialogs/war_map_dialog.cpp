@@ -14,8 +14,10 @@
 #include "game/dialogs/dialog_pictures.hpp"
 #include "game/dialogs/flag_row.hpp"
 #include "game/dialogs/information_message_dialog.hpp"
+#include "game/dialogs/picture_cells.hpp"
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/dialogs/shown_over.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -28,10 +30,7 @@ namespace qv7::game {
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
-constexpr std::int32_t resource_cell = 31;
 constexpr std::int32_t neutral_flag = 7;
-const plat::Color black = plat::Color::rgb(0, 0, 0);
-const plat::Color white = plat::Color::rgb(255, 255, 255);
 
 // The frame cell of a country's flag: by alignment and full activation; 0
 // for a neutral.
@@ -52,7 +51,7 @@ void WAR_MAP_DIALOG::setup_dialog() {
     resource_sprites_dc_ = picture_dc(resource_sprites_bitmap_);
     resource_sprites_array_ = std::make_shared<window::SPRITE_ARRAY>();
     resource_sprites_array_->make(resource_sprites_bitmap_->width(), resource_sprites_bitmap_->height(),
-                                  resource_cell, resource_cell);
+                                  small_resource_cell, small_resource_cell);
     highlight_buffer_bitmap_ = plat::Bitmap::make(flag_highlight_width, flag_highlight_height);
     highlight_buffer_dc_ = picture_dc(highlight_buffer_bitmap_);
     make_text_box_buffer();
@@ -102,7 +101,7 @@ plat::Rect WAR_MAP_DIALOG::hint_text_rect() {
 plat::Rect WAR_MAP_DIALOG::resource_icon_rect(std::int32_t column) {
   const FACE f = face();
   const std::int32_t left = f.l + 80 + 75 * column;
-  return {left, f.b - 93, left + resource_cell, f.b - 62};
+  return {left, f.b - 93, left + small_resource_cell, f.b - 62};
 }
 
 plat::Rect WAR_MAP_DIALOG::city_icon_rect() { return resource_icon_rect(0); }

@@ -14,6 +14,7 @@
 #include "game/dialogs/question_message_dialog.hpp"
 #include "game/dialogs/shown_over.hpp"
 #include "game/dialogs/war_map_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 
@@ -22,9 +23,6 @@ namespace qv7::game {
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using REPLAY = REPLAY_ID_CONSTANTS;
-
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-constexpr std::int32_t answer_yes = 6;
 
 }  // namespace
 
@@ -59,7 +57,8 @@ void WAR_MAP_DIALOG::declare_war() {
   const ref<QUESTION_MESSAGE_DIALOG> question = question_message_dialog();
   question->activate_dialog(main_window_, white, main_window.localized_text("#WAR_MAP_DIALOG_TEXT_3="), "", "",
                             message);
-  if (question->result_id() == answer_yes && country(id).activation() != ALIGN::full_activation) {
+  if (question->result_id() == QUESTION_MESSAGE_DIALOG::answer_yes &&
+      country(id).activation() != ALIGN::full_activation) {
     const OPTIONS& options = must(game.options());
     if (options.email() || options.network()) {
       auto record = std::make_shared<REPLAY_STRUCT>();

@@ -25,4 +25,9 @@ struct FONT_COLORS {
   static const std::shared_ptr<const plat::Color>& pale_grey();
 };
 
+// Plain black and white, which most texts, their shadows and the dialogs'
+// lines are drawn in; values, not shared objects.
+inline constexpr plat::Color black = plat::Color::rgb(0, 0, 0);
+inline constexpr plat::Color white = plat::Color::rgb(255, 255, 255);
+
 }  // namespace qv7::game

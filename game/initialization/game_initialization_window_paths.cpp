@@ -1,16 +1,9 @@
 // The support-file path lists and their look-ups.
 #include "common/core/array.hpp"
+#include "game/dialogs/text_helpers.hpp"
 #include "game/initialization/game_initialization_window.hpp"
 
 namespace qv7::game {
-
-namespace {
-
-bool ends_with(const std::string& text, const std::string& ending) {
-  return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
-
-}  // namespace
 
 void GAME_INITIALIZATION_WINDOW::set_support_file_paths() {
   const ARRAY<std::string>& files = *support_files();

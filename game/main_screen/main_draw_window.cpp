@@ -1,9 +1,10 @@
 #include "game/main_screen/main_draw_window.hpp"
 
 #include "common/core/failure.hpp"
-#include "window/glim_dc_routines.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
+#include "window/glim_dc_routines.hpp"
 
 namespace qv7::game {
 
@@ -11,9 +12,7 @@ using window::GLIM_DC_ROUTINES;
 
 namespace {
 
-const plat::Color text_white = plat::Color::rgb(255, 255, 255);
 const plat::Color text_light_grey = plat::Color::rgb(192, 192, 192);
-const plat::Color shadow_black = plat::Color::rgb(0, 0, 0);
 
 // The contributor lines of the credits page.
 const char* const contributors[] = {
@@ -57,7 +56,7 @@ void MAIN_DRAW_WINDOW::draw_small_message_popup_to_screen(const std::string& tex
     plat::Dc source(small_popup_message_bitmap_);
     must(client_dc_).bit_blt(client.width() / 2 - frame.width() / 2 - 2, client.height() / 2 - frame.height() / 2 - 2,
                              frame.width(), frame.height(), &source, 0, 0, plat::Rop::SRCCOPY);
-    draw_outlined_text(*client_dc_, *client_dc_, text, client, 37, arial_font(), text_white, shadow_black, true, false, false);
+    draw_outlined_text(*client_dc_, *client_dc_, text, client, 37, arial_font(), white, black, true, false, false);
   } catch (...) {
     rescue("draw_small_message_popup_to_screen");
   }
@@ -69,7 +68,7 @@ void MAIN_DRAW_WINDOW::draw_credits_to_buffer() {
     const plat::Rect whole = credits_rect();
     page.bit_blt(0, 0, whole.width(), whole.height(), nullptr, 0, 0, plat::Rop::BLACKNESS);
     auto line = [&](std::int32_t top, const std::string& text, plat::Color color) {
-      draw_outlined_text(page, page, text, credits_line_rect(top), 1, arial_15_semibold_font(), color, shadow_black, true,
+      draw_outlined_text(page, page, text, credits_line_rect(top), 1, arial_15_semibold_font(), color, black, true,
                          false, false);
     };
     // Headings, each with its contributors 17 pixels lower; group three has
@@ -86,17 +85,17 @@ void MAIN_DRAW_WINDOW::draw_credits_to_buffer() {
                                        {414, "#CREDITS_TEXT_9=", 1}};
     int next_contributor = 0;
     for (const Group& group : groups) {
-      line(group.top, localized_text(group.key), text_white);
+      line(group.top, localized_text(group.key), white);
       for (int i = 0; i < group.contributors; ++i) {
         line(group.top + 17 + 15 * i, contributors[next_contributor++], text_light_grey);
       }
     }
-    line(462, localized_text("#CREDITS_TEXT_10="), text_white);
+    line(462, localized_text("#CREDITS_TEXT_10="), white);
     const plat::Bitmap& logo = must(velmar_bitmap_);
     plat::Dc logo_dc(velmar_bitmap_);
     page.bit_blt(275 - logo.width() / 2, 484, logo.width(), logo.height(), &logo_dc, 0, 0, plat::Rop::SRCCOPY);
-    line(550, localized_text("#COPYRIGHT="), text_white);
-    line(565, localized_text("#PUBLISHER=") + ".  " + localized_text("#RIGHTS="), text_white);
+    line(550, localized_text("#COPYRIGHT="), white);
+    line(565, localized_text("#PUBLISHER=") + ".  " + localized_text("#RIGHTS="), white);
   } catch (...) {
     rescue("draw_credits_to_buffer");
   }
@@ -127,7 +126,7 @@ void MAIN_DRAW_WINDOW::draw_debug_list_to_buffer() {
     plat::Rect line{area.left, area.top, area.right, area.top + 17};
     for (std::int32_t i = 1; i <= 3 && i <= chat_list_->count(); ++i) {
       const CHAT_STRUCT& chat = *chat_list_->i_th(i);
-      draw_outlined_text(buffer, buffer, " " + chat.string, line, 0, arial_15_bold_font(), chat.color, shadow_black, false,
+      draw_outlined_text(buffer, buffer, " " + chat.string, line, 0, arial_15_bold_font(), chat.color, black, false,
                          false, true);
       line = line.offset(0, 17);
     }
@@ -160,7 +159,7 @@ void MAIN_DRAW_WINDOW::draw_main_screen() {
   plat::Dc picture_dc(main_screen_bitmap_);
   buffer.bit_blt(origin.x, origin.y, picture.width(), picture.height(), &picture_dc, 0, 0, plat::Rop::SRCCOPY);
   draw_all_main_menu_buttons_to_buffer();
-  draw_outlined_text(buffer, buffer, version(), version_text_rect(), 2, courier_14_font(), text_light_grey, shadow_black, true,
+  draw_outlined_text(buffer, buffer, version(), version_text_rect(), 2, courier_14_font(), text_light_grey, black, true,
                      false, false);
   const plat::Rect list = debug_list_rect();
   must(debug_list_buffer_dc_).bit_blt(0, 0, list.width(), list.height(), &buffer, list.left, list.top,
@@ -172,7 +171,7 @@ void MAIN_DRAW_WINDOW::draw_main_screen() {
 
 void MAIN_DRAW_WINDOW::draw_main_menu_text(const std::string& text) {
   draw_outlined_text(must(client_dc_), must(client_buffer_dc_), text, main_menu_text_rect(), 1, courier_16_font(),
-                     text_white, shadow_black, true, true, false);
+                     white, black, true, true, false);
 }
 
 void MAIN_DRAW_WINDOW::draw_credits_screen() {

@@ -23,6 +23,7 @@
 #include "common/store/object_store.hpp"
 #include "game/dialogs/question_message_main_dialog.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
+#include "game/initialization/rounding.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/sound/sound.hpp"
 
@@ -33,8 +34,6 @@ using U = UNIT_ID_CONSTANTS;
 using TYPE = TYPE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using REPLAY = REPLAY_ID_CONSTANTS;
-
-std::int32_t rounded(double value) { return static_cast<std::int32_t>(std::floor(value + 0.5)); }
 
 }  // namespace
 
@@ -107,8 +106,8 @@ void MAIN_WINDOW::embark_unit(const ref<UNIT>& unit, bool amphibious, std::int32
   transport->set_experience(unit->experience());
   transport->set_morale(unit->morale());
   const auto values = deep_twin(country(unit->country_id()).combat_target_info()->item(amphibious ? 15 : 14));
-  values->set_o(rounded((values->na() + values->ca() + values->ua()) * 0.3333333333333333));
-  values->set_d(rounded((values->nd() + values->cd() + values->ud()) * 0.3333333333333333));
+  values->set_o(rounded_half_up((values->na() + values->ca() + values->ua()) * 0.3333333333333333));
+  values->set_d(rounded_half_up((values->nd() + values->cd() + values->ud()) * 0.3333333333333333));
   transport->set_combat_target_info(values);
   if (amphibious) {
     transport->set_supply(10);
@@ -176,7 +175,7 @@ void MAIN_WINDOW::disband_command() {
   const ref<UNIT> unit = campaign.unit_map()->item_at(at->x(), at->y());
   const std::int32_t value = unit->strength() >= unit->supply() ? unit->supply() : unit->strength();
   const double share = unit->type_id() == TYPE::water_type_id ? 0.05 : 0.2;
-  const std::int32_t refund = rounded(unit->cost() * 0.1 * value * share);
+  const std::int32_t refund = rounded_half_up(unit->cost() * 0.1 * value * share);
   question_message_main_dialog()->activate_dialog(
       this, plat::Color::rgb(255, 255, 255), localized_text("#DISBAND_UNIT="), "", "",
       localized_text("#DISBAND_UNIT_TEXT_1=") + " " + std::to_string(refund) + " " + localized_text("#MPP=") +

@@ -11,17 +11,16 @@
 #include "game/dialogs/purchase_unit_dialog.hpp"
 #include "game/dialogs/question_message_main_dialog.hpp"
 #include "game/dialogs/saved_game_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
+#include "game/initialization/game_menu_commands.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/sound/sound.hpp"
 
 namespace qv7::game {
 
 namespace {
-
-const plat::Color white = plat::Color::rgb(255, 255, 255);
 constexpr std::int32_t yes = 6;
 constexpr std::int32_t new_units_item = 3;
-constexpr int new_units_command_id = 17;
 
 }  // namespace
 

@@ -11,23 +11,13 @@
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/saved_game.hpp"
+#include "game/initialization/game_menu_commands.hpp"
 #include "game/initialization/summary_entry.hpp"
 #include "game/main_window/main_window.hpp"
+#include "game/main_window/play_time.hpp"
 #include "game/sound/sound.hpp"
 
 namespace qv7::game {
-
-namespace {
-
-constexpr int new_units_command_id = 17;
-
-ref<TIME> zero_time() {
-  auto time = std::make_shared<TIME>();
-  time->make(0, 0, 0);
-  return time;
-}
-
-}  // namespace
 
 void MAIN_WINDOW::read_display_switches() {
   set_settings_list(execution_path() + "qv7.ini");

@@ -20,6 +20,7 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
+#include "game/animation/campaign_lookups.hpp"
 #include "game/dialogs/information_message_main_dialog.hpp"
 #include "game/dialogs/question_message_main_dialog.hpp"
 #include "game/main_window/main_window.hpp"
@@ -35,8 +36,6 @@ using TYPE = TYPE_ID_CONSTANTS;
 using RES = RESOURCE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
-
-bool same(const ref<MAP_POSITION>& a, const ref<MAP_POSITION>& b) { return a && b && *a == *b; }
 
 // The explanation of a game-menu button.
 std::string game_menu_text_key(std::int32_t index) {
@@ -150,7 +149,7 @@ void MAIN_WINDOW::target_test(const ref<MAP_POSITION>& p) {
 }
 
 void MAIN_WINDOW::map_mouse_move(const ref<MAP_POSITION>& p) {
-  if (same(p, last_map_position_)) return;
+  if (same_known_position(p, last_map_position_)) return;
   GAME& rules = must(game_);
   const CAMPAIGN& campaign = must(rules.campaign());
   const bool fog = must(rules.options()).fog_of_war();
@@ -172,13 +171,14 @@ void MAIN_WINDOW::map_mouse_move(const ref<MAP_POSITION>& p) {
     draw_message_text_to_screen(localized_text("#OPERATIONAL_MOVEMENT_TEXT_3="));
   const ref<RESOURCE> resource = campaign.resource_map()->item_at(p->x(), p->y());
   const bool resource_passable = !resource || rules.friendly_resource(resource, p) || resource->id() != RES::port_id;
-  if (unit_position_selected && selected_unit_is_moveable && !unit_moved && !same(p, last_unit_position_selected) &&
-      !unit_seen && in_range && resource_passable && !positions_have(unit_controlled_movement_list, *p)) {
+  if (unit_position_selected && selected_unit_is_moveable && !unit_moved &&
+      !same_known_position(p, last_unit_position_selected) && !unit_seen && in_range && resource_passable &&
+      !positions_have(unit_controlled_movement_list, *p)) {
     draw_map_surface_to_buffer();
     draw_weighted_unit_movement_path_to_buffer(*p);
     draw_map_to_screen_from_buffer();
   }
-  if (unit_position_selected && !same(p, last_unit_position_selected) && !rules.has_unit(p) &&
+  if (unit_position_selected && !same_known_position(p, last_unit_position_selected) && !rules.has_unit(p) &&
       positions_have(unit_unload_list, *p)) {
     draw_map_surface_to_buffer();
     draw_weighted_unit_unload_path_to_buffer(*p);

@@ -39,7 +39,7 @@ bool prepared_paratroops(const UNIT& unit) {
   return paratroops && paratroops->prepared();
 }
 
-std::int32_t rounded(float value) { return static_cast<std::int32_t>(std::floor(value + 0.5f)); }
+std::int32_t rounded_half_up_in_float(float value) { return static_cast<std::int32_t>(std::floor(value + 0.5f)); }
 
 // Appends the path to the list, in place (the drawing holds the list).
 void append_path(LINKED_LIST<ref<MAP_POSITION>>& list, const LINKED_LIST<ref<MAP_POSITION>>& path) {
@@ -92,7 +92,7 @@ void MAIN_WINDOW::move_selected_unit(std::uint32_t keys, int x, int y, const ref
   const ref<MAP_POSITION> start = last_unit_position_selected;
   const ref<UNIT> copy = deep_twin(campaign.unit_map()->item_at(start->x(), start->y()));
   unit_movement_list->go_i_th(rules.return_edge_list_index(unit_movement_list, target));
-  const std::int32_t distance = rounded(rules.return_edge_list_weight(unit_movement_list, target));
+  const std::int32_t distance = rounded_half_up_in_float(rules.return_edge_list_weight(unit_movement_list, target));
   const bool drop = prepared_paratroops(*copy);
   const bool air = copy->id() == U::air_fleet_id || copy->id() == U::bombers_id || drop;
   const bool control_key = (keys & plat::MK_CONTROL) != 0;

@@ -11,19 +11,20 @@
 #include "game/dialogs/multiplayer_dialog.hpp"
 #include "game/dialogs/options_dialog.hpp"
 #include "game/dialogs/select_campaign_dialog.hpp"
+#include "game/initialization/game_menu_commands.hpp"
 #include "game/main_window/main_window.hpp"
+#include "game/main_window/play_time.hpp"
 #include "platform/gfx/dc.hpp"
 
 namespace qv7::game {
 
 namespace {
 
-constexpr int password_command_id = 14;
 constexpr int join_command = 40004;
 
 // The computer opponent's script lists, which a game between two people
 // does without.
-void empty_script_lists(CAMPAIGN& campaign) {
+void wipe_out_script_lists(CAMPAIGN& campaign) {
   must(campaign.master_garrison_event_list()).wipe_out();
   must(campaign.master_fortification_event_list()).wipe_out();
   must(campaign.master_offensive_event_list()).wipe_out();
@@ -39,14 +40,8 @@ void empty_script_lists(CAMPAIGN& campaign) {
 
 ref<CAMPAIGN> copy_without_scripts(const ref<CAMPAIGN>& campaign) {
   ref<CAMPAIGN> copy = deep_twin(campaign);
-  empty_script_lists(must(copy));
+  wipe_out_script_lists(must(copy));
   return copy;
-}
-
-ref<TIME> zero_time() {
-  auto time = std::make_shared<TIME>();
-  time->make(0, 0, 0);
-  return time;
 }
 
 }  // namespace
@@ -98,7 +93,7 @@ void MAIN_WINDOW::start_multiplayer_campaign_game(const ref<OPTIONS>& chosen) {
     options.set_axis_ai(!must(chosen_campaign).axis_started());
   }
   new_game->remove_inapplicable_ai_flagged_events();
-  empty_script_lists(must(new_game->campaign()));
+  wipe_out_script_lists(must(new_game->campaign()));
   change_cursot_to_wait();
   options_dialog()->run_modal();
   repaint_now();

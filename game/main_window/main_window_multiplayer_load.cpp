@@ -13,6 +13,7 @@
 #include "common/store/object_store.hpp"
 #include "game/dialogs/information_message_main_dialog.hpp"
 #include "game/dialogs/saved_game_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/multiplayer/received_objects.hpp"
 #include "platform/fs/path_component.hpp"
@@ -25,9 +26,6 @@ namespace {
 
 // The step a load adds to an e-mail game's reload count, held scrambled.
 const std::int32_t reload_step_e = E::encode_integer(1);
-
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-const plat::Color black = plat::Color::rgb(0, 0, 0);
 
 }  // namespace
 

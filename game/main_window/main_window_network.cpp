@@ -10,6 +10,7 @@
 #include "game/dialogs/network_client_dialog.hpp"
 #include "game/dialogs/network_send_message_dialog.hpp"
 #include "game/dialogs/network_server_dialog.hpp"
+#include "game/initialization/game_menu_commands.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/multiplayer/message.hpp"
 #include "platform/net/tcp_socket.hpp"
@@ -18,7 +19,6 @@ namespace qv7::game {
 
 namespace {
 
-constexpr int password_command = 14;
 constexpr int quit_notice_delay_ms = 500;
 
 }  // namespace
@@ -52,7 +52,7 @@ void MAIN_WINDOW::join_network_game() {
   start_saved_game(saved, "");
   const OPTIONS& options = must(saved->options());
   playing_replay = must(saved->campaign()).axis_turn() == options.axis_ai();
-  on_menu_command(password_command);
+  on_menu_command(password_command_id);
   if (!initialized()) return;
   continue_multiplayer_game(saved, "");
 }

@@ -6,6 +6,7 @@
 #include "common/model/options.hpp"
 #include "game/dialogs/information_message_main_dialog.hpp"
 #include "game/dialogs/question_message_main_dialog.hpp"
+#include "game/initialization/game_menu_commands.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/sound/sound.hpp"
 #include "platform/dd/direct_draw.hpp"
@@ -14,8 +15,6 @@ namespace qv7::game {
 
 namespace {
 
-constexpr int password_command_id = 14;
-constexpr int new_units_command_id = 17;
 constexpr int save_command_id = 28;
 constexpr int close_email_game_command_id = 31;
 

@@ -13,13 +13,16 @@
 #include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/resource_id_constants.hpp"
+#include "common/model/season_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
+#include "common/model/weather_zone_constants.hpp"
 #include "common/store/object_store.hpp"
+#include "game/animation/campaign_lookups.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/sound/sound.hpp"
 
@@ -32,11 +35,7 @@ using RES = RESOURCE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
 
-constexpr std::int32_t frozen_zone = 1;
 constexpr std::int32_t snow = 2;
-constexpr std::int32_t winter = 4;
-
-bool same(const ref<MAP_POSITION>& a, const ref<MAP_POSITION>& b) { return a && b && *a == *b; }
 
 // The weather zone at the position while the weather option is on; null
 // without one.
@@ -79,9 +78,10 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
         (resource && rules.enemy_resource(resource, p) && resource->id() == RES::port_id) || visible_unit;
     if (!rules.edge_list_has_map_position(unit_movement_list, p) || blocked) {
       reset_lists_and_flags();
-      if (selected_unit_on_second_move && !same(p, last_unit_position_selected)) commit_last_unit_on_second_move();
+      if (selected_unit_on_second_move && !same_known_position(p, last_unit_position_selected))
+        commit_last_unit_on_second_move();
       redraw_after_drop();
-    } else if (!same(p, last_unit_position_selected)) {
+    } else if (!same_known_position(p, last_unit_position_selected)) {
       // 3. The move.
       move_selected_unit(keys, x, y, p);
       return;
@@ -99,7 +99,8 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
         attacked = true;
       } else if (!(fog && campaign.fog_of_war_map()->item_at(p->x(), p->y()) == FOG::fog_hidden)) {
         if (SOUND* s = effects()) s->play_click_sound();
-        if (selected_unit_on_second_move && !same(p, last_unit_position_selected)) commit_last_unit_on_second_move();
+        if (selected_unit_on_second_move && !same_known_position(p, last_unit_position_selected))
+          commit_last_unit_on_second_move();
         unit_position_selected = true;
         if (unit->id() == U::air_fleet_id || unit->id() == U::carrier_id)
           air_fleet_range_list = rules.calculate_air_fleet_range_list(p, false);
@@ -117,7 +118,7 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
   }
   if (unit) {
     const bool friendly = rules.friendly_unit(unit);
-    const bool moved_unit = same(p, unit_moved_to_position);
+    const bool moved_unit = same_known_position(p, unit_moved_to_position);
     if (unit->action_points() != 0 && friendly && !moved_unit) {
       if (SOUND* s = effects()) s->play_click_sound();
       reset_lists_and_flags();
@@ -170,7 +171,8 @@ void MAIN_WINDOW::select_unit(const ref<MAP_POSITION>& p, bool opening) {
   const ref<UNIT> unit = campaign.unit_map()->item_at(p->x(), p->y());
   if (opening) {
     if (SOUND* s = effects()) s->play_click_sound();
-    if (selected_unit_on_second_move && !same(p, last_unit_position_selected)) commit_last_unit_on_second_move();
+    if (selected_unit_on_second_move && !same_known_position(p, last_unit_position_selected))
+      commit_last_unit_on_second_move();
   }
   unit_position_selected = true;
   last_unit_position_selected = p;
@@ -183,8 +185,10 @@ void MAIN_WINDOW::select_unit(const ref<MAP_POSITION>& p, bool opening) {
     const WEATHER* zone = zone_at(rules, *p);
     const bool air = unit->id() == U::air_fleet_id || unit->id() == U::bombers_id;
     const bool grounded =
-        (air && !campaign.rebasing()) || (air && zone && (zone->primary() == snow || zone->zone() == frozen_zone)) ||
-        (unit->type_id() == TYPE::water_type_id && zone && campaign.season() == winter && zone->zone() == frozen_zone);
+        (air && !campaign.rebasing()) ||
+        (air && zone && (zone->primary() == snow || zone->zone() == WEATHER_ZONE_CONSTANTS::frozen)) ||
+        (unit->type_id() == TYPE::water_type_id && zone && campaign.season() == SEASON_CONSTANTS::winter &&
+         zone->zone() == WEATHER_ZONE_CONSTANTS::frozen);
     ref<UNIT> mover = unit;
     if (grounded) {
       mover = deep_twin(unit);
@@ -206,7 +210,7 @@ bool MAIN_WINDOW::transport_offers_unload(const UNIT& unit, const ref<MAP_POSITI
   const ref<RESOURCE> resource = campaign.resource_map()->item_at(p->x(), p->y());
   const bool in_port = resource && resource->id() == RES::port_id;
   const WEATHER* zone = zone_at(rules, *p);
-  const bool frozen = zone && zone->zone() == frozen_zone;
+  const bool frozen = zone && zone->zone() == WEATHER_ZONE_CONSTANTS::frozen;
   const ref<POSITIONS> unload_list = rules.calculate_unit_unload_list(p, unit.country_id(), true, false);
   if (unit.action_points() == 0) return false;
   if (unit.id() == U::amphibious_transport_id) {

@@ -19,6 +19,7 @@
 #include "common/model/resource_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
 #include "platform/gfx/dc.hpp"
 
@@ -51,7 +52,7 @@ class DEFENDER_OFF_MAP {
   bool active_;
 };
 
-bool bombarding(std::int32_t unit_type) {
+bool bombarding_kind(std::int32_t unit_type) {
   return unit_type == U::rockets_id || unit_type == U::bombers_id || unit_type == U::battleship_id ||
          unit_type == U::cruiser_id;
 }
@@ -75,7 +76,8 @@ COMBAT_ESTIMATE GAME_DRAW_WINDOW::estimated_combat_losses(const MAP_POSITION& at
   const auto fog_at = [&](const MAP_POSITION& p) { return campaign.fog_of_war_map()->item_at(p.x(), p.y()); };
 
   COMBAT_ESTIMATE e;
-  e.resource_strike = bombarding(attacker->id()) && defender && resource && resource->id() != RES::fortification_id;
+  e.resource_strike =
+      bombarding_kind(attacker->id()) && defender && resource && resource->id() != RES::fortification_id;
   const bool enemy_air_in_range = air_attacker(attacker->id()) && rules.enemy_air_fleet_within_range_of_position(
                                                                       target, true, true, true, false, false);
   const auto defending_air = std::dynamic_pointer_cast<AIR_FLEET>(defender);
@@ -94,7 +96,7 @@ COMBAT_ESTIMATE GAME_DRAW_WINDOW::estimated_combat_losses(const MAP_POSITION& at
   {
     DEFENDER_OFF_MAP off(rules, defender, target, e.resource_strike);
     e.attacker_losses = rules.calculate_estimated_attacker_losses(from, target, false, unit_moved);
-    const bool strategic = !defender || (resource && bombarding(attacker->id()));
+    const bool strategic = !defender || (resource && bombarding_kind(attacker->id()));
     e.right_debug = type_names->item(strategic ? 7 : must(defender->combat_target_info()).tt()) + " -> " +
                     rules.defender_type_value();
   }
@@ -139,7 +141,6 @@ void GAME_DRAW_WINDOW::draw_estimated_combat_losses_text_to_screen(const MAP_POS
     const COMBAT_ESTIMATE e = estimated_combat_losses(attacker, target);
     plat::Dc& screen = must(client_dc_);
     plat::Dc& buffer = must(client_buffer_dc_);
-    const plat::Color black = plat::Color::rgb(0, 0, 0);
     draw_outlined_text(screen, buffer, e.middle, info_bar_middle_text_rect(), plat::DT_CENTER, arial_font(), *gold(),
                        black, true, false, false);
     if (e.interceptor_shown) {

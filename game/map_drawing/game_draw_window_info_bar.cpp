@@ -16,12 +16,15 @@
 #include "common/model/political_alignment_constants.hpp"
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/season_constants.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
+#include "common/model/weather_zone_constants.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
 #include "platform/gfx/dc.hpp"
 
@@ -33,9 +36,6 @@ using FOG = FOG_OF_WAR_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using IDS = COUNTRY_ID_CONSTANTS;
 
-constexpr std::int32_t winter = 4;
-constexpr std::int32_t frozen_zone = 1;
-constexpr std::int32_t desert_zone = 2;
 constexpr std::int32_t industrial_technology = 16;
 
 }  // namespace
@@ -105,8 +105,9 @@ INFO_BAR_TEXTS GAME_DRAW_WINDOW::info_bar_texts(std::int32_t x, std::int32_t y) 
   if (options.weather() && weather_value != 0) {
     const WEATHER& zone = must(campaign.weather_zone_list()->i_th(weather_value));
     const bool land = owner_id != IDS::sea_id;
-    const bool zone_named =
-        zone.zone() == desert_zone || (zone.zone() == frozen_zone && (land || object || campaign.season() == winter));
+    const bool zone_named = zone.zone() == WEATHER_ZONE_CONSTANTS::desert ||
+                            (zone.zone() == WEATHER_ZONE_CONSTANTS::frozen &&
+                             (land || object || campaign.season() == SEASON_CONSTANTS::winter));
     if (zone_named) {
       condition = weather_zone_names()->item(zone.zone());
     } else {
@@ -161,8 +162,6 @@ void GAME_DRAW_WINDOW::draw_info_bar_text_to_screen(std::int32_t x, std::int32_t
     draw_info_bar_to_buffer_dc();
     const INFO_BAR_TEXTS t = info_bar_texts(x, y);
     plat::Dc& buffer = must(client_buffer_dc_);
-    const plat::Color white = plat::Color::rgb(255, 255, 255);
-    const plat::Color black = plat::Color::rgb(0, 0, 0);
     draw_outlined_text(buffer, buffer, t.left, info_bar_left_text_rect(), plat::DT_CENTER, arial_font(),
                        t.movement_cost ? *gold() : white, black, true, false, false);
     draw_outlined_text(buffer, buffer, t.middle, info_bar_middle_text_rect(), plat::DT_CENTER, arial_font(), white,

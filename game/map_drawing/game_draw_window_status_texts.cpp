@@ -12,6 +12,7 @@
 #include "common/model/country.hpp"
 #include "common/model/options.hpp"
 #include "common/model/political_alignment_constants.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
 #include "platform/gfx/dc.hpp"
 
@@ -19,9 +20,6 @@ namespace qv7::game {
 
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
-
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-const plat::Color black = plat::Color::rgb(0, 0, 0);
 
 }  // namespace
 

@@ -27,6 +27,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
 #include "platform/dd/dd_flags.hpp"
 #include "platform/dd/dd_result.hpp"
@@ -41,9 +42,6 @@ using RES = RESOURCE_ID_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using U = UNIT_ID_CONSTANTS;
-
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-const plat::Color black = plat::Color::rgb(0, 0, 0);
 
 // The figures of one unit as both boxes write them.
 struct UNIT_FIGURES {

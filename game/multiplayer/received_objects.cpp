@@ -7,6 +7,7 @@
 #include "common/core/time.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
@@ -24,7 +25,6 @@ namespace qv7::game {
 
 namespace {
 
-constexpr std::int32_t last_country_id = 45;
 using REPLAY = REPLAY_ID_CONSTANTS;
 constexpr std::int32_t last_unit_type = UNIT_ID_CONSTANTS::amphibious_transport_id;
 constexpr std::int32_t last_record_kind = REPLAY::placement_record;
@@ -35,7 +35,7 @@ bool on_map(const ref<MAP_POSITION>& position, const CAMPAIGN& campaign) {
   return position->x() >= 0 && position->x() < tiles.width() && position->y() >= 0 && position->y() < tiles.height();
 }
 
-bool country_in_range(std::int32_t id) { return id >= 0 && id <= last_country_id; }
+bool country_in_range(std::int32_t id) { return id >= 0 && id <= COUNTRY_ID_CONSTANTS::last_country_id; }
 
 // The unit's kind (its id) indexes the unit tables; its domain (type id) is
 // one of the few domains.

@@ -13,10 +13,12 @@
 #include "common/model/options.hpp"
 #include "common/model/political_alignment_constants.hpp"
 #include "common/model/research.hpp"
+#include "common/model/research_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
+#include "game/animation/campaign_lookups.hpp"
 #include "game/opponent/ai_phase_toolkit.hpp"
 
 namespace qv7::game {
@@ -24,17 +26,6 @@ namespace qv7::game {
 namespace {
 using U = UNIT_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
-
-constexpr std::int32_t production_technology = 15;
-
-// The slot of a unit type within its set of 34 prototypes, from 1.
-std::int32_t prototype_slot(std::int32_t type) {
-  if (type <= U::rockets_id) return type + 1;
-  if (type == U::tank_group_id) return 7;
-  if (type == U::air_fleet_id) return 13;
-  if (type == U::bombers_id) return 19;
-  return type + 16;
-}
 
 }  // namespace
 
@@ -80,7 +71,7 @@ std::int32_t AI_PHASE_TOOLKIT::build_delay(std::int32_t country_id, std::int32_t
 }
 
 std::int32_t AI_PHASE_TOOLKIT::production_technology_level(std::int32_t country_id) {
-  return phase_country(country_id).research()->level_array()->item(production_technology);
+  return phase_country(country_id).research()->level_array()->item(RESEARCH_CONSTANTS::production_technology);
 }
 
 std::vector<std::string> AI_PHASE_TOOLKIT::build_list_names(std::int32_t country_id, std::int32_t type) {

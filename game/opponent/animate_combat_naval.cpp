@@ -28,8 +28,6 @@ using PLAN = PLAN_ID_CONSTANTS;
 using U = UNIT_ID_CONSTANTS;
 using REPLAY = REPLAY_ID_CONSTANTS;
 
-bool transport_kind(std::int32_t id) { return id == U::transport_id || id == U::amphibious_transport_id; }
-
 }  // namespace
 
 // The surprise test at the end of a sail, the record, and the contact.
@@ -140,8 +138,8 @@ bool ANIMATE_COMBAT::worth_sailing(const UNIT& unit, const ref<MAP_POSITION>& po
   if (victim != nullptr && victim->type_id() == TYPE::land_type_id && !own_submarine &&
       tile.country_id() == unit.country_id())
     return true;
-  if (!own_submarine && (victim_id == U::sub_id || transport_kind(victim_id))) return true;
-  return own_submarine && transport_kind(victim_id);
+  if (!own_submarine && (victim_id == U::sub_id || UNIT_ID_CONSTANTS::is_transport_id(victim_id))) return true;
+  return own_submarine && UNIT_ID_CONSTANTS::is_transport_id(victim_id);
 }
 
 ref<MAP_POSITION> ANIMATE_COMBAT::home_port(const ref<MAP_POSITION>& position, bool active) {
@@ -224,7 +222,7 @@ void ANIMATE_COMBAT::naval_combat_at(const ref<MAP_POSITION>& position) {
   GAME& rules = *game_;
   CAMPAIGN& campaign = *rules.campaign();
   const ref<UNIT> unit = campaign.unit_map()->item_at(position->x(), position->y());
-  if (!unit || unit->action_points() == 0 || unit->strength() <= 4 || transport_kind(unit->id()) ||
+  if (!unit || unit->action_points() == 0 || unit->strength() <= 4 || UNIT_ID_CONSTANTS::is_transport_id(unit->id()) ||
       !owner_at_war(*unit))
     return;
   advance_thinking_dots();

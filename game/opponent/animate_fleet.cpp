@@ -13,6 +13,7 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
+#include "game/animation/campaign_lookups.hpp"
 
 namespace qv7::game {
 
@@ -20,8 +21,6 @@ namespace {
 using U = UNIT_ID_CONSTANTS;
 using TYPE = TYPE_ID_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
-
-bool same_position(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
 
 }  // namespace
 

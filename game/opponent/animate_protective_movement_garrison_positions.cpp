@@ -17,6 +17,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit_id_constants.hpp"
+#include "game/animation/campaign_lookups.hpp"
 #include "game/opponent/animate_protective_movement.hpp"
 
 namespace qv7::game {
@@ -27,10 +28,6 @@ using TYPE = TYPE_ID_CONSTANTS;
 using RES = RESOURCE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using PLAN = PLAN_ID_CONSTANTS;
-
-LAND_UNIT* land_unit_at(CAMPAIGN& campaign, const MAP_POSITION& position) {
-  return dynamic_cast<LAND_UNIT*>(campaign.unit_map()->item_at(position.x(), position.y()).get());
-}
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "common/model/resource.hpp"
 #include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
+#include "game/animation/campaign_lookups.hpp"
 #include "game/opponent/animate_protective_movement.hpp"
 
 namespace qv7::game {
@@ -45,10 +46,6 @@ class OCCUPANT_OFF_MAP {
   ref<UNIT> occupant_;
   ref<MAP_POSITION> position_;
 };
-
-const COUNTRY& country_in(const CAMPAIGN& campaign, std::int32_t id) {
-  return must(campaign.country_array()->item(id));
-}
 
 }  // namespace
 

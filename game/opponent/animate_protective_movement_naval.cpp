@@ -28,8 +28,6 @@ using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
 using REPLAY = REPLAY_ID_CONSTANTS;
 
-bool transport_kind(std::int32_t id) { return U::is_transport_id(id); }
-
 }  // namespace
 
 // The ordinary move that pushes a land unit or a blocking ship aside, with
@@ -186,7 +184,8 @@ void ANIMATE_PROTECTIVE_MOVEMENT::weak_ships_return_to_port() {
     const ref<UNIT> blocker = campaign.unit_map()->item_at(port->x(), port->y());
     const ref<POSITION_LIST> scratch = std::make_shared<POSITION_LIST>();
     if (rules.edge_list_has_map_position(unit_movement_list, port) && blocker && rules.friendly_unit(blocker) &&
-        blocker->action_points() != 0 && blocker->strength() > 7 && !transport_kind(blocker->id()) &&
+        blocker->action_points() != 0 && blocker->strength() > 7 &&
+        !UNIT_ID_CONSTANTS::is_transport_id(blocker->id()) &&
         rules.calculate_nearest_unit_bump_position(port,
                                                    rules.calculate_unit_movement_range_list(blocker, port, scratch))) {
       const ref<MAP_POSITION> bump = rules.calculate_nearest_unit_bump_position(
@@ -203,7 +202,7 @@ void ANIMATE_PROTECTIVE_MOVEMENT::weak_ships_return_to_port() {
         rules.edge_list_has_map_position(unit_movement_list, port))
       end = port;
     if (!end || *end == *position) {
-      if (transport_kind(unit->id())) unload_in_port(unit, position, false);
+      if (UNIT_ID_CONSTANTS::is_transport_id(unit->id())) unload_in_port(unit, position, false);
       continue;
     }
     show_phase_move("#PROTECTIVE_MOVEMENT=", "(6): ", *unit, *position, *end,
@@ -211,12 +210,13 @@ void ANIMATE_PROTECTIVE_MOVEMENT::weak_ships_return_to_port() {
     const PHASE_MOVE move = ordinary_phase_move(unit, position, end, true, true, true, false);
     const bool at_war = owner_at_war(*unit);
     if (!move.surprise) {
-      if (at_war && !transport_kind(unit->id())) attack_weakest_enemy_after_move(*unit, move.final_position);
+      if (at_war && !UNIT_ID_CONSTANTS::is_transport_id(unit->id()))
+        attack_weakest_enemy_after_move(*unit, move.final_position);
     } else if (!move.hidden_attacked && at_war) {
       attack_weakest_enemy_after_move(*unit, move.final_position);
     }
     const ref<MAP_POSITION>& arrival = move.final_position;
-    if (rules.has_unit(arrival) && transport_kind(unit->id()) && unit->action_points() > 0) {
+    if (rules.has_unit(arrival) && UNIT_ID_CONSTANTS::is_transport_id(unit->id()) && unit->action_points() > 0) {
       if (!rules.adjacent_empty_tile(arrival, 2, 1, false)) clear_landing_tile(arrival);
       unload_in_port(unit, arrival, false);
     }
@@ -234,7 +234,9 @@ void ANIMATE_PROTECTIVE_MOVEMENT::threatened_ships_go_to_port(bool in_port) {
       const bool on_resource = campaign.resource_map()->item_at(x, y) != nullptr;
       const ref<UNIT> unit = campaign.unit_map()->item_at(x, y);
       if (on_resource != in_port || !unit || !rules.friendly_unit(unit)) continue;
-      if (unit->type_id() != TYPE::water_type_id || unit->action_points() == 0 || transport_kind(unit->id())) continue;
+      if (unit->type_id() != TYPE::water_type_id || unit->action_points() == 0 ||
+          UNIT_ID_CONSTANTS::is_transport_id(unit->id()))
+        continue;
       if (in_port) {
         if (!rules.adjacent_units(1, position, 2, 1, true, true)) continue;
       } else {

@@ -12,6 +12,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
+#include "game/animation/campaign_lookups.hpp"
 #include "game/opponent/animate_reorganization.hpp"
 
 namespace qv7::game {
@@ -21,8 +22,6 @@ using U = UNIT_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using IDS = COUNTRY_ID_CONSTANTS;
 using PLAN = PLAN_ID_CONSTANTS;
-
-bool same_position(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
 
 // A destination on neutral ground takes neutral tiles into the land regions
 // for the move; the map is rebuilt without them however the move ends.

@@ -15,6 +15,7 @@
 #include "common/model/transport.hpp"
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit_id_constants.hpp"
+#include "game/animation/campaign_lookups.hpp"
 #include "game/opponent/animate_transport.hpp"
 
 namespace qv7::game {
@@ -24,8 +25,6 @@ using U = UNIT_ID_CONSTANTS;
 using TYPE = TYPE_ID_CONSTANTS;
 using PLAN = PLAN_ID_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
-
-bool same_position(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "common/model/resource_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
+#include "game/animation/campaign_lookups.hpp"
 #include "game/opponent/animate_transport.hpp"
 
 namespace qv7::game {
@@ -23,8 +24,6 @@ using RES = RESOURCE_ID_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
 using U = UNIT_ID_CONSTANTS;
 using REPLAY = REPLAY_ID_CONSTANTS;
-
-bool same_position(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "common/model/plan_id_constants.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/type_id_constants.hpp"
+#include "game/animation/campaign_lookups.hpp"
 #include "game/opponent/animate_transport.hpp"
 
 namespace qv7::game {
@@ -17,8 +18,6 @@ namespace {
 using TYPE = TYPE_ID_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
 using PLAN = PLAN_ID_CONSTANTS;
-
-bool same_position(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
 
 }  // namespace
 

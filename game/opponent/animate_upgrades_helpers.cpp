@@ -8,6 +8,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/research.hpp"
+#include "common/model/research_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
 #include "common/rules/unit_technology.hpp"
@@ -15,10 +16,6 @@
 #include "game/opponent/animate_upgrades.hpp"
 
 namespace qv7::game {
-
-namespace {
-constexpr std::int32_t production_technology = 15;
-}  // namespace
 
 // Each rise is priced on a copy from the base cost at the present levels,
 // so no rise changes the price of another.
@@ -33,7 +30,7 @@ ref<ARRAY<std::int32_t>> ANIMATE_UPGRADES::upgrade_helper(const ref<UNIT>& unit)
     const ARRAY<std::int32_t>& research = must(must(country.research()).level_array());
     const std::int32_t penalty = country.build_penalty();
     const std::int32_t excess = u.ammo();
-    const std::int32_t discount_level = research.item(production_technology);
+    const std::int32_t discount_level = research.item(RESEARCH_CONSTANTS::production_technology);
     const std::int32_t mpp = country.mpp();
     for (const UNIT_TECHNOLOGY::SLOT& slot : UNIT_TECHNOLOGY::slots_of(u.id())) {
       // Only equality closes a rise: a level above the research still rises.

@@ -14,6 +14,7 @@
 #include "common/model/options.hpp"
 #include "common/model/political_alignment_constants.hpp"
 #include "common/model/research.hpp"
+#include "common/model/research_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/type_id_constants.hpp"
@@ -21,7 +22,9 @@
 #include "common/model/unit_event.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
+#include "game/animation/campaign_lookups.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
+#include "game/initialization/rounding.hpp"
 #include "game/sound/sound.hpp"
 #include "game/turn/game_window_event_walk.hpp"
 
@@ -32,20 +35,6 @@ using U = UNIT_ID_CONSTANTS;
 using TYPE = TYPE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
-
-// Halves up.
-std::int32_t rounded(double x) { return static_cast<std::int32_t>(std::floor(x + 0.5)); }
-
-// The slot of a unit type within its prototype group.
-std::int32_t prototype_slot(std::int32_t unit_id) {
-  if (unit_id <= U::rockets_id) return unit_id + 1;
-  if (unit_id == U::tank_group_id) return 7;
-  if (unit_id == U::air_fleet_id) return 13;
-  if (unit_id == U::bombers_id) return 19;
-  return unit_id + 16;
-}
-
-constexpr std::int32_t production_technology = 15;
 
 }  // namespace
 
@@ -62,14 +51,14 @@ ref<UNIT> GAME_WINDOW::new_unit_of_prototype(std::int32_t country_id, std::int32
   const ref<COMBAT_TARGET_STRUCT>& own = c.combat_target_info()->item(unit->id());
   const auto values = deep_twin(own ? own : unit->combat_target_info());
   if (unit->type_id() == TYPE::land_type_id && (unit->id() == U::air_fleet_id || unit->id() == U::bombers_id)) {
-    values->set_o(rounded((values->aa() + values->ba()) / 2.0));
-    values->set_d(rounded((values->ad() + values->bd()) / 2.0));
+    values->set_o(rounded_half_up((values->aa() + values->ba()) / 2.0));
+    values->set_d(rounded_half_up((values->ad() + values->bd()) / 2.0));
   } else if (unit->type_id() == TYPE::land_type_id) {
-    values->set_o(rounded((values->sa() + values->ta()) / 2.0));
-    values->set_d(rounded((values->sd() + values->td()) / 2.0));
+    values->set_o(rounded_half_up((values->sa() + values->ta()) / 2.0));
+    values->set_d(rounded_half_up((values->sd() + values->td()) / 2.0));
   } else {
-    values->set_o(rounded((values->na() + values->ca() + values->ua()) / 3.0));
-    values->set_d(rounded((values->nd() + values->cd() + values->ud()) / 3.0));
+    values->set_o(rounded_half_up((values->na() + values->ca() + values->ua()) / 3.0));
+    values->set_d(rounded_half_up((values->nd() + values->cd() + values->ud()) / 3.0));
   }
   unit->set_combat_target_info(values);
   return unit;
@@ -116,7 +105,7 @@ void GAME_WINDOW::complete_scripted_unit(const ref<UNIT>& made, const UNIT& list
   std::int32_t cost = base_cost;
   if (id == U::hq_id && hq) {
     if (hq->hq_rating() == 0) hq->set_hq_rating(3);
-    cost += rounded(hq->hq_rating() * 0.05 * cost);
+    cost += rounded_half_up(hq->hq_rating() * 0.05 * cost);
   }
   if (COUNTRY_ID_CONSTANTS::is_major_country_id(country_id)) {
     set_unit_levels(made);
@@ -128,10 +117,11 @@ void GAME_WINDOW::complete_scripted_unit(const ref<UNIT>& made, const UNIT& list
   const std::int32_t on_map = rules.number_of_unit_type(country_id, id);
   if (rules.options()->soft_build_limits() && on_map >= limit) {
     const std::int32_t k = on_map - limit;
-    cost += rounded(c.build_penalty() * cost * 0.01 * (k + 1));
+    cost += rounded_half_up(c.build_penalty() * cost * 0.01 * (k + 1));
     unit.set_ammo(k + 1);
   }
-  cost -= rounded(base_cost * 0.05 * c.research()->level_array()->item(production_technology));
+  cost -=
+      rounded_half_up(base_cost * 0.05 * c.research()->level_array()->item(RESEARCH_CONSTANTS::production_technology));
   unit.set_cost(cost);
 }
 

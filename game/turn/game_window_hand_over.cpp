@@ -10,6 +10,9 @@
 #include "common/model/options.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/store/object_store.hpp"
+#include "game/dialogs/text_helpers.hpp"
+#include "game/initialization/font_colors.hpp"
+#include "game/initialization/game_menu_commands.hpp"
 #include "game/turn/game_window.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/gfx/brush.hpp"
@@ -18,19 +21,12 @@
 namespace qv7::game {
 
 namespace {
-
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-const plat::Color black = plat::Color::rgb(0, 0, 0);
 const plat::Color outline_grey = plat::Color::rgb(50, 50, 50);
 const plat::Color chat_pale_grey = plat::Color::rgb(220, 220, 220);
 
 // Main window commands of the hand-over.
-constexpr int password_command = 14;
-constexpr int new_units_command = 17;
 constexpr int email_save_command = 28;
 constexpr int email_saved_command = 31;
-
-std::string two_digits(std::int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 ref<GAME_LIST<std::string>> stored_summary(const std::vector<SUMMARY_ENTRY>& list) {
   auto stored = std::make_shared<GAME_LIST<std::string>>();
@@ -180,7 +176,7 @@ bool GAME_WINDOW::hand_over_to_computer_game_side() {
     return true;
   }
   if (visible_with_focus()) {
-    on_menu_command(new_units_command);
+    on_menu_command(new_units_command_id);
   } else {
     new_units_dialog_skipped_ = true;
   }
@@ -204,7 +200,7 @@ void GAME_WINDOW::hand_over_hot_seat() {
     hotseat_password_dialog_skipped_ = true;
     return;
   }
-  on_menu_command(password_command);
+  on_menu_command(password_command_id);
   if (!initialized()) return;
   change_cursot_to_wait();
   draw_reset_buffer_dc();
@@ -213,7 +209,7 @@ void GAME_WINDOW::hand_over_hot_seat() {
   change_cursor_to_default();
   handle_splash_summaries();
   handle_naval_loop_arrivals(true);
-  on_menu_command(new_units_command);
+  on_menu_command(new_units_command_id);
 }
 
 void GAME_WINDOW::hand_over_email() {

@@ -18,7 +18,10 @@
 #include "common/model/saved_game.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/information_message_main_dialog.hpp"
+#include "game/dialogs/question_message_dialog.hpp"
 #include "game/dialogs/question_message_main_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
+#include "game/initialization/game_menu_commands.hpp"
 #include "game/multiplayer/connection.hpp"
 #include "game/multiplayer/message.hpp"
 #include "game/multiplayer/received_objects.hpp"
@@ -32,11 +35,8 @@ namespace qv7::game {
 
 namespace {
 
-constexpr int new_units_command = 17;
-constexpr std::int32_t answer_yes = 6;
 constexpr std::int32_t answer_no = 7;
 constexpr std::int32_t paused_page = 6;
-const plat::Color white = plat::Color::rgb(255, 255, 255);
 
 bool contains(const std::string& text, const std::string& tag) { return text.find(tag) != std::string::npos; }
 
@@ -164,7 +164,7 @@ void GAME_WINDOW::receive_synchronization(const std::string& text) {
   }
   if (!playing_replay && !over) {
     if (visible_with_focus()) {
-      on_menu_command(new_units_command);
+      on_menu_command(new_units_command_id);
     } else {
       new_units_dialog_skipped_ = true;
     }
@@ -213,7 +213,7 @@ void GAME_WINDOW::receive_pause(const std::string& text) {
     const auto question = question_message_main_dialog();
     question->activate_dialog(this, white, localized_text("#NETWORK_TEXT_8="), "", "",
                               localized_text("#NETWORK_TEXT_10="));
-    if (question->result_id() == answer_yes) {
+    if (question->result_id() == QUESTION_MESSAGE_DIALOG::answer_yes) {
       send_network_message(
           std::make_shared<PAUSE_MESSAGE>(localized_text("#NETWORK_TEXT_11=") + pause_accepted_tag()),
           *pale_grey(), false);
@@ -418,7 +418,7 @@ void GAME_WINDOW::take_over_network_turn() {
     handle_splash_summaries();
     handle_naval_loop_arrivals(true);
     if (visible_with_focus()) {
-      on_menu_command(new_units_command);
+      on_menu_command(new_units_command_id);
     } else {
       new_units_dialog_skipped_ = true;
     }

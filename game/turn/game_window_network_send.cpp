@@ -7,6 +7,7 @@
 #include "common/model/saved_game.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/information_message_main_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/multiplayer/connection.hpp"
 #include "game/multiplayer/message.hpp"
 #include "game/turn/game_window.hpp"
@@ -20,7 +21,6 @@ namespace {
 constexpr std::uint16_t default_network_port = 6530;
 constexpr int default_network_timeout_ms = 30000;
 constexpr int leave_game_command = 30;
-const plat::Color white = plat::Color::rgb(255, 255, 255);
 
 // An optional whole number of the settings file within the bounds.
 std::optional<long> setting_number(const std::optional<std::string>& text, long low, long high) {

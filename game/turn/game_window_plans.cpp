@@ -14,6 +14,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "game/dialogs/splash_message_dialog.hpp"
+#include "game/initialization/rounding.hpp"
 #include "game/sound/sound.hpp"
 #include "game/turn/game_window_event_walk.hpp"
 
@@ -82,9 +83,6 @@ const char* const planning_legend =
     "\n"
     "|U| = UNIT FAILURE (MISSING AT LEAST ONE: CORPS, ARMY, ENGINEERS, PARATROOPS OR TANK GROUP) \n"
     "\n";
-
-// Halves up.
-std::int32_t rounded(double x) { return static_cast<std::int32_t>(std::floor(x + 0.5)); }
 
 }  // namespace
 
@@ -245,7 +243,7 @@ void GAME_WINDOW::handle_plan_declarations_of_war() {
         plan->set_turns_passed(0);
       } else if ((id == PLAN::amphibious_plan || id == PLAN::amphibious_minor_plan) &&
                  rules.plan_has_unit_type(plan, U::amphibious_transport_id)) {
-        const std::int32_t needed = rounded(rules.plan_unit_type_count(plan, U::amphibious_transport_id) * 0.5);
+        const std::int32_t needed = rounded_half_up(rules.plan_unit_type_count(plan, U::amphibious_transport_id) * 0.5);
         if (!owner_at_war && rules.amphibious_transports_within_range_of_coastal_position(plan, needed, 0.5f))
           declare_planned_war(*plan, owner);
       }

@@ -29,12 +29,6 @@ using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using RES = RESOURCE_ID_CONSTANTS;
 using TYPE = TYPE_ID_CONSTANTS;
 
-ref<MAP_POSITION> position_at(std::int32_t x, std::int32_t y) {
-  auto p = std::make_shared<MAP_POSITION>();
-  p->make(x, y);
-  return p;
-}
-
 }  // namespace
 
 void GAME_WINDOW::handle_control_update_of_empty_tiles_around_resources() {
@@ -50,7 +44,7 @@ void GAME_WINDOW::handle_control_update_of_empty_tiles_around_resources() {
       for (std::int32_t y = 0; y < rules.map_height(); ++y) {
         const ref<RESOURCE>& resource = campaign.resource_map()->item_at(x, y);
         if (!resource) continue;
-        const ref<MAP_POSITION> p = position_at(x, y);
+        const ref<MAP_POSITION> p = new_map_position(x, y);
         const TILE& tile = *campaign.tile_map()->item_at(x, y);
         const std::int32_t owner = tile.country_id();
         const std::int32_t controller = tile.control_id();

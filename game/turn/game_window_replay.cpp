@@ -28,12 +28,6 @@ using U = UNIT_ID_CONSTANTS;
 using RES = RESOURCE_ID_CONSTANTS;
 using REPLAY = REPLAY_ID_CONSTANTS;
 
-ref<MAP_POSITION> position_at(std::int32_t x, std::int32_t y) {
-  auto p = std::make_shared<MAP_POSITION>();
-  p->make(x, y);
-  return p;
-}
-
 }  // namespace
 
 void GAME_WINDOW::commit_last_unit_moved() {
@@ -210,7 +204,7 @@ void GAME_WINDOW::select_next_active_unit() {
         break;
       ++y;
     }
-    const ref<MAP_POSITION> p = position_at(x, y);
+    const ref<MAP_POSITION> p = new_map_position(x, y);
     center_map_on_map_position(*p, true);
     if (const std::optional<plat::Point> point = mouse_map_position(*p)) {
       on_left_button_down(0, point->x, point->y);

@@ -19,6 +19,7 @@
 #include "common/model/transport.hpp"
 #include "common/model/type_id_constants.hpp"
 #include "common/store/object_store.hpp"
+#include "game/animation/campaign_lookups.hpp"
 #include "game/sound/sound.hpp"
 #include "game/turn/game_window_event_walk.hpp"
 
@@ -28,8 +29,6 @@ namespace {
 using TYPE = TYPE_ID_CONSTANTS;
 using RES = RESOURCE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
-
-bool same_position(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
 
 std::vector<ref<MAP_POSITION>> event_positions(const GAME_EVENT& e) {
   std::vector<ref<MAP_POSITION>> out;
