@@ -12,15 +12,10 @@
 #include "platform/fs/fs.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/turn_fixture.hpp"
+#include "tests/game/turn_steps_fixture.hpp"
 
 namespace qv7::test {
 namespace {
-
-ref<DATE> day(std::int32_t year, std::int32_t month, std::int32_t d) {
-  auto date = std::make_shared<DATE>();
-  date->make(year, month, d);
-  return date;
-}
 
 // Two majors on a small map: the UK in the west, Germany in the east, with
 // their capitals; no events.

@@ -15,14 +15,11 @@
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
+#include "tests/game/dialog_steps.hpp"
 #include "tests/game/game_screen_fixture.hpp"
 
 namespace qv7::test {
 namespace {
-
-using STEP = std::function<void()>;
-
-plat::Point middle(const plat::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 // The properties dialog as the honours dialog finds it: over the main
 // window, with its picture in its buffer, showing a unit.
