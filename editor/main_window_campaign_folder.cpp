@@ -5,6 +5,7 @@
 
 #include "common/core/failure.hpp"
 #include "common/core/str.hpp"
+#include "editor/campaign_file_names.hpp"
 #include "editor/main_window.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/fs/path_component.hpp"
@@ -13,12 +14,6 @@
 namespace qv7::editor {
 
 namespace {
-
-// The part of a path after its last "\", or the whole path.
-std::string bare_name(const std::string& path) {
-  const std::size_t slash = path.rfind('\\');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // A name less its last four characters (its extension); empty when it has
 // no more than four.

@@ -13,6 +13,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit_build_struct.hpp"
 #include "editor/main_window.hpp"
+#include "editor/map_edit_rules.hpp"
 
 namespace qv7::editor {
 
@@ -21,10 +22,6 @@ namespace {
 using BUILD_LIST = GAME_LIST<ref<UNIT_BUILD_STRUCT>>;
 using COMBAT_LIST = GAME_LIST<ref<ARRAY<ref<COMBAT_TARGET_STRUCT>>>>;
 using IDS = COUNTRY_ID_CONSTANTS;
-
-COUNTRY& country_of(const CAMPAIGN& campaign, std::int32_t id) {
-  return must(must(campaign.country_array()).item(id));
-}
 
 // Item i of a per-country default table; the table must hold all 45.
 template <class LIST>

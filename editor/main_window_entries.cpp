@@ -15,6 +15,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "editor/main_window.hpp"
+#include "editor/map_edit_rules.hpp"
 #include "platform/ui/message_box.hpp"
 
 namespace qv7::editor {
@@ -25,10 +26,6 @@ using POSITIONS = LINKED_LIST<ref<MAP_POSITION>>;
 using RES = RESOURCE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using IDS = COUNTRY_ID_CONSTANTS;
-
-COUNTRY& country_of(const CAMPAIGN& campaign, std::int32_t id) {
-  return must(must(campaign.country_array()).item(id));
-}
 
 void add_capital_positions(const CAMPAIGN& campaign, std::int32_t width, std::int32_t height,
                            const ref<POSITIONS>& (COUNTRY::*list_of)() const) {

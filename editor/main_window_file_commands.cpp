@@ -15,6 +15,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
+#include "editor/campaign_file_names.hpp"
 #include "editor/data/campaign_support_file_info.hpp"
 #include "editor/dialogs/ai_script_dialog.hpp"
 #include "editor/dialogs/editor_dialog.hpp"
@@ -29,11 +30,6 @@
 namespace qv7::editor {
 
 namespace {
-
-std::string bare_name(const std::string& path) {
-  const std::size_t slash = path.rfind('\\');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 bool has_campaign_extension(const std::string& name) {
   return name.size() > 4 && str::to_lower(name.substr(name.size() - 4)) == ".cgn";

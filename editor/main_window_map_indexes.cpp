@@ -28,7 +28,7 @@ constexpr std::int32_t max_width = 256;
 constexpr std::int32_t min_height = 10;
 constexpr std::int32_t max_height = 128;
 
-std::optional<std::int32_t> whole_number(const std::string& line) {
+std::optional<std::int32_t> trimmed_whole_number(const std::string& line) {
   const std::string text = str::trimmed(line);
   if (text.empty()) return std::nullopt;
   char* end = nullptr;
@@ -48,8 +48,8 @@ std::optional<MAIN_WINDOW::MAP_INDEXES> MAIN_WINDOW::read_map_indexes(const std:
     return std::nullopt;
   }
   if (lines.size() < 2) return std::nullopt;
-  const auto width = whole_number(lines[0]);
-  const auto height = whole_number(lines[1]);
+  const auto width = trimmed_whole_number(lines[0]);
+  const auto height = trimmed_whole_number(lines[1]);
   if (!width || !height || *width < min_width || *width > max_width || *height < min_height || *height > max_height)
     return std::nullopt;
   const std::size_t count = static_cast<std::size_t>(*width) * static_cast<std::size_t>(*height);
@@ -58,7 +58,7 @@ std::optional<MAIN_WINDOW::MAP_INDEXES> MAIN_WINDOW::read_map_indexes(const std:
   MAP_INDEXES indexes{*width, *height, {}};
   indexes.numbers.reserve(count);
   for (std::size_t n = 0; n < count; ++n) {
-    const auto number = whole_number(lines[2 + n]);
+    const auto number = trimmed_whole_number(lines[2 + n]);
     if (!number || *number < 1 || *number > prototypes) return std::nullopt;
     indexes.numbers.push_back(*number);
   }

@@ -20,7 +20,7 @@ namespace qv7::editor {
 
 namespace {
 
-enum POSITION_LIST : std::int32_t { capitals, industrial_centers, initial_units };
+enum SHIFTED_LIST : std::int32_t { shifted_capitals, shifted_industrial_centers, shifted_initial_units };
 
 // The cells that the layer shift moves.
 struct SHIFTED_BLOCK {
@@ -51,7 +51,7 @@ void MAIN_WINDOW::shift_position_lists(std::int32_t list, bool x_axis, std::int3
   for (std::int32_t id = 1; id <= 45; ++id) {
     const ref<COUNTRY>& country = countries.item(id);
     if (!country) continue;
-    if (list == initial_units) {
+    if (list == shifted_initial_units) {
       // Every unit placed on a shifted cell moves.
       for (const ref<DATA_MAP_ENTRY>& entry : must(country->initial_units_list())) {
         if (!entry || !block.moves(entry->x(), entry->y())) continue;
@@ -64,7 +64,8 @@ void MAIN_WINDOW::shift_position_lists(std::int32_t list, bool x_axis, std::int3
     // Only the first position equal to a shifted cell moves; a second entry
     // of the same cell stays behind.
     std::set<std::pair<std::int32_t, std::int32_t>> moved_cells;
-    const auto& positions = must(list == capitals ? country->capitals_list() : country->industrial_centers_list());
+    const auto& positions =
+        must(list == shifted_capitals ? country->capitals_list() : country->industrial_centers_list());
     for (const ref<MAP_POSITION>& position : positions) {
       if (!position || !block.moves(position->x(), position->y())) continue;
       if (!moved_cells.insert({position->x(), position->y()}).second) continue;
@@ -77,7 +78,7 @@ void MAIN_WINDOW::shift_position_lists(std::int32_t list, bool x_axis, std::int3
 
 void MAIN_WINDOW::x_shift_capitals_list(std::int32_t amount, std::int32_t first, std::int32_t last) {
   try {
-    shift_position_lists(capitals, true, amount, first, last);
+    shift_position_lists(shifted_capitals, true, amount, first, last);
   } catch (...) {
     rescue("x_shift_capitals_list");
   }
@@ -85,7 +86,7 @@ void MAIN_WINDOW::x_shift_capitals_list(std::int32_t amount, std::int32_t first,
 
 void MAIN_WINDOW::y_shift_capitals_list(std::int32_t amount, std::int32_t first, std::int32_t last) {
   try {
-    shift_position_lists(capitals, false, amount, first, last);
+    shift_position_lists(shifted_capitals, false, amount, first, last);
   } catch (...) {
     rescue("y_shift_capitals_list");
   }
@@ -93,7 +94,7 @@ void MAIN_WINDOW::y_shift_capitals_list(std::int32_t amount, std::int32_t first,
 
 void MAIN_WINDOW::x_shift_industrial_centers_list(std::int32_t amount, std::int32_t first, std::int32_t last) {
   try {
-    shift_position_lists(industrial_centers, true, amount, first, last);
+    shift_position_lists(shifted_industrial_centers, true, amount, first, last);
   } catch (...) {
     rescue("x_shift_industrial_centers_list");
   }
@@ -101,7 +102,7 @@ void MAIN_WINDOW::x_shift_industrial_centers_list(std::int32_t amount, std::int3
 
 void MAIN_WINDOW::y_shift_industrial_centers_list(std::int32_t amount, std::int32_t first, std::int32_t last) {
   try {
-    shift_position_lists(industrial_centers, false, amount, first, last);
+    shift_position_lists(shifted_industrial_centers, false, amount, first, last);
   } catch (...) {
     rescue("y_shift_industrial_centers_list");
   }
@@ -109,7 +110,7 @@ void MAIN_WINDOW::y_shift_industrial_centers_list(std::int32_t amount, std::int3
 
 void MAIN_WINDOW::x_shift_initial_units_list(std::int32_t amount, std::int32_t first, std::int32_t last) {
   try {
-    shift_position_lists(initial_units, true, amount, first, last);
+    shift_position_lists(shifted_initial_units, true, amount, first, last);
   } catch (...) {
     rescue("x_shift_initial_units_list");
   }
@@ -117,7 +118,7 @@ void MAIN_WINDOW::x_shift_initial_units_list(std::int32_t amount, std::int32_t f
 
 void MAIN_WINDOW::y_shift_initial_units_list(std::int32_t amount, std::int32_t first, std::int32_t last) {
   try {
-    shift_position_lists(initial_units, false, amount, first, last);
+    shift_position_lists(shifted_initial_units, false, amount, first, last);
   } catch (...) {
     rescue("y_shift_initial_units_list");
   }

@@ -32,13 +32,6 @@ struct VALUE {
   SETTER set;
 };
 
-#define QV7_VALUE(name) VALUE{&COMBAT_TARGET_STRUCT::name, &COMBAT_TARGET_STRUCT::set_##name}
-const VALUE s = QV7_VALUE(s), sa = QV7_VALUE(sa), ta = QV7_VALUE(ta), aa = QV7_VALUE(aa), ba = QV7_VALUE(ba),
-            na = QV7_VALUE(na), ca = QV7_VALUE(ca), ua = QV7_VALUE(ua), ra = QV7_VALUE(ra), sd = QV7_VALUE(sd),
-            td = QV7_VALUE(td), ad = QV7_VALUE(ad), nd = QV7_VALUE(nd), ud = QV7_VALUE(ud), ap = QV7_VALUE(ap),
-            sr = QV7_VALUE(sr), opr = QV7_VALUE(opr);
-#undef QV7_VALUE
-
 // One technology stage of a unit type: its research area, the values it
 // raises and its share of the cost.
 struct STAGE {
@@ -52,9 +45,14 @@ struct UNIT_TYPE_STAGES {
   STAGE main, first, second;
 };
 
+#define QV7_VALUE(name) VALUE{&COMBAT_TARGET_STRUCT::name, &COMBAT_TARGET_STRUCT::set_##name}
 // The stages by unit type; queued units differ for rockets and capital
 // ships.
 UNIT_TYPE_STAGES stages_of(std::int32_t id, bool queued) {
+  static const VALUE s = QV7_VALUE(s), sa = QV7_VALUE(sa), ta = QV7_VALUE(ta), aa = QV7_VALUE(aa), ba = QV7_VALUE(ba),
+                     na = QV7_VALUE(na), ca = QV7_VALUE(ca), ua = QV7_VALUE(ua), ra = QV7_VALUE(ra), sd = QV7_VALUE(sd),
+                     td = QV7_VALUE(td), ad = QV7_VALUE(ad), nd = QV7_VALUE(nd), ud = QV7_VALUE(ud), ap = QV7_VALUE(ap),
+                     sr = QV7_VALUE(sr), opr = QV7_VALUE(opr);
   switch (id) {
     case 1:
     case 2:
@@ -75,6 +73,7 @@ UNIT_TYPE_STAGES stages_of(std::int32_t id, bool queued) {
     default: return {};
   }
 }
+#undef QV7_VALUE
 
 // Tank groups, air fleets and bombers show their level in their picture.
 bool picture_shows_level(std::int32_t id) {

@@ -35,7 +35,7 @@ using IDS = COUNTRY_ID_CONSTANTS;
 using HQ_MODE = HQ_MODE_CONSTANTS;
 using SUB_MODE = SUB_MODE_CONSTANTS;
 
-void check(plat::Menu& menu, std::int32_t item, bool checked) {
+void check_mode_item(plat::Menu& menu, std::int32_t item, bool checked) {
   menu.check_item(static_cast<std::uint32_t>(item), plat::MF_BYCOMMAND | (checked ? plat::MF_CHECKED : plat::MF_UNCHECKED));
 }
 
@@ -144,25 +144,25 @@ void MAIN_WINDOW::entry_popup(const MAP_POSITION& position, int screen_x, int sc
   if (selection_list()->count() == 1 && unit) {
     if (const auto* sub = dynamic_cast<const SUB*>(unit); sub && unit->id() == U::sub_id) {
       modes = &sub_mode_popup_menu();
-      check(*modes, 40071, sub->mode() == SUB_MODE::sub_hunt_mode);
-      check(*modes, 40072, sub->mode() != SUB_MODE::sub_hunt_mode);
+      check_mode_item(*modes, 40071, sub->mode() == SUB_MODE::sub_hunt_mode);
+      check_mode_item(*modes, 40072, sub->mode() != SUB_MODE::sub_hunt_mode);
     } else if (unit->id() == U::air_fleet_id || unit->id() == U::carrier_id) {
       std::int32_t mode = 0;
       if (const auto* air = dynamic_cast<const AIR_FLEET*>(unit)) mode = air->mode();
       if (const auto* carrier = dynamic_cast<const CARRIER*>(unit)) mode = carrier->mode();
       modes = &air_fleet_mode_popup_menu();
       const std::int32_t checked = mode == 0 ? 40073 : mode == 1 ? 40074 : mode == 2 ? 40075 : 40076;
-      for (std::int32_t item = 40073; item <= 40076; ++item) check(*modes, item, item == checked);
+      for (std::int32_t item = 40073; item <= 40076; ++item) check_mode_item(*modes, item, item == checked);
     } else if (const auto* hq = dynamic_cast<const HQ*>(unit); hq && unit->id() == U::hq_id) {
       modes = &hq_mode_popup_menu();
       const std::int32_t checked = hq->mode() == HQ_MODE::hq_auto_mode            ? 40073
                                    : hq->mode() == HQ_MODE::hq_auto_assisted_mode ? 40077
                                                                                   : 40078;
-      for (std::int32_t item : {40073, 40077, 40078}) check(*modes, item, item == checked);
+      for (std::int32_t item : {40073, 40077, 40078}) check_mode_item(*modes, item, item == checked);
     } else if (const auto* paratroops = dynamic_cast<const PARATROOPS*>(unit);
                paratroops && unit->id() == U::paratroops_id) {
       modes = &paratroops_popup_menu();
-      check(*modes, 40079, paratroops->prepared());
+      check_mode_item(*modes, 40079, paratroops->prepared());
     }
   }
   if (modes) {

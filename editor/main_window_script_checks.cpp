@@ -19,7 +19,7 @@ namespace qv7::editor {
 
 namespace {
 
-ARRAY<std::int32_t>& stamps_of(CAMPAIGN& campaign, SCRIPT_KIND kind) {
+ARRAY<std::int32_t>& campaign_stamps_of(CAMPAIGN& campaign, SCRIPT_KIND kind) {
   return must(kind == SCRIPT_KIND::ai ? campaign.ai_script_stamp_array() : campaign.event_script_stamp_array());
 }
 
@@ -51,7 +51,7 @@ bool MAIN_WINDOW::script_integrity_verified(SCRIPT_KIND kind) {
   try {
     EDITOR_SCRIPT_CONTEXT context(*this);
     CAMPAIGN& campaign = context.script_campaign();
-    ARRAY<std::int32_t>& stamps = stamps_of(campaign, kind);
+    ARRAY<std::int32_t>& stamps = campaign_stamps_of(campaign, kind);
     const std::string folder = script_folder(file_name_, kind);
     // Index order; every valid changed file is compiled before the next is
     // looked at, and the first problem ends the walk.
@@ -82,7 +82,7 @@ void MAIN_WINDOW::reload_scripts(SCRIPT_KIND kind) {
   try {
     EDITOR_SCRIPT_CONTEXT context(*this);
     CAMPAIGN& campaign = context.script_campaign();
-    ARRAY<std::int32_t>& stamps = stamps_of(campaign, kind);
+    ARRAY<std::int32_t>& stamps = campaign_stamps_of(campaign, kind);
     const std::string folder = script_folder(file_name_, kind);
     // No presence test (a file under another letter case is read too); a
     // file deleted since its check counts as missing.
@@ -104,7 +104,7 @@ void MAIN_WINDOW::reload_and_wipe_out_problem_scripts(SCRIPT_KIND kind) {
   try {
     EDITOR_SCRIPT_CONTEXT context(*this);
     CAMPAIGN& campaign = context.script_campaign();
-    ARRAY<std::int32_t>& stamps = stamps_of(campaign, kind);
+    ARRAY<std::int32_t>& stamps = campaign_stamps_of(campaign, kind);
     const std::string folder = script_folder(file_name_, kind);
     // Every file is visited: a problem does not stop the walk.
     for (std::int32_t index = 0; index < SCRIPT_FOLDER::script_count(kind); ++index) {

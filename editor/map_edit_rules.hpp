@@ -1,12 +1,14 @@
 #pragma once
 // Small rules the editor's map edits share: a country at war, the map's
 // edge tiles, positions compared by value, list cursors kept by repairs and
-// the owner of a painted tile.
+// the owner of a painted tile, and a country of the campaign to edit.
 
 #include <algorithm>
 #include <cstdint>
 
+#include "common/core/failure.hpp"
 #include "common/core/map.hpp"
+#include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
 #include "common/model/map_position.hpp"
@@ -14,6 +16,11 @@
 #include "common/model/tile.hpp"
 
 namespace qv7::editor {
+
+// The country of an id, to edit: the campaign's array entry, which must exist.
+inline COUNTRY& country_of(const CAMPAIGN& campaign, std::int32_t id) {
+  return must(must(campaign.country_array()).item(id));
+}
 
 inline bool country_at_war(const COUNTRY& country) {
   return country.activation() == POLITICAL_ALIGNMENT_CONSTANTS::full_activation;

@@ -12,6 +12,9 @@
 
 namespace qv7 {
 
+AI_COMBAT_CALCULATIONS::AI_COMBAT_CALCULATIONS() = default;
+AI_COMBAT_CALCULATIONS::~AI_COMBAT_CALCULATIONS() = default;
+
 namespace {
 using U = UNIT_ID_CONSTANTS;
 

@@ -14,6 +14,8 @@ namespace qv7 {
 
 class AI_COMBAT_CALCULATIONS : public AI_PLANNING_CALCULATIONS {
  public:
+  AI_COMBAT_CALCULATIONS();
+  ~AI_COMBAT_CALCULATIONS() override;
   // ---- Power maps -------------------------------------------------------------
 
   // Rebuild offensive_power_map (defensive_power_map) with the rating of

@@ -32,14 +32,14 @@ using U = UNIT_ID_CONSTANTS;
 using TYPE = TYPE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
-bool land_class(const UNIT* unit) { return dynamic_cast<const LAND_UNIT*>(unit) != nullptr; }
+bool is_land_unit(const UNIT* unit) { return dynamic_cast<const LAND_UNIT*>(unit) != nullptr; }
 // Cities in the threat picture: cities, capitals and fortresses.
 bool city(const RESOURCE* resource) {
   return resource != nullptr && resource->id() >= RESOURCE::city_id && resource->id() != RESOURCE::fortification_id;
 }
 bool port(const RESOURCE* resource) { return resource != nullptr && resource->id() == RESOURCE::port_id; }
 
-ref<MAP<float>> zero_map(std::int32_t w, std::int32_t h) {
+ref<MAP<float>> zero_power_map(std::int32_t w, std::int32_t h) {
   auto map = std::make_shared<MAP<float>>();
   map->make(w, h);
   return map;
@@ -69,13 +69,14 @@ void AI_COMBAT_CALCULATIONS::calculate_tactical_land_maps() try {
   for (std::int32_t x = 0; x < w; ++x)
     for (std::int32_t y = 0; y < h; ++y) {
       const UNIT* unit = unit_at(x, y);
-      const bool evaluated = land_class(unit) ? alignment_of(unit->control_id()) == own
-                                              : city(resource_at(x, y)) &&
-                                                    alignment_of(must(campaign()->tile_map()->item_at(x, y)).control_id()) == own;
+      const bool evaluated = is_land_unit(unit)
+                                 ? alignment_of(unit->control_id()) == own
+                                 : city(resource_at(x, y)) &&
+                                       alignment_of(must(campaign()->tile_map()->item_at(x, y)).control_id()) == own;
       if (evaluated) cells_.push_back(y * w + x);
     }
-  auto threat_map = zero_map(w, h);
-  auto defence_map = zero_map(w, h);
+  auto threat_map = zero_power_map(w, h);
+  auto defence_map = zero_power_map(w, h);
   for (std::int32_t p : cells_) {
     const std::int32_t px = p % w;
     const std::int32_t py = p / w;
@@ -84,7 +85,7 @@ void AI_COMBAT_CALCULATIONS::calculate_tactical_land_maps() try {
     range_fill(px, py, 5, 1, true, [&](std::int32_t x, std::int32_t y) {
       if (x == px && y == py) return true;
       const UNIT* unit = unit_at(x, y);
-      if (!land_class(unit) || U::is_air_unit_id(unit->id())) return true;
+      if (!is_land_unit(unit) || U::is_air_unit_id(unit->id())) return true;
       const std::int32_t side = alignment_of(unit->control_id());
       const std::size_t q = static_cast<std::size_t>(y * w + x);
       const std::int32_t distance = round_half_away(step_distance(px, py, x, y));
@@ -141,8 +142,8 @@ void AI_COMBAT_CALCULATIONS::calculate_tactical_air_maps() try {
     sides[id] = alignment_of(id);
     counted[id] = activation_of(id) == ALIGN::full_activation;
   }
-  auto threat_map = zero_map(w, h);
-  auto defence_map = zero_map(w, h);
+  auto threat_map = zero_power_map(w, h);
+  auto defence_map = zero_power_map(w, h);
   for (std::int32_t p : cells_) {
     const std::int32_t px = p % w;
     const std::int32_t py = p / w;
@@ -191,8 +192,8 @@ void AI_COMBAT_CALCULATIONS::calculate_tactical_naval_maps() try {
                                        alignment_of(must(campaign()->tile_map()->item_at(x, y)).control_id()) == own;
       if (evaluated) cells_.push_back(y * w + x);
     }
-  auto threat_map = zero_map(w, h);
-  auto defence_map = zero_map(w, h);
+  auto threat_map = zero_power_map(w, h);
+  auto defence_map = zero_power_map(w, h);
   for (std::int32_t p : cells_) {
     const std::int32_t px = p % w;
     const std::int32_t py = p / w;

@@ -10,9 +10,12 @@
 
 namespace qv7 {
 
+AI_DIPLOMACY_CALCULATIONS::AI_DIPLOMACY_CALCULATIONS() = default;
+AI_DIPLOMACY_CALCULATIONS::~AI_DIPLOMACY_CALCULATIONS() = default;
+
 namespace {
 
-bool same_key(const DIPLOMACY_EVENT& a, const DIPLOMACY_EVENT& b) {
+bool same_diplomacy_key(const DIPLOMACY_EVENT& a, const DIPLOMACY_EVENT& b) {
   return a.country_id() == b.country_id() && a.diplomacy_id() == b.diplomacy_id();
 }
 
@@ -52,7 +55,7 @@ bool AI_DIPLOMACY_CALCULATIONS::has_diplomacy_event(const ref<DIPLOMACY_EVENT>& 
   const DIPLOMACY_EVENT& wanted = must(event);
   const auto& events = must(campaign()->diplomacy_event_list());
   for (std::int32_t i = 1; i <= events.count(); ++i)
-    if (same_key(must(events.i_th(i)), wanted)) return true;
+    if (same_diplomacy_key(must(events.i_th(i)), wanted)) return true;
   return false;
 } catch (...) {
   rescue("has_diplomacy_event");
@@ -66,7 +69,7 @@ void AI_DIPLOMACY_CALCULATIONS::remove_diplomacy(const ref<DIPLOMACY_EVENT>& eve
   const DIPLOMACY_EVENT& gone = must(held);
   auto& events = must(campaign()->diplomacy_event_list());
   events.start();
-  while (!events.after() && !same_key(must(events.item()), gone)) events.forth();
+  while (!events.after() && !same_diplomacy_key(must(events.item()), gone)) events.forth();
   if (!events.after()) events.remove();
 } catch (...) {
   rescue("remove_diplomacy");

@@ -8,6 +8,8 @@ namespace qv7 {
 
 class AI_DIPLOMACY_CALCULATIONS : public AI_RESEARCH_CALCULATIONS {
  public:
+  AI_DIPLOMACY_CALCULATIONS();
+  ~AI_DIPLOMACY_CALCULATIONS() override;
   // ---- Script conditions (true: the event must not be acted on) ----------
 
   bool diplomacy_variable_condition_failure(const ref<DIPLOMACY_EVENT>& event);

@@ -34,6 +34,8 @@ class TRIAL_UNIT_PLACEMENT {
 
 class AI_PLANNING_CALCULATIONS : public AI_POSITION_CALCULATIONS {
  public:
+  AI_PLANNING_CALCULATIONS();
+  ~AI_PLANNING_CALCULATIONS() override;
   // ---- Plans in force and their entries ----------------------------------
   //
   // A plan is known by its key: country, plan type and first goal position.

@@ -26,7 +26,7 @@ namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using TACTICAL = TACTICAL_ID_CONSTANTS;
 
-bool listed(const ref<POSITION_LIST>& list, const MAP_POSITION& p) {
+bool listed_in(const ref<POSITION_LIST>& list, const MAP_POSITION& p) {
   for (const ref<MAP_POSITION>& q : must(list))
     if (must(q).x() == p.x() && q->y() == p.y()) return true;
   return false;
@@ -59,13 +59,13 @@ bool AI_PLANNING_CALCULATIONS::tactical_conditions_fail(
     const std::int32_t id = t.id();
     const bool by_land =
         (id == TACTICAL::tactical_any || id == TACTICAL::tactical_land) &&
-        (listed(sorted_threatened_city_by_land_list(), p) || listed(sorted_threatened_port_by_land_list(), p));
+        (listed_in(sorted_threatened_city_by_land_list(), p) || listed_in(sorted_threatened_port_by_land_list(), p));
     const bool by_air =
         (id == TACTICAL::tactical_any || id == TACTICAL::tactical_air) &&
-        (listed(sorted_threatened_city_by_air_list(), p) || listed(sorted_threatened_port_by_air_list(), p));
+        (listed_in(sorted_threatened_city_by_air_list(), p) || listed_in(sorted_threatened_port_by_air_list(), p));
     const bool by_sea =
         (id == TACTICAL::tactical_any || id == TACTICAL::tactical_sea) &&
-        (listed(sorted_threatened_city_by_naval_list(), p) || listed(sorted_threatened_port_by_naval_list(), p));
+        (listed_in(sorted_threatened_city_by_naval_list(), p) || listed_in(sorted_threatened_port_by_naval_list(), p));
     if (by_land || by_air || by_sea) return true;
   }
   return false;

@@ -11,17 +11,16 @@
 #include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
+#include "common/rules/grid_helpers.hpp"
 #include "common/rules/layer_cells.hpp"
 
 namespace qv7 {
 
+AI_POSITION_CALCULATIONS::AI_POSITION_CALCULATIONS() = default;
+AI_POSITION_CALCULATIONS::~AI_POSITION_CALCULATIONS() = default;
+
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
-
-const TILE& tile_ref(const TILE* tile) {
-  if (tile == nullptr) throw FAILURE("No tile at the position");
-  return *tile;
-}
 
 }  // namespace
 

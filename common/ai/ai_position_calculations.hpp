@@ -17,6 +17,8 @@ class RAIDER_EDGE;
 
 class AI_POSITION_CALCULATIONS : public COMBAT_CALCULATIONS {
  public:
+  AI_POSITION_CALCULATIONS();
+  ~AI_POSITION_CALCULATIONS() override;
   // ---- Cities and ports of a side, in scan order ---------------------------
 
   ref<POSITION_LIST> friendly_city_position_list();

@@ -13,6 +13,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/type_id_constants.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
+#include "common/rules/grid_helpers.hpp"
 #include "common/rules/hex_grid.hpp"
 
 namespace qv7 {
@@ -20,12 +21,6 @@ namespace qv7 {
 namespace {
 
 using TYPE = TYPE_ID_CONSTANTS;
-
-ref<MAP<std::int32_t>> zero_map(std::int32_t w, std::int32_t h) {
-  auto map = std::make_shared<MAP<std::int32_t>>();
-  map->make(w, h);
-  return map;
-}
 
 }  // namespace
 

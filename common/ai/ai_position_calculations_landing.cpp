@@ -23,6 +23,7 @@
 #include "common/model/weather.hpp"
 #include "common/model/weather_zone_constants.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
+#include "common/rules/grid_helpers.hpp"
 #include "common/rules/hex_grid.hpp"
 
 namespace qv7 {
@@ -32,11 +33,6 @@ using U = UNIT_ID_CONSTANTS;
 using TYPE = TYPE_ID_CONSTANTS;
 using ZONE = WEATHER_ZONE_CONSTANTS;
 using PRIMARY = PRIMARY_SEASONAL_EFFECTS_CONSTANTS;
-
-const TILE& tile_ref(const TILE* tile) {
-  if (tile == nullptr) throw FAILURE("No tile at the position");
-  return *tile;
-}
 
 ref<MAP_EDGE> new_edge(const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to) {
   auto edge = std::make_shared<MAP_EDGE>();

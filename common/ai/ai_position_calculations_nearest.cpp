@@ -18,7 +18,7 @@ namespace qv7 {
 
 namespace {
 
-bool same_cell(const MAP_POSITION* p, std::int32_t x, std::int32_t y) {
+bool at_cell(const MAP_POSITION* p, std::int32_t x, std::int32_t y) {
   return p != nullptr && p->x() == x && p->y() == y;
 }
 
@@ -84,18 +84,17 @@ ref<MAP_POSITION> AI_POSITION_CALCULATIONS::nearest_city(const ref<MAP_POSITION>
   else
     calculate_land_connection_map(false);
   const MAP_POSITION& p = must(position);
-  if (place_at(p.x(), p.y(), PLACE::city, enemy) && !same_cell(excluded, p.x(), p.y())) return position;
+  if (place_at(p.x(), p.y(), PLACE::city, enemy) && !at_cell(excluded, p.x(), p.y())) return position;
 
   ref<MAP_POSITION> adjacent = adjacent_place(position, 1, {3, 4, 6}, enemy, [&](const MAP_POSITION& q) {
-    return (!full_activation || full_activation_at(q.x(), q.y())) && !same_cell(excluded, q.x(), q.y());
+    return (!full_activation || full_activation_at(q.x(), q.y())) && !at_cell(excluded, q.x(), q.y());
   });
   if (adjacent) return adjacent;
 
   const MAP<std::int32_t>& regions = must(land_connection_map());
   const std::int32_t own_region = regions.item_at(p.x(), p.y());
   return nearest_listed_place(p, {PLACE::city, enemy, [&](std::int32_t x, std::int32_t y) {
-                                    return !same_cell(excluded, x, y) &&
-                                           (!full_activation || full_activation_at(x, y)) &&
+                                    return !at_cell(excluded, x, y) && (!full_activation || full_activation_at(x, y)) &&
                                            (!same_region || regions.item_at(x, y) == own_region);
                                   }});
 }

@@ -10,9 +10,12 @@
 
 namespace qv7 {
 
+AI_PURCHASING_CALCULATIONS::AI_PURCHASING_CALCULATIONS() = default;
+AI_PURCHASING_CALCULATIONS::~AI_PURCHASING_CALCULATIONS() = default;
+
 namespace {
 
-bool same_key(const PURCHASE_EVENT& a, const PURCHASE_EVENT& b) { return a.country_id() == b.country_id(); }
+bool same_purchase_key(const PURCHASE_EVENT& a, const PURCHASE_EVENT& b) { return a.country_id() == b.country_id(); }
 
 }  // namespace
 
@@ -50,7 +53,7 @@ bool AI_PURCHASING_CALCULATIONS::has_purchase_event(const ref<PURCHASE_EVENT>& e
   const PURCHASE_EVENT& wanted = must(event);
   const auto& events = must(campaign()->purchase_event_list());
   for (std::int32_t i = 1; i <= events.count(); ++i)
-    if (same_key(must(events.i_th(i)), wanted)) return true;
+    if (same_purchase_key(must(events.i_th(i)), wanted)) return true;
   return false;
 } catch (...) {
   rescue("has_purchase_event");
@@ -64,7 +67,7 @@ void AI_PURCHASING_CALCULATIONS::remove_purchase(const ref<PURCHASE_EVENT>& even
   const PURCHASE_EVENT& gone = must(held);
   auto& events = must(campaign()->purchase_event_list());
   events.start();
-  while (!events.after() && !same_key(must(events.item()), gone)) events.forth();
+  while (!events.after() && !same_purchase_key(must(events.item()), gone)) events.forth();
   if (!events.after()) events.remove();
 } catch (...) {
   rescue("remove_purchase");

@@ -12,6 +12,8 @@ namespace qv7 {
 
 class AI_PURCHASING_CALCULATIONS : public AI_COMBAT_CALCULATIONS {
  public:
+  AI_PURCHASING_CALCULATIONS();
+  ~AI_PURCHASING_CALCULATIONS() override;
   // ---- Script conditions (true: the event must not be acted on) ----------
 
   bool purchase_variable_condition_failure(const ref<PURCHASE_EVENT>& event);

@@ -10,9 +10,12 @@
 
 namespace qv7 {
 
+AI_RESEARCH_CALCULATIONS::AI_RESEARCH_CALCULATIONS() = default;
+AI_RESEARCH_CALCULATIONS::~AI_RESEARCH_CALCULATIONS() = default;
+
 namespace {
 
-bool same_key(const RESEARCH_EVENT& a, const RESEARCH_EVENT& b) { return a.country_id() == b.country_id(); }
+bool same_research_key(const RESEARCH_EVENT& a, const RESEARCH_EVENT& b) { return a.country_id() == b.country_id(); }
 
 }  // namespace
 
@@ -50,7 +53,7 @@ bool AI_RESEARCH_CALCULATIONS::has_research_event(const ref<RESEARCH_EVENT>& eve
   const RESEARCH_EVENT& wanted = must(event);
   const auto& events = must(campaign()->research_event_list());
   for (std::int32_t i = 1; i <= events.count(); ++i)
-    if (same_key(must(events.i_th(i)), wanted)) return true;
+    if (same_research_key(must(events.i_th(i)), wanted)) return true;
   return false;
 } catch (...) {
   rescue("has_research_event");
@@ -64,7 +67,7 @@ void AI_RESEARCH_CALCULATIONS::remove_research(const ref<RESEARCH_EVENT>& event)
   const RESEARCH_EVENT& gone = must(held);
   auto& events = must(campaign()->research_event_list());
   events.start();
-  while (!events.after() && !same_key(must(events.item()), gone)) events.forth();
+  while (!events.after() && !same_research_key(must(events.item()), gone)) events.forth();
   if (!events.after()) events.remove();
 } catch (...) {
   rescue("remove_research");

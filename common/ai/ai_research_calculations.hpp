@@ -8,6 +8,8 @@ namespace qv7 {
 
 class AI_RESEARCH_CALCULATIONS : public AI_PURCHASING_CALCULATIONS {
  public:
+  AI_RESEARCH_CALCULATIONS();
+  ~AI_RESEARCH_CALCULATIONS() override;
   // ---- Script conditions (true: the event must not be acted on) ----------
 
   bool research_variable_condition_failure(const ref<RESEARCH_EVENT>& event);

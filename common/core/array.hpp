@@ -61,9 +61,8 @@ class ARRAY : public ANY {
 
  private:
   std::size_t offset(std::int32_t i) const {
-    if (!valid_index(i))
-      throw FAILURE("Array index " + std::to_string(i) + " outside " + std::to_string(lower_) + ".." +
-                    std::to_string(upper_));
+    if (!valid_index(i)) [[unlikely]]
+      fail_array_index(i, lower_, upper_);
     return static_cast<std::size_t>(i - lower_);
   }
 

@@ -27,7 +27,8 @@ class LINKED_LIST : public ANY {
   void forth() { index_ = index_ <= count() ? index_ + 1 : index_; }
   void back() { index_ = index_ > 0 ? index_ - 1 : 0; }
   void go_i_th(std::int32_t i) {
-    if (i < 0 || i > count() + 1) throw FAILURE("Cursor position " + std::to_string(i) + " outside the list");
+    if (i < 0 || i > count() + 1) [[unlikely]]
+      fail_list_cursor(i);
     index_ = i;
   }
   bool before() const { return index_ == 0; }
@@ -39,7 +40,8 @@ class LINKED_LIST : public ANY {
   // The item under the cursor; before the first it answers the first item,
   // after the last the last item.
   const T& item() const {
-    if (is_empty()) throw FAILURE("Item of an empty list");
+    if (is_empty()) [[unlikely]]
+      fail_empty_list_item();
     if (index_ < 1) return items_.front();
     if (index_ > count()) return items_.back();
     return items_[static_cast<std::size_t>(index_ - 1)];
@@ -133,7 +135,8 @@ class LINKED_LIST : public ANY {
 
  protected:
   std::size_t checked(std::int32_t i) const {
-    if (i < 1 || i > count()) throw FAILURE("List item " + std::to_string(i) + " outside 1.." + std::to_string(count()));
+    if (i < 1 || i > count()) [[unlikely]]
+      fail_list_item(i, count());
     return static_cast<std::size_t>(i - 1);
   }
   bool matches(const T& candidate, const T& value) const {

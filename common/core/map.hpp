@@ -22,7 +22,7 @@ class MAP : public ANY {
   void make(std::int32_t new_width, std::int32_t new_height) {
     if (new_width < 0 || new_height < 0 ||
         static_cast<std::int64_t>(new_width) * new_height > std::numeric_limits<std::int32_t>::max())
-      throw FAILURE("Map size " + std::to_string(new_width) + "x" + std::to_string(new_height) + " out of range");
+      fail_map_size(new_width, new_height);
     width_ = new_width;
     height_ = new_height;
     lower_ = 1;
@@ -87,22 +87,13 @@ class MAP : public ANY {
  private:
   std::size_t cell(std::int32_t x, std::int32_t y) const {
     if (!valid_position(x, y)) [[unlikely]]
-      position_outside(x, y);
+      fail_map_position(x, y, width_, height_);
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
   }
   std::size_t linear(std::int32_t i) const {
     if (i < lower_ || i > upper_) [[unlikely]]
-      item_outside(i);
+      fail_map_item(i, upper_);
     return static_cast<std::size_t>(i - 1);
-  }
-  // The failures, out of line so that the checks above stay small enough to
-  // inline into every access.
-  [[noreturn, gnu::cold, gnu::noinline]] void position_outside(std::int32_t x, std::int32_t y) const {
-    throw FAILURE("Map position " + std::to_string(x) + "," + std::to_string(y) + " outside " +
-                  std::to_string(width_) + "x" + std::to_string(height_));
-  }
-  [[noreturn, gnu::cold, gnu::noinline]] void item_outside(std::int32_t i) const {
-    throw FAILURE("Map item " + std::to_string(i) + " outside 1.." + std::to_string(upper_));
   }
 
   // Attribute order of the stored form: area, object_comparison, lower,

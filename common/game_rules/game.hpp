@@ -15,6 +15,8 @@ class PLAN_EVENT;
 
 class GAME : public AI_DIPLOMACY_CALCULATIONS {
  public:
+  GAME();
+  ~GAME() override;
   // ---- Units within range of a position ---------------------------------
 
   // Whether at least count units of the type, commanded by the country,

@@ -22,7 +22,7 @@ namespace {
 using U = UNIT_ID_CONSTANTS;
 using TYPE = TYPE_ID_CONSTANTS;
 
-bool listed(const POSITION_LIST& list, const MAP_POSITION& position) {
+bool placement_listed(const POSITION_LIST& list, const MAP_POSITION& position) {
   for (const auto& item : list.items())
     if (item && item->x() == position.x() && item->y() == position.y()) return true;
   return false;
@@ -47,8 +47,9 @@ ref<MAP_POSITION> GAME::calculate_placement_position_nearest_desired_purchase_po
     }
     if (id == U::rockets_id) return !adjacent_units(1, q, 1, 1, true, true) && !adjacent_units(1, q, 1, 2, true, true);
     if (unit.type_id() == TYPE::water_type_id)
-      return !listed(*sorted_threatened_port_by_air_list(), *q) && !listed(*sorted_threatened_port_by_land_list(), *q) &&
-             !listed(*sorted_threatened_port_by_naval_list(), *q);
+      return !placement_listed(*sorted_threatened_port_by_air_list(), *q) &&
+             !placement_listed(*sorted_threatened_port_by_land_list(), *q) &&
+             !placement_listed(*sorted_threatened_port_by_naval_list(), *q);
     return true;
   };
 

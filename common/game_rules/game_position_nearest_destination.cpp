@@ -17,6 +17,7 @@
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
+#include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/engineers.hpp"
 #include "common/model/land_unit.hpp"
@@ -29,7 +30,7 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
-#include "common/game_rules/game.hpp"
+#include "common/rules/unit_states.hpp"
 
 namespace qv7 {
 
@@ -96,20 +97,6 @@ TESTS operational_tests(std::int32_t type, bool threat_checks) {
   if (U::is_air_unit_id(type)) return threat_checks ? TESTS(contact_border_threat) : TESTS(contact_and_border);
   if (ground_type(type) && threat_checks) return ground_operating_guarded;
   return {};
-}
-
-// The enemy units whose reach makes a position unsafe, in the order asked.
-constexpr std::int32_t attacking_types[] = {U::corps_id,      U::army_id,       U::engineers_id,
-                                            U::paratroops_id, U::tank_group_id, U::partisans_id};
-
-bool fortifying_engineers(const UNIT& unit) {
-  const auto* engineers = unit.id() == U::engineers_id ? dynamic_cast<const ENGINEERS*>(&unit) : nullptr;
-  return engineers != nullptr && engineers->fortification_start_date() != nullptr;
-}
-
-bool prepared_paratroops(const UNIT& unit) {
-  const auto* paratroops = unit.id() == U::paratroops_id ? dynamic_cast<const PARATROOPS*>(&unit) : nullptr;
-  return paratroops != nullptr && paratroops->prepared();
 }
 
 bool same_place(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }

@@ -18,6 +18,7 @@
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/core/numeric.hpp"
+#include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
@@ -34,7 +35,7 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
-#include "common/game_rules/game.hpp"
+#include "common/rules/unit_states.hpp"
 
 namespace qv7 {
 
@@ -43,18 +44,6 @@ using U = UNIT_ID_CONSTANTS;
 using TYPE = TYPE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using PLAN = PLAN_ID_CONSTANTS;
-
-bool fortifying_engineers(const UNIT& unit) {
-  if (unit.id() != U::engineers_id) return false;
-  const auto* engineers = dynamic_cast<const ENGINEERS*>(&unit);
-  return engineers != nullptr && engineers->fortification_start_date() != nullptr;
-}
-
-bool prepared_paratroops(const UNIT& unit) {
-  if (unit.id() != U::paratroops_id) return false;
-  const auto* paratroops = dynamic_cast<const PARATROOPS*>(&unit);
-  return paratroops != nullptr && paratroops->prepared();
-}
 
 // The action points a unit is tested with. During the computer's own turn a
 // unit of the other side is credited with a whole turn's points (its
@@ -107,9 +96,6 @@ class REACH_TEST_STATE {
   ref<UNIT> occupant_;
   bool fog_of_war_;
 };
-
-// The unit types a computer attack is prepared with, in the order asked.
-constexpr std::int32_t attacking_types[] = {1, 2, 3, 4, 6, 13};
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 
 namespace qv7 {
 
+GAME_EVENT::GAME_EVENT() = default;
+
 void GAME_EVENT::set_event_attributes(const ref<GAME_LIST<ref<ANY>>>& list, const std::string& name,
                                       const std::string& popup, std::int32_t trigger, bool flag, std::int32_t type,
                                       std::int32_t ai) {

@@ -39,7 +39,7 @@ class GAME_EVENT : public ANY, public AI_ID_CONSTANTS {
 
  protected:
   // Only the kinds are made.
-  GAME_EVENT() = default;
+  GAME_EVENT();
 
   ref<GAME_LIST<ref<ANY>>> list_;
   std::string name_;

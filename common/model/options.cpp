@@ -7,6 +7,8 @@
 
 namespace qv7 {
 
+OPTIONS::OPTIONS() = default;
+
 void OPTIONS::make() { ai_ = true; }
 
 namespace {

@@ -16,6 +16,7 @@ namespace qv7 {
 
 class OPTIONS : public ANY {
  public:
+  OPTIONS();
   // New options: the computer opponent plays (ai); everything else off or 0.
   void make();
 

@@ -6,6 +6,8 @@
 
 namespace qv7 {
 
+UNIT::UNIT() = default;
+
 void UNIT::make(std::int32_t new_type_id, std::int32_t new_id, std::int32_t new_country_id,
                 std::int32_t new_control_id, std::int32_t new_edge_id, std::int32_t new_index) {
   set_type_id(new_type_id);

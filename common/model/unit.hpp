@@ -19,7 +19,7 @@ class COMBAT_TARGET_STRUCT;
 
 class UNIT : public GAME_OBJECT, public UNIT_ID_CONSTANTS, public COUNTRY_ID_CONSTANTS, public E {
  public:
-  UNIT() = default;
+  UNIT();
   // Stores the six values, sets the empty name and gives the unit a kills
   // tally, an empty honours list and combat values of its own, all zero.
   // The object's class selects the procedure: a headquarters made through

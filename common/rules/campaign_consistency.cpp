@@ -34,7 +34,7 @@ bool is_country(std::int32_t id) { return id >= first_country && id <= last_coun
 
 std::string fault(const std::string& check, const std::string& object) { return check + ": " + object; }
 
-std::string country_fault(const CAMPAIGN& c) {
+std::string country_array_fault(const CAMPAIGN& c) {
   const auto& countries = c.country_array();
   if (!countries || countries->lower() != first_country || countries->upper() < last_country)
     return fault("country array", "not 1 to 45");
@@ -90,7 +90,7 @@ std::string headquarters_fault(const CAMPAIGN& c, const UNIT& unit, const std::s
   return {};
 }
 
-std::string unit_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y, std::set<const UNIT*>& seen) {
+std::string placed_unit_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y, std::set<const UNIT*>& seen) {
   const ref<UNIT>& unit = c.unit_map()->item_at(x, y);
   if (!unit) return {};
   const std::string name = "unit " + std::to_string(unit->id()) + " of country " +
@@ -113,7 +113,7 @@ std::string unit_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y, std::s
 
 std::string CAMPAIGN_CONSISTENCY::first_fault(const CAMPAIGN& c) {
   try {
-    if (std::string f = country_fault(c); !f.empty()) return f;
+    if (std::string f = country_array_fault(c); !f.empty()) return f;
     if (!c.tile_map() || !c.unit_map()) return fault("map missing", "tile or unit map");
     const std::int32_t w = c.tile_map()->width();
     const std::int32_t h = c.tile_map()->height();
@@ -122,7 +122,7 @@ std::string CAMPAIGN_CONSISTENCY::first_fault(const CAMPAIGN& c) {
     for (std::int32_t y = 0; y < h; ++y)
       for (std::int32_t x = 0; x < w; ++x) {
         if (std::string f = tile_fault(c, x, y); !f.empty()) return f;
-        if (std::string f = unit_fault(c, x, y, seen); !f.empty()) return f;
+        if (std::string f = placed_unit_fault(c, x, y, seen); !f.empty()) return f;
       }
     return {};
   } catch (const std::exception& e) {

@@ -19,6 +19,8 @@ class WEATHER;
 
 class COMBAT_CALCULATIONS : public MILITARY_AND_COUNTRY_CALCULATIONS {
  public:
+  COMBAT_CALCULATIONS();
+  ~COMBAT_CALCULATIONS() override;
   // ---- Estimated losses -----------------------------------------------------
 
   // The strength points the unit at attacker_position is expected to lose

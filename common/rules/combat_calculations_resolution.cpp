@@ -22,7 +22,7 @@ namespace {
 using U = UNIT_ID_CONSTANTS;
 using TYPE = TYPE_ID_CONSTANTS;
 
-UNIT& attacker_on(const CAMPAIGN& campaign, const MAP_POSITION& position) {
+UNIT& attacking_unit_on(const CAMPAIGN& campaign, const MAP_POSITION& position) {
   UNIT* unit = campaign.unit_map()->item_at(position.x(), position.y()).get();
   if (unit == nullptr)
     throw FAILURE("No attacking unit at " + std::to_string(position.x()) + "," + std::to_string(position.y()));
@@ -41,7 +41,7 @@ void COMBAT_CALCULATIONS::calculate_and_update_actual_combat_losses_and_values(
   const std::int32_t attacker_estimate =
       calculate_estimated_attacker_losses(attacker_position, defender_position, surprise_attack, unit_moved);
   const std::int32_t attacker_draw = random_integer(-1, 1);
-  UNIT& attacker = attacker_on(c, ap);
+  UNIT& attacker = attacking_unit_on(c, ap);
   const ref<UNIT>& defender_ref = c.unit_map()->item_at(dp.x(), dp.y());
   UNIT* defender = defender_ref.get();
   RESOURCE* resource = c.resource_map()->item_at(dp.x(), dp.y()).get();
@@ -111,7 +111,7 @@ std::int32_t COMBAT_CALCULATIONS::calcluate_defender_minus_attacker_attack_ratio
     bool unit_moved) try {
   const MAP_POSITION& ap = must(attacker_position);
   const MAP_POSITION& dp = must(defender_position);
-  const UNIT& attacker = attacker_on(*campaign(), ap);
+  const UNIT& attacker = attacking_unit_on(*campaign(), ap);
   const std::int32_t id = attacker.id();
   const bool air_attacker = U::is_air_unit_id(id) || id == U::carrier_id;
   const bool interceptor_near =

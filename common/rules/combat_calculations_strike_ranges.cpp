@@ -37,7 +37,7 @@ using TYPE = TYPE_ID_CONSTANTS;
 using PRIMARY = PRIMARY_SEASONAL_EFFECTS_CONSTANTS;
 using SECONDARY = SECONDARY_SEASONAL_EFFECTS_CONSTANTS;
 
-const TILE& tile_ref(const TILE* tile, std::int32_t x, std::int32_t y) {
+const TILE& tile_ref_at(const TILE* tile, std::int32_t x, std::int32_t y) {
   if (tile == nullptr) throw FAILURE("No tile at " + std::to_string(x) + "," + std::to_string(y));
   return *tile;
 }
@@ -79,15 +79,16 @@ bool COMBAT_CALCULATIONS::strike_step_admits(const UNIT& unit, std::int32_t rang
   if (unit.type_id() == TYPE::water_type_id && id != U::carrier_id) {
     // A ship of range 1 reaches from the sea only the water that the edge
     // bits let it into; a coast tile next to it is always in reach.
-    const TILE& current = tile_ref(tile_at(cx, cy), cx, cy);
-    if (current.type_id() == TYPE::water_type_id && tile_ref(tile_at(nx, ny), nx, ny).type_id() != TYPE::land_type_id)
+    const TILE& current = tile_ref_at(tile_at(cx, cy), cx, cy);
+    if (current.type_id() == TYPE::water_type_id &&
+        tile_ref_at(tile_at(nx, ny), nx, ny).type_id() != TYPE::land_type_id)
       return valid_adjacent_tile_at(cx, cy, nx, ny, 2, 2);
     return true;
   }
   if (unit.type_id() == TYPE::land_type_id && !U::is_air_unit_id(id) && id != U::rockets_id) {
-    const TILE& current = tile_ref(tile_at(cx, cy), cx, cy);
+    const TILE& current = tile_ref_at(tile_at(cx, cy), cx, cy);
     if (current.type_id() == TYPE::water_type_id) return true;
-    const std::int32_t next = tile_ref(tile_at(nx, ny), nx, ny).type_id();
+    const std::int32_t next = tile_ref_at(tile_at(nx, ny), nx, ny).type_id();
     if (next == TYPE::land_type_id) return valid_adjacent_tile_at(cx, cy, nx, ny, 1, 1);
     if (next == TYPE::water_type_id) return valid_adjacent_tile_at(cx, cy, nx, ny, 1, 2);
   }

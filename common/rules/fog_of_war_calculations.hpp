@@ -11,6 +11,8 @@ namespace qv7 {
 
 class FOG_OF_WAR_CALCULATIONS : public RESOURCE_CALCULATIONS, public FOG_OF_WAR_CONSTANTS {
  public:
+  FOG_OF_WAR_CALCULATIONS();
+  ~FOG_OF_WAR_CALCULATIONS() override;
   // ---- Fog-of-war maps ------------------------------------------------------
 
   // Raises the campaign's fog_of_war_map to what the side to move sees of

@@ -8,6 +8,7 @@
 
 namespace qv7 {
 
+GAME_ENGINE::GAME_ENGINE() = default;
 GAME_ENGINE::~GAME_ENGINE() = default;
 
 COMBAT_CALCULATIONS& GAME_ENGINE::full_rules() { return static_cast<COMBAT_CALCULATIONS&>(*this); }

@@ -39,7 +39,10 @@ using EDGE_LIST = LINKED_LIST<ref<MAP_EDGE>>;
 
 class GAME_ENGINE : public COUNTRY_ID_CONSTANTS, public TILE_CONSTANTS, public DIRECTION_CONSTANTS, public E {
  public:
-  GAME_ENGINE() = default;
+  // Out of line, as in every class of the engine chain: the members are
+  // many, and inline constructors and destructors would be compiled again
+  // into every source that makes a game.
+  GAME_ENGINE();
   GAME_ENGINE(const GAME_ENGINE&) = delete;
   GAME_ENGINE& operator=(const GAME_ENGINE&) = delete;
   virtual ~GAME_ENGINE();

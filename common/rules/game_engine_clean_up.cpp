@@ -39,7 +39,7 @@ namespace qv7 {
 namespace {
 using TYPE = TYPE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
-using AI = AI_ID_CONSTANTS;
+using AI_GAME = AI_ID_CONSTANTS;
 
 // Removes at the cursor the events that the test names, so the walk goes on
 // with the event that followed; the others keep their order.
@@ -59,9 +59,9 @@ void remove_events(LIST& list, TEST&& remove) {
 void GAME_ENGINE::remove_inapplicable_ai_flagged_events() try {
   const OPTIONS& o = must(options_);
   auto inapplicable = [&](std::int32_t ai) {
-    if (!o.ai()) return ai != AI::every_game;
-    if (o.axis_ai()) return ai == AI::allied_ai_game;
-    return ai == AI::axis_ai_game;
+    if (!o.ai()) return ai != AI_GAME::every_game;
+    if (o.axis_ai()) return ai == AI_GAME::allied_ai_game;
+    return ai == AI_GAME::axis_ai_game;
   };
   const CAMPAIGN& c = *campaign_;
   remove_events(must(c.convoy_event_list()), inapplicable);

@@ -13,6 +13,8 @@ namespace qv7 {
 
 class MILITARY_AND_COUNTRY_CALCULATIONS : public FOG_OF_WAR_CALCULATIONS {
  public:
+  MILITARY_AND_COUNTRY_CALCULATIONS();
+  ~MILITARY_AND_COUNTRY_CALCULATIONS() override;
   // ---- Production points ----------------------------------------------------
 
   // Major power country_id's income for the turn from the resources it

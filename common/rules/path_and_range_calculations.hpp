@@ -17,6 +17,8 @@ class UNIT;
 
 class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
  public:
+  PATH_AND_RANGE_CALCULATIONS();
+  ~PATH_AND_RANGE_CALCULATIONS() override;
   // ---- Remembered range fills ------------------------------------------------
 
   // While a scope is open the caller promises that tiles and terrain stand

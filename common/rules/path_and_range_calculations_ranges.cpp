@@ -18,6 +18,7 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
+#include "common/rules/grid_helpers.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "common/rules/path_and_range_calculations.hpp"
 
@@ -26,11 +27,6 @@ namespace qv7 {
 namespace {
 using TYPE = TYPE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
-
-const TILE& tile_ref(const TILE* tile) {
-  if (tile == nullptr) throw FAILURE("No tile at the position");
-  return *tile;
-}
 
 }  // namespace
 

@@ -11,6 +11,8 @@ namespace qv7 {
 
 class RESOURCE_CALCULATIONS : public UNIT_SUPPLY_CALCULATIONS {
  public:
+  RESOURCE_CALCULATIONS();
+  ~RESOURCE_CALCULATIONS() override;
   // ---- Resource strength of a side --------------------------------------------
 
   // The pass of the Axis (Allies): the resources connected over land to a

@@ -18,6 +18,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/type_id_constants.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
+#include "common/rules/grid_helpers.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "common/rules/resource_calculations.hpp"
 
@@ -32,12 +33,6 @@ using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 // right, down, two columns left, then the diagonals clockwise from the
 // upper right.
 constexpr std::int32_t flood_order[8] = {0, 2, 4, 6, 1, 3, 5, 7};
-
-ref<MAP<std::int32_t>> zero_map(std::int32_t w, std::int32_t h) {
-  auto map = std::make_shared<MAP<std::int32_t>>();
-  map->make(w, h);
-  return map;
-}
 
 bool held(const POSITION_LIST& held_positions, std::int32_t x, std::int32_t y) {
   for (const auto& position : held_positions.items())

@@ -9,6 +9,8 @@ namespace qv7 {
 
 class UNIT_ATTRIBUTE_CALCULATIONS : public UNIT_MOVEMENT_CALCULATIONS {
  public:
+  UNIT_ATTRIBUTE_CALCULATIONS();
+  ~UNIT_ATTRIBUTE_CALCULATIONS() override;
   // ---- Action points ----------------------------------------------------------
 
   void calculate_axis_action_points();

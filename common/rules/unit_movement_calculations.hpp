@@ -12,6 +12,8 @@ class LAND_UNIT;
 
 class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
  public:
+  UNIT_MOVEMENT_CALCULATIONS();
+  ~UNIT_MOVEMENT_CALCULATIONS() override;
   // ---- Movement range lists -----------------------------------------------
 
   // Every tile the unit can reach from position with its action points: one

@@ -22,7 +22,7 @@ namespace {
 using TYPE = TYPE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
-bool same_place(const ref<MAP_POSITION>& a, const ref<MAP_POSITION>& b) {
+bool same_position(const ref<MAP_POSITION>& a, const ref<MAP_POSITION>& b) {
   return must(a).x() == must(b).x() && a->y() == b->y();
 }
 
@@ -65,7 +65,7 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::read_back(const ref<MAP_POSITION>
     // A chain of first edges that never reaches the start (possible only in
     // lists not made by the fills) would otherwise walk for ever.
     std::int32_t steps = 0;
-    while (!same_place(edge->node1(), start)) {
+    while (!same_position(edge->node1(), start)) {
       if (++steps > edges.count()) throw FAILURE("Edge list chain does not lead back to the start position");
       working.push_back(edge->node1());
       edge = first_edge(edge->node1());
@@ -118,7 +118,7 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_shortest_unit_controlle
   auto result = std::make_shared<POSITION_LIST>();
   for (const auto& laid : must(laid_positions).items()) {
     result->extend(laid);
-    if (stop_at_hidden ? stops_walk(u, laid) : same_place(laid, target_position)) break;
+    if (stop_at_hidden ? stops_walk(u, laid) : same_position(laid, target_position)) break;
   }
   return result;
 } catch (...) {
@@ -144,7 +144,7 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_shortest_unit_movement_
   // Every step must be the first edge's own step.
   for (std::int32_t i = 2; i <= walk->count(); ++i) {
     const std::int32_t index = return_edge_list_index(range_list, walk->i_th(i));
-    if (index == 0 || !same_place(edges.i_th(index)->node1(), walk->i_th(i - 1))) {
+    if (index == 0 || !same_position(edges.i_th(index)->node1(), walk->i_th(i - 1))) {
       cut_from(*walk, i);
       break;
     }

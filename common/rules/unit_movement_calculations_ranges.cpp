@@ -33,8 +33,10 @@
 #include "common/model/weather.hpp"
 #include "common/model/weather_zone_constants.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
+#include "common/rules/grid_helpers.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "common/rules/unit_movement_calculations.hpp"
+#include "common/rules/unit_states.hpp"
 
 namespace qv7 {
 
@@ -46,23 +48,6 @@ using ZONE = WEATHER_ZONE_CONSTANTS;
 using PRIMARY = PRIMARY_SEASONAL_EFFECTS_CONSTANTS;
 using SEASON = SEASON_CONSTANTS;
 using FOG = FOG_OF_WAR_CONSTANTS;
-
-bool prepared_paratroops(const UNIT& unit) {
-  if (unit.id() != U::paratroops_id) return false;
-  const auto* paratroops = dynamic_cast<const PARATROOPS*>(&unit);
-  return paratroops != nullptr && paratroops->prepared();
-}
-
-bool fortifying_engineers(const UNIT& unit) {
-  if (unit.id() != U::engineers_id) return false;
-  const auto* engineers = dynamic_cast<const ENGINEERS*>(&unit);
-  return engineers != nullptr && engineers->fortification_start_date() != nullptr;
-}
-
-const TILE& tile_ref(const TILE* tile) {
-  if (tile == nullptr) throw FAILURE("No tile at the position");
-  return *tile;
-}
 
 // The last row of an odd column holds no tile; no fill may step there,
 // whatever its bound test lets through from a start on the frame.

@@ -14,6 +14,8 @@ class TILE;
 
 class UNIT_SUPPLY_CALCULATIONS : public UNIT_ATTRIBUTE_CALCULATIONS {
  public:
+  UNIT_SUPPLY_CALCULATIONS();
+  ~UNIT_SUPPLY_CALCULATIONS() override;
   // One candidate step of the supply and resource fills.
   struct TILE_STEP {
     std::int32_t x;

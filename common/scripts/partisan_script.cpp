@@ -20,7 +20,7 @@ using TYPE = TYPE_ID_CONSTANTS;
 using RES = RESOURCE_ID_CONSTANTS;
 using TERRAIN_ID = TERRAIN_ID_CONSTANTS;
 
-SCRIPT_CHECK::FAULT position_fault(const CAMPAIGN& campaign, const std::string& value) {
+SCRIPT_CHECK::FAULT partisan_position_fault(const CAMPAIGN& campaign, const std::string& value) {
   const std::string head = "Invalid #MAP_POSITION= " + value;
   const ref<MAP_POSITION> p = V::position(value);
   if (!V::on_map(campaign, p->x(), p->y())) return head + ";  out of map range";
@@ -57,7 +57,7 @@ bool PARTISAN_SCRIPT::verify(SCRIPT_CHECK& check) {
            if (auto f = range(b, "#ADD_UNIT=", 0, 1)) return f;
            if (auto f = range(b, "#DISRUPTION_RANGE=", 0, 10)) return f;
            for (const std::string& value : b.values("#MAP_POSITION="))
-             if (auto f = position_fault(campaign, value)) return f;
+             if (auto f = partisan_position_fault(campaign, value)) return f;
            return std::nullopt;
          });
 }

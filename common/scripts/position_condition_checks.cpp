@@ -23,7 +23,6 @@ using TYPE = TYPE_ID_CONSTANTS;
 using RES = RESOURCE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
-const char* const kTacticalForm = ",[]";        // x, y, tactical id, tail
 const char* const kActivateForm = ",[,][,][]";  // x, y, min r, max r, gap, min u, max u, gap, alignment, tail
 
 std::optional<std::vector<std::string>> counted(const std::string& value, const char* form, std::int32_t commas,
@@ -53,7 +52,7 @@ POSITION_CONDITION_CHECKS::FAULT POSITION_CONDITION_CHECKS::syntax(const std::st
   if (key == "#FRIENDLY_POSITION=") return SCRIPT_CHECK::position_fault(key, value, true);
   if (key == "#VARIABLE_CONDITION=") return SCRIPT_CONDITIONS::variable_condition_format(value, variable_format_text);
   if (key == "#TACTICAL_CONDITION=") {
-    const auto p = counted(value, kTacticalForm, 1, 1);
+    const auto p = counted(value, SCRIPT_CONDITIONS::tactical_form, 1, 1);
     if (p && integers(*p, {0, 1, 2})) return std::nullopt;
     return "Invalid #TACTICAL_CONDITION= " + value + "\nExpected format #TACTICAL_CONDITION= x,y [tactical_id]";
   }
@@ -77,7 +76,8 @@ POSITION_CONDITION_CHECKS::FAULT POSITION_CONDITION_CHECKS::values(const CAMPAIG
   }
   if (key == "#VARIABLE_CONDITION=") return SCRIPT_CONDITIONS::variable_condition_range(value);
   if (key == "#TACTICAL_CONDITION=") {
-    std::vector<std::string> p = V::pieces(value, kTacticalForm).value_or(std::vector<std::string>());
+    std::vector<std::string> p =
+        V::pieces(value, SCRIPT_CONDITIONS::tactical_form).value_or(std::vector<std::string>());
     p.resize(4);
     const std::int32_t x = V::integer(p[0]);
     const std::int32_t y = V::integer(p[1]);

@@ -12,8 +12,8 @@ namespace {
 
 using V = SCRIPT_VALUES;
 
-SCRIPT_CHECK::FAULT position_fault(const CAMPAIGN& campaign, const std::string& key, const std::string& value,
-                                   std::int32_t country_id) {
+SCRIPT_CHECK::FAULT resource_position_fault(const CAMPAIGN& campaign, const std::string& key, const std::string& value,
+                                            std::int32_t country_id) {
   const std::string head = "Invalid " + key + " " + value;
   const ref<MAP_POSITION> p = V::position(value);
   if (!V::on_map(campaign, p->x(), p->y())) return head + ";  out of map range";
@@ -47,7 +47,7 @@ bool RESOURCE_SCRIPT::verify(SCRIPT_CHECK& check) {
            if (auto f = range(b, "#TRIGGER=", 0, 100)) return f;
            for (const char* key : {"#RESOURCE=", "#TRIGGER_RESOURCE="})
              for (const std::string& value : b.values(key))
-               if (auto f = position_fault(campaign, key, value, b.integer("#COUNTRY_ID="))) return f;
+               if (auto f = resource_position_fault(campaign, key, value, b.integer("#COUNTRY_ID="))) return f;
            return std::nullopt;
          });
 }

@@ -36,20 +36,10 @@ bool all_integers(const std::vector<std::string>& pieces, std::initializer_list<
   return true;
 }
 
-// Pieces of a value that passed its format test; a value that did not gives
-// empty pieces, which convert to 0.
-std::vector<std::string> pieces_or_empty(const std::string& value, const std::string& form, std::size_t count) {
-  std::optional<std::vector<std::string>> pieces = V::pieces(value, form);
-  if (!pieces) pieces = std::vector<std::string>();
-  pieces->resize(count);
-  return *pieces;
-}
-
 const char* const kActivationForm = "[,][]";      // pre, min, max, gap, direction, tail
 const char* const kConditionForm = "[][]";        // country, event, gap, alignment, tail
 const char* const kVariableForm = "[][][]";       // country, alignment, gap, activation, gap, flag, tail
 const char* const kPositionForm = ",[,][,][][]";  // x, y, min r, max r, gap, min u, max u, gap, al, gap, c, tail
-const char* const kTacticalForm = ",[]";           // x, y, tactical id, tail
 const char* const kPlanPositionForm = ",[,][,][]";  // x, y, min r, max r, gap, min u, max u, gap, alignment, tail
 
 }  // namespace
@@ -61,7 +51,7 @@ SCRIPT_CONDITIONS::FAULT SCRIPT_CONDITIONS::activation_format(const std::string&
 }
 
 SCRIPT_CONDITIONS::FAULT SCRIPT_CONDITIONS::activation_range(const std::string& value) {
-  const auto p = pieces_or_empty(value, kActivationForm, 6);
+  const auto p = V::pieces_or_empty(value, kActivationForm, 6);
   const std::string head = "Invalid #ACTIVATION= " + value;
   if (V::integer(p[1]) < 0) return head + ";  invalid min% value;  expected >= 0";
   if (V::integer(p[2]) > 100) return head + ";  invalid max% value;  expected <= 100";
@@ -71,7 +61,7 @@ SCRIPT_CONDITIONS::FAULT SCRIPT_CONDITIONS::activation_range(const std::string& 
 }
 
 ref<ACTIVATION_EVENT_STRUCT> SCRIPT_CONDITIONS::activation(const std::string& value) {
-  const auto p = pieces_or_empty(value, kActivationForm, 6);
+  const auto p = V::pieces_or_empty(value, kActivationForm, 6);
   auto result = std::make_shared<ACTIVATION_EVENT_STRUCT>();
   result->make(V::integer(p[1]), V::integer(p[2]), V::integer(p[4]));
   return result;
@@ -87,7 +77,7 @@ SCRIPT_CONDITIONS::FAULT SCRIPT_CONDITIONS::condition_format(const std::string& 
 }
 
 SCRIPT_CONDITIONS::FAULT SCRIPT_CONDITIONS::condition_range(const std::string& value) {
-  const auto p = pieces_or_empty(value, kConditionForm, 5);
+  const auto p = V::pieces_or_empty(value, kConditionForm, 5);
   const std::string head = "Invalid #CONDITION=" + value;
   if (!V::is_country(V::integer(p[0]))) return head + ";  invalid country_id value";
   const std::int32_t event = V::integer(p[1]);
@@ -99,7 +89,7 @@ SCRIPT_CONDITIONS::FAULT SCRIPT_CONDITIONS::condition_range(const std::string& v
 }
 
 ref<ACTIVATION_1_CONDITION_EVENT_STRUCT> SCRIPT_CONDITIONS::condition(const std::string& value) {
-  const auto p = pieces_or_empty(value, kConditionForm, 5);
+  const auto p = V::pieces_or_empty(value, kConditionForm, 5);
   auto result = std::make_shared<ACTIVATION_1_CONDITION_EVENT_STRUCT>();
   result->make(V::integer(p[0]), V::integer(p[1]), V::integer(p[3]));
   return result;
@@ -117,7 +107,7 @@ SCRIPT_CONDITIONS::FAULT SCRIPT_CONDITIONS::variable_condition_format(const std:
 }
 
 SCRIPT_CONDITIONS::FAULT SCRIPT_CONDITIONS::variable_condition_range(const std::string& value) {
-  const auto p = pieces_or_empty(value, kVariableForm, 7);
+  const auto p = V::pieces_or_empty(value, kVariableForm, 7);
   const std::string head = "Invalid #VARIABLE_CONDITION= " + value;
   if (!V::is_country(V::integer(p[0]))) return head + ";  invalid country_id value";
   const std::int32_t alignment = V::integer(p[1]);
@@ -131,7 +121,7 @@ SCRIPT_CONDITIONS::FAULT SCRIPT_CONDITIONS::variable_condition_range(const std::
 }
 
 ref<VARIABLE_CONDITION_EVENT_STRUCT> SCRIPT_CONDITIONS::variable_condition(const std::string& value) {
-  const auto p = pieces_or_empty(value, kVariableForm, 7);
+  const auto p = V::pieces_or_empty(value, kVariableForm, 7);
   auto result = std::make_shared<VARIABLE_CONDITION_EVENT_STRUCT>();
   result->make(V::integer(p[0]), V::integer(p[1]), V::integer(p[3]), V::integer(p[5]) == 1);
   return result;
@@ -159,7 +149,7 @@ SCRIPT_CONDITIONS::FAULT SCRIPT_CONDITIONS::condition_position_format(const std:
 
 SCRIPT_CONDITIONS::FAULT SCRIPT_CONDITIONS::condition_position_range(const CAMPAIGN& campaign,
                                                                      const std::string& value) {
-  const auto p = pieces_or_empty(value, kPositionForm, 12);
+  const auto p = V::pieces_or_empty(value, kPositionForm, 12);
   const std::string head = "Invalid #CONDITION_POSITION= " + value;
   if (!V::on_map(campaign, V::integer(p[0]), V::integer(p[1]))) return head + ";  out of map range";
   const std::int32_t alignment = V::integer(p[8]);
@@ -171,7 +161,7 @@ SCRIPT_CONDITIONS::FAULT SCRIPT_CONDITIONS::condition_position_range(const CAMPA
 }
 
 ref<ACTIVATION_2_CONDITION_EVENT_STRUCT> SCRIPT_CONDITIONS::condition_position(const std::string& value) {
-  const auto p = pieces_or_empty(value, kPositionForm, 12);
+  const auto p = V::pieces_or_empty(value, kPositionForm, 12);
   auto position = std::make_shared<MAP_POSITION>();
   position->make(V::integer(p[0]), V::integer(p[1]));
   auto result = std::make_shared<ACTIVATION_2_CONDITION_EVENT_STRUCT>();
@@ -184,7 +174,7 @@ ref<GAME_LIST<ref<TACTICAL_CONDITION_EVENT_STRUCT>>> SCRIPT_CONDITIONS::tactical
     const SCRIPT_BLOCK& block) {
   auto list = std::make_shared<GAME_LIST<ref<TACTICAL_CONDITION_EVENT_STRUCT>>>();
   for (const std::string& value : block.values("#TACTICAL_CONDITION=")) {
-    const auto p = pieces_or_empty(value, kTacticalForm, 4);
+    const auto p = V::pieces_or_empty(value, SCRIPT_CONDITIONS::tactical_form, 4);
     auto condition = std::make_shared<TACTICAL_CONDITION_EVENT_STRUCT>();
     condition->make(new_map_position(V::integer(p[0]), V::integer(p[1])), V::integer(p[2]));
     list->extend(condition);
@@ -196,7 +186,7 @@ ref<GAME_LIST<ref<ACTIVATION_2_CONDITION_EVENT_STRUCT>>> SCRIPT_CONDITIONS::plan
                                                                                          const std::string& key) {
   auto list = std::make_shared<GAME_LIST<ref<ACTIVATION_2_CONDITION_EVENT_STRUCT>>>();
   for (const std::string& value : block.values(key)) {
-    const auto p = pieces_or_empty(value, kPlanPositionForm, 10);
+    const auto p = V::pieces_or_empty(value, kPlanPositionForm, 10);
     auto position = std::make_shared<ACTIVATION_2_CONDITION_EVENT_STRUCT>();
     position->make(new_map_position(V::integer(p[0]), V::integer(p[1])), V::integer(p[2]), V::integer(p[3]),
                    V::integer(p[5]), V::integer(p[6]), V::integer(p[8]), 0);

@@ -24,6 +24,10 @@ class SCRIPT_CONDITIONS {
  public:
   using FAULT = std::optional<std::string>;
 
+  // The delimiters of the tactical condition "x,y [tactical_id]": x, y,
+  // tactical id, tail.
+  static constexpr const char* tactical_form = ",[]";
+
   static FAULT activation_format(const std::string& value);
   static FAULT activation_range(const std::string& value);
   static ref<ACTIVATION_EVENT_STRUCT> activation(const std::string& value);

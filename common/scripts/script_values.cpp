@@ -145,6 +145,14 @@ std::optional<std::vector<std::string>> SCRIPT_VALUES::pieces(const std::string&
   return result;
 }
 
+std::vector<std::string> SCRIPT_VALUES::pieces_or_empty(const std::string& value, const std::string& form,
+                                                        std::size_t count) {
+  std::optional<std::vector<std::string>> found = pieces(value, form);
+  if (!found) found = std::vector<std::string>();
+  found->resize(count);
+  return *found;
+}
+
 bool SCRIPT_VALUES::is_position(const std::string& value) {
   if (occurrences(value, ',') != 1) return false;
   const std::size_t comma = value.find(',');

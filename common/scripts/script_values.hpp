@@ -45,6 +45,9 @@ class SCRIPT_VALUES {
   // "1", " 2" and "" (the text before the first delimiter, between each two,
   // and after the last). Void when a delimiter is missing.
   static std::optional<std::vector<std::string>> pieces(const std::string& value, const std::string& form);
+  // The count pieces of a value that passed its format test; a value that did
+  // not gives empty pieces, which convert to 0.
+  static std::vector<std::string> pieces_or_empty(const std::string& value, const std::string& form, std::size_t count);
 
   // A position "x,y" with one comma and whole numbers on both sides.
   static bool is_position(const std::string& value);

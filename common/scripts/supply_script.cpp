@@ -45,7 +45,7 @@ SCRIPT_CHECK::FAULT source_fault(const CAMPAIGN& campaign, const std::string& va
   return std::nullopt;
 }
 
-SCRIPT_CHECK::FAULT destination_fault(const CAMPAIGN& campaign, const std::string& value) {
+SCRIPT_CHECK::FAULT supply_destination_fault(const CAMPAIGN& campaign, const std::string& value) {
   const std::string head = "Invalid #DESTINATION_RESOURCE= " + value;
   const std::vector<std::string> p = *destination_pieces(value);
   const std::int32_t x = V::integer(p[0]);
@@ -99,7 +99,7 @@ bool SUPPLY_SCRIPT::verify(SCRIPT_CHECK& check) {
            for (const std::string& value : b.values("#SOURCE_POSITION="))
              if (auto f = source_fault(campaign, value)) return f;
            for (const std::string& value : b.values("#DESTINATION_RESOURCE="))
-             if (auto f = destination_fault(campaign, value)) return f;
+             if (auto f = supply_destination_fault(campaign, value)) return f;
            return std::nullopt;
          });
 }

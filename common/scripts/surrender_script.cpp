@@ -25,8 +25,8 @@ const COUNTRY* country_of(const CAMPAIGN& campaign, std::int32_t id) {
 
 // The position rules of one "#MAP_POSITION=" line; first tells whether it is
 // the block's first position, which must name a city.
-SCRIPT_CHECK::FAULT position_fault(const CAMPAIGN& campaign, const std::string& value, std::int32_t country_id,
-                                   std::int32_t transfer_id, bool first) {
+SCRIPT_CHECK::FAULT surrender_position_fault(const CAMPAIGN& campaign, const std::string& value,
+                                             std::int32_t country_id, std::int32_t transfer_id, bool first) {
   const std::string head = "Invalid #MAP_POSITION= " + value;
   const ref<MAP_POSITION> p = V::position(value);
   if (!V::on_map(campaign, p->x(), p->y())) return head + ";  out of map range";
@@ -79,7 +79,7 @@ bool SURRENDER_SCRIPT::verify(SCRIPT_CHECK& check) {
            const std::int32_t transfer_id = b.integer("#TRANSFER_ID=");
            bool first = true;
            for (const std::string& value : b.values("#MAP_POSITION=")) {
-             if (auto f = position_fault(campaign, value, country_id, transfer_id, first)) return f;
+             if (auto f = surrender_position_fault(campaign, value, country_id, transfer_id, first)) return f;
              first = false;
            }
            return std::nullopt;

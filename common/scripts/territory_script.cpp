@@ -21,7 +21,7 @@ using RES = RESOURCE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using IDS = COUNTRY_ID_CONSTANTS;
 
-SCRIPT_CHECK::FAULT country_fault(const CAMPAIGN& campaign, std::int32_t id) {
+SCRIPT_CHECK::FAULT minor_country_fault(const CAMPAIGN& campaign, std::int32_t id) {
   if (!IDS::is_minor_country_id(id)) return std::string("Invalid #COUNTRY_ID value.  #COUNTRY_ID must be a minor");
   const auto& countries = campaign.country_array();
   const COUNTRY* minor = countries && countries->valid_index(id) ? countries->item(id).get() : nullptr;
@@ -30,7 +30,8 @@ SCRIPT_CHECK::FAULT country_fault(const CAMPAIGN& campaign, std::int32_t id) {
   return std::nullopt;
 }
 
-SCRIPT_CHECK::FAULT position_fault(const CAMPAIGN& campaign, const std::string& value, std::int32_t country_id) {
+SCRIPT_CHECK::FAULT territory_position_fault(const CAMPAIGN& campaign, const std::string& value,
+                                             std::int32_t country_id) {
   const std::string head = "Invalid #MAP_POSITION= " + value;
   const ref<MAP_POSITION> p = V::position(value);
   if (!V::on_map(campaign, p->x(), p->y())) return head + ";  out of map range";
@@ -57,11 +58,11 @@ bool TERRITORY_SCRIPT::verify(SCRIPT_CHECK& check) {
          check.position_lines("#MAP_POSITION=") &&
          check.each_block([&](const SCRIPT_BLOCK& b) -> SCRIPT_CHECK::FAULT {
            if (auto f = event_switches(b)) return f;
-           if (auto f = country_fault(campaign, b.integer("#COUNTRY_ID="))) return f;
+           if (auto f = minor_country_fault(campaign, b.integer("#COUNTRY_ID="))) return f;
            if (auto f = country(b, "#TRANSFER_ID=")) return f;
            if (auto f = range(b, "#TRIGGER=", 0, 100)) return f;
            for (const std::string& value : b.values("#MAP_POSITION="))
-             if (auto f = position_fault(campaign, value, b.integer("#COUNTRY_ID="))) return f;
+             if (auto f = territory_position_fault(campaign, value, b.integer("#COUNTRY_ID="))) return f;
            return std::nullopt;
          });
 }

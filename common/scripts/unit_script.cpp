@@ -28,17 +28,10 @@ using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 // "x,y [min_range, max_range] [min_units, max_units] [alignment]":
 // x, y, min range, max range, gap, min units, max units, gap, alignment, tail.
-const char* const kConditionForm = ",[,][,][]";
+const char* const kUnitConditionForm = ",[,][,][]";
 // "unit_id [strength] [experience] [name]": unit, strength, gap, experience,
 // gap, name, tail.
 const char* const kUnitForm = "[][][]";
-
-std::vector<std::string> pieces_or_empty(const std::string& value, const std::string& form, std::size_t count) {
-  std::optional<std::vector<std::string>> pieces = V::pieces(value, form);
-  if (!pieces) pieces = std::vector<std::string>();
-  pieces->resize(count);
-  return *pieces;
-}
 
 SCRIPT_CHECK::FAULT destination_format(const std::string& value) {
   if (V::is_position(value)) return std::nullopt;
@@ -47,7 +40,7 @@ SCRIPT_CHECK::FAULT destination_format(const std::string& value) {
 
 SCRIPT_CHECK::FAULT condition_format(const std::string& value) {
   if (V::occurrences(value, ',') == 3 && V::occurrences(value, '[') == 3 && V::occurrences(value, ']') == 3) {
-    const auto p = V::pieces(value, kConditionForm);
+    const auto p = V::pieces(value, kUnitConditionForm);
     if (p && V::is_integer((*p)[0]) && V::is_integer((*p)[1]) && V::is_integer((*p)[2]) && V::is_integer((*p)[3]) &&
         V::is_integer((*p)[5]) && V::is_integer((*p)[6]) && V::is_integer((*p)[8]))
       return std::nullopt;
@@ -64,7 +57,7 @@ SCRIPT_CHECK::FAULT unit_format(const std::string& value) {
   return "Invalid #UNIT= " + value + ";  expected format #UNIT= unit_id [strength] [experience] [name]";
 }
 
-SCRIPT_CHECK::FAULT destination_fault(const CAMPAIGN& campaign, const std::string& value) {
+SCRIPT_CHECK::FAULT unit_destination_fault(const CAMPAIGN& campaign, const std::string& value) {
   const std::string head = "Invalid #DESTINATION_RESOURCE= " + value;
   const ref<MAP_POSITION> p = V::position(value);
   if (!V::on_map(campaign, p->x(), p->y())) return head + ";  out of map range";
@@ -78,7 +71,7 @@ SCRIPT_CHECK::FAULT destination_fault(const CAMPAIGN& campaign, const std::strin
 
 SCRIPT_CHECK::FAULT condition_fault(const CAMPAIGN& campaign, const std::string& value) {
   const std::string head = "Invalid #CONDITION_POSITION= " + value;
-  const std::vector<std::string> p = pieces_or_empty(value, kConditionForm, 10);
+  const std::vector<std::string> p = V::pieces_or_empty(value, kUnitConditionForm, 10);
   if (!V::on_map(campaign, V::integer(p[0]), V::integer(p[1]))) return head + ";  out of map range";
   const std::int32_t alignment = V::integer(p[8]);
   if (alignment < ALIGN::neutral_alignment || alignment > ALIGN::allied_alignment)
@@ -88,9 +81,9 @@ SCRIPT_CHECK::FAULT condition_fault(const CAMPAIGN& campaign, const std::string&
 
 // tile_type is the destination tile's type id; a tile of land and water (3)
 // takes land and water units alike.
-SCRIPT_CHECK::FAULT unit_fault(const std::string& value, std::int32_t tile_type) {
+SCRIPT_CHECK::FAULT script_unit_fault(const std::string& value, std::int32_t tile_type) {
   const std::string head = "Invalid #UNIT= " + value;
-  const std::vector<std::string> p = pieces_or_empty(value, kUnitForm, 7);
+  const std::vector<std::string> p = V::pieces_or_empty(value, kUnitForm, 7);
   const std::int32_t unit_id = V::integer(p[0]);
   const std::int32_t unit_type = UNIT_SCRIPT::type_id_for_unit_id(unit_id);
   if (unit_type != tile_type && tile_type != TYPE::land_and_water_type_id)
@@ -140,14 +133,14 @@ bool UNIT_SCRIPT::verify(SCRIPT_CHECK& check) {
            if (auto f = country(b, "#COUNTRY_ID=")) return f;
            if (auto f = range(b, "#TRIGGER=", 0, 100)) return f;
            const std::string destination = b.trimmed("#DESTINATION_RESOURCE=");
-           if (auto f = destination_fault(campaign, destination)) return f;
+           if (auto f = unit_destination_fault(campaign, destination)) return f;
            for (const std::string& value : b.values("#CONDITION_POSITION="))
              if (auto f = condition_fault(campaign, value)) return f;
            const ref<MAP_POSITION> p = V::position(destination);
            const TILE* tile = V::tile_at(campaign, p->x(), p->y());
            const std::int32_t tile_type = tile ? tile->type_id() : 0;
            for (const std::string& value : b.values("#UNIT="))
-             if (auto f = unit_fault(value, tile_type)) return f;
+             if (auto f = script_unit_fault(value, tile_type)) return f;
            return std::nullopt;
          });
 }
@@ -159,7 +152,7 @@ void UNIT_SCRIPT::extract(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text) {
                      if (!date) return nullptr;
                      auto conditions = std::make_shared<GAME_LIST<ref<ANY>>>();
                      for (const std::string& value : b.values("#CONDITION_POSITION=")) {
-                       const std::vector<std::string> p = pieces_or_empty(value, kConditionForm, 10);
+                       const std::vector<std::string> p = V::pieces_or_empty(value, kUnitConditionForm, 10);
                        auto position = std::make_shared<MAP_POSITION>();
                        position->make(V::integer(p[0]), V::integer(p[1]));
                        auto condition = std::make_shared<ACTIVATION_2_CONDITION_EVENT_STRUCT>();
@@ -170,7 +163,7 @@ void UNIT_SCRIPT::extract(SCRIPT_CONTEXT& context, const SCRIPT_TEXT& text) {
                      const std::int32_t country_id = b.integer("#COUNTRY_ID=");
                      auto units = std::make_shared<GAME_LIST<ref<UNIT>>>();
                      for (const std::string& value : b.values("#UNIT=")) {
-                       const std::vector<std::string> p = pieces_or_empty(value, kUnitForm, 7);
+                       const std::vector<std::string> p = V::pieces_or_empty(value, kUnitForm, 7);
                        auto unit = std::make_shared<UNIT>();
                        unit->make(0, V::integer(p[0]), country_id, country_id, 0, 1);
                        unit->set_strength(V::integer(p[1]));

@@ -14,7 +14,7 @@ namespace {
 using V = SCRIPT_VALUES;
 using TYPE = TYPE_ID_CONSTANTS;
 
-SCRIPT_CHECK::FAULT position_fault(const CAMPAIGN& campaign, const std::string& value) {
+SCRIPT_CHECK::FAULT victory_position_fault(const CAMPAIGN& campaign, const std::string& value) {
   const std::string head = "Invalid #MAP_POSITION= " + value;
   const ref<MAP_POSITION> p = V::position(value);
   if (!V::on_map(campaign, p->x(), p->y())) return head + ";  out of map range";
@@ -42,7 +42,7 @@ bool VICTORY_SCRIPT::verify(SCRIPT_CHECK& check) {
            if (auto f = range(b, "#TRIGGER=", 0, 100)) return f;
            if (auto f = range(b, "#ALIGNMENT=", 1, 2)) return f;
            for (const std::string& value : b.values("#MAP_POSITION="))
-             if (auto f = position_fault(campaign, value)) return f;
+             if (auto f = victory_position_fault(campaign, value)) return f;
            return std::nullopt;
          });
 }

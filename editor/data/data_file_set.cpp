@@ -20,9 +20,7 @@ namespace qv7::editor {
 
 namespace {
 
-constexpr std::int32_t country_count = 45;
-
-const std::array<DATA_FILE, DATA_FILE_SET::file_count> table = {{
+const std::array<DATA_FILE, DATA_FILE_SET::file_count> file_table = {{
     {"tile_map.dat", 1, 1760, "#IMPORT_EXPORT_TEXT_5=", "Tile Map", 16, 24, 102},
     {"river_map.dat", 2, 1761, "#IMPORT_EXPORT_TEXT_6=", "River Map", 16, 36, 102},
     {"terrain_map.dat", 3, 1762, "#IMPORT_EXPORT_TEXT_7=", "Terrain Map", 16, 48, 102},
@@ -56,17 +54,18 @@ const std::array<DATA_FILE, DATA_FILE_SET::file_count> table = {{
 template <class T, class Build>
 ref<ANY> country_list(const CAMPAIGN& campaign, Build build) {
   auto list = std::make_shared<LINKED_LIST<ref<T>>>();
-  for (std::int32_t k = 1; k <= country_count; ++k) list->extend(build(must(campaign.country_array()->item(k))));
+  for (std::int32_t k = 1; k <= data_files::country_count; ++k)
+    list->extend(build(must(campaign.country_array()->item(k))));
   return list;
 }
 
 }  // namespace
 
-const std::array<DATA_FILE, DATA_FILE_SET::file_count>& DATA_FILE_SET::files() { return table; }
+const std::array<DATA_FILE, DATA_FILE_SET::file_count>& DATA_FILE_SET::files() { return file_table; }
 
 int DATA_FILE_SET::index_of_box(int box) {
   for (int i = 0; i < file_count; ++i)
-    if (table[static_cast<std::size_t>(i)].box == box) return i;
+    if (file_table[static_cast<std::size_t>(i)].box == box) return i;
   throw FAILURE("No data file has box " + std::to_string(box));
 }
 

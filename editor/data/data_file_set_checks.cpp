@@ -34,7 +34,6 @@ using RES = RESOURCE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using IDS = COUNTRY_ID_CONSTANTS;
 
-constexpr std::int32_t country_count = 45;
 constexpr std::int32_t first_turn_days = 1;
 constexpr std::int32_t last_turn_days = 365;
 

@@ -23,6 +23,9 @@
 
 namespace qv7::editor::data_files {
 
+// The per-country files hold one item for each country, 1 to 45.
+constexpr std::int32_t country_count = 45;
+
 enum : int {
   tile_map,
   river_map,

@@ -16,13 +16,13 @@ namespace qv7::editor {
 
 namespace {
 
-struct ROW {
+struct TARGET_ROW {
   int edit_id, bar_id, label_id;
   std::int32_t x, y, label_width;
   std::int32_t min, max;
 };
 
-constexpr ROW row_table[COMBAT_TARGET_DIALOG::rows] = {
+constexpr TARGET_ROW target_row_table[COMBAT_TARGET_DIALOG::rows] = {
     {1255, 1273, 1293, 276, 30, 102, 0, 10},  {1256, 1274, 1294, 276, 48, 102, 0, 10},
     {1257, 1275, 1295, 276, 66, 102, 0, 10},  {1258, 1276, 1296, 276, 84, 102, 0, 10},
     {1259, 1277, 1297, 276, 102, 102, 0, 10}, {1260, 1278, 1298, 276, 120, 102, 0, 10},
@@ -192,7 +192,7 @@ void COMBAT_TARGET_DIALOG::setup_dialog() {
     targets_ = std::make_unique<plat::FocusListBox>();
     targets_->create_control(*this, 1254, control_rect(150, 30, 90, 222));
     for (std::int32_t n = 1; n <= rows; ++n) {
-      const ROW& r = row_table[n - 1];
+      const TARGET_ROW& r = target_row_table[n - 1];
       // Keys 4 to 18 for the attack and defence rows, 20 to 23 for the others.
       const std::int32_t key = n <= 15 ? n + 3 : n + 4;
       edits_[n - 1] = std::make_unique<plat::DigitEdit>();
@@ -270,7 +270,7 @@ void COMBAT_TARGET_DIALOG::set_scroll_bars() {
   try {
     const std::int32_t t = targets_->cur_sel();
     for (std::int32_t n = 1; n <= rows; ++n) {
-      const ROW& r = row_table[n - 1];
+      const TARGET_ROW& r = target_row_table[n - 1];
       scrollbar(n).set_range(r.min, r.max);
       scrollbar(n).set_page(1);
       scrollbar(n).set_position(integer_text(edit(n).text()).value_or(r.min));

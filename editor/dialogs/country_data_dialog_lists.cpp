@@ -7,6 +7,7 @@
 #include "common/core/failure.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
@@ -24,8 +25,7 @@ namespace qv7::editor {
 
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
-
-bool is_major(std::int32_t id) { return id >= 1 && id <= 6; }
+using IDS = COUNTRY_ID_CONSTANTS;
 
 std::string position_text(std::int32_t x, std::int32_t y) {
   return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
@@ -102,7 +102,7 @@ void COUNTRY_DATA_DIALOG::set_allied_parent_combo() {
     plat::DropDownList& box = combo(2);
     box.reset_content();
     allied_parent_data_list_.clear();
-    if (is_major(current_country_)) {
+    if (IDS::is_major_country_id(current_country_)) {
       box.insert_string(-1, "(" + text("#NONE=") + ")");
       allied_parent_data_list_.push_back(0);
       return;
@@ -124,7 +124,7 @@ void COUNTRY_DATA_DIALOG::set_axis_parent_combo() {
     plat::DropDownList& box = combo(3);
     box.reset_content();
     axis_parent_data_list_.clear();
-    if (is_major(current_country_)) {
+    if (IDS::is_major_country_id(current_country_)) {
       box.insert_string(-1, "(" + text("#NONE=") + ")");
       axis_parent_data_list_.push_back(0);
       return;
@@ -264,7 +264,8 @@ void COUNTRY_DATA_DIALOG::on_vertical_scroll_control(int code, std::int32_t, pla
       if (c.activation() == 99 && bar.position() == 100 && c.capitals_list()->is_empty()) {
         warn("#COUNTRY_DATA_WARNING_5=");
         bar.set_position(99);
-      } else if (is_major(current_country_) && c.activation() == ALIGN::full_activation && bar.position() != 100) {
+      } else if (IDS::is_major_country_id(current_country_) && c.activation() == ALIGN::full_activation &&
+                 bar.position() != 100) {
         const auto occupied = occupier_dependancy_list(current_country_, true);
         if (!occupied.empty()) {
           activation_warning_asked_ = true;
@@ -323,7 +324,7 @@ void COUNTRY_DATA_DIALOG::draw_unit_orientation() {
       }
     }
     std::int32_t sprite;
-    if (is_major(n)) {
+    if (IDS::is_major_country_id(n)) {
       sprite = mirrored ? 34 * n : 34 * n - 33;
     } else if (c.alignment() == ALIGN::axis_alignment) {
       sprite = mirrored ? 272 : 239;

@@ -8,6 +8,7 @@
 #include "common/core/linked_list.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/political_alignment_constants.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/store/object_store.hpp"
@@ -26,8 +27,7 @@ namespace qv7::editor {
 
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
-
-bool is_major(std::int32_t id) { return id >= 1 && id <= 6; }
+using IDS = COUNTRY_ID_CONSTANTS;
 
 }  // namespace
 
@@ -38,12 +38,12 @@ std::int32_t COUNTRY_DATA_DIALOG::side_count(const COUNTRY& c) {
 }
 
 bool COUNTRY_DATA_DIALOG::sole_active_major(const COUNTRY& c) {
-  return is_major(c.id()) && c.activation() == ALIGN::full_activation && side_count(c) == 1;
+  return IDS::is_major_country_id(c.id()) && c.activation() == ALIGN::full_activation && side_count(c) == 1;
 }
 
 bool COUNTRY_DATA_DIALOG::shared_major(const COUNTRY& c) {
-  return is_major(c.id()) && (c.alignment() == ALIGN::axis_alignment || c.alignment() == ALIGN::allied_alignment) &&
-         side_count(c) > 1;
+  return IDS::is_major_country_id(c.id()) &&
+         (c.alignment() == ALIGN::axis_alignment || c.alignment() == ALIGN::allied_alignment) && side_count(c) > 1;
 }
 
 bool COUNTRY_DATA_DIALOG::confirm(const std::string& key) {
@@ -133,7 +133,7 @@ void COUNTRY_DATA_DIALOG::country_selected() {
 
 void COUNTRY_DATA_DIALOG::apply_parent_rule() {
   COUNTRY& c = country();
-  if (is_major(current_country_)) return;
+  if (IDS::is_major_country_id(current_country_)) return;
   if (c.activation() == ALIGN::full_activation && c.alignment() == ALIGN::allied_alignment) {
     c.set_parent_id(c.allied_parent_id());
   } else if (c.activation() == ALIGN::full_activation && c.alignment() == ALIGN::axis_alignment) {
@@ -146,7 +146,7 @@ void COUNTRY_DATA_DIALOG::apply_parent_rule() {
 
 void COUNTRY_DATA_DIALOG::alignment_changed(std::int32_t new_alignment) {
   COUNTRY& c = country();
-  if (!is_major(current_country_)) {
+  if (!IDS::is_major_country_id(current_country_)) {
     c.set_alignment(new_alignment);
     if (new_alignment == 0 && c.production_list()) c.production_list()->wipe_out();
   } else {
@@ -191,7 +191,7 @@ void COUNTRY_DATA_DIALOG::alignment_changed(std::int32_t new_alignment) {
   } else {
     set_activation_controls_enabled(true);
   }
-  if (!is_major(current_country_)) {
+  if (!IDS::is_major_country_id(current_country_)) {
     if (c.alignment() == ALIGN::neutral_alignment) {
       c.set_parent_id(7);
       set_activation_label();
@@ -207,14 +207,14 @@ void COUNTRY_DATA_DIALOG::parent_chosen(bool allied) {
   COUNTRY& c = country();
   if (allied) {
     c.set_allied_parent_id(allied_parent_data_list_.at(static_cast<std::size_t>(combo(2).cur_sel())));
-    if (!is_major(current_country_) && c.activation() == ALIGN::full_activation &&
+    if (!IDS::is_major_country_id(current_country_) && c.activation() == ALIGN::full_activation &&
         c.alignment() == ALIGN::allied_alignment) {
       c.set_parent_id(c.allied_parent_id());
       set_activation_label();
     }
   } else {
     c.set_axis_parent_id(axis_parent_data_list_.at(static_cast<std::size_t>(combo(3).cur_sel())));
-    if (!is_major(current_country_) && c.activation() == ALIGN::full_activation &&
+    if (!IDS::is_major_country_id(current_country_) && c.activation() == ALIGN::full_activation &&
         c.alignment() == ALIGN::axis_alignment) {
       c.set_parent_id(c.axis_parent_id());
       set_activation_label();
@@ -227,8 +227,8 @@ void COUNTRY_DATA_DIALOG::activated_clicked() {
   plat::ScrollBar& bar = scrollbar(activation_row);
   if (!check(1).is_checked()) {
     on_vertical_scroll_control(plat::SB_LINEDOWN, bar.position(), bar);
-    if (!is_major(current_country_) || occupier_dependancy_list(current_country_, true).empty()) {
-      if (!is_major(current_country_)) {
+    if (!IDS::is_major_country_id(current_country_) || occupier_dependancy_list(current_country_, true).empty()) {
+      if (!IDS::is_major_country_id(current_country_)) {
         c.set_parent_id(7);
         set_activation_label();
       }
@@ -263,12 +263,12 @@ void COUNTRY_DATA_DIALOG::surrendered_clicked() {
     combo(6).enable(false);
     combo(6).set_cur_sel(0);
     notify(combo(6), plat::CBN_SELCHANGE);
-    if (c.alignment() != ALIGN::neutral_alignment && (!is_major(current_country_) || shared_major(c))) {
+    if (c.alignment() != ALIGN::neutral_alignment && (!IDS::is_major_country_id(current_country_) || shared_major(c))) {
       combo(1).enable(true);
       set_activation_controls_enabled(true);
     }
   } else {
-    if (!is_major(current_country_)) {
+    if (!IDS::is_major_country_id(current_country_)) {
       if (c.alignment() == ALIGN::axis_alignment) c.set_parent_id(c.axis_parent_id());
       if (c.alignment() == ALIGN::allied_alignment) c.set_parent_id(c.allied_parent_id());
       set_activation_label();
@@ -302,7 +302,7 @@ void COUNTRY_DATA_DIALOG::annexed_clicked() {
     combo(6).enable(false);
     combo(6).set_cur_sel(0);
     notify(combo(6), plat::CBN_SELCHANGE);
-    if (c.alignment() != ALIGN::neutral_alignment && (!is_major(current_country_) || shared_major(c))) {
+    if (c.alignment() != ALIGN::neutral_alignment && (!IDS::is_major_country_id(current_country_) || shared_major(c))) {
       scrollbar(activation_row).set_position(0);
       edit(activation_row).set_text(std::to_string(scrollbar(activation_row).position()));
       set_activation_controls_enabled(true);
@@ -349,7 +349,7 @@ void COUNTRY_DATA_DIALOG::activation_edited(std::int32_t value, std::int32_t& ol
     c.set_prepared_for_war(true);
   } else {
     check(1).set_check(false);
-    if (!is_major(current_country_)) {
+    if (!IDS::is_major_country_id(current_country_)) {
       c.set_parent_id(7);
       set_activation_label();
     }
@@ -359,7 +359,7 @@ void COUNTRY_DATA_DIALOG::activation_edited(std::int32_t value, std::int32_t& ol
 
 void COUNTRY_DATA_DIALOG::activation_follow_up(bool from_activation_edit, std::int32_t old) {
   COUNTRY& c = country();
-  if (c.activation() == ALIGN::full_activation && (!is_major(current_country_) || shared_major(c)) &&
+  if (c.activation() == ALIGN::full_activation && (!IDS::is_major_country_id(current_country_) || shared_major(c)) &&
       c.capitals_list()->is_empty()) {
     c.set_activation(99);
     edit(activation_row).set_text("99");
@@ -367,7 +367,7 @@ void COUNTRY_DATA_DIALOG::activation_follow_up(bool from_activation_edit, std::i
     c.set_prepared_for_war(false);
     warn("#COUNTRY_DATA_WARNING_5=");
   }
-  if (is_major(current_country_) && from_activation_edit && old == ALIGN::full_activation &&
+  if (IDS::is_major_country_id(current_country_) && from_activation_edit && old == ALIGN::full_activation &&
       c.activation() != ALIGN::full_activation && !activation_warning_asked_) {
     const auto occupied = occupier_dependancy_list(current_country_, true);
     if (occupied.empty()) return;

@@ -11,6 +11,7 @@
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/dialog_support.hpp"
 #include "editor/display/composite_editor_window.hpp"
+#include "editor/display/editor_menu_items.hpp"
 #include "platform/dd/direct_draw.hpp"
 #include "platform/ui/menu.hpp"
 
@@ -18,8 +19,6 @@ namespace qv7::editor {
 
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
-
-constexpr std::int32_t three_d_units_item = 40050;
 
 struct VALUE_ROW {
   int edit_id;
@@ -39,14 +38,14 @@ constexpr VALUE_ROW value_table[COUNTRY_DATA_DIALOG::value_rows] = {
     {1201, 1214, 264, 24, 100, 13},  {1824, 1825, 462, 42, 1000, 26},
 };
 
-struct LABEL {
+struct COUNTRY_LABEL {
   int id;
   std::int32_t x, y, w, h;
   const char* key;
 };
 
 // country_data_static8 .. country_data_static26.
-constexpr LABEL label_table[19] = {
+constexpr COUNTRY_LABEL country_label_table[19] = {
     {1172, 156, 21, 72, 10, "#COUNTRY_DATA_TEXT_8="},    {1173, 156, 50, 72, 10, "#COUNTRY_DATA_TEXT_9="},
     {1174, 156, 80, 72, 10, "#COUNTRY_DATA_TEXT_10="},   {1175, 156, 110, 80, 10, "#COUNTRY_DATA_TEXT_11="},
     {1176, 156, 140, 80, 10, "#COUNTRY_DATA_TEXT_12="},  {1177, 304, 26, 130, 10, "#COUNTRY_DATA_TEXT_13="},
@@ -111,7 +110,7 @@ void COUNTRY_DATA_DIALOG::create_controls() {
     groups_[k]->create_control(*this, b.id, control_rect(b.x, b.y, b.w, b.h), text(b.key));
   }
   for (std::size_t k = 0; k < labels_.size(); ++k) {
-    const LABEL& l = label_table[k];
+    const COUNTRY_LABEL& l = country_label_table[k];
     labels_[k] = std::make_unique<plat::WrappedLabel>();
     labels_[k]->create_control(*this, l.id, control_rect(l.x, l.y, l.w, l.h), text(l.key));
   }

@@ -19,21 +19,21 @@ namespace qv7::editor {
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
-struct ROW {
+struct DIPLOMACY_ROW {
   int edit_id, bar_id;
   std::int32_t x, y, width, max;
 };
 
 // Row 1 is the chits placed in the chosen country; its range follows the
 // chit limit.
-constexpr ROW row_table[DIPLOMACY_DIALOG::rows] = {
+constexpr DIPLOMACY_ROW diplomacy_row_table[DIPLOMACY_DIALOG::rows] = {
     {1687, 1699, 144, 233, 24, 0},   {1688, 1700, 144, 24, 24, 100},  {1689, 1701, 144, 42, 24, 1000},
     {1690, 1702, 144, 60, 24, 1000}, {1691, 1703, 144, 78, 24, 1000}, {1692, 1704, 144, 96, 24, 1000},
     {1693, 1705, 144, 132, 24, 100}, {1694, 1706, 342, 132, 18, 100}, {1695, 1707, 396, 132, 18, 100},
     {1696, 1708, 144, 150, 24, 100}, {1697, 1709, 342, 151, 18, 100}, {1698, 1710, 396, 151, 18, 100},
 };
 
-struct LABEL {
+struct DIPLOMACY_LABEL {
   std::int32_t number;  // diplomacy_staticN
   int id;
   std::int32_t x, y, w, h;
@@ -41,7 +41,7 @@ struct LABEL {
   const char* template_text;
 };
 
-constexpr LABEL label_table[14] = {
+constexpr DIPLOMACY_LABEL diplomacy_label_table[14] = {
     {4, 1674, 144, 198, 246, 12, "#DIPLOMACY_TEXT_4=", ""},   {5, 1675, 144, 209, 246, 12, "#DIPLOMACY_TEXT_5=", ""},
     {6, 1676, 186, 233, 204, 8, "#DIPLOMACY_TEXT_6=", ""},    {8, 1678, 186, 24, 246, 18, "#DIPLOMACY_TEXT_9=", ""},
     {9, 1679, 186, 43, 246, 18, "#DIPLOMACY_TEXT_10=", ""},   {10, 1680, 186, 60, 246, 18, "#DIPLOMACY_TEXT_11=", ""},
@@ -78,7 +78,7 @@ plat::Window& DIPLOMACY_DIALOG::static_control(std::int32_t n) {
     if (groups[k] == n) return *groups_[k];
   }
   for (std::size_t k = 0; k < labels_.size(); ++k) {
-    if (label_table[k].number == n) return *labels_[k];
+    if (diplomacy_label_table[k].number == n) return *labels_[k];
   }
   throw FAILURE("No static " + std::to_string(n));
 }
@@ -122,7 +122,7 @@ void DIPLOMACY_DIALOG::setup_dialog() {
                                  text(groups[k].key));
     }
     for (std::size_t k = 0; k < labels_.size(); ++k) {
-      const LABEL& l = label_table[k];
+      const DIPLOMACY_LABEL& l = diplomacy_label_table[k];
       std::string value = l.key ? text(l.key) : l.template_text;
       if (l.number == 6) value += " (" + text("#DIPLOMACY_TEXT_7=") + ")";
       labels_[k] = std::make_unique<plat::WrappedLabel>();
@@ -133,7 +133,7 @@ void DIPLOMACY_DIALOG::setup_dialog() {
     countries_ = std::make_unique<plat::FocusListBox>();
     countries_->create_control(*this, 1712, control_rect(24, 198, 90, 162));
     for (std::size_t k = 0; k < edits_.size(); ++k) {
-      const ROW& r = row_table[k];
+      const DIPLOMACY_ROW& r = diplomacy_row_table[k];
       edits_[k] = std::make_unique<plat::DigitEdit>();
       edits_[k]->create_number_edit(*this, r.edit_id, control_rect(r.x, r.y, r.width, 12), true);
       bars_[k] = std::make_unique<plat::SpinBar>();
@@ -186,7 +186,7 @@ void DIPLOMACY_DIALOG::set_scroll_bars() {
                                           d.bonus_min(),
                                           d.bonus_max()};
     for (std::int32_t n = 1; n <= rows; ++n) {
-      scrollbar(n).set_range(0, n == 1 ? d.max_chits() : row_table[n - 1].max);
+      scrollbar(n).set_range(0, n == 1 ? d.max_chits() : diplomacy_row_table[n - 1].max);
       scrollbar(n).set_page(1);
       scrollbar(n).set_position(positions[n - 1]);
     }

@@ -26,8 +26,6 @@ namespace {
 
 using namespace data_files;
 
-constexpr std::int32_t country_count = 45;
-
 class IMPORT_RUN {
  public:
   IMPORT_RUN(MAIN_WINDOW& window, CAMPAIGN& campaign, const std::map<int, ref<ANY>>& files)

@@ -17,13 +17,17 @@ namespace {
 
 using COST_TABLE = GAME_LIST<std::int32_t>;
 
-constexpr int bar_ids[MOVEMENT_COST_DIALOG::value_count] = {1877, 1878, 1879, 1880, 1881, 1888, 1891};
-constexpr int edit_ids[MOVEMENT_COST_DIALOG::value_count] = {1882, 1883, 1884, 1885, 1886, 1887, 1890};
+constexpr int cost_bar_ids[MOVEMENT_COST_DIALOG::value_count] = {1877, 1878, 1879, 1880, 1881, 1888, 1891};
+constexpr int cost_edit_ids[MOVEMENT_COST_DIALOG::value_count] = {1882, 1883, 1884, 1885, 1886, 1887, 1890};
 constexpr int label_ids[MOVEMENT_COST_DIALOG::value_count] = {1872, 1873, 1874, 1875, 1876, 1889, 1892};
-constexpr std::int32_t rows[MOVEMENT_COST_DIALOG::value_count] = {30, 49, 66, 84, 102, 120, 138};
-constexpr const char* template_labels[MOVEMENT_COST_DIALOG::value_count] = {
-    "Forest", "Mountain", "Marsh", "Depression", "Enemy River Crossing Penalty", "Enemy ZOC Pass Through Penalty",
-    "Blitz Attack/Movement Penalty"};
+constexpr std::int32_t cost_rows[MOVEMENT_COST_DIALOG::value_count] = {30, 49, 66, 84, 102, 120, 138};
+constexpr const char* cost_template_labels[MOVEMENT_COST_DIALOG::value_count] = {"Forest",
+                                                                                 "Mountain",
+                                                                                 "Marsh",
+                                                                                 "Depression",
+                                                                                 "Enemy River Crossing Penalty",
+                                                                                 "Enemy ZOC Pass Through Penalty",
+                                                                                 "Blitz Attack/Movement Penalty"};
 
 }  // namespace
 
@@ -42,7 +46,7 @@ void MOVEMENT_COST_DIALOG::setup_dialog() {
     group_->create_control(*this, 1871, at(12, 12, 222, 150), "Set Additional Movement Costs");
     for (std::size_t k = 0; k < value_count; ++k) {
       bars_[k] = std::make_unique<plat::ScrollBar>();
-      bars_[k]->create_bar(*this, bar_ids[k], at(84, rows[k], 12, 12));
+      bars_[k]->create_bar(*this, cost_bar_ids[k], at(84, cost_rows[k], 12, 12));
     }
     id_ok_ = std::make_unique<plat::PushButton>();
     id_ok_->create_control(*this, 1, at(184, 191, 50, 15), "OK");
@@ -50,11 +54,12 @@ void MOVEMENT_COST_DIALOG::setup_dialog() {
     button1_->create_control(*this, 1893, at(12, 171, 114, 16), "Restore Defaults");
     for (std::size_t k = 0; k < value_count; ++k) {
       edits_[k] = std::make_unique<plat::NumberEdit>();
-      edits_[k]->create_number_edit(*this, at(24, rows[k], 60, 12), edit_ids[k], false, true);
+      edits_[k]->create_number_edit(*this, at(24, cost_rows[k], 60, 12), cost_edit_ids[k], false, true);
     }
     for (std::size_t k = 0; k < value_count; ++k) {
       labels_[k] = std::make_unique<plat::StaticText>();
-      labels_[k]->create_control(*this, label_ids[k], at(102, rows[k], 120, k < 4 ? 12 : 18), template_labels[k]);
+      labels_[k]->create_control(*this, label_ids[k], at(102, cost_rows[k], 120, k < 4 ? 12 : 18),
+                                 cost_template_labels[k]);
     }
     legend_ = std::make_unique<plat::StaticText>();
     legend_->create_control(*this, 1894, at(12, 198, 163, 8), "*Custom Values");

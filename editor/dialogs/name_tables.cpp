@@ -14,7 +14,7 @@ struct TABLE {
   std::vector<const char*> keys;
 };
 
-const TABLE& table(NAME_TABLE kind) {
+const TABLE& name_table_of(NAME_TABLE kind) {
   static const TABLE countries{0, {"#SEA=",          "#UK=",           "#FRANCE=",   "#USA=",
                                    "#USSR=",         "#GERMANY=",      "#ITALY=",    "#NEUTRAL=",
                                    "#ALBANIA=",      "#ALGERIA=",      "#AUSTRIA=",  "#BALTIC_STATES=",
@@ -96,7 +96,7 @@ const TABLE& table(NAME_TABLE kind) {
 }  // namespace
 
 ref<ARRAY<std::string>> name_table(const LOCALIZATION_TEXT& texts, NAME_TABLE kind) {
-  const TABLE& t = table(kind);
+  const TABLE& t = name_table_of(kind);
   auto names = std::make_shared<ARRAY<std::string>>(t.lower, t.lower + static_cast<std::int32_t>(t.keys.size()) - 1);
   for (std::size_t i = 0; i < t.keys.size(); ++i) {
     names->put(texts.localized_text(t.keys[i]), t.lower + static_cast<std::int32_t>(i));

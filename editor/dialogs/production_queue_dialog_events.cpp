@@ -42,7 +42,7 @@ using U = UNIT_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 // The whole number of an edit's text, if it is one.
-std::optional<std::int32_t> whole_number(const std::string& text) {
+std::optional<std::int32_t> digits_value(const std::string& text) {
   if (text.empty() || text.size() > 9) return std::nullopt;
   for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
@@ -214,7 +214,7 @@ void PRODUCTION_QUEUE_DIALOG::month_chosen() {
 
 void PRODUCTION_QUEUE_DIALOG::day_typed() {
   plat::ScrollBar& day = production_queue_scrollbar(4);
-  const auto value = whole_number(production_queue_edit(4).text());
+  const auto value = digits_value(production_queue_edit(4).text());
   if (!value || !within(day, *value)) return;
   day.set_position(*value);
   production_date_->set_date(production_date_->year(), production_date_->month(), *value);
@@ -222,7 +222,7 @@ void PRODUCTION_QUEUE_DIALOG::day_typed() {
 
 void PRODUCTION_QUEUE_DIALOG::year_typed() {
   plat::ScrollBar& year = production_queue_scrollbar(5);
-  const auto value = whole_number(production_queue_edit(5).text());
+  const auto value = digits_value(production_queue_edit(5).text());
   if (!value || !within(year, *value)) return;
   year.set_position(*value);
   fit_day(production_date_->month(), *value);

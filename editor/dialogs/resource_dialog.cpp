@@ -18,8 +18,9 @@ namespace {
 
 using MPP_TABLE = GAME_LIST<std::int32_t>;
 
-constexpr std::int32_t rows[RESOURCE_DIALOG::value_count] = {30, 49, 66, 84, 102};
-constexpr const char* template_labels[RESOURCE_DIALOG::value_count] = {"Port", "Oil", "Mine", "City", "Capital"};
+constexpr std::int32_t resource_rows[RESOURCE_DIALOG::value_count] = {30, 49, 66, 84, 102};
+constexpr const char* resource_template_labels[RESOURCE_DIALOG::value_count] = {"Port", "Oil", "Mine", "City",
+                                                                                "Capital"};
 
 }  // namespace
 
@@ -32,7 +33,7 @@ void RESOURCE_DIALOG::setup_dialog() {
     group_->create_control(*this, 1143, at(12, 12, 216, 114), "Per Strength Point Value (MPP)");
     for (std::size_t k = 0; k < value_count; ++k) {
       bars_[k] = std::make_unique<plat::ScrollBar>();
-      bars_[k]->create_bar(*this, 1152 + static_cast<int>(k), at(60, rows[k], 12, 12));
+      bars_[k]->create_bar(*this, 1152 + static_cast<int>(k), at(60, resource_rows[k], 12, 12));
     }
     id_ok_ = std::make_unique<plat::PushButton>();
     id_ok_->create_control(*this, 1, at(180, 165, 50, 14), "OK");
@@ -40,11 +41,12 @@ void RESOURCE_DIALOG::setup_dialog() {
     button1_->create_control(*this, 1142, at(12, 144, 102, 16), "Restore Defaults");
     for (std::size_t k = 0; k < value_count; ++k) {
       edits_[k] = std::make_unique<plat::NumberEdit>();
-      edits_[k]->create_number_edit(*this, at(36, rows[k], 24, 12), 1159 + static_cast<int>(k), true, true);
+      edits_[k]->create_number_edit(*this, at(36, resource_rows[k], 24, 12), 1159 + static_cast<int>(k), true, true);
     }
     for (std::size_t k = 0; k < value_count; ++k) {
       labels_[k] = std::make_unique<plat::StaticText>();
-      labels_[k]->create_control(*this, 1144 + static_cast<int>(k), at(78, rows[k], 114, 12), template_labels[k]);
+      labels_[k]->create_control(*this, 1144 + static_cast<int>(k), at(78, resource_rows[k], 114, 12),
+                                 resource_template_labels[k]);
     }
     legend_ = std::make_unique<plat::StaticText>();
     legend_->create_control(*this, 1149, at(12, 168, 162, 8), "* Custom Values");

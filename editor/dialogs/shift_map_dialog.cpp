@@ -25,7 +25,7 @@ namespace qv7::editor {
 
 namespace {
 
-constexpr int edit_ids[6] = {1019, 1020, 1021, 1022, 1023, 1024};
+constexpr int shift_edit_ids[6] = {1019, 1020, 1021, 1022, 1023, 1024};
 constexpr std::int32_t edit_x[3] = {12, 66, 120};
 constexpr std::int32_t row_y[2] = {18, 54};
 
@@ -45,7 +45,7 @@ void SHIFT_MAP_DIALOG::setup_dialog() {
     y_button_->create_control(*this, 1015, at(168, 54, 60, 14), "y-Shift");
     for (std::size_t n = 0; n < 6; ++n) {
       edits_[n] = std::make_unique<plat::NumberEdit>();
-      edits_[n]->create_number_edit(*this, at(edit_x[n % 3], row_y[n / 3], 24, 12), edit_ids[n], true, true);
+      edits_[n]->create_number_edit(*this, at(edit_x[n % 3], row_y[n / 3], 24, 12), shift_edit_ids[n], true, true);
     }
     for (std::size_t n = 0; n < 6; ++n) {
       spins_[n] = std::make_unique<plat::UpDown>();

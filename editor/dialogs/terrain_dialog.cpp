@@ -18,7 +18,7 @@ namespace {
 
 using TERRAIN_TABLE = GAME_LIST<ref<TERRAIN_STRUCT>>;
 
-constexpr const char* template_labels[TERRAIN_DIALOG::value_count] = {
+constexpr const char* terrain_template_labels[TERRAIN_DIALOG::value_count] = {
     "Tank Defense",  "Soft Defense",    "Air Defense", "Bomber Defense",
     "Naval Defense", "Carrier Defense", "Sub Defense", "Maximum Entrenchment"};
 constexpr std::int32_t edit_rows[TERRAIN_DIALOG::value_count] = {30, 49, 66, 84, 102, 120, 138, 156};
@@ -78,8 +78,8 @@ void TERRAIN_DIALOG::setup_dialog() {
     list1_->create_control(*this, 1124, at(30, 30, 96, 138));
     for (std::size_t k = 0; k < value_count; ++k) {
       labels_[k] = std::make_unique<plat::StaticText>();
-      labels_[k]->create_control(*this, 1115 + static_cast<int>(k), at(210, 30 + 18 * static_cast<std::int32_t>(k), 84, 18),
-                                 template_labels[k]);
+      labels_[k]->create_control(*this, 1115 + static_cast<int>(k),
+                                 at(210, 30 + 18 * static_cast<std::int32_t>(k), 84, 18), terrain_template_labels[k]);
     }
     legend_ = std::make_unique<plat::StaticText>();
     legend_->create_control(*this, 1123, at(12, 216, 192, 8), "* Custom Values");

@@ -24,12 +24,12 @@ namespace qv7::editor {
 namespace {
 
 // Limit rows: edit, bar and label ids, the column's x and the row's y.
-struct ROW {
+struct LIMIT_ROW {
   int edit_id, bar_id, label_id;
   std::int32_t x, y;
 };
 
-constexpr ROW row_table[UNIT_BUILD_DIALOG::limit_rows] = {
+constexpr LIMIT_ROW limit_row_table[UNIT_BUILD_DIALOG::limit_rows] = {
     {1058, 1072, 1037, 144, 30},  {1059, 1073, 1038, 144, 48},  {1060, 1074, 1039, 144, 66},
     {1061, 1075, 1040, 144, 84},  {1062, 1076, 1041, 144, 102}, {1063, 1077, 1042, 264, 30},
     {1064, 1078, 1043, 264, 48},  {1065, 1079, 1044, 264, 66},  {1066, 1080, 1045, 264, 84},
@@ -97,7 +97,7 @@ void UNIT_BUILD_DIALOG::setup_dialog() {
     }
     const auto names = unit_names();
     for (std::int32_t n = 1; n <= limit_rows; ++n) {
-      const ROW& r = row_table[n - 1];
+      const LIMIT_ROW& r = limit_row_table[n - 1];
       edits_[n - 1] = std::make_unique<plat::DigitEdit>();
       edits_[n - 1]->create_number_edit(*this, r.edit_id, control_rect(r.x, r.y, 23, 12), true);
       bars_[n - 1] = std::make_unique<plat::SpinBar>();

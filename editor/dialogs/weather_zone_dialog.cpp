@@ -20,9 +20,9 @@ namespace qv7::editor {
 
 namespace {
 
-constexpr int bar_ids[6] = {1721, 1727, 1730, 1733, 1736, 1739};
-constexpr int edit_ids[6] = {1720, 1726, 1729, 1732, 1735, 1738};
-constexpr std::int32_t rows[6] = {71, 90, 110, 181, 198, 217};
+constexpr int zone_bar_ids[6] = {1721, 1727, 1730, 1733, 1736, 1739};
+constexpr int zone_edit_ids[6] = {1720, 1726, 1729, 1732, 1735, 1738};
+constexpr std::int32_t zone_rows[6] = {71, 90, 110, 181, 198, 217};
 constexpr const char* climate_keys[3] = {"#TEMPERATE=", "#FROZEN=", "#DESERT="};
 constexpr const char* season_keys[8] = {"#SPRING=",      "#SUMMER=",      "#FALL=",      "#WINTER=",
                                         "#LATE_SPRING=", "#EARLY_FALL=", "#LATE_FALL=", "#LATE_WINTER="};
@@ -31,25 +31,25 @@ constexpr std::int32_t frozen = 1;
 constexpr std::int32_t winter = 4;
 constexpr std::int32_t late_winter = 8;
 
-struct LABEL {
+struct ZONE_LABEL {
   int id;
   std::int32_t x, y, w, h;
   const char* template_text;
   const char* key;
 };
 // weather_zone_static1 .. 12.
-constexpr LABEL labels[12] = {{1718, 25, 18, 89, 8, "Select Climate:", "#WEATHER_ZONE_TEXT_1="},
-                              {1719, 24, 52, 90, 18, "Seasonal Effects (Land):", "#WEATHER_ZONE_TEXT_2="},
-                              {1724, 24, 162, 90, 18, "Seasonal Effects (Sea):", "#WEATHER_ZONE_TEXT_3="},
-                              {1725, 168, 71, 60, 8, "Clear", "#CLEAR="},
-                              {1728, 168, 90, 60, 8, "Mud", "#MUD="},
-                              {1731, 168, 110, 60, 8, "Snow", "#SNOW="},
-                              {1734, 168, 181, 59, 8, "Clear", "#CALM="},
-                              {1737, 168, 198, 59, 8, "Storms", "#STORMS="},
-                              {1740, 168, 217, 59, 8, "Ice", "#ICE="},
-                              {1741, 264, 18, 78, 8, "Zone List:", "#WEATHER_ZONE_TEXT_6="},
-                              {1744, 126, 54, 72, 8, "Trigger (%)", "#WEATHER_ZONE_TEXT_5="},
-                              {1745, 126, 18, 102, 8, "Name:", "#WEATHER_ZONE_TEXT_4="}};
+constexpr ZONE_LABEL labels[12] = {{1718, 25, 18, 89, 8, "Select Climate:", "#WEATHER_ZONE_TEXT_1="},
+                                   {1719, 24, 52, 90, 18, "Seasonal Effects (Land):", "#WEATHER_ZONE_TEXT_2="},
+                                   {1724, 24, 162, 90, 18, "Seasonal Effects (Sea):", "#WEATHER_ZONE_TEXT_3="},
+                                   {1725, 168, 71, 60, 8, "Clear", "#CLEAR="},
+                                   {1728, 168, 90, 60, 8, "Mud", "#MUD="},
+                                   {1731, 168, 110, 60, 8, "Snow", "#SNOW="},
+                                   {1734, 168, 181, 59, 8, "Clear", "#CALM="},
+                                   {1737, 168, 198, 59, 8, "Storms", "#STORMS="},
+                                   {1740, 168, 217, 59, 8, "Ice", "#ICE="},
+                                   {1741, 264, 18, 78, 8, "Zone List:", "#WEATHER_ZONE_TEXT_6="},
+                                   {1744, 126, 54, 72, 8, "Trigger (%)", "#WEATHER_ZONE_TEXT_5="},
+                                   {1745, 126, 18, 102, 8, "Name:", "#WEATHER_ZONE_TEXT_4="}};
 
 }  // namespace
 
@@ -63,13 +63,13 @@ void WEATHER_ZONE_DIALOG::create_controls() {
   frames_[1]->create_control(*this, -1, at(252, 6, 114, 282), "");
   for (std::size_t n = 0; n < 6; ++n) {
     bars_[n] = std::make_unique<plat::ScrollBar>();
-    bars_[n]->create_bar(*this, bar_ids[n], at(150, rows[n], 12, 12));
+    bars_[n]->create_bar(*this, zone_bar_ids[n], at(150, zone_rows[n], 12, 12));
   }
   id_ok_ = std::make_unique<plat::PushButton>();
   id_ok_->create_control(*this, 1, at(316, 298, 50, 14), "OK");
   for (std::size_t n = 0; n < 6; ++n) {
     edits_[n] = std::make_unique<plat::NumberEdit>();
-    edits_[n]->create_number_edit(*this, at(126, rows[n], 24, 12), edit_ids[n], true, true);
+    edits_[n]->create_number_edit(*this, at(126, zone_rows[n], 24, 12), zone_edit_ids[n], true, true);
   }
   edit7_ = std::make_unique<plat::EditBox>();
   edit7_->create_control(*this, at(126, 30, 95, 12), 1746, true);
@@ -80,7 +80,7 @@ void WEATHER_ZONE_DIALOG::create_controls() {
   list3_ = std::make_unique<plat::ListBox>();
   list3_->create_control(*this, 1742, at(264, 30, 90, 219));
   for (std::size_t k = 0; k < std::size(labels); ++k) {
-    const LABEL& l = labels[k];
+    const ZONE_LABEL& l = labels[k];
     labels_[k] = std::make_unique<plat::StaticText>();
     labels_[k]->create_control(*this, l.id, at(l.x, l.y, l.w, l.h), l.template_text);
   }

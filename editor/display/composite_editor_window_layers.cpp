@@ -9,6 +9,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "editor/display/composite_editor_window.hpp"
+#include "editor/display/editor_menu_items.hpp"
 #include "editor/display/map_campaign_view.hpp"
 #include "editor/display/map_window.hpp"
 #include "platform/dd/dd_result.hpp"
@@ -20,19 +21,6 @@ namespace qv7::editor {
 namespace {
 using U = UNIT_ID_CONSTANTS;
 using IDS = COUNTRY_ID_CONSTANTS;
-
-constexpr std::int32_t select_item = 40024;
-constexpr std::int32_t river_layer_item = 40027;
-constexpr std::int32_t terrain_layer_item = 40028;
-constexpr std::int32_t resource_layer_item = 40029;
-constexpr std::int32_t unit_layer_item = 40030;
-constexpr std::int32_t weather_layer_item = 40031;
-constexpr std::int32_t grid_item = 40042;
-constexpr std::int32_t all_layers_item = 40043;
-constexpr std::int32_t national_colors_item = 40044;
-constexpr std::int32_t borders_item = 40045;
-constexpr std::int32_t three_d_units_item = 40050;
-constexpr std::int32_t military_units_item = 40051;
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "editor/display/composite_editor_window.hpp"
+#include "editor/display/editor_menu_items.hpp"
 #include "editor/display/map_campaign_view.hpp"
 #include "platform/dd/dd_result.hpp"
 #include "platform/dd/surface.hpp"
@@ -42,15 +43,13 @@ using AIR_MODE = AIR_FLEET_MODE_CONSTANTS;
 using SUB_MODE = SUB_MODE_CONSTANTS;
 using IDS = COUNTRY_ID_CONSTANTS;
 
-constexpr std::int32_t three_d_units_item = 40050;
-
 const std::shared_ptr<plat::Font>& arial_font() {
   static const std::shared_ptr<plat::Font> font = plat::Font::make("Arial", 14, 600);
   return font;
 }
 
-constexpr plat::Color grey = plat::Color::rgb(50, 50, 50);
-constexpr plat::Color white = plat::Color::rgb(255, 255, 255);
+constexpr plat::Color label_grey = plat::Color::rgb(50, 50, 50);
+constexpr plat::Color label_white = plat::Color::rgb(255, 255, 255);
 
 }  // namespace
 
@@ -133,7 +132,7 @@ void COMPOSITE_EDITOR_WINDOW::draw_unit_strength_value_on_map_surface(std::int32
     p.y += menu_checked(three_d_units_item) ? 31 : 25;
     const std::int32_t s = unit->strength();
     auto write = [&](const std::string& text, std::int32_t left, std::int32_t right) {
-      write_on_map_surface(text, plat::Rect{p.x + left, p.y + 2, p.x + right, p.y + 17}, arial_font(), grey);
+      write_on_map_surface(text, plat::Rect{p.x + left, p.y + 2, p.x + right, p.y + 17}, arial_font(), label_grey);
     };
     // Two-digit strengths are set as two narrow digits; 20 and over (no
     // such strength is meant) is written whole rather than as a wrong pair.
@@ -215,7 +214,8 @@ void COMPOSITE_EDITOR_WINDOW::draw_mode_value_on_map_surface(std::int32_t x, std
     plat::Point p = map_surface_pixel(x, y);
     p.x += mirrored ? 39 : 75;
     p.y += menu_checked(three_d_units_item) ? 37 : 30;
-    write_on_map_surface(localized_text(key), plat::Rect{p.x + 1, p.y - 1, p.x + 15, p.y + 11}, arial_font(), white);
+    write_on_map_surface(localized_text(key), plat::Rect{p.x + 1, p.y - 1, p.x + 15, p.y + 11}, arial_font(),
+                         label_white);
   } catch (...) {
     rescue("draw_mode_value_on_map_surface");
   }
@@ -289,7 +289,7 @@ void COMPOSITE_EDITOR_WINDOW::draw_resource_level_value_on_map_surface(std::int3
     p.x += 75;
     p.y += 47;
     write_on_map_surface(std::to_string(resource->level()), plat::Rect{p.x + 1, p.y - 1, p.x + 15, p.y + 11},
-                         arial_font(), white);
+                         arial_font(), label_white);
   } catch (...) {
     rescue("draw_resource_level_value_on_map_surface");
   }

@@ -11,6 +11,7 @@
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "editor/display/composite_editor_window.hpp"
+#include "editor/display/editor_menu_items.hpp"
 #include "platform/dd/dd_flags.hpp"
 #include "platform/dd/dd_result.hpp"
 #include "platform/dd/surface.hpp"
@@ -27,14 +28,6 @@ namespace qv7::editor {
 namespace {
 using U = UNIT_ID_CONSTANTS;
 using RES = RESOURCE_ID_CONSTANTS;
-
-constexpr std::int32_t select_item = 40024;
-constexpr std::int32_t remove_item = 40025;
-constexpr std::int32_t resource_layer_item = 40029;
-constexpr std::int32_t unit_layer_item = 40030;
-constexpr std::int32_t weather_layer_item = 40031;
-constexpr std::int32_t three_d_units_item = 40050;
-constexpr std::int32_t military_units_item = 40051;
 
 bool usable(const std::shared_ptr<plat::Surface>& s) { return s && s->is_lost() == plat::DD_OK; }
 

@@ -7,6 +7,7 @@
 #include "common/model/map_position.hpp"
 #include "editor/dialogs/editor_dialog.hpp"
 #include "editor/display/composite_editor_window.hpp"
+#include "editor/display/editor_menu_items.hpp"
 #include "editor/display/map_window.hpp"
 #include "platform/dd/dd_flags.hpp"
 #include "platform/dd/dd_result.hpp"
@@ -20,9 +21,6 @@
 namespace qv7::editor {
 
 namespace {
-
-constexpr std::int32_t unlock_scroll_item = 40022;
-constexpr std::int32_t select_item = 40024;
 
 bool lost(const std::shared_ptr<plat::Surface>& surface) {
   return !surface || surface->is_lost() == plat::DDERR_SURFACELOST;

@@ -4,6 +4,7 @@
 
 #include "common/core/failure.hpp"
 #include "editor/display/composite_editor_window.hpp"
+#include "editor/display/editor_menu_items.hpp"
 #include "platform/dd/dd_flags.hpp"
 #include "platform/dd/dd_result.hpp"
 #include "platform/dd/direct_draw.hpp"
@@ -14,17 +15,6 @@
 #include "window/sprite_array.hpp"
 
 namespace qv7::editor {
-
-namespace {
-
-constexpr std::int32_t tile_layer_item = 40026;
-constexpr std::int32_t river_layer_item = 40027;
-constexpr std::int32_t terrain_layer_item = 40028;
-constexpr std::int32_t resource_layer_item = 40029;
-constexpr std::int32_t unit_layer_item = 40030;
-constexpr std::int32_t three_d_units_item = 40050;
-
-}  // namespace
 
 void COMPOSITE_EDITOR_WINDOW::load_sheet(SHEET& sheet, const std::string& bitmap_name, std::int32_t cell_width,
                                          std::int32_t cell_height, std::int32_t layer_item) {

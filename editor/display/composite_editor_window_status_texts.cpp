@@ -18,6 +18,7 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "editor/display/composite_editor_window.hpp"
+#include "editor/display/editor_menu_items.hpp"
 #include "editor/display/map_campaign_view.hpp"
 #include "platform/ui/status_bar.hpp"
 #include "platform/win/desktop.hpp"
@@ -30,14 +31,6 @@ using TYPE = TYPE_ID_CONSTANTS;
 using RES = RESOURCE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using IDS = COUNTRY_ID_CONSTANTS;
-
-constexpr std::int32_t select_item = 40024;
-constexpr std::int32_t remove_item = 40025;
-constexpr std::int32_t tile_layer_item = 40026;
-constexpr std::int32_t river_layer_item = 40027;
-constexpr std::int32_t terrain_layer_item = 40028;
-constexpr std::int32_t resource_layer_item = 40029;
-constexpr std::int32_t unit_layer_item = 40030;
 
 ref<ARRAY<std::string>> texts_of(COMPOSITE_EDITOR_WINDOW& window, std::int32_t lower,
                                  std::initializer_list<const char*> keys) {

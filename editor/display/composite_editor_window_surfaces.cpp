@@ -22,7 +22,7 @@ constexpr std::uint32_t any_memory = plat::DDSCAPS_OFFSCREENPLAIN;
 constexpr std::uint32_t system_memory = plat::DDSCAPS_OFFSCREENPLAIN | plat::DDSCAPS_SYSTEMMEMORY;
 
 // A DirectDraw call's failure carries its result code.
-void check(std::int32_t result) {
+void check_dd(std::int32_t result) {
   if (result != plat::DD_OK) throw FAILURE("DirectDraw call failed", result);
 }
 
@@ -33,10 +33,10 @@ void release(std::shared_ptr<plat::Surface>& surface) { surface.reset(); }
 void COMPOSITE_EDITOR_WINDOW::initialize_primary_surface() {
   try {
     release(primary_surface_);
-    check(dd_->create_surface({plat::DDSD_CAPS, plat::DDSCAPS_PRIMARYSURFACE, 0, 0}, primary_surface_));
-    check(dd_->create_clipper(dd_clipper_));
-    check(dd_clipper_->set_hwnd([this] { return visible_region(); }));
-    check(primary_surface_->set_clipper(dd_clipper_));
+    check_dd(dd_->create_surface({plat::DDSD_CAPS, plat::DDSCAPS_PRIMARYSURFACE, 0, 0}, primary_surface_));
+    check_dd(dd_->create_clipper(dd_clipper_));
+    check_dd(dd_clipper_->set_hwnd([this] { return visible_region(); }));
+    check_dd(primary_surface_->set_clipper(dd_clipper_));
   } catch (...) {
     rescue("initialize_primary_surface");
   }
@@ -45,9 +45,9 @@ void COMPOSITE_EDITOR_WINDOW::initialize_primary_surface() {
 void COMPOSITE_EDITOR_WINDOW::initialize_buffer_surface() {
   try {
     release(buffer_surface_);
-    check(dd_->create_surface({plat::DDSD_CAPS | plat::DDSD_WIDTH | plat::DDSD_HEIGHT, any_memory,
-                               main_window_width(), main_window_height()},
-                              buffer_surface_));
+    check_dd(dd_->create_surface(
+        {plat::DDSD_CAPS | plat::DDSD_WIDTH | plat::DDSD_HEIGHT, any_memory, main_window_width(), main_window_height()},
+        buffer_surface_));
   } catch (...) {
     rescue("initialize_buffer_surface");
   }
@@ -59,9 +59,9 @@ void COMPOSITE_EDITOR_WINDOW::initialize_map_surface() {
     // The view starts at (64, 32): the first column's left half and the
     // first even row's upper half lie in the margin, and the last column and
     // row reach one tile beyond the view.
-    check(dd_->create_surface({plat::DDSD_CAPS | plat::DDSD_WIDTH | plat::DDSD_HEIGHT, any_memory,
-                               game_rect_.width() + 128, game_rect_.height() + 64},
-                              map_surface_));
+    check_dd(dd_->create_surface({plat::DDSD_CAPS | plat::DDSD_WIDTH | plat::DDSD_HEIGHT, any_memory,
+                                  game_rect_.width() + 128, game_rect_.height() + 64},
+                                 map_surface_));
   } catch (...) {
     rescue("initialize_map_surface");
   }
@@ -75,12 +75,12 @@ void COMPOSITE_EDITOR_WINDOW::initialize_yellow_tile_outline_surface() {
     if (!bitmap) throw FAILURE("Could not read " + path);
     plat::SurfaceDesc desc{plat::DDSD_CAPS | plat::DDSD_HEIGHT | plat::DDSD_WIDTH, system_memory, bitmap->width(),
                            bitmap->height()};
-    check(dd_->create_surface_from_file(plat::host_path(path), desc, yellow_tile_outline_surface_));
+    check_dd(dd_->create_surface_from_file(plat::host_path(path), desc, yellow_tile_outline_surface_));
     // The key is the top-left pixel in the surface's own format, as the
     // game's sheets have it: a colour whose red and blue differ stays
     // transparent.
     const std::uint32_t key = bitmap->pixel(0, 0);
-    check(yellow_tile_outline_surface_->set_color_key(plat::DDCKEY_SRCBLT, {key, key}));
+    check_dd(yellow_tile_outline_surface_->set_color_key(plat::DDCKEY_SRCBLT, {key, key}));
     auto sprite = std::make_shared<window::SPRITE>();
     sprite->make(bitmap->width(), bitmap->height(), 0, 0);
     yellow_tile_outline_sprite_ = sprite;
@@ -97,7 +97,7 @@ void COMPOSITE_EDITOR_WINDOW::initialize_filled_tile_surface() {
     if (!bitmap) throw FAILURE("Could not read " + path);
     plat::SurfaceDesc desc{plat::DDSD_CAPS | plat::DDSD_HEIGHT | plat::DDSD_WIDTH, system_memory, bitmap->width(),
                            bitmap->height()};
-    check(dd_->create_surface_from_file(plat::host_path(path), desc, filled_tile_surface_));
+    check_dd(dd_->create_surface_from_file(plat::host_path(path), desc, filled_tile_surface_));
   } catch (...) {
     rescue("initialize_filled_tile_surface");
   }

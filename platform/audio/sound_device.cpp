@@ -154,12 +154,22 @@ std::shared_ptr<SoundBuffer> SoundDevice::create_buffer_from_file(const std::str
   voice->samples.assign(static_cast<std::size_t>(voice->frames) * 2, 0.0f);
   const std::uint32_t bytes_per_sample = f.bits_per_sample / 8u;
   const std::uint32_t filled = std::min(voice->frames, data_frames);
-  for (std::uint32_t i = 0; i < filled; ++i) {
-    const std::uint8_t* frame = sound.data.data() + static_cast<std::size_t>(i) * f.block_align;
-    float left = sample_at(frame, f);
-    float right = f.channels > 1 ? sample_at(frame + bytes_per_sample, f) : left;
-    voice->samples[2 * i] = left;
-    voice->samples[2 * i + 1] = right;
+  const bool stereo = f.channels > 1;
+  const std::uint8_t* frame = sound.data.data();
+  float* out = voice->samples.data();
+  if (f.bits_per_sample == 16) {
+    // The common case, decoded in line: every program start converts all the
+    // interface sounds.
+    auto pcm16 = [](const std::uint8_t* p) { return static_cast<std::int16_t>(p[0] | (p[1] << 8)) / 32768.0f; };
+    for (std::uint32_t i = 0; i < filled; ++i, frame += f.block_align, out += 2) {
+      out[0] = pcm16(frame);
+      out[1] = stereo ? pcm16(frame + 2) : out[0];
+    }
+  } else {
+    for (std::uint32_t i = 0; i < filled; ++i, frame += f.block_align, out += 2) {
+      out[0] = sample_at(frame, f);
+      out[1] = stereo ? sample_at(frame + bytes_per_sample, f) : out[0];
+    }
   }
   return std::make_shared<SoundBuffer>(mixer_, std::move(voice));
 }

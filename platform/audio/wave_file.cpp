@@ -13,21 +13,19 @@ namespace {
 
 // Sounds are loaded whole into memory; a wave file larger than this is
 // refused rather than read.
-constexpr std::uintmax_t max_file_size = 256u * 1024u * 1024u;
+constexpr std::uintmax_t max_wave_file_size = 256u * 1024u * 1024u;
 
-std::uint32_t u32(const std::uint8_t* p) {
+std::uint32_t wave_u32(const std::uint8_t* p) {
   return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
          (std::uint32_t{p[3]} << 24);
 }
-std::uint16_t u16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
+std::uint16_t wave_u16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 std::optional<std::vector<std::uint8_t>> read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
   auto size = static_cast<std::uintmax_t>(in.tellg());
-  if (size > max_file_size) return std::nullopt;
+  if (size > max_wave_file_size) return std::nullopt;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   in.seekg(0);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return std::nullopt;
@@ -52,12 +50,13 @@ std::optional<Parsed> parse(const std::vector<std::uint8_t>& bytes) {
   std::size_t at = 12;
   while (bytes.size() - at >= 8) {
     const std::uint8_t* chunk = bytes.data() + at;
-    std::size_t size = u32(chunk + 4);
+    std::size_t size = wave_u32(chunk + 4);
     std::size_t left = bytes.size() - at - 8;
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
       if (size < 16 || size > left) return std::nullopt;
       const std::uint8_t* f = chunk + 8;
-      parsed.format = {u16(f), u16(f + 2), u32(f + 4), u32(f + 8), u16(f + 12), u16(f + 14)};
+      parsed.format = {wave_u16(f),     wave_u16(f + 2),  wave_u32(f + 4),
+                       wave_u32(f + 8), wave_u16(f + 12), wave_u16(f + 14)};
       have_format = true;
     } else if (std::memcmp(chunk, "data", 4) == 0) {
       // A truncated data chunk keeps what is there, as players do.

@@ -17,7 +17,7 @@ bool ensure_ttf() {
   return ready;
 }
 
-std::string lower(std::string s) {
+std::string lower_case(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
@@ -51,7 +51,7 @@ std::string to_utf8(const std::string& text) {
 }
 
 std::string font_file(const std::string& face, bool bold, bool italic) {
-  const std::string f = lower(face);
+  const std::string f = lower_case(face);
   std::string family = "LiberationSans";
   if (f == "courier new" || f == "courier" || f == "fixedsys") family = "LiberationMono";
   else if (f == "times new roman" || f == "times") family = "LiberationSerif";

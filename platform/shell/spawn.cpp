@@ -17,7 +17,7 @@ SpawnHook& hook() {
   return h;
 }
 
-std::string lower(std::string s) {
+std::string ascii_lower(std::string s) {
   for (char& c : s) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
@@ -113,7 +113,7 @@ bool run_command_line(const std::string& line) {
   std::vector<std::string> words = split_command_line(line);
   if (words.empty()) return false;
   std::vector<std::string> argv;
-  std::string program = lower(base_name(words[0]));
+  std::string program = ascii_lower(base_name(words[0]));
   if (program == "hh.exe" || program == "hh") {
     argv = {"xdg-open"};
   } else if (program == "notepad.exe" || program == "notepad") {

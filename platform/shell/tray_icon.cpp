@@ -5,16 +5,16 @@
 namespace plat {
 
 namespace {
-TrayPresenter& presenter() {
+TrayPresenter& tray_presenter() {
   static TrayPresenter p;
   return p;
 }
 void tell(std::int32_t icon, bool shown) {
-  if (presenter()) presenter()(icon, shown);
+  if (tray_presenter()) tray_presenter()(icon, shown);
 }
 }  // namespace
 
-TrayPresenter set_tray_presenter(TrayPresenter p) { return std::exchange(presenter(), std::move(p)); }
+TrayPresenter set_tray_presenter(TrayPresenter p) { return std::exchange(tray_presenter(), std::move(p)); }
 
 void TrayIcon::add(std::int32_t icon_id) {
   shown_ = true;

@@ -4,29 +4,12 @@
 
 #include "platform/gfx/brush.hpp"
 #include "platform/gfx/dc.hpp"
+#include "platform/ui/control_paint.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "platform/win/desktop.hpp"
 #include "platform/win/win_constants.hpp"
 
 namespace plat {
-
-namespace {
-
-constexpr std::uint32_t face = 0xD4D0C8;
-constexpr std::uint32_t shadow = 0x808080;
-constexpr std::uint32_t dark = 0x404040;
-constexpr std::uint32_t light = 0xFFFFFF;
-
-void edge(Dc& dc, Rect r, std::uint32_t top_left, std::uint32_t bottom_right) {
-  dc.fill_rect(Rect{r.left, r.top, r.right, r.top + 1}, Brush::solid(Color::from_pixel(top_left)));
-  dc.fill_rect(Rect{r.left, r.top, r.left + 1, r.bottom}, Brush::solid(Color::from_pixel(top_left)));
-  dc.fill_rect(Rect{r.left, r.bottom - 1, r.right, r.bottom}, Brush::solid(Color::from_pixel(bottom_right)));
-  dc.fill_rect(Rect{r.right - 1, r.top, r.right, r.bottom}, Brush::solid(Color::from_pixel(bottom_right)));
-}
-
-Color ink(const Window& w) { return Color::from_pixel(w.accepts_input() ? 0 : shadow); }
-
-}  // namespace
 
 void ListBox::create_control(Window& parent, int control_id, Rect client_rect) {
   create(*parent.desktop(), &parent, nullptr, client_rect, 0x50A10001u, control_id);

@@ -5,6 +5,7 @@
 
 #include "platform/gfx/brush.hpp"
 #include "platform/gfx/dc.hpp"
+#include "platform/ui/control_paint.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "platform/win/desktop.hpp"
 #include "platform/win/host.hpp"
@@ -14,26 +15,11 @@ namespace plat {
 
 namespace {
 
-constexpr std::uint32_t face = 0xD4D0C8;
-constexpr std::uint32_t shadow = 0x808080;
-constexpr std::uint32_t dark = 0x404040;
-constexpr std::uint32_t light = 0xFFFFFF;
-constexpr std::uint32_t highlight = 0x0A246A;
-
-void edge(Dc& dc, Rect r, std::uint32_t top_left, std::uint32_t bottom_right) {
-  dc.fill_rect(Rect{r.left, r.top, r.right, r.top + 1}, Brush::solid(Color::from_pixel(top_left)));
-  dc.fill_rect(Rect{r.left, r.top, r.left + 1, r.bottom}, Brush::solid(Color::from_pixel(top_left)));
-  dc.fill_rect(Rect{r.left, r.bottom - 1, r.right, r.bottom}, Brush::solid(Color::from_pixel(bottom_right)));
-  dc.fill_rect(Rect{r.right - 1, r.top, r.right, r.bottom}, Brush::solid(Color::from_pixel(bottom_right)));
-}
-
 void sunken(Dc& dc, Rect c, bool enabled) {
   dc.fill_rect(c, Brush::solid(Color::from_pixel(enabled ? light : face)));
   edge(dc, c, shadow, light);
   edge(dc, Rect{c.left + 1, c.top + 1, c.right - 1, c.bottom - 1}, dark, face);
 }
-
-Color ink(const Window& w) { return Color::from_pixel(w.accepts_input() ? 0 : shadow); }
 
 void notify_parent(Window& w, int code) {
   if (Window* p = w.parent()) p->notify(w, code);

@@ -14,7 +14,7 @@ namespace plat {
 
 namespace {
 
-FileDialogPresenter& presenter() {
+FileDialogPresenter& file_dialog_presenter() {
   static FileDialogPresenter installed;
   return installed;
 }
@@ -221,13 +221,13 @@ bool matches_file_pattern(const std::string& name, const std::string& pattern) {
 }
 
 FileDialogPresenter set_file_dialog_presenter(FileDialogPresenter p) {
-  FileDialogPresenter previous = std::move(presenter());
-  presenter() = std::move(p);
+  FileDialogPresenter previous = std::move(file_dialog_presenter());
+  file_dialog_presenter() = std::move(p);
   return previous;
 }
 
 std::optional<std::string> show_file_dialog(const FileDialogRequest& request) {
-  std::optional<std::string> answer = presenter() ? presenter()(request) : own_dialog(request);
+  std::optional<std::string> answer = file_dialog_presenter() ? file_dialog_presenter()(request) : own_dialog(request);
   if (!answer || answer->empty()) return std::nullopt;
   std::string path = *answer;
   // A bare name lands in the dialog's folder.

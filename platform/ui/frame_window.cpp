@@ -5,6 +5,7 @@
 
 #include "platform/gfx/brush.hpp"
 #include "platform/gfx/dc.hpp"
+#include "platform/ui/control_paint.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "platform/win/desktop.hpp"
 #include "platform/win/system_metrics.hpp"
@@ -14,7 +15,6 @@ namespace plat {
 
 namespace {
 
-constexpr std::uint32_t face = 0xD4D0C8;
 constexpr std::int32_t title_padding = 7;
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/gfx/dc.hpp"
+#include "platform/ui/control_paint.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "platform/win/desktop.hpp"
 #include "platform/win/win_constants.hpp"
@@ -82,7 +83,7 @@ bool Menu::is_checked(std::int32_t id) const {
 
 namespace {
 
-void describe(const Menu& menu, int depth, std::string& out) {
+void describe_menu(const Menu& menu, int depth, std::string& out) {
   for (std::int32_t i = 0; i < menu.item_count(); ++i) {
     const Menu::Item& item = menu.item_at(i);
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
@@ -99,7 +100,7 @@ void describe(const Menu& menu, int depth, std::string& out) {
     if (item.state & MF_DISABLED) out += " [disabled]";
     if (item.state & MF_CHECKED) out += " [checked]";
     out += "\n";
-    if (item.sub_menu) describe(*item.sub_menu, depth + 1, out);
+    if (item.sub_menu) describe_menu(*item.sub_menu, depth + 1, out);
   }
 }
 
@@ -107,7 +108,7 @@ void describe(const Menu& menu, int depth, std::string& out) {
 
 std::string describe_menu(const Menu& menu) {
   std::string out;
-  describe(menu, 0, out);
+  describe_menu(menu, 0, out);
   return out;
 }
 
@@ -117,8 +118,6 @@ namespace {
 
 constexpr std::int32_t item_height = 20;
 constexpr std::int32_t separator_height = 8;
-constexpr std::uint32_t face = 0xD4D0C8;
-constexpr std::uint32_t highlight = 0x0A246A;
 
 bool selectable(const Menu::Item& i) { return !i.separator && !(i.state & (MF_GRAYED | MF_DISABLED)); }
 

@@ -7,7 +7,7 @@ namespace plat {
 
 namespace {
 
-MessageBoxPresenter& presenter() {
+MessageBoxPresenter& message_box_presenter() {
   static MessageBoxPresenter current;
   return current;
 }
@@ -21,14 +21,14 @@ std::int32_t write_to_stderr(const MessageBoxRequest& request) {
 }  // namespace
 
 MessageBoxPresenter set_message_box_presenter(MessageBoxPresenter next) {
-  return std::exchange(presenter(), std::move(next));
+  return std::exchange(message_box_presenter(), std::move(next));
 }
 
 std::int32_t MessageBox::show(const std::string& text, const std::string& caption, std::uint32_t style,
                               const void* owner) const {
   const MessageBoxRequest request{text, caption, style, owner};
   // Copy: a presenter may replace itself while its box is open.
-  const MessageBoxPresenter current = presenter();
+  const MessageBoxPresenter current = message_box_presenter();
   return current ? current(request) : write_to_stderr(request);
 }
 

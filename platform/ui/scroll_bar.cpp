@@ -4,15 +4,13 @@
 
 #include "platform/gfx/brush.hpp"
 #include "platform/gfx/dc.hpp"
+#include "platform/ui/control_paint.hpp"
 
 namespace plat {
 
 namespace {
 
-constexpr std::uint32_t face = 0xD4D0C8;
 constexpr std::uint32_t track = 0xE8E8E8;
-constexpr std::uint32_t shadow = 0x808080;
-constexpr std::uint32_t light = 0xFFFFFF;
 
 void raised(Dc& dc, Rect r) {
   dc.fill_rect(r, Brush::solid(Color::from_pixel(face)));

@@ -2,17 +2,14 @@
 
 #include "platform/gfx/brush.hpp"
 #include "platform/gfx/dc.hpp"
+#include "platform/ui/control_paint.hpp"
 #include "platform/ui/ui_text.hpp"
 
 namespace plat {
 
 namespace {
 
-constexpr std::uint32_t face = 0xD4D0C8;
-constexpr std::uint32_t shadow = 0x808080;
-constexpr std::uint32_t light = 0xFFFFFF;
-
-void sunken(Dc& dc, Rect r) {
+void sunken_pane(Dc& dc, Rect r) {
   dc.fill_rect(Rect{r.left, r.top, r.right, r.top + 1}, Brush::solid(Color::from_pixel(shadow)));
   dc.fill_rect(Rect{r.left, r.top, r.left + 1, r.bottom}, Brush::solid(Color::from_pixel(shadow)));
   dc.fill_rect(Rect{r.left, r.bottom - 1, r.right, r.bottom}, Brush::solid(Color::from_pixel(light)));
@@ -67,7 +64,7 @@ void StatusBar::on_paint() {
   const Rect all = client_rect();
   dc->fill_rect(all, Brush::solid(Color::from_pixel(face)));
   auto draw_part = [&](Rect r, const std::string& text) {
-    sunken(*dc, r);
+    sunken_pane(*dc, r);
     draw_ui_text(*dc, text, Rect{r.left + 3, r.top, r.right - 3, r.bottom}, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
                  Color::from_pixel(0));
   };

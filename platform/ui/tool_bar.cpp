@@ -4,6 +4,7 @@
 
 #include "platform/gfx/brush.hpp"
 #include "platform/gfx/dc.hpp"
+#include "platform/ui/control_paint.hpp"
 #include "platform/ui/standard_images.hpp"
 #include "platform/win/desktop.hpp"
 
@@ -11,9 +12,6 @@ namespace plat {
 
 namespace {
 
-constexpr std::uint32_t face = 0xD4D0C8;
-constexpr std::uint32_t shadow = 0x808080;
-constexpr std::uint32_t light = 0xFFFFFF;
 constexpr std::int32_t image_size = 16;
 
 void put(Bitmap& b, std::int32_t x, std::int32_t y, std::uint32_t p) {

@@ -532,7 +532,7 @@ void Desktop::route_key(const InputEvent& e) {
 
 namespace {
 
-void describe(const Desktop& d, const Window* w, int depth, std::string& out) {
+void describe_window(const Desktop& d, const Window* w, int depth, std::string& out) {
   const Rect r = w->screen_rect();
   out.append(static_cast<std::size_t>(depth) * 2, ' ');
   out += "window (" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) +
@@ -543,14 +543,14 @@ void describe(const Desktop& d, const Window* w, int depth, std::string& out) {
   if (d.active_window() == w) out += " active";
   if (w->needs_paint()) out += " invalid";
   out += "\n";
-  for (const Window* c : w->children()) describe(d, c, depth + 1, out);
+  for (const Window* c : w->children()) describe_window(d, c, depth + 1, out);
 }
 
 }  // namespace
 
 std::string describe_windows(const Desktop& desktop) {
   std::string out;
-  for (const Window* t : desktop.top_levels()) describe(desktop, t, 0, out);
+  for (const Window* t : desktop.top_levels()) describe_window(desktop, t, 0, out);
   return out;
 }
 

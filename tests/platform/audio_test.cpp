@@ -40,6 +40,25 @@ std::string wave_bytes(std::uint32_t rate, std::uint32_t frames, std::uint8_t le
   return s;
 }
 
+// A 16-bit wave at the output rate holding these interleaved samples.
+std::string wave16_bytes(std::uint16_t channels, const std::vector<std::int16_t>& samples) {
+  const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
+  std::string s = "RIFF";
+  put32(s, 36 + data_bytes);
+  s += "WAVEfmt ";
+  put32(s, 16);
+  put16(s, 1);
+  put16(s, channels);
+  put32(s, SoundDevice::output_rate);
+  put32(s, SoundDevice::output_rate * 2u * channels);
+  put16(s, static_cast<std::uint16_t>(2 * channels));
+  put16(s, 16);
+  s += "data";
+  put32(s, data_bytes);
+  for (std::int16_t sample : samples) put16(s, static_cast<std::uint16_t>(sample));
+  return s;
+}
+
 struct AudioFixture : ::testing::Test {
   fs::path dir = fs::temp_directory_path() / ("qv7_audio_" + std::to_string(::getpid()));
   SoundDevice device;
@@ -76,6 +95,28 @@ TEST_F(AudioFixture, FormatReaderGivesTheFileFormatOrZeros) {
   }
   EXPECT_THROW(plat::read_wave_sound(garbage), plat::SoundError);
   EXPECT_THROW(device.create_buffer_from_file(missing, SoundBuffer::static_buffer, 0, "x"), plat::SoundError);
+}
+
+// 16-bit sounds, mono and stereo, play back their own samples: a mono
+// sample goes to both sides.
+TEST_F(AudioFixture, SixteenBitSoundsPlayTheirSamples) {
+  struct Case {
+    std::uint16_t channels;
+    std::vector<std::int16_t> samples;
+    std::vector<std::int16_t> heard;
+  };
+  const Case cases[] = {
+      {2, {8192, -16384, -1, 300, 12000, -12000}, {8192, -16384, -1, 300, 12000, -12000}},
+      {1, {12000, -12000, 5}, {12000, 12000, -12000, -12000, 5, 5}},
+  };
+  for (const Case& c : cases) {
+    auto path = write("pcm16.wav", wave16_bytes(c.channels, c.samples));
+    auto buffer = device.create_buffer_from_file(path, SoundBuffer::static_buffer, 0, "pcm16");
+    buffer->play();
+    std::vector<std::int16_t> out(c.heard.size());
+    device.mix(out.data(), static_cast<int>(out.size() / 2));
+    EXPECT_EQ(out, c.heard) << c.channels << " channels";
+  }
 }
 
 // A damaged sound gives silence of the asked size and one log line.
