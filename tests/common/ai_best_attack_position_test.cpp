@@ -123,7 +123,7 @@ TEST(BestAttackPosition, AFailureInsideATrialLeavesTheCampaignAsItWas) {
   m.expect_unchanged();
 }
 
-std::pair<int, int> cell(const ref<MAP_POSITION>& p) { return p ? std::pair{p->x(), p->y()} : std::pair{-1, -1}; }
+using test::cell;
 
 // The attack position and the target of a result, (-1, -1) for none.
 std::pair<std::pair<int, int>, std::pair<int, int>> attack(const ref<MAP_EDGE>& edge) {

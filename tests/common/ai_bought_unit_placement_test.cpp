@@ -34,7 +34,7 @@ ref<POSITION_LIST> positions(std::initializer_list<std::pair<int, int>> cells) {
   return list;
 }
 
-std::pair<int, int> cell(const ref<MAP_POSITION>& p) { return p ? std::pair{p->x(), p->y()} : std::pair{-1, -1}; }
+using test::cell;
 
 // German land, the Axis to move.
 struct GERMAN_LAND {

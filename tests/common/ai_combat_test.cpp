@@ -11,19 +11,19 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/plan_event.hpp"
 #include "common/model/terrain_struct.hpp"
-#include "tests/support/rules_fixture.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/unit.hpp"
 #include "common/game_rules/game.hpp"
 #include "tests/support/campaign_builder.hpp"
+#include "tests/support/rules_fixture.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace qv7 {
 namespace {
 
-ref<MAP_POSITION> at(std::int32_t x, std::int32_t y) { return new_map_position(x, y); }
+using test::at;
 
 TEST(AiRiverAttacks, SidesFacingEachOther) {
   test::CampaignBuilder b(10, 8);

@@ -21,23 +21,14 @@ namespace {
 
 using test::at;
 using test::RULES_FIXTURE;
-using CELL = std::pair<int, int>;
-constexpr CELL none{-1, -1};
-
-CELL cell(const ref<MAP_POSITION>& p) { return p ? CELL{p->x(), p->y()} : none; }
+using test::CELL;
+using test::cell;
+using test::none;
+using test::reach;
 std::pair<CELL, CELL> cells(const ref<MAP_EDGE>& e) {
   return e ? std::pair{cell(e->node1()), cell(e->node2())} : std::pair{none, none};
 }
 
-ref<EDGE_LIST> reach(const std::vector<CELL>& list) {
-  auto l = std::make_shared<EDGE_LIST>();
-  for (auto [x, y] : list) {
-    auto e = std::make_shared<MAP_EDGE>();
-    e->make(at(x, y), at(x, y), 0.0f);
-    l->extend(e);
-  }
-  return l;
-}
 
 struct COAST : RULES_FIXTURE {
   COAST() : RULES_FIXTURE(14, 10, false) {

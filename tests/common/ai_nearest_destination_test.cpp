@@ -29,7 +29,7 @@ namespace {
 using test::at;
 using test::RULES_FIXTURE;
 using CELL = std::pair<int, int>;
-using CELLS = std::initializer_list<CELL>;
+using CELL_LIST = std::initializer_list<CELL>;
 constexpr CELL stays{-1, -1};
 
 // The Allies (country 1) move and the computer plays them.
@@ -68,7 +68,7 @@ struct MAP_FIXTURE : RULES_FIXTURE {
     campaign().resource_map()->put_at(r, x, y);
   }
   // A movement list from (sx, sy): the start's own edge, then the cells.
-  static ref<EDGE_LIST> reach(int sx, int sy, CELLS cells) {
+  static ref<EDGE_LIST> reach(int sx, int sy, CELL_LIST cells) {
     auto list = std::make_shared<EDGE_LIST>();
     auto start = at(sx, sy);
     auto own = std::make_shared<MAP_EDGE>();
@@ -81,7 +81,7 @@ struct MAP_FIXTURE : RULES_FIXTURE {
     }
     return list;
   }
-  static ref<POSITION_LIST> positions(CELLS cells) {
+  static ref<POSITION_LIST> positions(CELL_LIST cells) {
     auto list = std::make_shared<POSITION_LIST>();
     for (const CELL& c : cells) list->extend(at(c.first, c.second));
     return list;
@@ -145,7 +145,7 @@ TEST(PositionNearestDestination, MovementListTakesTheFirstNearestAllowedPosition
 TEST(PositionNearestDestination, OrdinaryMoveThresholds) {
   // An air fleet walks no movement path, so only the list counts.
   struct CASE {
-    CELLS cells;
+    CELL_LIST cells;
     int action_points;
     int extra_range;
     bool any_distance;
@@ -211,8 +211,8 @@ TEST(PositionNearestDestination, MovementPathWhenNoListedPositionIsNearer) {
 TEST(PositionNearestDestination, OperationalMoves) {
   // (7, 3) holds an enemy port, so the movement list never yields it.
   struct CASE {
-    CELLS listed;
-    CELLS operational;
+    CELL_LIST listed;
+    CELL_LIST operational;
     int radius;
     CELL expected;
   };

@@ -34,10 +34,8 @@ struct PLACES : RULES_FIXTURE {
   void coast(int x, int y, int control = 1) { set_tile(x, y, 3, 0, control, control); }
 };
 
-std::pair<int, int> cell(const ref<MAP_POSITION>& p) {
-  return p ? std::pair<int, int>{p->x(), p->y()} : std::pair<int, int>{-1, -1};
-}
-constexpr std::pair<int, int> none{-1, -1};
+using test::cell;
+using test::none;
 
 TEST(NearestPlaces, ListsFollowScanOrderAndSide) {
   PLACES f;

@@ -23,9 +23,9 @@ using test::at;
 using test::RULES_FIXTURE;
 
 // German land with the Axis to move; the land regions computed.
-struct PLANS {
+struct PLAN_SIZE_LAND {
   RULES_FIXTURE f{12, 10};
-  PLANS() {
+  PLAN_SIZE_LAND() {
     for (int x = 0; x < 12; ++x)
       for (int y = 0; y < 10; ++y) f.set_tile(x, y, 1, 0, 5, 5);
   }
@@ -59,7 +59,7 @@ struct PLANS {
 };
 
 TEST(PlanSize, KindsWithoutASizeTestAndSizeZero) {
-  PLANS m;
+  PLAN_SIZE_LAND m;
   for (int id : {0, 8, 9, 10, 11, 12, 13, 14}) EXPECT_FALSE(m.fails(m.plan(id, 5))) << id;
   for (int id = 1; id <= 7; ++id) {
     EXPECT_FALSE(m.fails(m.plan(id, 0))) << id;
@@ -68,7 +68,7 @@ TEST(PlanSize, KindsWithoutASizeTestAndSizeZero) {
 }
 
 TEST(PlanSize, FortifyCountsIdleEngineersNotServingAnotherFortifyPlan) {
-  PLANS m;
+  PLAN_SIZE_LAND m;
   m.unit<ENGINEERS>(7, 5, 1, 3);
   EXPECT_TRUE(m.fails(m.plan(1, 2)));
   EXPECT_FALSE(m.fails(m.plan(1, 1)));
@@ -91,7 +91,7 @@ TEST(PlanSize, FortifyCountsIdleEngineersNotServingAnotherFortifyPlan) {
 }
 
 TEST(PlanSize, BuildUpOffensiveCountsFightingLandUnitsAsTheStealRuleAllows) {
-  PLANS m;
+  PLAN_SIZE_LAND m;
   int x = 3;
   for (int id : {0, 5, 7, 8}) m.unit(x++, 2, 1, id);  // headquarters, rockets, air fleet, bombers
   m.unit<UNIT>(9, 2, 2, 9);                          // a battleship is no land unit
@@ -110,7 +110,7 @@ TEST(PlanSize, BuildUpOffensiveCountsFightingLandUnitsAsTheStealRuleAllows) {
 }
 
 TEST(PlanSize, NeutralGoalJoinsTheRegionsAndLeavesTheMapWithoutNeutralTiles) {
-  PLANS m;
+  PLAN_SIZE_LAND m;
   for (int y = 0; y < 10; ++y)
     for (int x : {6, 7}) m.f.set_tile(x, y, 1, 0, 7, 7);  // a neutral band
   m.f.set_tile(8, 5, 1, 0, 7, 7);                          // the goal in it
@@ -122,7 +122,7 @@ TEST(PlanSize, NeutralGoalJoinsTheRegionsAndLeavesTheMapWithoutNeutralTiles) {
 }
 
 TEST(PlanSize, AmphibiousTransportsCountWherever) {
-  PLANS m;
+  PLAN_SIZE_LAND m;
   for (int x : {1, 3, 9}) m.unit<UNIT>(x, 8, 2, 15);
   EXPECT_FALSE(m.fails(m.plan(3, 3)));
   EXPECT_TRUE(m.fails(m.plan(3, 4)));
@@ -139,7 +139,7 @@ TEST(PlanSize, LandUnitsHoldingAThreatenedPlaceAreNotCounted) {
   enum THREAT { NONE, LISTED, TANKS_NEAR, TANKS_FAR, PARTISANS, ROCKETS };
   for (int resource : {-1, 0, 1, 2, 3, 4, 5, 6}) {
     for (THREAT threat : {NONE, LISTED, TANKS_NEAR, TANKS_FAR, PARTISANS, ROCKETS}) {
-      PLANS m;
+      PLAN_SIZE_LAND m;
       auto costs = std::make_shared<GAME_LIST<std::int32_t>>();
       for (int v : {1, 1, 1, 1, 1, 2}) costs->extend(v);
       m.f.campaign().set_movement_cost_list(costs);

@@ -26,20 +26,11 @@ namespace {
 
 using test::at;
 using test::RULES_FIXTURE;
-using CELL = std::pair<int, int>;
-constexpr CELL none{-1, -1};
+using test::CELL;
+using test::cell;
+using test::none;
+using test::reach;
 
-CELL cell(const ref<MAP_POSITION>& p) { return p ? CELL{p->x(), p->y()} : none; }
-
-ref<EDGE_LIST> reach(const std::vector<CELL>& list) {
-  auto l = std::make_shared<EDGE_LIST>();
-  for (auto [x, y] : list) {
-    auto e = std::make_shared<MAP_EDGE>();
-    e->make(at(x, y), at(x, y), 0.0f);
-    l->extend(e);
-  }
-  return l;
-}
 
 // A 16 x 10 map: sea in rows 0 to 5, British land below; the Axis moves.
 struct FRONT : RULES_FIXTURE {

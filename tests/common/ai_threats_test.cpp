@@ -28,6 +28,7 @@
 #include "common/model/unit.hpp"
 #include "common/game_rules/game.hpp"
 #include "tests/support/campaign_builder.hpp"
+#include "tests/support/rules_fixture.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace qv7 {
@@ -35,7 +36,8 @@ namespace {
 
 using test::CampaignBuilder;
 
-ref<MAP_POSITION> at(std::int32_t x, std::int32_t y) { return new_map_position(x, y); }
+using test::at;
+using test::cells_of;
 
 // A campaign from the builder with every tile of cost 1, and a game on it.
 struct WORLD {
@@ -72,12 +74,6 @@ struct WORLD {
     return u;
   }
 };
-
-std::vector<std::pair<int, int>> coordinates(const POSITION_LIST& list) {
-  std::vector<std::pair<int, int>> out;
-  for (const auto& p : list.items()) out.emplace_back(p->x(), p->y());
-  return out;
-}
 
 ref<MAP<float>> map_of(std::int32_t w, std::int32_t h, std::vector<std::tuple<int, int, float>> cells) {
   auto m = std::make_shared<MAP<float>>();
@@ -172,13 +168,13 @@ TEST(AiSortedLists, OrderMembersAndTies) {
   g.calculate_sorted_defensive_naval_unit_list();
   g.calculate_sorted_amphibious_transport_list();
   using V = std::vector<std::pair<int, int>>;
-  EXPECT_EQ(coordinates(*g.sorted_offensive_land_unit_list()), (V{{6, 2}, {2, 1}, {2, 3}, {4, 1}}));
-  EXPECT_EQ(coordinates(*g.sorted_defensive_land_unit_list()), (V{{2, 1}, {2, 3}, {4, 1}, {6, 2}}));
-  EXPECT_EQ(coordinates(*g.sorted_offensive_naval_unit_list()),
+  EXPECT_EQ(cells_of(*g.sorted_offensive_land_unit_list()), (V{{6, 2}, {2, 1}, {2, 3}, {4, 1}}));
+  EXPECT_EQ(cells_of(*g.sorted_defensive_land_unit_list()), (V{{2, 1}, {2, 3}, {4, 1}, {6, 2}}));
+  EXPECT_EQ(cells_of(*g.sorted_offensive_naval_unit_list()),
             (V{{1, 6}, {3, 7}, {5, 6}, {7, 7}, {9, 6}}));
-  EXPECT_EQ(coordinates(*g.sorted_defensive_naval_unit_list()),
+  EXPECT_EQ(cells_of(*g.sorted_defensive_naval_unit_list()),
             (V{{1, 6}, {3, 7}, {5, 6}, {7, 7}, {9, 6}}));
-  EXPECT_EQ(coordinates(*g.sorted_amphibious_transport_list()), (V{{7, 7}, {5, 6}, {9, 6}}));
+  EXPECT_EQ(cells_of(*g.sorted_amphibious_transport_list()), (V{{7, 7}, {5, 6}, {9, 6}}));
   EXPECT_TRUE(g.sorted_offensive_land_unit_list()->object_comparison());
 
   // A side without units gets empty lists.
@@ -269,7 +265,7 @@ TEST(AiThreatenedLists, MapComparisonsOrderAndAdjacency) {
   g.set_tactical_land_defence_map(map_of(12, 8, {{1, 1, 4.0f}, {2, 2, 3.9f}}));
   g.calculate_sorted_threatened_city_by_land_list();
   using V = std::vector<std::pair<int, int>>;
-  EXPECT_EQ(coordinates(*g.sorted_threatened_city_by_land_list()), (V{{3, 3}, {2, 2}, {5, 5}}));
+  EXPECT_EQ(cells_of(*g.sorted_threatened_city_by_land_list()), (V{{3, 3}, {2, 2}, {5, 5}}));
 
   // Ports: an Axis corps next to one, a corps of a country below full
   // activation next to another, nothing next to a third.
@@ -291,8 +287,8 @@ TEST(AiThreatenedLists, MapComparisonsOrderAndAdjacency) {
   GAME& h = p.start(false);
   h.calculate_sorted_threatened_port_by_land_list();
   h.calculate_sorted_threatened_city_by_naval_list();
-  EXPECT_EQ(coordinates(*h.sorted_threatened_port_by_land_list()), (V{{5, 2}}));
-  EXPECT_EQ(coordinates(*h.sorted_threatened_city_by_naval_list()), (V{{7, 4}}));
+  EXPECT_EQ(cells_of(*h.sorted_threatened_port_by_land_list()), (V{{5, 2}}));
+  EXPECT_EQ(cells_of(*h.sorted_threatened_city_by_naval_list()), (V{{7, 4}}));
 }
 
 // ---- Plain version on random maps ----------------------------------------------
@@ -497,15 +493,15 @@ TEST(AiThreatPicture, MatchesPlainVersionOnRandomMaps) {
     g.calculate_sorted_offensive_naval_unit_list();
     g.calculate_sorted_defensive_naval_unit_list();
     g.calculate_sorted_amphibious_transport_list();
-    EXPECT_EQ(coordinates(*g.sorted_offensive_land_unit_list()),
+    EXPECT_EQ(cells_of(*g.sorted_offensive_land_unit_list()),
               plain.sorted(plain_land, g.offensive_power_map().get()));
-    EXPECT_EQ(coordinates(*g.sorted_defensive_land_unit_list()),
+    EXPECT_EQ(cells_of(*g.sorted_defensive_land_unit_list()),
               plain.sorted(plain_land, g.defensive_power_map().get()));
-    EXPECT_EQ(coordinates(*g.sorted_offensive_naval_unit_list()),
+    EXPECT_EQ(cells_of(*g.sorted_offensive_naval_unit_list()),
               plain.sorted(plain_water, g.offensive_power_map().get()));
-    EXPECT_EQ(coordinates(*g.sorted_defensive_naval_unit_list()),
+    EXPECT_EQ(cells_of(*g.sorted_defensive_naval_unit_list()),
               plain.sorted(plain_water, g.defensive_power_map().get()));
-    EXPECT_EQ(coordinates(*g.sorted_amphibious_transport_list()), plain.sorted(plain_amphibious, nullptr));
+    EXPECT_EQ(cells_of(*g.sorted_amphibious_transport_list()), plain.sorted(plain_amphibious, nullptr));
 
     g.calculate_tactical_land_maps();
     g.calculate_tactical_air_maps();
@@ -532,15 +528,15 @@ TEST(AiThreatPicture, MatchesPlainVersionOnRandomMaps) {
     g.calculate_sorted_threatened_port_by_land_list();
     g.calculate_sorted_threatened_port_by_air_list();
     g.calculate_sorted_threatened_port_by_naval_list();
-    EXPECT_EQ(coordinates(*g.sorted_threatened_city_by_land_list()),
+    EXPECT_EQ(cells_of(*g.sorted_threatened_city_by_land_list()),
               plain.threatened(false, g.tactical_land_threat_map().get(), g.tactical_land_defence_map().get(), 0, 0));
-    EXPECT_EQ(coordinates(*g.sorted_threatened_city_by_air_list()),
+    EXPECT_EQ(cells_of(*g.sorted_threatened_city_by_air_list()),
               plain.threatened(false, g.tactical_air_threat_map().get(), g.tactical_air_defence_map().get(), 0, 0));
-    EXPECT_EQ(coordinates(*g.sorted_threatened_city_by_naval_list()), plain.threatened(false, nullptr, nullptr, 1, 2));
-    EXPECT_EQ(coordinates(*g.sorted_threatened_port_by_land_list()), plain.threatened(true, nullptr, nullptr, 2, 1));
-    EXPECT_EQ(coordinates(*g.sorted_threatened_port_by_air_list()),
+    EXPECT_EQ(cells_of(*g.sorted_threatened_city_by_naval_list()), plain.threatened(false, nullptr, nullptr, 1, 2));
+    EXPECT_EQ(cells_of(*g.sorted_threatened_port_by_land_list()), plain.threatened(true, nullptr, nullptr, 2, 1));
+    EXPECT_EQ(cells_of(*g.sorted_threatened_port_by_air_list()),
               plain.threatened(true, g.tactical_air_threat_map().get(), g.tactical_air_defence_map().get(), 0, 0));
-    EXPECT_EQ(coordinates(*g.sorted_threatened_port_by_naval_list()),
+    EXPECT_EQ(cells_of(*g.sorted_threatened_port_by_naval_list()),
               plain.threatened(true, g.tactical_naval_threat_map().get(), g.tactical_naval_defence_map().get(), 0, 0));
     seen[6] += !g.sorted_threatened_city_by_land_list()->is_empty();
     seen[7] += !g.sorted_threatened_city_by_air_list()->is_empty();

@@ -22,15 +22,12 @@
 #include "common/model/unit.hpp"
 #include "common/model/unit_event.hpp"
 #include "common/store/object_store.hpp"
+#include "tests/support/stored_values.hpp"
 
 namespace qv7 {
 namespace {
 
-ref<DATE> date_of(std::int32_t y, std::int32_t m, std::int32_t d) {
-  auto date = std::make_shared<DATE>();
-  date->make(y, m, d);
-  return date;
-}
+using test::date_of;
 
 template <class T>
 ref<MAP<T>> layer(std::int32_t width, std::int32_t height) {

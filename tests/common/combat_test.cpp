@@ -34,6 +34,7 @@ namespace qv7 {
 namespace {
 
 using test::at;
+using test::cells_of;
 using test::error_log;
 using test::RULES_FIXTURE;
 
@@ -524,12 +525,6 @@ ref<POSITION_LIST> literal_strike_range_list(GAME& g, const ref<MAP_POSITION>& s
   return result;
 }
 
-std::vector<std::pair<int, int>> coordinates(const POSITION_LIST& list) {
-  std::vector<std::pair<int, int>> out;
-  for (const auto& p : list) out.emplace_back(p->x(), p->y());
-  return out;
-}
-
 TEST(StrikeRanges, FillMatchesTheLiteralFillOnRandomMaps) {
   std::mt19937 rng(5103);
   const int ids[] = {1, 1, 2, 5, 7, 8, 9, 10, 11, 12};
@@ -560,7 +555,7 @@ TEST(StrikeRanges, FillMatchesTheLiteralFillOnRandomMaps) {
       auto fast = worst ? f.game().calculate_worst_case_air_unit_strike_range_list(at(x, y))
                         : f.game().calculate_unit_strike_range_list(at(x, y));
       auto literal = literal_strike_range_list(f.game(), at(x, y), worst);
-      ASSERT_EQ(coordinates(*fast), coordinates(*literal))
+      ASSERT_EQ(cells_of(*fast), cells_of(*literal))
           << "round " << round << " unit " << id << " at " << x << "," << y << " worst " << worst;
     }
   }
@@ -572,14 +567,14 @@ TEST(StrikeRanges, WeatherShortensAirUnitsAndStormsGroundCarriers) {
   weather_zone(f, 10, 10, 0, 0, 0);  // clear, calm
   auto air = unit(f, 10, 10, 7, 5);
   info(air).set_sr(5);
-  auto normal = coordinates(*f.game().calculate_unit_strike_range_list(at(10, 10)));
-  auto worst = coordinates(*f.game().calculate_worst_case_air_unit_strike_range_list(at(10, 10)));
+  auto normal = cells_of(*f.game().calculate_unit_strike_range_list(at(10, 10)));
+  auto worst = cells_of(*f.game().calculate_worst_case_air_unit_strike_range_list(at(10, 10)));
   info(air).set_sr(3);
-  EXPECT_EQ(worst, coordinates(*f.game().calculate_unit_strike_range_list(at(10, 10))));
+  EXPECT_EQ(worst, cells_of(*f.game().calculate_unit_strike_range_list(at(10, 10))));
   info(air).set_sr(5);
   f.options().set_weather(false);
-  EXPECT_EQ(normal, coordinates(*f.game().calculate_unit_strike_range_list(at(10, 10))));
-  EXPECT_EQ(normal, coordinates(*f.game().calculate_worst_case_air_unit_strike_range_list(at(10, 10))));
+  EXPECT_EQ(normal, cells_of(*f.game().calculate_unit_strike_range_list(at(10, 10))));
+  EXPECT_EQ(normal, cells_of(*f.game().calculate_worst_case_air_unit_strike_range_list(at(10, 10))));
   EXPECT_GT(normal.size(), worst.size());
   // A carrier under storms strikes nothing.
   f.options().set_weather(true);
@@ -642,7 +637,7 @@ TEST(StrikeRanges, BestAttackListTakesBothListsByDistanceAndIdentity) {
   ASSERT_EQ(list->count(), 3);
   EXPECT_EQ(list->i_th(1), near);
   EXPECT_EQ(list->i_th(2), twin);
-  EXPECT_EQ(coordinates(*list)[2], std::make_pair(13, 10));
+  EXPECT_EQ(cells_of(*list)[2], std::make_pair(13, 10));
   EXPECT_TRUE(f.game().calculate_best_attack_unit_strike_range_list(at(10, 10), nullptr, nullptr, false)->is_empty());
   // In the worst case an air fleet in a weather zone reaches 2 (3 halved,
   // rounded up).

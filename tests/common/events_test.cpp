@@ -16,20 +16,17 @@
 #include "common/model/variable_condition_event_struct.hpp"
 #include "common/model/war_entry_event.hpp"
 #include "common/store/object_store.hpp"
+#include "tests/support/stored_values.hpp"
 
 namespace qv7 {
 namespace {
 
 using ANY_LIST = GAME_LIST<ref<ANY>>;
-using POSITION_LIST = GAME_LIST<ref<MAP_POSITION>>;
+using POSITION_GAME_LIST = GAME_LIST<ref<MAP_POSITION>>;
 using CONDITION_LIST = GAME_LIST<ref<ACTIVATION_2_CONDITION_EVENT_STRUCT>>;
 using TACTICAL_LIST = GAME_LIST<ref<TACTICAL_CONDITION_EVENT_STRUCT>>;
 
-ref<DATE> date_of(std::int32_t y, std::int32_t m, std::int32_t d) {
-  auto date = std::make_shared<DATE>();
-  date->make(y, m, d);
-  return date;
-}
+using test::date_of;
 
 ref<ARRAY<ref<ARRAY<std::int32_t>>>> table(std::int32_t upper, std::int32_t inner_upper) {
   auto result = std::make_shared<ARRAY<ref<ARRAY<std::int32_t>>>>(0, upper);
@@ -37,10 +34,7 @@ ref<ARRAY<ref<ARRAY<std::int32_t>>>> table(std::int32_t upper, std::int32_t inne
   return result;
 }
 
-template <class T>
-ref<T> round_trip(const ref<T>& object) {
-  return std::dynamic_pointer_cast<T>(retrieve_bytes(store_bytes(object)));
-}
+using test::round_trip;
 
 TEST(Events, KindsStoreTheCommonControlsAndTheirOwn) {
   auto list = std::make_shared<ANY_LIST>();
@@ -82,7 +76,7 @@ TEST(Events, ConvoyKeepsItsCountryTriggerInTheTriggersPlace) {
 }
 
 TEST(Events, OpponentScriptEntriesBelongToEveryGame) {
-  auto positions = std::make_shared<POSITION_LIST>();
+  auto positions = std::make_shared<POSITION_GAME_LIST>();
   auto conditions = std::make_shared<CONDITION_LIST>();
   auto tactical = std::make_shared<TACTICAL_LIST>();
   DIPLOMACY_EVENT diplomacy;
@@ -103,7 +97,7 @@ TEST(Events, OpponentScriptEntriesBelongToEveryGame) {
 }
 
 TEST(Plans, MakeSetsTheScriptValuesAndClearsTheRunningFigures) {
-  auto goals = std::make_shared<POSITION_LIST>();
+  auto goals = std::make_shared<POSITION_GAME_LIST>();
   goals->extend(new_map_position(4, 4));
   PLAN_EVENT plan;
   plan.set_turns_passed(9);
@@ -115,7 +109,7 @@ TEST(Plans, MakeSetsTheScriptValuesAndClearsTheRunningFigures) {
   // A fortify plan as the fortification script gives it: size 1, length 0,
   // its edge bits, no steal.
   plan.make(std::make_shared<ANY_LIST>(), "Westwall", "", 100, true, 2, 5, 1, PLAN_EVENT::fortify_plan, 1, 0, 0, 5,
-            goals, date_of(1939, 9, 1), 0, std::make_shared<POSITION_LIST>(), std::make_shared<TACTICAL_LIST>(),
+            goals, date_of(1939, 9, 1), 0, std::make_shared<POSITION_GAME_LIST>(), std::make_shared<TACTICAL_LIST>(),
             std::make_shared<CONDITION_LIST>(), std::make_shared<CONDITION_LIST>());
   EXPECT_EQ(plan.ai(), 0);
   EXPECT_EQ(plan.id(), 1);
@@ -165,7 +159,7 @@ TEST(Events, RoundTripKeepsValuesAndSharing) {
   threatened->make(position, TACTICAL_CONDITION_EVENT_STRUCT::tactical_sea);
   tactical->extend(threatened);
   plan->make(std::make_shared<ANY_LIST>(), "Sealion", "", 50, true, 1, 5, 2, PLAN_EVENT::build_up_amphibious_plan, 8, 4,
-             12, 0, std::make_shared<POSITION_LIST>(), date_of(1940, 7, 1), 3, std::make_shared<POSITION_LIST>(),
+             12, 0, std::make_shared<POSITION_GAME_LIST>(), date_of(1940, 7, 1), 3, std::make_shared<POSITION_GAME_LIST>(),
              tactical, std::make_shared<CONDITION_LIST>(), std::make_shared<CONDITION_LIST>());
   plan->set_cancel_ratio(0.75f);
   auto plan_back = round_trip(plan);
@@ -180,7 +174,7 @@ TEST(Events, ScriptTablesWithOtherBoundsDoNotLoad) {
   auto empty = std::make_shared<CONDITION_LIST>();
   auto purchase = std::make_shared<PURCHASE_EVENT>();
   purchase->make(std::make_shared<ANY_LIST>(), "p", "", 50, true, 2, 5, 1, table(12, 3), nullptr,
-                 std::make_shared<POSITION_LIST>(), std::make_shared<TACTICAL_LIST>(), empty, empty);
+                 std::make_shared<POSITION_GAME_LIST>(), std::make_shared<TACTICAL_LIST>(), empty, empty);
   EXPECT_FALSE(retrieve_bytes(store_bytes(purchase)));
   purchase->set_unit_array(table(12, 4));
   EXPECT_TRUE(retrieve_bytes(store_bytes(purchase)));

@@ -24,7 +24,7 @@ namespace {
 using test::at;
 using test::RULES_FIXTURE;
 
-int strength(RULES_FIXTURE& f, int x, int y) { return f.campaign().resource_map()->item_at(x, y)->strength(); }
+using test::resource_strength;
 
 std::int32_t bits(std::initializer_list<int> flags) {
   std::int32_t m = 0;
@@ -78,8 +78,8 @@ TEST(InitialResourceStrength, StrengthTable) {
   b.f.set_tile(11, 2, 1, 0, 5, 1);  // German land on the island
   b.put(11, 2, 3);
   b.f.game().calculate_initial_allied_resource_strength();
-  for (const CASE& c : cases) EXPECT_EQ(strength(b.f, c.x, c.y), c.expected) << c.what;
-  EXPECT_EQ(strength(b.f, 11, 2), 3) << "cut-off city of an enemy owner, M 50";
+  for (const CASE& c : cases) EXPECT_EQ(resource_strength(b.f, c.x, c.y), c.expected) << c.what;
+  EXPECT_EQ(resource_strength(b.f, 11, 2), 3) << "cut-off city of an enemy owner, M 50";
   EXPECT_EQ(b.f.game().connected_resource_map()->item_at(3, 1), 0) << "holds the last major power's map";
 
   // M 100: a connected occupied city 10, fortress 6.
@@ -88,8 +88,8 @@ TEST(InitialResourceStrength, StrengthTable) {
   full.put(5, 1, 3);
   full.put(5, 2, 6);
   full.f.game().calculate_initial_allied_resource_strength();
-  EXPECT_EQ(strength(full.f, 5, 1), 10);
-  EXPECT_EQ(strength(full.f, 5, 2), 6);
+  EXPECT_EQ(resource_strength(full.f, 5, 1), 10);
+  EXPECT_EQ(resource_strength(full.f, 5, 2), 6);
 }
 
 TEST(InitialResourceStrength, SourcesAndHeldPositions) {
@@ -99,7 +99,7 @@ TEST(InitialResourceStrength, SourcesAndHeldPositions) {
     b.f.country(1).capitals_list()->wipe_out();
     b.put(3, 1, 3);
     b.f.game().calculate_initial_allied_resource_strength();
-    EXPECT_EQ(strength(b.f, 3, 1), 0);
+    EXPECT_EQ(resource_strength(b.f, 3, 1), 0);
   }
   // An occupied first capital starts no flood, so neither does the cut-off
   // pass that follows a flood; an industrial centre floods.
@@ -108,10 +108,10 @@ TEST(InitialResourceStrength, SourcesAndHeldPositions) {
     b.f.set_tile(1, 1, 1, 0, 1, 5);
     b.put(3, 1, 3);
     b.f.game().calculate_initial_allied_resource_strength();
-    EXPECT_EQ(strength(b.f, 3, 1), 0);
+    EXPECT_EQ(resource_strength(b.f, 3, 1), 0);
     b.f.country(1).industrial_centers_list()->extend(at(3, 4));
     b.f.game().calculate_initial_allied_resource_strength();
-    EXPECT_EQ(strength(b.f, 3, 1), 10);
+    EXPECT_EQ(resource_strength(b.f, 3, 1), 10);
   }
   // Resource events: one in force from now on holds its resource back (reset
   // only), one dated before the campaign or switched off holds nothing.
@@ -124,9 +124,9 @@ TEST(InitialResourceStrength, SourcesAndHeldPositions) {
     hold_by_event(b.f, 3, 2, true, 1938);
     hold_by_event(b.f, 3, 3, false, 1940);
     b.f.game().calculate_initial_allied_resource_strength();
-    EXPECT_EQ(strength(b.f, 3, 1), 0);
-    EXPECT_EQ(strength(b.f, 3, 2), 10);
-    EXPECT_EQ(strength(b.f, 3, 3), 10);
+    EXPECT_EQ(resource_strength(b.f, 3, 1), 0);
+    EXPECT_EQ(resource_strength(b.f, 3, 2), 10);
+    EXPECT_EQ(resource_strength(b.f, 3, 3), 10);
   }
   // A side without major powers changes nothing; a minor's tile is left alone.
   {
@@ -136,8 +136,8 @@ TEST(InitialResourceStrength, SourcesAndHeldPositions) {
     b.put(3, 1, 3);
     for (int id = 1; id <= 6; ++id) b.f.country(id).set_alignment(2);
     b.f.game().calculate_initial_axis_resource_strength();
-    EXPECT_EQ(strength(b.f, 3, 1), 9);
-    EXPECT_EQ(strength(b.f, 3, 4), 9);
+    EXPECT_EQ(resource_strength(b.f, 3, 1), 9);
+    EXPECT_EQ(resource_strength(b.f, 3, 4), 9);
   }
 }
 
@@ -154,7 +154,7 @@ TEST(InitialResourceStrength, NeutralHeldMinorResources) {
     f.country(20).set_axis_parent_id(parent);
     f.put_resource(6, 2, 3, 9);
     f.game().calculate_initial_axis_resource_strength();
-    EXPECT_EQ(strength(f, 6, 2), parent == 5 ? 5 : 9) << "parent " << parent;
+    EXPECT_EQ(resource_strength(f, 6, 2), parent == 5 ? 5 : 9) << "parent " << parent;
   }
 }
 
@@ -222,7 +222,7 @@ TEST(InitialResourceStrength, AFailureInTheStepTestIsLoggedAtEachLevel) {
   ASSERT_NE(driver, std::string::npos) << log;
   EXPECT_LT(step, flood);
   EXPECT_LT(flood, driver);
-  EXPECT_EQ(strength(b.f, 1, 1), 10) << "what was set before the failure stays";
+  EXPECT_EQ(resource_strength(b.f, 1, 1), 10) << "what was set before the failure stays";
 }
 
 TEST(InitialResourceStrength, EdgeCrossingBetweenPositions) {

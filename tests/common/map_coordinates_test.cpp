@@ -15,7 +15,7 @@ namespace qv7 {
 namespace {
 
 template <class T>
-ref<T> round_trip(const ref<T>& object) {
+ref<T> checked_round_trip(const ref<T>& object) {
   auto back = std::dynamic_pointer_cast<T>(retrieve_bytes(store_bytes(object)));
   EXPECT_TRUE(back);
   return back;
@@ -28,7 +28,7 @@ TEST(MapPosition, EqualityByCoordinatesIdentityApart) {
   EXPECT_NE(a, b);
   b->set_y(5);
   EXPECT_FALSE(a->is_equal(*b));
-  auto back = round_trip(a);
+  auto back = checked_round_trip(a);
   EXPECT_EQ(back->x(), 3);
   EXPECT_EQ(back->y(), 4);
 }
@@ -57,13 +57,13 @@ TEST(MapEdges, KeepTheirPositionsAndSharingThroughTheStore) {
   auto edge = std::make_shared<MAP_EDGE>();
   edge->make(p, q, 1.5f);
   EXPECT_EQ(edge->node1(), p);  // kept, not copied
-  auto back = round_trip(edge);
+  auto back = checked_round_trip(edge);
   EXPECT_EQ(back->node2()->x(), 3);
   EXPECT_EQ(back->weight(), 1.5f);
 
   auto raider = std::make_shared<RAIDER_EDGE>();
   raider->make(p, q, p);
-  auto raider_back = round_trip(raider);
+  auto raider_back = checked_round_trip(raider);
   EXPECT_EQ(raider_back->node1(), raider_back->node3());  // one shared position stays one
   EXPECT_EQ(raider_back->node2()->y(), 4);
 }
@@ -73,7 +73,7 @@ TEST(DataMapEntry, RoundTripKeepsObjectClass) {
   tile->set_country_id(5);
   auto entry = std::make_shared<DATA_MAP_ENTRY>();
   entry->make(tile, 7, 8);
-  auto back = round_trip(entry);
+  auto back = checked_round_trip(entry);
   auto back_tile = std::dynamic_pointer_cast<TILE>(back->object());
   ASSERT_TRUE(back_tile);
   EXPECT_EQ(back_tile->country_id(), 5);
@@ -89,7 +89,7 @@ TEST(Map, ObjectLayerRoundTripsAndRejectsHugeSizes) {
   auto tile = std::make_shared<TILE>();
   map->put_at(tile, 4, 2);
   map->put_at(tile, 0, 0);
-  auto back = round_trip(map);
+  auto back = checked_round_trip(map);
   EXPECT_EQ(back->item(15), back->item(1));
   EXPECT_TRUE(std::dynamic_pointer_cast<TILE>(back->item_at(4, 2)));
   map->put_at(nullptr, 0, 0);

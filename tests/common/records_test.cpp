@@ -5,14 +5,12 @@
 #include "common/model/research.hpp"
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
+#include "tests/support/stored_values.hpp"
 
 namespace qv7 {
 namespace {
 
-template <class T>
-ref<T> round_trip(const ref<T>& object) {
-  return std::dynamic_pointer_cast<T>(retrieve_bytes(store_bytes(object)));
-}
+using test::round_trip;
 
 TEST(Research, TotalChitCostCountsEveryCategory) {
   auto research = std::make_shared<RESEARCH>();

@@ -18,7 +18,7 @@ namespace {
 using test::at;
 using test::RULES_FIXTURE;
 
-int strength(RULES_FIXTURE& f, int x, int y) { return f.campaign().resource_map()->item_at(x, y)->strength(); }
+using test::resource_strength;
 
 void hold_by_event(RULES_FIXTURE& f, int x, int y, bool flag) {
   auto positions = std::make_shared<GAME_LIST<ref<ANY>>>();
@@ -31,9 +31,9 @@ void hold_by_event(RULES_FIXTURE& f, int x, int y, bool flag) {
 
 // British land with a capital at (1, 1), a sea strait in columns 10 and 11
 // and a British island beyond it.
-struct BRITAIN {
+struct LINKED_BRITAIN {
   RULES_FIXTURE f;
-  explicit BRITAIN(bool axis_turn) : f(16, 8, axis_turn) {
+  explicit LINKED_BRITAIN(bool axis_turn) : f(16, 8, axis_turn) {
     for (int y = 0; y < 8; ++y)
       for (int x : {10, 11}) f.set_tile(x, y, 2, 0, 0, 0);
     f.country(1).capitals_list()->extend(at(1, 1));
@@ -84,10 +84,10 @@ TEST(ResourceConnection, CapsAndGrowthOfASide) {
       {13, 5, 5, 5, "negative, cut off"},
   };
   for (bool axis_turn : {false, true}) {
-    BRITAIN b(axis_turn);
+    LINKED_BRITAIN b(axis_turn);
     b.f.game().calculate_allied_resource_strength();
     for (const CASE& c : cases)
-      EXPECT_EQ(strength(b.f, c.x, c.y), axis_turn ? c.axis_to_move : c.allies_to_move)
+      EXPECT_EQ(resource_strength(b.f, c.x, c.y), axis_turn ? c.axis_to_move : c.allies_to_move)
           << c.what << (axis_turn ? ", Axis to move" : ", Allies to move");
     const auto& connected = *b.f.game().connected_resource_map();
     EXPECT_EQ(connected.item_at(3, 1), 1);
@@ -96,7 +96,7 @@ TEST(ResourceConnection, CapsAndGrowthOfASide) {
     EXPECT_EQ(connected.item_at(13, 2), 0);
     // The Axis pass leaves British resources alone and starts a new map.
     b.f.game().calculate_axis_resource_strength();
-    EXPECT_EQ(strength(b.f, 3, 1), axis_turn ? 7 : 8);
+    EXPECT_EQ(resource_strength(b.f, 3, 1), axis_turn ? 7 : 8);
     EXPECT_EQ(b.f.game().connected_resource_map()->item_at(3, 1), 0);
   }
 }
@@ -108,11 +108,11 @@ TEST(ResourceConnection, SourcesOfAFill) {
   f.country(1).capitals_list()->extend(at(3, 3));  // later capitals start no fill
   f.put_resource(7, 1, 3, 7);
   f.game().calculate_allied_resource_strength();
-  EXPECT_EQ(strength(f, 7, 1), 5);
+  EXPECT_EQ(resource_strength(f, 7, 1), 5);
   f.put_resource(7, 1, 3, 7);
   f.country(1).industrial_centers_list()->extend(at(5, 3));
   f.game().calculate_allied_resource_strength();
-  EXPECT_EQ(strength(f, 7, 1), 8);
+  EXPECT_EQ(resource_strength(f, 7, 1), 8);
   // A French fill enters British land only when both cooperate.
   f.country(1).industrial_centers_list()->wipe_out();
   f.country(2).capitals_list()->extend(at(9, 4));
@@ -121,7 +121,7 @@ TEST(ResourceConnection, SourcesOfAFill) {
     f.country(2).set_cooperative(cooperative);
     f.put_resource(7, 1, 3, 7);
     f.game().calculate_allied_resource_strength();
-    EXPECT_EQ(strength(f, 7, 1), cooperative ? 8 : 5);
+    EXPECT_EQ(resource_strength(f, 7, 1), cooperative ? 8 : 5);
   }
 }
 
@@ -144,7 +144,7 @@ TEST(ResourceConnection, CrossingWater) {
     f.country(1).capitals_list()->extend(at(1, 2));
     f.put_resource(8, 2, 3, 7);
     f.game().calculate_allied_resource_strength();
-    EXPECT_EQ(strength(f, 8, 2), c.expected) << c.water_owner << " " << c.far_kind;
+    EXPECT_EQ(resource_strength(f, 8, 2), c.expected) << c.water_owner << " " << c.far_kind;
   }
   // The step test on its own: sea is never entered, water never from water.
   RULES_FIXTURE f(10, 6);
@@ -185,9 +185,9 @@ TEST(ResourceConnection, ResourcesOfMinorCountries) {
     f.set_tile(7, 3, 1, 0, 9, 9);  // held by the minor itself, no fill
     f.put_resource(7, 3, 3, 8);
     f.game().calculate_axis_resource_strength();
-    EXPECT_EQ(strength(f, 3, 3), 4);
-    EXPECT_EQ(strength(f, 5, 3), 5);
-    EXPECT_EQ(strength(f, 7, 3), 8);
+    EXPECT_EQ(resource_strength(f, 3, 3), 4);
+    EXPECT_EQ(resource_strength(f, 5, 3), 5);
+    EXPECT_EQ(resource_strength(f, 7, 3), 8);
   }
 }
 

@@ -27,30 +27,10 @@ namespace qv7 {
 namespace {
 
 using test::at;
+using test::cells_of;
+using test::EDGE;
+using test::edges_of;
 using test::RULES_FIXTURE;
-
-struct EDGE {
-  int x1, y1, x2, y2;
-  float w;
-  bool operator==(const EDGE&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const EDGE& e) {
-  return out << "(" << e.x1 << "," << e.y1 << ")->(" << e.x2 << "," << e.y2 << ")=" << e.w;
-}
-
-std::vector<EDGE> edges_of(const ref<EDGE_LIST>& list) {
-  std::vector<EDGE> out;
-  for (const auto& e : list->items())
-    out.push_back({e->node1()->x(), e->node1()->y(), e->node2()->x(), e->node2()->y(), e->weight()});
-  return out;
-}
-
-std::vector<std::pair<int, int>> cells_of(const ref<POSITION_LIST>& list) {
-  std::vector<std::pair<int, int>> out;
-  for (const auto& p : list->items()) out.emplace_back(p->x(), p->y());
-  return out;
-}
 
 void set_costs(RULES_FIXTURE& f, int river, int zone_of_control) {
   auto costs = std::make_shared<GAME_LIST<std::int32_t>>();
@@ -59,7 +39,7 @@ void set_costs(RULES_FIXTURE& f, int river, int zone_of_control) {
 }
 
 template <class T = UNIT>
-ref<T> make_unit(RULES_FIXTURE& f, int x, int y, int type_id, int id, int country, int ap, int control = -1) {
+ref<T> make_unit_with_ap(RULES_FIXTURE& f, int x, int y, int type_id, int id, int country, int ap, int control = -1) {
   auto u = std::make_shared<T>();
   u->make(type_id, id, country, control < 0 ? country : control, 0, 0);
   u->set_action_points(ap);
@@ -173,7 +153,7 @@ std::vector<EDGE> oracle_fill(RULES_FIXTURE& f, const ref<UNIT>& unit, int sx, i
 // neutrals, edge bits, costs 0 to 3, terrain (some impassable), rivers,
 // resources, units of every side, fog and weather zones; no tile in the
 // last row of odd columns.
-void randomize(RULES_FIXTURE& f, std::mt19937& rng) {
+void randomize_with_fog_and_weather(RULES_FIXTURE& f, std::mt19937& rng) {
   const int w = f.game().map_width();
   const int h = f.game().map_height();
   CAMPAIGN& c = f.campaign();
@@ -235,14 +215,14 @@ ref<UNIT> random_mover(RULES_FIXTURE& f, std::mt19937& rng, int x, int y) {
   const int country = rng() % 2 == 0 ? 1 : 5;
   const int ap = int(rng() % 7);
   switch (rng() % 6) {
-    case 0: return make_unit<AIR_FLEET>(f, x, y, 1, 7, country, ap);
+    case 0: return make_unit_with_ap<AIR_FLEET>(f, x, y, 1, 7, country, ap);
     case 1: {
-      auto p = make_unit<PARATROOPS>(f, x, y, 1, 4, country, ap);
+      auto p = make_unit_with_ap<PARATROOPS>(f, x, y, 1, 4, country, ap);
       p->set_prepared(rng() % 2 == 0);
       return p;
     }
     case 2: {
-      auto e = make_unit<ENGINEERS>(f, x, y, 1, 3, country, ap);
+      auto e = make_unit_with_ap<ENGINEERS>(f, x, y, 1, 3, country, ap);
       if (rng() % 3 == 0) {
         auto d = std::make_shared<DATE>();
         d->make(1940, 1, 1);
@@ -250,8 +230,8 @@ ref<UNIT> random_mover(RULES_FIXTURE& f, std::mt19937& rng, int x, int y) {
       }
       return e;
     }
-    case 3: return make_unit(f, x, y, 2, 12, country, ap);
-    default: return make_unit(f, x, y, 1, 1, country, ap);
+    case 3: return make_unit_with_ap(f, x, y, 2, 12, country, ap);
+    default: return make_unit_with_ap(f, x, y, 1, 1, country, ap);
   }
 }
 
@@ -262,7 +242,7 @@ TEST(MovementRange, MatchesThePlainTranscriptionOnRandomMaps) {
     const int w = 4 + int(rng() % 9);
     const int h = 4 + int(rng() % 8);
     RULES_FIXTURE f(w, h, rng() % 2 == 0);
-    randomize(f, rng);
+    randomize_with_fog_and_weather(f, rng);
     const int sx = 1 + int(rng() % (w - 2));
     const int sy = 1 + int(rng() % (h - 2));
     auto unit = random_mover(f, rng, sx, sy);
@@ -286,14 +266,14 @@ TEST(MovementRange, MatchesThePlainTranscriptionOnRandomMaps) {
 TEST(MovementRange, OpenGroundOrderAndOneStep) {
   RULES_FIXTURE f(12, 12);
   set_costs(f, 1, 1);
-  auto unit = make_unit(f, 4, 4, 1, 1, 1, 1);
+  auto unit = make_unit_with_ap(f, 4, 4, 1, 1, 1, 1);
   const auto edges = edges_of(f.game().calculate_unit_movement_range_list(unit, at(4, 4), std::make_shared<POSITION_LIST>()));
   const std::vector<EDGE> expected = {{4, 4, 4, 4, 0}, {4, 4, 5, 3, 1}, {4, 4, 5, 4, 1}, {4, 4, 3, 4, 1},
                                       {4, 4, 3, 3, 1}, {4, 4, 4, 3, 1}, {4, 4, 6, 4, 1}, {4, 4, 4, 5, 1},
                                       {4, 4, 2, 4, 1}};
   EXPECT_EQ(edges, expected);
   // Engineers building a fortification list nothing; their walk is the start.
-  auto engineers = make_unit<ENGINEERS>(f, 8, 8, 1, 3, 1, 3);
+  auto engineers = make_unit_with_ap<ENGINEERS>(f, 8, 8, 1, 3, 1, 3);
   auto date = std::make_shared<DATE>();
   date->make(1940, 1, 1);
   engineers->set_fortification_start_date(date);
@@ -309,7 +289,7 @@ TEST(MovementRange, CheaperWayRequeuesAndListsTwice) {
   // North East of (4, 4) is (5, 3) at cost 3; (6, 3) lies beyond it and
   // East of the North neighbour (4, 3) of cost 1.
   f.tile(5, 3).set_movement_cost(3);
-  auto unit = make_unit(f, 4, 4, 1, 1, 1, 5);
+  auto unit = make_unit_with_ap(f, 4, 4, 1, 1, 1, 5);
   const auto edges = edges_of(f.game().calculate_unit_movement_range_list(unit, at(4, 4), std::make_shared<POSITION_LIST>()));
   std::vector<EDGE> at_6_3;
   for (const EDGE& e : edges)
@@ -324,7 +304,7 @@ TEST(MovementRange, CheaperWayRequeuesAndListsTwice) {
 TEST(MovementRange, ExcludedFrameAndActionPoints) {
   RULES_FIXTURE f(8, 8);
   set_costs(f, 1, 1);
-  auto unit = make_unit(f, 2, 2, 1, 1, 1, 2);
+  auto unit = make_unit_with_ap(f, 2, 2, 1, 1, 1, 2);
   auto excluded = std::make_shared<POSITION_LIST>();
   excluded->extend(at(3, 2));
   const auto edges = edges_of(f.game().calculate_unit_movement_range_list(unit, at(2, 2), excluded));
@@ -342,7 +322,7 @@ TEST(MovementRange, AirFleetListsOnlyFreeMatchingLand) {
   f.set_tile(5, 3, 2, 0, 1, 1);              // sea
   f.set_tile(5, 4, 1, 0, 5, 5);              // an Axis tile
   f.put_unit(3, 4, 1, 1, 1);                 // a friendly unit
-  auto fleet = make_unit<AIR_FLEET>(f, 4, 4, 1, 7, 1, 1);
+  auto fleet = make_unit_with_ap<AIR_FLEET>(f, 4, 4, 1, 7, 1, 1);
   const auto edges = edges_of(f.game().calculate_unit_movement_range_list(fleet, at(4, 4), std::make_shared<POSITION_LIST>()));
   const std::vector<EDGE> expected = {{4, 4, 4, 4, 0}, {4, 4, 3, 3, 1}, {4, 4, 4, 3, 1}, {4, 4, 6, 4, 1},
                                       {4, 4, 4, 5, 1}, {4, 4, 2, 4, 1}};
@@ -379,7 +359,7 @@ TEST(Walks, ReadBackCutsAndUnlistedTargets) {
 TEST(Walks, HiddenUnitsStopAndLaidWalks) {
   RULES_FIXTURE f(12, 12);
   GAME& g = f.game();
-  auto unit = make_unit(f, 4, 4, 1, 1, 1, 5);
+  auto unit = make_unit_with_ap(f, 4, 4, 1, 1, 1, 5);
   auto list = chain({{4, 4, 4, 4, 0}, {4, 4, 6, 4, 1}, {6, 4, 8, 4, 2}});
   f.put_unit(7, 3, 1, 1, 5);
   f.campaign().fog_of_war_map()->put_at(1, 7, 3);
@@ -399,7 +379,7 @@ TEST(Walks, RestrictedByActionPointsCountriesAndEnemies) {
   RULES_FIXTURE f(14, 10);
   GAME& g = f.game();
   set_costs(f, 1, 1);
-  auto unit = make_unit(f, 2, 4, 1, 1, 1, 3);
+  auto unit = make_unit_with_ap(f, 2, 4, 1, 1, 1, 3);
   auto list = chain({{2, 4, 2, 4, 0}, {2, 4, 4, 4, 1}, {4, 4, 6, 4, 2}, {6, 4, 8, 4, 3}, {8, 4, 10, 4, 4}});
   using CELLS = std::vector<std::pair<int, int>>;
   // Target out of reach: nearest listed (10, 4), cut at 3 action points.

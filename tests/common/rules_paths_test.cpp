@@ -25,17 +25,8 @@ namespace {
 using test::at;
 using test::RULES_FIXTURE;
 
-struct EDGE {
-  int x1, y1, x2, y2;
-  float w;
-  bool operator==(const EDGE&) const = default;
-};
-
-std::vector<EDGE> edges_of(const ref<EDGE_LIST>& list) {
-  std::vector<EDGE> out;
-  for (const auto& e : list->items()) out.push_back({e->node1()->x(), e->node1()->y(), e->node2()->x(), e->node2()->y(), e->weight()});
-  return out;
-}
+using test::EDGE;
+using test::edges_of;
 
 // ---- Plain transcriptions -------------------------------------------------------
 

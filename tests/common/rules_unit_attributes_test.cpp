@@ -30,7 +30,7 @@ using test::at;
 using test::RULES_FIXTURE;
 
 template <class T = LAND_UNIT>
-ref<T> make_unit(RULES_FIXTURE& f, int x, int y, int type_id, int id, int country) {
+ref<T> make_land_unit(RULES_FIXTURE& f, int x, int y, int type_id, int id, int country) {
   auto u = std::make_shared<T>();
   u->make(type_id, id, country, country, 0, 0);
   f.campaign().unit_map()->put_at(u, x, y);
@@ -66,7 +66,7 @@ TEST(ActionPoints, SupplyMudResearchAndGameOver) {
     auto research = std::make_shared<RESEARCH>();
     research->set_level_array(levels);
     f.country(5).set_research(research);
-    auto unit = make_unit<UNIT>(f, 3, 3, c.id == 15 ? 2 : 1, c.id, 5);
+    auto unit = make_land_unit<UNIT>(f, 3, 3, c.id == 15 ? 2 : 1, c.id, 5);
     unit->combat_target_info()->set_ap(c.ap);
     unit->set_supply(c.supply);
     f.game().calculate_axis_action_points();
@@ -76,22 +76,22 @@ TEST(ActionPoints, SupplyMudResearchAndGameOver) {
 
 TEST(ActionPoints, SpecialUnitsFlagsAndSides) {
   RULES_FIXTURE f(10, 10);
-  auto para = make_unit<PARATROOPS>(f, 2, 2, 1, 4, 5);
+  auto para = make_land_unit<PARATROOPS>(f, 2, 2, 1, 4, 5);
   para->set_prepared(true);
   para->combat_target_info()->set_opr(7);
   para->set_supply(0);
-  auto engineers = make_unit<ENGINEERS>(f, 3, 2, 1, 3, 5);
+  auto engineers = make_land_unit<ENGINEERS>(f, 3, 2, 1, 3, 5);
   auto date = std::make_shared<DATE>();
   date->make(1940, 1, 1);
   engineers->set_fortification_start_date(date);
   engineers->combat_target_info()->set_ap(4);
   engineers->set_supply(10);
-  auto allied = make_unit(f, 4, 4, 1, 1, 1);
+  auto allied = make_land_unit(f, 4, 4, 1, 1, 1);
   allied->combat_target_info()->set_ap(3);
   allied->set_supply(10);
   allied->set_action_points(9);
   allied->set_unloaded(true);
-  auto transport = make_unit<TRANSPORT>(f, 5, 5, 2, 14, 1);
+  auto transport = make_land_unit<TRANSPORT>(f, 5, 5, 2, 14, 1);
   transport->set_moved(true);
   f.game().calculate_axis_action_points();
   EXPECT_EQ(para->action_points(), 7);
@@ -108,13 +108,13 @@ TEST(ActionPoints, SpecialUnitsFlagsAndSides) {
   RULES_FIXTURE g(10, 10);
   g.options().set_weather(true);
   mud_at(g, 2, 2);
-  auto moved = make_unit(g, 2, 2, 1, 1, 5);
+  auto moved = make_land_unit(g, 2, 2, 1, 1, 5);
   moved->combat_target_info()->set_ap(5);
   moved->set_supply(10);
   moved->set_action_points(1);
-  auto spent = make_unit(g, 3, 3, 1, 1, 5);
+  auto spent = make_land_unit(g, 3, 3, 1, 1, 5);
   spent->combat_target_info()->set_ap(5);
-  auto unloaded = make_unit(g, 4, 4, 1, 1, 5);
+  auto unloaded = make_land_unit(g, 4, 4, 1, 1, 5);
   unloaded->set_unloaded(true);
   unloaded->set_action_points(2);
   g.game().calculate_axis_action_points_after_weather_flag_change();
@@ -133,36 +133,36 @@ TEST(Morale, DriftInitialAndReadiness) {
   };
   for (const CASE& c : {CASE{0.5f, 10, 10, 1.675f}, CASE{10, 10, 10, 10}, CASE{8, 10, 0, 6}, CASE{12, 10, 10, 11.25f},
                         CASE{12, 13, 10, 11.25f}}) {
-    auto unit = make_unit(f, 2, 2, 1, 1, 1);
+    auto unit = make_land_unit(f, 2, 2, 1, 1, 1);
     unit->set_morale(c.morale);
     unit->set_strength(c.strength);
     unit->set_supply(c.supply);
     EXPECT_FLOAT_EQ(g.calculate_individual_unit_morale(unit), c.expected) << c.morale;
     if (c.morale < 1) { EXPECT_EQ(unit->morale(), 1.0f); }
   }
-  auto seven = make_unit(f, 3, 3, 1, 1, 1);
+  auto seven = make_land_unit(f, 3, 3, 1, 1, 1);
   seven->set_supply(7);
-  auto none = make_unit(f, 4, 4, 2, 12, 1);
+  auto none = make_land_unit(f, 4, 4, 2, 12, 1);
   g.calculate_initial_unit_morale();
   EXPECT_EQ(seven->morale(), 7.0f);
   EXPECT_EQ(none->morale(), 5.0f);
 
-  auto corps = make_unit(f, 5, 5, 1, 1, 1);
+  auto corps = make_land_unit(f, 5, 5, 1, 1, 1);
   corps->set_strength(10);
   corps->set_morale(8);
   EXPECT_FLOAT_EQ(g.calculate_unit_readiness(corps, at(5, 5)), 6.5f);
-  auto hq = make_unit<HQ>(f, 6, 6, 1, 0, 1);
+  auto hq = make_land_unit<HQ>(f, 6, 6, 1, 0, 1);
   hq->set_hq_rating(5);
   hq->set_strength(10);
   hq->set_morale(6);
   EXPECT_FLOAT_EQ(g.calculate_unit_readiness(hq, at(6, 6)), 6.75f);
-  auto transport = make_unit<TRANSPORT>(f, 1, 1, 2, 14, 1);
+  auto transport = make_land_unit<TRANSPORT>(f, 1, 1, 2, 14, 1);
   transport->set_morale(6);
   transport->set_strength(12);
   EXPECT_FLOAT_EQ(g.calculate_unit_readiness(transport, at(1, 1)), 5.5f);
   transport->set_strength(8);
   EXPECT_FLOAT_EQ(g.calculate_unit_readiness(transport, at(1, 1)), 5.0f);
-  auto battleship = make_unit<UNIT>(f, 1, 3, 2, 10, 1);
+  auto battleship = make_land_unit<UNIT>(f, 1, 3, 2, 10, 1);
   battleship->set_strength(10);
   battleship->set_morale(6);
   EXPECT_FLOAT_EQ(g.calculate_unit_readiness(battleship, at(1, 3)), 8.0f);
@@ -173,11 +173,11 @@ TEST(Morale, DriftInitialAndReadiness) {
 TEST(Morale, ReadinessTakesTheRatingValueFormedInDouble) {
   RULES_FIXTURE f(8, 8);
   GAME& g = f.game();
-  auto corps = make_unit(f, 2, 2, 1, 1, 5);
+  auto corps = make_land_unit(f, 2, 2, 1, 1, 5);
   corps->set_strength(10);
   corps->set_morale(5.0f);
   corps->set_experience(0.0f);
-  auto hq = make_unit<HQ>(f, 4, 4, 1, 0, 5);
+  auto hq = make_land_unit<HQ>(f, 4, 4, 1, 0, 5);
   hq->set_strength(11);
   hq->set_hq_rating(9);
   hq->set_experience(0.0f);
@@ -195,18 +195,18 @@ TEST(Entrenchment, GroundLimitsAndFortifications) {
     grounds->extend(g);
   }
   f.campaign().set_terrain_defence_list(grounds);
-  auto open = make_unit(f, 2, 2, 1, 1, 5);
+  auto open = make_land_unit(f, 2, 2, 1, 1, 5);
   open->set_action_points(1);
-  auto full = make_unit(f, 2, 4, 1, 1, 5);
+  auto full = make_land_unit(f, 2, 4, 1, 1, 5);
   full->set_action_points(1);
   full->set_entrenchment(4);
-  auto spent = make_unit(f, 2, 6, 1, 1, 5);
-  auto fort = make_unit(f, 4, 4, 1, 1, 5);
+  auto spent = make_land_unit(f, 2, 6, 1, 1, 5);
+  auto fort = make_land_unit(f, 4, 4, 1, 1, 5);
   fort->set_action_points(1);
   auto fortification = std::make_shared<FORTIFICATION>();
   fortification->set_id(5);
   f.campaign().resource_map()->put_at(fortification, 4, 4);
-  auto allied = make_unit(f, 6, 6, 1, 1, 1);
+  auto allied = make_land_unit(f, 6, 6, 1, 1, 1);
   allied->set_action_points(1);
   f.game().calculate_axis_entrenchment();
   EXPECT_EQ(open->entrenchment(), 1);
@@ -224,7 +224,7 @@ TEST(Entrenchment, GroundLimitsAndFortifications) {
 TEST(Reinforcement, CostsLimitsAndMpp) {
   RULES_FIXTURE f(10, 10);
   GAME& g = f.game();
-  auto unit = make_unit(f, 4, 4, 1, 1, 1);
+  auto unit = make_land_unit(f, 4, 4, 1, 1, 1);
   unit->set_cost(150);
   EXPECT_EQ(g.calculate_reinforcement_cost(3, unit), 22);
   EXPECT_EQ(g.calculate_elite_reinforcement_cost(3, unit), 45);
@@ -255,7 +255,7 @@ TEST(Reinforcement, CostsLimitsAndMpp) {
   unit->set_cost(0);
   EXPECT_EQ(g.calculate_max_reinforcement_points(at(4, 4)), 0);
 
-  auto ship = make_unit<UNIT>(f, 7, 7, 2, 10, 1);
+  auto ship = make_land_unit<UNIT>(f, 7, 7, 2, 10, 1);
   ship->set_strength(1);
   ship->set_cost(10);
   f.country(1).set_mpp(1000);
@@ -275,7 +275,7 @@ TEST(Reinforcement, CostsLimitsAndMpp) {
   unit->set_strength(10);
   unit->set_experience(1.0f);
   f.campaign().set_axis_turn(false);
-  make_unit(f, 4, 5, 1, 1, 5);  // a German unit beside it on the Allied turn
+  make_land_unit(f, 4, 5, 1, 1, 5);  // a German unit beside it on the Allied turn
   EXPECT_EQ(g.calculate_max_elite_reinforcement_points(at(4, 4)), 0);
   f.campaign().unit_map()->put_at(nullptr, 4, 5);
   EXPECT_EQ(g.calculate_max_elite_reinforcement_points(at(4, 4)), 1);

@@ -19,7 +19,7 @@ namespace {
 using SUMMARY = GAME_LIST<std::string>;
 using REPLAYS = GAME_LIST<ref<REPLAY_STRUCT>>;
 
-ref<TIME> time_of(std::int32_t h, std::int32_t m, std::int32_t s) {
+ref<TIME> new_time(std::int32_t h, std::int32_t m, std::int32_t s) {
   auto time = std::make_shared<TIME>();
   time->make(h, m, s);
   return time;
@@ -33,7 +33,7 @@ ref<SAVED_GAME> autosave(const ref<CAMPAIGN>& campaign, std::int32_t reloads) {
   auto game = std::make_shared<SAVED_GAME>();
   game->make(campaign, nullptr, nullptr, options, today, "v1.07", std::make_shared<SUMMARY>(),
              std::make_shared<SUMMARY>(), std::make_shared<SUMMARY>(), std::make_shared<SUMMARY>(), reloads, false,
-             std::make_shared<REPLAYS>(), time_of(0, 5, 0), time_of(0, 5, 0));
+             std::make_shared<REPLAYS>(), new_time(0, 5, 0), new_time(0, 5, 0));
   return game;
 }
 

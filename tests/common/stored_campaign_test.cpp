@@ -31,7 +31,7 @@ using test::CampaignBuilder;
 
 // A small campaign with two sides, resources, terrain, a river and units of
 // several classes, a transport among them.
-ref<CAMPAIGN> small_campaign() {
+ref<CAMPAIGN> built_campaign() {
   CampaignBuilder b(6, 4);
   b.land(0, 0, 2, 3, 5).land(3, 0, 4, 3, 2).side(5, 1).side(2, 2);
   b.resource(1, 1, 4, 10);
@@ -56,7 +56,7 @@ ref<SAVED_GAME> saved_game(const ref<CAMPAIGN>& campaign) {
 }
 
 TEST(StoredCampaign, BuiltCampaignRoundTripsWithSizesAndIds) {
-  auto original = small_campaign();
+  auto original = built_campaign();
   auto back = std::dynamic_pointer_cast<CAMPAIGN>(retrieve_bytes(store_bytes(original)));
   ASSERT_TRUE(back);
   EXPECT_TRUE(deep_equal(original, back));
@@ -94,15 +94,15 @@ TEST(StoredCampaign, CampaignsFailingTheChecksReadAsVoid) {
          std::dynamic_pointer_cast<TRANSPORT>(c.unit_map()->item_at(5, 3))->unit()->set_country_id(50);
        }},
   };
-  ASSERT_TRUE(retrieve_bytes(store_bytes(saved_game(small_campaign()))));
+  ASSERT_TRUE(retrieve_bytes(store_bytes(saved_game(built_campaign()))));
   for (const auto& c : cases) {
-    auto campaign = small_campaign();
+    auto campaign = built_campaign();
     c.damage(*campaign);
     EXPECT_FALSE(retrieve_bytes(store_bytes(campaign))) << c.what;
     EXPECT_FALSE(retrieve_bytes(store_bytes(saved_game(campaign)))) << c.what << " in a saved game";
   }
   // The checks leave sea and Void tiles alone.
-  auto campaign = small_campaign();
+  auto campaign = built_campaign();
   campaign->tile_map()->put_at(nullptr, 5, 0);
   EXPECT_TRUE(retrieve_bytes(store_bytes(campaign)));
 }
@@ -136,7 +136,7 @@ TEST(StoredCampaign, MapSizesOutsideWhatTheEditorMakesReadAsVoid) {
     bool loads;
   } cases[] = {{0, 2147483647, false}, {6, 0, false}, {257, 4, false}, {6, 129, false}, {256, 128, true}, {1, 1, true}};
   for (const auto& c : cases) {
-    auto campaign = small_campaign();
+    auto campaign = built_campaign();
     resize_layers(*campaign, c.width, c.height);
     EXPECT_EQ(static_cast<bool>(retrieve_bytes(store_bytes(campaign))), c.loads) << c.width << " x " << c.height;
   }
@@ -157,7 +157,7 @@ void expect_sound_map(const CAMPAIGN& campaign) {
 // The season, the campaign's last stored number, indexes the season names:
 // a file with one outside 0..4 reads as Void.
 TEST(StoredCampaign, ASeasonOutOfRangeReadsAsVoid) {
-  auto campaign = small_campaign();
+  auto campaign = built_campaign();
   const std::string good = store_bytes(campaign);
   ASSERT_GE(good.size(), 4u);
   std::int32_t stored = 0;
@@ -173,7 +173,7 @@ TEST(StoredCampaign, ASeasonOutOfRangeReadsAsVoid) {
 // Seeded random damage of a whole campaign file: Void, or a campaign that
 // passes the checks and can be copied and stored again.
 TEST(StoredCampaign, RandomDamageReadsAsVoidOrSound) {
-  const std::string good = store_bytes(small_campaign());
+  const std::string good = store_bytes(built_campaign());
   std::mt19937 random(1939);
   for (int round = 0; round < 600; ++round) {
     std::string bytes = good;
@@ -201,7 +201,7 @@ TEST(StoredCampaign, RandomDamageReadsAsVoidOrSound) {
 // The same for saved games, with damage that also forges sizes and counts:
 // Void, or a game that has its campaign, a sound map and copies itself.
 TEST(StoredCampaign, RandomDamageOfSavedGamesReadsAsVoidOrSound) {
-  const std::string good = store_bytes(saved_game(small_campaign()));
+  const std::string good = store_bytes(saved_game(built_campaign()));
   std::mt19937 random(1940);
   for (int round = 0; round < 400; ++round) {
     if (auto back = retrieve_bytes(test::randomly_damaged(good, random))) {

@@ -338,7 +338,7 @@ std::unique_ptr<test::RULES_FIXTURE> random_map(std::uint32_t seed) {
   return f;
 }
 
-std::string positions(const POSITION_LIST& list) {
+std::string positions_text(const POSITION_LIST& list) {
   std::string out;
   for (const auto& p : list.items()) out += "(" + std::to_string(p->x()) + "," + std::to_string(p->y()) + ")";
   return out;
@@ -359,8 +359,8 @@ void expect_same_units(test::RULES_FIXTURE& fast, test::RULES_FIXTURE& plain, st
       }
       if (auto hq = std::dynamic_pointer_cast<HQ>(u)) {
         auto other = std::static_pointer_cast<HQ>(v);
-        EXPECT_EQ(positions(*hq->attached_unit_list()), positions(*other->attached_unit_list())) << where;
-        EXPECT_EQ(positions(*hq->attachment_range_list()), positions(*other->attachment_range_list())) << where;
+        EXPECT_EQ(positions_text(*hq->attached_unit_list()), positions_text(*other->attached_unit_list())) << where;
+        EXPECT_EQ(positions_text(*hq->attachment_range_list()), positions_text(*other->attachment_range_list())) << where;
       }
     }
 }

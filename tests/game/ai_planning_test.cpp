@@ -42,7 +42,7 @@ ref<CONDITIONS> always() {
 
 // A plan of Germany (5) with the goals; the first friendly position (1,1);
 // its activate condition always holds.
-ref<PLAN_EVENT> plan(std::int32_t id, const std::vector<std::pair<int, int>>& goals, std::int32_t size = 3,
+ref<PLAN_EVENT> sized_plan(std::int32_t id, const std::vector<std::pair<int, int>>& goals, std::int32_t size = 3,
                      std::int32_t steal = 0, std::int32_t trigger = 100, std::int32_t type = 2) {
   auto p = std::make_shared<PLAN_EVENT>();
   p->make(std::make_shared<GAME_LIST<ref<ANY>>>(), "plan", "", trigger, true, type, 5, 0, id, size, 2, 10, 0,
@@ -73,16 +73,16 @@ class PlanningMap : public Planning {
 };
 
 TEST_F(PlanningMap, TheRecountCountsUnitsOnTheMapAndAtSeaAndClearsStaleEntries) {
-  auto offensive = plan(8, {{6, 2}});
+  auto offensive = sized_plan(8, {{6, 2}});
   campaign().plan_event_list()->extend(offensive);
   b.unit(1, 2, 1, 5);
   b.unit(2, 2, 1, 5);
   b.unit(3, 2, 0, 5);  // a headquarters keeps its entry; the support recount counts it
   b.unit(3, 3, 1, 5);  // its entry names a plan no longer in force
   enter(campaign(), offensive, 1, 2);
-  enter(campaign(), plan(8, {{6, 2}}), 2, 2);  // a copy with the same key counts for the plan in force
+  enter(campaign(), sized_plan(8, {{6, 2}}), 2, 2);  // a copy with the same key counts for the plan in force
   enter(campaign(), offensive, 3, 2);
-  enter(campaign(), plan(9, {{6, 2}}), 3, 3);
+  enter(campaign(), sized_plan(9, {{6, 2}}), 3, 3);
   enter(campaign(), offensive, 4, 4);  // nobody stands there
   campaign().waypoint_map()->put_at(cells({{6, 2}}), 4, 4);
   auto travellers = std::make_shared<GAME_LIST<ref<NAVAL_LOOP_STRUCT>>>();
@@ -147,7 +147,7 @@ TEST_F(PlanningMap, MasterPlansDrawByWhereTheyFailAndKeepOrDropByType) {
     SCOPED_TRACE(c.name);
     campaign().plan_event_list()->wipe_out();
     campaign().master_plan_event_list()->wipe_out();
-    auto master = plan(2, {{6, 2}}, 0, 0, c.trigger, c.type);
+    auto master = sized_plan(2, {{6, 2}}, 0, 0, c.trigger, c.type);
     c.change(*master);
     campaign().master_plan_event_list()->extend(master);
     rules().seed_random(test_seed);
@@ -168,7 +168,7 @@ TEST_F(PlanningMap, MasterPlansDrawByWhereTheyFailAndKeepOrDropByType) {
 }
 
 TEST_F(PlanningMap, AnActivatedPopupIsShownAndSummarised) {
-  auto master = plan(2, {{6, 2}}, 0);
+  auto master = sized_plan(2, {{6, 2}}, 0);
   master->set_popup("Forward");
   campaign().master_plan_event_list()->extend(master);
   play();
@@ -196,11 +196,11 @@ TEST_P(StealTable, ABuildUpOffensiveStealsByItsSettingAndLeavesThreatenedCities)
   b.unit(3, 2, 1, 5);  // garrison: never taken here
   b.unit(3, 4, 1, 5);  // in a threatened city
   b.resource(3, 4, 3);
-  auto offensive = plan(8, {{7, 0}}, 1);
+  auto offensive = sized_plan(8, {{7, 0}}, 1);
   offensive->set_initial_size(1);
-  auto defensive = plan(9, {{7, 5}}, 1);
+  auto defensive = sized_plan(9, {{7, 5}}, 1);
   defensive->set_initial_size(1);
-  auto garrison = plan(0, {{3, 2}}, 1);
+  auto garrison = sized_plan(0, {{3, 2}}, 1);
   for (const auto& p : {offensive, defensive, garrison}) campaign().plan_event_list()->extend(p);
   enter(campaign(), offensive, 4, 3);
   enter(campaign(), defensive, 4, 1);
@@ -208,7 +208,7 @@ TEST_P(StealTable, ABuildUpOffensiveStealsByItsSettingAndLeavesThreatenedCities)
   // The master asks for what it can take: a plan still short after its
   // first units is removed by the top-up of the same call.
   const std::int32_t takes = 1 + (c.from_offensive ? 1 : 0) + (c.from_defensive ? 1 : 0);
-  campaign().master_plan_event_list()->extend(plan(2, {{6, 2}}, takes, c.steal));
+  campaign().master_plan_event_list()->extend(sized_plan(2, {{6, 2}}, takes, c.steal));
   play();
   rules().sorted_threatened_city_by_land_list()->extend(at(3, 4));
   window().handle_plan_primary_assignment();
@@ -236,15 +236,15 @@ TEST_F(PlanningMap, AGarrisonTakesFriendlyLandUnitsOnItsGoalsAndCountsASupportUn
   b.unit(3, 3, 1, 5);   // a corps of a build-up offensive: stays
   b.unit(4, 4, 1, 5);   // a corps of an offensive plan
   b.unit(6, 3, 1, 2);   // an enemy
-  auto offensive = plan(8, {{7, 0}}, 0);
+  auto offensive = sized_plan(8, {{7, 0}}, 0);
   offensive->set_initial_size(1);
-  auto build_up = plan(2, {{7, 1}}, 1);
+  auto build_up = sized_plan(2, {{7, 1}}, 1);
   for (const auto& p : {offensive, build_up}) campaign().plan_event_list()->extend(p);
   enter(campaign(), offensive, 2, 2);
   enter(campaign(), offensive, 4, 4);
   enter(campaign(), build_up, 3, 3);
   build_up->set_initial_size(1);
-  campaign().master_plan_event_list()->extend(plan(0, {{0, 5}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 3}}, 2));
+  campaign().master_plan_event_list()->extend(sized_plan(0, {{0, 5}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 3}}, 2));
   play();
   window().handle_plan_primary_assignment();
   const ref<PLAN_EVENT> garrison = campaign().plan_event_list()->last();
@@ -263,11 +263,11 @@ TEST_F(PlanningMap, AShortBuildUpIsRemovedAndTheNextPlanIsStillToppedUp) {
   b.unit(3, 2, 1, 5);
   b.unit(3, 3, 1, 5);
   b.unit(2, 4, 1, 5);
-  auto short_plan = plan(2, {{6, 2}}, 0, 0);
+  auto short_plan = sized_plan(2, {{6, 2}}, 0, 0);
   short_plan->set_initial_size(3);
-  auto fortify = plan(1, {{1, 1}}, 0);
+  auto fortify = sized_plan(1, {{1, 1}}, 0);
   fortify->set_initial_size(0);
-  auto offensive = plan(8, {{6, 4}}, 0);
+  auto offensive = sized_plan(8, {{6, 4}}, 0);
   offensive->set_initial_size(2);
   for (const auto& p : {short_plan, fortify, offensive}) campaign().plan_event_list()->extend(p);
   enter(campaign(), offensive, 2, 4);  // not to be stolen with steal 0
@@ -287,9 +287,9 @@ TEST_F(PlanningMap, AShortBuildUpIsRemovedAndTheNextPlanIsStillToppedUp) {
 TEST_F(PlanningMap, SupportUnitsGoToTheLargestPlanFirstAndOnlyToPlansWithUnits) {
   b.unit(1, 2, 0, 5);  // one free headquarters
   b.unit(1, 3, 7, 5);  // one free air fleet
-  auto small = plan(2, {{2, 1}}, 0);
-  auto large = plan(2, {{3, 4}}, 0);
-  auto empty = plan(2, {{4, 1}}, 0);
+  auto small = sized_plan(2, {{2, 1}}, 0);
+  auto large = sized_plan(2, {{3, 4}}, 0);
+  auto empty = sized_plan(2, {{4, 1}}, 0);
   for (const auto& p : {small, large, empty}) {
     p->set_initial_size(0);
     campaign().plan_event_list()->extend(p);

@@ -26,18 +26,6 @@ namespace {
 
 using CONDITIONS = GAME_LIST<ref<ACTIVATION_2_CONDITION_EVENT_STRUCT>>;
 
-// A plan of Germany (5) with the goals.
-ref<PLAN_EVENT> plan(std::int32_t id, const std::vector<std::pair<int, int>>& goals) {
-  auto list = std::make_shared<GAME_LIST<ref<MAP_POSITION>>>();
-  for (const auto& [x, y] : goals) list->extend(at(x, y));
-  auto p = std::make_shared<PLAN_EVENT>();
-  p->make(std::make_shared<GAME_LIST<ref<ANY>>>(), "plan", "", 100, true, 2, 5, 0, id, 1, 2, 10, 0, list,
-          day(1939, 9, 1), 0, std::make_shared<GAME_LIST<ref<MAP_POSITION>>>(),
-          std::make_shared<GAME_LIST<ref<TACTICAL_CONDITION_EVENT_STRUCT>>>(), std::make_shared<CONDITIONS>(),
-          std::make_shared<CONDITIONS>());
-  return p;
-}
-
 // Germany (Axis, at war, the side to move) holds the land of the 8 x 6 map
 // (16 x 6 for the far reinforcements), every step costing one action point.
 class Protection : public TURN_STEPS {

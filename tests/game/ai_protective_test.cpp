@@ -17,17 +17,6 @@ namespace {
 
 using CONDITIONS = GAME_LIST<ref<ACTIVATION_2_CONDITION_EVENT_STRUCT>>;
 
-ref<PLAN_EVENT> plan(std::int32_t id, const std::vector<std::pair<int, int>>& goals) {
-  auto list = std::make_shared<GAME_LIST<ref<MAP_POSITION>>>();
-  for (const auto& [x, y] : goals) list->extend(at(x, y));
-  auto p = std::make_shared<PLAN_EVENT>();
-  p->make(std::make_shared<GAME_LIST<ref<ANY>>>(), "plan", "", 100, true, 2, 5, 0, id, 1, 2, 10, 0, list,
-          day(1939, 9, 1), 0, std::make_shared<GAME_LIST<ref<MAP_POSITION>>>(),
-          std::make_shared<GAME_LIST<ref<TACTICAL_CONDITION_EVENT_STRUCT>>>(), std::make_shared<CONDITIONS>(),
-          std::make_shared<CONDITIONS>());
-  return p;
-}
-
 // Germany (Axis, at war, the computer's side and the side to move) holds
 // the land of the 8 x 6 map; the major power 1 is its ally.
 class Protective : public TURN_STEPS {

@@ -152,7 +152,7 @@ ref<UNIT_EVENT> unit_event(std::int32_t country_id, std::pair<int, int> where, c
   return e;
 }
 
-ref<DATE> day(std::int32_t year) {
+ref<DATE> first_of_september(std::int32_t year) {
   auto d = std::make_shared<DATE>();
   d->make(year, 9, 1);
   return d;
@@ -181,11 +181,11 @@ TEST(JoiningUnits, UnitEventsDrawInOrderAndPlaceNamedPricedUnits) {
   build.name_array()->item(1)->extend(E::encode_string("Beta"));
   f.builder.unit(5, 9, 1, 20).set_name("Alpha");
   GAME_LIST<ref<UNIT_EVENT>>& events = *f.builder.campaign()->unit_event_list();
-  events.extend(unit_event(20, {2, 2}, day(1939), 100, {scripted(0, "Rommel*"), scripted(1, "")}));
-  const ref<UNIT_EVENT> pending = unit_event(20, {8, 4}, day(1941), 100, {scripted(1, "")});
+  events.extend(unit_event(20, {2, 2}, first_of_september(1939), 100, {scripted(0, "Rommel*"), scripted(1, "")}));
+  const ref<UNIT_EVENT> pending = unit_event(20, {8, 4}, first_of_september(1941), 100, {scripted(1, "")});
   events.extend(pending);
-  events.extend(unit_event(20, {0, 8}, day(1939), 0, {scripted(1, "")}));
-  const ref<UNIT_EVENT> other = unit_event(21, {0, 8}, day(1939), 100, {scripted(1, "")});
+  events.extend(unit_event(20, {0, 8}, first_of_september(1939), 0, {scripted(1, "")}));
+  const ref<UNIT_EVENT> other = unit_event(21, {0, 8}, first_of_september(1939), 100, {scripted(1, "")});
   events.extend(other);
   f.start();
   f.join(20);

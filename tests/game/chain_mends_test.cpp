@@ -7,15 +7,10 @@
 #include "platform/win/win_constants.hpp"
 #include "tests/game/scenario.hpp"
 #include "tests/support/campaign_builder.hpp"
+#include "tests/support/rules_fixture.hpp"
 
 namespace qv7::test {
 namespace {
-
-MAP_POSITION position(std::int32_t x, std::int32_t y) {
-  MAP_POSITION p;
-  p.make(x, y);
-  return p;
-}
 
 // Before any campaign the map counts as 32 x 32, so the first layout gives
 // the whole game rectangle to the map instead of a negative width.

@@ -21,14 +21,11 @@
 #include "common/store/object_store.hpp"
 #include "game/dialogs/convoy_map_dialog.hpp"
 #include "game/dialogs/map_dialog.hpp"
+#include "tests/game/dialog_steps.hpp"
 #include "tests/game/game_screen_fixture.hpp"
 
 namespace qv7::test {
 namespace {
-
-using STEP = std::function<void()>;
-
-plat::Point middle(const plat::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 class ConvoyMap : public ::testing::Test {
  protected:

@@ -11,15 +11,10 @@
 #include "common/model/sub.hpp"
 #include "common/model/tile.hpp"
 #include "tests/game/turn_fixture.hpp"
+#include "tests/support/rules_fixture.hpp"
 
 namespace qv7::test {
 namespace {
-
-ref<MAP_POSITION> position(std::int32_t x, std::int32_t y) {
-  auto p = std::make_shared<MAP_POSITION>();
-  p->make(x, y);
-  return p;
-}
 
 // An ocean between the UK (west) and the USA (east), both Allied, with a
 // port each; Germany (Axis) owns an island in the north.
@@ -54,7 +49,7 @@ ref<CONVOY_EVENT> convoy(std::int32_t from, std::int32_t to, const ref<MAP_POSIT
   return e;
 }
 
-ref<CONVOY_EVENT> usa_to_uk(std::int32_t type = 2) { return convoy(3, 1, position(12, 4), position(1, 4), type); }
+ref<CONVOY_EVENT> usa_to_uk(std::int32_t type = 2) { return convoy(3, 1, at(12, 4), at(1, 4), type); }
 
 bool has(const LINKED_LIST<ref<CONVOY_EVENT>>& list, const ref<CONVOY_EVENT>& e) {
   for (const ref<CONVOY_EVENT>& item : list)
@@ -101,7 +96,7 @@ TEST(Convoys, OneConvoyPerSenderAndAPathFromPortToPort) {
   CampaignBuilder b = ocean();
   ref<CONVOY_EVENT> first = usa_to_uk();
   ref<CONVOY_EVENT> second = usa_to_uk();
-  first->list()->extend(position(7, 6));
+  first->list()->extend(at(7, 6));
   b.campaign()->convoy_event_list()->extend(first);
   b.campaign()->convoy_event_list()->extend(second);
   f.play(b.campaign(), TURN_FIXTURE::MODE::email);

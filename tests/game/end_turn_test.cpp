@@ -12,19 +12,14 @@
 #include "platform/fs/fs.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/turn_fixture.hpp"
+#include "tests/game/turn_steps_fixture.hpp"
 
 namespace qv7::test {
 namespace {
 
-ref<DATE> day(std::int32_t year, std::int32_t month, std::int32_t d) {
-  auto date = std::make_shared<DATE>();
-  date->make(year, month, d);
-  return date;
-}
-
 // Two majors on a small map: the UK in the west, Germany in the east, with
 // their capitals; no events.
-ref<CAMPAIGN> small_campaign() {
+ref<CAMPAIGN> majors_campaign() {
   CampaignBuilder b(10, 6);
   b.land(0, 0, 3, 5, 1);
   b.land(6, 0, 9, 5, 5);
@@ -42,7 +37,7 @@ std::string saved_file(TURN_FIXTURE& f, const std::string& folders) {
 
 TEST(EndTurn, TheTurnLengthFollowsTheSeasonTable) {
   TURN_FIXTURE f;
-  f.play(small_campaign(), TURN_FIXTURE::MODE::hotseat);
+  f.play(majors_campaign(), TURN_FIXTURE::MODE::hotseat);
   const struct {
     std::int32_t month, day, days;
   } cases[] = {{1, 1, 28}, {3, 20, 28}, {3, 21, 14}, {6, 20, 14}, {6, 21, 7},
@@ -65,7 +60,7 @@ TEST(EndTurn, TheDateMovesWhenTheSecondSideEndsOrAtEveryTurnWithAlternate) {
                {false, false, false, false}, {true, true, true, true}, {true, false, false, true}};
   for (const auto& c : cases) {
     TURN_FIXTURE f;
-    ref<CAMPAIGN> campaign = small_campaign();
+    ref<CAMPAIGN> campaign = majors_campaign();
     campaign->economy()->set_alternate(c.alternate);
     campaign->set_axis_started(c.axis_started);
     campaign->set_axis_turn(c.axis_turn);
@@ -83,7 +78,7 @@ TEST(EndTurn, TheDateMovesWhenTheSecondSideEndsOrAtEveryTurnWithAlternate) {
 // count resets, and without the focus the save dialog waits for the timer.
 TEST(EndTurn, EmailHandOverFlipsBothSidesAndWaitsForTheFocus) {
   TURN_FIXTURE f;
-  f.play(small_campaign(), TURN_FIXTURE::MODE::email);
+  f.play(majors_campaign(), TURN_FIXTURE::MODE::email);
   f.options().set_axis_ai(false);
   f.lose_focus();
   ASSERT_EQ(f.end_turn(), "");
@@ -101,7 +96,7 @@ TEST(EndTurn, EmailHandOverFlipsBothSidesAndWaitsForTheFocus) {
 // passwords go and the fog lifts before the final save, which holds the game.
 TEST(EndTurn, PassingTheEndDateEndsTheGameAndSavesItOpen) {
   TURN_FIXTURE f;
-  ref<CAMPAIGN> campaign = small_campaign();
+  ref<CAMPAIGN> campaign = majors_campaign();
   campaign->set_date(day(1945, 5, 1));
   campaign->set_axis_turn(false);
   f.play(campaign, TURN_FIXTURE::MODE::hotseat);
@@ -132,7 +127,7 @@ TEST(EndTurn, PassingTheEndDateEndsTheGameAndSavesItOpen) {
 // The campaign ends only when the new date is later than its end date.
 TEST(EndTurn, ReachingTheEndDateExactlyDoesNotEndTheCampaign) {
   TURN_FIXTURE f;
-  ref<CAMPAIGN> campaign = small_campaign();
+  ref<CAMPAIGN> campaign = majors_campaign();
   campaign->set_end_date(day(1945, 5, 15));
   campaign->set_date(day(1945, 5, 1));
   campaign->set_axis_turn(false);
@@ -150,7 +145,7 @@ TEST(EndTurn, ReachingTheEndDateExactlyDoesNotEndTheCampaign) {
 // written.
 TEST(EndTurn, ComputerGameWritesTheAutosaveAndTheDebugSave) {
   TURN_FIXTURE f;
-  ref<CAMPAIGN> campaign = small_campaign();
+  ref<CAMPAIGN> campaign = majors_campaign();
   campaign->set_date(day(1940, 3, 20));
   campaign->set_axis_turn(false);
   f.play(campaign, TURN_FIXTURE::MODE::ai);
@@ -202,7 +197,7 @@ TEST(EndTurn, ComputerGameWritesTheAutosaveAndTheDebugSave) {
 // the autosave reads back equal to the game.
 TEST(EndTurn, HotSeatFlipsTheSideAndTheAutosaveEqualsTheGame) {
   TURN_FIXTURE f;
-  f.play(small_campaign(), TURN_FIXTURE::MODE::hotseat);
+  f.play(majors_campaign(), TURN_FIXTURE::MODE::hotseat);
   f.options().set_axis_ai(false);
   f.lose_focus();
   const std::string report = f.end_turn();
@@ -220,7 +215,7 @@ TEST(EndTurn, HotSeatFlipsTheSideAndTheAutosaveEqualsTheGame) {
 // and the turn goes on to its end.
 TEST(EndTurn, AnUnwritableAutosaveIsReportedAndTheTurnGoesOn) {
   TURN_FIXTURE f;
-  ref<CAMPAIGN> campaign = small_campaign();
+  ref<CAMPAIGN> campaign = majors_campaign();
   campaign->set_date(day(1945, 5, 1));
   f.play(campaign, TURN_FIXTURE::MODE::hotseat);
   const std::string folder = f.host_path(f.text("#MULTIPLAYER="));
@@ -239,7 +234,7 @@ TEST(EndTurn, AnUnwritableAutosaveIsReportedAndTheTurnGoesOn) {
 // for there (a timer, the play clock) does not start a second one.
 TEST(EndTurn, NoEndOfTurnStartsInsideTheTurnsSplashes) {
   TURN_FIXTURE f;
-  ref<CAMPAIGN> campaign = small_campaign();
+  ref<CAMPAIGN> campaign = majors_campaign();
   campaign->economy()->set_collect(true);
   campaign->economy()->set_alternate(true);
   campaign->set_date(day(1940, 3, 20));

@@ -70,4 +70,16 @@ std::int32_t GAME_SCREEN::screen_pixels(const plat::Rect& r, std::uint32_t rgb) 
   return count;
 }
 
+std::string picture_on_screen(GAME_SCREEN& g, const plat::Rect& place) {
+  for (const char* name : {"small_arrows.bmp", "small_arrowsa.bmp", "small_arrowsb.bmp"}) {
+    auto picture = plat::Bitmap::load_bmp(g.scenario().folder().host() + "/Interface/" + name);
+    bool same = true;
+    for (std::int32_t y = 0; y < picture->height() && same; ++y)
+      for (std::int32_t x = 0; x < picture->width() && same; ++x)
+        same = g.scenario().pixel(place.left + x, place.top + y) == (picture->pixel(x, y) & 0xFFFFFFu);
+    if (same) return name;
+  }
+  return "none";
+}
+
 }  // namespace qv7::test

@@ -55,4 +55,8 @@ class GAME_SCREEN {
   ref<GAME> game_;
 };
 
+// Which of the three small arrow pictures stands in the rectangle on the
+// screen ("none" when none does).
+std::string picture_on_screen(GAME_SCREEN& g, const plat::Rect& place);
+
 }  // namespace qv7::test

@@ -29,19 +29,13 @@
 #include "game/sound/sound.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "tests/game/game_screen_fixture.hpp"
+#include "tests/support/rules_fixture.hpp"
 
 namespace qv7::test {
 namespace {
 
 using game::SCREEN_TEXT_LINE;
 
-MAP_POSITION position(std::int32_t x, std::int32_t y) {
-  MAP_POSITION p;
-  p.make(x, y);
-  return p;
-}
-
-const plat::Color white = plat::Color::rgb(255, 255, 255);
 const plat::Color gold = plat::Color::rgb(235, 195, 0);
 const plat::Color grey = plat::Color::rgb(188, 188, 188);
 

@@ -16,15 +16,10 @@
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 #include "tests/game/game_screen_fixture.hpp"
+#include "tests/support/rules_fixture.hpp"
 
 namespace qv7::test {
 namespace {
-
-MAP_POSITION position(std::int32_t x, std::int32_t y) {
-  MAP_POSITION p;
-  p.make(x, y);
-  return p;
-}
 
 std::pair<int, int> pair_of(const ref<MAP_POSITION>& p) { return {p->x(), p->y()}; }
 

@@ -15,14 +15,11 @@
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
+#include "tests/game/dialog_steps.hpp"
 #include "tests/game/game_screen_fixture.hpp"
 
 namespace qv7::test {
 namespace {
-
-using STEP = std::function<void()>;
-
-plat::Point middle(const plat::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 // The properties dialog as the honours dialog finds it: over the main
 // window, with its picture in its buffer, showing a unit.
@@ -57,18 +54,7 @@ class HonoursDialog : public ::testing::Test {
     return unit;
   }
   // Which arrows picture stands at the page arrows on the screen.
-  std::string arrows_on_screen() {
-    const plat::Rect place = honours->page_arrows_rect();
-    for (const char* name : {"small_arrows.bmp", "small_arrowsa.bmp", "small_arrowsb.bmp"}) {
-      auto picture = plat::Bitmap::load_bmp(g.scenario().folder().host() + "/Interface/" + name);
-      bool same = true;
-      for (std::int32_t y = 0; y < picture->height() && same; ++y)
-        for (std::int32_t x = 0; x < picture->width() && same; ++x)
-          same = g.scenario().pixel(place.left + x, place.top + y) == (picture->pixel(x, y) & 0xFFFFFFu);
-      if (same) return name;
-    }
-    return "none";
-  }
+  std::string arrows_on_screen() { return picture_on_screen(g, honours->page_arrows_rect()); }
   // Shows the honours of the unit over the properties dialog; each idle
   // moment of the honours runs the next step, then both close.
   void run(const ref<UNIT>& unit, const std::vector<STEP>& steps) {

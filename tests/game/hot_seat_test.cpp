@@ -27,21 +27,6 @@
 namespace qv7::test {
 namespace {
 
-// The UK in the west, Germany in the east, each with a city; no events.
-ref<CAMPAIGN> duel_campaign() {
-  CampaignBuilder b(10, 6);
-  b.land(0, 0, 3, 5, 1);
-  b.land(6, 0, 9, 5, 5);
-  b.side(1, 2);
-  b.side(5, 1);
-  b.resource(1, 2, 4, 10);
-  b.resource(8, 2, 4, 10);
-  ref<CAMPAIGN> campaign = b.campaign();
-  campaign->economy()->set_collect(false);
-  complete_tables(*campaign);
-  return with_pictures(campaign);
-}
-
 class HotSeat : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -26,14 +26,11 @@
 #include "game/initialization/summary_entry.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/gfx/dc.hpp"
+#include "tests/game/dialog_steps.hpp"
 #include "tests/game/game_screen_fixture.hpp"
 
 namespace qv7::test {
 namespace {
-
-using STEP = std::function<void()>;
-
-plat::Point middle(const plat::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 class MapDialogs : public ::testing::Test {
  protected:

@@ -34,15 +34,10 @@
 #include "platform/win/win_constants.hpp"
 #include "tests/game/game_screen_fixture.hpp"
 #include "tests/support/campaign_tables.hpp"
+#include "tests/support/rules_fixture.hpp"
 
 namespace qv7::test {
 namespace {
-
-ref<MAP_POSITION> position(std::int32_t x, std::int32_t y) {
-  auto p = std::make_shared<MAP_POSITION>();
-  p->make(x, y);
-  return p;
-}
 
 // The menu by command ids: "-" a separator, "[...]" a sub-menu, "*" greyed,
 // "+" checked.
@@ -118,7 +113,7 @@ class MapInput : public ::testing::Test {
   CAMPAIGN& campaign() { return screen.campaign(); }
   UNIT* unit_at(std::int32_t x, std::int32_t y) { return campaign().unit_map()->item_at(x, y).get(); }
   plat::Point point(std::int32_t x, std::int32_t y) {
-    const auto p = w().mouse_map_position(*position(x, y));
+    const auto p = w().mouse_map_position(*at(x, y));
     EXPECT_TRUE(p.has_value()) << x << "," << y;
     return p.value_or(plat::Point{});
   }
@@ -162,7 +157,7 @@ TEST_F(MapInput, SelectWaypointMoveUndoAndCommit) {
   click(3, 4);
   EXPECT_TRUE(win.unit_position_selected);
   EXPECT_TRUE(win.selected_unit_is_moveable);
-  EXPECT_EQ(*win.last_unit_position_selected, *position(3, 4));
+  EXPECT_EQ(*win.last_unit_position_selected, *at(3, 4));
   ASSERT_TRUE(in_range(3, 5) && in_range(3, 6));
   EXPECT_EQ(win.game_menu_buttons_offset(), 3);
 
@@ -171,7 +166,7 @@ TEST_F(MapInput, SelectWaypointMoveUndoAndCommit) {
   EXPECT_EQ(unit_at(3, 4), &corps);
   EXPECT_FALSE(win.unit_moved);
   EXPECT_GT(win.unit_controlled_movement_weight, 0);
-  EXPECT_EQ(*win.unit_controlled_movement_list->last(), *position(3, 5));
+  EXPECT_EQ(*win.unit_controlled_movement_list->last(), *at(3, 5));
   EXPECT_TRUE(win.selected_unit_is_moveable);
 
   // The move: along the waypoints, recorded, and still open to undo.
@@ -185,10 +180,10 @@ TEST_F(MapInput, SelectWaypointMoveUndoAndCommit) {
   ASSERT_EQ(win.replay_list()->count(), 1);
   const REPLAY_STRUCT& record = *win.replay_list()->first();
   EXPECT_EQ(record.type(), 4);
-  EXPECT_EQ(*record.start_position(), *position(3, 4));
-  EXPECT_EQ(*record.end_position(), *position(3, 6));
+  EXPECT_EQ(*record.start_position(), *at(3, 4));
+  EXPECT_EQ(*record.end_position(), *at(3, 6));
   ASSERT_TRUE(record.controlled_movement_list());
-  EXPECT_EQ(*record.controlled_movement_list()->last(), *position(3, 6));
+  EXPECT_EQ(*record.controlled_movement_list()->last(), *at(3, 6));
 
   // Undo (the button of page 2): back, movable, and the record dropped.
   win.on_menu_command(33);
@@ -208,7 +203,7 @@ TEST_F(MapInput, SelectWaypointMoveUndoAndCommit) {
   click(1, 1);
   EXPECT_FALSE(win.unit_moved);
   EXPECT_EQ(corps.action_points(), 0);
-  EXPECT_EQ(*win.last_unit_position_selected, *position(1, 1));
+  EXPECT_EQ(*win.last_unit_position_selected, *at(1, 1));
   EXPECT_TRUE(win.selected_unit_is_moveable);
   EXPECT_EQ(win.replay_list()->count(), 1);
 
@@ -236,7 +231,7 @@ TEST_F(MapInput, TheTargetCursorAndAnAttackWithItsResult) {
   start();
   auto& win = w();
   click(7, 4);
-  ASSERT_TRUE(win.unit_strike_range_list() && win.unit_strike_range_list()->has(position(8, 4)));
+  ASSERT_TRUE(win.unit_strike_range_list() && win.unit_strike_range_list()->has(at(8, 4)));
   hover(8, 4);
   EXPECT_TRUE(win.target_cursor_set);
   hover(6, 4);
@@ -255,7 +250,7 @@ TEST_F(MapInput, TheTargetCursorAndAnAttackWithItsResult) {
   EXPECT_GT(attacker->action_points(), 0);
   EXPECT_TRUE(win.selected_unit_on_second_move);
   EXPECT_TRUE(win.unit_position_selected);
-  EXPECT_EQ(*win.last_unit_position_selected, *position(7, 4));
+  EXPECT_EQ(*win.last_unit_position_selected, *at(7, 4));
   // On a second move the target cursor never shows.
   hover(7, 5);
   hover(8, 4);
@@ -343,7 +338,7 @@ TEST_F(MapInput, AnInterceptedCarrierIsSelectedAgainWithPointsLeft) {
   const ref<UNIT> carrier = campaign().unit_map()->item_at(7, 4);
   const ref<UNIT> fleet = campaign().unit_map()->item_at(11, 4);
   click(7, 4);
-  ASSERT_TRUE(win.unit_strike_range_list()->has(position(10, 4)));
+  ASSERT_TRUE(win.unit_strike_range_list()->has(at(10, 4)));
   hover(10, 4);
   ASSERT_TRUE(win.target_cursor_set);
   click(10, 4);
@@ -356,7 +351,7 @@ TEST_F(MapInput, AnInterceptedCarrierIsSelectedAgainWithPointsLeft) {
   EXPECT_EQ(carrier->action_points(), 7);
   EXPECT_TRUE(win.selected_unit_on_second_move);
   EXPECT_TRUE(win.unit_position_selected);
-  EXPECT_EQ(*win.last_unit_position_selected, *position(7, 4));
+  EXPECT_EQ(*win.last_unit_position_selected, *at(7, 4));
 }
 
 struct MenuCase {
@@ -465,7 +460,7 @@ TEST_F(MapInput, DisbandingRefundsAndEmbarkingCharges) {
   germany.set_mpp(100);
   auto select = [&](std::int32_t x, std::int32_t y) {
     w().reset_lists_and_flags();
-    w().last_unit_position_selected = position(x, y);
+    w().last_unit_position_selected = at(x, y);
   };
   // No keeps everything.
   select(2, 2);
@@ -539,7 +534,7 @@ TEST_F(MapInput, AnEmailTurnIsCountedAndTheOtherSidesMovesReplayed) {
   now->set_game_over(true);
   auto moves = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
   auto move = std::make_shared<REPLAY_STRUCT>();
-  move->make(position(3, 4), position(3, 6), 0, 0, 4, 0, std::make_shared<GAME_LIST<ref<MAP_POSITION>>>(), nullptr);
+  move->make(at(3, 4), at(3, 6), 0, 0, 4, 0, std::make_shared<GAME_LIST<ref<MAP_POSITION>>>(), nullptr);
   moves->extend(move);
   auto declaration = std::make_shared<REPLAY_STRUCT>();
   declaration->make(nullptr, nullptr, 0, 0, 11, 3, nullptr, nullptr);
@@ -597,12 +592,12 @@ TEST_F(MapInput, AnOperationalMoveIsPaidWhenTheUnitIsPlaced) {
   COUNTRY& germany = builder().country(5);
   germany.set_mpp(50);
   builder().country(5).research()->level_array()->put(2, 14);
-  win.last_unit_position_selected = position(3, 4);
+  win.last_unit_position_selected = at(3, 4);
   // No: nothing is charged and the map stays plain.
   command_answered(38, false);
   EXPECT_FALSE(win.operating_unit);
   EXPECT_EQ(germany.mpp(), 50);
-  win.last_unit_position_selected = position(3, 4);
+  win.last_unit_position_selected = at(3, 4);
   command_answered(38, true);
   ASSERT_TRUE(win.operating_unit);
   ASSERT_FALSE(win.unit_operate_list->is_empty());

@@ -36,7 +36,7 @@ CampaignBuilder six_by_five() {
 }
 
 // The tile cell's top-left pixel of (x, y) with no offset.
-std::string at(std::int32_t x, std::int32_t y) {
+std::string pixel_at(std::int32_t x, std::int32_t y) {
   const std::int32_t py = x % 2 == 0 ? y * 64 : (y + 1) * 64 - 32;
   return std::to_string(x * 64) + "," + std::to_string(py);
 }
@@ -55,9 +55,9 @@ TEST(MapLayers, LayersAndPassesComeInTheirOrder) {
   // last row leaves out.
   Copies tiles;
   for (std::int32_t y = 0; y < 5; ++y) {
-    for (std::int32_t x : {0, 2, 4}) tiles.push_back("tile:" + std::to_string(1 + x + 6 * y) + "@" + at(x, y));
+    for (std::int32_t x : {0, 2, 4}) tiles.push_back("tile:" + std::to_string(1 + x + 6 * y) + "@" + pixel_at(x, y));
     if (y == 4) continue;
-    for (std::int32_t x : {1, 3, 5}) tiles.push_back("tile:" + std::to_string(1 + x + 6 * y) + "@" + at(x, y));
+    for (std::int32_t x : {1, 3, 5}) tiles.push_back("tile:" + std::to_string(1 + x + 6 * y) + "@" + pixel_at(x, y));
   }
   ASSERT_GE(copies.size(), tiles.size());
   EXPECT_EQ(Copies(copies.begin(), copies.begin() + static_cast<std::ptrdiff_t>(tiles.size())), tiles);

@@ -17,8 +17,6 @@
 namespace qv7::test {
 namespace {
 
-const plat::Color white = plat::Color::rgb(255, 255, 255);
-
 std::shared_ptr<plat::Bitmap> interface_picture(SCENARIO& s, const std::string& name) {
   return plat::Bitmap::load_bmp(s.folder().host() + "/Interface/" + name);
 }

@@ -28,13 +28,12 @@
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/win/win_constants.hpp"
+#include "tests/game/dialog_steps.hpp"
 #include "tests/game/game_screen_fixture.hpp"
 #include "tests/support/campaign_tables.hpp"
 
 namespace qv7::test {
 namespace {
-
-plat::Point middle(const plat::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 class MiniMapView : public ::testing::Test {
  public:

@@ -63,20 +63,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-ref<CAMPAIGN> duel_campaign() {
-  CampaignBuilder b(10, 6);
-  b.land(0, 0, 3, 5, 1);
-  b.land(6, 0, 9, 5, 5);
-  b.side(1, 2);
-  b.side(5, 1);
-  b.resource(1, 2, 4, 10);
-  b.resource(8, 2, 4, 10);
-  ref<CAMPAIGN> campaign = b.campaign();
-  campaign->economy()->set_collect(false);
-  complete_tables(*campaign);
-  return with_pictures(campaign);
-}
-
 std::uint16_t free_port() {
   plat::TcpSocket probe = plat::TcpSocket::listen_on(0, 1, "127.0.0.1");
   return probe.local_port();

@@ -27,7 +27,7 @@ class NewGame : public ::testing::Test {
     s.to_main_menu();
   }
   // Clicks main-menu button 1 and runs the steps while the dialogs wait.
-  int press_new_game(std::vector<STEP> steps) {
+  int press_new_game(std::vector<HOST_STEP> steps) {
     std::size_t next = 0;
     s.host().set_idle_hook([&](plat::HeadlessHost& h) {
       if (next < steps.size()) steps[next++](h);

@@ -40,7 +40,7 @@ void replace_setting(const TempFolder& folder, const std::string& key, const std
   folder.write("qv7.ini", text);
 }
 
-ref<CAMPAIGN> duel_campaign() {
+ref<CAMPAIGN> large_duel_campaign() {
   CampaignBuilder b(24, 16);
   b.land(0, 0, 11, 15, 1);
   b.land(12, 0, 23, 15, 5);
@@ -67,7 +67,7 @@ void hot_seat_on_screen(std::int32_t width, std::int32_t height) {
   replace_setting(folder, "#SOUND_EFFECTS=", "0");
   folder.write("Campaigns/_duel/campaign.ini",
                "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
-  store(duel_campaign(), folder.program() + "Campaigns\\duel.cgn");
+  store(large_duel_campaign(), folder.program() + "Campaigns\\duel.cgn");
   game::STRATEGY_GAME_WINDOW::set_exit_function(
       [](int code) { throw game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT{code}; });
   {

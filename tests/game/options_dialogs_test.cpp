@@ -42,7 +42,7 @@ class SetUpDialogs : public ::testing::Test {
   ADVANCED_DIALOG& advanced() { return *options_dialog().advanced_dialog(); }
   SCRIPT_DIALOG& scripts() { return *advanced().script_dialog(); }
   CHOOSE_SIDE_DIALOG& side() { return *s.window().choose_side_dialog(); }
-  std::int32_t show_options(std::vector<STEP> steps) {
+  std::int32_t show_options(std::vector<HOST_STEP> steps) {
     std::int32_t result = 0;
     run_steps(s, [&] { result = options_dialog().run_modal(); }, std::move(steps));
     return result;
@@ -56,7 +56,7 @@ TEST_F(SetUpDialogs, EachOptionSwitchRewritesItsLineAtOnce) {
                         "#FOG_OF_WAR=", "#WEATHER=", "#UNDO_MOVES=", "#ALLOW_CHANGES="};
   std::vector<std::string> before;
   for (const char* key : keys) before.push_back(settings_line(s, key));
-  std::vector<STEP> steps;
+  std::vector<HOST_STEP> steps;
   for (std::int32_t n = 1; n <= 8; ++n) {
     steps.push_back([&, n](plat::HeadlessHost& h) {
       if (n > 1) {

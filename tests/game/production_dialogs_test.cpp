@@ -24,14 +24,11 @@
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/win/win_constants.hpp"
+#include "tests/game/dialog_steps.hpp"
 #include "tests/game/game_screen_fixture.hpp"
 
 namespace qv7::test {
 namespace {
-
-using STEP = std::function<void()>;
-
-plat::Point middle(const plat::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 class ProductionDialog : public ::testing::Test {
  protected:
@@ -128,19 +125,6 @@ TEST_F(ProductionDialog, ANeutralPowerShowsItsMinorsAndAnUnknownPowerNothing) {
     EXPECT_EQ(count, c.in_list_3);
     EXPECT_FALSE(highlighted);
   }
-}
-
-// Which arrow-pair picture stands at the rectangle on the screen.
-std::string picture_on_screen(GAME_SCREEN& g, const plat::Rect& place) {
-  for (const char* name : {"small_arrows.bmp", "small_arrowsa.bmp", "small_arrowsb.bmp"}) {
-    auto picture = plat::Bitmap::load_bmp(g.scenario().folder().host() + "/Interface/" + name);
-    bool same = true;
-    for (std::int32_t y = 0; y < picture->height() && same; ++y)
-      for (std::int32_t x = 0; x < picture->width() && same; ++x)
-        same = g.scenario().pixel(place.left + x, place.top + y) == (picture->pixel(x, y) & 0xFFFFFFu);
-    if (same) return name;
-  }
-  return "none";
 }
 
 TEST_F(ProductionDialog, PagesOfSevenTurnByTheirArrows) {

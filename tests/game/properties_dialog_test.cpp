@@ -30,19 +30,14 @@
 #include "game/dialogs/upgrade_dialog.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/unit_dialog_fixture.hpp"
+#include "tests/support/rules_fixture.hpp"
 
 namespace qv7::test {
 namespace {
 
 using game::PROPERTIES_DIALOG;
 
-constexpr std::int32_t headquarters = 0, corps = 1, city = 3, fortification = 5, forest = 1;
-
-ref<MAP_POSITION> at(std::int32_t x, std::int32_t y) {
-  auto p = std::make_shared<MAP_POSITION>();
-  p->make(x, y);
-  return p;
-}
+constexpr std::int32_t fortification = 5, forest = 1;
 
 // --- the political state of a tile ---
 

@@ -32,8 +32,6 @@
 namespace qv7::test {
 namespace {
 
-constexpr std::int32_t corps = 1, headquarters = 0;
-
 class PurchaseDialog : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -23,7 +23,7 @@
 namespace qv7::test {
 namespace {
 
-constexpr std::int32_t corps = 1, partisans = 13;
+constexpr std::int32_t partisans = 13;
 
 class RenameDialog : public ::testing::Test {
  protected:

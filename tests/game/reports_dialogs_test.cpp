@@ -17,14 +17,11 @@
 #include "game/dialogs/reports_dialog.hpp"
 #include "game/dialogs/strength_graphs.hpp"
 #include "platform/gfx/dc.hpp"
+#include "tests/game/dialog_steps.hpp"
 #include "tests/game/game_screen_fixture.hpp"
 
 namespace qv7::test {
 namespace {
-
-using STEP = std::function<void()>;
-
-plat::Point middle(const plat::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 class ReportsDialogs : public ::testing::Test {
  protected:

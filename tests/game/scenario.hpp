@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/main_window/main_window.hpp"
+#include "platform/gfx/color.hpp"
 #include "platform/host/headless_host.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -108,5 +109,7 @@ class SCENARIO {
   std::unique_ptr<plat::HeadlessHost> host_;
   std::shared_ptr<RECORDING_WINDOW> window_;
 };
+
+inline const plat::Color white = plat::Color::rgb(255, 255, 255);
 
 }  // namespace qv7::test

@@ -37,12 +37,12 @@ class SelectCampaign : public ::testing::Test {
   }
   SELECT_CAMPAIGN_DIALOG& dialog() { return *s.window().select_campaign_dialog(); }
   // Shows the selection; the steps run in turn while it waits.
-  std::int32_t show(std::vector<STEP> steps) {
+  std::int32_t show(std::vector<HOST_STEP> steps) {
     std::int32_t result = 0;
     run_steps(s, [&] { result = dialog().run_modal(); }, std::move(steps));
     return result;
   }
-  STEP cancel() {
+  HOST_STEP cancel() {
     return [this](plat::HeadlessHost& h) { click(h, dialog().cancel_button_rect()); };
   }
   // Start on the first row after first runs; answers the refusal's third

@@ -31,6 +31,20 @@ ref<CAMPAIGN> small_campaign() {
   return c;
 }
 
+ref<CAMPAIGN> duel_campaign() {
+  CampaignBuilder b(10, 6);
+  b.land(0, 0, 3, 5, 1);
+  b.land(6, 0, 9, 5, 5);
+  b.side(1, 2);
+  b.side(5, 1);
+  b.resource(1, 2, 4, 10);
+  b.resource(8, 2, 4, 10);
+  ref<CAMPAIGN> campaign = b.campaign();
+  campaign->economy()->set_collect(false);
+  complete_tables(*campaign);
+  return with_pictures(campaign);
+}
+
 ref<CAMPAIGN> touching_duel_campaign() {
   CampaignBuilder b(10, 6);
   b.land(0, 0, 4, 5, 1).land(5, 0, 9, 5, 5);
@@ -79,7 +93,7 @@ void put_campaign_ini(SCENARIO& s, const std::string& name, const std::string& l
   s.folder().write("Campaigns/_" + name + "/campaign.ini", lines);
 }
 
-void run_steps(SCENARIO& s, const std::function<void()>& open, std::vector<STEP> steps) {
+void run_steps(SCENARIO& s, const std::function<void()>& open, std::vector<HOST_STEP> steps) {
   std::size_t next = 0;
   s.host().set_idle_hook([&](plat::HeadlessHost& h) {
     if (next < steps.size()) steps[next++](h);
@@ -88,7 +102,7 @@ void run_steps(SCENARIO& s, const std::function<void()>& open, std::vector<STEP>
   s.host().set_idle_hook(nullptr);
 }
 
-WAITING_STEP when(plat::Dialog& dialog, const STEP& step) {
+WAITING_STEP when(plat::Dialog& dialog, const HOST_STEP& step) {
   return [&dialog, step](plat::HeadlessHost& h) {
     if (!dialog.is_running()) return false;
     step(h);

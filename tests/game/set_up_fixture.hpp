@@ -25,6 +25,9 @@ namespace qv7::test {
 
 // A small campaign (borders, purchases, research and diplomacy on).
 ref<CAMPAIGN> small_campaign();
+// The UK in the west, Germany in the east of a 10 x 6 map, each with a
+// city; with pictures; no collection, no events.
+ref<CAMPAIGN> duel_campaign();
 // The UK in the west and Germany in the east on one landmass, each with an
 // infantry unit four columns from the other: facing the counters measures
 // land distances by region. With pictures; no collection, no events.
@@ -41,14 +44,15 @@ void put_campaign(SCENARIO& s, const std::string& file, const ref<CAMPAIGN>& cam
 // The campaign's folder "_<name>" with a "campaign.ini" of these lines.
 void put_campaign_ini(SCENARIO& s, const std::string& name, const std::string& lines);
 
-using STEP = std::function<void(plat::HeadlessHost&)>;
+// A step acts through the host (clicks, keys) at one idle moment.
+using HOST_STEP = std::function<void(plat::HeadlessHost&)>;
 // Runs open (which shows a dialog) with the steps run in turn at each idle
 // moment; the steps should end every dialog they open.
-void run_steps(SCENARIO& s, const std::function<void()>& open, std::vector<STEP> steps);
+void run_steps(SCENARIO& s, const std::function<void()>& open, std::vector<HOST_STEP> steps);
 
 // A step that acts once its dialog runs, and answers whether it acted.
 using WAITING_STEP = std::function<bool(plat::HeadlessHost&)>;
-WAITING_STEP when(plat::Dialog& dialog, const STEP& step);
+WAITING_STEP when(plat::Dialog& dialog, const HOST_STEP& step);
 // Runs the action (which opens dialogs) with the waiting steps run in turn
 // at the idle moments; answers the exit code of a fatal end, or -1.
 int drive(SCENARIO& s, const std::function<void()>& action, std::vector<WAITING_STEP> steps);

@@ -1,7 +1,9 @@
 #include "tests/game/turn_steps_fixture.hpp"
 
 #include "common/core/random_sequence.hpp"
+#include "common/model/activation_2_condition_event_struct.hpp"
 #include "common/model/combat_target_struct.hpp"
+#include "common/model/tactical_condition_event_struct.hpp"
 #include "common/core/numeric.hpp"
 #include "tests/game/game_screen_fixture.hpp"
 
@@ -74,5 +76,19 @@ ref<GAME_LIST<ref<ANY>>> positions(const std::vector<std::pair<int, int>>& cells
   for (const auto& [x, y] : cells) list->extend(at(x, y));
   return list;
 }
+
+ref<PLAN_EVENT> plan(std::int32_t id, std::int32_t country_id, const std::vector<std::pair<int, int>>& goals) {
+  using CONDITIONS = GAME_LIST<ref<ACTIVATION_2_CONDITION_EVENT_STRUCT>>;
+  auto list = std::make_shared<GAME_LIST<ref<MAP_POSITION>>>();
+  for (const auto& [x, y] : goals) list->extend(at(x, y));
+  auto p = std::make_shared<PLAN_EVENT>();
+  p->make(std::make_shared<GAME_LIST<ref<ANY>>>(), "plan", "", 100, true, 2, country_id, 0, id, 1, 2, 10, 0, list,
+          day(1939, 9, 1), 0, std::make_shared<GAME_LIST<ref<MAP_POSITION>>>(),
+          std::make_shared<GAME_LIST<ref<TACTICAL_CONDITION_EVENT_STRUCT>>>(), std::make_shared<CONDITIONS>(),
+          std::make_shared<CONDITIONS>());
+  return p;
+}
+
+ref<PLAN_EVENT> plan(std::int32_t id, const std::vector<std::pair<int, int>>& goals) { return plan(id, 5, goals); }
 
 }  // namespace qv7::test

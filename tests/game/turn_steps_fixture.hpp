@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/plan_event.hpp"
 #include "tests/game/scenario.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/rules_fixture.hpp"
@@ -50,6 +52,10 @@ class TURN_STEPS : public ::testing::Test {
 };
 
 ref<DATE> day(std::int32_t year, std::int32_t month, std::int32_t d);
+// A plan of the country with the goal cells: trigger 100, type 2, size 1,
+// 10 turns, no conditions. Without a country, Germany's.
+ref<PLAN_EVENT> plan(std::int32_t id, std::int32_t country_id, const std::vector<std::pair<int, int>>& goals);
+ref<PLAN_EVENT> plan(std::int32_t id, const std::vector<std::pair<int, int>>& goals);
 // A list of map positions as the events hold them.
 ref<GAME_LIST<ref<ANY>>> positions(const std::vector<std::pair<int, int>>& cells);
 

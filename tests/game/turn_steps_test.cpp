@@ -17,21 +17,11 @@
 #include "platform/fs/fs.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/turn_fixture.hpp"
+#include "tests/game/turn_steps_fixture.hpp"
+#include "tests/support/rules_fixture.hpp"
 
 namespace qv7::test {
 namespace {
-
-ref<DATE> day(std::int32_t year, std::int32_t month, std::int32_t d) {
-  auto date = std::make_shared<DATE>();
-  date->make(year, month, d);
-  return date;
-}
-
-ref<MAP_POSITION> position(std::int32_t x, std::int32_t y) {
-  auto p = std::make_shared<MAP_POSITION>();
-  p->make(x, y);
-  return p;
-}
 
 ref<VICTORY_EVENT> victory(std::int32_t alignment, std::int32_t trigger, std::int32_t type,
                            const std::vector<ref<MAP_POSITION>>& positions, const std::string& popup,
@@ -69,7 +59,7 @@ TEST(TurnSteps, WeatherThenStormsThenVictoryDrawInThatOrder) {
   TURN_FIXTURE f;
   CampaignBuilder b = stormy();
   UNIT& ship = b.unit(4, 3, 9, 5, 5);
-  b.campaign()->victory_event_list()->extend(victory(1, 50, 2, {position(8, 2)}, "", day(1939, 1, 1)));
+  b.campaign()->victory_event_list()->extend(victory(1, 50, 2, {at(8, 2)}, "", day(1939, 1, 1)));
   f.play(b.campaign(), TURN_FIXTURE::MODE::ai);
   f.options().set_weather(true);
   f.scenario().host().key(plat::VK_F1 + 1);
@@ -177,7 +167,7 @@ TEST(TurnSteps, TheHolderOfASurrenderedCapitalBecomesTheOccupier) {
 // one-chance event then goes; an empty popup ends the game silently; an
 // empty position list counts as held.
 TEST(TurnSteps, VictoryEventsByDateHoldAndChance) {
-  const auto held = std::vector<ref<MAP_POSITION>>{position(1, 1)};
+  const auto held = std::vector<ref<MAP_POSITION>>{at(1, 1)};
   const struct {
     const char* name;
     ref<VICTORY_EVENT> event;

@@ -4,6 +4,7 @@
 // the steps are done the dialog is closed from outside (unless a step
 // ended it).
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,13 +12,13 @@
 #include "game/dialogs/information_message_dialog.hpp"
 #include "game/dialogs/unit_dialog.hpp"
 #include "platform/gfx/rect.hpp"
+#include "tests/game/dialog_steps.hpp"
 #include "tests/game/game_screen_fixture.hpp"
 
 namespace qv7::test {
 
-using STEP = std::function<void()>;
-
-inline plat::Point middle(const plat::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+// Unit types and a tile kind of the dialogs' campaigns.
+constexpr std::int32_t headquarters = 0, corps = 1, city = 3;
 
 // Runs the steps while the dialog is shown; open shows it and returns when
 // it has ended. Messages shown over it are recorded as "title|line 3".

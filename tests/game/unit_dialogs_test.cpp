@@ -25,17 +25,12 @@
 #include "platform/dd/surface.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/unit_dialog_fixture.hpp"
+#include "tests/support/rules_fixture.hpp"
 
 namespace qv7::test {
 namespace {
 
 using game::UNIT_DIALOG;
-
-ref<MAP_POSITION> at(std::int32_t x, std::int32_t y) {
-  auto p = std::make_shared<MAP_POSITION>();
-  p->make(x, y);
-  return p;
-}
 
 // --- the unit panel ---
 

@@ -24,19 +24,14 @@
 #include "game/dialogs/upgrade_dialog.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/unit_dialog_fixture.hpp"
+#include "tests/support/rules_fixture.hpp"
 
 namespace qv7::test {
 namespace {
 
 using game::UPGRADE_DIALOG;
 
-constexpr std::int32_t corps = 1, air_fleet = 7, city = 3;
-
-ref<MAP_POSITION> at(std::int32_t x, std::int32_t y) {
-  auto p = std::make_shared<MAP_POSITION>();
-  p->make(x, y);
-  return p;
-}
+constexpr std::int32_t air_fleet = 7;
 
 class UpgradeDialog : public ::testing::Test {
  protected:

@@ -12,15 +12,10 @@
 #include "platform/fs/fs.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/turn_fixture.hpp"
+#include "tests/game/turn_steps_fixture.hpp"
 
 namespace qv7::test {
 namespace {
-
-ref<DATE> day(std::int32_t year, std::int32_t month, std::int32_t d) {
-  auto date = std::make_shared<DATE>();
-  date->make(year, month, d);
-  return date;
-}
 
 // A zone whose land row (clear, mud, snow) and sea row (calm, storms, ice)
 // are set for one period (season 1 to 4 or window 5 to 8).

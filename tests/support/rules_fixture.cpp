@@ -7,6 +7,7 @@
 #include "common/core/date.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
+#include "common/model/map_edge.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/plan_event.hpp"
 #include "common/model/resource.hpp"
@@ -18,6 +19,12 @@ namespace qv7::test {
 
 ref<MAP_POSITION> at(std::int32_t x, std::int32_t y) { return new_map_position(x, y); }
 
+MAP_POSITION position(std::int32_t x, std::int32_t y) {
+  MAP_POSITION p;
+  p.make(x, y);
+  return p;
+}
+
 std::string error_log(RULES_FIXTURE& f) {
   std::string path = f.game().execution_path();
   for (char& c : path)
@@ -28,10 +35,39 @@ std::string error_log(RULES_FIXTURE& f) {
   return text.str();
 }
 
-CELLS cells_of(const ref<POSITION_LIST>& list) {
+CELLS cells_of(const ref<POSITION_LIST>& list) { return cells_of(*list); }
+
+CELLS cells_of(const POSITION_LIST& list) {
   CELLS out;
-  for (const auto& p : list->items()) out.emplace_back(p->x(), p->y());
+  for (const auto& p : list.items()) out.emplace_back(p->x(), p->y());
   return out;
+}
+
+CELL cell(const ref<MAP_POSITION>& p) { return p ? CELL{p->x(), p->y()} : none; }
+
+ref<EDGE_LIST> reach(const std::vector<CELL>& list) {
+  auto l = std::make_shared<EDGE_LIST>();
+  for (auto [x, y] : list) {
+    auto e = std::make_shared<MAP_EDGE>();
+    e->make(at(x, y), at(x, y), 0.0f);
+    l->extend(e);
+  }
+  return l;
+}
+
+std::ostream& operator<<(std::ostream& out, const EDGE& e) {
+  return out << "(" << e.x1 << "," << e.y1 << ")->(" << e.x2 << "," << e.y2 << ")=" << e.w;
+}
+
+std::vector<EDGE> edges_of(const ref<EDGE_LIST>& list) {
+  std::vector<EDGE> out;
+  for (const auto& e : list->items())
+    out.push_back({e->node1()->x(), e->node1()->y(), e->node2()->x(), e->node2()->y(), e->weight()});
+  return out;
+}
+
+std::int32_t resource_strength(RULES_FIXTURE& f, std::int32_t x, std::int32_t y) {
+  return f.campaign().resource_map()->item_at(x, y)->strength();
 }
 
 namespace {

@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
@@ -54,6 +56,8 @@ class RULES_FIXTURE {
 void run_game_start_calls(GAME& game);
 
 ref<MAP_POSITION> at(std::int32_t x, std::int32_t y);
+// The same position as a value, for calls that take one.
+MAP_POSITION position(std::int32_t x, std::int32_t y);
 
 // The text of the fixture game's error log ("" when none was written).
 std::string error_log(RULES_FIXTURE& f);
@@ -61,5 +65,27 @@ std::string error_log(RULES_FIXTURE& f);
 // A list of positions as (x, y) pairs, in list order, for comparing lists.
 using CELLS = std::vector<std::pair<int, int>>;
 CELLS cells_of(const ref<POSITION_LIST>& list);
+CELLS cells_of(const POSITION_LIST& list);
+
+// One position as (x, y); none for no position.
+using CELL = std::pair<int, int>;
+inline constexpr CELL none{-1, -1};
+CELL cell(const ref<MAP_POSITION>& p);
+
+// A list of edges from each cell to itself, as the AI passes its reachable
+// positions.
+ref<EDGE_LIST> reach(const std::vector<CELL>& list);
+
+// An edge as its two end cells and its weight, for comparing edge lists.
+struct EDGE {
+  int x1, y1, x2, y2;
+  float w;
+  bool operator==(const EDGE&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const EDGE& e);
+std::vector<EDGE> edges_of(const ref<EDGE_LIST>& list);
+
+// The strength of the resource at (x, y).
+std::int32_t resource_strength(RULES_FIXTURE& f, std::int32_t x, std::int32_t y);
 
 }  // namespace qv7::test
