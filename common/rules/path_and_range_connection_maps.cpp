@@ -202,8 +202,9 @@ void PATH_AND_RANGE_CALCULATIONS::fill_land_connection_map(bool include_neutral,
   };
   number_regions(regions_, tiles, w, h, fifo_, in_domain, seeds, step);
   copy_regions(regions_, *result);
+  // The land maps do not read the resources: those members stay empty.
   remembered = {result, campaign(), tile_map, tile_map->writes().count(), OBJECT_WRITES::count(),
-                result->writes().count()};
+                result->writes().count(), nullptr, 0, false};
 }
 
 void PATH_AND_RANGE_CALCULATIONS::calculate_land_connection_map(bool include_neutral) try {

@@ -54,7 +54,7 @@ void GAME_SCREEN::buffer_screenshot(const std::string& name) {
   const plat::Rect client = window().client_rect();
   const std::int32_t left = (client.width() - size.x) / 2, top = (client.height() - size.y) / 2;
   const std::int32_t right = size.x - 1, bottom = size.y - 1;
-  for (const auto [x, y] : {std::pair{0, 0}, std::pair{right, 0}, std::pair{0, bottom}, std::pair{right, bottom},
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{right, 0}, std::pair{0, bottom}, std::pair{right, bottom},
                             std::pair{right / 2, 0}, std::pair{right / 2, bottom}, std::pair{0, bottom / 2},
                             std::pair{right, bottom / 2}}) {
     if (scenario_.pixel(left + x, top + y) != (picture->pixel(x, y) & 0xFFFFFFu))
