@@ -223,3 +223,6 @@ void CEREAL_LOAD_FUNCTION_NAME(PortableBinaryInputArchive& archive,
                                                                   std::uint32_t);                    \
   template void T::serialize<cereal::PortableBinaryInputArchive>(cereal::PortableBinaryInputArchive&, \
                                                                  std::uint32_t);
+
+// The stored container types' serialize, instantiated once elsewhere.
+#include "common/serial/stored_containers.hpp"
