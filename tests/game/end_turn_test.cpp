@@ -11,6 +11,7 @@
 #include "common/store/object_store.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/win/win_constants.hpp"
+#include "tests/game/set_up_fixture.hpp"
 #include "tests/game/turn_fixture.hpp"
 #include "tests/game/turn_steps_fixture.hpp"
 
@@ -19,17 +20,7 @@ namespace {
 
 // Two majors on a small map: the UK in the west, Germany in the east, with
 // their capitals; no events.
-ref<CAMPAIGN> majors_campaign() {
-  CampaignBuilder b(10, 6);
-  b.land(0, 0, 3, 5, 1);
-  b.land(6, 0, 9, 5, 5);
-  b.side(1, 2);
-  b.side(5, 1);
-  b.resource(1, 2, 4, 10);
-  b.resource(8, 2, 4, 10);
-  b.campaign()->economy()->set_collect(false);
-  return b.campaign();
-}
+ref<CAMPAIGN> majors_campaign() { return bare_duel_campaign(); }
 
 std::string saved_file(TURN_FIXTURE& f, const std::string& folders) {
   return f.host_path(folders + "\\" + f.text("#AUTOSAVE=") + ".sav");

@@ -31,7 +31,7 @@ ref<CAMPAIGN> small_campaign() {
   return c;
 }
 
-ref<CAMPAIGN> duel_campaign() {
+ref<CAMPAIGN> bare_duel_campaign() {
   CampaignBuilder b(10, 6);
   b.land(0, 0, 3, 5, 1);
   b.land(6, 0, 9, 5, 5);
@@ -41,6 +41,11 @@ ref<CAMPAIGN> duel_campaign() {
   b.resource(8, 2, 4, 10);
   ref<CAMPAIGN> campaign = b.campaign();
   campaign->economy()->set_collect(false);
+  return campaign;
+}
+
+ref<CAMPAIGN> duel_campaign() {
+  ref<CAMPAIGN> campaign = bare_duel_campaign();
   complete_tables(*campaign);
   return with_pictures(campaign);
 }

@@ -26,7 +26,10 @@ namespace qv7::test {
 // A small campaign (borders, purchases, research and diplomacy on).
 ref<CAMPAIGN> small_campaign();
 // The UK in the west, Germany in the east of a 10 x 6 map, each with a
-// city; with pictures; no collection, no events.
+// city; no collection, no events. The duel as built, without tables and
+// pictures.
+ref<CAMPAIGN> bare_duel_campaign();
+// The same with complete tables and pictures.
 ref<CAMPAIGN> duel_campaign();
 // The UK in the west and Germany in the east on one landmass, each with an
 // infantry unit four columns from the other: facing the counters measures
