@@ -33,6 +33,7 @@
 #include "platform/win/win_constants.hpp"
 #include "tests/game/set_up_fixture.hpp"
 #include "tests/support/random_damage.hpp"
+#include "tests/support/stored_values.hpp"
 
 namespace qv7::test {
 namespace {
@@ -46,13 +47,7 @@ ref<SAVED_GAME> computer_game() {
   options->make();
   options->set_ai(true);
   options->set_axis_ai(!campaign->axis_turn());
-  auto stamp = std::make_shared<DATE>();
-  stamp->make(2026, 3, 7);
-  const auto list = [] { return std::make_shared<GAME_LIST<std::string>>(); };
-  auto game = std::make_shared<SAVED_GAME>();
-  game->make(campaign, nullptr, nullptr, options, stamp, "v1.07", list(), list(), list(), list(), 0, false,
-             std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>(), nullptr, nullptr);
-  return game;
+  return saved_game_of(campaign, options);
 }
 
 std::string spoilt(const ref<SAVED_GAME>& base, const std::function<void(CAMPAIGN&)>& spoil) {

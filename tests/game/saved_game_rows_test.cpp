@@ -19,6 +19,7 @@
 #include "game/dialogs/saved_game_dialog.hpp"
 #include "tests/game/set_up_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
+#include "tests/support/stored_values.hpp"
 
 namespace qv7::test {
 namespace {
@@ -37,13 +38,7 @@ ref<SAVED_GAME> saved_game(MODE mode, const std::string& campaign_name = "Fall")
   options->set_hotseat(mode == MODE::hotseat);
   options->set_email(mode == MODE::email);
   options->set_network(mode == MODE::network);
-  auto stamp = std::make_shared<DATE>();
-  stamp->make(2026, 3, 7);
-  auto game = std::make_shared<SAVED_GAME>();
-  const auto list = [] { return std::make_shared<GAME_LIST<std::string>>(); };
-  game->make(campaign, nullptr, nullptr, options, stamp, "v1.07", list(), list(), list(), list(), 0, false,
-             std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>(), nullptr, nullptr);
-  return game;
+  return saved_game_of(campaign, options);
 }
 
 class SavedGameRows : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include "game/dialogs/saved_game_dialog.hpp"
 #include "platform/fs/fs.hpp"
 #include "tests/game/set_up_fixture.hpp"
+#include "tests/support/stored_values.hpp"
 
 namespace qv7::test {
 namespace {
@@ -29,13 +30,7 @@ ref<SAVED_GAME> allied_computer_game(bool over) {
   options->set_ai(true);
   options->set_axis_ai(false);
   options->set_fog_of_war(true);
-  auto stamp = std::make_shared<DATE>();
-  stamp->make(2026, 3, 7);
-  const auto list = [] { return std::make_shared<GAME_LIST<std::string>>(); };
-  auto game = std::make_shared<SAVED_GAME>();
-  game->make(campaign, nullptr, nullptr, options, stamp, "v1.07", list(), list(), list(), list(), 0, false,
-             std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>(), nullptr, nullptr);
-  return game;
+  return saved_game_of(campaign, options);
 }
 
 TEST(SavedGameStart, TheChosenGameGoesOnWithItsOptionsAndItsSideToMove) {
