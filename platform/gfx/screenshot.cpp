@@ -34,6 +34,12 @@ bool Screenshot::save_png(const Bitmap& bitmap, const Rect& area, const std::str
   png_init_io(png, file);
   png_set_IHDR(png, info, static_cast<png_uint_32>(r.width()), static_cast<png_uint_32>(r.height()), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Screenshots are written by the hundred in a test run: the fastest
+  // deflate level with one cheap filter takes a fraction of the time of
+  // libpng's default level and filter search, for files at most a quarter
+  // larger.
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   png_write_info(png, info);
   for (std::int32_t y = r.top; y < r.bottom; ++y) {
     const std::uint32_t* src = bitmap.row(y);
