@@ -43,9 +43,12 @@ void TempFolder::write(const std::string& relative, const std::string& content) 
 
 void TempFolder::fill_with_program_folder(const std::string& program_folder) const {
   namespace fs = std::filesystem;
-  const fs::path source = fs::absolute(program_folder);
+  fs::path source = fs::absolute(program_folder).lexically_normal();
+  if (source.filename().empty()) source = source.parent_path();
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
-    const fs::path relative = fs::relative(entry.path(), source);
+    // Lexical: the entries lie under source by construction, and fs::relative
+    // would resolve every component of both paths for each of the hundreds of files.
+    const fs::path relative = entry.path().lexically_relative(source);
     const fs::path target = fs::path(host_) / relative;
     if (entry.is_directory()) {
       fs::create_directories(target);
