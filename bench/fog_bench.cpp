@@ -25,13 +25,13 @@ using namespace qv7;
 // The large campaign with spotting values (units 1 to 4, air units 5,
 // resources 1 or 2), a capital and two industrial centres per major power
 // and cooperating major powers.
-struct LARGE_GAME {
+struct SPOTTING_GAME {
   test::TempFolder folder;
   ref<CAMPAIGN> campaign = test::CampaignBuilder::large();
   ref<OPTIONS> options = std::make_shared<OPTIONS>();
   GAME game;
 
-  LARGE_GAME() {
+  SPOTTING_GAME() {
     const auto& units = *campaign->unit_map();
     for (std::int32_t i = 1; i <= units.count(); ++i)
       if (const auto& u = units.item(i)) u->combat_target_info()->set_s(u->id() == 7 || u->id() == 8 ? 5 : 1 + u->id() % 4);
@@ -58,14 +58,14 @@ struct LARGE_GAME {
   }
 };
 
-LARGE_GAME& large_game() {
-  static LARGE_GAME* g = new LARGE_GAME();
+SPOTTING_GAME& spotting_game() {
+  static SPOTTING_GAME* g = new SPOTTING_GAME();
   return *g;
 }
 
 // Both fog-of-war maps from new maps, as at the end of a turn.
 void BM_FogOfWarMaps(benchmark::State& state) {
-  auto& g = large_game();
+  auto& g = spotting_game();
   for (auto _ : state) {
     g.game.calculate_fog_of_war(true);
     g.game.calculate_ai_fog_of_war(true);
@@ -75,14 +75,14 @@ BENCHMARK(BM_FogOfWarMaps)->Unit(benchmark::kMillisecond);
 
 // The resource pass of one side.
 void BM_AlliedResourceStrength(benchmark::State& state) {
-  auto& g = large_game();
+  auto& g = spotting_game();
   for (auto _ : state) g.game.calculate_allied_resource_strength();
 }
 BENCHMARK(BM_AlliedResourceStrength)->Unit(benchmark::kMillisecond);
 
 // The maximum surrender worth of all 45 countries.
 void BM_MaximumSurrenderMpp(benchmark::State& state) {
-  auto& g = large_game();
+  auto& g = spotting_game();
   auto values = std::make_shared<GAME_LIST<std::int32_t>>();
   for (int v : {2, 4, 3, 5, 10, 0, 0}) values->extend(E::encode_integer(v));
   g.campaign->set_resource_mpp_list(values);

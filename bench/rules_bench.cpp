@@ -13,17 +13,17 @@ namespace {
 
 using namespace qv7;
 
-constexpr std::int32_t kWidth = 256;
-constexpr std::int32_t kHeight = 128;
+constexpr std::int32_t kLargeMapWidth = 256;
+constexpr std::int32_t kLargeMapHeight = 128;
 
 // Land of costs 1 to 3 with a few lakes and river-like edge bits, a sea
 // along the top rows and units scattered over the land.
 test::RULES_FIXTURE& large_map() {
   static test::RULES_FIXTURE* fixture = [] {
-    auto* f = new test::RULES_FIXTURE(kWidth, kHeight, true);
+    auto* f = new test::RULES_FIXTURE(kLargeMapWidth, kLargeMapHeight, true);
     std::mt19937 rng(1939);
-    for (std::int32_t x = 0; x < kWidth; ++x)
-      for (std::int32_t y = 0; y < kHeight; ++y) {
+    for (std::int32_t x = 0; x < kLargeMapWidth; ++x)
+      for (std::int32_t y = 0; y < kLargeMapHeight; ++y) {
         const bool sea = y < 12 || (rng() % 100 < 3);
         f->set_tile(x, y, sea ? 2 : 1, rng() % 100 < 5 ? std::int32_t(rng() % 65536) : 0, sea ? 0 : 1 + x % 6,
                     sea ? 0 : 1 + (x + y) % 6);
@@ -40,7 +40,7 @@ test::RULES_FIXTURE& large_map() {
 void BM_LandDistanceFar(benchmark::State& state) {
   auto& f = large_map();
   auto a = test::at(4, 30);
-  auto b = test::at(kWidth - 6, kHeight - 8);
+  auto b = test::at(kLargeMapWidth - 6, kLargeMapHeight - 8);
   for (auto _ : state) benchmark::DoNotOptimize(f.game().calculate_distance_between_land_positions(a, b, true, true));
 }
 BENCHMARK(BM_LandDistanceFar)->Unit(benchmark::kMicrosecond);
@@ -48,7 +48,7 @@ BENCHMARK(BM_LandDistanceFar)->Unit(benchmark::kMicrosecond);
 void BM_LandPathListFar(benchmark::State& state) {
   auto& f = large_map();
   auto a = test::at(4, 30);
-  auto b = test::at(kWidth - 6, kHeight - 8);
+  auto b = test::at(kLargeMapWidth - 6, kLargeMapHeight - 8);
   for (auto _ : state)
     benchmark::DoNotOptimize(f.game().calculate_land_path_list(a, b, nullptr, true, true, true, false, true));
 }
@@ -57,7 +57,7 @@ BENCHMARK(BM_LandPathListFar)->Unit(benchmark::kMicrosecond);
 void BM_NavalDistanceFar(benchmark::State& state) {
   auto& f = large_map();
   auto a = test::at(3, 3);
-  auto b = test::at(kWidth - 4, 9);
+  auto b = test::at(kLargeMapWidth - 4, 9);
   for (auto _ : state) benchmark::DoNotOptimize(f.game().calculate_distance_between_naval_positions(a, b));
 }
 BENCHMARK(BM_NavalDistanceFar)->Unit(benchmark::kMicrosecond);
@@ -72,8 +72,8 @@ BENCHMARK(BM_LandConnectionMap)->Unit(benchmark::kMicrosecond);
 void BM_AdjacentUnitsWholeMap(benchmark::State& state) {
   auto& f = large_map();
   std::vector<ref<MAP_POSITION>> positions;
-  for (std::int32_t x = 0; x < kWidth; ++x)
-    for (std::int32_t y = 0; y < kHeight; ++y) positions.push_back(test::at(x, y));
+  for (std::int32_t x = 0; x < kLargeMapWidth; ++x)
+    for (std::int32_t y = 0; y < kLargeMapHeight; ++y) positions.push_back(test::at(x, y));
   for (auto _ : state) {
     std::int32_t n = 0;
     for (const auto& p : positions) n += f.game().adjacent_units(2, p, 1, 1, true, true);
@@ -86,8 +86,8 @@ BENCHMARK(BM_AdjacentUnitsWholeMap)->Unit(benchmark::kMillisecond);
 void BM_AdjacentEmptyTileListWholeMap(benchmark::State& state) {
   auto& f = large_map();
   std::vector<ref<MAP_POSITION>> positions;
-  for (std::int32_t x = 1; x < kWidth - 1; ++x)
-    for (std::int32_t y = 1; y < kHeight - 1; ++y) positions.push_back(test::at(x, y));
+  for (std::int32_t x = 1; x < kLargeMapWidth - 1; ++x)
+    for (std::int32_t y = 1; y < kLargeMapHeight - 1; ++y) positions.push_back(test::at(x, y));
   for (auto _ : state) {
     std::int32_t n = 0;
     for (const auto& p : positions) n += f.game().adjacent_empty_tile_list(p, 1, 1, false)->count();

@@ -24,17 +24,12 @@
 #include "platform/ui/controls.hpp"
 #include "tests/editor/map_display_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
+#include "tests/support/rules_fixture.hpp"
 #include "window/sprite.hpp"
 #include "window/sprite_array.hpp"
 
 namespace qv7::test {
 namespace {
-
-ref<MAP_POSITION> at(std::int32_t x, std::int32_t y) {
-  auto p = std::make_shared<MAP_POSITION>();
-  p->make(x, y);
-  return p;
-}
 
 ref<CONVOY_EVENT> convoy(std::int32_t from, std::int32_t to, ref<MAP_POSITION> source, ref<MAP_POSITION> destination,
                          std::int32_t trigger = 0, bool flag = true) {

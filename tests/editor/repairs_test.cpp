@@ -20,15 +20,10 @@
 #include "platform/ui/status_bar.hpp"
 #include "tests/editor/map_display_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
+#include "tests/support/rules_fixture.hpp"
 
 namespace qv7::test {
 namespace {
-
-ref<MAP_POSITION> at(std::int32_t x, std::int32_t y) {
-  auto p = std::make_shared<MAP_POSITION>();
-  p->make(x, y);
-  return p;
-}
 
 std::string positions(const LINKED_LIST<ref<MAP_POSITION>>& list) {
   std::string text;

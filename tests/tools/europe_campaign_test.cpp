@@ -31,21 +31,20 @@
 #include "common/model/e.hpp"
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
+#include "tools/catalogue/unit_catalogue.hpp"
 
 namespace qv7 {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path campaign_file = fs::path(QV7_PROGRAM_DIR) / "Campaigns" / "Europe 1939.cgn";
+const fs::path europe_file = fs::path(QV7_PROGRAM_DIR) / "Campaigns" / "Europe 1939.cgn";
 
 // Read once: the campaign is large and every test only reads it.
 const ref<CAMPAIGN>& europe() {
-  static const ref<CAMPAIGN> campaign = std::dynamic_pointer_cast<CAMPAIGN>(retrieve(campaign_file.string()));
+  static const ref<CAMPAIGN> campaign = std::dynamic_pointer_cast<CAMPAIGN>(retrieve(europe_file.string()));
   return campaign;
 }
-
-bool naval(std::int32_t unit_id) { return (unit_id >= 9 && unit_id <= 12) || unit_id >= 14; }
 
 const MAP_POSITION& capital_of(const CAMPAIGN& c, std::int32_t id) {
   return *c.country_array()->item(id)->capitals_list()->first();
@@ -53,7 +52,7 @@ const MAP_POSITION& capital_of(const CAMPAIGN& c, std::int32_t id) {
 
 TEST(EuropeCampaign, MapHasSeaLandWeatherAndTerrainEverywhereTheyBelong) {
   const auto& c = europe();
-  ASSERT_TRUE(c) << campaign_file;
+  ASSERT_TRUE(c) << europe_file;
   EXPECT_EQ(c->name(), "Europe 1939");
   EXPECT_EQ(c->date()->year(), 1939);
   EXPECT_EQ(c->date()->month(), 9);
@@ -185,7 +184,7 @@ TEST(EuropeCampaign, HundredsOfUnitsStandOnValidTilesAndInTheirInitialLists) {
       ++on_map;
       ++per_country[unit->country_id()];
       const TILE& tile = *c->tile_map()->item_at(x, y);
-      EXPECT_NE(tile.type_id(), naval(unit->id()) ? 1 : 2) << unit->name() << " at " << x << "," << y;
+      EXPECT_NE(tile.type_id(), catalogue::naval_unit(unit->id()) ? 1 : 2) << unit->name() << " at " << x << "," << y;
       if (tile.type_id() == 2) ++at_sea;
     }
   int listed = 0;

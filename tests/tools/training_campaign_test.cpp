@@ -42,6 +42,7 @@
 #include "common/store/object_store.hpp"
 #include "platform/fs/fs.hpp"
 #include "tests/support/temp_folder.hpp"
+#include "tools/catalogue/unit_catalogue.hpp"
 #include "tools/validate/folder_validator.hpp"
 
 namespace qv7 {
@@ -50,12 +51,12 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path program = QV7_PROGRAM_DIR;
-const fs::path campaign_file = program / "Campaigns" / "Training 1939.cgn";
-const fs::path campaign_folder = program / "Campaigns" / "_Training 1939";
+const fs::path training_file = program / "Campaigns" / "Training 1939.cgn";
+const fs::path training_folder = program / "Campaigns" / "_Training 1939";
 
 ref<CAMPAIGN> training() {
-  auto campaign = std::dynamic_pointer_cast<CAMPAIGN>(retrieve(campaign_file.string()));
-  if (!campaign) ADD_FAILURE() << "cannot read " << campaign_file;
+  auto campaign = std::dynamic_pointer_cast<CAMPAIGN>(retrieve(training_file.string()));
+  if (!campaign) ADD_FAILURE() << "cannot read " << training_file;
   return campaign;
 }
 
@@ -66,8 +67,6 @@ void copy_keeping_times(const fs::path& from, const fs::path& to) {
     if (entry.is_regular_file())
       fs::last_write_time(to / fs::relative(entry.path(), from), fs::last_write_time(entry.path()));
 }
-
-bool naval(std::int32_t unit_id) { return (unit_id >= 9 && unit_id <= 12) || unit_id >= 14; }
 
 TEST(TrainingCampaign, HasATileEverywhereAndItsCountriesOnTheirSides) {
   auto c = training();
@@ -149,7 +148,7 @@ TEST(TrainingCampaign, UnitsStandOnValidTilesAndInTheirInitialLists) {
       ++forces[unit->country_id()][unit->id()];
       EXPECT_TRUE(unit->index() >= 1 && unit->index() <= 272) << x << "," << y;
       const std::int32_t type = c->tile_map()->item_at(x, y)->type_id();
-      EXPECT_NE(type, naval(unit->id()) ? 1 : 2) << unit->name() << " at " << x << "," << y;
+      EXPECT_NE(type, catalogue::naval_unit(unit->id()) ? 1 : 2) << unit->name() << " at " << x << "," << y;
       bool listed = false;
       const auto& entries = *c->country_array()->item(unit->country_id())->initial_units_list();
       for (std::int32_t i = 1; i <= entries.count(); ++i)

@@ -26,6 +26,7 @@
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
 #include "tools/catalogue/tile_catalogue.hpp"
+#include "tools/catalogue/unit_catalogue.hpp"
 
 namespace qv7::campaign_build {
 
@@ -110,8 +111,6 @@ std::int32_t unit_slot(std::int32_t unit_id) {
   if (unit_id == 8) return 19;
   return unit_id + 16;
 }
-
-bool naval(std::int32_t unit_id) { return (unit_id >= 9 && unit_id <= 12) || unit_id >= 14; }
 
 // A unit as the editor's unit check leaves it: minors take the Axis
 // pictures only while at war on the Axis side, units carry no ammunition,
@@ -295,7 +294,8 @@ void place_unit(CAMPAIGN& campaign, const CampaignDescription& d, const Prototyp
   const UnitEntry& entry = found->second;
   const std::string name = entry.name + " " + std::to_string(++numbered[u]);
   const std::int32_t type = campaign.tile_map()->item_at(x, y)->type_id();
-  if (type == (naval(entry.unit_id) ? TYPE_ID_CONSTANTS::land_type_id : TYPE_ID_CONSTANTS::water_type_id))
+  if (type ==
+      (catalogue::naval_unit(entry.unit_id) ? TYPE_ID_CONSTANTS::land_type_id : TYPE_ID_CONSTANTS::water_type_id))
     throw std::runtime_error(name + at_text(x, y) + " cannot stand on that tile");
   const CountryEntry& country = country_of(d, entry.country_id);
   auto unit = unit_from_prototype(campaign, *p.units, entry, country, name);

@@ -29,4 +29,7 @@ inline constexpr std::array<UnitSlot, unit_slots + 1> unit_slot_table = [] {
   return t;
 }();
 
+// Battleships, cruisers, carriers, submarines and both transports.
+inline constexpr bool naval_unit(int unit_id) { return (unit_id >= 9 && unit_id <= 12) || unit_id >= 14; }
+
 }  // namespace qv7::catalogue

@@ -67,7 +67,7 @@ ref<ANY> river_list() {
   return list;
 }
 
-ref<ANY> terrain_list(const RuleTables& rules) {
+ref<ANY> terrain_prototype_list(const RuleTables& rules) {
   const auto costs = movement_costs(rules);
   auto list = std::make_shared<ObjectList>();
   for (int picture = 1; picture <= catalogue::terrain_pictures; ++picture) {
@@ -86,7 +86,7 @@ ref<ANY> terrain_list(const RuleTables& rules) {
 // Fortifications and fortresses are FORTIFICATION objects: a fortification
 // defends only the sides its picture shows and falls when overrun; a fortress
 // defends every side and stands.
-ref<ANY> resource_list() {
+ref<ANY> resource_prototype_list() {
   constexpr std::int32_t every_side = 0xFF;
   auto list = std::make_shared<ObjectList>();
   for (int index = 1; index <= catalogue::resource_pictures; ++index) {
@@ -187,8 +187,8 @@ std::vector<std::pair<std::string, ref<ANY>>> stored_files(const RuleTables& rul
   std::vector<std::pair<std::string, ref<ANY>>> files{
       {"Snf/tile.snf", tile_list()},
       {"Snf/river.snf", river_list()},
-      {"Snf/terrain.snf", terrain_list(rules)},
-      {"Snf/resource.snf", resource_list()},
+      {"Snf/terrain.snf", terrain_prototype_list(rules)},
+      {"Snf/resource.snf", resource_prototype_list()},
       {"Snf/unit.snf", unit_list(rules)},
   };
   for (auto& file : rule_files(rules)) files.push_back(std::move(file));

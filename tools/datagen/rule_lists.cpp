@@ -97,7 +97,7 @@ ref<ANY> combat_list(const RuleTables& rules) {
   return list;
 }
 
-ref<ANY> terrain_list(const RuleTables& rules) {
+ref<ANY> terrain_defence_list(const RuleTables& rules) {
   const auto& table = rules.table("Terrain defence", 13);
   auto list = std::make_shared<GAME_LIST<ref<TERRAIN_STRUCT>>>();
   for (std::size_t entry = 0; entry < 13; ++entry) {
@@ -117,7 +117,7 @@ ref<ANY> terrain_list(const RuleTables& rules) {
 
 // Production points per strength point by resource kind, held scrambled like
 // the campaign's table that the editor copies it into.
-ref<ANY> resource_list(const RuleTables& rules) {
+ref<ANY> resource_production_list(const RuleTables& rules) {
   const auto& table = rules.table("Resource production", 7);
   auto list = std::make_shared<IntegerList>();
   for (std::size_t kind = 0; kind < 7; ++kind) list->extend(E::encode_integer(table.number(kind, "mpp")));
@@ -191,8 +191,8 @@ std::vector<std::pair<std::string, ref<ANY>>> rule_files(const RuleTables& rules
       {"Inf/combat.inf", combat_list(rules)},
       {"Inf/cost.inf", column_list(rules, "cost", 13)},
       {"Inf/delay.inf", column_list(rules, "delay", 12)},
-      {"Inf/terrain.inf", terrain_list(rules)},
-      {"Inf/resource.inf", resource_list(rules)},
+      {"Inf/terrain.inf", terrain_defence_list(rules)},
+      {"Inf/resource.inf", resource_production_list(rules)},
       {"Inf/movement.inf", movement_list(rules)},
   };
 }

@@ -16,6 +16,7 @@
 #include "common/scripts/script_text.hpp"
 #include "common/store/object_store.hpp"
 #include "platform/fs/fs.hpp"
+#include "tools/catalogue/unit_catalogue.hpp"
 #include "tools/validate/folder_validator.hpp"
 
 namespace qv7::tools {
@@ -27,8 +28,6 @@ namespace {
 constexpr std::int32_t unit_prototypes = 272;
 
 std::string at(std::int32_t x, std::int32_t y) { return " at " + std::to_string(x) + "," + std::to_string(y); }
-
-bool naval(std::int32_t unit_id) { return (unit_id >= 9 && unit_id <= 12) || unit_id >= 14; }
 
 void check_map(const CAMPAIGN& c, const std::string& name, Problems& problems) {
   const auto& tiles = *c.tile_map();
@@ -45,7 +44,8 @@ void check_map(const CAMPAIGN& c, const std::string& name, Problems& problems) {
       if (!unit) continue;
       if (unit->index() < 1 || unit->index() > unit_prototypes)
         problems.push_back(name + ": unit" + at(x, y) + " has no prototype");
-      if (tile->type_id() == (naval(unit->id()) ? TYPE_ID_CONSTANTS::land_type_id : TYPE_ID_CONSTANTS::water_type_id))
+      if (tile->type_id() ==
+          (catalogue::naval_unit(unit->id()) ? TYPE_ID_CONSTANTS::land_type_id : TYPE_ID_CONSTANTS::water_type_id))
         problems.push_back(name + ": unit" + at(x, y) + " cannot stand on its tile");
       bool listed = false;
       if (unit->country_id() >= 1 && unit->country_id() <= 45)
