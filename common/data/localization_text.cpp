@@ -1,6 +1,7 @@
 #include "common/data/localization_text.hpp"
 
 #include "common/core/failure.hpp"
+#include "platform/fs/fs.hpp"
 
 namespace qv7 {
 
@@ -20,15 +21,24 @@ const std::string& LOCALIZATION_TEXT::localized_text(const std::string& key) con
   return *localized_text_list_[i];
 }
 
+// Each loop reads the file once and looks every key up in its text: the
+// same answers as a read per key, without reading the file hundreds of times.
 void LOCALIZATION_TEXT::set_localized_text_list(const std::string& file_name) {
+  const std::vector<std::string>& keys = localization_keys();
   std::vector<std::optional<std::string>> list;
-  for (const std::string& key : localization_keys()) list.push_back(trimmed_key_value(key, file_name));
+  if (!keys.empty()) {
+    const std::string text = plat::read_file(file_name);
+    for (const std::string& key : keys) list.push_back(trimmed_text_key_value(key, text));
+  }
   localized_text_list_ = std::move(list);
 }
 
 bool LOCALIZATION_TEXT::localization_text_verified(const std::string& file_name) {
-  for (const std::string& key : localization_keys()) {
-    if (!file_has_key(key, file_name)) {
+  const std::vector<std::string>& keys = localization_keys();
+  if (keys.empty()) return true;
+  const std::string text = plat::read_file(file_name);
+  for (const std::string& key : keys) {
+    if (!text_has_key(key, text)) {
       last_localization_text_error_string_ = bare_file_name(file_name) + ":  Could not find " + key;
       return false;
     }
@@ -39,8 +49,10 @@ bool LOCALIZATION_TEXT::localization_text_verified(const std::string& file_name)
 void LOCALIZATION_TEXT::update_localized_text_list(const std::string& file_name) {
   const std::vector<std::string>& keys = localization_keys();
   localized_text_list_.resize(keys.size());
+  if (keys.empty()) return;
+  const std::string text = plat::read_file(file_name);
   for (std::size_t i = 0; i < keys.size(); ++i)
-    if (file_has_key(keys[i], file_name)) localized_text_list_[i] = trimmed_key_value(keys[i], file_name);
+    if (text_has_key(keys[i], text)) localized_text_list_[i] = trimmed_text_key_value(keys[i], text);
 }
 
 void LOCALIZATION_TEXT::set_localized_text(const std::string& key, const std::string& text) {

@@ -70,36 +70,49 @@ std::string line_around(const std::string& text, std::size_t at) {
 }  // namespace
 
 bool TEXT_DIRECTORY_FILE_SUPPORT::file_has_key(const std::string& key, const std::string& file_name) const {
+  return text_has_key(key, plat::read_file(file_name));
+}
+
+std::optional<std::string> TEXT_DIRECTORY_FILE_SUPPORT::key_value(const std::string& key,
+                                                                  const std::string& file_name) const {
+  return text_key_value(key, plat::read_file(file_name));
+}
+
+std::optional<std::string> TEXT_DIRECTORY_FILE_SUPPORT::trimmed_key_value(const std::string& key,
+                                                                          const std::string& file_name) const {
+  return trimmed_text_key_value(key, plat::read_file(file_name));
+}
+
+bool TEXT_DIRECTORY_FILE_SUPPORT::text_has_key(const std::string& key, const std::string& text) const {
   STRING_SEARCHER& searcher = string_searcher();
   searcher.prepare(key);
-  if (searchable_whole(key)) return plat::read_file(file_name).find(key) != std::string::npos;
-  plat::TextLines lines(plat::read_file(file_name));
+  if (searchable_whole(key)) return text.find(key) != std::string::npos;
+  plat::TextLines lines(text);
   std::string line;
   while (lines.next(line))
     if (has_substring(line, key, searcher)) return true;
   return false;
 }
 
-std::optional<std::string> TEXT_DIRECTORY_FILE_SUPPORT::key_value(const std::string& key,
-                                                                  const std::string& file_name) const {
+std::optional<std::string> TEXT_DIRECTORY_FILE_SUPPORT::text_key_value(const std::string& key,
+                                                                       const std::string& text) const {
   STRING_SEARCHER& searcher = string_searcher();
   searcher.prepare(key);
   if (searchable_whole(key)) {
-    const std::string content = plat::read_file(file_name);
-    const std::size_t found = content.find(key);
+    const std::size_t found = text.find(key);
     if (found == std::string::npos) return std::nullopt;
-    return line_around(content, found).substr(key.size());
+    return line_around(text, found).substr(key.size());
   }
-  plat::TextLines lines(plat::read_file(file_name));
+  plat::TextLines lines(text);
   std::string line;
   while (lines.next(line))
     if (has_substring(line, key, searcher)) return line.substr(key.size());
   return std::nullopt;
 }
 
-std::optional<std::string> TEXT_DIRECTORY_FILE_SUPPORT::trimmed_key_value(const std::string& key,
-                                                                          const std::string& file_name) const {
-  std::optional<std::string> value = key_value(key, file_name);
+std::optional<std::string> TEXT_DIRECTORY_FILE_SUPPORT::trimmed_text_key_value(const std::string& key,
+                                                                               const std::string& text) const {
+  std::optional<std::string> value = text_key_value(key, text);
   if (value) *value = str::trimmed(*value);
   return value;
 }

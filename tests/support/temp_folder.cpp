@@ -19,10 +19,14 @@ TempFolder::TempFolder() {
 
 TempFolder::~TempFolder() {
   std::error_code ignored;
+  // Removing an entry needs only its folder's permissions: the folders a test
+  // made read-only are opened up, and files and links (which would pass the
+  // change on to the program folder's sheets) are left alone.
   std::filesystem::permissions(host_, std::filesystem::perms::owner_all, ignored);
   for (auto& entry : std::filesystem::recursive_directory_iterator(host_, ignored))
-    std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
+    if (entry.is_directory(ignored) && !entry.is_symlink(ignored))
+      std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                   std::filesystem::perm_options::add, ignored);
   std::filesystem::remove_all(host_, ignored);
 }
 
