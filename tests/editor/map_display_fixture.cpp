@@ -11,6 +11,7 @@
 #include "common/model/options.hpp"
 #include "platform/dd/surface.hpp"
 #include "platform/ui/menu.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace qv7::test {
 
@@ -46,8 +47,6 @@ void write_bmp(const std::string& path, std::int32_t w, std::int32_t h,
       row[3 * x + 2] = static_cast<unsigned char>(p >> 16);
     }
   }
-  // The program folder links its sheets: replace the link, not what it points to.
-  std::filesystem::remove(path);
   std::FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr) << path;
   std::fwrite(out.data(), 1, out.size(), f);
@@ -113,21 +112,45 @@ plat::Rect block_of(SHEET_CODE sheet) {
   return {};
 }
 
+namespace {
+
+// The numbered sheets are the same for every test: written once per run into
+// a folder of their own. Linked from each test's program folder, as the real
+// sheets are, they are files the picture caches know from the second test on
+// instead of fresh ones read again and again.
+const std::string& synthetic_sheet_folder() {
+  static const TempFolder folder;
+  static const bool written = [] {
+    for (const SHEET_FILE& file : sheet_files) {
+      const plat::Rect block = block_of(file.sheet);
+      const std::int32_t w = file.columns * file.cell_width;
+      const std::int32_t h = file.rows * file.cell_height;
+      write_bmp(folder.host() + "/" + file.name, w, h, [&](std::int32_t x, std::int32_t y) -> std::uint32_t {
+        if (x == 0 && y == 0) return key_color;
+        const std::int32_t cx = x % file.cell_width;
+        const std::int32_t cy = y % file.cell_height;
+        const bool in_block = (block.contains(cx, cy)) ||
+                              (file.sheet == RESOURCE_SHEET && cx >= 62 && cx < 72 && cy >= 66 && cy < 76);
+        if (!in_block) return key_color;
+        const std::int32_t cell = (y / file.cell_height) * file.columns + x / file.cell_width + 1;
+        return MapDisplayFixture::code(file.sheet, cell);
+      });
+    }
+    return true;
+  }();
+  (void)written;
+  return folder.host();
+}
+
+}  // namespace
+
 void MapDisplayFixture::use_synthetic_sheets() {
+  const std::string& sheets = synthetic_sheet_folder();
   for (const SHEET_FILE& file : sheet_files) {
-    const plat::Rect block = block_of(file.sheet);
-    const std::int32_t w = file.columns * file.cell_width;
-    const std::int32_t h = file.rows * file.cell_height;
-    write_bmp(temp.host() + "/Bitmaps/" + file.name, w, h, [&](std::int32_t x, std::int32_t y) -> std::uint32_t {
-      if (x == 0 && y == 0) return key_color;
-      const std::int32_t cx = x % file.cell_width;
-      const std::int32_t cy = y % file.cell_height;
-      const bool in_block = (block.contains(cx, cy)) ||
-                            (file.sheet == RESOURCE_SHEET && cx >= 62 && cx < 72 && cy >= 66 && cy < 76);
-      if (!in_block) return key_color;
-      const std::int32_t cell = (y / file.cell_height) * file.columns + x / file.cell_width + 1;
-      return code(file.sheet, cell);
-    });
+    // The program folder links its sheets: replace the link, not what it points to.
+    const std::filesystem::path link = temp.host() + "/Bitmaps/" + file.name;
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(sheets + "/" + file.name, link);
   }
 }
 
