@@ -1,6 +1,7 @@
 // The rows of the campaign selection: the campaign files of the campaigns
 // folder grouped by their stored switches, and their texts.
 #include <cmath>
+#include <map>
 
 #include "common/core/failure.hpp"
 #include "common/model/campaign.hpp"
@@ -45,9 +46,16 @@ void SELECT_CAMPAIGN_DIALOG::set_campaign_lists() {
     for (const std::string& entry : plat::list_folder(plat::host_path(directory_))) {
       if (is_campaign_file(entry)) listing.push_back(entry);
     }
+    // Each file is read once for the four grouping passes and its row: a
+    // campaign is a large read, and the file stays as it was meanwhile.
+    std::map<std::string, ref<CAMPAIGN>> read_files;
+    const auto read_once = [&](const std::string& file) -> const ref<CAMPAIGN>& {
+      const auto found = read_files.find(file);
+      return found != read_files.end() ? found->second : read_files.emplace(file, read_campaign(file)).first->second;
+    };
     for (const auto& [scenario, c] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
       for (const std::string& file : listing) {
-        const ref<CAMPAIGN> read = read_campaign(file);
+        const ref<CAMPAIGN>& read = read_once(file);
         if (!read || read->d() || read->scenario() != scenario || read->c() != c) continue;
         files.push_back(file);
         campaign_scenario_list_.push_back(read->scenario());
@@ -59,7 +67,7 @@ void SELECT_CAMPAIGN_DIALOG::set_campaign_lists() {
     MAIN_WINDOW& window = main();
     const std::string custom = "[" + window.localized_text("#SELECT_CAMPAIGN_TEXT_3=") + "]";
     for (const std::string& file : files) {
-      campaign_ = read_campaign(file);
+      campaign_ = read_once(file);
       campaign_name_list_.push_back(file.substr(0, file.size() - 4));
       // A campaign that breaks what the game relies on is listed with its
       // first fault and refused at the start, rather than failing later.
