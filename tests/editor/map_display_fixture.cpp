@@ -120,7 +120,7 @@ namespace {
 // instead of fresh ones read again and again.
 const std::string& synthetic_sheet_folder() {
   static const TempFolder folder;
-  static const bool written = [] {
+  [[maybe_unused]] static const bool written = [] {
     for (const SHEET_FILE& file : sheet_files) {
       const plat::Rect block = block_of(file.sheet);
       const std::int32_t w = file.columns * file.cell_width;
@@ -138,7 +138,6 @@ const std::string& synthetic_sheet_folder() {
     }
     return true;
   }();
-  (void)written;
   return folder.host();
 }
 
