@@ -21,14 +21,15 @@ const std::string& LOCALIZATION_TEXT::localized_text(const std::string& key) con
   return *localized_text_list_[i];
 }
 
-// Each loop reads the file once and looks every key up in its text: the
-// same answers as a read per key, without reading the file hundreds of times.
+// Each loop reads the file once and looks every key up in an index of its
+// text: the same answers as a read and a search per key.
 void LOCALIZATION_TEXT::set_localized_text_list(const std::string& file_name) {
   const std::vector<std::string>& keys = localization_keys();
   std::vector<std::optional<std::string>> list;
   if (!keys.empty()) {
     const std::string text = plat::read_file(file_name);
-    for (const std::string& key : keys) list.push_back(trimmed_text_key_value(key, text));
+    const TEXT_KEY_INDEX index(text);
+    for (const std::string& key : keys) list.push_back(trimmed_text_key_value(key, text, &index));
   }
   localized_text_list_ = std::move(list);
 }
@@ -37,8 +38,9 @@ bool LOCALIZATION_TEXT::localization_text_verified(const std::string& file_name)
   const std::vector<std::string>& keys = localization_keys();
   if (keys.empty()) return true;
   const std::string text = plat::read_file(file_name);
+  const TEXT_KEY_INDEX index(text);
   for (const std::string& key : keys) {
-    if (!text_has_key(key, text)) {
+    if (!text_has_key(key, text, &index)) {
       last_localization_text_error_string_ = bare_file_name(file_name) + ":  Could not find " + key;
       return false;
     }
@@ -51,8 +53,9 @@ void LOCALIZATION_TEXT::update_localized_text_list(const std::string& file_name)
   localized_text_list_.resize(keys.size());
   if (keys.empty()) return;
   const std::string text = plat::read_file(file_name);
+  const TEXT_KEY_INDEX index(text);
   for (std::size_t i = 0; i < keys.size(); ++i)
-    if (text_has_key(keys[i], text)) localized_text_list_[i] = trimmed_text_key_value(keys[i], text);
+    if (text_has_key(keys[i], text, &index)) localized_text_list_[i] = trimmed_text_key_value(keys[i], text, &index);
 }
 
 void LOCALIZATION_TEXT::set_localized_text(const std::string& key, const std::string& text) {

@@ -83,10 +83,11 @@ std::optional<std::string> TEXT_DIRECTORY_FILE_SUPPORT::trimmed_key_value(const 
   return trimmed_text_key_value(key, plat::read_file(file_name));
 }
 
-bool TEXT_DIRECTORY_FILE_SUPPORT::text_has_key(const std::string& key, const std::string& text) const {
+bool TEXT_DIRECTORY_FILE_SUPPORT::text_has_key(const std::string& key, const std::string& text,
+                                               const TEXT_KEY_INDEX* index) const {
   STRING_SEARCHER& searcher = string_searcher();
   searcher.prepare(key);
-  if (searchable_whole(key)) return text.find(key) != std::string::npos;
+  if (searchable_whole(key)) return (index ? index->find(key) : text.find(key)) != std::string::npos;
   plat::TextLines lines(text);
   std::string line;
   while (lines.next(line))
@@ -95,11 +96,12 @@ bool TEXT_DIRECTORY_FILE_SUPPORT::text_has_key(const std::string& key, const std
 }
 
 std::optional<std::string> TEXT_DIRECTORY_FILE_SUPPORT::text_key_value(const std::string& key,
-                                                                       const std::string& text) const {
+                                                                       const std::string& text,
+                                                                       const TEXT_KEY_INDEX* index) const {
   STRING_SEARCHER& searcher = string_searcher();
   searcher.prepare(key);
   if (searchable_whole(key)) {
-    const std::size_t found = text.find(key);
+    const std::size_t found = index ? index->find(key) : text.find(key);
     if (found == std::string::npos) return std::nullopt;
     return line_around(text, found).substr(key.size());
   }
@@ -111,8 +113,9 @@ std::optional<std::string> TEXT_DIRECTORY_FILE_SUPPORT::text_key_value(const std
 }
 
 std::optional<std::string> TEXT_DIRECTORY_FILE_SUPPORT::trimmed_text_key_value(const std::string& key,
-                                                                               const std::string& text) const {
-  std::optional<std::string> value = text_key_value(key, text);
+                                                                               const std::string& text,
+                                                                               const TEXT_KEY_INDEX* index) const {
+  std::optional<std::string> value = text_key_value(key, text, index);
   if (value) *value = str::trimmed(*value);
   return value;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/data/string_searcher.hpp"
+#include "common/data/text_key_index.hpp"
 
 namespace qv7 {
 
@@ -38,10 +39,14 @@ class TEXT_DIRECTORY_FILE_SUPPORT {
   // key_value without leading and trailing white space.
   std::optional<std::string> trimmed_key_value(const std::string& key, const std::string& file_name) const;
   // The same three on a file's text already read, for a caller that looks
-  // up many keys in one file (the localization looks up hundreds).
-  bool text_has_key(const std::string& key, const std::string& text) const;
-  std::optional<std::string> text_key_value(const std::string& key, const std::string& text) const;
-  std::optional<std::string> trimmed_text_key_value(const std::string& key, const std::string& text) const;
+  // up many keys in one file (the localization looks up hundreds); such a
+  // caller passes an index of that text, which gives the same answers.
+  bool text_has_key(const std::string& key, const std::string& text,
+                    const TEXT_KEY_INDEX* index = nullptr) const;
+  std::optional<std::string> text_key_value(const std::string& key, const std::string& text,
+                                            const TEXT_KEY_INDEX* index = nullptr) const;
+  std::optional<std::string> trimmed_text_key_value(const std::string& key, const std::string& text,
+                                                    const TEXT_KEY_INDEX* index = nullptr) const;
   // First occurrence of the pattern in text from start on, 0 when none.
   std::int32_t substring_index(const std::string& text, const std::string& pattern,
                                const STRING_SEARCHER& searcher, std::int32_t start) const;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "common/core/array.hpp"
 #include "common/core/failure.hpp"
 #include "common/data/application_settings_text.hpp"
@@ -13,6 +17,7 @@
 #include "platform/core/system_version.hpp"
 #include "common/data/glim_delay.hpp"
 #include "common/data/glim_timer.hpp"
+#include "common/data/text_key_index.hpp"
 #include "platform/core/clock.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -66,6 +71,25 @@ TEST(TextFiles, LinesKeysAndReplacement) {
   EXPECT_THROW(f.file_has_line("x", temp.program() + "missing.txt"), std::exception);
 }
 
+
+// The index must answer exactly as a search of the text does, for keys of
+// its form and for any other, on texts full of near misses.
+TEST(TextFiles, KeyIndexFindsWhatASearchFinds) {
+  const std::vector<std::string> keys = {"#A=", "#AB=", "#B=", "#A#B=", "#=", "#", "A=", "#A", "#A==", "#C=", "#A\n="};
+  std::vector<std::string> texts = {"", "#A=1\n#A=2\n", "x#A=mid\n#A=line\n", "#A#B=1\n#AB=2\n#B=3\n", "#A\n=1 #C",
+                                    "##A==\r\n#=\r#B", "#A"};
+  std::mt19937 random(7);
+  const std::string letters = "#=AB\n\r ";
+  for (int i = 0; i < 300; ++i) {
+    std::string text;
+    for (std::size_t n = random() % 40; n > 0; --n) text += letters[random() % letters.size()];
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    const qv7::TEXT_KEY_INDEX index(text);
+    for (const std::string& key : keys) EXPECT_EQ(index.find(key), text.find(key)) << key << " in " << text;
+  }
+}
 TEST(Localization, LoadsVerifiesAndOverrides) {
   TempFolder temp;
   const std::string file = temp.program() + "localization.txt";
