@@ -21,10 +21,15 @@ float SETTINGS_TEXT::setting_value(const std::string& key) const {
   return settings_list_[i];
 }
 
+// Each loop reads the file once and looks every key up in an index of its
+// text: the same answers as a read and a search per key.
 void SETTINGS_TEXT::set_settings_list(const std::string& file_name) {
+  const std::vector<std::string>& keys = settings_keys();
   std::vector<float> list;
-  for (const std::string& key : settings_keys()) {
-    const std::optional<std::string> text = key_value(key, file_name);
+  const std::string content = keys.empty() ? std::string() : plat::read_file(file_name);
+  const TEXT_KEY_INDEX index(content);
+  for (const std::string& key : keys) {
+    const std::optional<std::string> text = text_key_value(key, content, &index);
     if (!text) throw FAILURE(bare_file_name(file_name) + ":  Could not find " + key);
     const std::optional<double> value = plat::parse_c_decimal(*text);
     if (!value)
@@ -36,14 +41,17 @@ void SETTINGS_TEXT::set_settings_list(const std::string& file_name) {
 
 bool SETTINGS_TEXT::settings_text_verified(const std::string& file_name) {
   const std::vector<std::string>& keys = settings_keys();
+  if (keys.empty()) return true;
+  const std::string content = plat::read_file(file_name);
+  const TEXT_KEY_INDEX index(content);
   for (const std::string& key : keys) {
-    if (!file_has_key(key, file_name)) {
+    if (!text_has_key(key, content, &index)) {
       last_settings_text_error_string_ = bare_file_name(file_name) + ":  Could not find " + key;
       return false;
     }
   }
   for (const std::string& key : keys) {
-    const std::optional<std::string> text = key_value(key, file_name);
+    const std::optional<std::string> text = text_key_value(key, content, &index);
     if (!text || !plat::parse_c_decimal(*text)) {
       // The key without its final "=".
       last_settings_text_error_string_ =
