@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <vector>
 
 #include "common/game_rules/game.hpp"
@@ -19,9 +18,11 @@ namespace {
 
 constexpr std::uint32_t key_color = 0xFE00FE;
 
-// A 24-bit bottom-up BMP.
-void write_bmp(const std::string& path, std::int32_t w, std::int32_t h,
-               const std::function<std::uint32_t(std::int32_t, std::int32_t)>& pixel) {
+// A 24-bit bottom-up BMP. The pixel function is a template parameter, not a
+// std::function: the test sources are compiled without optimisation, and
+// the sheets run to millions of pixels.
+template <class PIXEL>
+void write_bmp(const std::string& path, std::int32_t w, std::int32_t h, const PIXEL& pixel) {
   const std::int32_t row_size = (w * 3 + 3) / 4 * 4;
   const std::uint32_t data_size = static_cast<std::uint32_t>(row_size * h);
   std::vector<unsigned char> out(54 + data_size, 0);
