@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <typeindex>
+#include <vector>
 
 #include "common/core/date.hpp"
 #include "common/core/failure.hpp"
@@ -276,6 +278,60 @@ TEST(ObjectStore, CycleCannotBeTwinned) {
   node->left = node;
   EXPECT_THROW(deep_twin(node), FAILURE);
   node->left = nullptr;
+}
+
+// The same class shape twice: on ANY, whose casters the store enters into
+// cereal's caster graph itself, and on a plain root, whose casters are
+// cereal's own. E has two ways up to A, of different lengths.
+struct PLAIN_ROOT {
+  virtual ~PLAIN_ROOT() = default;
+};
+template <class Root>
+struct CASTER_SHAPE {
+  struct A : Root {};
+  struct B : A {};
+  struct C : B {};
+  struct D : A {};
+  struct E : C, D {};
+};
+
+// Enters the shape's relations in an order that makes each entry extend the
+// paths above and below it, and a later, shorter path replace a longer one;
+// returns the length of the path between every two of its classes (0 where
+// there is none).
+template <class Root>
+std::vector<std::size_t> caster_path_lengths() {
+  using S = CASTER_SHAPE<Root>;
+  using cereal::detail::RegisterPolymorphicCaster;
+  RegisterPolymorphicCaster<typename S::B, typename S::C>::bind();
+  RegisterPolymorphicCaster<typename S::A, typename S::B>::bind();
+  RegisterPolymorphicCaster<typename S::C, typename S::E>::bind();
+  RegisterPolymorphicCaster<typename S::A, typename S::D>::bind();
+  RegisterPolymorphicCaster<typename S::D, typename S::E>::bind();
+  const std::type_index types[] = {typeid(typename S::A), typeid(typename S::B), typeid(typename S::C),
+                                   typeid(typename S::D), typeid(typename S::E)};
+  std::vector<std::size_t> lengths;
+  for (const auto& base : types)
+    for (const auto& derived : types) {
+      const auto found = cereal::detail::PolymorphicCasters::lookup_if_exists(base, derived);
+      lengths.push_back(found.first ? found.second.size() : 0);
+    }
+  return lengths;
+}
+
+TEST(ObjectStore, StoredClassesCastAsCerealsOwnCastersDo) {
+  const std::vector<std::size_t> cereals = caster_path_lengths<PLAIN_ROOT>();
+  EXPECT_EQ(caster_path_lengths<ANY>(), cereals);
+  EXPECT_EQ(cereals[0 * 5 + 4], 2u);  // A to E goes through D
+  EXPECT_EQ(cereals[1 * 5 + 4], 2u);  // B to E through C
+
+  using S = CASTER_SHAPE<ANY>;
+  S::E e;
+  const S::A* through_d = static_cast<const S::D*>(&e);
+  EXPECT_EQ(cereal::detail::PolymorphicCasters::downcast<S::E>(through_d, typeid(S::A)), &e);
+  auto shared = std::make_shared<S::E>();
+  const auto up = cereal::detail::PolymorphicCasters::upcast<S::E>(shared, typeid(S::B));
+  EXPECT_EQ(up.get(), static_cast<S::B*>(shared.get()));
 }
 
 // Files.
