@@ -84,16 +84,21 @@ void Surface::copy_block(const Rect& dest, const Rect& full_dest, Surface& src, 
     copy_pixels(bitmap_->row(dest.top), source_row(s.top), dest.width() * dest.height());
     return;
   }
+  if (!scaled) {
+    const std::uint32_t* first = source_row(s.top + (dest.top - full_dest.top)) + (dest.left - full_dest.left);
+    const std::size_t first_stride = same ? static_cast<std::size_t>(s.width()) : source_width;
+    const auto dest_stride = static_cast<std::size_t>(bitmap_->width());
+    std::uint32_t* d = bitmap_->row(dest.top) + dest.left;
+    const std::int32_t n = dest.width();
+    if (!keyed) copy_pixel_block(d, dest_stride, first, first_stride, dest.height(), n);
+    else if (lo == hi) copy_pixel_block_keyed(d, dest_stride, first, first_stride, dest.height(), n, lo);
+    else
+      for (std::int32_t y = 0; y < dest.height(); ++y)
+        copy_keyed_range(d + y * dest_stride, first + y * first_stride, n, lo, hi);
+    return;
+  }
   for (std::int32_t y = dest.top; y < dest.bottom; ++y) {
     std::uint32_t* d = bitmap_->row(y);
-    if (!scaled) {
-      const std::uint32_t* srow = source_row(s.top + (y - full_dest.top)) + (dest.left - full_dest.left);
-      const std::int32_t n = dest.width();
-      if (!keyed) copy_pixels(d + dest.left, srow, n);
-      else if (lo == hi) copy_pixels_keyed(d + dest.left, srow, n, lo);
-      else copy_keyed_range(d + dest.left, srow, n, lo, hi);
-      continue;
-    }
     const std::int32_t sy =
         s.top + static_cast<std::int32_t>(static_cast<std::int64_t>(y - full_dest.top) * s.height() / full_dest.height());
     const std::uint32_t* srow = source_row(sy);
@@ -160,8 +165,8 @@ std::int32_t Surface::blt_color_fill(const Rect* dest_rect, std::uint32_t pixel)
   if (!clipper_ && !bounds().contains(d)) return DDERR_INVALIDRECT;
   const std::uint32_t p = pixel & kColorBits;
   for_each_part(d, true, [&](const Rect& part) {
-    for (std::int32_t y = part.top; y < part.bottom; ++y)
-      std::fill(bitmap_->row(y) + part.left, bitmap_->row(y) + part.right, p);
+    fill_pixel_block(bitmap_->row(part.top) + part.left, static_cast<std::size_t>(bitmap_->width()), part.height(),
+                     part.width(), p);
   });
   return DD_OK;
 }

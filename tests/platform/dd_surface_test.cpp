@@ -14,6 +14,7 @@
 #include "platform/dd/direct_draw.hpp"
 #include "platform/dd/surface.hpp"
 #include "platform/gfx/dc.hpp"
+#include "platform/gfx/pixel_rows.hpp"
 
 using namespace plat;
 
@@ -90,6 +91,39 @@ TEST(DdSurface, WideKeyedCopyMatchesPixelByPixel) {
     for (std::int32_t x = 0; x < w; ++x)
       EXPECT_EQ(e->bitmap()->pixel(x, y), (y < 2 && x < w - 3) ? src[(y + 1) * w + x + 3] : dst[y * w + x]) << x;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The block kernels run their loops unchecked after checking each row: a
+// block of 4 rows of 8 whose last row runs one pixel past its buffer is
+// still reported, whichever side it is on.
+void copy_block_short_by_one(bool source_short, bool keyed) {
+  std::vector<std::uint32_t> source(source_short ? 31 : 32), dest(source_short ? 32 : 31);
+  if (keyed) copy_pixel_block_keyed(dest.data(), 8, source.data(), 8, 4, 8, M);
+  else copy_pixel_block(dest.data(), 8, source.data(), 8, 4, 8);
+}
+
+void fill_block_short_by_one() {
+  std::vector<std::uint32_t> dest(31);
+  fill_pixel_block(dest.data(), 8, 4, 8, R);
+}
+
+TEST(PixelBlocksDeathTest, ABlockPastItsBufferIsReported) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(copy_block_short_by_one(false, true), "heap-buffer-overflow");
+  EXPECT_DEATH(copy_block_short_by_one(true, true), "heap-buffer-overflow");
+  EXPECT_DEATH(copy_block_short_by_one(false, false), "heap-buffer-overflow");
+  EXPECT_DEATH(fill_block_short_by_one(), "heap-buffer-overflow");
+  // Within their buffers the blocks copy each row at its stride.
+  std::vector<std::uint32_t> source(32, G), dest(32, B);
+  source[8] = M;
+  copy_pixel_block_keyed(dest.data(), 8, source.data(), 8, 4, 7, M);
+  EXPECT_EQ(dest[0], G);
+  EXPECT_EQ(dest[7], B);
+  EXPECT_EQ(dest[8], B);
+  EXPECT_EQ(dest[30], G);
+  EXPECT_EQ(dest[31], B);
+}
+#endif
 
 TEST(DdSurface, RectanglesOutsideASurfaceAreRefused) {
   auto dd = DirectDraw::make();
