@@ -7,11 +7,14 @@ namespace qv7 {
 
 std::size_t LOCALIZATION_TEXT::key_position(const std::string& key) const {
   const std::vector<std::string>& keys = localization_keys();
-  if (positions_.empty())
-    for (std::size_t i = keys.size(); i-- > 0;) positions_[keys[i]] = i;  // the first of twins wins
-  const auto found = positions_.find(key);
-  if (found == positions_.end()) throw FAILURE("Unknown localization key " + key);
-  return found->second;
+  if (positions_.empty() && !keys.empty()) {
+    positions_.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) positions_.add(keys[i], i);
+    positions_.seal();  // the first of twins wins
+  }
+  const std::size_t found = positions_.find(key);
+  if (found == std::string::npos) throw FAILURE("Unknown localization key " + key);
+  return found;
 }
 
 const std::string& LOCALIZATION_TEXT::localized_text(const std::string& key) const {

@@ -4,9 +4,9 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "common/data/first_position_table.hpp"
 #include "common/data/text_directory_file_support.hpp"
 
 namespace qv7 {
@@ -39,8 +39,9 @@ class LOCALIZATION_TEXT : public virtual TEXT_DIRECTORY_FILE_SUPPORT {
 
   std::vector<std::optional<std::string>> localized_text_list_;
   std::string last_localization_text_error_string_;
-  // First position of each key, built on first look-up.
-  mutable std::unordered_map<std::string, std::size_t> positions_;
+  // First position of each key, built on first look-up. It views the key
+  // list, which outlives the object.
+  mutable FIRST_POSITION_TABLE positions_;
 };
 
 }  // namespace qv7

@@ -58,7 +58,7 @@ bool searchable_whole(const std::string& key) {
 }
 
 // The line (without its line end) around position at of text.
-std::string line_around(const std::string& text, std::size_t at) {
+std::string_view line_around(std::string_view text, std::size_t at) {
   const std::size_t before = text.rfind('\n', at);
   const std::size_t start = before == std::string::npos ? 0 : before + 1;
   std::size_t end = text.find('\n', at);
@@ -103,7 +103,7 @@ std::optional<std::string> TEXT_DIRECTORY_FILE_SUPPORT::text_key_value(const std
   if (searchable_whole(key)) {
     const std::size_t found = index ? index->find(key) : text.find(key);
     if (found == std::string::npos) return std::nullopt;
-    return line_around(text, found).substr(key.size());
+    return std::string(line_around(text, found).substr(key.size()));
   }
   plat::TextLines lines(text);
   std::string line;
@@ -192,8 +192,12 @@ std::string TEXT_DIRECTORY_FILE_SUPPORT::replaced_lines(const std::string& conte
 }
 
 std::string TEXT_DIRECTORY_FILE_SUPPORT::bare_file_name(const std::string& file_name) {
+  return std::string(bare_file_name_view(file_name));
+}
+
+std::string_view TEXT_DIRECTORY_FILE_SUPPORT::bare_file_name_view(std::string_view file_name) {
   const std::size_t at = file_name.rfind('\\');
-  return at == std::string::npos ? file_name : file_name.substr(at + 1);
+  return at == std::string_view::npos ? file_name : file_name.substr(at + 1);
 }
 
 }  // namespace qv7

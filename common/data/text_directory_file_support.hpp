@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/data/string_searcher.hpp"
@@ -82,6 +83,8 @@ class TEXT_DIRECTORY_FILE_SUPPORT {
  protected:
   // The part of a path after its last "\", or the whole path.
   static std::string bare_file_name(const std::string& file_name);
+  // The same part, as a view into the path (no copy).
+  static std::string_view bare_file_name_view(std::string_view file_name);
 };
 
 }  // namespace qv7

@@ -15,15 +15,15 @@ TEXT_KEY_INDEX::TEXT_KEY_INDEX(const std::string& text) : text_(text) {
   while (at != std::string_view::npos) {
     const std::size_t end = all.find_first_of("#=\r\n", at + 1);
     if (end == std::string_view::npos) break;
-    if (all[end] == '=') first_.emplace(all.substr(at, end + 1 - at), at);  // the earliest occurrence stays
+    if (all[end] == '=') first_.add(all.substr(at, end + 1 - at), at);
     at = all[end] == '#' ? end : all.find('#', end + 1);
   }
+  first_.seal();  // the earliest occurrence stays
 }
 
 std::size_t TEXT_KEY_INDEX::find(const std::string& key) const {
   if (!indexed_form(key)) return text_.find(key);
-  const auto found = first_.find(std::string_view(key));
-  return found == first_.end() ? std::string::npos : found->second;
+  return first_.find(key);
 }
 
 }  // namespace qv7

@@ -6,7 +6,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+
+#include "common/data/first_position_table.hpp"
 
 namespace qv7 {
 
@@ -25,7 +26,7 @@ class TEXT_KEY_INDEX {
   static bool indexed_form(std::string_view key);
 
   const std::string& text_;
-  std::unordered_map<std::string_view, std::size_t> first_;
+  FIRST_POSITION_TABLE first_;
 };
 
 }  // namespace qv7

@@ -24,7 +24,7 @@ void GAME_INITIALIZATION_WINDOW::set_support_file_paths() {
 std::optional<std::string> GAME_INITIALIZATION_WINDOW::file_path_in(const std::vector<std::string>& list,
                                                                     const std::string& name) const {
   for (const std::string& entry : list) {
-    if (bare_file_name(entry) == name) return entry;
+    if (bare_file_name_view(entry) == name) return entry;
   }
   return std::nullopt;
 }

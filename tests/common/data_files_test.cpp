@@ -75,7 +75,7 @@ TEST(TextFiles, LinesKeysAndReplacement) {
 // The index must answer exactly as a search of the text does, for keys of
 // its form and for any other, on texts full of near misses.
 TEST(TextFiles, KeyIndexFindsWhatASearchFinds) {
-  const std::vector<std::string> keys = {"#A=", "#AB=", "#B=", "#A#B=", "#=", "#", "A=", "#A", "#A==", "#C=", "#A\n="};
+  std::vector<std::string> keys = {"#A=", "#AB=", "#B=", "#A#B=", "#=", "#", "A=", "#A", "#A==", "#C=", "#A\n="};
   std::vector<std::string> texts = {"", "#A=1\n#A=2\n", "x#A=mid\n#A=line\n", "#A#B=1\n#AB=2\n#B=3\n", "#A\n=1 #C",
                                     "##A==\r\n#=\r#B", "#A"};
   std::mt19937 random(7);
@@ -85,6 +85,12 @@ TEST(TextFiles, KeyIndexFindsWhatASearchFinds) {
     for (std::size_t n = random() % 40; n > 0; --n) text += letters[random() % letters.size()];
     texts.push_back(text);
   }
+  // Thousands of keys, most of them repeated: the index compacts itself
+  // while it is built and must still keep each key's first position.
+  std::string many;
+  for (int i = 0; i < 5000; ++i) many += "#K" + std::to_string(random() % 700) + "=\n" + (i == 4000 ? "#C=\n" : "");
+  texts.push_back(many);
+  for (int i = 0; i < 700; i += 99) keys.push_back("#K" + std::to_string(i) + "=");
   for (const std::string& text : texts) {
     const qv7::TEXT_KEY_INDEX index(text);
     for (const std::string& key : keys) EXPECT_EQ(index.find(key), text.find(key)) << key << " in " << text;
