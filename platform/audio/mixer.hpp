@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ struct Voice {
   std::uint32_t rate = 0;
   std::uint32_t block_align = 1;
   std::uint32_t frames = 0;
-  std::vector<float> samples;  // frames x 2, left and right
+  // frames x 2, left and right; shared by the buffers of one sound file.
+  std::shared_ptr<const std::vector<float>> samples;
   double position = 0;         // in frames of the buffer's own rate
   bool playing = false;
   bool lost = false;

@@ -6,7 +6,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <vector>
 
+#include "platform/audio/decoded_sounds.hpp"
 #include "platform/audio/mixer.hpp"
 #include "platform/audio/sound_error.hpp"
 #include "platform/audio/wave_file.hpp"
@@ -28,11 +31,12 @@ void Mixer::mix(std::int16_t* out, int frames) {
     }
     const double step = static_cast<double>(v->rate) / SoundDevice::output_rate;
     float* acc = accumulator.data();
+    const float* samples = v->samples ? v->samples->data() : nullptr;
     for (int i = 0; i < frames; ++i) {
       auto frame = static_cast<std::uint32_t>(v->position);
       if (frame >= v->frames) break;
-      acc[2 * i] += v->samples[2 * frame] * gain;
-      acc[2 * i + 1] += v->samples[2 * frame + 1] * gain;
+      acc[2 * i] += samples[2 * frame] * gain;
+      acc[2 * i + 1] += samples[2 * frame + 1] * gain;
       v->position += step;
     }
     if (static_cast<std::uint32_t>(v->position) >= v->frames) {
@@ -91,6 +95,38 @@ float sample_at(const std::uint8_t* p, const WaveFormat& f) {
   }
 }
 
+// The sound's samples as stereo frames, in a buffer of the asked size (the
+// sound's own size for 0); frames past the sound are silence.
+DecodedSound decoded_sound(const WaveSound& sound, std::uint32_t buffer_bytes) {
+  const WaveFormat& f = sound.format;
+  DecodedSound decoded;
+  decoded.rate = f.samples_per_second;
+  decoded.block_align = f.block_align;
+  const auto data_frames = static_cast<std::uint32_t>(sound.data.size() / f.block_align);
+  decoded.frames = buffer_bytes == 0 ? data_frames : sized_frames(buffer_bytes / f.block_align, data_frames);
+  std::vector<float> samples(static_cast<std::size_t>(decoded.frames) * 2, 0.0f);
+  const std::uint32_t bytes_per_sample = f.bits_per_sample / 8u;
+  const std::uint32_t filled = std::min(decoded.frames, data_frames);
+  const bool stereo = f.channels > 1;
+  const std::uint8_t* frame = sound.data.data();
+  float* out = samples.data();
+  if (f.bits_per_sample == 16) {
+    // The common case, decoded in line.
+    auto pcm16 = [](const std::uint8_t* p) { return static_cast<std::int16_t>(p[0] | (p[1] << 8)) / 32768.0f; };
+    for (std::uint32_t i = 0; i < filled; ++i, frame += f.block_align, out += 2) {
+      out[0] = pcm16(frame);
+      out[1] = stereo ? pcm16(frame + 2) : out[0];
+    }
+  } else {
+    for (std::uint32_t i = 0; i < filled; ++i, frame += f.block_align, out += 2) {
+      out[0] = sample_at(frame, f);
+      out[1] = stereo ? sample_at(frame + bytes_per_sample, f) : out[0];
+    }
+  }
+  decoded.samples = std::make_shared<const std::vector<float>>(std::move(samples));
+  return decoded;
+}
+
 }  // namespace
 
 SoundDevice::SoundDevice() : mixer_(std::make_shared<detail::Mixer>()) {}
@@ -133,44 +169,29 @@ std::shared_ptr<SoundBuffer> SoundDevice::create_buffer_from_file(const std::str
   auto voice = std::make_unique<detail::Voice>();
   voice->name = name;
   voice->flags = flags;
-  WaveSound sound;
-  try {
-    sound = read_wave_sound(host_path);
-  } catch (const SoundError& e) {
-    if (e.code() != sound_result::bad_format) throw;
-    // A damaged or foreign sound (campaigns bring their own) costs only its
-    // noise: the buffer holds the asked bytes of silence.
-    log_failure(std::string(e.what()) + "; playing silence for " + name);
-    voice->rate = output_rate;
-    voice->frames = sized_frames(buffer_bytes, 0);
-    voice->samples.assign(static_cast<std::size_t>(voice->frames) * 2, 0.0f);
-    return std::make_shared<SoundBuffer>(mixer_, std::move(voice));
-  }
-  const WaveFormat& f = sound.format;
-  voice->rate = f.samples_per_second;
-  voice->block_align = f.block_align;
-  std::uint32_t data_frames = static_cast<std::uint32_t>(sound.data.size() / f.block_align);
-  voice->frames = buffer_bytes == 0 ? data_frames : sized_frames(buffer_bytes / f.block_align, data_frames);
-  voice->samples.assign(static_cast<std::size_t>(voice->frames) * 2, 0.0f);
-  const std::uint32_t bytes_per_sample = f.bits_per_sample / 8u;
-  const std::uint32_t filled = std::min(voice->frames, data_frames);
-  const bool stereo = f.channels > 1;
-  const std::uint8_t* frame = sound.data.data();
-  float* out = voice->samples.data();
-  if (f.bits_per_sample == 16) {
-    // The common case, decoded in line: every program start converts all the
-    // interface sounds.
-    auto pcm16 = [](const std::uint8_t* p) { return static_cast<std::int16_t>(p[0] | (p[1] << 8)) / 32768.0f; };
-    for (std::uint32_t i = 0; i < filled; ++i, frame += f.block_align, out += 2) {
-      out[0] = pcm16(frame);
-      out[1] = stereo ? pcm16(frame + 2) : out[0];
+  const std::optional<FileIdentity> file = FileIdentity::of(host_path);
+  std::optional<DecodedSound> decoded = file ? DecodedSounds::shared().find(*file, buffer_bytes) : std::nullopt;
+  if (!decoded) {
+    WaveSound sound;
+    try {
+      sound = read_wave_sound(host_path);
+    } catch (const SoundError& e) {
+      if (e.code() != sound_result::bad_format) throw;
+      // A damaged or foreign sound (campaigns bring their own) costs only its
+      // noise: the buffer holds the asked bytes of silence.
+      log_failure(std::string(e.what()) + "; playing silence for " + name);
+      voice->rate = output_rate;
+      voice->frames = sized_frames(buffer_bytes, 0);
+      voice->samples = std::make_shared<const std::vector<float>>(static_cast<std::size_t>(voice->frames) * 2, 0.0f);
+      return std::make_shared<SoundBuffer>(mixer_, std::move(voice));
     }
-  } else {
-    for (std::uint32_t i = 0; i < filled; ++i, frame += f.block_align, out += 2) {
-      out[0] = sample_at(frame, f);
-      out[1] = stereo ? sample_at(frame + bytes_per_sample, f) : out[0];
-    }
+    decoded = decoded_sound(sound, buffer_bytes);
+    if (file) DecodedSounds::shared().keep(*file, buffer_bytes, *decoded);
   }
+  voice->rate = decoded->rate;
+  voice->block_align = decoded->block_align;
+  voice->frames = decoded->frames;
+  voice->samples = std::move(decoded->samples);
   return std::make_shared<SoundBuffer>(mixer_, std::move(voice));
 }
 

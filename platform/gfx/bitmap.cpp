@@ -17,7 +17,8 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <time.h>
+
+#include "platform/fs/file_identity.hpp"
 
 namespace plat {
 
@@ -163,32 +164,6 @@ Fingerprint fingerprint_of(std::string_view bytes) {
   return {bytes.size(), h};
 }
 
-// Which file a path names and in which state: a file is only rewritten,
-// replaced or touched with a new change time, so the same identity means the
-// same bytes, and a sheet loaded again (a new game, a display change, a
-// program-folder copy that links to the sheets) is not read again.
-struct FileIdentity {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  std::int64_t modified_ns = 0;
-  std::int64_t changed_ns = 0;
-  bool operator==(const FileIdentity&) const = default;
-};
-
-// None for a file changed in the last two seconds: time stamps follow a
-// coarse clock, and two writes within one tick would look alike.
-std::optional<FileIdentity> identity_of(const std::string& host_path) {
-  struct stat st {};
-  if (::stat(host_path.c_str(), &st) != 0) return std::nullopt;
-  const auto ns = [](const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
-  timespec now {};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  const std::int64_t settled_before = ns(now) - std::int64_t{2'000'000'000};
-  if (ns(st.st_mtim) >= settled_before || ns(st.st_ctim) >= settled_before) return std::nullopt;
-  return FileIdentity{st.st_dev, st.st_ino, st.st_size, ns(st.st_mtim), ns(st.st_ctim)};
-}
-
 struct DecodedPicture {
   Fingerprint file;
   std::optional<FileIdentity> identity;  // of the file last loaded with these bytes
@@ -306,7 +281,7 @@ std::shared_ptr<Bitmap> Bitmap::load_bmp(const std::string& host_path) {
   };
   // Taken before the read: a change during the read gives the file a newer
   // identity than the one kept.
-  const std::optional<FileIdentity> identity = identity_of(host_path);
+  const std::optional<FileIdentity> identity = FileIdentity::of(host_path);
   if (identity)
     if (const auto kept = decoded_pictures().find(*identity)) return shared_copy(*kept);
   const auto bytes = read_whole(host_path);
@@ -479,7 +454,7 @@ OpenedPictures& opened_pictures() {
 }  // namespace
 
 std::shared_ptr<Bitmap> Bitmap::open_bmp(const std::string& host_path) {
-  const std::optional<FileIdentity> identity = identity_of(host_path);
+  const std::optional<FileIdentity> identity = FileIdentity::of(host_path);
   // A picture decoded or opened before is at hand.
   if (identity && decoded_pictures().find(*identity)) return load_bmp(host_path);
   std::ifstream in(host_path, std::ios::binary | std::ios::ate);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/sound_device.hpp"
@@ -117,6 +119,33 @@ TEST_F(AudioFixture, SixteenBitSoundsPlayTheirSamples) {
     device.mix(out.data(), static_cast<int>(out.size() / 2));
     EXPECT_EQ(out, c.heard) << c.channels << " channels";
   }
+}
+
+// A file left alone for a while is decoded once for all its buffers of one
+// size: they play its samples alike, a buffer of another size gets its own
+// length, and a rewritten file plays its new samples.
+TEST_F(AudioFixture, ASettledSoundIsDecodedOnceUntilRewritten) {
+  const std::vector<std::int16_t> samples = {8192, -16384, -1, 300, 12000, -12000};
+  auto path = write("settled.wav", wave16_bytes(2, samples));
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  const auto heard = [&](const std::shared_ptr<SoundBuffer>& buffer) {
+    buffer->play();
+    std::vector<std::int16_t> out(samples.size());
+    device.mix(out.data(), static_cast<int>(out.size() / 2));
+    buffer->stop();
+    return out;
+  };
+  auto first = device.create_buffer_from_file(path, SoundBuffer::static_buffer, 0, "first");
+  auto second = device.create_buffer_from_file(path, SoundBuffer::static_buffer, 0, "second");
+  auto sized = device.create_buffer_from_file(path, SoundBuffer::static_buffer, 400, "sized");
+  EXPECT_EQ(heard(first), samples);
+  EXPECT_EQ(heard(second), samples);
+  EXPECT_EQ(sized->size_bytes(), 400u);
+  EXPECT_EQ(first->size_bytes(), 12u);
+
+  const std::vector<std::int16_t> other = {-5, 5, 100, -100, 7, 7};
+  write("settled.wav", wave16_bytes(2, other));
+  EXPECT_EQ(heard(device.create_buffer_from_file(path, SoundBuffer::static_buffer, 0, "new")), other);
 }
 
 // A damaged sound gives silence of the asked size and one log line.

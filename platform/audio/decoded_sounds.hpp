@@ -1,0 +1,47 @@
+#pragma once
+// The samples of the sound files decoded so far, by the identity of their
+// file and the buffer size asked, most recently used first: every game start
+// makes a buffer of each of its ninety interface sounds, and a sound's
+// samples never change once decoded, so its buffers share them.
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "platform/fs/file_identity.hpp"
+
+namespace plat {
+
+struct DecodedSound {
+  std::uint32_t rate = 0;
+  std::uint32_t block_align = 1;
+  std::uint32_t frames = 0;
+  std::shared_ptr<const std::vector<float>> samples;  // frames x 2, left and right
+};
+
+class DecodedSounds {
+ public:
+  // The one cache of the process.
+  static DecodedSounds& shared();
+
+  std::optional<DecodedSound> find(const FileIdentity& file, std::uint32_t buffer_bytes);
+  void keep(const FileIdentity& file, std::uint32_t buffer_bytes, DecodedSound sound);
+
+ private:
+  struct ENTRY {
+    FileIdentity file;
+    std::uint32_t buffer_bytes = 0;
+    DecodedSound sound;
+  };
+  // Well above the sounds of the game (about 40 MB decoded).
+  static constexpr std::size_t budget_bytes = std::size_t{128} << 20;
+
+  std::mutex mutex_;
+  std::list<ENTRY> sounds_;
+};
+
+}  // namespace plat
