@@ -49,16 +49,20 @@ std::optional<Bmp> read_bmp(const fs::path& path, std::string& error) {
   std::size_t off = u32(10);
   if (off + row * b.height > d.size()) return error = "truncated", std::nullopt;
   b.pixels.resize(static_cast<std::size_t>(b.width) * b.height);
+  // Through pointers: this file is compiled unoptimised, and calls per
+  // pixel made reading the sheets slow.
+  const std::uint8_t* palette = b.bits == 8 ? d.data() + 14 + u32(14) : nullptr;
   for (int y = 0; y < b.height; ++y) {
     const std::uint8_t* r = d.data() + off + row * (b.height - 1 - y);
+    std::uint32_t* out = b.pixels.data() + static_cast<std::size_t>(y) * b.width;
     for (int x = 0; x < b.width; ++x) {
       std::uint32_t p;
       if (b.bits == 24) p = r[3 * x + 2] << 16 | r[3 * x + 1] << 8 | r[3 * x];
       else {
-        std::size_t e = 14 + u32(14) + 4u * r[x];
-        p = d[e + 2] << 16 | d[e + 1] << 8 | d[e];
+        const std::uint8_t* e = palette + 4u * r[x];
+        p = e[2] << 16 | e[1] << 8 | e[0];
       }
-      b.pixels[static_cast<std::size_t>(y) * b.width + x] = p;
+      out[x] = p;
     }
   }
   return b;

@@ -26,6 +26,16 @@ struct WaveInfo {
 };
 
 // Walks the RIFF chunks; returns an error text, or "" with info filled in.
+// The whole file, read at once.
+std::vector<std::uint8_t> file_bytes(const fs::path& path) {
+  std::ifstream f(path, std::ios::binary | std::ios::ate);
+  if (!f) return {};
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(f.tellg()));
+  f.seekg(0);
+  f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
 std::string parse_wave(const std::vector<std::uint8_t>& d, WaveInfo& info) {
   auto u16 = [&](std::size_t a) { return static_cast<std::uint32_t>(d[a] | d[a + 1] << 8); };
   auto u32 = [&](std::size_t a) { return u16(a) | u16(a + 2) << 16; };
@@ -52,9 +62,13 @@ std::string parse_wave(const std::vector<std::uint8_t>& d, WaveInfo& info) {
       if (size % (info.channels * info.bits / 8)) return "partial sample frame";
       info.seconds = double(size) / (info.rate * info.channels * info.bits / 8);
       info.peak = 0;
-      if (info.bits == 16)
-        for (std::size_t i = at + 8; i + 1 < at + 8 + size; i += 2)
-          info.peak = std::max(info.peak, std::abs(static_cast<int>(static_cast<std::int16_t>(u16(i)))));
+      if (info.bits == 16) {
+        // Through a pointer: this file is compiled unoptimised, and a call
+        // per sample made the check slow.
+        const std::uint8_t* samples = d.data() + at + 8;
+        for (std::size_t i = 0; i + 1 < size; i += 2)
+          info.peak = std::max(info.peak, std::abs(static_cast<int>(static_cast<std::int16_t>(samples[i] | samples[i + 1] << 8))));
+      }
       return "";
     }
     at += 8 + size + (size & 1);
@@ -97,12 +111,12 @@ TEST(SoundValidator, ListHasEightyNineSounds) { EXPECT_EQ(std::size(sounds), 89u
 
 TEST(SoundValidator, EverySoundIsPcm16AndEndsWithinItsWait) {
   for (const Expected& e : sounds) {
-    std::ifstream f(qv7::test::built_program_folder() / "Sound" / e.file, std::ios::binary);
-    if (!f) {
+    const fs::path path = qv7::test::built_program_folder() / "Sound" / e.file;
+    if (!fs::is_regular_file(path)) {
       ADD_FAILURE() << e.file << " missing";
       continue;
     }
-    std::vector<std::uint8_t> d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> d = file_bytes(path);
     WaveInfo info;
     std::string error = parse_wave(d, info);
     EXPECT_EQ(error, "") << e.file;
@@ -120,8 +134,7 @@ TEST(SoundValidator, EverySoundIsPcm16AndEndsWithinItsWait) {
 }
 
 TEST(SoundValidator, CreditsMusicLastsThroughTheCredits) {
-  std::ifstream f(qv7::test::built_program_folder() / "Sound" / "credits.wav", std::ios::binary);
-  std::vector<std::uint8_t> d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const std::vector<std::uint8_t> d = file_bytes(qv7::test::built_program_folder() / "Sound" / "credits.wav");
   WaveInfo info;
   ASSERT_EQ(parse_wave(d, info), "");
   EXPECT_GE(info.seconds, 15.0);
