@@ -38,18 +38,33 @@ class PATH_AND_RANGE_CALCULATIONS::NEAREST_UNIT_SEARCH {
 
   // False once the search is over.
   bool offer(const ref<MAP_POSITION>& p) {
-    const UNIT& unit = must(rules_.campaign()->unit_map()->item_at(p->x(), p->y()));
+    return offer_at(p->x(), p->y(), [&] { return p; });
+  }
+  // The same for the unit at (x, y), whose position is made only when a
+  // path is measured to it or it is kept: most units on the map are not.
+  bool offer(std::int32_t x, std::int32_t y) {
+    return offer_at(x, y, [&] { return new_map_position(x, y); });
+  }
+
+  const ref<MAP_POSITION>& answer() const { return answer_; }
+
+ private:
+  template <class POSITION_OF>
+  bool offer_at(std::int32_t x, std::int32_t y, POSITION_OF&& position_of) {
+    const UNIT& unit = must(rules_.campaign()->unit_map()->item_at(x, y));
+    ref<MAP_POSITION> p;
     bool measured = false;
     if (qualifies(unit)) {
       if (!question_.same_region) {
-        d_ = rules_.step_distance(from_.x(), from_.y(), p->x(), p->y());
+        d_ = rules_.step_distance(from_.x(), from_.y(), x, y);
         measured = true;
-      } else if (same_region(*p)) {
-        const float steps = rules_.step_distance(from_.x(), from_.y(), p->x(), p->y());
+      } else if (same_region(x, y)) {
+        const float steps = rules_.step_distance(from_.x(), from_.y(), x, y);
         if (question_.straight_distance) {
           d_ = steps;
           measured = true;
         } else if (steps <= maximum_) {
+          p = position_of();
           d_ = path_distance(p);
           measured = true;
         }
@@ -57,15 +72,12 @@ class PATH_AND_RANGE_CALCULATIONS::NEAREST_UNIT_SEARCH {
     }
     if (measured && d_ <= maximum_ && d_ < best_) {
       best_ = d_;
-      answer_ = p;
+      answer_ = p ? p : position_of();
     }
     // Nothing is nearer than one step in practice: stop there.
     return d_ > 1.0f;
   }
 
-  const ref<MAP_POSITION>& answer() const { return answer_; }
-
- private:
   bool land() const { return question_.unit_type == TYPE::land_type_id; }
 
   bool qualifies(const UNIT& unit) const {
@@ -77,9 +89,9 @@ class PATH_AND_RANGE_CALCULATIONS::NEAREST_UNIT_SEARCH {
     return !question_.active_only || rules_.activation_of(unit.country_id()) == ALIGN::full_activation;
   }
 
-  bool same_region(const MAP_POSITION& p) const {
+  bool same_region(std::int32_t x, std::int32_t y) const {
     const MAP<std::int32_t>& regions = must(land() ? rules_.land_connection_map() : rules_.naval_connection_map());
-    return regions.item_at(from_.x(), from_.y()) == regions.item_at(p.x(), p.y());
+    return regions.item_at(from_.x(), from_.y()) == regions.item_at(x, y);
   }
 
   float path_distance(const ref<MAP_POSITION>& p) {
@@ -126,7 +138,7 @@ ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::nearest_unit_on_map(const ref<MAP
   NEAREST_UNIT_SEARCH search(*this, position, question);
   for (std::int32_t x = x0; x <= x1; ++x)
     for (std::int32_t y = y0; y <= y1; ++y)
-      if (units.item_at(x, y) && !search.offer(new_map_position(x, y))) return search.answer();
+      if (units.item_at(x, y) && !search.offer(x, y)) return search.answer();
   return search.answer();
 }
 

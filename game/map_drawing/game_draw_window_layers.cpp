@@ -116,7 +116,15 @@ void GAME_DRAW_WINDOW::draw_map_cell(MAP_LAYER layer, const window::SPRITE_ARRAY
   const CAMPAIGN& campaign = must(game.campaign());
   const OPTIONS& options = must(game.options());
   const bool unit_layer = layer == MAP_LAYER::unit;
-  const ref<MAP_POSITION> p = new_map_position(x, y);
+  // The cell's position; the look-ups that keep a reference get one made on
+  // the heap, which most cells of a pass never need.
+  MAP_POSITION here;
+  here.make(x, y);
+  ref<MAP_POSITION> shared_here;
+  const auto p = [&]() -> const ref<MAP_POSITION>& {
+    if (!shared_here) shared_here = new_map_position(x, y);
+    return shared_here;
+  };
   const bool fogged = options.fog_of_war() && pass_fog_map_->item_at(x, y) == FOG::fog_hidden;
   const ref<TILE>& tile = campaign.tile_map()->item_at(x, y);
   const ref<RESOURCE>& resource = campaign.resource_map()->item_at(x, y);
@@ -128,7 +136,7 @@ void GAME_DRAW_WINDOW::draw_map_cell(MAP_LAYER layer, const window::SPRITE_ARRAY
       draw_sprite_on_map_surface(selection_surface_, must(must(selection_sprite_array).item(3)), x, y);
     const window::SPRITE& picture = must(must(resource_sprite_array).item(resource->index()));
     draw_sprite_on_map_surface(resource_surface_, picture, x, y);
-    if (highlighted_position_with_fog(*p, pass_fog_map_, false))
+    if (highlighted_position_with_fog(here, pass_fog_map_, false))
       draw_sprite_on_map_surface(light_resource_surface_, picture, x, y);
     const std::int32_t owner = tile ? tile->country_id() : 0;
     if (air_range_test(intercept, owner, x, y, resource.get()))
@@ -138,13 +146,13 @@ void GAME_DRAW_WINDOW::draw_map_cell(MAP_LAYER layer, const window::SPRITE_ARRAY
       draw_sprite_on_map_surface(resource_silhouettes_surface_,
                                  must(must(resource_silhouettes_sprite_array).item(resource->index() + 60)), x, y);
     draw_resource_resource_flag_on_map_surface(x, y);
-    if (!game.has_unit(p) || temporarily_hiding_units) {
+    if (!game.has_unit(p()) || temporarily_hiding_units) {
       const bool in_view =
           !options.fog_of_war() ||
           (!playing_replay &&
-           (campaign.fog_of_war_map()->item_at(x, y) == FOG::fog_revealed || game.friendly_resource(resource, p))) ||
+           (campaign.fog_of_war_map()->item_at(x, y) == FOG::fog_revealed || game.friendly_resource(resource, p()))) ||
           (playing_replay &&
-           (campaign.ai_fog_of_war_map()->item_at(x, y) == FOG::fog_revealed || game.enemy_resource(resource, p)));
+           (campaign.ai_fog_of_war_map()->item_at(x, y) == FOG::fog_revealed || game.enemy_resource(resource, p())));
       if (resource_strength_values && resource->id() != RES::fortification_id && in_view)
         draw_resource_strength_on_map_surface(x, y);
       if (research_values && in_view) draw_resource_level_on_map_surface(x, y);
@@ -186,7 +194,7 @@ void GAME_DRAW_WINDOW::draw_map_cell(MAP_LAYER layer, const window::SPRITE_ARRAY
     if (surface == tile_surface_) light = &light_tile_surface_;
     else if (surface == river_surface_) light = &light_river_surface_;
     else if (surface == terrain_surface_) light = &light_terrain_surface_;
-    if (light && !playing_replay && highlighted_position_with_fog(*p, pass_fog_map_, false))
+    if (light && !playing_replay && highlighted_position_with_fog(here, pass_fog_map_, false))
       draw_sprite_on_map_surface(*light, must(sprites.item(item->index())), x, y);
   }
 
