@@ -26,6 +26,7 @@
 #include "common/core/date.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
+#include "common/serial/class_versions.hpp"
 #include "common/serial/polymorphic_caster.hpp"
 
 namespace qv7 {
