@@ -83,8 +83,7 @@ static QV7_UNCHECKED_LOOP void copy_keyed_row(std::uint32_t* d, const std::uint3
 #endif
 
 void copy_pixels_keyed(std::uint32_t* d, const std::uint32_t* s, std::int32_t n, std::uint32_t key) {
-  check_rows(d, s, n);
-  copy_keyed_row(d, s, n, key);
+  copy_pixel_block_keyed(d, 0, s, 0, 1, n, key);
 }
 
 void copy_pixel_block_keyed(std::uint32_t* d, std::size_t d_stride, const std::uint32_t* s, std::size_t s_stride,
@@ -131,10 +130,7 @@ static QV7_UNCHECKED_LOOP void copy_row(std::uint32_t* d, const std::uint32_t* s
 }
 #endif
 
-void copy_pixels(std::uint32_t* d, const std::uint32_t* s, std::int32_t n) {
-  check_rows(d, s, n);
-  copy_row(d, s, n);
-}
+void copy_pixels(std::uint32_t* d, const std::uint32_t* s, std::int32_t n) { copy_pixel_block(d, 0, s, 0, 1, n); }
 
 void copy_pixel_block(std::uint32_t* d, std::size_t d_stride, const std::uint32_t* s, std::size_t s_stride,
                       std::int32_t rows, std::int32_t n) {
