@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -36,11 +37,11 @@ void Bitmap::resize(std::int32_t width, std::int32_t height) {
   height_ = height;
   shared_.reset();
   blocks_.reset();
-  pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+  pixels_ = PixelStore(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
 }
 
 void Bitmap::take_own_copy() {
-  pixels_.assign(shared_->begin(), shared_->end());
+  pixels_ = PixelStore(shared_->data(), shared_->size());
   shared_.reset();
 }
 
@@ -54,11 +55,11 @@ std::uint32_t Bitmap::pixel_of(Color c) const {
 void Bitmap::fill(std::uint32_t pixel) {
   if (shared_ || blocks_) {
     blocks_.reset();
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), pixel);
+    pixels_ = PixelStore(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), pixel);
     shared_.reset();
     return;
   }
-  std::fill(pixels_.begin(), pixels_.end(), pixel);
+  std::fill(pixels_.data(), pixels_.data() + pixels_.size(), pixel);
 }
 
 namespace {
@@ -169,7 +170,7 @@ struct DecodedPicture {
   std::optional<FileIdentity> identity;  // of the file last loaded with these bytes
   std::int32_t width;
   std::int32_t height;
-  std::shared_ptr<const std::vector<std::uint32_t>> pixels;
+  std::shared_ptr<const PixelStore> pixels;
 };
 
 // The decoded pictures, most recently used first, within a budget well above
@@ -228,7 +229,7 @@ DecodedPictures& decoded_pictures() {
 // converted straight into the pixels, with no intermediate rows or surfaces.
 // Nothing for any other form. The headers have passed header_fits, so every
 // row is in the file.
-std::optional<std::vector<std::uint32_t>> decode_24_bit(std::string_view bytes, std::int32_t& width,
+std::optional<PixelStore> decode_24_bit(std::string_view bytes, std::int32_t& width,
                                                         std::int32_t& height) {
   constexpr std::size_t file_header = 14;
   const std::uint32_t info_size = u32(bytes, file_header);
@@ -238,7 +239,7 @@ std::optional<std::vector<std::uint32_t>> decode_24_bit(std::string_view bytes, 
   height = stored_height < 0 ? -stored_height : stored_height;
   const std::size_t row_bytes = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
   const auto* first_row = reinterpret_cast<const std::uint8_t*>(bytes.data()) + u32(bytes, 10);
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  PixelStore pixels(static_cast<std::size_t>(width) * height);
   std::uint32_t* out = pixels.data();
   for (std::int32_t y = 0; y < height; ++y) {
     const std::int32_t stored_row = stored_height < 0 ? y : height - 1 - y;  // bottom row first unless negative
@@ -291,12 +292,11 @@ std::shared_ptr<Bitmap> Bitmap::load_bmp(const std::string& host_path) {
   if (!header_fits(*bytes, bytes->size())) return nullptr;
   auto bmp = std::make_shared<Bitmap>();
   if (auto pixels = decode_24_bit(*bytes, bmp->width_, bmp->height_)) {
-    bmp->shared_ = std::make_shared<const std::vector<std::uint32_t>>(std::move(*pixels));
+    bmp->shared_ = std::make_shared<const PixelStore>(std::move(*pixels));
   } else {
     bmp = decode_bmp(*bytes);
     if (!bmp) return nullptr;
-    bmp->shared_ = std::make_shared<const std::vector<std::uint32_t>>(std::move(bmp->pixels_));
-    bmp->pixels_ = {};
+    bmp->shared_ = std::make_shared<const PixelStore>(std::move(bmp->pixels_));
   }
   decoded_pictures().keep({file, identity, bmp->width_, bmp->height_, bmp->shared_});
   return bmp;
@@ -506,7 +506,7 @@ const std::uint32_t* Bitmap::every_block() const { return blocks_->all(); }
 
 void Bitmap::take_blocks() {
   const std::uint32_t* all = blocks_->all();
-  pixels_.assign(all, all + static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  pixels_ = PixelStore(all, static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
   blocks_.reset();
 }
 

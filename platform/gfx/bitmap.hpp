@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/gfx/color.hpp"
+#include "platform/gfx/pixel_store.hpp"
 #include "platform/gfx/rect.hpp"
 
 namespace plat {
@@ -78,10 +78,10 @@ class Bitmap {
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
   bool mono_ = false;
-  std::vector<std::uint32_t> pixels_;
+  PixelStore pixels_;
   // A loaded picture reads the decoded pixels kept for its file until its
   // first write, which takes a copy of its own.
-  mutable std::shared_ptr<const std::vector<std::uint32_t>> shared_;
+  mutable std::shared_ptr<const PixelStore> shared_;
  public:
   // The pixels of an opened 24-bit picture, decoded from its file a block
   // at a time; shared by the loads of one file until a load is written.

@@ -32,6 +32,28 @@ TEST(GfxColor, ColorrefAndPixelOrders) {
   EXPECT_EQ(Color::from_pixel(0x00123456u), c);
 }
 
+// The pixels live in one block of their own: a large new picture comes as
+// untouched zero pages, so these are the reads that must still hold.
+TEST(GfxBitmap, NewAndResizedPicturesReadBlackAndCopiesKeepTheirOwnPixels) {
+  for (const std::int32_t side : {1, 3, 1500}) {  // 1500: a block the system maps for itself
+    Bitmap picture(side, side);
+    const std::size_t count = static_cast<std::size_t>(side) * side;
+    EXPECT_EQ(pixels_of(picture), std::vector<std::uint32_t>(count, 0u)) << side;
+    picture.fill(0x00123456);
+    Bitmap copy = picture;
+    copy.put_pixel(0, 0, W);
+    EXPECT_EQ(picture.pixel(0, 0), 0x00123456u) << side;
+    Bitmap moved = std::move(copy);
+    EXPECT_EQ(moved.pixel(0, 0), W) << side;
+    copy = moved;
+    EXPECT_EQ(pixels_of(copy), pixels_of(moved)) << side;
+    picture.resize(side + 1, side);
+    EXPECT_EQ(pixels_of(picture), std::vector<std::uint32_t>(count + side, 0u)) << side;
+  }
+  Bitmap empty(0, 0);
+  EXPECT_EQ(Bitmap(empty).width(), 0);
+}
+
 TEST(GfxDc, RasterOperationsOnColourBitmaps) {
   struct Case {
     Rop rop;
