@@ -4,13 +4,24 @@
 #include <typeinfo>
 
 #include "common/core/any.hpp"
+#include "common/core/array.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/model/combat_target_struct.hpp"
+#include "common/model/country.hpp"
+#include "common/model/data_map_entry.hpp"
+#include "common/model/diplomacy.hpp"
 #include "common/model/game_object.hpp"
+#include "common/model/hq_struct.hpp"
+#include "common/model/losses_struct.hpp"
 #include "common/model/map_object.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/production_struct.hpp"
+#include "common/model/research.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_build_struct.hpp"
 
 namespace cereal {
 
