@@ -25,8 +25,11 @@
 
 namespace qv7::bench {
 
-// The threat picture the turn driver computes before the phases.
+// The threat picture the turn driver computes before the phases, with the
+// range fills remembered as the driver has them. The scope closes here, so a
+// timed step starts with none remembered.
 inline void threat_picture(qv7::GAME& g) {
+  const qv7::GAME::RANGE_FILL_MEMO_SCOPE still_map(g);
   qv7::test::connection_maps(g);
   qv7::test::threat_picture(g);
 }
