@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <filesystem>
 
 #include "common/core/once.hpp"
 #include "editor/application.hpp"
@@ -16,7 +15,7 @@
 
 static void BM_EditorStartUp(benchmark::State& state) {
   qv7::test::TempFolder temp;
-  std::filesystem::copy(QV7_PROGRAM_FOLDER, temp.host(), std::filesystem::copy_options::recursive);
+  temp.fill_with_program_folder(QV7_PROGRAM_FOLDER);
   // A start after the first: the screen size is recorded.
   {
     std::string ini = temp.read("editor.ini");

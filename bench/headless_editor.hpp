@@ -1,12 +1,11 @@
 #pragma once
-// The editor started headless in a copy of the program folder, its
-// editor.ini given the benchmark's screen size; window is null when the
-// editor would not run.
+// The editor started headless in a copy of the program folder (its pictures
+// and sounds linked, as in the editor's tests), its editor.ini given the
+// benchmark's screen size; window is null when the editor would not run.
 
 #include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -29,7 +28,7 @@ struct HEADLESS_EDITOR {
   qv7::editor::MAIN_WINDOW* window = nullptr;
 
   HEADLESS_EDITOR(std::int32_t width, std::int32_t height, std::initializer_list<INI_SETTING> settings) {
-    std::filesystem::copy(QV7_PROGRAM_FOLDER, temp.host(), std::filesystem::copy_options::recursive);
+    temp.fill_with_program_folder(QV7_PROGRAM_FOLDER);
     std::string ini = temp.read("editor.ini");
     for (const auto& [key, value] : settings) {
       const std::size_t at = ini.find(key);
