@@ -130,9 +130,11 @@ ref<MAP_EDGE> GAME::calculate_best_attack_position(const ref<MAP_POSITION>& posi
   const bool from_enemy_lists =
       ((id == U::rockets_id || (id >= U::air_fleet_id && id <= U::carrier_id)) || strike_range > 1) &&
       targets < tile_strike_range_multiple(strike_range);
+  // Only tiles that hold a unit or a resource can be chosen as a target or
+  // be the target looked for, so the tile fill lists just those.
   auto strike_list = [&](const ref<MAP_POSITION>& q) {
     return from_enemy_lists ? calculate_best_attack_unit_strike_range_list(q, enemy_units, enemy_resources, false)
-                            : calculate_unit_strike_range_list(q);
+                            : calculate_unit_strike_range_target_list(q);
   };
   auto unit_on = [&](const MAP_POSITION& p) { return c.unit_map()->item_at(p.x(), p.y()).get(); };
   auto resource_on = [&](const MAP_POSITION& p) { return c.resource_map()->item_at(p.x(), p.y()).get(); };

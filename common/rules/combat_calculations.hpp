@@ -66,6 +66,9 @@ class COMBAT_CALCULATIONS : public MILITARY_AND_COUNTRY_CALCULATIONS {
   ref<POSITION_LIST> calculate_unit_strike_range_list(const ref<MAP_POSITION>& position);
   // The same with air fleets and bombers assumed to fly in bad weather.
   ref<POSITION_LIST> calculate_worst_case_air_unit_strike_range_list(const ref<MAP_POSITION>& position);
+  // The positions of the strike range list that hold a unit or a resource,
+  // in its order: all that a choice of target looks at.
+  ref<POSITION_LIST> calculate_unit_strike_range_target_list(const ref<MAP_POSITION>& position);
   // Whether the strike range fill may queue next from current.
   bool queable_unit_strike_range_tile(const ref<UNIT>& unit, std::int32_t step, const ref<MAP_POSITION>& origin,
                                       const ref<MAP_POSITION>& current, const ref<MAP_POSITION>& next,
@@ -229,7 +232,7 @@ class COMBAT_CALCULATIONS : public MILITARY_AND_COUNTRY_CALCULATIONS {
   // The admission test of the strike fill on plain values.
   bool strike_step_admits(const UNIT& unit, std::int32_t range, std::int32_t step, std::int32_t cx, std::int32_t cy,
                           std::int32_t nx, std::int32_t ny, std::int32_t current_distance, bool next_visited);
-  ref<POSITION_LIST> strike_range_list(const ref<MAP_POSITION>& position, bool worst_case);
+  ref<POSITION_LIST> strike_range_list(const ref<MAP_POSITION>& position, bool worst_case, bool targets_only);
 
   std::string defender_type_value_;
   std::string attacker_type_value_;

@@ -113,7 +113,8 @@ bool COMBAT_CALCULATIONS::queable_unit_strike_range_tile(const ref<UNIT>& unit, 
   rescue("queable_unit_strike_range_tile");
 }
 
-ref<POSITION_LIST> COMBAT_CALCULATIONS::strike_range_list(const ref<MAP_POSITION>& position, bool worst_case) {
+ref<POSITION_LIST> COMBAT_CALCULATIONS::strike_range_list(const ref<MAP_POSITION>& position, bool worst_case,
+                                                          bool targets_only) {
   const MAP_POSITION& start = must(position);
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();
@@ -142,7 +143,8 @@ ref<POSITION_LIST> COMBAT_CALCULATIONS::strike_range_list(const ref<MAP_POSITION
     const std::int32_t px = p % w;
     const std::int32_t py = p / w;
     strike_visited_[static_cast<std::size_t>(p)] = stamp;
-    if (p != s) result->extend(new_map_position(px, py));
+    if (p != s && (!targets_only || unit_at(px, py) != nullptr || resource_at(px, py) != nullptr))
+      result->extend(new_map_position(px, py));
     const std::int32_t from_distance = strike_distance_[static_cast<std::size_t>(p)];
     // Nothing further can be admitted from the outermost ring.
     if (from_distance + 1 > range) continue;
@@ -165,14 +167,20 @@ ref<POSITION_LIST> COMBAT_CALCULATIONS::strike_range_list(const ref<MAP_POSITION
 }
 
 ref<POSITION_LIST> COMBAT_CALCULATIONS::calculate_unit_strike_range_list(const ref<MAP_POSITION>& position) try {
-  return strike_range_list(position, false);
+  return strike_range_list(position, false, false);
 } catch (...) {
   rescue("calculate_unit_strike_range_list");
 }
 
+ref<POSITION_LIST> COMBAT_CALCULATIONS::calculate_unit_strike_range_target_list(const ref<MAP_POSITION>& position) try {
+  return strike_range_list(position, false, true);
+} catch (...) {
+  rescue("calculate_unit_strike_range_target_list");
+}
+
 ref<POSITION_LIST> COMBAT_CALCULATIONS::calculate_worst_case_air_unit_strike_range_list(
     const ref<MAP_POSITION>& position) try {
-  return strike_range_list(position, true);
+  return strike_range_list(position, true, false);
 } catch (...) {
   rescue("calculate_worst_case_air_unit_strike_range_list");
 }

@@ -35,6 +35,7 @@ namespace {
 
 using test::at;
 using test::cells_of;
+using test::CELLS;
 using test::error_log;
 using test::RULES_FIXTURE;
 
@@ -558,6 +559,22 @@ TEST(StrikeRanges, FillMatchesTheLiteralFillOnRandomMaps) {
       ASSERT_EQ(cells_of(*fast), cells_of(*literal))
           << "round " << round << " unit " << id << " at " << x << "," << y << " worst " << worst;
     }
+    // The target list: the tiles of the list that hold a unit or a resource,
+    // in its order. The others come from a draw of their own, so the maps
+    // above stay what they were.
+    std::mt19937 placing(static_cast<unsigned>(round));
+    for (int n = 0; n < w * h / 3; ++n) {
+      const int px = int(placing() % w), py = int(placing() % h);
+      if (px == x && py == y) continue;
+      if (placing() % 2 != 0) unit(f, px, py, 1, 5);
+      else resource(f, px, py, 3, 10);
+    }
+    CELLS targets;
+    for (const auto& cell : cells_of(*f.game().calculate_unit_strike_range_list(at(x, y))))
+      if (f.campaign().unit_map()->item_at(cell.first, cell.second) ||
+          f.campaign().resource_map()->item_at(cell.first, cell.second))
+        targets.push_back(cell);
+    ASSERT_EQ(cells_of(*f.game().calculate_unit_strike_range_target_list(at(x, y))), targets) << "round " << round;
   }
 }
 
