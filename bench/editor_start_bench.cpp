@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-
 #include "common/core/once.hpp"
 #include "editor/application.hpp"
 #include "platform/host/headless_host.hpp"
