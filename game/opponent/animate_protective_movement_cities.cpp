@@ -169,6 +169,8 @@ void ANIMATE_PROTECTIVE_MOVEMENT::animate_protection_of_cities_and_fortification
     for (const bool second_pass : {false, true})
       for (std::int32_t x = 0; x < map_width(); ++x)
         for (std::int32_t y = 0; y < map_height(); ++y) {
+          // Only a tile with a resource can be a target.
+          if (!phase_campaign().resource_map()->item_at(x, y)) continue;
           const ref<MAP_POSITION> target = new_map_position(x, y);
           if (!city_target(target, second_pass)) continue;
           if (second_pass)

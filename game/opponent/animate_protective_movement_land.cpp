@@ -54,11 +54,11 @@ void ANIMATE_PROTECTIVE_MOVEMENT::special_units_fall_back(const std::string& tag
   start_thinking();
   for (std::int32_t x = 0; x < rules.map_width(); ++x)
     for (std::int32_t y = 0; y < rules.map_height(); ++y) {
-      const ref<MAP_POSITION> position = new_map_position(x, y);
       const ref<UNIT> unit = campaign.unit_map()->item_at(x, y);
       if (!dynamic_cast<LAND_UNIT*>(unit.get()) || !rules.friendly_unit(unit) || unit->action_points() == 0) continue;
       const std::int32_t id = unit->id();
       if (!special_kind(id)) continue;
+      const ref<MAP_POSITION> position = new_map_position(x, y);
       if (reachable_only) {
         if (!in_enemy_land_reach(position)) continue;
       } else {
@@ -108,11 +108,12 @@ void ANIMATE_PROTECTIVE_MOVEMENT::special_units_leave_enemy_reach() {
   start_thinking();
   for (std::int32_t x = 0; x < rules.map_width(); ++x)
     for (std::int32_t y = 0; y < rules.map_height(); ++y) {
-      const ref<MAP_POSITION> position = new_map_position(x, y);
       const ref<UNIT> unit = campaign.unit_map()->item_at(x, y);
       if (!dynamic_cast<LAND_UNIT*>(unit.get()) || !rules.friendly_unit(unit) || unit->action_points() == 0) continue;
       const std::int32_t id = unit->id();
-      if (!special_kind(id) || !in_enemy_land_reach(position) || !special_unit_tile(position)) continue;
+      if (!special_kind(id)) continue;
+      const ref<MAP_POSITION> position = new_map_position(x, y);
+      if (!in_enemy_land_reach(position) || !special_unit_tile(position)) continue;
       advance_thinking_dots();
       unit_movement_list = rules.calculate_unit_movement_range_list(unit, position, std::make_shared<POSITION_LIST>());
       ref<MAP_POSITION> target;
@@ -155,12 +156,12 @@ void ANIMATE_PROTECTIVE_MOVEMENT::animate_protective_movement_of_land_units() {
     start_thinking();
     for (std::int32_t x = 0; x < rules.map_width(); ++x)
       for (std::int32_t y = 0; y < rules.map_height(); ++y) {
-        const ref<MAP_POSITION> position = new_map_position(x, y);
         const ref<RESOURCE>& resource = campaign.resource_map()->item_at(x, y);
         if (resource && resource->id() > RES::mine_id) continue;
         const ref<UNIT> unit = campaign.unit_map()->item_at(x, y);
         if (!dynamic_cast<LAND_UNIT*>(unit.get()) || !rules.friendly_unit(unit) || unit->action_points() == 0) continue;
         if (special_kind(unit->id())) continue;
+        const ref<MAP_POSITION> position = new_map_position(x, y);
         const ref<PLAN_EVENT> plan = campaign.plan_map()->item_at(x, y);
         const std::int32_t strength = unit->strength();
         bool weak = strength <= 3 || ((strength == 4 || strength == 5) && (!plan || plan->id() != PLAN::garrison_plan));

@@ -122,13 +122,13 @@ void ANIMATE_PROTECTIVE_MOVEMENT::blocked_transports_unload() {
   start_thinking();
   for (std::int32_t x = 0; x < rules.map_width(); ++x)
     for (std::int32_t y = 0; y < rules.map_height(); ++y) {
-      const ref<MAP_POSITION> position = new_map_position(x, y);
       if (!campaign.resource_map()->item_at(x, y)) continue;
       const ref<UNIT> unit = campaign.unit_map()->item_at(x, y);
       if (!unit || !rules.friendly_unit(unit) || unit->action_points() == 0) continue;
       const auto* transport = dynamic_cast<const TRANSPORT*>(unit.get());
       if (!transport || transport->moved() || campaign.plan_map()->item_at(x, y)) continue;
       advance_thinking_dots();
+      const ref<MAP_POSITION> position = new_map_position(x, y);
       if (rules.adjacent_empty_tile(position, 2, 1, false)) continue;
       clear_landing_tile(position);
       unload_in_port(unit, position, true);
@@ -230,13 +230,13 @@ void ANIMATE_PROTECTIVE_MOVEMENT::threatened_ships_go_to_port(bool in_port) {
   const std::string tag = in_port ? "(8): " : "(7): ";
   for (std::int32_t x = 0; x < rules.map_width(); ++x)
     for (std::int32_t y = 0; y < rules.map_height(); ++y) {
-      const ref<MAP_POSITION> position = new_map_position(x, y);
       const bool on_resource = campaign.resource_map()->item_at(x, y) != nullptr;
       const ref<UNIT> unit = campaign.unit_map()->item_at(x, y);
       if (on_resource != in_port || !unit || !rules.friendly_unit(unit)) continue;
       if (unit->type_id() != TYPE::water_type_id || unit->action_points() == 0 ||
           UNIT_ID_CONSTANTS::is_transport_id(unit->id()))
         continue;
+      const ref<MAP_POSITION> position = new_map_position(x, y);
       if (in_port) {
         if (!rules.adjacent_units(1, position, 2, 1, true, true)) continue;
       } else {

@@ -76,8 +76,7 @@ void PRIMARY_ASSIGNMENT::recount() {
   MAP<ref<PLAN_EVENT>>& plan_map = *campaign.plan_map();
   for (std::int32_t x = 0; x < game.map_width(); ++x)
     for (std::int32_t y = 0; y < game.map_height(); ++y) {
-      const ref<MAP_POSITION> p = new_map_position(x, y);
-      const ref<UNIT>& unit = unit_at(*p);
+      const ref<UNIT>& unit = campaign.unit_map()->item_at(x, y);
       if (!unit) {
         if (plan_map.item_at(x, y)) plan_map.put_at(nullptr, x, y);
         continue;
@@ -86,7 +85,7 @@ void PRIMARY_ASSIGNMENT::recount() {
       if (!entry) continue;
       const bool in_force = game.has_plan(entry);
       if (!support_kind(unit->id()) && in_force)
-        game.add_entry_to_plan(p, entry);
+        game.add_entry_to_plan(new_map_position(x, y), entry);
       else if (!in_force)
         plan_map.put_at(nullptr, x, y);
     }
