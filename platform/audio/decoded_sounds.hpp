@@ -6,12 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <list>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
+#include "platform/core/recent_first_cache.hpp"
 #include "platform/fs/file_identity.hpp"
 
 namespace plat {
@@ -37,11 +36,9 @@ class DecodedSounds {
     std::uint32_t buffer_bytes = 0;
     DecodedSound sound;
   };
-  // Well above the sounds of the game (about 40 MB decoded).
-  static constexpr std::size_t budget_bytes = std::size_t{128} << 20;
-
-  std::mutex mutex_;
-  std::list<ENTRY> sounds_;
+  // 128 MB, well above the sounds of the game (about 40 MB decoded).
+  RecentFirstCache<ENTRY> kept_{std::size_t{128} << 20,
+                                [](const ENTRY& e) { return e.sound.samples->size() * sizeof(float); }};
 };
 
 }  // namespace plat

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <list>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -19,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/core/recent_first_cache.hpp"
 #include "platform/fs/file_identity.hpp"
 
 namespace plat {
@@ -178,46 +178,24 @@ struct DecodedPicture {
 class DecodedPictures {
  public:
   std::optional<DecodedPicture> find(const FileIdentity& identity) {
-    return find_first([&](const DecodedPicture& p) { return p.identity == identity; });
+    return kept_.find_first([&](const DecodedPicture& p) { return p.identity == identity; });
   }
 
   // By content; the picture now stands for the file of this identity too.
   std::optional<DecodedPicture> find(const Fingerprint& file, const std::optional<FileIdentity>& identity) {
-    return find_first([&](DecodedPicture& p) {
+    return kept_.find_first([&](DecodedPicture& p) {
       if (p.file != file) return false;
       p.identity = identity;
       return true;
     });
   }
 
-  void keep(DecodedPicture picture) {
-    const std::lock_guard lock(mutex_);
-    pictures_.push_front(std::move(picture));
-    std::size_t bytes = 0;
-    for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
-      bytes += it->pixels->size() * sizeof(std::uint32_t);
-      if (bytes > budget_bytes && it != pictures_.begin()) {
-        pictures_.erase(it, pictures_.end());
-        break;
-      }
-    }
-  }
+  void keep(DecodedPicture picture) { kept_.keep(std::move(picture)); }
 
  private:
-  template <typename Match>
-  std::optional<DecodedPicture> find_first(Match match) {
-    const std::lock_guard lock(mutex_);
-    for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
-      if (!match(*it)) continue;
-      pictures_.splice(pictures_.begin(), pictures_, it);
-      return pictures_.front();
-    }
-    return std::nullopt;
-  }
-
-  static constexpr std::size_t budget_bytes = std::size_t{512} << 20;
-  std::mutex mutex_;
-  std::list<DecodedPicture> pictures_;
+  RecentFirstCache<DecodedPicture> kept_{std::size_t{512} << 20, [](const DecodedPicture& p) {
+                                           return p.pixels->size() * sizeof(std::uint32_t);
+                                         }};
 };
 
 DecodedPictures& decoded_pictures() {
@@ -229,8 +207,7 @@ DecodedPictures& decoded_pictures() {
 // converted straight into the pixels, with no intermediate rows or surfaces.
 // Nothing for any other form. The headers have passed header_fits, so every
 // row is in the file.
-std::optional<PixelStore> decode_24_bit(std::string_view bytes, std::int32_t& width,
-                                                        std::int32_t& height) {
+std::optional<PixelStore> decode_24_bit(std::string_view bytes, std::int32_t& width, std::int32_t& height) {
   constexpr std::size_t file_header = 14;
   const std::uint32_t info_size = u32(bytes, file_header);
   if (info_size < 40 || u16(bytes, file_header + 14) != 24 || u32(bytes, file_header + 16) != 0) return std::nullopt;
@@ -424,26 +401,18 @@ namespace {
 class OpenedPictures {
  public:
   std::shared_ptr<Bitmap::Blocks> find(const FileIdentity& identity) {
-    const std::lock_guard lock(mutex_);
-    for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
-      if (it->first != identity) continue;
-      pictures_.splice(pictures_.begin(), pictures_, it);
-      return pictures_.front().second;
-    }
-    return nullptr;
+    const auto found = kept_.find_first([&](const OPENED& p) { return p.first == identity; });
+    return found ? found->second : nullptr;
   }
 
   void keep(const FileIdentity& identity, std::shared_ptr<Bitmap::Blocks> blocks) {
-    const std::lock_guard lock(mutex_);
-    pictures_.emplace_front(identity, std::move(blocks));
-    if (pictures_.size() > kept) pictures_.pop_back();
+    kept_.keep({identity, std::move(blocks)});
   }
 
  private:
-  // Well above the sheets of the game and the editor together.
-  static constexpr std::size_t kept = 64;
-  std::mutex mutex_;
-  std::list<std::pair<FileIdentity, std::shared_ptr<Bitmap::Blocks>>> pictures_;
+  using OPENED = std::pair<FileIdentity, std::shared_ptr<Bitmap::Blocks>>;
+  // 64 pictures, well above the sheets of the game and the editor together.
+  RecentFirstCache<OPENED> kept_{64, [](const OPENED&) { return std::size_t{1}; }};
 };
 
 OpenedPictures& opened_pictures() {
