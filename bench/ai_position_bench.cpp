@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/tile_write.hpp"
 #include "common/core/array.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
@@ -120,15 +121,22 @@ void BM_FriendlyUnitPositionsWithinRange(benchmark::State& state) {
 }
 BENCHMARK(BM_FriendlyUnitPositionsWithinRange)->Unit(benchmark::kMicrosecond);
 
-// Nearest friendly city and port of a unit; each search rebuilds its
-// connection map first.
-void BM_NearestCity(benchmark::State& state) {
+// Nearest friendly city and port of a unit. Each search asks for the land
+// connection map first and scans the remembered list of places. Warm, the
+// map remembered from the search before is handed out again; cold, a tile
+// is written before each search, so each one fills the map anew, as a
+// search after a move that takes a tile does.
+void BM_NearestCity(benchmark::State& state, bool cold) {
   auto& c = ai_campaign();
   for (auto _ : state)
-    for (const auto& p : c.starts) benchmark::DoNotOptimize(c.game.calculate_nearest_city_position(p, true, false, false));
+    for (const auto& p : c.starts) {
+      if (cold) qv7::bench::write_a_tile(*c.campaign);
+      benchmark::DoNotOptimize(c.game.calculate_nearest_city_position(p, true, false, false));
+    }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(c.starts.size()));
 }
-BENCHMARK(BM_NearestCity)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NearestCity, warm, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NearestCity, cold, true)->Unit(benchmark::kMicrosecond);
 
 void BM_NearestPort(benchmark::State& state) {
   auto& c = ai_campaign();

@@ -1,8 +1,10 @@
 // One computer side's whole turn, headless on the real window: the turn
-// driver's nine blocks with their recalculations and every phase, with the
-// playback a person would watch. On a generated campaign of 56 x 56 tiles and
-// 250 units, and for ten turns of one game on the large campaign. The virtual
-// clock makes the pauses free.
+// driver's nine blocks with their recalculations and every phase. On a
+// generated campaign of 56 x 56 tiles and 250 units, once with the playback
+// a watching person sees drawn and once with it hidden as self-play hides it
+// (the computer's thinking alone, to compare with opponents that hide their
+// moves); and for ten turns of one game on the large campaign, shown. The
+// virtual clock makes the pauses free.
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -31,11 +33,25 @@ void play_computer_turn(MAIN_WINDOW& w) {
   w.animate_and_handle_artificial_intelligence();
 }
 
+// Shown: every move and combat of the playback is drawn.
 void BM_AiWholeTurnMediumCampaign(benchmark::State& state) {
   run_prepared_on_campaign(
       state, [] { return CampaignBuilder::generated(56, 56, 250); }, [](MAIN_WINDOW&) {}, play_computer_turn);
 }
 BENCHMARK(BM_AiWholeTurnMediumCampaign)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(5));
+
+// Hidden: the same turn as self-play plays it, the playback changing the
+// campaign without drawing it.
+void BM_AiWholeTurnMediumCampaignHidden(benchmark::State& state) {
+  run_prepared_on_campaign(
+      state, [] { return CampaignBuilder::generated(56, 56, 250); },
+      [](MAIN_WINDOW& w) {
+        w.self_play = true;
+        w.set_debug_animation(true);
+      },
+      play_computer_turn);
+}
+BENCHMARK(BM_AiWholeTurnMediumCampaignHidden)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(5));
 
 // Ten turns of one game on the large campaign, the Axis and the Allies in
 // turn, each side's turn timed on its own and followed by the real end of

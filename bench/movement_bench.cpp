@@ -1,10 +1,13 @@
 // Movement and range lists on a large generated campaign: 128 x 64 tiles of
-// land with lakes, a sea band, rivers and forests, 1,000 units of both sides.
+// land with lakes, a sea band, rivers and forests, 1,000 units of both sides;
+// and its land and sea connection maps, warm (the remembered maps handed out
+// again) and cold (a tile written before each pair, so both are filled anew).
 
 #include <benchmark/benchmark.h>
 
 #include <random>
 
+#include "bench/tile_write.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/model/air_fleet.hpp"
@@ -162,13 +165,15 @@ void BM_NavalPathListAcross(benchmark::State& state) {
 }
 BENCHMARK(BM_NavalPathListAcross)->Unit(benchmark::kMicrosecond);
 
-void BM_ConnectionMaps(benchmark::State& state) {
+void BM_ConnectionMaps(benchmark::State& state, bool cold) {
   auto& c = campaign();
   for (auto _ : state) {
+    if (cold) bench::write_a_tile(c.fixture.campaign());
     c.fixture.game().calculate_land_connection_map(false);
     c.fixture.game().calculate_naval_connection_map(true);
   }
 }
-BENCHMARK(BM_ConnectionMaps)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ConnectionMaps, warm, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ConnectionMaps, cold, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

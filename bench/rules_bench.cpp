@@ -1,10 +1,15 @@
 // The rules core on a large generated map: land and sea distances between
-// far positions (a whole path search each) and the neighbour queries.
+// far positions, the land connection map and the neighbour queries. The
+// distances and the connection map are remembered until the tiles are
+// written: the warm forms time the look-up of the remembered answer, the
+// cold forms write a tile before each question and so time the whole path
+// search or region fill.
 
 #include <benchmark/benchmark.h>
 
 #include <random>
 
+#include "bench/tile_write.hpp"
 #include "common/core/map.hpp"
 #include "common/model/map_position.hpp"
 #include "tests/support/rules_fixture.hpp"
@@ -37,13 +42,17 @@ test::RULES_FIXTURE& large_map() {
   return *fixture;
 }
 
-void BM_LandDistanceFar(benchmark::State& state) {
+void BM_LandDistanceFar(benchmark::State& state, bool cold) {
   auto& f = large_map();
   auto a = test::at(4, 30);
   auto b = test::at(kLargeMapWidth - 6, kLargeMapHeight - 8);
-  for (auto _ : state) benchmark::DoNotOptimize(f.game().calculate_distance_between_land_positions(a, b, true, true));
+  for (auto _ : state) {
+    if (cold) bench::write_a_tile(f.campaign());
+    benchmark::DoNotOptimize(f.game().calculate_distance_between_land_positions(a, b, true, true));
+  }
 }
-BENCHMARK(BM_LandDistanceFar)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LandDistanceFar, warm, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LandDistanceFar, cold, true)->Unit(benchmark::kMicrosecond);
 
 void BM_LandPathListFar(benchmark::State& state) {
   auto& f = large_map();
@@ -54,19 +63,27 @@ void BM_LandPathListFar(benchmark::State& state) {
 }
 BENCHMARK(BM_LandPathListFar)->Unit(benchmark::kMicrosecond);
 
-void BM_NavalDistanceFar(benchmark::State& state) {
+void BM_NavalDistanceFar(benchmark::State& state, bool cold) {
   auto& f = large_map();
   auto a = test::at(3, 3);
   auto b = test::at(kLargeMapWidth - 4, 9);
-  for (auto _ : state) benchmark::DoNotOptimize(f.game().calculate_distance_between_naval_positions(a, b));
+  for (auto _ : state) {
+    if (cold) bench::write_a_tile(f.campaign());
+    benchmark::DoNotOptimize(f.game().calculate_distance_between_naval_positions(a, b));
+  }
 }
-BENCHMARK(BM_NavalDistanceFar)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NavalDistanceFar, warm, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NavalDistanceFar, cold, true)->Unit(benchmark::kMicrosecond);
 
-void BM_LandConnectionMap(benchmark::State& state) {
+void BM_LandConnectionMap(benchmark::State& state, bool cold) {
   auto& f = large_map();
-  for (auto _ : state) f.game().calculate_land_connection_map(false);
+  for (auto _ : state) {
+    if (cold) bench::write_a_tile(f.campaign());
+    f.game().calculate_land_connection_map(false);
+  }
 }
-BENCHMARK(BM_LandConnectionMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LandConnectionMap, warm, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LandConnectionMap, cold, true)->Unit(benchmark::kMicrosecond);
 
 // adjacent_units and valid_adjacent_tile for every position of the map.
 void BM_AdjacentUnitsWholeMap(benchmark::State& state) {
