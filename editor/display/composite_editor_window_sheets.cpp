@@ -2,6 +2,8 @@
 // pixel with the cells cut from it, loaded when a campaign is created or
 // opened and again after a display change or a surface loss.
 
+#include <algorithm>
+
 #include "common/core/failure.hpp"
 #include "editor/display/composite_editor_window.hpp"
 #include "editor/display/editor_menu_items.hpp"
@@ -20,17 +22,19 @@ void COMPOSITE_EDITOR_WINDOW::load_sheet(SHEET& sheet, const std::string& bitmap
                                          std::int32_t cell_height, std::int32_t layer_item) {
   sheet.surface.reset();
   const std::string path = execution_path() + bitmap_file_path(bitmap_name);
-  auto bitmap = plat::Bitmap::load_bmp(plat::host_path(path));
-  if (!bitmap) throw FAILURE("Could not read " + path);
-  const plat::SurfaceDesc desc{plat::DDSD_CAPS | plat::DDSD_WIDTH | plat::DDSD_HEIGHT, plat::DDSCAPS_OFFSCREENPLAIN,
-                               bitmap->width(), bitmap->height()};
+  // Opened at its own size, not read: the pixels are read as cells are
+  // drawn, each kept with its column of cells.
+  const plat::SurfaceDesc desc{plat::DDSD_CAPS, plat::DDSCAPS_OFFSCREENPLAIN, 0, 0};
   std::shared_ptr<plat::Surface> surface;
-  const std::int32_t result = dd()->create_surface_from_file(plat::host_path(path), desc, surface);
+  const std::int32_t result =
+      dd()->create_surface_from_file(plat::host_path(path), desc, surface, std::max(cell_width, 0));
+  if (result == plat::DDERR_NOTFOUND) throw FAILURE("Could not read " + path);
   if (result != plat::DD_OK) throw FAILURE("Could not make the surface of " + bitmap_name, result);
+  const plat::Bitmap* bitmap = surface->bitmap().get();
   // The key is the top-left pixel in the surface's own format, as the
   // game's sheets have it: a colour whose red and blue differ stays
   // transparent.
-  const std::uint32_t key = bitmap->pixel(0, 0);
+  const std::uint32_t key = bitmap->top_left_pixel();
   surface->set_color_key(plat::DDCKEY_SRCBLT, {key, key});
   sheet.surface = surface;
   if (cell_width > 0) {

@@ -60,7 +60,7 @@ void GAME_DRAW_WINDOW::load_sheet(const std::string& file, std::int32_t cell_wid
                                   std::shared_ptr<plat::Surface>& surface, ref<window::SPRITE_ARRAY>* sprites) {
   surface.reset();
   const plat::SurfaceDesc desc{plat::DDSD_CAPS, plat::DDSCAPS_OFFSCREENPLAIN | plat::DDSCAPS_SYSTEMMEMORY, 0, 0};
-  std::int32_t result = must(dd_).create_surface_from_file(sheet_host_path(file), desc, surface);
+  std::int32_t result = must(dd_).create_surface_from_file(sheet_host_path(file), desc, surface, cell_width);
   if (result != plat::DD_OK) throw FAILURE("Could not load " + file, result);
   // The colour of the sheet's top-left pixel is transparent everywhere in it.
   const std::uint32_t key = surface->bitmap()->top_left_pixel();

@@ -135,10 +135,10 @@ void DirectDraw::track(const std::shared_ptr<Surface>& surface) {
 }
 
 std::int32_t DirectDraw::create_surface_from_file(const std::string& host_path, const SurfaceDesc& desc,
-                                                  std::shared_ptr<Surface>& surface) {
+                                                  std::shared_ptr<Surface>& surface, std::int32_t cell_width) {
   surface.reset();
   // Opened, not read: a sheet's pixels are read when it is first drawn.
-  const std::shared_ptr<Bitmap> picture = Bitmap::open_bmp(host_path);
+  const std::shared_ptr<Bitmap> picture = Bitmap::open_bmp(host_path, cell_width);
   if (!picture) return DDERR_NOTFOUND;
   SurfaceDesc full = desc;
   full.flags |= DDSD_WIDTH | DDSD_HEIGHT;

@@ -49,9 +49,10 @@ class DirectDraw {
   // others need DDSD_WIDTH and DDSD_HEIGHT with sizes above zero.
   std::int32_t create_surface(const SurfaceDesc& desc, std::shared_ptr<Surface>& surface);
   // A surface holding a BMP file (host path), scaled to the description's
-  // width and height when it gives them.
+  // width and height when it gives them. A sheet gives its cell width: its
+  // pixels are kept in columns of cells (Bitmap::open_bmp).
   std::int32_t create_surface_from_file(const std::string& host_path, const SurfaceDesc& desc,
-                                        std::shared_ptr<Surface>& surface);
+                                        std::shared_ptr<Surface>& surface, std::int32_t cell_width = 0);
   std::int32_t create_clipper(std::shared_ptr<Clipper>& clipper);
 
   // Test hooks: every surface made so far becomes lost; the cooperative-level

@@ -71,22 +71,18 @@ void Surface::copy_block(const Rect& dest, const Rect& full_dest, Surface& src, 
                   static_cast<std::size_t>(s.width()) * sizeof(std::uint32_t));
   }
   // Only the source block is read: a sheet decodes the cells copied.
-  const std::uint32_t* source = same ? nullptr : sb.prepared(s);
-  const auto source_width = static_cast<std::size_t>(sb.width());
+  const Bitmap::View source = same ? Bitmap::View{scratch_.data(), static_cast<std::size_t>(s.width())} : sb.prepared(s);
   // Pointer to the source pixel (s.left, sy).
-  auto source_row = [&](std::int32_t sy) {
-    return same ? scratch_.data() + static_cast<std::size_t>(sy - s.top) * s.width()
-                : source + static_cast<std::size_t>(sy) * source_width + s.left;
-  };
+  auto source_row = [&](std::int32_t sy) { return source.first + static_cast<std::size_t>(sy - s.top) * source.stride; };
   if (!scaled && !keyed && !same && dest.left == 0 && dest.width() == bitmap_->width() && s.left == 0 &&
-      s.width() == sb.width() && dest == full_dest) {
+      s.width() == sb.width() && source.stride == static_cast<std::size_t>(s.width()) && dest == full_dest) {
     // Whole rows on both sides: one block.
     copy_pixels(bitmap_->row(dest.top), source_row(s.top), dest.width() * dest.height());
     return;
   }
   if (!scaled) {
     const std::uint32_t* first = source_row(s.top + (dest.top - full_dest.top)) + (dest.left - full_dest.left);
-    const std::size_t first_stride = same ? static_cast<std::size_t>(s.width()) : source_width;
+    const std::size_t first_stride = source.stride;
     const auto dest_stride = static_cast<std::size_t>(bitmap_->width());
     std::uint32_t* d = bitmap_->row(dest.top) + dest.left;
     const std::int32_t n = dest.width();

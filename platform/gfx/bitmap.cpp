@@ -282,15 +282,18 @@ std::shared_ptr<Bitmap> Bitmap::load_bmp(const std::string& host_path) {
 // ---- Pictures read a block at a time -----------------------------------
 
 // The blocks are 1024 pixels wide (a page of pixels in a row) and 16 rows
-// high, so that a sheet's cell of 128 x 64 touches a few pages and a block
-// costs a handful of small reads.
+// high, so that a block costs a handful of small reads. A picture opened in
+// columns keeps a second store, column after column, each column's rows one
+// after another: a part within one column is read from there, so a sheet's
+// cell costs the pages of its own pixels rather than those of the cells
+// beside it in the rows.
 class Bitmap::Blocks {
  public:
   static constexpr std::int32_t block_width = 1024;
   static constexpr std::int32_t block_height = 16;
 
   Blocks(std::string host_path, std::uintmax_t file_size, std::int32_t width, std::int32_t height, bool top_first,
-         std::uint32_t pixel_offset, std::uint32_t top_left)
+         std::uint32_t pixel_offset, std::uint32_t top_left, std::int32_t column_width)
       : host_path_(std::move(host_path)),
         file_size_(file_size),
         width_(width),
@@ -298,21 +301,11 @@ class Bitmap::Blocks {
         top_first_(top_first),
         pixel_offset_(pixel_offset),
         top_left_(top_left),
-        columns_((width + block_width - 1) / block_width),
-        rows_((height + block_height - 1) / block_height),
-        done_(static_cast<std::size_t>(columns_) * rows_, 0),
-        left_(done_.size()) {
-    // Pages of the store that no block is decoded into are never touched,
-    // so they cost no memory.
-    bytes_ = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(std::uint32_t);
-    void* store = ::mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (store == MAP_FAILED) throw std::bad_alloc();
-    pixels_ = static_cast<std::uint32_t*>(store);
-  }
+        rows_(width, height, block_width, false),
+        columns_(width, height, column_width > 0 && column_width < width ? column_width : 0, true) {}
   Blocks(const Blocks&) = delete;
   Blocks& operator=(const Blocks&) = delete;
   ~Blocks() {
-    ::munmap(pixels_, bytes_);
     if (file_ >= 0) ::close(file_);
   }
 
@@ -326,26 +319,74 @@ class Bitmap::Blocks {
     if (file_ < 0) host_path_ = host_path;
   }
 
-  // Decodes the blocks under r that are not decoded yet.
-  const std::uint32_t* prepare(const Rect& r) {
+  // Decodes the blocks under r (within the picture) that are not decoded
+  // yet, in the columns when r lies within one.
+  View prepare(const Rect& part) {
     const std::lock_guard lock(mutex_);
-    if (left_ == 0 || r.left >= r.right || r.top >= r.bottom) return pixels_;
-    const std::int32_t right = std::min(r.right, width_) - 1;
-    const std::int32_t bottom = std::min(r.bottom, height_) - 1;
-    for (std::int32_t by = std::max(r.top, 0) / block_height; by <= bottom / block_height; ++by)
-      for (std::int32_t bx = std::max(r.left, 0) / block_width; bx <= right / block_width; ++bx) decode(bx, by);
-    return pixels_;
+    const Rect r = part.intersect(Rect{0, 0, width_, height_});
+    if (r.is_empty()) return {rows_.pixels, rows_.stride};
+    const std::int32_t w = columns_.part_width;
+    STORE& store = w > 0 && r.left / w == (r.right - 1) / w ? columns_ : rows_;
+    if (store.left == 0) return {store.at(r.left, r.top), store.stride};
+    for (std::int32_t by = r.top / block_height; by <= (r.bottom - 1) / block_height; ++by)
+      for (std::int32_t bx = r.left / store.part_width; bx <= (r.right - 1) / store.part_width; ++bx)
+        decode(store, bx, by);
+    return {store.at(r.left, r.top), store.stride};
   }
 
-  const std::uint32_t* all() { return prepare(Rect{0, 0, width_, height_}); }
+  const std::uint32_t* all() {
+    prepare(Rect{0, 0, width_, height_});
+    return rows_.pixels;
+  }
 
  private:
-  void decode(std::int32_t bx, std::int32_t by) {
-    std::uint8_t& done = done_[static_cast<std::size_t>(by) * columns_ + bx];
+  // Pixels decoded in blocks of part_width columns by block_height rows.
+  // In rows, the parts lie side by side in one picture; in columns, one
+  // after another, each part_width wide. A store of parts 0 wide is none.
+  struct STORE {
+    STORE(std::int32_t width, std::int32_t height, std::int32_t width_of_parts, bool in_columns)
+        : part_width(width_of_parts),
+          parts(width_of_parts > 0 ? (width + width_of_parts - 1) / width_of_parts : 0),
+          stride(static_cast<std::size_t>(in_columns ? width_of_parts : width)),
+          part_offset(in_columns ? static_cast<std::size_t>(width_of_parts) * height
+                                 : static_cast<std::size_t>(width_of_parts)),
+          done(static_cast<std::size_t>(parts) * ((height + block_height - 1) / block_height), 0),
+          left(done.size()) {
+      bytes = (in_columns ? part_offset * parts : static_cast<std::size_t>(width) * height) * sizeof(std::uint32_t);
+      if (bytes == 0) return;
+      // Pages that no block is decoded into are never touched, so they
+      // cost no memory.
+      void* store = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (store == MAP_FAILED) throw std::bad_alloc();
+      pixels = static_cast<std::uint32_t*>(store);
+    }
+    STORE(const STORE&) = delete;
+    STORE& operator=(const STORE&) = delete;
+    ~STORE() {
+      if (pixels) ::munmap(pixels, bytes);
+    }
+    // Where pixel (x, y) of the picture is kept.
+    std::uint32_t* at(std::int32_t x, std::int32_t y) const {
+      const std::int32_t part = x / part_width;
+      return pixels + part * part_offset + static_cast<std::size_t>(y) * stride + (x - part * part_width);
+    }
+
+    const std::int32_t part_width;
+    const std::int32_t parts;
+    const std::size_t stride;
+    const std::size_t part_offset;
+    std::vector<std::uint8_t> done;
+    std::size_t left;
+    std::size_t bytes = 0;
+    std::uint32_t* pixels = nullptr;
+  };
+
+  void decode(STORE& store, std::int32_t bx, std::int32_t by) {
+    std::uint8_t& done = store.done[static_cast<std::size_t>(by) * store.parts + bx];
     if (done) return;
     if (file_ < 0) open_file();
-    const std::int32_t x0 = bx * block_width;
-    const std::int32_t n = std::min(block_width, width_ - x0);
+    const std::int32_t x0 = bx * store.part_width;
+    const std::int32_t n = std::min(store.part_width, width_ - x0);
     const std::uintmax_t row_bytes = (static_cast<std::uintmax_t>(width_) * 3 + 3) / 4 * 4;
     row_.resize(static_cast<std::size_t>(n) * 3);
     for (std::int32_t y = by * block_height; y < std::min(height_, (by + 1) * block_height); ++y) {
@@ -354,13 +395,13 @@ class Bitmap::Blocks {
                                          static_cast<std::uintmax_t>(x0) * 3);
       if (::pread(file_, row_.data(), row_.size(), at) != static_cast<ssize_t>(row_.size()))
         throw std::runtime_error("Could not read " + host_path_);
-      std::uint32_t* out = pixels_ + static_cast<std::size_t>(y) * width_ + x0;
+      std::uint32_t* out = store.at(x0, y);
       const std::uint8_t* p = row_.data();
       for (std::int32_t x = 0; x < n; ++x, p += 3)
         out[x] = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16;
     }
     done = 1;
-    --left_;
+    --store.left;
   }
 
   // The file is opened at the first block, as the picture is first looked
@@ -382,12 +423,8 @@ class Bitmap::Blocks {
   const bool top_first_;
   const std::uint32_t pixel_offset_;
   const std::uint32_t top_left_;
-  const std::int32_t columns_;
-  const std::int32_t rows_;
-  std::vector<std::uint8_t> done_;
-  std::size_t left_;
-  std::size_t bytes_ = 0;
-  std::uint32_t* pixels_ = nullptr;
+  STORE rows_;
+  STORE columns_;
   int file_ = -1;
   std::vector<std::uint8_t> row_;
   std::mutex mutex_;
@@ -396,21 +433,27 @@ class Bitmap::Blocks {
 namespace {
 
 // The pictures opened for block reading, most recently opened first, by the
-// identity of their file: a sheet opened again (a new game, a lost surface,
-// a style switched back) reads the blocks already decoded.
+// identity of their file and their column width: a sheet opened again (a new
+// game, a lost surface, a style switched back) reads the blocks already
+// decoded.
 class OpenedPictures {
  public:
-  std::shared_ptr<Bitmap::Blocks> find(const FileIdentity& identity) {
-    const auto found = kept_.find_first([&](const OPENED& p) { return p.first == identity; });
-    return found ? found->second : nullptr;
+  std::shared_ptr<Bitmap::Blocks> find(const FileIdentity& identity, std::int32_t column_width) {
+    const auto found = kept_.find_first(
+        [&](const OPENED& p) { return p.identity == identity && p.column_width == column_width; });
+    return found ? found->blocks : nullptr;
   }
 
-  void keep(const FileIdentity& identity, std::shared_ptr<Bitmap::Blocks> blocks) {
-    kept_.keep({identity, std::move(blocks)});
+  void keep(const FileIdentity& identity, std::int32_t column_width, std::shared_ptr<Bitmap::Blocks> blocks) {
+    kept_.keep({identity, column_width, std::move(blocks)});
   }
 
  private:
-  using OPENED = std::pair<FileIdentity, std::shared_ptr<Bitmap::Blocks>>;
+  struct OPENED {
+    FileIdentity identity;
+    std::int32_t column_width;
+    std::shared_ptr<Bitmap::Blocks> blocks;
+  };
   // 64 pictures, well above the sheets of the game and the editor together.
   RecentFirstCache<OPENED> kept_{64, [](const OPENED&) { return std::size_t{1}; }};
 };
@@ -422,7 +465,7 @@ OpenedPictures& opened_pictures() {
 
 }  // namespace
 
-std::shared_ptr<Bitmap> Bitmap::open_bmp(const std::string& host_path) {
+std::shared_ptr<Bitmap> Bitmap::open_bmp(const std::string& host_path, std::int32_t column_width) {
   const std::optional<FileIdentity> identity = FileIdentity::of(host_path);
   // A picture decoded or opened before is at hand.
   if (identity && decoded_pictures().find(*identity)) return load_bmp(host_path);
@@ -445,7 +488,7 @@ std::shared_ptr<Bitmap> Bitmap::open_bmp(const std::string& host_path) {
   auto bmp = std::make_shared<Bitmap>();
   bmp->width_ = width;
   bmp->height_ = height;
-  if (identity) bmp->blocks_ = opened_pictures().find(*identity);
+  if (identity) bmp->blocks_ = opened_pictures().find(*identity, column_width);
   if (bmp->blocks_) {
     bmp->blocks_->follow(host_path);
     return bmp;
@@ -458,17 +501,18 @@ std::shared_ptr<Bitmap> Bitmap::open_bmp(const std::string& host_path) {
   if (!in.read(reinterpret_cast<char*>(corner), 3)) return nullptr;
   bmp->blocks_ = std::make_shared<Blocks>(
       host_path, size, width, height, stored_height < 0, u32(head, 10),
-      std::uint32_t{corner[0]} | std::uint32_t{corner[1]} << 8 | std::uint32_t{corner[2]} << 16);
-  if (identity) opened_pictures().keep(*identity, bmp->blocks_);
+      std::uint32_t{corner[0]} | std::uint32_t{corner[1]} << 8 | std::uint32_t{corner[2]} << 16, column_width);
+  if (identity) opened_pictures().keep(*identity, column_width, bmp->blocks_);
   return bmp;
 }
 
 std::uint32_t Bitmap::top_left_pixel() const { return blocks_ ? blocks_->top_left() : pixel(0, 0); }
 
-const std::uint32_t* Bitmap::prepared(const Rect& r) const {
+Bitmap::View Bitmap::prepared(const Rect& r) const {
   if (blocks_) [[unlikely]]
     return blocks_->prepare(r);
-  return readable();
+  const auto stride = static_cast<std::size_t>(width_);
+  return {readable() + static_cast<std::size_t>(r.top) * stride + r.left, stride};
 }
 
 const std::uint32_t* Bitmap::every_block() const { return blocks_->all(); }

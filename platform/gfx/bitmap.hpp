@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,10 +29,12 @@ class Bitmap {
   // (size and form) now, the pixels at the first read or write. The
   // program's own form (uncoded 24-bit) is read a block at a time, as copies
   // out of prepared() first look at each block: a sheet costs the decoding
-  // and the memory of the cells a run draws, not of the whole sheet. Void as
-  // load_bmp is; a file that no longer reads when the pixels are needed
-  // throws std::runtime_error then.
-  static std::shared_ptr<Bitmap> open_bmp(const std::string& host_path);
+  // and the memory of the cells a run draws, not of the whole sheet. With a
+  // column width (a sheet's cell width), a part within one column is kept
+  // with its column, so that a cell costs its own pages and not those of
+  // the cells beside it. Void as load_bmp is; a file that no longer reads
+  // when the pixels are needed throws std::runtime_error then.
+  static std::shared_ptr<Bitmap> open_bmp(const std::string& host_path, std::int32_t column_width = 0);
 
   std::int32_t width() const { return width_; }
   std::int32_t height() const { return height_; }
@@ -44,10 +47,16 @@ class Bitmap {
   const std::uint32_t* row(std::int32_t y) const { return readable() + static_cast<std::size_t>(y) * width_; }
   // Unchecked access in pixel format; callers stay inside bounds().
   std::uint32_t pixel(std::int32_t x, std::int32_t y) const { return row(y)[x]; }
+  // Pixels for reading: pixel (left + x, top + y) of the part asked is
+  // first[y * stride + x].
+  struct View {
+    const std::uint32_t* first;
+    std::size_t stride;
+  };
   // The pixels for reading the part r (within bounds()) and nothing else
-  // until the next write: row y starts at the answer + y * width(). Unlike
-  // pixels(), it reads only the blocks of an opened picture under r.
-  const std::uint32_t* prepared(const Rect& r) const;
+  // until the next write. Unlike pixels(), it reads only the blocks of an
+  // opened picture under r.
+  View prepared(const Rect& r) const;
   // pixel(0, 0), read from the file while the pixels are not yet needed.
   std::uint32_t top_left_pixel() const;
   void put_pixel(std::int32_t x, std::int32_t y, std::uint32_t p) { row(y)[x] = p; }

@@ -123,13 +123,12 @@ bool Dc::bit_blt(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
                   sb.row(row + off_y) + dest.left + off_x, static_cast<std::size_t>(dw) * sizeof(std::uint32_t));
   }
   // Only the source block is read: a sheet decodes the cells copied.
-  const std::uint32_t* source = same ? nullptr : sb.prepared(dest.offset(off_x, off_y));
-  const auto source_width = static_cast<std::size_t>(sb.width());
+  const Bitmap::View source =
+      same ? Bitmap::View{scratch_.data(), static_cast<std::size_t>(dw)} : sb.prepared(dest.offset(off_x, off_y));
   for_each_clip(dest, [&](const Rect& part) {
     for (std::int32_t row = part.top; row < part.bottom; ++row) {
-      const std::uint32_t* s = same ? scratch_.data() + static_cast<std::size_t>(row - dest.top) * dw +
-                                          (part.left - dest.left)
-                                    : source + static_cast<std::size_t>(row + off_y) * source_width + part.left + off_x;
+      const std::uint32_t* s =
+          source.first + static_cast<std::size_t>(row - dest.top) * source.stride + (part.left - dest.left);
       apply_row(bitmap_->row(row) + part.left, s, part.width(), rop, conv, one_pixel, zero_pixel, src_bk);
     }
   });

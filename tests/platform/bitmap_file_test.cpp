@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -197,31 +198,42 @@ TEST_F(BitmapFile, OpenedPicturesReadAsLoadedOnes) {
 
 // An opened picture read a part at a time: each part prepared reads as the
 // loaded picture there, whichever blocks were decoded before, in either row
-// order; a write afterwards takes the whole picture.
+// order, kept in rows or in columns (parts within one column, and parts
+// across columns, the last column narrower); a write afterwards takes the
+// whole picture.
 TEST_F(BitmapFile, PreparedPartsReadAsTheLoadedPicture) {
   std::mt19937 random(1939);
-  for (const std::int32_t height : {37, -37}) {
-    const auto loaded = load(random_bmp_bytes(2100, height, random));
-    ASSERT_TRUE(loaded);
-    const auto opened = Bitmap::open_bmp(path.string());
-    ASSERT_TRUE(opened);
-    EXPECT_EQ(opened->top_left_pixel(), loaded->pixel(0, 0));
-    const auto pick = [&](std::int32_t n) { return static_cast<std::int32_t>(random() % static_cast<unsigned>(n)); };
-    for (int round = 0; round < 40; ++round) {
-      const std::int32_t left = pick(2100);
-      const std::int32_t top = pick(37);
-      const plat::Rect part{left, top, left + 1 + pick(2100 - left), top + 1 + pick(37 - top)};
-      const std::uint32_t* pixels = opened->prepared(part);
-      for (std::int32_t y = part.top; y < part.bottom; ++y)
-        for (std::int32_t x = part.left; x < part.right; ++x)
-          ASSERT_EQ(pixels[static_cast<std::size_t>(y) * 2100 + x], loaded->pixel(x, y))
-              << "height " << height << ", round " << round << " at " << x << "," << y;
+  for (const std::int32_t column_width : {0, 128, 77})
+    for (const std::int32_t height : {37, -37}) {
+      const auto loaded = load(random_bmp_bytes(2100, height, random));
+      ASSERT_TRUE(loaded);
+      const auto opened = Bitmap::open_bmp(path.string(), column_width);
+      ASSERT_TRUE(opened);
+      EXPECT_EQ(opened->top_left_pixel(), loaded->pixel(0, 0));
+      const auto pick = [&](std::int32_t n) { return static_cast<std::int32_t>(random() % static_cast<unsigned>(n)); };
+      for (int round = 0; round < 60; ++round) {
+        const std::int32_t left = pick(2100);
+        std::int32_t right = left + 1 + pick(2100 - left);
+        if (column_width > 0 && round % 2 == 0) {
+          // Within the column of left.
+          const std::int32_t column_end = std::min(2100, (left / column_width + 1) * column_width);
+          right = left + 1 + pick(column_end - left);
+        }
+        const std::int32_t top = pick(37);
+        const plat::Rect part{left, top, right, top + 1 + pick(37 - top)};
+        const Bitmap::View pixels = opened->prepared(part);
+        for (std::int32_t y = part.top; y < part.bottom; ++y)
+          for (std::int32_t x = part.left; x < part.right; ++x)
+            ASSERT_EQ(pixels.first[static_cast<std::size_t>(y - part.top) * pixels.stride + (x - part.left)],
+                      loaded->pixel(x, y))
+                << "columns " << column_width << ", height " << height << ", round " << round << " at " << x << ","
+                << y;
+      }
+      opened->put_pixel(5, 5, 0x123456u);
+      for (std::int32_t y = 0; y < 37; ++y)
+        for (std::int32_t x = 0; x < 2100; ++x)
+          ASSERT_EQ(opened->pixel(x, y), x == 5 && y == 5 ? 0x123456u : loaded->pixel(x, y)) << x << "," << y;
     }
-    opened->put_pixel(5, 5, 0x123456u);
-    for (std::int32_t y = 0; y < 37; ++y)
-      for (std::int32_t x = 0; x < 2100; ++x)
-        ASSERT_EQ(opened->pixel(x, y), x == 5 && y == 5 ? 0x123456u : loaded->pixel(x, y)) << x << "," << y;
-  }
 }
 
 // A settled sheet opened through one link to its folder and then through
