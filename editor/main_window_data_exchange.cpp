@@ -27,6 +27,13 @@ bool holds_data(const std::string& folder) {
   return false;
 }
 
+// Folder texts naming one folder, with or without a closing backslash.
+bool same_folder(std::string a, std::string b) {
+  while (!a.empty() && a.back() == '\\') a.pop_back();
+  while (!b.empty() && b.back() == '\\') b.pop_back();
+  return a == b;
+}
+
 }  // namespace
 
 void MAIN_WINDOW::import_data() {
@@ -102,8 +109,8 @@ void MAIN_WINDOW::export_data() {
     import_export_path_ = *chosen;
     export_data_dialog().run_modal();
   }
-  // The proposed folder goes again unless something was written into it.
-  plat::remove_empty_folder(default_folder);
+  // An empty proposed folder goes again, unless it is the one picked.
+  if (!chosen || !same_folder(*chosen, default_folder)) plat::remove_empty_folder(default_folder);
 }
 
 void MAIN_WINDOW::restore_undo_point() {

@@ -200,9 +200,7 @@ void MAIN_WINDOW::draw_step(const MAP_POSITION& position) {
     const ref<ANY> terrain_before = twin_of(campaign.terrain_map());
     const ref<ANY> resources_before = twin_of(campaign.resource_map());
     const ref<CAMPAIGN> layers_before = REPAIR_REPORT::layers_of(campaign);
-    const ref<TILE> painted = std::dynamic_pointer_cast<TILE>(copy_of(brush));
-    give_painted_tile_an_owner(*campaign.tile_map(), *painted, campaign.tile_map()->item_at(x, y).get(), x, y);
-    campaign.tile_map()->put_at(painted, x, y);
+    campaign.tile_map()->put_at(std::dynamic_pointer_cast<TILE>(copy_of(brush)), x, y);
     verify_integrity_of_river_map();
     verify_integrity_of_terrain_map();
     verify_integrity_of_resource_map();

@@ -1,19 +1,16 @@
 #pragma once
 // Small rules the editor's map edits share: a country at war, the map's
-// edge tiles, positions compared by value, list cursors kept by repairs and
-// the owner of a painted tile, and a country of the campaign to edit.
+// edge tiles, positions compared by value, list cursors kept by repairs,
+// and a country of the campaign to edit.
 
 #include <algorithm>
 #include <cstdint>
 
 #include "common/core/failure.hpp"
-#include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
-#include "common/model/country_id_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/political_alignment_constants.hpp"
-#include "common/model/tile.hpp"
 
 namespace qv7::editor {
 
@@ -41,27 +38,5 @@ void restore_cursor(List& list, std::int32_t cursor) {
 }
 
 inline bool same_map_position(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
-
-// The land a painted land or coast tile of a brush without owner belongs
-// to: the owner and controller of the land it replaces, else of the first
-// owned tile around it (the four sides, then above, right, below, left),
-// else neutral. The prototypes belong to nobody, and a land tile of
-// nobody's (the sea's owner) makes the game fail when it draws the map.
-inline void give_painted_tile_an_owner(const MAP<ref<TILE>>& tiles, TILE& painted, const TILE* replaced, std::int32_t x, std::int32_t y) {
-  if (painted.type_id() == TYPE_ID_CONSTANTS::water_type_id || painted.country_id() != COUNTRY_ID_CONSTANTS::sea_id)
-    return;
-  const TILE* from = replaced && replaced->country_id() != COUNTRY_ID_CONSTANTS::sea_id ? replaced : nullptr;
-  const bool odd = x % 2 != 0;
-  const std::int32_t around[8][2] = {{x + 1, odd ? y : y - 1}, {x + 1, odd ? y + 1 : y}, {x - 1, odd ? y + 1 : y},
-                                     {x - 1, odd ? y : y - 1}, {x, y - 1}, {x + 2, y}, {x, y + 1}, {x - 2, y}};
-  for (const auto& [nx, ny] : around) {
-    if (from) break;
-    if (!tiles.valid_position(nx, ny)) continue;
-    const TILE* neighbour = tiles.item_at(nx, ny).get();
-    if (neighbour && neighbour->country_id() != COUNTRY_ID_CONSTANTS::sea_id) from = neighbour;
-  }
-  painted.set_country_id(from ? from->country_id() : COUNTRY_ID_CONSTANTS::neutral_id);
-  painted.set_control_id(from ? from->control_id() : COUNTRY_ID_CONSTANTS::neutral_id);
-}
 
 }  // namespace qv7::editor

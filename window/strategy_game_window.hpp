@@ -1,7 +1,10 @@
 #pragma once
-// The root of both programs' window chains. For now it holds what failure
-// reporting needs: the working folder, the message box, the object store
-// calls and the four loggers. Display, timers and cursors come later.
+// The routines both programs' window chains share: the working folder, the
+// message box, the object store calls, the four loggers, the outermost
+// message dispatch, the play on outside input, and the full-screen switch
+// and main window size. The game's own root (game/initialization) adds the
+// platform window, its display coordinates and cursors; the editor's window
+// (editor/display) builds on this directly.
 //
 // Failure reporting. A routine with a rescue step catches its failure and
 // calls rescue(label) (its feature name), which logs and passes the failure

@@ -3,7 +3,6 @@
 #include "editor/display/composite_editor_window.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/group_box.hpp"
-#include "platform/ui/message_box.hpp"
 #include "platform/ui/static_text.hpp"
 
 namespace qv7::editor {
@@ -42,11 +41,9 @@ void DATA_FILE_DIALOG::create_controls(const std::string& caption_key) {
   static4_ = std::make_unique<plat::StaticText>();
   static4_->create_control(*this, 1781, at(7, 206, 275, 9), "* Unavailable");
   select_all_ = std::make_unique<plat::PushButton>();
-  select_all_->create_control(*this, 1896, at(234, 204, 78, 14), "Select All");
+  select_all_->create_control(*this, 1896, at(288, 204, 78, 14), "Select All");
   id_ok_ = std::make_unique<plat::PushButton>();
-  id_ok_->create_control(*this, 1, at(315, 204, 50, 14), "OK");
-  id_cancel_ = std::make_unique<plat::PushButton>();
-  id_cancel_->create_control(*this, 2, at(369, 204, 50, 14), "Cancel");
+  id_ok_->create_control(*this, 1, at(369, 204, 50, 14), "OK");
 
   set_caption(text(caption_key));
   for (std::size_t k = 0; k < groups_.size(); ++k)
@@ -57,14 +54,7 @@ void DATA_FILE_DIALOG::create_controls(const std::string& caption_key) {
         text(DATA_FILE_SET::files()[static_cast<std::size_t>(DATA_FILE_SET::index_of_box(box))].text_key));
   }
   id_ok_->set_text(text("#OK="));
-  id_cancel_->set_text(text("#CANCEL="));
   select_all_->set_text(text("#IMPORT_EXPORT_TEXT_SELECT_ALL="));
-}
-
-void DATA_FILE_DIALOG::report_done(const std::string& verb, int files, const std::string& folder) {
-  editor_window().message_box().show(std::to_string(files) + (files == 1 ? " data file " : " data files ") + verb +
-                                         " \"" + folder + "\".\t",
-                                     text("#EDITOR_TITLE="), plat::MB_OK | plat::MB_ICONINFORMATION, this);
 }
 
 std::string DATA_FILE_DIALOG::file_path(const std::string& folder, int index) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the import and export dialogs share: dialog template 132 with one
 // check box per data file in three group frames, the "* Unavailable" note,
-// Select All, OK and Cancel, and the texts they show.
+// Select All and OK, and the texts they show.
 
 #include <array>
 #include <memory>
@@ -34,8 +34,6 @@ class DATA_FILE_DIALOG : public DATA_DIALOG {
   plat::CheckBox& file_check(int index) { return check(DATA_FILE_SET::files()[static_cast<std::size_t>(index)].box); }
   plat::PushButton& select_all() { return *select_all_; }
   plat::StaticText& unavailable_note() { return *static4_; }
-  // Tells the author how many data files went to or came from the folder.
-  void report_done(const std::string& verb, int files, const std::string& folder);
 
  protected:
   // Creates the controls from the template and sets the caption and the
@@ -48,7 +46,7 @@ class DATA_FILE_DIALOG : public DATA_DIALOG {
   std::array<std::unique_ptr<plat::CheckBox>, DATA_FILE_SET::file_count> checks_;
   std::array<std::unique_ptr<plat::GroupBox>, 3> groups_;
   std::unique_ptr<plat::StaticText> static4_;
-  std::unique_ptr<plat::PushButton> select_all_, id_ok_, id_cancel_;
+  std::unique_ptr<plat::PushButton> select_all_, id_ok_;
 };
 
 }  // namespace qv7::editor

@@ -39,7 +39,6 @@ void EXPORT_DATA_DIALOG::notify(plat::Window& control, int) {
 void EXPORT_DATA_DIALOG::on_ok() {
   try {
     change_cursor_to_wait();
-    int written = 0;
     for (int index = 0; index < DATA_FILE_SET::file_count; ++index) {
       if (!file_check(index).is_checked()) continue;
       const std::string path = file_path(export_path_, index);
@@ -57,10 +56,8 @@ void EXPORT_DATA_DIALOG::on_ok() {
         end_dialog(1);
         return;
       }
-      ++written;
     }
     change_cursor_to_default();
-    report_done("written to", written, export_path_);
     end_dialog(1);
   } catch (...) {
     fail("make");

@@ -153,7 +153,6 @@ void IMPORT_DATA_DIALOG::on_ok() {
       return;
     }
     change_cursor_to_default();
-    report_done("read from", static_cast<int>(files.size()), main_window().import_export_path());
     end_dialog(1);
   } catch (...) {
     fail("make");

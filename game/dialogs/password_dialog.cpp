@@ -83,7 +83,6 @@ void PASSWORD_DIALOG::setup_dialog() {
     set_up_game_dialog(main(), main(), new_password_ ? "okay_message_dialog_1.bmp" : "okay_cancel_message_dialog.bmp",
                        "small_menu_buttons.bmp", small_menu_button_cell_width, small_menu_button_cell_height);
     password_ = "_";
-    refused_ = false;
     edit_ = std::make_unique<plat::Edit>();
     edit_->create_control(*this, plat::Rect{0, 0, 100, 1}, 0);
     edit_->set_text("");
@@ -107,11 +106,7 @@ void PASSWORD_DIALOG::draw_text(const std::string& text, const plat::Rect& r, st
                      true, false);
 }
 
-void PASSWORD_DIALOG::draw_title() {
-  // After a refused entry the request stands in red: the field was emptied
-  // because the password was wrong, not because nothing was typed.
-  draw_text(title_, title_text_rect(), plat::DT_CENTER, refused_ ? *FONT_COLORS::light_red() : white);
-}
+void PASSWORD_DIALOG::draw_title() { draw_text(title_, title_text_rect(), plat::DT_CENTER, white); }
 
 void PASSWORD_DIALOG::draw_password_text() {
   // The characters themselves are never drawn.
@@ -176,9 +171,7 @@ void PASSWORD_DIALOG::on_menu_command(int id) {
         kill_timer(1);
         close_with_result(1);
       } else {
-        refused_ = true;
         edit_->set_text("");
-        draw_title();
       }
     } else if (id == 40002) {
       kill_timer(1);

@@ -3,8 +3,8 @@
 // one of the side due (OK and Cancel). The typed text lives in a hidden
 // edit control of at most 15 characters; the dialog shows one asterisk per
 // character and the caret mark "_", never the characters. A wrong entry is
-// cleared, the title turns red to say so, and it may be tried again; Cancel
-// (result 2) is the only way out without the right password.
+// cleared without a message and may be tried again; Cancel (result 2) is
+// the only way out without the right password.
 
 #include <cstdint>
 #include <memory>
@@ -46,8 +46,6 @@ class PASSWORD_DIALOG : public GAME_DIALOG {
   // The entry without its caret mark.
   std::string entry() const { return password_.substr(0, password_.size() - 1); }
   bool new_password() const { return new_password_; }
-  // A wrong password was given since the dialog opened.
-  bool refused() const { return refused_; }
   plat::Edit* edit() { return edit_.get(); }
 
  protected:
@@ -66,7 +64,6 @@ class PASSWORD_DIALOG : public GAME_DIALOG {
   std::string title_;
   std::string password_ = "_";
   bool new_password_ = true;
-  bool refused_ = false;
 };
 
 }  // namespace qv7::game

@@ -61,9 +61,6 @@ void REINFORCE_UNIT_DIALOG::setup_dialog() {
     }
     max_points_ = std::max(0, elite_reinforcements_ ? game().calculate_max_elite_reinforcement_points(position)
                                                     : game().calculate_max_reinforcement_points(position));
-    // The dialog opens at the most it offers, the "(+n steps)" it shows:
-    // opened at none, its Reinforce button did nothing at all.
-    reinforce_value_ = max_points_;
     set_timer(surface_timer, surface_check_period_ms);
   } catch (...) {
     rescue_feature("setup_dialog");

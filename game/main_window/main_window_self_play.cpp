@@ -45,8 +45,9 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
   if (!campaign || !campaign->date() || !campaign->economy())
     throw FAILURE("the campaign \"" + campaign_name + "\" could not be read");
   const ref<GAME> rules = make_computer_game(campaign);
+  // Both sides are the computer's: the events flagged for either side's
+  // computer stay, and no event is removed for the opponent.
   rules->options()->set_axis_ai(campaign->axis_turn());
-  rules->remove_inapplicable_ai_flagged_events();
   rules->seed_random(seed);
   self_play = true;
   // Nobody watches: the playback changes the campaign without drawing it.

@@ -50,9 +50,8 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void handle_splash_summaries();
   // Moves naval units that finished a naval loop to their exit.
   void handle_naval_loop_arrivals(bool game_starts);
-  // Rebuilds the convoys that run this turn and their sea paths. Called on
-  // a game's start, load or receipt, it keeps every convoy event in the
-  // campaign; only the end of a turn retires the one-shot events.
+  // Rebuilds the convoys that run this turn and their sea paths, and
+  // retires from the campaign the one-shot events it examines.
   void handle_active_convoy_event_list();
   // Rebuilds the convoys that are set up but blocked; after the active one.
   void handle_inactive_convoy_event_list();
@@ -338,8 +337,6 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void report_unwritable_debug_log(const std::string& feature, const std::string& text);
   void redraw_screen_boxes();
   void black_out_with_text(const std::string& text, bool large);
-  // The active rebuild; retire drops the one-shot events it examines.
-  void rebuild_active_convoy_event_list(bool retire);
   ref<LINKED_LIST<ref<MAP_POSITION>>> convoy_path(const CONVOY_EVENT& convoy);
   // The amount a convoy carries this turn (see handle_convoy_scripts).
   std::int32_t convoy_amount(const CONVOY_EVENT& convoy, std::int32_t controller_id,

@@ -69,39 +69,36 @@ struct CONVOY_TESTS {
 
 void GAME_WINDOW::handle_active_convoy_event_list() {
   try {
-    rebuild_active_convoy_event_list(false);
+    GAME& rules = *game();
+    rules.calculate_naval_connection_map(false);
+    rules.active_convoy_event_list()->wipe_out();
+    rules.active_convoy_event_path_list()->wipe_out();
+    GAME_LIST<ref<CONVOY_EVENT>>& events = *rules.campaign()->convoy_event_list();
+    events.start();
+    while (!events.after()) {
+      const ref<CONVOY_EVENT> convoy = events.item();
+      if (!convoy->flag()) {
+        events.forth();
+        continue;
+      }
+      const CONVOY_TESTS test{rules, *convoy};
+      const bool active = test.activation() && test.same_side() && test.not_cut_off() && test.own_ports() &&
+                          test.strong_ports() && test.source_held() && test.surrendered_source_occupied() &&
+                          test.destination_held() && !active_convoy_event_list_has_convoy(convoy->country_id());
+      if (active) {
+        rules.active_convoy_event_list()->extend(convoy);
+        rules.active_convoy_event_path_list()->extend(deep_twin(convoy_path(*convoy)));
+      }
+      // One-shot events leave the campaign: examined once, or run once.
+      const bool drop = convoy->type() == 0 || (active && convoy->type() == 1);
+      if (drop) {
+        events.remove();
+      } else {
+        events.forth();
+      }
+    }
   } catch (...) {
     rescue("handle_active_convoy_event_list");
-  }
-}
-
-void GAME_WINDOW::rebuild_active_convoy_event_list(bool retire) {
-  GAME& rules = *game();
-  rules.calculate_naval_connection_map(false);
-  rules.active_convoy_event_list()->wipe_out();
-  rules.active_convoy_event_path_list()->wipe_out();
-  GAME_LIST<ref<CONVOY_EVENT>>& events = *rules.campaign()->convoy_event_list();
-  events.start();
-  while (!events.after()) {
-    const ref<CONVOY_EVENT> convoy = events.item();
-    if (!convoy->flag()) {
-      events.forth();
-      continue;
-    }
-    const CONVOY_TESTS test{rules, *convoy};
-    const bool active = test.activation() && test.same_side() && test.not_cut_off() && test.own_ports() &&
-                        test.strong_ports() && test.source_held() && test.surrendered_source_occupied() &&
-                        test.destination_held() && !active_convoy_event_list_has_convoy(convoy->country_id());
-    if (active) {
-      rules.active_convoy_event_list()->extend(convoy);
-      rules.active_convoy_event_path_list()->extend(deep_twin(convoy_path(*convoy)));
-    }
-    const bool drop = retire && (convoy->type() == 0 || (active && convoy->type() == 1));
-    if (drop) {
-      events.remove();
-    } else {
-      events.forth();
-    }
   }
 }
 

@@ -161,7 +161,7 @@ void GAME_WINDOW::run_end_of_turn_steps() {
   handle_fortification_completions();
   handle_supply_scripts();
   if (options.diplomacy()) handle_diplomacy();
-  rebuild_active_convoy_event_list(true);
+  handle_active_convoy_event_list();
   handle_inactive_convoy_event_list();
   handle_convoy_scripts();
   handle_naval_damages_at_sea();

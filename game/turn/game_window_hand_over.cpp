@@ -112,21 +112,13 @@ void GAME_WINDOW::prepare_next_side(const std::string& key, bool draw) {
   CAMPAIGN& campaign = *rules.campaign();
   campaign.set_axis_turn(!campaign.axis_turn());
   if (draw) {
-    // The screen as it stood before the end-of-turn question covered it.
-    draw_client_buffer_to_screen();
-    draw_map_to_screen();
     redraw_screen_boxes();
     initialize_info_bar_dc();
     initialize_unit_box_bitmap();
     initialize_resource_box_bitmap();
     initialize_date_mini_map_box_bitmap();
     initialize_flag_mpp_box_bitmap();
-    // The message stands over the map as it is: blacking the map out for
-    // the calculations made every end of turn flash black.
-    if (client_dc_) {
-      draw_outlined_text(*client_dc_, *client_dc_, localized_text(key), game_rect(), 37, arial_font(), white, black,
-                         false, false, true);
-    }
+    black_out_with_text(localized_text(key), false);
     delay(100);
   }
   rules.calculate_axis_resource_strength();

@@ -171,25 +171,29 @@ TEST_F(CampaignCommands, NewPaintSaveAsAndOpenAgainLoseNothing) {
   EXPECT_EQ(read->unit_map()->item_at(4, 3)->country_id(), 5);
 }
 
-// A brush of nobody's land painted on the map: the land it replaces keeps
-// its owner, land beside it lends its owner, land alone is neutral; the
-// campaign saved then is one the game starts (every save is checked so).
-TEST_F(CampaignCommands, PaintedLandGetsAnOwnerAndTheSavedCampaignCanBeStarted) {
+// A painted tile is a copy of its brush: the land and coast brushes belong
+// to the neutral country, so painted land can be selected and given its
+// owner; the campaign saved then is one the game starts (every save is
+// checked so).
+TEST_F(CampaignCommands, PaintedLandIsACopyOfItsNeutralBrushAndTheSavedCampaignCanBeStarted) {
   editor::MAIN_WINDOW& w = started();
+  for (const auto& item : window->tile_sprite_data_list()->items()) {
+    const auto& brush = dynamic_cast<const TILE&>(*item);
+    const std::int32_t owner = brush.type_id() == 2 ? 0 : 7;
+    EXPECT_EQ(brush.country_id(), owner) << "picture " << brush.index();
+    EXPECT_EQ(brush.control_id(), owner) << "picture " << brush.index();
+  }
   new_campaign();
   paint_germany();
   window->on_menu_command(40026);
-  window->set_last_sprite_selected(prototype<TILE>(
-      window->tile_sprite_data_list(), [](const TILE& t) { return t.type_id() == 3 && t.country_id() == 0; }));
-  struct CASE {
-    std::int32_t x, y, owner;
-  };
-  for (const CASE c : {CASE{4, 4, 5}, CASE{7, 3, 5}, CASE{10, 8, 7}}) {
-    click(c.x, c.y);
-    const TILE& painted = *campaign().tile_map()->item_at(c.x, c.y);
-    EXPECT_EQ(painted.type_id(), 3) << c.x << "," << c.y;
-    EXPECT_EQ(painted.country_id(), c.owner) << c.x << "," << c.y;
-    EXPECT_EQ(painted.control_id(), c.owner) << c.x << "," << c.y;
+  const ref<TILE> brush =
+      prototype<TILE>(window->tile_sprite_data_list(), [](const TILE& t) { return t.type_id() == 3; });
+  window->set_last_sprite_selected(brush);
+  for (const auto& [x, y] : {std::pair{4, 4}, std::pair{10, 8}}) {
+    click(x, y);
+    EXPECT_TRUE(deep_equal(std::static_pointer_cast<ANY>(campaign().tile_map()->item_at(x, y)),
+                           std::static_pointer_cast<ANY>(brush)))
+        << x << "," << y;
   }
   choose(path("Coast"));
   w.on_menu_command(40004);

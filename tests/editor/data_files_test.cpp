@@ -33,6 +33,7 @@
 #include "platform/ui/controls.hpp"
 #include "platform/ui/file_dialog.hpp"
 #include "platform/ui/static_text.hpp"
+#include "platform/win/win_constants.hpp"
 #include "tests/editor/data_dialog_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
 
@@ -144,10 +145,10 @@ class DataFilesTest : public DataDialogFixture {
 };
 
 // The author's way: Export takes the folder it proposes with OK, Import's
-// folder dialog opens that folder from the list, each data dialog is left
-// with OK after Select All (or with Cancel, which changes nothing), and
-// both say how many files they moved.
-TEST_F(DataFilesTest, ExportThenImportThroughTheDialogsAloneWithCancelAndAClosingReport) {
+// folder dialog opens that folder from the list, and each data dialog is
+// left with OK after Select All (or with Escape, which writes nothing).
+// Neither has a Cancel button, and neither reports a success.
+TEST_F(DataFilesTest, ExportThenImportThroughTheDialogsAlone) {
   open_source();
   w->set_file_name(w->execution_path() + "Campaigns\\Source.cgn");
   plat::set_file_dialog_presenter(nullptr);
@@ -180,12 +181,22 @@ TEST_F(DataFilesTest, ExportThenImportThroughTheDialogsAloneWithCancelAndAClosin
   editor::IMPORT_DATA_DIALOG& importing = w->import_data_dialog();
   const std::string set = w->execution_path() + "Data\\Source";
 
-  // Cancel in the data dialog writes nothing and leaves no empty folder.
+  // Select All and OK end the row of the third frame; Escape writes
+  // nothing, and the proposed folder that was picked stays.
   steps = {in_file_dialog([](plat::FileDialogWindow& d) { d.on_menu_command(1); }),
-           in_data_dialog(exporting, [&] { exporting.on_menu_command(2); })};
+           in_data_dialog(exporting, [&] {
+             EXPECT_EQ(exporting.control(2), nullptr);
+             const plat::Window* general = exporting.control(1776);
+             ASSERT_TRUE(general);
+             EXPECT_EQ(exporting.select_all().rect().left, general->rect().left);
+             EXPECT_GT(exporting.control(1)->rect().left, exporting.select_all().rect().right);
+             exporting.handle_dialog_key(plat::VK_ESCAPE);
+           })};
   w->on_menu_command(40006);
   EXPECT_EQ(next, steps.size());
-  EXPECT_FALSE(plat::is_folder(set));
+  EXPECT_TRUE(plat::is_folder(set));
+  EXPECT_TRUE(std::filesystem::is_empty(plat::host_path(set)));
+  EXPECT_TRUE(boxes.empty());
 
   next = 0;
   boxes.clear();
@@ -200,9 +211,7 @@ TEST_F(DataFilesTest, ExportThenImportThroughTheDialogsAloneWithCancelAndAClosin
   EXPECT_EQ(next, steps.size());
   EXPECT_EQ(proposed, set + "\\");  // the folder shown, where OK exports
   for (const auto& file : DATA_FILE_SET::files()) EXPECT_TRUE(plat::is_file(set + "\\" + file.name)) << file.name;
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].text.find(std::to_string(DATA_FILE_SET::file_count) + " data files written to"), std::string::npos)
-      << boxes[0].text;
+  EXPECT_TRUE(boxes.empty());
   const ref<CAMPAIGN> source = deep_twin(w->game()->campaign());
 
   // Into a copy whose Germany lost its money: the import puts it back.
@@ -229,8 +238,9 @@ TEST_F(DataFilesTest, ExportThenImportThroughTheDialogsAloneWithCancelAndAClosin
   }
   EXPECT_EQ(imported.country_array()->item(5)->mpp(), source->country_array()->item(5)->mpp());
   EXPECT_NE(imported.country_array()->item(5)->mpp(), 1);
-  ASSERT_FALSE(boxes.empty());
-  EXPECT_NE(boxes.back().text.find("data files read from \"" + set + "\""), std::string::npos) << boxes.back().text;
+  // Only the Import command's question was asked.
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].buttons(), plat::MB_YESNO);
   EXPECT_TRUE(exits.empty());
 }
 

@@ -6,7 +6,7 @@
 // through the import dialog into a second new campaign saved under its own
 // typed name; then the game, in another copy of the program folder holding
 // both, lists them, starts a hot-seat game on the imported copy and ends a
-// turn.
+// turn, and reads the first with the victory event the editor compiled.
 
 #include <gtest/gtest.h>
 
@@ -268,7 +268,7 @@ TEST_F(EndToEnd, TheEditorMakesExportsAndImportsACampaignAndTheGamePlaysAHotSeat
   const std::string set = window->execution_path() + "Data\\E2E";
   for (const auto& data_file : editor::DATA_FILE_SET::files())
     EXPECT_TRUE(plat::is_file(set + "\\" + data_file.name)) << data_file.name;
-  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes.empty());
 
   // A second new campaign of the same size, named by Save As, takes the
   // exported set through the import dialog, opening its folder from the
@@ -287,8 +287,9 @@ TEST_F(EndToEnd, TheEditorMakesExportsAndImportsACampaignAndTheGamePlaysAHotSeat
                         in_file_dialog([](plat::FileDialogWindow& d) { d.on_menu_command(1); }),
                         in_data_dialog(importing, [&] { importing.notify(importing.select_all(), 0); }),
                         in_data_dialog(importing, [&] { importing.on_menu_command(1); })});
-  ASSERT_FALSE(boxes.empty());
-  EXPECT_NE(boxes.back().text.find("data files read from"), std::string::npos) << boxes.back().text;
+  // Only the Import command's own question.
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].buttons(), plat::MB_YESNO);
   // The copy holds every exported file's data as the saved campaign does
   // (before Save, which draws the full tiles' pictures anew).
   const auto original = std::dynamic_pointer_cast<CAMPAIGN>(saved);
@@ -380,6 +381,15 @@ TEST_F(EndToEnd, TheEditorMakesExportsAndImportsACampaignAndTheGamePlaysAHotSeat
   ASSERT_TRUE(game.campaign()->unit_map()->item_at(24, 10));
   EXPECT_EQ(game.campaign()->unit_map()->item_at(24, 10)->country_id(), 5);
   EXPECT_EQ(game.campaign()->country_array()->item(5)->capitals_list()->count(), 1);
+  // The campaign whose scripts the editor compiled reaches the game with
+  // its victory event.
+  const auto compiled =
+      std::dynamic_pointer_cast<CAMPAIGN>(w.retrieve_stored_object(w.execution_path() + "Campaigns\\E2E.cgn"));
+  ASSERT_TRUE(compiled);
+  ASSERT_EQ(compiled->victory_event_list()->count(), 1);
+  EXPECT_NE(compiled->victory_event_list()->first()->popup().find("London has fallen."), std::string::npos);
+  EXPECT_TRUE(deep_equal(std::static_pointer_cast<ANY>(compiled->victory_event_list()),
+                         std::static_pointer_cast<ANY>(original->victory_event_list())));
 
   // The end of turn runs its steps and hands over to the other side, which
   // sets its password.

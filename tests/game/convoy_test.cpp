@@ -118,24 +118,33 @@ TEST(Convoys, OneConvoyPerSenderAndAPathFromPortToPort) {
   EXPECT_TRUE(passes_waypoint);
 }
 
-// A one-shot convoy that runs when a game is loaded stays in the campaign
-// until an end of turn delivers it; the end of turn then retires it.
-TEST(Convoys, AOneShotConvoySurvivesALoadAndIsRetiredWhenItDelivers) {
+// Every rebuild of the active list retires the one-shot convoys it meets,
+// the one after a start, a load or a received game as well as the end of
+// turn's: an examined-once event whether it runs or not, a runs-once event
+// when it runs (it still runs this turn); switched-off and permanent events
+// stay.
+TEST(Convoys, EveryActiveRebuildRetiresTheOneShotConvoys) {
   TURN_FIXTURE f;
   CampaignBuilder b = ocean();
-  ref<CONVOY_EVENT> once = usa_to_uk(1);
-  b.campaign()->convoy_event_list()->extend(once);
-  b.campaign()->economy()->set_collect(true);
+  const ref<CONVOY_EVENT> runs_once = usa_to_uk(1);
+  const ref<CONVOY_EVENT> examined_once = usa_to_uk(0);  // the USA's second: not active
+  const ref<CONVOY_EVENT> switched_off = usa_to_uk(0);
+  switched_off->set_flag(false);
+  const ref<CONVOY_EVENT> waiting_once = convoy(1, 3, at(1, 4), at(12, 4), 1);
+  waiting_once->set_transfer_id_trigger(101);
+  const ref<CONVOY_EVENT> permanent = convoy(1, 3, at(1, 4), at(12, 4));
+  for (const ref<CONVOY_EVENT>& e : {runs_once, examined_once, switched_off, waiting_once, permanent})
+    b.campaign()->convoy_event_list()->extend(e);
   f.play(b.campaign(), TURN_FIXTURE::MODE::email);
-  f.lose_focus();
   f.window().handle_active_convoy_event_list();
-  f.window().handle_inactive_convoy_event_list();
-  EXPECT_TRUE(has(*f.game().active_convoy_event_list(), once));
-  EXPECT_EQ(f.campaign().convoy_event_list()->count(), 1);
-  const std::int32_t uk_before = f.campaign().country_array()->item(1)->mpp();
-  ASSERT_EQ(f.end_turn(), "");
-  EXPECT_TRUE(f.campaign().convoy_event_list()->is_empty());
-  EXPECT_GT(f.campaign().country_array()->item(1)->mpp(), uk_before);
+  const LINKED_LIST<ref<CONVOY_EVENT>>& kept = *f.campaign().convoy_event_list();
+  ASSERT_EQ(kept.count(), 3);
+  EXPECT_EQ(kept.i_th(1), switched_off);
+  EXPECT_EQ(kept.i_th(2), waiting_once);
+  EXPECT_EQ(kept.i_th(3), permanent);
+  ASSERT_EQ(f.game().active_convoy_event_list()->count(), 2);
+  EXPECT_EQ(f.game().active_convoy_event_list()->first(), runs_once);
+  EXPECT_EQ(f.game().active_convoy_event_list()->last(), permanent);
 }
 
 // Raids: a hunting German submarine on the path takes what the convoy

@@ -203,13 +203,15 @@ TEST_F(HotSeat, WithoutFocusTheNextPaintAsksForThePassword) {
 
 // The password box over the hand-over: the map area behind it stays black
 // until the side due gives its password, the field and the buttons sit in
-// the face's slots, and a wrong password is refused visibly.
-TEST_F(HotSeat, ThePasswordBoxHidesTheNextSidesMapAndRefusesAWrongPassword) {
+// the face's slots, and a wrong password is cleared without a word: the
+// title stays white.
+TEST_F(HotSeat, ThePasswordBoxHidesTheNextSidesMapAndClearsAWrongPassword) {
   ASSERT_EQ(start_hot_seat("alpha"), -1);
   ASSERT_EQ(end_turn({type_password("beta")}), -1);
   std::int32_t lit_map_pixels = -1;
   bool slots_fit = false;
-  bool refused = false;
+  std::string after_refusal;
+  std::int32_t white_title = 0, other_title = 0;
   const auto look = [&](plat::HeadlessHost&) {
     game::PASSWORD_DIALOG& dialog = *w().password_dialog();
     EXPECT_FALSE(dialog.new_password());
@@ -237,7 +239,16 @@ TEST_F(HotSeat, ThePasswordBoxHidesTheNextSidesMapAndRefusesAWrongPassword) {
                            }),
                       when(*w().password_dialog(),
                            [&](plat::HeadlessHost& h) {
-                             refused = w().password_dialog()->refused();
+                             game::PASSWORD_DIALOG& dialog = *w().password_dialog();
+                             after_refusal = dialog.password();
+                             // Only white letters on their black shadow.
+                             const plat::Rect title = dialog.title_text_rect();
+                             for (std::int32_t y = title.top; y < title.bottom; ++y)
+                               for (std::int32_t x = title.left; x < title.right; ++x) {
+                                 const std::uint32_t p = s.pixel(x, y);
+                                 if (p == 0xFFFFFF) ++white_title;
+                                 else if (p == 0xFFAFAF) ++other_title;
+                               }
                              s.screenshot("hot_seat_password_refused");
                              h.type("alpha");
                              h.key(plat::VK_RETURN);
@@ -245,28 +256,34 @@ TEST_F(HotSeat, ThePasswordBoxHidesTheNextSidesMapAndRefusesAWrongPassword) {
             -1);
   EXPECT_EQ(lit_map_pixels, 0);
   EXPECT_TRUE(slots_fit);
-  EXPECT_TRUE(refused);
+  EXPECT_EQ(after_refusal, "_");
+  EXPECT_GT(white_title, 0);
+  EXPECT_EQ(other_title, 0);
   EXPECT_FALSE(w().password_dialog()->is_running());
   EXPECT_TRUE(w().show_game());
 }
 
-// While the next side is prepared (and the autosave written) the map stays
-// on the screen under the message instead of going black.
-TEST_F(HotSeat, TheMapStaysDrawnWhileTheNextSideIsPrepared) {
+// While the next side is prepared (and the autosave written) the game area
+// is black but for the white message with its black outline.
+TEST_F(HotSeat, TheGameAreaIsBlackWithTheMessageWhileTheNextSideIsPrepared) {
   ASSERT_EQ(start_hot_seat("alpha"), -1);
-  std::int32_t lit = -1;
+  std::int32_t white_pixels = -1, other_pixels = -1;
   w().saved_game_hook = [&](const std::string&) {
-    if (lit >= 0) return;
+    if (white_pixels >= 0) return;
     const plat::Rect map = w().game_rect();
-    lit = 0;
-    for (std::int32_t y = map.top + 2; y < map.bottom - 2; y += 9)
-      for (std::int32_t x = map.left + 2; x < map.right - 2; x += 9)
-        if (s.pixel(x, y) != 0) ++lit;
+    white_pixels = other_pixels = 0;
+    for (std::int32_t y = map.top; y < map.bottom; ++y)
+      for (std::int32_t x = map.left; x < map.right; ++x) {
+        const std::uint32_t p = s.pixel(x, y);
+        if (p == 0xFFFFFF) ++white_pixels;
+        else if (p != 0) ++other_pixels;
+      }
     s.screenshot("hot_seat_calculating_supply");
   };
   ASSERT_EQ(end_turn({type_password("beta")}), -1);
   w().saved_game_hook = nullptr;
-  EXPECT_GT(lit, 1000);
+  EXPECT_GT(white_pixels, 50);
+  EXPECT_EQ(other_pixels, 0);
 }
 
 // Quitting gives everything back; a second game, and a third, start

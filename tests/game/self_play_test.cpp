@@ -19,6 +19,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/options.hpp"
+#include "common/model/popup_event.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/research.hpp"
 #include "common/model/saved_game.hpp"
@@ -27,6 +28,7 @@
 #include "common/store/object_store.hpp"
 #include "platform/fs/fs.hpp"
 #include "tests/game/scenario.hpp"
+#include "tests/game/set_up_fixture.hpp"
 
 namespace qv7::test {
 namespace {
@@ -124,6 +126,30 @@ TEST(SelfPlay, TrainingNineteenThirtyNinePlaysToItsEnd) {
   ASSERT_EQ(run.failure, "");
   EXPECT_TRUE(run.game_over) << run.summary;
   EXPECT_NE(run.summary.find("ended: "), std::string::npos) << run.summary;
+}
+
+// The computer plays both sides: the events flagged for the Axis computer
+// and those flagged for the Allied computer both stay in the game.
+TEST(SelfPlay, BothSidesKeepTheEventsOfTheirComputer) {
+  const ref<CAMPAIGN> duel = duel_campaign();
+  for (const std::int32_t ai : {0, 1, 2}) {
+    auto e = std::make_shared<POPUP_EVENT>();
+    e->make(std::make_shared<GAME_LIST<ref<ANY>>>(), "e" + std::to_string(ai), "", 100, true, 0, ai, 5,
+            duel->date());
+    duel->popup_event_list()->extend(e);
+  }
+  for (const bool axis_first : {true, false}) {
+    SCOPED_TRACE(axis_first ? "the Axis moves first" : "the Allies move first");
+    SCENARIO s;
+    s.set_setting("#SOUND_EFFECTS=", "0");
+    ASSERT_EQ(s.start(), -1);
+    duel->set_axis_turn(axis_first);
+    put_campaign(s, "duel.cgn", duel);
+    s.window().play_self("duel", 1, 0, nullptr);
+    std::vector<std::int32_t> kept;
+    for (const auto& e : s.window().game()->campaign()->popup_event_list()->items()) kept.push_back(e->ai());
+    EXPECT_EQ(kept, (std::vector<std::int32_t>{0, 1, 2}));
+  }
 }
 
 // A major power as a side's turn finds it: what is queued for production,

@@ -149,9 +149,9 @@ TEST_F(ReinforceDialog, LossPercentIsTruncatedFromSinglePrecision) {
   g.builder().country(5).set_mpp(1000);
   std::vector<std::int32_t> shown;
   const STEP note = [&] { shown.push_back(dialog().experience_loss_percent()); };
-  // Opened at the most, then Max again (no change), then two steps fewer.
+  // Opened at none, then Max, then two steps fewer.
   run(false, {note, click_max(), note, click_down(), click_down(), note});
-  EXPECT_EQ(shown, (std::vector<std::int32_t>{89, 89, 69}));
+  EXPECT_EQ(shown, (std::vector<std::int32_t>{0, 89, 69}));
 }
 
 TEST_F(ReinforceDialog, CancelAndReleasesOffTheArrowChangeNothing) {
@@ -165,15 +165,31 @@ TEST_F(ReinforceDialog, CancelAndReleasesOffTheArrowChangeNothing) {
                 g.scenario().host().press_left(p.x, p.y);
                 g.scenario().host().release_left(p.x + 200, p.y);
               },
-              [&] { value = dialog().reinforce_value(); }, click_down(),
+              [&] { value = dialog().reinforce_value(); }, click_up(),
               click_at(g, [this] { return dialog().cancel_button_rect(); })});
-  // The dialog opened at the most it offers; the release off the arrow left it.
-  EXPECT_EQ(value, 3);
+  // The dialog opened at none; the release off the arrow left it there.
+  EXPECT_EQ(value, 0);
   EXPECT_EQ(dialog().result_id(), 2);
   EXPECT_EQ(u.strength(), 7);
   EXPECT_FLOAT_EQ(u.experience(), 2.0f);
   EXPECT_EQ(g.builder().country(5).mpp(), 100);
   EXPECT_EQ(g.window().replay_list()->count(), records);
+}
+
+TEST_F(ReinforceDialog, EnterOnOpeningAppliesNoPointsButRecordsTheAction) {
+  UNIT& u = unit(7, 2.0f, 20);
+  u.set_action_points(3);
+  g.builder().country(5).set_mpp(100);
+  g.options().set_email(true);
+  run(false, {[&] { g.scenario().host().key(plat::VK_RETURN); }});
+  EXPECT_EQ(dialog().result_id(), 1);
+  EXPECT_EQ(u.strength(), 7);
+  EXPECT_FLOAT_EQ(u.experience(), 2.0f);
+  EXPECT_EQ(u.action_points(), 3);
+  EXPECT_EQ(g.builder().country(5).mpp(), 100);
+  const REPLAY_STRUCT& record = *g.window().replay_list()->last();
+  EXPECT_EQ(record.type(), 8);
+  EXPECT_EQ(record.value_1(), 0);
 }
 
 TEST_F(ReinforceDialog, WithoutAUnitItEndsCancelled) {

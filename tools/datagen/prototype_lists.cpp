@@ -6,6 +6,7 @@
 #include "common/model/air_fleet.hpp"
 #include "common/model/carrier.hpp"
 #include "common/model/combat_target_struct.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/engineers.hpp"
 #include "common/model/hq.hpp"
 #include "common/model/land_unit.hpp"
@@ -41,6 +42,12 @@ ref<TILE> tile(int index) {
   t->set_index(index);
   t->set_movement_cost(1);
   t->set_edge_id(static_cast<std::int32_t>(edge_id));
+  // Land and coast belong to the neutral country until the author gives
+  // them an owner; open sea belongs to nobody.
+  if (t->type_id() != TYPE_ID_CONSTANTS::water_type_id) {
+    t->set_country_id(COUNTRY_ID_CONSTANTS::neutral_id);
+    t->set_control_id(COUNTRY_ID_CONSTANTS::neutral_id);
+  }
   return t;
 }
 

@@ -4,6 +4,7 @@
 #include "common/core/linked_list.hpp"
 #include "common/core/array.hpp"
 #include "common/model/combat_target_struct.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/fortification.hpp"
 #include "common/model/hq.hpp"
 #include "common/model/terrain_struct.hpp"
@@ -66,6 +67,16 @@ Problems check_stored_files(const fs::path& folder) {
     if (auto first = tiles->is_empty() ? nullptr : std::dynamic_pointer_cast<TILE>(tiles->first());
         !first || first->edge_id() != 0 || first->type_id() != TYPE_ID_CONSTANTS::water_type_id)
       problems.push_back("Snf\\tile.snf: the first prototype is not open sea");
+    // A painted tile is a copy of its brush: land must belong to a country.
+    for (std::int32_t i = 1; i <= tiles->count(); ++i) {
+      const auto tile = std::dynamic_pointer_cast<TILE>(tiles->i_th(i));
+      if (tile && tile->type_id() != TYPE_ID_CONSTANTS::water_type_id &&
+          (tile->country_id() != COUNTRY_ID_CONSTANTS::neutral_id ||
+           tile->control_id() != COUNTRY_ID_CONSTANTS::neutral_id)) {
+        problems.push_back("Snf\\tile.snf: land prototype " + std::to_string(i) + " is not neutral");
+        break;
+      }
+    }
   }
   if (auto rivers = read_as<ObjectList>(folder, "Snf\\river.snf", problems))
     check_items<TERRAIN>(*rivers, "Snf\\river.snf", -1,
