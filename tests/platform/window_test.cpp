@@ -254,6 +254,20 @@ TEST_F(Fixture, VisibleAndFocusedAfterSwitchingAwayAndMinimising) {
   EXPECT_TRUE(main.needs_paint() || std::find(log.begin(), log.end(), "main paint") != log.end());
 }
 
+// Without a window manager nothing can take the window away: it stays
+// shown, active and with the keyboard.
+TEST_F(Fixture, AMinimiseThatCannotHappenKeepsTheWindowAndTheKeyboard) {
+  host.set_can_minimize(false);
+  host.desktop().minimize();
+  EXPECT_FALSE(host.minimized());
+  EXPECT_FALSE(host.desktop().minimized());
+  EXPECT_TRUE(host.desktop().app_active());
+  EXPECT_TRUE(drawable(main));
+  host.key('Q');
+  host.run_script();
+  EXPECT_EQ(log, (Log{"main key 81"}));
+}
+
 TEST_F(Fixture, KeysReachTheFocusWithTheirControlCharactersAndKeyState) {
   host.key_down(VK_CONTROL);
   host.key('Z');
