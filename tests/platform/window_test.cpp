@@ -452,6 +452,18 @@ TEST_F(MenuFixture, SubMenuItemsGreyedItemsAndDismissal) {
   EXPECT_GE(std::count_if(log.begin(), log.end(), [](auto& l) { return l.find("timer 1") != std::string::npos; }), 3);
 }
 
+// A key the menu does not use closes it and reaches the window, as Ctrl+M
+// after a pop-up; Ctrl itself leaves the menu open.
+TEST_F(MenuFixture, AKeyTheMenuDoesNotUseClosesItAndReachesTheWindow) {
+  host.right_click(100, 100);
+  host.key_down(VK_CONTROL);
+  host.key('M');
+  host.key_up(VK_CONTROL);
+  run();
+  EXPECT_EQ(tracked, 0);
+  EXPECT_EQ(log, (Log{"main key 77", "tracking returned", "main char 13"}));
+}
+
 TEST_F(MenuFixture, MenusStayInsideTheScreen) {
   host.right_click(630, 470);
   host.set_idle_hook([&](HeadlessHost& h) {
