@@ -243,6 +243,8 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   void highlight_game_menu_button(int x, int y);
   void game_screen_right_button_down(std::uint32_t keys, int x, int y);
   void leave_map_mode(bool new_units);
+  // The info bar tells of the tile under the pointer, when it is on the map.
+  void draw_info_bar_text_under_pointer();
   void right_click_with_selection(int x, int y);
   void show_pop_up_menu(plat::Menu& menu, int x, int y);
   // Builds the unit command pop-up for the position, selects what lies
