@@ -33,8 +33,8 @@ void panel_fill(Image& im, int x, int y, int w, int h, Rgb base, std::uint32_t s
     }
 }
 
-void sunken(Image& im, int x, int y, int w, int h) {
-  im.fill_rect(x, y, w, h, well);
+void sunken(Image& im, int x, int y, int w, int h, bool light = false) {
+  im.fill_rect(x, y, w, h, light ? paper : well);
   im.bevel(x - 2, y - 2, w + 4, h + 4, panel_dark, panel_light, 2);
 }
 
@@ -545,7 +545,7 @@ void InterfacePainter::paint_faces(const std::string& folder) {
       im.fill_rect(g.x + 10, g.y - th / 2, tw + 8, th, panel);
       L.draw(im, g.x + 14, g.y - th / 2, g.title, Face::sans_bold, 11, brass);
     }
-    for (const FaceWell& w : f.wells) sunken(im, w.x, w.y, w.w, w.h);
+    for (const FaceWell& w : f.wells) sunken(im, w.x, w.y, w.w, w.h, w.light);
     for (const FaceButton& b : f.buttons) {
       // A dark socket round the button plate, then its caption.
       im.fill_rect(b.x - 3, b.y - 3, b.w + 6, b.h + 6, Rgb{18, 18, 14});
