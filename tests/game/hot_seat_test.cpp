@@ -63,9 +63,15 @@ class HotSeat : public ::testing::Test {
         },
         {
             when(*w().multiplayer_dialog(),
-                 [&](plat::HeadlessHost& h) { click(h, w().multiplayer_dialog()->button_rectangle_array()->item(0)); }),
+                 [&](plat::HeadlessHost& h) {
+                   s.screenshot("multiplayer_dialog");
+                   click(h, w().multiplayer_dialog()->button_rectangle_array()->item(0));
+                 }),
             when(*w().select_campaign_dialog(),
-                 [&](plat::HeadlessHost& h) { click(h, w().select_campaign_dialog()->okay_button_rect()); }),
+                 [&](plat::HeadlessHost& h) {
+                   s.screenshot("select_campaign_for_hot_seat");
+                   click(h, w().select_campaign_dialog()->okay_button_rect());
+                 }),
             when(*w().options_dialog(), [](plat::HeadlessHost& h) { h.key(plat::VK_RETURN); }),
             type_password(password),
         });

@@ -127,9 +127,10 @@ std::vector<FaceSpec> face_catalogue() {
   // The graph areas are plain wells: the dialog finds graph parts under the
   // mouse by their colours, which the face must not use there. The strength
   // graphs write black on them (titles, scale from its top "50", legend):
-  // their well is light and reaches up over the titles.
+  // their well is light, reaches up over the titles and right to the ends
+  // of the scale lines.
   f.push_back({"reports_dialog.bmp", 820, 560, "Reports", two_big(820, 560 - 88, "Close", "Losses"),
-               joined(flag_row(22, 97, 54), {{16, 125, 315, 323}, {370, 101, 412, 353, true}}), {}});
+               joined(flag_row(22, 97, 54), {{16, 125, 315, 323}, {370, 101, 434, 353, true}}), {}});
   f.push_back({"research_dialog.bmp", 760, 570, "Research", two_big(760, 570 - 76, "OK", "Research Table"),
                joined(flag_row(26, 72, 54), {{40, 134, 326, 8 * 32 + 4}, {413, 134, 326, 9 * 32 + 4}}), {}});
   // 17 rows of 28 pixels from 115, then the button 66 above the bottom edge.
