@@ -54,6 +54,18 @@ void draw_main_menu_help_line(MAIN_INITIALIZATION_WINDOW& window, const std::str
                                          false);
 }
 
+void draw_entry_field(plat::Dc& target, const plat::Rect& text) {
+  const auto fill = [&target](std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, std::uint8_t red,
+                              std::uint8_t green, std::uint8_t blue) {
+    target.fill_rect({l, t, r, b}, plat::Brush::solid(plat::Color::rgb(red, green, blue)));
+  };
+  const std::int32_t l = text.left - 4, t = text.top - 4, r = text.right + 4, b = text.bottom + 4;
+  fill(l, t, r, b, 96, 100, 78);          // lit lower and right edges
+  fill(l, t, r - 2, t + 2, 36, 38, 30);  // shaded upper edge
+  fill(l, t, l + 2, b - 2, 36, 38, 30);  // shaded left edge
+  fill(l + 2, t + 2, r - 2, b - 2, 24, 26, 22);
+}
+
 bool switch_value_on(float value) { return std::trunc(value) == 1.0f; }
 
 std::shared_ptr<plat::Dc> picture_dc(const std::shared_ptr<plat::Bitmap>& picture) {

@@ -32,6 +32,9 @@ void draw_keyed_picture(plat::Dc& target, plat::Dc& picture, std::int32_t x, std
 // Four one-pixel lines in yellow around a row box: top and bottom edges,
 // the left edge and the right edge one pixel inside.
 void draw_highlight_frame(plat::Dc& target, const plat::Rect& box);
+// A dark entry field over the text rectangle: the well reaches 2 pixels
+// beyond it, inside a 2-pixel sunken edge, as the pictures' own fields.
+void draw_entry_field(plat::Dc& target, const plat::Rect& text);
 // Copies the rectangle from the buffer to the screen context.
 void copy_rect(plat::Dc& target, plat::Dc& source, const plat::Rect& r);
 // The text centred in the main screen's help line, white with a black

@@ -4,6 +4,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
+#include "game/dialogs/dialog_drawing.hpp"
 #include "game/dialogs/keep_edit_caret_at_end.hpp"
 #include "game/dialogs/picture_cells.hpp"
 #include "game/initialization/font_colors.hpp"
@@ -124,6 +125,9 @@ void PASSWORD_DIALOG::on_paint() {
     const plat::Bitmap& face = must(dialog_bitmap_);
     buffer.bit_blt(picture_left() - 10, picture_top() - 20, face.width(), face.height(), &picture, 0, 0,
                    plat::Rop::SRCCOPY);
+    // The checking picture has its entry field; the plain OK picture, shared
+    // with the messages, gets it here.
+    if (new_password_) draw_entry_field(buffer, password_text_rect());
     draw_button_to_buffer(0, button_normal);
     if (!new_password_) draw_button_to_buffer(1, button_normal);
     show_face();

@@ -121,8 +121,9 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   // The saved-game start first writes the saved options into "qv7.ini" and
   // takes the saved summaries; file_name is the save's name without ".sav".
   void run_game_start_sequence(START variant, const SAVED_GAME* saved = nullptr, const std::string& file_name = "");
-  // The six option switches of a saved game written over their keys.
-  void write_options_into_settings(const OPTIONS& options);
+  // The six option switches of a saved game written over their keys; a
+  // finished game leaves the fog-of-war key as it is.
+  void write_options_into_settings(const OPTIONS& options, bool game_over);
   // The display switches and styles of "qv7.ini".
   void read_display_switches();
   // The game options of "qv7.ini" at a campaign start.
@@ -242,6 +243,8 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   void highlight_game_menu_button(int x, int y);
   void game_screen_right_button_down(std::uint32_t keys, int x, int y);
   void leave_map_mode(bool new_units);
+  // The info bar tells of the tile under the pointer, when it is on the map.
+  void draw_info_bar_text_under_pointer();
   void right_click_with_selection(int x, int y);
   void show_pop_up_menu(plat::Menu& menu, int x, int y);
   // Builds the unit command pop-up for the position, selects what lies

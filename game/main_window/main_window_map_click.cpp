@@ -67,11 +67,14 @@ void MAIN_WINDOW::game_screen_left_button_down(std::uint32_t keys, int x, int y)
       else if (!playing_replay) map_click(keys, x, y);
     }
   } else if (track_menu_popped_up_) {
-    // A click outside the pop-up closes it and drops the selection.
+    // A click outside the pop-up closes it and drops the selection; the
+    // boxes, copied back with the screen, still showed what was selected.
     draw_client_buffer_to_screen();
     reset_lists_and_flags();
     draw_map_layers_on_map_surface();
     draw_map_to_screen();
+    draw_unit_box_to_screen();
+    draw_resource_box_to_screen();
     start_unit_flashing();
     track_menu_popped_up_ = false;
   } else if (temporarily_hiding_units && mouse_on_rect(map_rect(), x, y)) {

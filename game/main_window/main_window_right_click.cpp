@@ -49,12 +49,15 @@ void MAIN_WINDOW::leave_map_mode(bool new_units) {
   draw_unit_box_to_screen();
   draw_resource_box_to_screen();
   draw_all_game_menu_buttons_to_screen();
-  const plat::Point mouse = screen_to_client(plat::get_cursor_pos());
-  if (mouse_on_rect(map_rect(), mouse.x, mouse.y)) {
-    if (const ref<MAP_POSITION> p = clicked_map_position(mouse.x, mouse.y)) draw_info_bar_text_to_screen(p->x(), p->y());
-  }
+  draw_info_bar_text_under_pointer();
   start_unit_flashing();
   if (new_units) on_menu_command(17);
+}
+
+void MAIN_WINDOW::draw_info_bar_text_under_pointer() {
+  const plat::Point mouse = screen_to_client(plat::get_cursor_pos());
+  if (!mouse_on_rect(map_rect(), mouse.x, mouse.y)) return;
+  if (const ref<MAP_POSITION> p = clicked_map_position(mouse.x, mouse.y)) draw_info_bar_text_to_screen(p->x(), p->y());
 }
 
 void MAIN_WINDOW::right_click_with_selection(int x, int y) {

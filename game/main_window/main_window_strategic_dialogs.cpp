@@ -34,6 +34,9 @@ void MAIN_WINDOW::map_command() {
   must(game_).calculate_naval_connection_map(true);
   draw_map_layers_on_map_surface();
   draw_map_to_screen();
+  // Centring wrote the view's coordinates into the info bar: it tells of
+  // the tile under the pointer again.
+  draw_info_bar_text_under_pointer();
   delay(250);
   // Messages that came while the window could not show them.
   for (const SUMMARY_ENTRY& entry : missed_splash_list_) {

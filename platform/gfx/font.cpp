@@ -80,6 +80,9 @@ std::shared_ptr<Font> Font::make(const std::string& face, std::int32_t height, s
   TTF_Font* ttf = open_font(file, cell > 0 ? cell : -cell);
   if (!ttf) return nullptr;
   TTF_SetFontHinting(ttf, TTF_HINTING_MONO);
+  // Text is set without kerning, as the Windows text calls set it: kerned,
+  // the blank of "Economy: Alternate" all but vanishes before the "A".
+  TTF_SetFontKerning(ttf, 0);
   if (cell > 0) {
     // The largest point size whose line height does not pass the cell height.
     int best = 1;

@@ -95,7 +95,12 @@ class HeadlessHost : public Host {
   void present(Desktop& desktop) override;
   void show_cursor(const Cursor* cursor) override { cursor_ = cursor; }
   std::string clipboard_text() override { return clipboard_; }
-  void minimize() override { minimized_ = true; }
+  bool minimize() override {
+    minimized_ = can_minimize_;
+    return can_minimize_;
+  }
+  // A desktop without a window manager: the window cannot be minimised.
+  void set_can_minimize(bool can) { can_minimize_ = can; }
 
  private:
   // Busy waits move the sound on with the clock.
@@ -132,6 +137,7 @@ class HeadlessHost : public Host {
   int idle_without_progress_ = 0;
   const Cursor* cursor_ = nullptr;
   bool minimized_ = false;
+  bool can_minimize_ = true;
 };
 
 }  // namespace plat

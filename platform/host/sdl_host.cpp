@@ -87,7 +87,9 @@ SdlHost::SdlHost(const SdlHostOptions& given) : options_(given) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw std::runtime_error("Cannot open the window: " + text);
   }
+  unmanaged_ = !window_manager_present(window_);
   if (options.fullscreen) cover_display();
+  take_keyboard();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_StartTextInput();
   desktop_ = std::make_unique<Desktop>(*this, options.width, options.height);
@@ -173,6 +175,10 @@ void SdlHost::set_icon(const Bitmap& icon) {
 
 void SdlHost::flash() { SDL_FlashWindow(window_, SDL_FLASH_UNTIL_FOCUSED); }
 
+void SdlHost::take_keyboard() {
+  if (unmanaged_ && SDL_GetKeyboardFocus() != window_) SDL_SetWindowInputFocus(window_);
+}
+
 void SdlHost::poll_input(Desktop& desktop) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) translate(&e, desktop);
@@ -193,6 +199,7 @@ void SdlHost::translate(const void* event, Desktop& desktop) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (down) take_keyboard();
       K kind;
       if (e.button.button == SDL_BUTTON_LEFT) {
         kind = down ? K::left_down : K::left_up;
@@ -247,6 +254,9 @@ void SdlHost::translate(const void* event, Desktop& desktop) {
           desktop.queue_input({K::mouse_move, x + last_area_.left, y + last_area_.top, 0, false});
           break;
         }
+        case SDL_WINDOWEVENT_SHOWN:
+          take_keyboard();
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           desktop.note_screen_write();
@@ -359,7 +369,11 @@ std::string SdlHost::clipboard_text() {
   return result;
 }
 
-void SdlHost::minimize() { SDL_MinimizeWindow(window_); }
+bool SdlHost::minimize() {
+  if (unmanaged_) return false;
+  SDL_MinimizeWindow(window_);
+  return true;
+}
 
 bool SdlHost::save_screenshot(const std::string& host_path) {
   present(*desktop_);

@@ -69,7 +69,7 @@ class SdlHost : public Host {
   void present(Desktop& desktop) override;
   void show_cursor(const Cursor* cursor) override;
   std::string clipboard_text() override;
-  void minimize() override;
+  bool minimize() override;
 
   // Presents when 16 ms have passed since the last present.
   void present_if_due();
@@ -108,8 +108,14 @@ class SdlHost : public Host {
   SDL_Cursor* picture_cursor_ = nullptr;
   std::uint64_t last_present_ = 0;
   bool presenting_ = false;
+  // No window manager runs: nobody gives the window the keyboard or
+  // iconifies it.
+  bool unmanaged_ = false;
 
   void translate(const void* sdl_event, Desktop& desktop);
+  // Without a window manager the window takes the keyboard itself, as a
+  // manager would give it to the window shown or clicked.
+  void take_keyboard();
   // Makes a full-screen window really cover its display.
   void cover_display();
 };

@@ -330,8 +330,14 @@ std::int32_t track_popup_menu(Menu& menu, std::int32_t screen_x, std::int32_t sc
             }
             break;
           }
+          case VK_SHIFT:
+          case VK_CONTROL:
+            break;  // the start of a combination
           default:
-            break;
+            // A key the menu has no use for closes it and does its own work,
+            // as if the menu had not been there.
+            done = true;
+            return false;
         }
         break;
       default:

@@ -115,8 +115,9 @@ void Desktop::set_app_active(bool active) {
 }
 
 void Desktop::minimize() {
+  // A window that could not go keeps the user, the keyboard included.
+  if (!host_.minimize()) return;
   minimized_ = true;
-  host_.minimize();
   set_app_active(false);
 }
 

@@ -28,8 +28,9 @@ class Host {
   virtual void present(Desktop& desktop) = 0;
   virtual void show_cursor(const Cursor* cursor) = 0;
   virtual std::string clipboard_text() = 0;
-  // The program minimises itself (its window goes to the task bar).
-  virtual void minimize() = 0;
+  // The program minimises itself (its window goes to the task bar); false
+  // when nothing can take it there (no window manager) and it stays shown.
+  virtual bool minimize() = 0;
   // The sound output; silent (it mixes into nothing) when the host has none.
   virtual SoundDevice& sound() = 0;
 };

@@ -63,9 +63,15 @@ class HotSeat : public ::testing::Test {
         },
         {
             when(*w().multiplayer_dialog(),
-                 [&](plat::HeadlessHost& h) { click(h, w().multiplayer_dialog()->button_rectangle_array()->item(0)); }),
+                 [&](plat::HeadlessHost& h) {
+                   s.screenshot("multiplayer_dialog");
+                   click(h, w().multiplayer_dialog()->button_rectangle_array()->item(0));
+                 }),
             when(*w().select_campaign_dialog(),
-                 [&](plat::HeadlessHost& h) { click(h, w().select_campaign_dialog()->okay_button_rect()); }),
+                 [&](plat::HeadlessHost& h) {
+                   s.screenshot("select_campaign_for_hot_seat");
+                   click(h, w().select_campaign_dialog()->okay_button_rect());
+                 }),
             when(*w().options_dialog(), [](plat::HeadlessHost& h) { h.key(plat::VK_RETURN); }),
             type_password(password),
         });
@@ -147,11 +153,16 @@ TEST_F(HotSeat, TwoPlayersStartATurnHandsOverAndTheAutosaveReadsBack) {
   EXPECT_TRUE(w().tick_times[6].empty());
   s.screenshot("hot_seat_game_screen_1024x768");
 
-  // The hand-over asks the other side for its new password; the autosave
-  // written before it reads back equal to the game.
+  // The hand-over asks the other side for its new password, in an entry
+  // field as dark as the checking box's; the autosave written before it
+  // reads back equal to the game.
   bool saved_equal = false;
+  bool field_shown = false;
   const WAITING_STEP check_autosave = when(*w().password_dialog(), [&](plat::HeadlessHost&) {
     EXPECT_TRUE(w().password_dialog()->new_password());
+    const plat::Rect line = w().password_dialog()->password_text_rect();
+    field_shown = s.pixel(line.right - 4, line.top + 10) == 0x181A16 && s.pixel(line.left - 4, line.top) == 0x24261E;
+    s.screenshot("hot_seat_password_choose");
     const auto saved = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(autosave_path()));
     saved_equal = saved && deep_equal(saved->campaign(), game.campaign()) &&
                   deep_equal(saved->options(), game.options());
@@ -159,6 +170,7 @@ TEST_F(HotSeat, TwoPlayersStartATurnHandsOverAndTheAutosaveReadsBack) {
   ASSERT_EQ(end_turn({[&](plat::HeadlessHost& h) { return check_autosave(h) && type_password("beta")(h); }}), -1)
       << s.host().message_boxes().back().text;
   EXPECT_TRUE(saved_equal);
+  EXPECT_TRUE(field_shown);
   EXPECT_EQ(game.campaign()->axis_turn(), !axis_first);
   EXPECT_TRUE(axis_first ? options.verify_allied_pwd("beta") : options.verify_axis_pwd("beta"));
   EXPECT_TRUE(w().show_game());

@@ -136,6 +136,16 @@ class MapInput : public ::testing::Test {
     screen.scenario().host().key(yes ? plat::VK_RETURN : plat::VK_ESCAPE);
     w().on_menu_command(id);
   }
+  // The unit box's text lines, as the screen shows them.
+  std::vector<std::uint32_t> unit_box_pixels(const std::string& shot) {
+    screen.scenario().screenshot(shot);
+    const plat::Rect first = w().unit_text_rect(1), last = w().unit_text_rect(8);
+    std::vector<std::uint32_t> pixels;
+    for (std::int32_t y = std::min(first.top, last.top); y < std::max(first.bottom, last.bottom); ++y)
+      for (std::int32_t x = first.left - 80; x < std::max(first.right, last.right); ++x)
+        pixels.push_back(screen.scenario().pixel(x, y));
+    return pixels;
+  }
   bool in_range(std::int32_t x, std::int32_t y) {
     for (const auto& edge : *w().unit_movement_list)
       if (edge->node2()->x() == x && edge->node2()->y() == y) return true;
@@ -289,16 +299,7 @@ TEST_F(MapInput, AnAttackThatEndsTheMoveClearsTheEstimate) {
 TEST_F(MapInput, DecliningTheEndOfTurnShowsTheSelectionAsItStands) {
   unit(1, 1, 2, 5, 3);
   start();
-  // The unit box's text lines, as the screen shows them.
-  const auto unit_box = [&](const std::string& shot) {
-    screen.scenario().screenshot(shot);
-    const plat::Rect first = w().unit_text_rect(1), last = w().unit_text_rect(8);
-    std::vector<std::uint32_t> pixels;
-    for (std::int32_t y = std::min(first.top, last.top); y < std::max(first.bottom, last.bottom); ++y)
-      for (std::int32_t x = first.left - 80; x < std::max(first.right, last.right); ++x)
-        pixels.push_back(screen.scenario().pixel(x, y));
-    return pixels;
-  };
+  const auto unit_box = [&](const std::string& shot) { return unit_box_pixels(shot); };
   click(1, 1);
   const auto army = unit_box("end_turn_declined_earlier_selection");
   w().draw_client_to_buffer_dc();
@@ -318,6 +319,23 @@ TEST_F(MapInput, DecliningTheEndOfTurnShowsTheSelectionAsItStands) {
   w().on_left_button_up(0, at.x, at.y);
   ASSERT_EQ(w().commands.back(), 15);
   EXPECT_TRUE(unit_box("end_turn_declined_after") == none) << "the unit box shows the earlier selection";
+}
+
+// A unit's pop-up closed without a choice keeps the unit selected; the next
+// click on the map drops it, and the unit box shows no unit any more.
+TEST_F(MapInput, AClickAfterAClosedPopUpEmptiesTheUnitBox) {
+  unit(1, 1, 2, 5, 3);
+  start();
+  click(1, 1);
+  click(5, 8);  // an empty tile: the army is no longer selected
+  const auto none = unit_box_pixels("pop_up_selection_before");
+  right_click(1, 1);
+  ASSERT_TRUE(w().unit_position_selected);
+  ASSERT_TRUE(w().track_menu_popped_up());
+  ASSERT_TRUE(unit_box_pixels("pop_up_selection_shown") != none);
+  click(5, 8);
+  EXPECT_FALSE(w().unit_position_selected);
+  EXPECT_TRUE(unit_box_pixels("pop_up_selection_dropped") == none) << "the unit box shows the dropped unit";
 }
 
 TEST_F(MapInput, AnInterceptedCarrierIsSelectedAgainWithPointsLeft) {

@@ -1,6 +1,7 @@
 // Command 10 from the main menu: the saved game chosen in the dialog goes on
 // with its own options written into "qv7.ini" and the turn of the side that
-// was to move; a game that is over only shows.
+// was to move; a game that is over only shows, and its fog of war, lifted
+// at its end, does not become the player's default.
 #include <gtest/gtest.h>
 
 #include "common/core/date.hpp"
@@ -20,7 +21,7 @@ namespace qv7::test {
 namespace {
 
 // A game against the computer playing the Allies, the Axis to move, with
-// the fog of war on.
+// the fog of war on while it goes on and off once it is over.
 ref<SAVED_GAME> allied_computer_game(bool over) {
   ref<CAMPAIGN> campaign = with_pictures(small_campaign());
   campaign->set_name("Fall");
@@ -29,7 +30,7 @@ ref<SAVED_GAME> allied_computer_game(bool over) {
   options->make();
   options->set_ai(true);
   options->set_axis_ai(false);
-  options->set_fog_of_war(true);
+  options->set_fog_of_war(!over);
   return saved_game_of(campaign, options);
 }
 
@@ -37,7 +38,8 @@ TEST(SavedGameStart, TheChosenGameGoesOnWithItsOptionsAndItsSideToMove) {
   for (const bool over : {false, true}) {
     SCENARIO s;
     ASSERT_EQ(s.start(), -1);
-    s.set_setting("#FOG_OF_WAR=", "0");
+    s.set_setting("#FOG_OF_WAR=", over ? "1" : "0");
+    s.set_setting("#WEATHER=", "1");
     s.to_main_menu();
     put_campaign_ini(s, "Fall", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
     s.folder().write("Save/Monday.sav", "");
@@ -53,8 +55,10 @@ TEST(SavedGameStart, TheChosenGameGoesOnWithItsOptionsAndItsSideToMove) {
     ASSERT_TRUE(s.window().game()) << over;
     const GAME& game = *s.window().game();
     EXPECT_EQ(game.campaign()->name(), "Fall");
-    EXPECT_TRUE(game.options()->fog_of_war());
-    EXPECT_NE(plat::read_file(s.folder().host() + "/qv7.ini").find("#FOG_OF_WAR= 1"), std::string::npos);
+    EXPECT_EQ(game.options()->fog_of_war(), !over);
+    const std::string settings = plat::read_file(s.folder().host() + "/qv7.ini");
+    EXPECT_NE(settings.find("#FOG_OF_WAR= 1"), std::string::npos) << over;
+    EXPECT_NE(settings.find("#WEATHER= 0"), std::string::npos) << over;
     EXPECT_FALSE(s.window().ai_turn) << over;
     EXPECT_FALSE(s.window().splash_summary_dialog_popup());
     // Button 1 (end turn) rests when the game is over.

@@ -254,6 +254,20 @@ TEST_F(Fixture, VisibleAndFocusedAfterSwitchingAwayAndMinimising) {
   EXPECT_TRUE(main.needs_paint() || std::find(log.begin(), log.end(), "main paint") != log.end());
 }
 
+// Without a window manager nothing can take the window away: it stays
+// shown, active and with the keyboard.
+TEST_F(Fixture, AMinimiseThatCannotHappenKeepsTheWindowAndTheKeyboard) {
+  host.set_can_minimize(false);
+  host.desktop().minimize();
+  EXPECT_FALSE(host.minimized());
+  EXPECT_FALSE(host.desktop().minimized());
+  EXPECT_TRUE(host.desktop().app_active());
+  EXPECT_TRUE(drawable(main));
+  host.key('Q');
+  host.run_script();
+  EXPECT_EQ(log, (Log{"main key 81"}));
+}
+
 TEST_F(Fixture, KeysReachTheFocusWithTheirControlCharactersAndKeyState) {
   host.key_down(VK_CONTROL);
   host.key('Z');
@@ -436,6 +450,18 @@ TEST_F(MenuFixture, SubMenuItemsGreyedItemsAndDismissal) {
   run();
   EXPECT_EQ(tracked, 0);
   EXPECT_GE(std::count_if(log.begin(), log.end(), [](auto& l) { return l.find("timer 1") != std::string::npos; }), 3);
+}
+
+// A key the menu does not use closes it and reaches the window, as Ctrl+M
+// after a pop-up; Ctrl itself leaves the menu open.
+TEST_F(MenuFixture, AKeyTheMenuDoesNotUseClosesItAndReachesTheWindow) {
+  host.right_click(100, 100);
+  host.key_down(VK_CONTROL);
+  host.key('M');
+  host.key_up(VK_CONTROL);
+  run();
+  EXPECT_EQ(tracked, 0);
+  EXPECT_EQ(log, (Log{"main key 77", "tracking returned", "main char 13"}));
 }
 
 TEST_F(MenuFixture, MenusStayInsideTheScreen) {

@@ -2,7 +2,9 @@
 // under xvfb-run): starts the program in a copy of its folder, answers the
 // video mode dialog of a first start, clicks with xdotool, takes screenshots
 // with xwd and checks them against the program's pictures, and ends the
-// program through the credits. Exits 0 when every check passed.
+// program through the credits (by a click, or by Escape and a key, which
+// the program takes without a window manager to give it the keyboard).
+// Exits 0 when every check passed.
 //
 // Arguments: the game program, the program folder, the folder for the
 // screenshots (PNG files), and optionally "click": then the video mode
@@ -232,7 +234,15 @@ int main(int argc, char** argv) {
       }))) {
     check.save(shot_prefix + "credits");
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    click_on(500, 400);
+    if (click_setup) {
+      click_on(500, 400);
+    } else {
+      // Without a window manager Escape cannot minimise: the window stays
+      // and keeps the keyboard, so the next key ends the credits.
+      run({"xdotool", "key", "Escape"});
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      run({"xdotool", "key", "x"});
+    }
   }
   int status = 0;
   int exit_code = -1;

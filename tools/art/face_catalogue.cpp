@@ -84,7 +84,9 @@ std::vector<FaceSpec> face_catalogue() {
                {small(400 - 117, 136 - 71, "Reinforce"), small(400 - 117, 136 - 5, "Cancel")}, {}, {}});
   f.push_back({"reinforce_unit_dialog.bmp", 400, 280, "Reinforce Unit",
                {small(400 - 120, 139 - 71, "Reinforce"), small(400 - 120, 139 - 5, "Cancel")}, {}, {}});
-  f.push_back({"fortify_dialog.bmp", 360, 214, "Fortify", {small(240, 85, "Fortify"), small(240, 154, "Cancel")}, {}, {}});
+  // The buttons stand 120 px from the right edge, the rotation arrows and
+  // their caption 222 px from the left: wide enough to keep them apart.
+  f.push_back({"fortify_dialog.bmp", 440, 214, "Fortify", {small(320, 85, "Fortify"), small(320, 154, "Cancel")}, {}, {}});
   f.push_back({"honours_dialog.bmp", 440, 440, "Honours", {small(220 - 50, 440 - 58, "Return")}, {}, {}});
   f.push_back({"losses_dialog.bmp", 900, 330, "Losses", {small(450 - 50, 330 - 61, "Return")}, {{31, 77, 839, 181}}, {}});
   {
@@ -114,13 +116,21 @@ std::vector<FaceSpec> face_catalogue() {
   std::vector<FaceButton> purchase_buttons = three_big(920, 690 - 68, "Purchase", "Production", "Close");
   for (FaceButton& b : purchase_buttons) b.caption_below = true;
   f.push_back({"purchase_unit_dialog.bmp", 920, 690, "Purchase Units", purchase_buttons,
-               {{460 - 420, 345 - 224, 175, 307}, {460 - 223, 345 - 224, 175, 222}, {460 + 210, 345 - 273, 230, 373}}, {}});
+               {{460 - 420, 345 - 224, 175, 307},
+                {460 - 223, 345 - 224, 175, 222},
+                // The unit's values and the available MPP line are black
+                // with a silver shadow: a light well from the MPP line down.
+                {460 + 208, 345 - 302, 237, 404, true}},
+               {}});
   f.push_back({"rename_dialog.bmp", 360, 170, "Rename", {small(180 - 110, 170 - 58, "Rename"), small(180 + 10, 170 - 58, "Cancel")},
                {{18, 58, 324, 21}}, {}});
-  // The graph areas are plain dark wells: the dialog finds graph parts under
-  // the mouse by their colours, which the face must not use there.
+  // The graph areas are plain wells: the dialog finds graph parts under the
+  // mouse by their colours, which the face must not use there. The strength
+  // graphs write black on them (titles, scale from its top "50", legend):
+  // their well is light, reaches up over the titles and right to the ends
+  // of the scale lines.
   f.push_back({"reports_dialog.bmp", 820, 560, "Reports", two_big(820, 560 - 88, "Close", "Losses"),
-               joined(flag_row(22, 97, 54), {{16, 125, 315, 323}, {370, 127, 412, 327}}), {}});
+               joined(flag_row(22, 97, 54), {{16, 125, 315, 323}, {370, 101, 434, 353, true}}), {}});
   f.push_back({"research_dialog.bmp", 760, 570, "Research", two_big(760, 570 - 76, "OK", "Research Table"),
                joined(flag_row(26, 72, 54), {{40, 134, 326, 8 * 32 + 4}, {413, 134, 326, 9 * 32 + 4}}), {}});
   // 17 rows of 28 pixels from 115, then the button 66 above the bottom edge.

@@ -22,6 +22,7 @@ struct FaceButton {
 
 struct FaceWell {  // a sunken area for lists, maps or text
   int x = 0, y = 0, w = 0, h = 0;
+  bool light = false;  // a paper ground, for black text
 };
 
 struct FaceFrame {  // a thin group frame with a small heading

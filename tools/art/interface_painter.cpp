@@ -33,8 +33,8 @@ void panel_fill(Image& im, int x, int y, int w, int h, Rgb base, std::uint32_t s
     }
 }
 
-void sunken(Image& im, int x, int y, int w, int h) {
-  im.fill_rect(x, y, w, h, well);
+void sunken(Image& im, int x, int y, int w, int h, bool light = false) {
+  im.fill_rect(x, y, w, h, light ? paper : well);
   im.bevel(x - 2, y - 2, w + 4, h + 4, panel_dark, panel_light, 2);
 }
 
@@ -109,14 +109,14 @@ void InterfacePainter::paint_screens(const std::string& folder) {
       im.fill_rect(static_cast<int>(tx - 2), static_cast<int>(ty - 4), 54, 6, sil);
     }
   };
-  auto title = [&](Image& im, int cy) {
+  auto title = [&](Image& im, int cy, int subtitle_gap) {
     const int w = im.width();
     L.draw_shadowed(im, w / 2, cy, "QV7", Face::serif_bold, 120, Rgb{236, 206, 120}, Rgb{20, 16, 8});
-    L.draw_shadowed(im, w / 2, cy + 90, "THE WAR IN EUROPE 1939 - 1945", Face::sans_bold, 30, ink_light);
+    L.draw_shadowed(im, w / 2, cy + subtitle_gap, "THE WAR IN EUROPE 1939 - 1945", Face::sans_bold, 30, ink_light);
   };
   Image s1(1024, 768);
   scene(s1, 1, false);
-  title(s1, 250);
+  title(s1, 250, 90);
   s1.write_bmp(folder + "/splash_1.bmp");
   Image s2(1024, 768);
   scene(s2, 2, true);
@@ -130,7 +130,9 @@ void InterfacePainter::paint_screens(const std::string& folder) {
   scene(main, 3, false);
   panel_fill(main, 30, 192, 540, 526, darker(panel, 0.2f), 5);
   brass_frame(main, 30, 192, 540, 526);
-  title(main, 62);
+  // The subtitle ends above y 149, where the multiplayer dialog's face
+  // (470 high, centred) begins, so that the dialog leaves it readable.
+  title(main, 56, 74);
   const int tops[6] = {210, 300, 390, 486, 570, 660};
   const char* captions[6] = {"New Campaign", "Multiplayer", "Load Game", "Load Multiplayer Game", "Settings", "Quit"};
   for (int i = 0; i < 6; ++i) {
@@ -545,7 +547,7 @@ void InterfacePainter::paint_faces(const std::string& folder) {
       im.fill_rect(g.x + 10, g.y - th / 2, tw + 8, th, panel);
       L.draw(im, g.x + 14, g.y - th / 2, g.title, Face::sans_bold, 11, brass);
     }
-    for (const FaceWell& w : f.wells) sunken(im, w.x, w.y, w.w, w.h);
+    for (const FaceWell& w : f.wells) sunken(im, w.x, w.y, w.w, w.h, w.light);
     for (const FaceButton& b : f.buttons) {
       // A dark socket round the button plate, then its caption.
       im.fill_rect(b.x - 3, b.y - 3, b.w + 6, b.h + 6, Rgb{18, 18, 14});
