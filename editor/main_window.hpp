@@ -249,6 +249,7 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   void set_up_display(bool opened);
   bool capitals_in_order();
   void show_protected_box(const std::string& path);
+  void show_campaigns_folder_only(const std::string& path);
   SCRIPT_ANSWER scripts_checked_for_save();
   bool save_core(bool save_as);
   // Mode, layer and view commands.

@@ -146,6 +146,7 @@ void MAIN_WINDOW::open_campaign() {
   request.filter_name = localized_text("#CAMPAIGNS=") + " (*.cgn)";
   request.filter_pattern = "*.cgn";
   request.initial_folder = campaigns;
+  request.root_folder = campaigns;
   request.flags = plat::OFN_FILEMUSTEXIST;
   request.owner = this;
   const std::optional<std::string> chosen = plat::show_file_dialog(request);
@@ -227,6 +228,12 @@ bool MAIN_WINDOW::capitals_in_order() {
                      localized_text("#EDITOR_TITLE="), plat::MB_OK | plat::MB_ICONWARNING, this);
   change_cursor_to_default();
   return false;
+}
+
+void MAIN_WINDOW::show_campaigns_folder_only(const std::string& path) {
+  message_box().show(localized_text("#WARNING=") + ":  '" + bare_name(path) +
+                         "' is saved only in the campaigns folder, where the game lists it\t",
+                     localized_text("#EDITOR_TITLE="), plat::MB_OK | plat::MB_ICONWARNING, this);
 }
 
 void MAIN_WINDOW::show_protected_box(const std::string& path) {
@@ -343,10 +350,18 @@ void MAIN_WINDOW::save_campaign_as() {
   request.default_extension = "cgn";
   request.initial_folder = campaigns;
   if (!file_name_.empty()) request.initial_name = campaign_title(file_name_);
-  request.flags = plat::OFN_NOCHANGEDIR;
+  // The game lists the campaigns of the campaigns folder itself: the
+  // dialog stays inside it, and a sub-folder is refused.
+  request.root_folder = campaigns;
+  request.flags = plat::OFN_NOCHANGEDIR | plat::OFN_OVERWRITEPROMPT;
   request.owner = this;
   std::optional<std::string> chosen = plat::show_file_dialog(request);
   if (!chosen) {
+    change_cursor_to_default();
+    return;
+  }
+  if (chosen->substr(0, chosen->rfind('\\') + 1) != campaigns + "\\") {
+    show_campaigns_folder_only(*chosen);
     change_cursor_to_default();
     return;
   }

@@ -47,6 +47,7 @@ void MAIN_WINDOW::on_vertical_scroll(plat::Window& bar, int code) {
     if (code == plat::SB_LINEDOWN) position += 1;
     if (code == plat::SB_PAGEUP) position -= sprites.page();
     if (code == plat::SB_PAGEDOWN) position += sprites.page();
+    if (code == plat::SB_THUMBTRACK || code == plat::SB_THUMBPOSITION) position = sprites.track_position();
     if (code == plat::SB_ENDSCROLL) return;
     sprites.set_position(position);
     draw_sprite_array(sprites.position());

@@ -23,6 +23,7 @@
 #include "platform/ui/dialog_controls.hpp"
 #include "platform/ui/edit_box.hpp"
 #include "platform/ui/group_box.hpp"
+#include "platform/ui/number_edit.hpp"
 #include "platform/ui/scroll_bar.hpp"
 #include "platform/ui/static_text.hpp"
 #include "platform/win/system_metrics.hpp"
@@ -66,9 +67,12 @@ void PRODUCTION_QUEUE_DIALOG::make_controls() {
     labels_.push_back(std::make_unique<plat::StaticText>());
     labels_.back()->create_control(*this, id, control_rect(x, y, cx, cy), w.localized_text(key));
   };
+  // Every field takes digits only; the day and the year take typing, the
+  // unit's values change only through their arrows.
   auto row = [&](int edit_id, int bar_id, std::int32_t x, std::int32_t y) {
-    edits_.push_back(std::make_unique<plat::EditBox>());
-    edits_.back()->create_control(*this, control_rect(x, y, 24, 12), edit_id);
+    auto edit = std::make_unique<plat::NumberEdit>();
+    edit->create_number_edit(*this, control_rect(x, y, 24, 12), edit_id, true, edit_id != 1809 && edit_id != 1810);
+    edits_.push_back(std::move(edit));
     bars_.push_back(std::make_unique<plat::ScrollBar>());
     bars_.back()->create_bar(*this, bar_id, control_rect(x + 24, y, 12, 12));
   };

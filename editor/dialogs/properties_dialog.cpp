@@ -28,6 +28,7 @@
 #include "platform/dd/surface.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
+#include "platform/ui/number_edit.hpp"
 #include "platform/win/system_metrics.hpp"
 #include "window/glim_dc_routines.hpp"
 #include "window/sprite.hpp"
@@ -80,9 +81,16 @@ void PROPERTIES_DIALOG::make_controls() {
     text->create_control(*this, id, control_rect(x, y, cx, 10), key.empty() ? "" : w.localized_text(key));
     statics_[n] = std::move(text);
   };
-  auto edit = [&](int id, std::int32_t x, std::int32_t y, std::int32_t cx) {
+  // The name takes typing; the value rows are read-only and change only
+  // through their arrows.
+  auto name_edit = [&](int id, std::int32_t x, std::int32_t y, std::int32_t cx) {
     edits_.push_back(std::make_unique<plat::EditBox>());
     edits_.back()->create_control(*this, control_rect(x, y, cx, 12), id);
+  };
+  auto value_edit = [&](int id, std::int32_t x, std::int32_t y, std::int32_t cx) {
+    auto edit = std::make_unique<plat::NumberEdit>();
+    edit->create_number_edit(*this, control_rect(x, y, cx, 12), id, true, true);
+    edits_.push_back(std::move(edit));
   };
   auto bar = [&](int id, std::int32_t x, std::int32_t y) {
     bars_.push_back(std::make_unique<plat::ScrollBar>());
@@ -93,10 +101,10 @@ void PROPERTIES_DIALOG::make_controls() {
   group(1649, 7, 104, 143, 69);
   group(1246, 156, 6, 126, 167);
   label(1, 1238, 13, 15, 60, "#PROPERTIES_TEXT_1=");
-  edit(1233, 13, 25, 131);
+  name_edit(1233, 13, 25, 131);
   const std::int32_t row_y[] = {46, 63, 82, 116, 134, 152};
   const int edit_ids[] = {1234, 1235, 1236, 1237, 1653, 1654};
-  for (std::size_t r = 0; r < 6; ++r) edit(edit_ids[r], 13, row_y[r], 24);
+  for (std::size_t r = 0; r < 6; ++r) value_edit(edit_ids[r], 13, row_y[r], 24);
   const int bar_ids[] = {1249, 1250, 1251, 1252, 1655, 1656};
   for (std::size_t r = 0; r < 6; ++r) bar(bar_ids[r], 37, row_y[r]);
   label(2, 1239, 55, 46, 92, "#PROPERTIES_TEXT_2=");

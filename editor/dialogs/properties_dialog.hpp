@@ -109,6 +109,8 @@ class PROPERTIES_DIALOG : public EDITOR_DIALOG {
   void make_controls();
   void set_up_unit();
   void show_row(std::int32_t row, bool shown);
+  std::int32_t row_value(std::int32_t row);
+  float experience_value();
   void narrow();
   void draw_picture();
   bool transport() const;

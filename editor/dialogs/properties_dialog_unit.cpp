@@ -18,10 +18,12 @@
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "editor/data/unit_level_rules.hpp"
+#include "editor/dialogs/dialog_support.hpp"
 #include "editor/dialogs/dialog_warning.hpp"
 #include "editor/dialogs/properties_dialog.hpp"
 #include "editor/dialogs/unit_names.hpp"
 #include "editor/display/composite_editor_window.hpp"
+#include "platform/core/c_number.hpp"
 
 namespace qv7::editor {
 
@@ -116,6 +118,24 @@ void PROPERTIES_DIALOG::set_unit_level_research_combat_target_info() {
   }
 }
 
+// The value of a row as its field shows it; a text that is no number of
+// the row's range (the fields are read-only, so only a fault could put one
+// there) gives the arrows' position instead, so that nothing out of range
+// reaches the campaign.
+std::int32_t PROPERTIES_DIALOG::row_value(std::int32_t row) {
+  const plat::ScrollBar& bar = properties_scrollbar(row);
+  const auto shown = integer_text(properties_edit(row + 1).text());
+  return shown && *shown >= bar.min() && *shown <= bar.max() ? *shown : bar.position();
+}
+
+// The experience row's bar counts hundredths.
+float PROPERTIES_DIALOG::experience_value() {
+  const plat::ScrollBar& bar = properties_scrollbar(2);
+  const auto shown = plat::parse_c_decimal(properties_edit(3).text());
+  if (shown && *shown * 100.0 >= bar.min() && *shown * 100.0 <= bar.max()) return static_cast<float>(*shown);
+  return static_cast<float>(bar.position() / 100.0);
+}
+
 void PROPERTIES_DIALOG::on_ok() {
   try {
     COMPOSITE_EDITOR_WINDOW& w = main_window();
@@ -125,7 +145,7 @@ void PROPERTIES_DIALOG::on_ok() {
     if (const ref<TERRAIN> feature = river_terrain_ ? river_terrain_ : terrain_ ? terrain_ : resource_) {
       feature->set_name(name);
     } else if (unit_ && transport()) {
-      unit_->set_supply(std::stoi(properties_edit(2).text()));
+      unit_->set_supply(row_value(1));
     } else if (unit_) {
       if (!UNIT_NAMES::free(*w.game(), *unit_, name)) {
         show_dialog_warning(*this, w, "#PROPERTIES_WARNING=");
@@ -136,15 +156,15 @@ void PROPERTIES_DIALOG::on_ok() {
       }
       UNIT_NAMES::rename_in_build_list(*campaign_, *w.game(), *unit_, name);
       unit_->set_name(name);
-      unit_->set_strength(std::stoi(properties_edit(2).text()));
-      unit_->set_experience(std::stof(properties_edit(3).text()));
-      if (properties_edit(5).is_shown()) unit_->set_level(std::stoi(properties_edit(5).text()));
-      if (properties_edit(6).is_shown()) unit_->set_auxilary_level_1(std::stoi(properties_edit(6).text()));
-      if (properties_edit(7).is_shown()) unit_->set_auxilary_level_2(std::stoi(properties_edit(7).text()));
+      unit_->set_strength(row_value(1));
+      unit_->set_experience(experience_value());
+      if (properties_edit(5).is_shown()) unit_->set_level(row_value(4));
+      if (properties_edit(6).is_shown()) unit_->set_auxilary_level_1(row_value(5));
+      if (properties_edit(7).is_shown()) unit_->set_auxilary_level_2(row_value(6));
       if (land_unit_) {
-        land_unit_->set_entrenchment(std::stoi(properties_edit(4).text()));
+        land_unit_->set_entrenchment(row_value(3));
       } else if (unit_->type_id() == TYPE::water_type_id) {
-        unit_->set_supply(std::stoi(properties_edit(4).text()));
+        unit_->set_supply(row_value(3));
       }
     }
     if (details_) narrow();

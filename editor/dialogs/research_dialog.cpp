@@ -9,11 +9,13 @@
 #include "common/model/research.hpp"
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "editor/dialogs/dialog_names.hpp"
+#include "editor/dialogs/dialog_support.hpp"
 #include "editor/dialogs/dialog_warning.hpp"
 #include "editor/display/composite_editor_window.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/edit_box.hpp"
 #include "platform/ui/group_box.hpp"
+#include "platform/ui/number_edit.hpp"
 #include "platform/ui/scroll_bar.hpp"
 #include "platform/ui/static_text.hpp"
 #include "platform/win/system_metrics.hpp"
@@ -26,16 +28,6 @@ constexpr std::int32_t areas = 17;
 constexpr std::int32_t increment_item = 86;
 constexpr std::int32_t max_mpp_item = 87;
 constexpr std::int32_t current_mpp_item = 88;
-
-std::optional<std::int32_t> integer_of(const std::string& text) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  std::size_t start = text[0] == '-' ? 1 : 0;
-  if (start == text.size()) return std::nullopt;
-  for (std::size_t i = start; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-  }
-  return std::stoi(text);
-}
 
 }  // namespace
 
@@ -76,8 +68,10 @@ void RESEARCH_DIALOG::make_controls() {
   static_list_.clear();
   labels_.clear();
   auto value = [&](std::int32_t edit_id, std::int32_t bar_id, std::int32_t x, std::int32_t y, std::int32_t width) {
-    edit_list_.push_back(std::make_unique<plat::EditBox>());
-    edit_list_.back()->create_control(*this, control_rect(x, y, width, 12), edit_id);
+    // The arrows and the program alone set the fields' texts.
+    auto edit = std::make_unique<plat::NumberEdit>();
+    edit->create_number_edit(*this, control_rect(x, y, width, 12), edit_id, true, true);
+    edit_list_.push_back(std::move(edit));
     if (bar_id == 0) return;
     scrollbar_list_.push_back(std::make_unique<plat::ScrollBar>());
     scrollbar_list_.back()->create_bar(*this, bar_id, control_rect(x + width, y, 12, 12));
@@ -173,7 +167,7 @@ void RESEARCH_DIALOG::set_scroll_bars() {
         bar.set_range(0, 5);
       }
       bar.set_page(1);
-      bar.set_position(integer_of(edit(n).text()).value_or(0));
+      bar.set_position(integer_text(edit(n).text()).value_or(0));
     }
   } catch (...) {
     main_window().rescue("research_dialog: set_scroll_bars");
@@ -193,8 +187,10 @@ void RESEARCH_DIALOG::notify(plat::Window& control, int) {
     auto n = std::find_if(edit_list_.begin(), edit_list_.end(), [&](const auto& e) { return e.get() == &control; });
     if (n == edit_list_.end()) return;
     const std::int32_t item = static_cast<std::int32_t>(n - edit_list_.begin()) + 1;
-    const auto value = integer_of((*n)->text());
-    if (!value) return;
+    const auto value = integer_text((*n)->text());
+    // Only a value of its arrows' range is stored (the current research MPP
+    // has no arrows and is never stored).
+    if (!value || item > max_mpp_item || *value < scrollbar(item).min() || *value > scrollbar(item).max()) return;
     if (item <= 5 * areas) {
       const std::int32_t c = (item - 1) % 5 + 1;
       const std::int32_t k = (item - 1) / 5;

@@ -118,18 +118,21 @@ void COMPOSITE_EDITOR_WINDOW::scroll_step(bool keys_allowed) {
   auto key = [&](int virtual_key) { return keys_allowed && (plat::get_key_state(virtual_key) & 0x8000) != 0; };
   // The edges are those of the screen in full screen and those of the
   // window's shown area in a window, where the screen's edge lies beyond
-  // the window's reach.
+  // the window's reach. A window's edge is a band a few pixels wide, and a
+  // point beyond it counts too: a window manager's frame, or a window drawn
+  // larger than its picture, keeps the pointer from its very last pixel.
   const plat::Rect edges = full_screen() ? plat::Rect{0, 0, plat::get_system_metrics(plat::SM_CXSCREEN),
                                                       plat::get_system_metrics(plat::SM_CYSCREEN)}
                                          : shown_rect();
-  if (mouse.x == edges.left || key(plat::VK_LEFT)) {
+  const std::int32_t band = full_screen() ? 1 : window_edge_band;
+  if (mouse.x < edges.left + band || key(plat::VK_LEFT)) {
     if (map_offset_x_ > 0) {
       map_offset_x_ -= 2;
       draw_map_layers_on_map_surface();
       draw_map_position_text_to_screen(map_offset_x_, last_map_position_->y());
       draw_map_to_screen();
     }
-  } else if (mouse.x == edges.right - 1 || key(plat::VK_RIGHT)) {
+  } else if (mouse.x >= edges.right - band || key(plat::VK_RIGHT)) {
     if (map_width_ - map_offset_x_ > max_visible_horizontal_tiles()) {
       map_offset_x_ += 2;
       // The column under the mouse may now lie beyond the map: the picture
@@ -140,14 +143,14 @@ void COMPOSITE_EDITOR_WINDOW::scroll_step(bool keys_allowed) {
       }
       draw_map_to_screen();
     }
-  } else if (mouse.y == edges.top || key(plat::VK_UP)) {
+  } else if (mouse.y < edges.top + band || key(plat::VK_UP)) {
     if (map_offset_y_ > 0) {
       map_offset_y_ -= 1;
       draw_map_layers_on_map_surface();
       draw_map_position_text_to_screen(last_map_position_->x(), map_offset_y_);
       draw_map_to_screen();
     }
-  } else if (mouse.y == edges.bottom - 1 || key(plat::VK_DOWN)) {
+  } else if (mouse.y >= edges.bottom - band || key(plat::VK_DOWN)) {
     if (map_height_ - map_offset_y_ > max_visible_vertical_tiles()) {
       map_offset_y_ += 1;
       draw_map_layers_on_map_surface();

@@ -48,6 +48,7 @@ class Dialog : public Window {
   // Ends the modal loop with a result (stored in result_id).
   void end_dialog(std::int32_t result);
   bool is_running() const { return running_; }
+  bool runs_modally() const override { return running_; }
   std::int32_t result_id() const { return result_id_; }
   Window* dialog_parent() const { return parent_window_; }
 

@@ -83,9 +83,10 @@ std::optional<std::string> own_dialog(const FileDialogRequest& request) {
 FileDialogWindow::FileDialogWindow(const FileDialogRequest& request) : request_(request) {
   if (request_.title.empty()) request_.title = default_title(request_.kind);
   folder_ = with_separator(request_.initial_folder);
-  // Navigation stays within the program folder (the working folder), or
-  // within the folder asked for when that lies elsewhere.
-  root_ = with_separator(current_folder());
+  // Navigation stays within the request's root, else the program folder
+  // (the working folder), or within the folder asked for when that lies
+  // elsewhere.
+  root_ = with_separator(request_.root_folder.empty() ? current_folder() : request_.root_folder);
   if (root_.empty() || !inside(folder_, root_)) root_ = folder_;
 }
 
@@ -205,7 +206,7 @@ void FileDialogWindow::on_ok() {
     box.show("There is no file \"" + name + "\" here.\t", request_.title, MB_OK | MB_ICONWARNING, this);
     return;
   }
-  if (request_.kind == FileDialogRequest::Kind::SAVE && is_file(file) &&
+  if (request_.kind == FileDialogRequest::Kind::SAVE && (request_.flags & OFN_OVERWRITEPROMPT) != 0 && is_file(file) &&
       box.show(file.substr(file.rfind('\\') + 1) + " already exists.\t\nDo you want to replace it?\t", request_.title,
                MB_YESNO | MB_ICONWARNING, this) != IDYES)
     return;

@@ -22,6 +22,9 @@ namespace plat {
 
 class Window;
 
+// A save asks before it replaces an existing file (a save that appends
+// leaves it out).
+inline constexpr std::uint32_t OFN_OVERWRITEPROMPT = 0x2;
 inline constexpr std::uint32_t OFN_NOCHANGEDIR = 0x8;
 inline constexpr std::uint32_t OFN_FILEMUSTEXIST = 0x1000;
 
@@ -32,6 +35,9 @@ struct FileDialogRequest {
   std::string filter_name;     // "Campaigns (*.cgn)"
   std::string filter_pattern;  // "*.cgn"; empty: every file
   std::string initial_folder;  // program form, with or without a final "\"
+  // The own dialog never leads above this folder; empty: the program
+  // folder (or the initial folder when that lies elsewhere).
+  std::string root_folder;
   std::string initial_name;    // the name field's first text
   std::string default_extension;  // "cgn", appended to a name without one
   std::uint32_t flags = 0;

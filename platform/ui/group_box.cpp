@@ -24,6 +24,9 @@ void GroupBox::on_paint() {
   const Brush shadow = Brush::solid(Color::from_pixel(0x808080));
   const Brush light = Brush::solid(Color::from_pixel(0xFFFFFF));
   const std::int32_t top = 6;
+  const Brush face = Brush::solid(Color::from_pixel(0xD4D0C8));
+  if (!painted_label_.is_empty()) dc->fill_rect(painted_label_, face);
+  painted_label_ = Rect{};
   // The etched frame: a grey line with a white line inside and below it.
   dc->fill_rect(Rect{0, top, c.right - 1, top + 1}, shadow);
   dc->fill_rect(Rect{0, top, 1, c.bottom - 1}, shadow);
@@ -36,7 +39,8 @@ void GroupBox::on_paint() {
   if (text_.empty()) return;
   const Point size = ui_text_extent(text_);
   const Rect label = Rect::xywh(8, 0, size.x + 4, size.y);
-  dc->fill_rect(label, Brush::solid(Color::from_pixel(0xD4D0C8)));
+  dc->fill_rect(label, face);
+  painted_label_ = label;
   draw_ui_text(*dc, text_, Rect{label.left + 2, 0, label.right, label.bottom}, DT_LEFT | DT_SINGLELINE,
                Color::from_pixel(0));
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/gfx/rect.hpp"
 #include "platform/win/window.hpp"
 
 namespace plat {
@@ -17,6 +18,9 @@ class GroupBox : public Window {
 
  private:
   std::string text_;
+  // The title band last painted: a shorter title paints over the whole of
+  // it, so that no letters of the old one stay.
+  Rect painted_label_{};
 };
 
 }  // namespace plat

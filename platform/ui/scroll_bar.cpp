@@ -5,6 +5,7 @@
 #include "platform/gfx/brush.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/ui/control_paint.hpp"
+#include "platform/win/desktop.hpp"
 
 namespace plat {
 
@@ -104,9 +105,44 @@ void ScrollBar::on_left_button_down(std::uint32_t, int, int y) {
   } else if (!thumb.is_empty() && y >= thumb.bottom) {
     code = SB_PAGEDOWN;
   } else {
+    if (thumb.is_empty()) return;
+    dragging_ = true;
+    grab_offset_ = y - thumb.top;
+    track_position_ = position_;
+    desktop()->set_capture(this);
     return;
   }
   parent()->on_vertical_scroll(*this, code);
+  if (exists()) parent()->on_vertical_scroll(*this, SB_ENDSCROLL);
+}
+
+std::int32_t ScrollBar::position_for_thumb_top(int y) const {
+  const Rect c = client_rect();
+  const std::int32_t arrow = c.width();
+  const std::int32_t room = c.height() - 2 * arrow;
+  const std::int32_t thumb = thumb_rect().height();
+  const std::int32_t steps = std::max(1, max_ - min_ + 1 - std::max(page_, 1));
+  const std::int32_t travel = std::max(1, room - thumb);
+  // Rounded to the nearest step, as the thumb's place rounds down.
+  const std::int32_t offset = ((y - arrow) * steps * 2 + travel) / (2 * travel);
+  return std::clamp(min_ + offset, min_, min_ + steps);
+}
+
+void ScrollBar::on_mouse_move(std::uint32_t, int, int y) {
+  if (!dragging_ || !parent()) return;
+  const std::int32_t at = position_for_thumb_top(y - grab_offset_);
+  if (at == track_position_) return;
+  track_position_ = at;
+  parent()->on_vertical_scroll(*this, SB_THUMBTRACK);
+}
+
+void ScrollBar::on_left_button_up(std::uint32_t, int, int y) {
+  if (!dragging_) return;
+  dragging_ = false;
+  if (desktop()->capture() == this) desktop()->set_capture(nullptr);
+  if (!parent()) return;
+  track_position_ = position_for_thumb_top(y - grab_offset_);
+  parent()->on_vertical_scroll(*this, SB_THUMBPOSITION);
   if (exists()) parent()->on_vertical_scroll(*this, SB_ENDSCROLL);
 }
 

@@ -2,7 +2,8 @@
 // A vertical scroll-bar control: a range, a position and a page size, two
 // arrow buttons and a thumb. It never moves by itself: clicks are reported
 // to the parent's on_vertical_scroll with an SB_* code, and the parent sets
-// the new position.
+// the new position. A thumb dragged reports SB_THUMBTRACK at each move and
+// SB_THUMBPOSITION when let go, with the place in track_position.
 
 #include <cstdint>
 
@@ -15,6 +16,7 @@ inline constexpr int SB_LINEDOWN = 1;
 inline constexpr int SB_PAGEUP = 2;
 inline constexpr int SB_PAGEDOWN = 3;
 inline constexpr int SB_THUMBPOSITION = 4;
+inline constexpr int SB_THUMBTRACK = 5;
 inline constexpr int SB_ENDSCROLL = 8;
 
 class ScrollBar : public Window {
@@ -30,9 +32,13 @@ class ScrollBar : public Window {
   std::int32_t page() const { return page_; }
   // The position the thumb would take at a client y (for thumb drags).
   std::int32_t position_at(int y) const;
+  // Where a dragged thumb stands (valid with the two thumb codes).
+  std::int32_t track_position() const { return track_position_; }
 
   void on_paint() override;
   void on_left_button_down(std::uint32_t keys, int x, int y) override;
+  void on_mouse_move(std::uint32_t keys, int x, int y) override;
+  void on_left_button_up(std::uint32_t keys, int x, int y) override;
   std::optional<Color> background_color() const override;
 
  private:
@@ -40,8 +46,13 @@ class ScrollBar : public Window {
   std::int32_t max_ = 100;
   std::int32_t position_ = 0;
   std::int32_t page_ = 0;
+  bool dragging_ = false;
+  std::int32_t grab_offset_ = 0;  // the pointer's distance below the thumb's top
+  std::int32_t track_position_ = 0;
 
   Rect thumb_rect() const;
+  // The position that puts the thumb's top at a client y.
+  std::int32_t position_for_thumb_top(int y) const;
 };
 
 }  // namespace plat

@@ -105,9 +105,11 @@ std::uint64_t ToolTip::tick() {
   const Point p = desktop_.cursor_pos();
   Window* under = desktop_.window_at(p);
   std::int32_t found = -1;
-  for (std::size_t i = 0; i < tools_.size(); ++i) {
+  // A pop-up menu or a box tracking, or a modal dialog that disabled the
+  // tool's window, takes the tip away: it never stands over them.
+  for (std::size_t i = 0; i < tools_.size() && !desktop_.tracking(); ++i) {
     Tool& t = tools_[i];
-    if (t.window == under && t.window->exists()) {
+    if (t.window == under && t.window->accepts_input()) {
       Point c = t.window->screen_to_client(p);
       if (t.rect.contains(c.x, c.y)) {
         found = static_cast<std::int32_t>(i);

@@ -1,8 +1,8 @@
 #pragma once
 // Tool tips over rectangles of windows: when the mouse rests on a tool's
 // rectangle for half a second its text shows beside the pointer, and goes
-// when the pointer leaves the rectangle, a button is pressed or five
-// seconds have passed. Tips are drawn over the screen, not into it.
+// when the pointer leaves the rectangle, a button is pressed, a pop-up or
+// a modal dialog takes the input, or five seconds have passed. Tips are drawn over the screen, not into it.
 // Remove a window's tools before the window object goes away.
 
 #include <cstdint>

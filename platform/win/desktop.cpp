@@ -163,6 +163,7 @@ void Desktop::attach(Window* w) {
     w->parent_->children_.push_back(w);
   } else {
     top_levels_.push_back(w);
+    opened_.push_back(w);
   }
   geometry_changed();
 }
@@ -202,10 +203,12 @@ void Desktop::detach(Window* w) {
   if (last_focus_ == w) last_focus_ = nullptr;
   if (capture_ == w) capture_ = nullptr;
   if (hover_ == w) hover_ = nullptr;
+  if (closing_dialog_ == w) closing_dialog_ = nullptr;
   if (w->parent_) {
     std::erase(w->parent_->children_, w);
   } else {
     std::erase(top_levels_, w);
+    std::erase(opened_, w);
   }
   std::erase_if(timers_, [w](const Timer& t) { return t.window == w; });
   std::erase_if(posted_, [w](const Posted& p) { return p.target == w; });
@@ -401,8 +404,14 @@ void Desktop::run_until(const std::function<bool()>& done, const InputFilter& fi
       if (f) std::erase(d->filters_, f);
     }
   } pop{this, own ? &own : nullptr};
+  ++loop_depth_;
+  struct Depth {
+    int& depth;
+    ~Depth() { --depth; }
+  } depth{loop_depth_};
   while (!done() && !quit_) {
     if (dispatch_one()) continue;
+    if (close_pending_ && continue_close()) continue;
     const std::uint64_t deadline = next_deadline();
     present_if_changed();
     if (done()) break;
@@ -411,7 +420,41 @@ void Desktop::run_until(const std::function<bool()>& done, const InputFilter& fi
 }
 
 void Desktop::run() {
+  const int outer = main_loop_depth_;
+  main_loop_depth_ = loop_depth_ + 1;
+  struct Restore {
+    int& depth;
+    int value;
+    ~Restore() { depth = value; }
+  } restore{main_loop_depth_, outer};
   run_until([this] { return top_levels_.empty(); });
+}
+
+// Called when a loop is idle. A dialog still closing (a box open above it,
+// or its loop not yet back) is waited for; the program's window is asked
+// only from the program's own loop (run), never from a box or a start-up
+// step, so that nothing goes on drawing into a window the close took away.
+// True when it acted.
+bool Desktop::continue_close() {
+  for (auto it = top_levels_.rbegin(); it != top_levels_.rend(); ++it) {
+    Window* w = *it;
+    if (!w->exists() || !w->runs_modally()) continue;
+    if (w == closing_dialog_) return false;
+    closing_dialog_ = w;
+    w->handle_dialog_key(VK_ESCAPE);
+    return true;
+  }
+  if (loop_depth_ != main_loop_depth_) return false;
+  close_pending_ = false;
+  auto first = std::find_if(opened_.begin(), opened_.end(), [](Window* w) { return !w->owner_; });
+  if (first == opened_.end()) return false;
+  closing_main_ = true;
+  struct Done {
+    bool& closing;
+    ~Done() { closing = false; }
+  } done{closing_main_};
+  (*first)->on_close();
+  return true;
 }
 
 void Desktop::dispatch_input(const InputEvent& e) {
@@ -445,7 +488,9 @@ void Desktop::dispatch_input(const InputEvent& e) {
     return;
   }
   if (e.kind == K::quit) {
-    if (!top_levels_.empty()) top_levels_.front()->on_close();
+    // While the program's window answers a request (its save question),
+    // another one adds nothing.
+    if (!closing_main_) close_pending_ = true;
     return;
   }
   if (!filters_.empty() && (*filters_.back())(e)) return;

@@ -102,8 +102,13 @@ class Desktop {
   void queue_input(const InputEvent& event);
   void post_command(Window* target, int id);
   bool input_pending() const { return !input_.empty(); }
+  // A layer pop-up (menu, box) tracks the input in its own loop.
+  bool tracking() const { return !filters_.empty(); }
   void post_quit() { quit_ = true; }
   bool quit_requested() const { return quit_; }
+  // The system asked the program to end (SIGTERM, a logout, the window
+  // manager's close) and the request is still being carried out.
+  bool close_pending() const { return close_pending_; }
 
   // Dispatches one due message; false when none was due.
   bool dispatch_one();
@@ -111,7 +116,8 @@ class Desktop {
   // given, sees input first. Throws std::runtime_error when the host reports
   // that nothing can arrive any more (a stalled headless script).
   void run_until(const std::function<bool()>& done, const InputFilter& filter = nullptr);
-  // The outermost loop: until quit or no top-level window is left.
+  // The outermost loop: until quit or no top-level window is left. A close
+  // request of the system is carried out here (see close_pending).
   void run();
   // Presents now if the screen changed since the last present.
   void present_if_changed();
@@ -150,6 +156,16 @@ class Desktop {
   bool minimized_ = false;
   bool quit_ = false;
   bool dirty_ = true;
+  // The system's close request: the modal dialogs are closed one at a time,
+  // innermost first, as their Escape does; back in the outermost loop the
+  // program's first window gets its close box. closing_dialog_ is the
+  // dialog told to close whose loop has not ended yet.
+  bool close_pending_ = false;
+  bool closing_main_ = false;
+  Window* closing_dialog_ = nullptr;
+  int loop_depth_ = 0;
+  int main_loop_depth_ = -1;  // the depth of the loop of run()
+  std::vector<Window*> opened_;  // top-level windows in the order of creation
   Point cursor_pos_{};
   std::int16_t keys_[256] = {};
   std::deque<Posted> posted_;
@@ -181,6 +197,7 @@ class Desktop {
   void route_mouse(const InputEvent& e);
   void route_key(const InputEvent& e);
   Window* find_invalid(Window* w);
+  bool continue_close();
   std::uint64_t next_deadline();
 };
 

@@ -61,6 +61,8 @@ class Window {
   virtual void notify(Window& control, int code) { (void)control, (void)code; }
   // The dialog manager's keys: true when Enter or Escape was consumed.
   virtual bool handle_dialog_key(int virtual_key) { (void)virtual_key; return false; }
+  // True while the window runs its own modal loop (a modal dialog).
+  virtual bool runs_modally() const { return false; }
   // Asked of the focus window's top-level window before a key press is
   // delivered: true when the key was an accelerator (its command has run).
   virtual bool translate_accelerator(int virtual_key) { (void)virtual_key; return false; }

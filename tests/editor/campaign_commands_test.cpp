@@ -171,6 +171,29 @@ TEST_F(CampaignCommands, NewPaintSaveAsAndOpenAgainLoseNothing) {
   EXPECT_EQ(read->unit_map()->item_at(4, 3)->country_id(), 5);
 }
 
+// The game lists only the campaigns folder's own files: the campaign
+// dialogs never lead above it, and Save As into one of its sub-folders is
+// refused with a box, nothing written.
+TEST_F(CampaignCommands, SaveAsKeepsTheCampaignWhereTheGameListsIt) {
+  editor::MAIN_WINDOW& w = started();
+  new_campaign();
+  std::filesystem::create_directories(temp.host() + "/Campaigns/Drafts");
+  choose(path("Drafts\\Fall.cgn"));
+  w.on_menu_command(40004);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].root_folder, w.campaigns_folder());
+  EXPECT_NE(requests[0].flags & plat::OFN_OVERWRITEPROMPT, 0u);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("'Fall.cgn' is saved only in the campaigns folder"), std::string::npos)
+      << boxes[0].text;
+  EXPECT_TRUE(w.file_name().empty());
+  EXPECT_FALSE(temp.exists("Campaigns/Drafts/Fall.cgn"));
+  EXPECT_FALSE(temp.exists("Campaigns/_Fall"));
+  choose(std::nullopt);
+  w.on_menu_command(40002);
+  EXPECT_EQ(requests.back().root_folder, w.campaigns_folder());
+}
+
 // A painted tile is a copy of its brush: the land and coast brushes belong
 // to the neutral country, so painted land can be selected and given its
 // owner; the campaign saved then is one the game starts (every save is

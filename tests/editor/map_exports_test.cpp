@@ -71,6 +71,8 @@ TEST_F(MapExports, SelectedPositionsAreAppendedToTheChosenFile) {
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].initial_name, "map_positions.txt");
   EXPECT_EQ(requests[0].kind, plat::FileDialogRequest::Kind::SAVE);
+  // The export appends: its dialog asks nothing about replacing a file.
+  EXPECT_EQ(requests[0].flags & plat::OFN_OVERWRITEPROMPT, 0u);
   window->store_map_positions();
   EXPECT_EQ(temp.read("out/positions.txt"), lines + lines);
   EXPECT_EQ(window->selection_list()->count(), 3);

@@ -160,7 +160,8 @@ TEST_F(MapView, ScrollingTakesOneDirectionPerTickWhileUnlocked) {
 }
 
 // In a window smaller than the screen the mouse never reaches the screen's
-// edge: the window's own edges scroll the map, a pixel inside them not.
+// edge: a band at the window's own edges, and any point beyond them (a
+// window drawn larger than its picture), scroll the map; further in, not.
 TEST_F(MapView, TheWindowsEdgesScrollTheMapInAWindow) {
   editor::MAIN_WINDOW& w = open_in_window(CampaignBuilder(60, 40).campaign());
   ASSERT_FALSE(w.full_screen());
@@ -169,8 +170,10 @@ TEST_F(MapView, TheWindowsEdgesScrollTheMapInAWindow) {
   ASSERT_LT(edges.right, 1600);
   struct CASE {
     std::int32_t x, y, dx, dy;
-  } cases[] = {{edges.right - 1, 500, 2, 0},  {edges.left, 500, -2, 0},   {600, edges.bottom - 1, 0, 1},
-               {600, edges.top, 0, -1},       {edges.right - 2, 500, 0, 0}, {600, edges.bottom - 2, 0, 0}};
+  } cases[] = {{edges.right - 1, 500, 2, 0},  {edges.right - 2, 500, 2, 0},  {edges.right + 3, 500, 2, 0},
+               {edges.left, 500, -2, 0},      {edges.left + 1, 500, -2, 0},  {600, edges.bottom - 1, 0, 1},
+               {600, edges.bottom - 2, 0, 1}, {600, edges.top, 0, -1},       {edges.right - 3, 500, 0, 0},
+               {edges.left + 2, 500, 0, 0},   {600, edges.bottom - 3, 0, 0}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     w.set_map_offsets(10, 10);

@@ -214,5 +214,37 @@ TEST_F(ProductionQueue, NeutralMinorGetsNoUnitAndTheDefaultDateTextIsMonthFirst)
   });
 }
 
+TEST_F(ProductionQueue, TheUnitsValuesTakeNoTypingAndATypedDateStaysInTheCampaign) {
+  build_table(5, 3, 100);
+  research(5, 0, 2);
+  open_campaign();
+  auto& d = dialog(4);
+  run(d, [&] {
+    choose_type(d, 1);
+    ASSERT_NE(d.unit(), nullptr);
+    const std::int32_t strength = d.unit()->strength();
+    const std::int32_t level = d.unit()->level();
+    const float experience = d.unit()->experience();
+    for (std::int32_t n : {1, 2, 3, 6, 7}) {
+      const std::string shown = d.production_queue_edit(n).text();
+      for (const std::string& typed : wrong_texts()) {
+        type_into(d.production_queue_edit(n), typed);
+        EXPECT_EQ(d.production_queue_edit(n).text(), shown) << "field " << n << " typed '" << typed << "'";
+      }
+    }
+    EXPECT_EQ(d.unit()->strength(), strength);
+    EXPECT_EQ(d.unit()->level(), level);
+    EXPECT_FLOAT_EQ(d.unit()->experience(), experience);
+    // The day and the year take digits; a year outside the campaign is kept
+    // off the date.
+    const std::int32_t year = d.production_date()->year();
+    for (const std::string& typed : wrong_texts()) type_into(d.production_queue_edit(5), typed);
+    EXPECT_EQ(d.production_date()->year(), year);
+    type_into(d.production_queue_edit(4), "12");
+    EXPECT_EQ(d.production_date()->day(), 12);
+  });
+  EXPECT_TRUE(boxes.empty());
+}
+
 }  // namespace
 }  // namespace qv7::test

@@ -17,6 +17,7 @@
 #include "common/store/object_store.hpp"
 #include "editor/dialogs/properties_dialog.hpp"
 #include "editor/main_window.hpp"
+#include "platform/ui/edit_box.hpp"
 #include "tests/editor/unit_dialogs_fixture.hpp"
 
 namespace qv7::test {
@@ -200,6 +201,42 @@ TEST_F(PropertiesDialog, TransportsHeadquartersAndPositionsOffTheMap) {
     EXPECT_EQ(off.unit(), nullptr);
     EXPECT_EQ(off.properties_edit(1).text(), "");
   });
+}
+
+TEST_F(PropertiesDialog, TypedTextNeverReachesTheValueRowsAndTheNameStillTakesTyping) {
+  build_table(5, 9, 100);
+  research(5, 0, 2);
+  UNIT& corps = placed_unit(1, 1, 1, 5);
+  corps.set_strength(8);
+  corps.set_experience(1.5f);
+  corps.set_level(1);
+  corps.set_name("1-1");
+  open_campaign();
+  auto& d = at(1, 1, 40030);
+  run(d, [&] {
+    for (std::int32_t n = 2; n <= 7; ++n) {
+      plat::EditBox& field = d.properties_edit(n);
+      if (!field.is_shown()) continue;
+      const std::string shown = field.text();
+      for (const std::string& typed : wrong_texts()) {
+        type_into(field, typed);
+        EXPECT_EQ(field.text(), shown) << "row " << n - 1 << " typed '" << typed << "'";
+      }
+    }
+    d.properties_edit(1).set_box_text("");
+    for (char c : std::string("Panzer")) d.properties_edit(1).on_char(c);
+    // Should a field ever hold what its arrows cannot reach, OK stores the
+    // arrows' position.
+    d.properties_edit(2).set_box_text("99999");
+    d.properties_edit(3).set_box_text("abc");
+    d.on_ok();
+  });
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(d.result_id(), 1);
+  EXPECT_EQ(corps.name(), "Panzer");
+  EXPECT_EQ(corps.strength(), 8);
+  EXPECT_FLOAT_EQ(corps.experience(), 1.5f);
+  EXPECT_EQ(corps.level(), 1);
 }
 
 }  // namespace

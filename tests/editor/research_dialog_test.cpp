@@ -7,6 +7,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/research.hpp"
+#include "common/store/object_store.hpp"
 #include "editor/dialogs/research_dialog.hpp"
 #include "editor/main_window.hpp"
 #include "tests/editor/unit_dialogs_fixture.hpp"
@@ -100,6 +101,24 @@ TEST_F(ResearchDialog, ArrowStepsAndTheMaximumResearchMpp) {
       }
     }
   });
+}
+
+TEST_F(ResearchDialog, TypedTextChangesNoFieldAndNoValue) {
+  open_campaign();
+  research_of(5).level_array()->put(2, 3);
+  const ref<RESEARCH> before = deep_twin(window->game()->campaign()->country_array()->item(5)->research());
+  auto& d = country_data(4).research_dialog();
+  run(d, [&] {
+    for (std::int32_t n = 1; n <= 88; ++n) {
+      const std::string shown = d.edit(n).text();
+      for (const std::string& typed : wrong_texts()) {
+        type_into(d.edit(n), typed);
+        ASSERT_EQ(d.edit(n).text(), shown) << "field " << n << " typed '" << typed << "'";
+      }
+    }
+  });
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(deep_equal(before, window->game()->campaign()->country_array()->item(5)->research()));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "common/model/unit_build_struct.hpp"
 #include "common/store/object_store.hpp"
 #include "editor/main_window.hpp"
+#include "platform/ui/edit_box.hpp"
+#include "platform/win/win_constants.hpp"
 
 namespace qv7::test {
 
@@ -105,6 +107,22 @@ void UnitDialogsFixture::select(std::initializer_list<std::pair<std::int32_t, st
 void UnitDialogsFixture::shoot(const std::string& name) {
   host->run_script();
   screenshot(name);
+}
+
+void UnitDialogsFixture::type_into(plat::EditBox& edit, const std::string& text) {
+  edit.set_focus();
+  edit.select_all();
+  edit.on_char(plat::VK_BACK);
+  edit.on_key_down(plat::VK_HOME, 0);
+  for (std::size_t k = 0; k < 8; ++k) edit.on_key_down(plat::VK_DELETE, 0);
+  for (char c : text) edit.on_char(static_cast<unsigned char>(c));
+  host->set_clipboard(text);
+  edit.on_char(22);  // Ctrl+V
+}
+
+const std::vector<std::string>& UnitDialogsFixture::wrong_texts() {
+  static const std::vector<std::string> texts{"abc", "", "99999", "2147483648", "-5"};
+  return texts;
 }
 
 }  // namespace qv7::test

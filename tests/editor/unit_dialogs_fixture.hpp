@@ -7,11 +7,17 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "editor/dialogs/country_data_dialog.hpp"
 #include "tests/editor/map_display_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
+
+namespace plat {
+class EditBox;
+}
 
 namespace qv7 {
 class COUNTRY;
@@ -39,6 +45,12 @@ class UnitDialogsFixture : public MapDisplayFixture {
   void run(plat::Dialog& dialog, const std::function<void()>& body);
   // Replaces the main window's selection by these map positions.
   void select(std::initializer_list<std::pair<std::int32_t, std::int32_t>> positions);
+  // Types into an edit as an author would: Backspace and Delete on all
+  // of its text, the characters, then a paste of the same text.
+  void type_into(plat::EditBox& edit, const std::string& text);
+  // The texts an author may type into a value field: letters, nothing,
+  // huge and negative numbers.
+  static const std::vector<std::string>& wrong_texts();
   // A PNG of the screen while a dialog waits.
   void shoot(const std::string& name);
 

@@ -12,6 +12,7 @@
 #include "platform/dd/direct_draw.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/core/screen_info.hpp"
+#include "game/dialogs/select_campaign_dialog.hpp"
 #include "platform/ui/message_box.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/game_screen_fixture.hpp"
@@ -294,6 +295,59 @@ TEST(StartUpScenario, EscapeMinimisesAndTheScreenComesBackWithTheFocus) {
   EXPECT_TRUE(window.has_focus());
   EXPECT_TRUE(window.show_splash_1());
   EXPECT_EQ(scenario.pixel(512, 384), scenario.picture_pixel("splash_1.bmp", 512, 384));
+}
+
+// The system's request to end the program (SIGTERM, a logout) in the states
+// where the start-up or a modal dialog is under way: the dialog closes as
+// its Escape does, the start-up finishes, then the window closes; no
+// failure, no box.
+TEST(StartUpScenario, TheSystemsCloseRequestEndsTheProgramFromAnyDialog) {
+  struct CASE {
+    const char* state;
+    bool first_start;  // the Setup dialog opens during the start-up
+    int command;       // a command that opens a modal dialog, or 0
+  } cases[] = {
+      {"Setup dialog of a first start", true, 0},
+      {"first splash", false, 0},
+      {"campaign list open", false, 8},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.state);
+    SCENARIO s;
+    if (c.first_start) {
+      s.set_setting("#ORIGINAL_SCREEN_WIDTH=", "0");
+      s.set_setting("#ORIGINAL_SCREEN_HEIGHT=", "0");
+      s.host().close_program();
+    }
+    ASSERT_EQ(s.start(), -1);
+    bool sent = c.first_start;
+    if (c.command != 0) {
+      s.to_main_menu();
+      s.host().set_idle_hook([&](plat::HeadlessHost& host) {
+        if (!sent && s.window().select_campaign_dialog()->is_running()) {
+          sent = true;
+          host.close_program();
+        }
+      });
+      s.host().desktop().post_command(&s.window(), c.command);
+    } else if (!sent) {
+      sent = true;
+      s.host().close_program();
+    }
+    int exit_code = -1;
+    try {
+      s.host().desktop().run();
+    } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT& end) {
+      exit_code = end.code;
+    }
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(exit_code, -1);
+    EXPECT_FALSE(s.window_exists());
+    EXPECT_TRUE(s.host().message_boxes().empty());
+    if (c.command != 0) {
+      EXPECT_EQ(s.window().select_campaign_dialog()->result_id(), 2);
+    }
+  }
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/bitmap.hpp"
 #include "platform/host/headless_host.hpp"
 #include "platform/ui/dialog.hpp"
+#include "platform/ui/group_box.hpp"
+#include "platform/ui/ui_text.hpp"
 #include "platform/win/desktop.hpp"
 #include "platform/win/win_constants.hpp"
 
@@ -117,6 +120,74 @@ TEST_F(DialogControls, ProgramSelectionNotifiesNothingAndMinusOneClears) {
     d.end_dialog(1);
   };
   EXPECT_EQ(d.run_modal(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A group box given a shorter title paints over the whole of the old one:
+// no letter of it stays beside the new title.
+TEST_F(DialogControls, AShorterGroupBoxTitleLeavesNoOldLetters) {
+  GroupBox box;
+  box.create_control(main, 20, Rect::xywh(10, 10, 300, 80), "Diplomatic Status (United Kingdom)");
+  host.run_script();
+  box.set_text("Diplomatic Status (Benelux)");
+  host.run_script();
+  const Point shown = ui_text_extent("Diplomatic Status (Benelux)");
+  const Point old = ui_text_extent("Diplomatic Status (United Kingdom)");
+  std::int32_t ink = 0;
+  for (std::int32_t y = 0; y < shown.y; ++y) {
+    for (std::int32_t x = 8 + shown.x + 4; x < 8 + old.x + 4; ++x) {
+      if ((host.desktop().framebuffer()->pixel(10 + x, 10 + y) & 0xFFFFFFu) == 0) ++ink;
+    }
+  }
+  EXPECT_EQ(ink, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A sprite box's scroll bar: its thumb follows a drag, reporting each new
+// place while it moves and the last one when let go; the parent moves it.
+struct ScrollParent : Window {
+  ScrollBar bar;
+  std::vector<std::pair<int, std::int32_t>> reports;  // code, track position
+  void on_vertical_scroll(Window&, int code) override {
+    reports.emplace_back(code, bar.track_position());
+    if (code == SB_THUMBTRACK || code == SB_THUMBPOSITION) bar.set_position(bar.track_position());
+  }
+};
+
+TEST_F(DialogControls, AScrollBarsThumbFollowsADrag) {
+  ScrollParent parent;
+  parent.create(host.desktop(), &main, nullptr, Rect::xywh(0, 0, 100, 300), WS_CHILD | WS_VISIBLE);
+  parent.bar.create_bar(parent, 30, Rect::xywh(0, 0, 16, 216));  // 184 pixels of track
+  parent.bar.set_range(1, 10);
+  parent.bar.set_page(1);
+  parent.bar.set_position(1);
+  host.run_script();
+  host.press_left(8, 20);  // on the thumb at the top of the track
+  host.move_mouse(8, 108);
+  host.move_mouse(8, 400);  // far below the bar: the last place
+  host.release_left(8, 400);
+  host.run_script();
+  ASSERT_GE(parent.reports.size(), 3u);
+  EXPECT_EQ(parent.reports.front().first, SB_THUMBTRACK);
+  EXPECT_GT(parent.reports.front().second, 1);
+  EXPECT_LT(parent.reports.front().second, 10);
+  const auto end = parent.reports.end();
+  EXPECT_EQ(*(end - 2), std::make_pair(SB_THUMBPOSITION, 10));
+  EXPECT_EQ((end - 1)->first, SB_ENDSCROLL);
+  EXPECT_EQ(parent.bar.position(), 10);
+  // A click on the track below the thumb still pages; no drag follows.
+  parent.reports.clear();
+  parent.bar.set_position(1);
+  host.click(8, 150);
+  host.run_script();
+  ASSERT_EQ(parent.reports.size(), 2u);
+  EXPECT_EQ(parent.reports[0].first, SB_PAGEDOWN);
 }
 
 }  // namespace

@@ -97,9 +97,10 @@ class OwnFileDialog : public FileDialogs {
     request.initial_folder = folder_;
     request.filter_pattern = kind == FileDialogRequest::Kind::FOLDER ? "" : "*.cgn";
     request.default_extension = "cgn";
-    request.flags = kind == FileDialogRequest::Kind::OPEN ? OFN_FILEMUSTEXIST : 0;
+    request.flags = kind == FileDialogRequest::Kind::OPEN ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT;
     request.new_folder_button = new_folder;
     request.owner = &main_;
+    if (adjust_) adjust_(request);
     std::size_t next = 0;
     host_.set_idle_hook([&](HeadlessHost&) {
       FileDialogWindow* dialog = running_file_dialog();
@@ -141,6 +142,7 @@ class OwnFileDialog : public FileDialogs {
   Window main_;
   std::vector<std::string> questions_;
   std::vector<std::int32_t> answers_;
+  std::function<void(FileDialogRequest&)> adjust_;  // changes each request of run
 };
 
 TEST_F(OwnFileDialog, SaveAsTakesATypedNameAndAsksBeforeReplacingAFile) {
@@ -167,6 +169,28 @@ TEST_F(OwnFileDialog, SaveAsTakesATypedNameAndAsksBeforeReplacingAFile) {
   questions_.clear();
   EXPECT_EQ(run(K::SAVE, {type("..\\Asia"), ok(), [](FileDialogWindow& d) { d.on_menu_command(2); }}), std::nullopt);
   EXPECT_EQ(questions_.size(), 1u);
+}
+
+TEST_F(OwnFileDialog, ASaveThatAppendsAsksNothingAndARootFolderIsNeverLeft) {
+  using K = FileDialogRequest::Kind;
+  adjust_ = [](FileDialogRequest& r) { r.flags = OFN_NOCHANGEDIR; };
+  EXPECT_EQ(run(K::SAVE, {type("Europe"), ok()}), folder_ + "Europe.cgn");
+  EXPECT_TRUE(questions_.empty());
+  // Rooted in "_Europe": neither "[..]" nor a typed ".." leads above it.
+  adjust_ = [this](FileDialogRequest& r) {
+    r.initial_folder = folder_ + "_Europe";
+    r.root_folder = folder_ + "_Europe";
+  };
+  std::string shown;
+  std::vector<std::string> rows;
+  EXPECT_EQ(run(K::OPEN, {type(".."), ok(),
+                          [&](FileDialogWindow& d) {
+                            shown = d.folder();
+                            for (std::int32_t i = 0; i < d.entries().count(); ++i) rows.push_back(d.entries().text(i));
+                          }}),
+            std::nullopt);
+  EXPECT_EQ(shown, folder_ + "_Europe\\");
+  EXPECT_EQ(rows, std::vector<std::string>{"inner.cgn"});
 }
 
 TEST_F(OwnFileDialog, FoldersOpenAndTheChooserTakesTheFolderShownOrANewOne) {

@@ -571,6 +571,31 @@ TEST_F(Fixture, ToolTipShowsAfterRestingAndGoesWhenLeaving) {
   EXPECT_EQ(tips.tool_count(), 1);
 }
 
+// A tip shown goes when a box (or a pop-up menu) tracks the input, and when
+// a modal dialog disables its window; none shows while either lasts.
+TEST_F(Fixture, ToolTipGivesWayToBoxesAndModalDialogs) {
+  ToolTip tips(host.desktop());
+  tips.add_tool(main, 1, Rect{10, 10, 50, 30}, "New game");
+  host.move_mouse(20, 20);
+  host.run_script();
+  host.desktop().run_until([&] { return tips.is_showing(); });
+  bool shown_in_box = true;
+  host.set_idle_hook([&](HeadlessHost&) { shown_in_box = tips.is_showing(); });
+  host.set_message_box_time(2 * ToolTip::initial_delay);
+  MessageBox().show("Text", "Caption", MB_OK, &main);
+  EXPECT_FALSE(shown_in_box);
+  host.set_idle_hook(nullptr);
+  host.desktop().run_until([&] { return tips.is_showing(); });
+  main.enable(false);
+  host.desktop().run_until([&] { return !tips.is_showing(); });
+  const std::uint64_t later = host.clock().milliseconds() + 2 * ToolTip::initial_delay;
+  main.set_timer(1, 100);  // keeps the loop going while the time passes
+  host.desktop().run_until([&] { return tips.is_showing() || host.clock().milliseconds() >= later; });
+  main.kill_timer(1);
+  EXPECT_FALSE(tips.is_showing());
+  main.enable(true);
+}
+
 // --- screenshots ---
 
 TEST_F(Fixture, ScreenshotsAreThePixelsShown) {

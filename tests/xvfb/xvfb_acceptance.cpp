@@ -9,7 +9,10 @@
 // Arguments: the game program, the program folder, the folder for the
 // screenshots (PNG files), and optionally "click": then the video mode
 // dialog is answered by clicking the largest mode and OK, and the pictures,
-// centred on the screen, are found where they would be at that mode.
+// centred on the screen, are found where they would be at that mode; or
+// "sigterm": the program is sent SIGTERM (a logout, kill) while the video
+// mode dialog waits, and must end as its close does, with exit code 0.
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,12 +122,14 @@ std::uint32_t pixel_of(const std::shared_ptr<plat::Bitmap>& b, int x, int y) { r
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4 && !(argc == 5 && std::string(argv[4]) == "click")) {
-    std::fprintf(stderr, "usage: xvfb_acceptance <qv7> <program folder> <screenshot folder> [click]\n");
+  const std::string mode = argc == 5 ? argv[4] : "";
+  if (argc != 4 && !(argc == 5 && (mode == "click" || mode == "sigterm"))) {
+    std::fprintf(stderr, "usage: xvfb_acceptance <qv7> <program folder> <screenshot folder> [click|sigterm]\n");
     return 2;
   }
-  const bool click_setup = argc == 5;
-  const std::string shot_prefix = click_setup ? "xvfb_click_" : "xvfb_";
+  const bool click_setup = mode == "click";
+  const bool sigterm_at_setup = mode == "sigterm";
+  const std::string shot_prefix = click_setup ? "xvfb_click_" : sigterm_at_setup ? "xvfb_sigterm_" : "xvfb_";
   const std::string program = fs::absolute(argv[1]).string();
   char pattern[] = "/tmp/qv7_xvfb_XXXXXX";
   if (!mkdtemp(pattern)) return 2;
@@ -179,7 +184,10 @@ int main(int argc, char** argv) {
   };
   if (step(check.wait_for("the video mode dialog", find_caption))) {
     check.save(shot_prefix + "video_mode_dialog");
-    if (click_setup) {
+    if (sigterm_at_setup) {
+      kill(game, SIGTERM);
+      passed = false;  // no screen to check: only the way the program ends counts
+    } else if (click_setup) {
       // The sixth and last line of the mode list is the screen's own size;
       // its highlight shows that the click landed on it.
       click_at(caption_middle, caption_top + 162);
@@ -248,11 +256,13 @@ int main(int argc, char** argv) {
   int exit_code = -1;
   for (int i = 0; i < 200; ++i) {
     if (waitpid(game, &status, WNOHANG) == game) {
-      exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      // A fault's signal counts as the shell shows it (139 for SIGSEGV).
+      exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
+  if (sigterm_at_setup) passed = caption_top >= 0;
   if (exit_code == -1) {
     kill(game, SIGKILL);
     waitpid(game, &status, 0);

@@ -1,0 +1,99 @@
+// The system's request to end the editor (SIGTERM, a logout) with a modal
+// dialog open: the dialog closes as its Escape does, then the main window
+// asks what its close box asks; a refusal keeps the editor and its work.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "editor/dialogs/select_map_position_dialog.hpp"
+#include "editor/dialogs/video_mode_dialog.hpp"
+#include "editor/main_window.hpp"
+#include "platform/ui/menu.hpp"
+#include "platform/ui/message_box.hpp"
+#include "platform/win/desktop.hpp"
+#include "tests/editor/unit_dialogs_fixture.hpp"
+
+namespace qv7::test {
+namespace {
+
+class SystemClose : public UnitDialogsFixture {
+ public:
+  // Every box is recorded; the questions get these answers in turn.
+  void answer(std::deque<std::int32_t> answers) {
+    answers_ = std::move(answers);
+    plat::set_message_box_presenter([this](const plat::MessageBoxRequest& r) {
+      return host->desktop().run_box([&] {
+        boxes.push_back(r);
+        if (r.buttons() == plat::MB_OK || answers_.empty()) return plat::IDOK;
+        const std::int32_t a = answers_.front();
+        answers_.pop_front();
+        return a;
+      });
+    });
+  }
+  bool any_failure_box() const {
+    for (const auto& b : boxes) {
+      if (b.text.find("FAILED") != std::string::npos) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::deque<std::int32_t> answers_;
+};
+
+TEST_F(SystemClose, ADialogClosesFirstThenTheSaveQuestionDecides) {
+  open_campaign();
+  window->game()->campaign()->set_description("changed, not saved");
+  answer({plat::IDCANCEL, plat::IDNO});
+  auto& go_to = window->select_map_position_dialog();
+  int requests = 0;
+  bool kept_after_cancel = false;
+  on_idle = [&] {
+    // The Save state follows the campaign at the next timer tick.
+    if (requests == 0 && go_to.is_running() && window->main_menu().is_enabled(40003)) {
+      ++requests;
+      host->close_program();
+    } else if (requests == 1 && !go_to.is_running() && boxes.size() == 1) {
+      // Cancel on the save question: the editor stays with its changes.
+      kept_after_cancel = window->exists() && window->game()->campaign()->description() == "changed, not saved";
+      ++requests;
+      host->close_program();
+    }
+  };
+  host->desktop().post_command(window, 40070);
+  host->desktop().run();
+  EXPECT_EQ(go_to.result_id(), 2);
+  EXPECT_TRUE(kept_after_cancel);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, window->localized_text("#SAVE_FILE_BEFORE_EXITING=") + "\t");
+  EXPECT_FALSE(any_failure_box());
+  EXPECT_FALSE(window->exists());
+  EXPECT_TRUE(exits.empty());
+}
+
+TEST_F(SystemClose, AtTheFirstStartsVideoModeDialogTheEditorEndsOnceStarted) {
+  answer_video_mode_dialog = false;
+  bool sent = false;
+  on_idle = [&] {
+    if (!sent && application->main_window().video_mode_dialog().is_running()) {
+      sent = true;
+      host->close_program();
+    }
+  };
+  editor::MAIN_WINDOW& w = start();
+  answer({plat::IDYES});
+  EXPECT_TRUE(sent);
+  EXPECT_EQ(w.video_mode_dialog().result_id(), 2);
+  EXPECT_EQ(application->run(), 0);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, w.localized_text("#DO_YOU_WANT_TO_EXIT=") + "\t");
+  EXPECT_FALSE(w.exists());
+  EXPECT_TRUE(exits.empty());
+}
+
+}  // namespace
+}  // namespace qv7::test
