@@ -305,16 +305,16 @@ void SdlHost::present(Desktop& desktop) {
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
   }
-  last_present_ = SDL_GetTicks64();
   presenting_ = false;
 }
 
 void SdlHost::present_if_due() {
   if (presenting_ || !desktop_) return;
   std::uint64_t now = SDL_GetTicks64();
-  if (now < last_present_ + 16) return;
+  if (now < last_present_check_ + 16) return;
+  last_present_check_ = now;
   SDL_PumpEvents();  // keeps the window answering the system while a turn runs
-  present(*desktop_);
+  desktop_->present_if_changed();
 }
 
 void SdlHost::show_cursor(const Cursor* cursor) {
