@@ -1,9 +1,10 @@
 #pragma once
 // The host for people: one SDL window showing the desktop's frame buffer
 // through a streaming texture, scaled to the window (the game's emulated
-// display mode is the logical size of a full-screen-desktop window). Input,
+// display mode is the logical size of a full-screen-desktop window), drawn
+// by SDL's software renderer when OpenGL would run on the processor. Input,
 // focus and minimising come from SDL; the sound output is SDL's audio. The
-// frame buffer is presented when something was drawn on it: when the loop is
+// frame buffer is presented when its pixels changed: when the loop is
 // idle, and also at most every 16 ms while the program busy-waits or reads
 // the clock, because a turn draws for a long time without returning to the
 // loop. An idle loop sleeps in SDL until an event or its next timer, so a
