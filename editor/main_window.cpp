@@ -236,8 +236,7 @@ void MAIN_WINDOW::update_command_states() {
   const bool redo = !redo_list()->is_empty() && redo_list()->count() != undo_point();
   // Save is offered while the campaign differs from its last saved or
   // opened state.
-  const bool save = !deep_equal(game() ? std::static_pointer_cast<ANY>(game()->campaign()) : nullptr,
-                                last_saved_campaign());
+  const bool save = differs_from_saved();
   for (auto [command, enabled] : {std::pair{40019, undo}, std::pair{40020, redo}, std::pair{40003, save}}) {
     main_menu().enable_item(static_cast<std::uint32_t>(command),
                             plat::MF_BYCOMMAND | (enabled ? plat::MF_ENABLED : plat::MF_GRAYED));
@@ -245,6 +244,20 @@ void MAIN_WINDOW::update_command_states() {
   }
 }
 
+bool MAIN_WINDOW::differs_from_saved() {
+  const ref<ANY> campaign = game() ? std::static_pointer_cast<ANY>(game()->campaign()) : nullptr;
+  const ref<ANY>& saved = last_saved_campaign();
+  const plat::Desktop* d = desktop();
+  const std::uint64_t handled = d ? d->handled_messages() : 0;
+  if (save_state_.known && d && d->dispatching_tick() && !d->handling_message() &&
+      handled == save_state_.handled_messages &&
+      save_state_.campaign.lock() == campaign && save_state_.saved.lock() == saved) {
+    return save_state_.differs;
+  }
+  ++save_state_comparisons_;
+  save_state_ = {campaign, saved, handled, !deep_equal(campaign, saved), true};
+  return save_state_.differs;
+}
 
 void MAIN_WINDOW::on_close() {
   if (closeable()) destroy();

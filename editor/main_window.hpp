@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <typeinfo>
 #include <vector>
@@ -223,6 +224,8 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   // Reads the map's size and its tiles from a map index file.
   void load_map_indexes();
   const std::string& import_export_path() const { return import_export_path_; }
+  // Deep comparisons made so far for the Save state.
+  std::uint64_t save_state_comparisons() const { return save_state_comparisons_; }
 
   // --- import of data files ---
   // Installs the campaign of the last undo point again: an import that
@@ -238,6 +241,17 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   bool destroyed_ = false;
   bool save_stored_ = false;
   std::string import_export_path_;
+  // The last comparison of the campaign with its saved state: the two
+  // campaigns, the count of handled messages then, and the answer.
+  struct SAVE_STATE {
+    std::weak_ptr<ANY> campaign;
+    std::weak_ptr<ANY> saved;
+    std::uint64_t handled_messages = 0;
+    bool differs = false;
+    bool known = false;
+  };
+  SAVE_STATE save_state_;
+  std::uint64_t save_state_comparisons_ = 0;
 
   // Campaign file commands.
   enum class SCRIPT_ANSWER { passed, save_without_problems, stop };
@@ -318,6 +332,12 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   // Undo, Redo and Save enabled in the menu and on the tool bar by the
   // state of the undo history and the last saved campaign.
   void update_command_states();
+  // Whether the campaign differs from its last saved or opened state. Only
+  // commands and input change a campaign, so a timer tick reuses the last
+  // deep comparison while none was handled since, none is being handled (a
+  // dialog open inside it) and neither campaign was replaced; a tick called
+  // directly, not by the loop, compares again.
+  bool differs_from_saved();
 
   // Campaign folders and scripts: one routine per family.
   void show_folder_name_error(const std::string& name);

@@ -33,6 +33,7 @@ std::shared_ptr<Bitmap> Bitmap::make(std::int32_t width, std::int32_t height, bo
 
 void Bitmap::resize(std::int32_t width, std::int32_t height) {
   if (width < 0 || height < 0) throw std::invalid_argument("bitmap size below zero");
+  ++writes_;
   width_ = width;
   height_ = height;
   shared_.reset();
@@ -53,6 +54,7 @@ std::uint32_t Bitmap::pixel_of(Color c) const {
 }
 
 void Bitmap::fill(std::uint32_t pixel) {
+  ++writes_;
   if (shared_ || blocks_) {
     blocks_.reset();
     pixels_ = PixelStore(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), pixel);

@@ -66,6 +66,9 @@ class Bitmap {
   void fill(std::uint32_t pixel);
   // New size; the content becomes black.
   void resize(std::int32_t width, std::int32_t height);
+  // Grows at every write access (pixels, rows, fills, sizes), so that a
+  // watcher learns with one comparison whether the picture may have changed.
+  std::uint64_t write_count() const { return writes_; }
 
  private:
   const std::uint32_t* readable() const {
@@ -74,6 +77,7 @@ class Bitmap {
     return shared_ ? shared_->data() : pixels_.data();
   }
   std::uint32_t* writable() {
+    ++writes_;
     if (blocks_) [[unlikely]]
       take_blocks();
     if (shared_) [[unlikely]]
@@ -87,6 +91,7 @@ class Bitmap {
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
   bool mono_ = false;
+  std::uint64_t writes_ = 0;
   PixelStore pixels_;
   // A loaded picture reads the decoded pixels kept for its file until its
   // first write, which takes a copy of its own.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/gfx/screenshot.hpp"
 #include "platform/host/host_display.hpp"
@@ -49,6 +50,24 @@ int virtual_key(SDL_Keycode k) {
   }
 }
 
+// Whether the renderer draws through an OpenGL that runs on the processor
+// (Mesa's llvmpipe, softpipe or swrast: a machine without a graphics
+// processor), where each frame costs many times SDL's own software renderer.
+bool draws_with_software_gl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).rfind("opengl", 0) != 0) {
+    return false;
+  }
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int gl_renderer = 0x1F01;
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get_string ? get_string(gl_renderer) : nullptr;
+  if (!name) return false;
+  const std::string_view text(reinterpret_cast<const char*>(name));
+  return text.find("llvmpipe") != text.npos || text.find("softpipe") != text.npos ||
+         text.find("Software Rasterizer") != text.npos;
+}
+
 }  // namespace
 
 std::uint64_t SdlHost::PresentingClock::milliseconds() {
@@ -80,7 +99,15 @@ SdlHost::SdlHost(const SdlHostOptions& given) : options_(given) {
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                              options.height, flags);
   if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ && draws_with_software_gl(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
+  if (window_ && !renderer_) {
+    // The window's own pixels, not a texture of an OpenGL of the processor.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!window_ || !renderer_) {
     std::string text = SDL_GetError();
     if (window_) SDL_DestroyWindow(window_);
@@ -315,16 +342,16 @@ void SdlHost::present(Desktop& desktop) {
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
   }
-  last_present_ = SDL_GetTicks64();
   presenting_ = false;
 }
 
 void SdlHost::present_if_due() {
   if (presenting_ || !desktop_) return;
   std::uint64_t now = SDL_GetTicks64();
-  if (now < last_present_ + 16) return;
+  if (now < last_present_check_ + 16) return;
+  last_present_check_ = now;
   SDL_PumpEvents();  // keeps the window answering the system while a turn runs
-  present(*desktop_);
+  desktop_->present_if_changed();
 }
 
 void SdlHost::show_cursor(const Cursor* cursor) {

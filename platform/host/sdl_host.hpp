@@ -1,12 +1,15 @@
 #pragma once
 // The host for people: one SDL window showing the desktop's frame buffer
 // through a streaming texture, scaled to the window (the game's emulated
-// display mode is the logical size of a full-screen-desktop window). Input,
+// display mode is the logical size of a full-screen-desktop window), drawn
+// by SDL's software renderer when OpenGL would run on the processor. Input,
 // focus and minimising come from SDL; the sound output is SDL's audio. The
-// frame buffer is presented when the loop is idle, and also at most every
-// 16 ms while the program busy-waits or reads the clock, because a turn
-// draws for a long time without returning to the loop. Message boxes are
-// the layer's own, drawn over the screen.
+// frame buffer is presented when its pixels changed: when the loop is
+// idle, and also at most every 16 ms while the program busy-waits or reads
+// the clock, because a turn draws for a long time without returning to the
+// loop. An idle loop sleeps in SDL until an event or its next timer, so a
+// program that waits for the user uses no processor. Message boxes are the
+// layer's own, drawn over the screen.
 //
 // Runs under SDL_VIDEODRIVER=offscreen (and SDL_AUDIODRIVER=dummy) for tests.
 
@@ -71,7 +74,7 @@ class SdlHost : public Host {
   std::string clipboard_text() override;
   bool minimize() override;
 
-  // Presents when 16 ms have passed since the last present.
+  // Presents what changed on the screen, at most every 16 ms.
   void present_if_due();
 
  private:
@@ -106,7 +109,7 @@ class SdlHost : public Host {
   std::function<void(std::int32_t, bool)> previous_tray_;
   std::map<int, SDL_Cursor*> system_cursors_;
   SDL_Cursor* picture_cursor_ = nullptr;
-  std::uint64_t last_present_ = 0;
+  std::uint64_t last_present_check_ = 0;
   bool presenting_ = false;
   // No window manager runs: nobody gives the window the keyboard or
   // iconifies it.

@@ -68,19 +68,23 @@ TbButton* ToolBar::find(std::int32_t command) {
 
 const TbButton* ToolBar::find(std::int32_t command) const { return const_cast<ToolBar*>(this)->find(command); }
 
+void ToolBar::set_state(TbButton& button, std::uint8_t state) {
+  if (button.state == state) return;
+  button.state = state;
+  invalidate();
+}
+
 bool ToolBar::check_button(std::int32_t command, bool checked) {
   TbButton* b = find(command);
   if (!b) return false;
-  b->state = checked ? (b->state | TBSTATE_CHECKED) : (b->state & ~TBSTATE_CHECKED);
-  invalidate();
+  set_state(*b, static_cast<std::uint8_t>(checked ? (b->state | TBSTATE_CHECKED) : (b->state & ~TBSTATE_CHECKED)));
   return true;
 }
 
 bool ToolBar::enable_button(std::int32_t command, bool enabled) {
   TbButton* b = find(command);
   if (!b) return false;
-  b->state = enabled ? (b->state | TBSTATE_ENABLED) : (b->state & ~TBSTATE_ENABLED);
-  invalidate();
+  set_state(*b, static_cast<std::uint8_t>(enabled ? (b->state | TBSTATE_ENABLED) : (b->state & ~TBSTATE_ENABLED)));
   return true;
 }
 

@@ -80,6 +80,8 @@ class ToolBar : public Window {
   std::int32_t index_at(int x, int y) const;
   TbButton* find(std::int32_t command);
   const TbButton* find(std::int32_t command) const;
+  // A new state repaints the bar; the same state again draws nothing.
+  void set_state(TbButton& button, std::uint8_t state);
   void click(std::int32_t index);
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/clock.hpp"
 #include "platform/gfx/dc.hpp"
@@ -55,7 +56,8 @@ std::shared_ptr<Dc> Desktop::screen_dc() { return std::make_shared<Dc>(framebuff
 
 void Desktop::compose(Bitmap& out) const {
   if (out.width() != width() || out.height() != height()) out.resize(width(), height());
-  std::copy(framebuffer_->pixels(), framebuffer_->pixels() + std::size_t(width()) * height(), out.pixels());
+  const Bitmap& screen = *framebuffer_;
+  std::copy(screen.pixels(), screen.pixels() + std::size_t(width()) * height(), out.pixels());
   for (const Overlay* o : overlays_) {
     if (!o->picture) continue;
     Rect area = o->screen_rect.intersect(out.bounds());
@@ -305,20 +307,30 @@ bool Desktop::has_timer(const Window* w, int id) const {
 
 // --- dispatch ---
 
+Desktop::Handling::Handling(Desktop& d) : desktop(d) {
+  ++desktop.handled_messages_;
+  ++desktop.handling_depth_;
+}
+
+Desktop::Handling::~Handling() {
+  --desktop.handling_depth_;
+  ++desktop.handled_messages_;
+}
+
 bool Desktop::dispatch_one() {
   host_.poll_input(*this);
   if (!posted_.empty()) {
     Posted p = posted_.front();
     posted_.pop_front();
+    const Handling handling(*this);
     if (p.target && p.target->exists()) p.target->on_menu_command(p.id);
-    dirty_ = true;
     return true;
   }
   if (!input_.empty()) {
     InputEvent e = input_.front();
     input_.pop_front();
+    const Handling handling(*this);
     dispatch_input(e);
-    dirty_ = true;
     return true;
   }
   auto tops = top_levels_;
@@ -337,7 +349,6 @@ bool Desktop::dispatch_one() {
         }
       }
       w->on_paint();
-      dirty_ = true;
       return true;
     }
   }
@@ -354,8 +365,13 @@ bool Desktop::dispatch_one() {
       next->due = now + next->period;
       Window* w = next->window;
       int id = next->id;
+      const bool outer_tick = std::exchange(dispatching_tick_, true);
+      struct Restore {
+        bool& flag;
+        bool value;
+        ~Restore() { flag = value; }
+      } restore{dispatching_tick_, outer_tick};
       w->on_timer(id);
-      dirty_ = true;
       return true;
     }
   }
@@ -388,9 +404,20 @@ void Desktop::remove_idle_task(int handle) {
   std::erase_if(idle_tasks_, [handle](const auto& t) { return t.first == handle; });
 }
 
+bool Desktop::screen_changed() const { return dirty_ || framebuffer_->write_count() != presented_writes_; }
+
 void Desktop::present_if_changed() {
-  if (!dirty_) return;
+  if (!screen_changed()) return;
+  presented_writes_ = framebuffer_->write_count();
+  const Bitmap& screen = *framebuffer_;
+  const std::size_t size = std::size_t(width()) * height();
+  const bool same_size = presented_.width() == screen.width() && presented_.height() == screen.height();
+  // A window that paints again what it showed (a view box redrawn at every
+  // timer tick) changes no pixel: there is nothing new to show.
+  if (!dirty_ && same_size && std::equal(screen.pixels(), screen.pixels() + size, presented_.pixels())) return;
   dirty_ = false;
+  if (!same_size) presented_.resize(screen.width(), screen.height());
+  std::copy(screen.pixels(), screen.pixels() + size, presented_.pixels());
   host_.present(*this);
 }
 

@@ -7,7 +7,8 @@
 // (commands), then input, then paint, then timers, which come last and
 // coalesce. Nested loops (modal dialogs, message boxes, pop-up menus) run
 // the same dispatch, so timers and paint go on inside them. When nothing is
-// due the loop presents the frame buffer and lets the host wait.
+// due the loop presents the frame buffer, if anything was drawn on it since
+// the last present, and lets the host wait.
 
 #include <cstdint>
 #include <deque>
@@ -112,6 +113,17 @@ class Desktop {
 
   // Dispatches one due message; false when none was due.
   bool dispatch_one();
+  // Grows as each command or input event begins and ends being handled
+  // (timer ticks and paint are not counted): a window that derives a state
+  // from what the user's actions change knows from one comparison that no
+  // action was handled since it last looked.
+  std::uint64_t handled_messages() const { return handled_messages_; }
+  // Whether a command or input event is being handled: a nested loop runs
+  // inside its handler, which may change anything before it returns.
+  bool handling_message() const { return handling_depth_ > 0; }
+  // Whether a loop is dispatching a timer tick (its handler runs), as
+  // opposed to a handler called directly.
+  bool dispatching_tick() const { return dispatching_tick_; }
   // Runs until done() answers true, dispatching and waiting; filter, when
   // given, sees input first. Throws std::runtime_error when the host reports
   // that nothing can arrive any more (a stalled headless script).
@@ -119,7 +131,12 @@ class Desktop {
   // The outermost loop: until quit or no top-level window is left. A close
   // request of the system is carried out here (see close_pending).
   void run();
-  // Presents now if the screen changed since the last present.
+  // Whether what is shown may have changed since the last present: the
+  // frame buffer was written, an overlay changed, or a window moved or the
+  // host asked for the picture again (note_screen_write).
+  bool screen_changed() const;
+  // Presents now if the screen changed since the last present; a frame
+  // buffer written with the pixels it had is not presented again.
   void present_if_changed();
   void note_screen_write() { dirty_ = true; }
 
@@ -134,6 +151,14 @@ class Desktop {
   struct Posted {
     Window* target;
     int id;
+  };
+  // Counts one command or input event while it is handled.
+  struct Handling {
+    explicit Handling(Desktop& d);
+    ~Handling();
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+    Desktop& desktop;
   };
   struct Timer {
     Window* window;
@@ -166,6 +191,11 @@ class Desktop {
   int loop_depth_ = 0;
   int main_loop_depth_ = -1;  // the depth of the loop of run()
   std::vector<Window*> opened_;  // top-level windows in the order of creation
+  std::uint64_t presented_writes_ = 0;
+  Bitmap presented_;  // the frame buffer as last presented
+  std::uint64_t handled_messages_ = 0;
+  int handling_depth_ = 0;
+  bool dispatching_tick_ = false;
   Point cursor_pos_{};
   std::int16_t keys_[256] = {};
   std::deque<Posted> posted_;

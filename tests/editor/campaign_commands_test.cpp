@@ -21,6 +21,7 @@
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
 #include "editor/dialogs/map_size_dialog.hpp"
+#include "platform/core/clock.hpp"
 #include "platform/ui/file_dialog.hpp"
 #include "platform/ui/menu.hpp"
 #include "platform/ui/message_box.hpp"
@@ -278,6 +279,55 @@ TEST_F(CampaignCommands, ExitWithYesClosesOnlyAfterTheSaveStored) {
   const auto read = std::dynamic_pointer_cast<CAMPAIGN>(retrieve(temp.host() + "/Campaigns/Fall.cgn"));
   ASSERT_TRUE(read);
   EXPECT_EQ(read->description(), "stored");
+}
+
+// Through the loop, as a user works: a tile drawn with a click offers Save,
+// Ctrl+Z back to the saved state withdraws it, Ctrl+Y offers it again and
+// Save As withdraws it. The states are recomputed at every tick, but the
+// campaign is compared with its saved state only after something was
+// handled, not about 28 times a second.
+TEST_F(CampaignCommands, SaveFollowsEditsUndoAndSaveWithAComparisonOnlyAfterEachAction) {
+  editor::MAIN_WINDOW& w = started();
+  new_campaign();
+  w.set_focus();
+  auto land = prototype<TILE>(w.tile_sprite_data_list(), [](const TILE& t) { return t.type_id() == 1; });
+  land->set_country_id(7);
+  land->set_control_id(7);
+  w.set_last_sprite_selected(land);
+  auto idle_second = [&] {
+    const std::uint64_t end = plat::clock().milliseconds() + 1000;
+    host->desktop().run_until([&] { return plat::clock().milliseconds() >= end; });
+  };
+  auto ctrl = [&](int key) {
+    host->key_down(plat::VK_CONTROL);
+    host->key(key);
+    host->key_up(plat::VK_CONTROL);
+  };
+  idle_second();
+  EXPECT_FALSE(w.main_menu().is_enabled(40003));
+  std::uint64_t comparisons = w.save_state_comparisons();
+  struct STEP {
+    const char* action;
+    std::function<void()> act;
+    bool offered;
+  };
+  const STEP steps[] = {
+      {"draw", [&] { const plat::Point p = client_point(4, 4); host->click(p.x, p.y); }, true},
+      {"undo", [&] { ctrl('Z'); }, false},
+      {"redo", [&] { ctrl('Y'); }, true},
+      {"save as", [&] { choose(path("Drawn")); host->desktop().post_command(&w, 40004); }, false},
+  };
+  for (const STEP& step : steps) {
+    step.act();
+    host->run_script();
+    idle_second();
+    EXPECT_EQ(w.main_menu().is_enabled(40003), step.offered) << step.action;
+    EXPECT_GE(w.save_state_comparisons(), comparisons + 1) << step.action;
+    EXPECT_LE(w.save_state_comparisons(), comparisons + 3) << step.action;
+    comparisons = w.save_state_comparisons();
+  }
+  EXPECT_EQ(w.file_name(), path("Drawn.cgn"));
+  EXPECT_TRUE(temp.exists("Campaigns/Drawn.cgn"));
 }
 
 TEST_F(CampaignCommands, OpenRefusesAFolderWithoutItsFilesAndAFileThatIsNoCampaign) {

@@ -596,6 +596,72 @@ TEST_F(Fixture, ToolTipGivesWayToBoxesAndModalDialogs) {
   main.enable(true);
 }
 
+// --- presents ---
+
+// The loop presents only what was drawn: ticks, input and commands that draw
+// nothing present nothing, each tick that draws new pixels presents once, a
+// repaint of the same pixels presents nothing, and an overlay shown presents.
+TEST_F(Fixture, OnlyWhatWasDrawnIsPresented) {
+  bool draws = false;
+  std::uint8_t drawn = 0;
+  main.set_timer(1, 50);
+  main.timer_hook = [&](int) {
+    if (draws) main.client_dc()->fill_rect(Rect{0, 0, 10, 10}, Brush::solid(Color::rgb(++drawn, 2, 3)));
+  };
+  auto run_for = [&](std::uint64_t ms) {
+    const std::uint64_t end = host.clock().milliseconds() + ms;
+    host.desktop().run_until([&] { return host.clock().milliseconds() >= end; });
+  };
+  run_for(50);
+  const int first = host.presents();
+  run_for(1000);
+  host.move_mouse(30, 30);
+  main.post_command(40);
+  host.run_script();
+  EXPECT_EQ(host.presents(), first);
+  draws = true;
+  run_for(200);
+  EXPECT_GE(drawn, 3);
+  EXPECT_EQ(host.presents(), first + drawn);
+  // Drawn again as it was: nothing new to show.
+  main.client_dc()->fill_rect(Rect{0, 0, 10, 10}, Brush::solid(Color::rgb(drawn, 2, 3)));
+  draws = false;
+  run_for(200);
+  EXPECT_EQ(host.presents(), first + drawn);
+  ToolTip tips(host.desktop());
+  tips.add_tool(main, 1, Rect{10, 10, 50, 30}, "New game");
+  host.move_mouse(20, 20);
+  host.desktop().run_until([&] { return tips.is_showing(); });
+  run_for(100);
+  EXPECT_EQ(host.presents(), first + drawn + 1);
+}
+
+// Commands and input are counted as they begin and end, and seen while
+// handled; timer ticks and paint are not counted, and a tick knows whether
+// the loop dispatched it.
+TEST_F(Fixture, HandledCommandsAndInputAreCountedTicksAndPaintAreNot) {
+  Desktop& d = host.desktop();
+  bool handling_seen = false;
+  bool tick_seen = false;
+  main.command_hook = [&](int) { handling_seen = d.handling_message() && !d.dispatching_tick(); };
+  main.timer_hook = [&](int) { tick_seen = d.dispatching_tick() && !d.handling_message(); };
+  const std::uint64_t before = d.handled_messages();
+  main.set_timer(1, 10);
+  host.clock().advance(10);
+  main.invalidate();
+  settle();
+  EXPECT_TRUE(tick_seen);
+  EXPECT_EQ(d.handled_messages(), before);
+  main.post_command(40);
+  host.move_mouse(30, 30);
+  host.run_script();
+  EXPECT_TRUE(handling_seen);
+  EXPECT_EQ(d.handled_messages(), before + 4);
+  main.on_timer(1);
+  EXPECT_FALSE(tick_seen);
+  EXPECT_FALSE(d.handling_message());
+}
+
 // --- screenshots ---
 
 TEST_F(Fixture, ScreenshotsAreThePixelsShown) {
