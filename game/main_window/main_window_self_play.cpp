@@ -13,6 +13,7 @@
 #include "common/model/options.hpp"
 #include "common/model/unit.hpp"
 #include "game/main_window/main_window.hpp"
+#include "game/main_window/self_play_war_log.hpp"
 #include "platform/fs/path_component.hpp"
 
 namespace qv7::game {
@@ -56,6 +57,8 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
   rules->calculate_ai_fog_of_war(true);
 
   SELF_PLAY_SUMMARY summary;
+  SELF_PLAY_WAR_LOG war([this](std::int32_t id) { return country_names()->item(id); });
+  war.start(*campaign);
   std::vector<bool> surrendered(last_country_id + 1, false);
   for (std::int32_t id = first_country_id; id <= last_country_id; ++id) surrendered[id] = campaign->country(id).surrendered();
   for (std::int32_t turn = 1; turn <= turns && !campaign->game_over(); ++turn) {
@@ -81,10 +84,12 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
       if (now && !surrendered[id]) summary.surrenders.emplace_back(id, turn);
       surrendered[id] = now;
     }
+    war.observe(*campaign, turn, axis ? POLITICAL_ALIGNMENT_CONSTANTS::axis_alignment
+                                      : POLITICAL_ALIGNMENT_CONSTANTS::allied_alignment);
     summary.turns = turn;
     if (after_turn) after_turn(turn);
   }
-  summary.text = self_play_text(summary);
+  summary.text = self_play_text(summary) + war.text();
   return summary;
 }
 

@@ -124,6 +124,16 @@ TEST(SelfPlay, TrainingNineteenThirtyNinePlaysToItsEnd) {
   ASSERT_EQ(run.failure, "");
   EXPECT_TRUE(run.game_over) << run.summary;
   EXPECT_NE(run.summary.find("ended: "), std::string::npos) << run.summary;
+  // The war's events carry their dates: the sides at war from the start,
+  // and every surrender the turn list names.
+  EXPECT_NE(run.summary.find("event: 1939/09/01 at war: Germany (Axis) from the start\n"), std::string::npos)
+      << run.summary;
+  for (const char* country : {"France", "United Kingdom", "Germany"}) {
+    const bool surrendered = run.summary.find(std::string(" ") + country + " (turn ") != std::string::npos;
+    const bool dated = run.summary.find(std::string(" surrendered: ") + country + "\n") != std::string::npos;
+    EXPECT_EQ(dated, surrendered) << country << "\n" << run.summary;
+  }
+  EXPECT_NE(run.summary.find("american ground units abroad: most 0\n"), std::string::npos) << run.summary;
 }
 
 // A major power as a side's turn finds it: what is queued for production,
