@@ -7,6 +7,7 @@
 // sides spend their production points on units, reinforcements and research.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -19,6 +20,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/options.hpp"
+#include "common/model/plan_event.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/research.hpp"
 #include "common/model/saved_game.hpp"
@@ -134,6 +136,19 @@ TEST(SelfPlay, TrainingNineteenThirtyNinePlaysToItsEnd) {
     EXPECT_EQ(dated, surrendered) << country << "\n" << run.summary;
   }
   EXPECT_NE(run.summary.find("american ground units abroad: most 0\n"), std::string::npos) << run.summary;
+}
+
+// Each side's plans outlast the other side's turn: that turn used to judge
+// them from its own side (the goal looked won, the own capital lost) and
+// dropped them, so no plan of either side lived beyond one turn.
+TEST(SelfPlay, TrainingNineteenThirtyNinePlansOutlastTheOtherSidesTurn) {
+  std::int32_t longest = 0;
+  const SELF_PLAY_RUN run = self_play("Training 1939", 1, 12, [&](const CAMPAIGN& campaign) {
+    for (const ref<PLAN_EVENT>& plan : *campaign.plan_event_list())
+      if (plan->country_id() == COUNTRY_ID_CONSTANTS::germany_id) longest = std::max(longest, plan->turns_passed());
+  });
+  ASSERT_EQ(run.failure, "");
+  EXPECT_GE(longest, 3) << run.summary;
 }
 
 // A major power as a side's turn finds it: what is queued for production,
