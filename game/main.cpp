@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/core/failure.hpp"
+#include "common/core/random_sequence.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/rules/campaign_consistency.hpp"
@@ -69,7 +70,12 @@ int self_play(int argc, char** argv) {
     } else if (option == "--turns") {
       if (!read_count(value, turns) || turns > 100000) return usage();
     } else if (option == "--seed") {
-      if (!read_count(value, seed) || seed > 0xFFFFFFFFul) return usage();
+      // The random sequence runs over 1 .. modulus - 1: any other seed
+      // would play the same game as one of those.
+      if (!read_count(value, seed) || seed < 1 || seed >= static_cast<unsigned long>(qv7::RANDOM_SEQUENCE::modulus)) {
+        std::fprintf(stderr, "qv7: the seed must be a whole number from 1 to 2147483646, not \"%s\"\n", value);
+        return 2;
+      }
     } else {
       return usage();
     }

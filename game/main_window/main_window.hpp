@@ -65,7 +65,7 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
     std::vector<std::pair<std::int32_t, std::int32_t>> surrenders;
     // Turns, and units and production points per major power, the seconds
     // of each side, how the game ended, the slowest turn, surrenders and
-    // combats, one item a line.
+    // combats, then the war's events with their dates, one item a line.
     std::string text;
   };
   // Starts the campaign (its file in the campaigns folder, without ".cgn")

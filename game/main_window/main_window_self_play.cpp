@@ -13,6 +13,8 @@
 #include "common/model/options.hpp"
 #include "common/model/unit.hpp"
 #include "game/main_window/main_window.hpp"
+#include "game/main_window/self_play_plans.hpp"
+#include "game/main_window/self_play_war_log.hpp"
 #include "platform/fs/path_component.hpp"
 
 namespace qv7::game {
@@ -57,10 +59,18 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
   rules->calculate_ai_fog_of_war(true);
 
   SELF_PLAY_SUMMARY summary;
+  SELF_PLAY_WAR_LOG war([this](std::int32_t id) { return country_names()->item(id); });
+  war.start(*campaign);
   std::vector<bool> surrendered(last_country_id + 1, false);
   for (std::int32_t id = first_country_id; id <= last_country_id; ++id) surrendered[id] = campaign->country(id).surrendered();
+  SELF_PLAY_PLANS plans;
   for (std::int32_t turn = 1; turn <= turns && !campaign->game_over(); ++turn) {
     const bool axis = campaign->axis_turn();
+    const std::int32_t side = axis ? POLITICAL_ALIGNMENT_CONSTANTS::axis_alignment
+                                   : POLITICAL_ALIGNMENT_CONSTANTS::allied_alignment;
+    plans.set_aside(*campaign, axis ? POLITICAL_ALIGNMENT_CONSTANTS::allied_alignment
+                                    : POLITICAL_ALIGNMENT_CONSTANTS::axis_alignment);
+    plans.put_back(*campaign, side);
     const auto start = std::chrono::steady_clock::now();
     const std::int32_t combats_before = combats_resolved();
     // The computer holds the side on move: its scripted purchases, research,
@@ -82,10 +92,11 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
       if (now && !surrendered[id]) summary.surrenders.emplace_back(id, turn);
       surrendered[id] = now;
     }
+    war.observe(*campaign, turn, side);
     summary.turns = turn;
     if (after_turn) after_turn(turn);
   }
-  summary.text = self_play_text(summary);
+  summary.text = self_play_text(summary) + war.text();
   return summary;
 }
 

@@ -7,6 +7,7 @@
 // sides spend their production points on units, reinforcements and research.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -19,6 +20,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/options.hpp"
+#include "common/model/plan_event.hpp"
 #include "common/model/popup_event.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/research.hpp"
@@ -126,6 +128,29 @@ TEST(SelfPlay, TrainingNineteenThirtyNinePlaysToItsEnd) {
   ASSERT_EQ(run.failure, "");
   EXPECT_TRUE(run.game_over) << run.summary;
   EXPECT_NE(run.summary.find("ended: "), std::string::npos) << run.summary;
+  // The war's events carry their dates: the sides at war from the start,
+  // and every surrender the turn list names.
+  EXPECT_NE(run.summary.find("event: 1939/09/01 at war: Germany (Axis) from the start\n"), std::string::npos)
+      << run.summary;
+  for (const char* country : {"France", "United Kingdom", "Germany"}) {
+    const bool surrendered = run.summary.find(std::string(" ") + country + " (turn ") != std::string::npos;
+    const bool dated = run.summary.find(std::string(" surrendered: ") + country + "\n") != std::string::npos;
+    EXPECT_EQ(dated, surrendered) << country << "\n" << run.summary;
+  }
+  EXPECT_NE(run.summary.find("american ground units abroad: most 0\n"), std::string::npos) << run.summary;
+}
+
+// Each side's plans outlast the other side's turn: that turn used to judge
+// them from its own side (the goal looked won, the own capital lost) and
+// dropped them, so no plan of either side lived beyond one turn.
+TEST(SelfPlay, TrainingNineteenThirtyNinePlansOutlastTheOtherSidesTurn) {
+  std::int32_t longest = 0;
+  const SELF_PLAY_RUN run = self_play("Training 1939", 1, 12, [&](const CAMPAIGN& campaign) {
+    for (const ref<PLAN_EVENT>& plan : *campaign.plan_event_list())
+      if (plan->country_id() == COUNTRY_ID_CONSTANTS::germany_id) longest = std::max(longest, plan->turns_passed());
+  });
+  ASSERT_EQ(run.failure, "");
+  EXPECT_GE(longest, 3) << run.summary;
 }
 
 // The computer plays both sides: the events flagged for the Axis computer

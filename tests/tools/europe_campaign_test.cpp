@@ -142,12 +142,16 @@ TEST(EuropeCampaign, EveryCountryStandsOnItsSideOfSeptember1939) {
   struct SIDE {
     std::int32_t id, alignment, activation;
   };
+  // The minors that joined a side lean to it under nobody until their war
+  // entry fires (Turkey, Hungary); the neutrals that stayed out lean to none.
   for (const SIDE s : {SIDE{1, 2, 100}, SIDE{2, 2, 100}, SIDE{5, 1, 100}, SIDE{33, 2, 100}, SIDE{14, 2, 100},
-                       SIDE{3, 2, 10}, SIDE{4, 2, 10}, SIDE{6, 1, 50}, SIDE{39, 0, 0}, SIDE{43, 0, 0}}) {
+                       SIDE{3, 2, 10}, SIDE{4, 2, 10}, SIDE{6, 1, 50}, SIDE{39, 0, 0}, SIDE{43, 2, 0},
+                       SIDE{21, 1, 0}, SIDE{38, 0, 0}}) {
     const COUNTRY& country = *c->country_array()->item(s.id);
     EXPECT_EQ(country.alignment(), s.alignment) << s.id;
     EXPECT_EQ(country.activation(), s.activation) << s.id;
   }
+  for (std::int32_t id : {21, 43}) EXPECT_EQ(c->country_array()->item(id)->parent_id(), 7) << id;
   // A major leads itself; a minor knows whom it follows into either side,
   // so a country joining the war hands its tiles to a real controller.
   for (std::int32_t id = 1; id <= 6; ++id) EXPECT_EQ(c->country_array()->item(id)->parent_id(), id);
@@ -242,7 +246,9 @@ TEST(EuropeCampaign, ScriptsAreCompiledForEveryKind) {
                        LIST{"transport", c->master_transport_event_list()->count()}})
     EXPECT_GT(l.count, 0) << l.name;
   EXPECT_EQ(c->war_entry_event_list()->count(), 19);
-  // Both sides plan: purchases, research and diplomacy for all six majors.
+  // Both sides plan: purchases and research for all six majors; only
+  // Germany courts (Italy), as courting would bring the leaning minors in
+  // before their dates.
   const std::set<std::int32_t> majors{1, 2, 3, 4, 5, 6};
   auto planners = [](const auto& list) {
     std::set<std::int32_t> ids;
@@ -251,7 +257,7 @@ TEST(EuropeCampaign, ScriptsAreCompiledForEveryKind) {
   };
   EXPECT_EQ(planners(*c->master_purchase_event_list()), majors);
   EXPECT_EQ(planners(*c->master_research_event_list()), majors);
-  EXPECT_EQ(planners(*c->master_diplomacy_event_list()), majors);
+  EXPECT_EQ(planners(*c->master_diplomacy_event_list()), std::set<std::int32_t>{5});
 }
 
 }  // namespace

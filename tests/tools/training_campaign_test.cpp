@@ -93,11 +93,13 @@ TEST(TrainingCampaign, HasATileEverywhereAndItsCountriesOnTheirSides) {
   struct SIDE {
     std::int32_t id, alignment, activation;
   };
-  for (const SIDE s : {SIDE{1, 2, 100}, SIDE{2, 2, 100}, SIDE{5, 1, 100}, SIDE{12, 0, 0}}) {
+  for (const SIDE s : {SIDE{1, 2, 100}, SIDE{2, 2, 100}, SIDE{5, 1, 100}, SIDE{12, 2, 0}}) {
     const COUNTRY& country = *c->country_array()->item(s.id);
     EXPECT_EQ(country.alignment(), s.alignment) << s.id;
     EXPECT_EQ(country.activation(), s.activation) << s.id;
   }
+  // Benelux leans to the Allies under nobody until it joins.
+  EXPECT_EQ(c->country_array()->item(12)->parent_id(), 7);
   // The defaults of a new campaign came with it.
   EXPECT_FALSE(c->terrain_defence_list()->is_empty());
   EXPECT_EQ(c->resource_mpp_list()->count(), 7);
@@ -378,7 +380,7 @@ TEST_F(FaultyDescription, MapFaultsStopTheBuild) {
       {"campaign.txt", "weather: Temperate 0", "weather: Temperate 0 60/50" + pairs,
        "60/50: the chances add up to more than 100"},
       {"campaign.txt", "weather: Temperate 0", "weather: Temperate 0 10/0", "weather: name climate [8 land pairs"},
-      {"campaign.txt", "country: B 12 0 0", "country: B 12 0 0\neconomy: Q 100 100",
+      {"campaign.txt", "country: B 12 2 0 7", "country: B 12 2 0 7\neconomy: Q 100 100",
        "economy of country letter Q without a country"},
       {"campaign.txt", "patrons: B 5 2", "patrons: F 5 2", "patrons of F, which is no minor"},
       {"map.txt", "[rivers]", terrain_layer_with('f') + "[rivers]", "terrain letter f at 24,5 has no legend"},

@@ -120,7 +120,7 @@ void read_campaign_text(const std::filesystem::path& file, CampaignDescription& 
     } else if (key == "country") {
       if (w.size() != 4 && w.size() != 5) e.fail("country: letter id side activation [parent]");
       CountryEntry c{number(e, w[1], 1, 45), number(e, w[2], 0, 2), number(e, w[3], 0, 100),
-                     w.size() == 5 ? number(e, w[4], 1, 6) : 0};
+                     w.size() == 5 ? number(e, w[4], 1, 7) : 0};
       if (!d.countries.emplace(letter(e, w[0]), c).second) e.fail("letter " + w[0] + " is taken");
     } else if (key == "patrons") {
       if (w.size() != 3) e.fail("patrons: country-letter axis-parent allied-parent");

@@ -15,7 +15,10 @@
 //                                  storms/ice at sea (none: always clear)
 //   country: G 5 1 100 [parent]    letter, country id, side (0 neutral,
 //                                  1 Axis, 2 Allies), activation, parent
-//                                  (a major power leads itself)
+//                                  (a major power leads itself; 7, the
+//                                  neutral, for a minor that leans to a
+//                                  side before it joins, whose units and
+//                                  land nobody commands until then)
 //   patrons: N 5 4                 country letter of a minor (after its
 //                                  country line), the majors it follows on
 //                                  joining the Axis and the Allies

@@ -5,22 +5,24 @@ forces of September 1939 by where they gather."""
 # parent major, unit name stem). The great powers not yet at war lean to the
 # side they will join: a major that starts neutral has its forces taken off
 # the map at the start, and a major that has leant to a side before it joins
-# brings none back.
+# brings none back. A minor that joined a side lean to it from the start
+# (its war entry is rolled for only then), under nobody (parent 7) until it
+# joins; the neutrals that stayed out lean to no side.
 COUNTRIES = {
     1: ("U", 2, 100, 0, "British"), 2: ("F", 2, 100, 0, "French"), 3: ("A", 2, 10, 0, "US"),
     4: ("R", 2, 10, 0, "Soviet"), 5: ("G", 1, 100, 0, "German"), 6: ("I", 1, 50, 0, "Italian"),
-    8: ("a", 0, 0, 6, "Albanian"), 9: ("b", 2, 100, 2, "Algerian"), 11: ("d", 0, 0, 0, "Latvian"),
-    12: ("e", 0, 0, 0, "Belgian"), 13: ("f", 0, 0, 0, "Bulgarian"), 14: ("g", 2, 100, 1, "Canadian"),
-    16: ("i", 0, 0, 0, "Danish"), 17: ("j", 2, 100, 1, "Egyptian"), 18: ("k", 0, 0, 0, "Estonian"),
-    19: ("l", 0, 0, 0, "Finnish"), 20: ("m", 0, 0, 0, "Greek"), 21: ("n", 0, 0, 0, "Hungarian"),
-    22: ("o", 0, 0, 0, "Icelandic"), 23: ("p", 0, 0, 0, "Iranian"), 24: ("q", 2, 100, 1, "Iraqi"),
-    25: ("r", 0, 0, 0, "Irish"), 26: ("s", 2, 100, 1, "Transjordan"), 27: ("t", 0, 0, 6, "Libyan"),
-    28: ("u", 0, 0, 0, "Lithuanian"), 29: ("v", 0, 0, 0, "Luxembourg"), 30: ("x", 2, 100, 2, "Moroccan"),
-    31: ("y", 0, 0, 0, "Dutch"), 32: ("z", 0, 0, 0, "Norwegian"), 33: ("O", 2, 100, 2, "Polish"),
-    34: ("T", 0, 0, 0, "Portuguese"), 36: ("N", 0, 0, 0, "Romanian"), 37: ("S", 0, 0, 0, "Saudi"),
+    8: ("a", 1, 0, 7, "Albanian"), 9: ("b", 2, 100, 2, "Algerian"), 11: ("d", 0, 0, 0, "Latvian"),
+    12: ("e", 2, 0, 7, "Belgian"), 13: ("f", 1, 0, 7, "Bulgarian"), 14: ("g", 2, 100, 1, "Canadian"),
+    16: ("i", 2, 0, 7, "Danish"), 17: ("j", 2, 100, 1, "Egyptian"), 18: ("k", 0, 0, 0, "Estonian"),
+    19: ("l", 1, 0, 7, "Finnish"), 20: ("m", 2, 0, 7, "Greek"), 21: ("n", 1, 0, 7, "Hungarian"),
+    22: ("o", 0, 0, 0, "Icelandic"), 23: ("p", 2, 0, 7, "Iranian"), 24: ("q", 2, 100, 1, "Iraqi"),
+    25: ("r", 0, 0, 0, "Irish"), 26: ("s", 2, 100, 1, "Transjordan"), 27: ("t", 1, 0, 7, "Libyan"),
+    28: ("u", 0, 0, 0, "Lithuanian"), 29: ("v", 2, 0, 7, "Luxembourg"), 30: ("x", 2, 100, 2, "Moroccan"),
+    31: ("y", 2, 0, 7, "Dutch"), 32: ("z", 2, 0, 7, "Norwegian"), 33: ("O", 2, 100, 2, "Polish"),
+    34: ("T", 0, 0, 0, "Portuguese"), 36: ("N", 1, 0, 7, "Romanian"), 37: ("S", 2, 0, 7, "Saudi"),
     38: ("E", 0, 0, 0, "Spanish"), 39: ("K", 0, 0, 0, "Swedish"), 40: ("H", 0, 0, 0, "Swiss"),
-    41: ("Q", 2, 100, 2, "Syrian"), 42: ("V", 2, 100, 2, "Tunisian"), 43: ("Y", 0, 0, 0, "Turkish"),
-    45: ("J", 0, 0, 0, "Yugoslav"), 35: ("c", 0, 0, 0, "Republican"), 44: ("w", 0, 0, 0, "Vichy"),
+    41: ("Q", 2, 100, 2, "Syrian"), 42: ("V", 2, 100, 2, "Tunisian"), 43: ("Y", 2, 0, 7, "Turkish"),
+    45: ("J", 2, 0, 7, "Yugoslav"), 35: ("c", 0, 0, 0, "Republican"), 44: ("w", 0, 0, 0, "Vichy"),
 }
 # The major a minor follows on joining the Axis and the Allies; the others
 # follow Germany and Britain.
@@ -33,7 +35,7 @@ ANNEXED = {10: 5, 15: 5}
 # some; 7, the neutral placeholder, stays out of the description.
 
 # Production points in hand and the industrial modifier of every major.
-ECONOMY = {1: (250, 100), 2: (180, 90), 3: (100, 100), 4: (200, 80), 5: (300, 100), 6: (120, 80)}
+ECONOMY = {1: (250, 85), 2: (180, 70), 3: (100, 100), 4: (200, 50), 5: (500, 160), 6: (120, 80)}
 # Research levels of September 1939: (country, area, level); areas 0
 # infantry weapons, 1 heavy tanks, 2 jets, 3 heavy bombers, 4 gun laying
 # radar, 5 long range aircraft, 6 advanced subs, 8 anti tank, 9
@@ -65,9 +67,9 @@ FORCES = [
     (5, 6, 2, 53.3, 17.3, None), (5, 6, 3, 50.7, 18.4, None), (5, 6, 1, 49.3, 19.6, None),
     (5, 7, 3, 52.0, 15.0, None), (5, 7, 2, 51.0, 9.0, None),
     (5, 9, 2, 54.8, 7.0, 0), (5, 10, 3, 54.8, 12.0, 0), (5, 12, 4, 55.5, 5.0, 0),
-    # Poland.
-    (33, 1, 5, 52.5, 18.5, None), (33, 1, 4, 50.3, 19.5, None), (33, 1, 3, 53.2, 21.0, None),
-    (33, 1, 2, 52.2, 21.0, None), (33, 2, 2, 51.8, 19.0, None), (33, 6, 1, 51.0, 20.5, None),
+    # Poland: the armies of the frontier, too thin to hold it for long.
+    (33, 1, 3, 52.5, 18.5, None), (33, 1, 2, 50.3, 19.5, None), (33, 1, 2, 53.2, 21.0, None),
+    (33, 1, 1, 52.2, 21.0, None), (33, 2, 1, 51.8, 19.0, None), (33, 6, 1, 51.0, 20.5, None),
     (33, 7, 1, 52.3, 21.5, None),
     # France and her empire.
     (2, 0, 1, 49.5, 5.5, None), (2, 0, 1, 48.86, 2.35, None),

@@ -53,8 +53,12 @@ class Writer:
     def plan_conditions(self, country, friendly=None):
         """The lines every plan shares: the major's capital (or the friendly
         position given, "" for none) held and the major at war on its side.
-        The activation position always holds (no units asked for, of no
-        side): a plan is active while those conditions hold. Its units are
+        The tactical condition fails only while the capital, as a port, is
+        threatened from the sea (one threatened from the air, as a capital
+        within an enemy air fleet's reach is most turns, would stop the
+        buying and the plans), and the activation position always holds (no
+        units asked for, of no side): a plan is active while those
+        conditions hold. Its units are
         a random count from the range that must stand within a random
         distance, so a range from 0 up asks for many units most turns."""
         side = SIDE[country]
@@ -63,7 +67,7 @@ class Writer:
         return [
             ("FRIENDLY_POSITION", capital if friendly is None else friendly),
             ("VARIABLE_CONDITION", "%d [%d] [100] [0]" % (country, side)),
-            ("TACTICAL_CONDITION", "%s [2]" % capital),
+            ("TACTICAL_CONDITION", "%s [3]" % capital),
             ("ACTIVATE_POSITION", "%s [0, 0] [0, 0] [0]" % capital),
             ("CANCEL_POSITION", "%s [0, 1] [99, 99] [%d]" % (capital, enemy)),
         ]
@@ -102,12 +106,15 @@ def events(w, target, templates):
         event("Axis victory", "London, Paris and Moscow have fallen. The Axis has won the war.", 2) +
         [("TRIGGER", "100"), ("ALIGNMENT", "1"), ("DATE", "1939/09/01"),
          ("MAP_POSITION", [w.at("London"), w.at("Paris"), w.at("Moscow")])],
-        event("Allied victory", "Berlin and Rome have fallen. The Allies have won the war.", 2) +
-        [("TRIGGER", "100"), ("ALIGNMENT", "2"), ("DATE", "1939/09/01"),
-         ("MAP_POSITION", [w.at("Berlin"), w.at("Rome")])],
+        event("Axis victory in the east", "Moscow, Leningrad and Paris have fallen. The Axis has won the war.",
+              2) +
+        [("TRIGGER", "100"), ("ALIGNMENT", "1"), ("DATE", "1939/09/01"),
+         ("MAP_POSITION", [w.at("Paris"), w.at("Moscow"), w.at("Leningrad")])],
+        event("Allied victory", "Berlin has fallen. The Allies have won the war.", 2) +
+        [("TRIGGER", "100"), ("ALIGNMENT", "2"), ("DATE", "1939/09/01"), ("MAP_POSITION", [w.at("Berlin")])],
     ]
-    write(target, templates, "Events", "victory", "The Axis wins by holding London, Paris and Moscow; the Allies "
-          "by holding Berlin and Rome.", victory)
+    write(target, templates, "Events", "victory", "The Axis wins by holding London, Paris and Moscow, or Paris, "
+          "Moscow and Leningrad; the Allies by holding Berlin.", victory)
 
     entries = [
         (6, 1, "1940/06/10", "Italy declares war on France and Britain.", []),
@@ -245,31 +252,51 @@ def shares(keys, given):
 
 
 def ai_plans(w, target, templates):
+    # The chance of each type on each buying pass, and the most bought then.
     purchases = {
-        5: {"CORPS": (30, 4), "TANK_GROUP": (25, 2), "AIR_FLEET": (25, 2), "SUB": (20, 2)},
-        6: {"CORPS": (50, 3), "TANK_GROUP": (20, 1), "AIR_FLEET": (20, 1), "SUB": (10, 1)},
-        1: {"CORPS": (30, 2), "AIR_FLEET": (30, 2), "BOMBERS": (10, 1), "CRUISER": (15, 1), "CARRIER": (15, 1)},
-        2: {"CORPS": (60, 4), "ARMY": (20, 1), "AIR_FLEET": (20, 1)},
-        4: {"CORPS": (50, 6), "TANK_GROUP": (30, 2), "AIR_FLEET": (20, 2)},
-        3: {"CORPS": (30, 3), "AIR_FLEET": (30, 3), "BOMBERS": (20, 2), "CARRIER": (20, 1)},
+        5: {"HQ": (15, 1), "CORPS": (60, 3), "ARMY": (40, 2), "ENGINEERS": (10, 1), "PARATROOPS": (10, 1),
+            "TANK_GROUP": (40, 2), "AIR_FLEET": (40, 2), "BOMBERS": (15, 1), "SUB": (25, 2), "ROCKETS": (5, 1)},
+        6: {"HQ": (10, 1), "CORPS": (50, 3), "ARMY": (25, 1), "TANK_GROUP": (20, 1), "AIR_FLEET": (20, 1),
+            "BATTLESHIP": (10, 1), "CRUISER": (10, 1), "SUB": (15, 1)},
+        # Britain's island fills up: it buys more ships and aircraft than
+        # divisions, which wait there for the transports.
+        1: {"HQ": (10, 1), "CORPS": (15, 1), "ARMY": (15, 1), "ENGINEERS": (5, 1), "PARATROOPS": (5, 1),
+            "TANK_GROUP": (10, 1), "AIR_FLEET": (30, 1), "BOMBERS": (30, 1), "BATTLESHIP": (15, 1),
+            "CRUISER": (15, 1), "CARRIER": (15, 1), "SUB": (15, 1)},
+        2: {"HQ": (10, 1), "CORPS": (40, 2), "ARMY": (20, 1), "ENGINEERS": (5, 1), "TANK_GROUP": (10, 1),
+            "AIR_FLEET": (20, 1), "BOMBERS": (10, 1), "SUB": (10, 1)},
+        4: {"HQ": (10, 1), "CORPS": (40, 4), "ARMY": (25, 2), "ENGINEERS": (10, 1), "TANK_GROUP": (20, 1),
+            "AIR_FLEET": (20, 1), "BOMBERS": (10, 1), "SUB": (10, 1)},
+        # America's land units wait in its box for the transports: it buys
+        # more ships and aircraft than divisions.
+        3: {"HQ": (10, 1), "CORPS": (15, 1), "ARMY": (15, 1), "TANK_GROUP": (10, 1), "AIR_FLEET": (30, 2),
+            "BOMBERS": (30, 2), "BATTLESHIP": (15, 1), "CRUISER": (15, 1), "CARRIER": (20, 1), "SUB": (15, 1)},
     }
     write(target, templates, "AI", "purchase", "What each major power buys.", [
         plan(name_of_major(c) + " purchases", "", c) + shares(UNIT_KEYS, given) +
         [("DATE", "1939/09/01")] + w.plan_conditions(c) for c, given in purchases.items()])
+    # The chance of a chit in each field on each pass.
     research = {
-        5: {"INFANTRY": (20, 1), "HEAVY_TANKS": (30, 2), "JETS": (20, 1), "ADVANCED_SUBS": (30, 1)},
-        6: {"INFANTRY": (50, 1), "ADVANCED_SUBS": (50, 1)},
-        1: {"GUN_LAYING_RADAR": (30, 1), "ANTI_SUBMARINE": (40, 2), "PRODUCTION": (30, 1)},
-        2: {"INFANTRY": (50, 2), "ANTI_TANK": (50, 2)},
-        4: {"HEAVY_TANKS": (40, 2), "INFANTRY": (30, 1), "INDUSTRIAL": (30, 1)},
-        3: {"LONG_RANGE_AIRCRAFT": (30, 2), "HEAVY_BOMBERS": (30, 2), "INDUSTRIAL": (40, 2)},
+        5: {"INFANTRY": (30, 2), "HEAVY_TANKS": (40, 2), "JETS": (25, 1), "ADVANCED_SUBS": (30, 1),
+            "ROCKETS": (20, 1), "ANTI_TANK": (30, 1), "MOTORIZATION": (30, 1), "INDUSTRIAL": (30, 1)},
+        6: {"INFANTRY": (50, 1), "ADVANCED_SUBS": (40, 1), "ANTI_TANK": (30, 1), "INDUSTRIAL": (30, 1)},
+        1: {"INFANTRY": (30, 1), "GUN_LAYING_RADAR": (40, 1), "ANTI_SUBMARINE": (50, 2), "PRODUCTION": (40, 1),
+            "HEAVY_BOMBERS": (40, 2), "ANTI_AIRCRAFT_RADAR": (30, 1), "INTELLIGENCE": (30, 1),
+            "AMPHIBIOUS_WARFARE": (30, 1), "INDUSTRIAL": (40, 1)},
+        2: {"INFANTRY": (50, 2), "ANTI_TANK": (50, 2), "INDUSTRIAL": (30, 1)},
+        4: {"HEAVY_TANKS": (50, 2), "INFANTRY": (40, 1), "ANTI_TANK": (40, 1), "INDUSTRIAL": (40, 1),
+            "PRODUCTION": (30, 1), "MOTORIZATION": (30, 1)},
+        3: {"LONG_RANGE_AIRCRAFT": (40, 2), "HEAVY_BOMBERS": (40, 2), "INDUSTRIAL": (50, 2), "PRODUCTION": (40, 1),
+            "AMPHIBIOUS_WARFARE": (40, 1), "ANTI_SUBMARINE": (30, 1), "INFANTRY": (30, 1)},
     }
     write(target, templates, "AI", "research", "Where each major power invests in research.", [
         plan(name_of_major(c) + " research", "", c) + shares(RESEARCH_KEYS, given) +
         [("DATE", "1939/09/01")] + w.plan_conditions(c) for c, given in research.items()])
-    diplomacy = [(5, 6), (5, 21), (5, 36), (5, 13), (5, 19), (5, 38), (1, 3), (1, 43), (1, 20), (1, 45), (2, 12),
-                 (2, 45), (6, 38), (6, 13), (4, 43), (4, 23), (3, 34), (3, 25)]
-    write(target, templates, "AI", "diplomacy", "Whom each side courts.", [
+    # The minors that joined a side lean to it from the start and enter on
+    # their dates; courting would bring them in early, and the neutrals that
+    # stayed out are courted by nobody.
+    diplomacy = [(5, 6)]
+    write(target, templates, "AI", "diplomacy", "Germany courts Italy.", [
         plan(name_of_major(c) + " courts country %d" % d, "", c) + [("DIPLOMATIC_ID", str(d)),
                                                                     ("DATE", "1939/09/01")] + w.plan_conditions(c)
         for c, d in diplomacy])
@@ -278,18 +305,28 @@ def ai_plans(w, target, templates):
     write(target, templates, "AI", "garrison", "Each power keeps a guard in its capitals.", [
         plan("Hold " + place, "", c) + [("LENGTH", "20"), ("GOAL_POSITION", w.at(place)), ("DATE", "1939/09/01")] +
         w.plan_conditions(c) for c, place in capitals])
+    # No build-up: a build-up offensive is dropped once its goal's country is
+    # at war, and one that gets past it declares war on a neutral goal.
     offensives = [
-        (5, "Warsaw", "1939/09/01", 12, "German armies march on Warsaw."),
-        (5, "Paris", "1940/05/10", 14, "German armies strike in the west."),
-        (5, "Moscow", "1941/06/22", 20, "Germany invades the Soviet Union."),
-        (5, "Leningrad", "1941/06/22", 10, ""),
+        (5, "Warsaw", "1939/09/01", 16, "German armies march on Warsaw."),
+        (5, "Brussels", "1940/05/10", 8, "German armies strike through the Low Countries."),
+        (5, "Amsterdam", "1940/05/10", 4, ""),
+        (5, "Paris", "1940/05/10", 24, "German armies strike in the west."),
+        (5, "Belgrade", "1941/04/06", 6, "Germany invades Yugoslavia."),
+        (5, "Athens", "1941/04/06", 5, "Germany invades Greece."),
+        (5, "Moscow", "1941/06/22", 30, "Germany invades the Soviet Union."),
+        (5, "Leningrad", "1941/06/22", 15, ""),
+        (5, "Kiev", "1941/06/22", 15, ""),
         (6, "Alexandria", "1940/09/13", 6, "Italy advances into Egypt."),
         (1, "Tripoli", "1941/01/01", 6, ""),
-        (4, "Berlin", "1943/07/01", 20, "The Red Army goes over to the offensive."),
+        (4, "Warsaw", "1943/07/01", 16, "The Red Army goes over to the offensive."),
+        (4, "Berlin", "1944/06/22", 20, ""),
+        (1, "Rome", "1943/09/03", 8, "The Allies invade Italy."),
+        (1, "Paris", "1944/06/06", 10, ""),
         (2, "Essen", "1940/09/01", 8, ""),
     ]
     write(target, templates, "AI", "offensive", "The great land offensives of both sides.", [
-        plan("Offensive on " + goal, popup, c, 1) + [("SIZE", str(size)), ("BUILD_LENGTH", "3"), ("LENGTH", "16"),
+        plan("Offensive on " + goal, popup, c, 1) + [("SIZE", str(size)), ("BUILD_LENGTH", "0"), ("LENGTH", "24"),
                                                     ("GOAL_POSITION", w.at(goal)), ("DATE", date), ("STEAL", "1")] +
         w.plan_conditions(c) for c, goal, date, size, popup in offensives])
     landings = [
@@ -311,7 +348,8 @@ def ai_plans(w, target, templates):
         plan(name, "", c) + [("SIZE", "3"), ("BUILD_LENGTH", "1"), ("LENGTH", "20"),
                              ("GOAL_POSITION", w.sea_near(*p)), ("DATE", "1939/09/01")] +
         w.plan_conditions(c, "") for c, name, p in fleets])
-    transports = [(1, "Port Said", "1940/06/10"), (6, "Tripoli harbour", "1940/06/10"), (3, "Liverpool", "1942/01/01")]
+    transports = [(1, "Port Said", "1940/06/10"), (6, "Tripoli harbour", "1940/06/10"), (3, "Liverpool", "1942/01/01"),
+                  (1, "Haifa", "1941/01/01")]
     write(target, templates, "AI", "transport", "Troops carried by sea to distant fronts.", [
         plan("Transport to " + goal, "", c) + [("SIZE", "3"), ("BUILD_LENGTH", "2"), ("LENGTH", "10"),
                                                ("GOAL_POSITION", w.at(goal)), ("DATE", date), ("STEAL", "1")] +

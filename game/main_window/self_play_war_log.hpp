@@ -1,0 +1,67 @@
+#pragma once
+// SELF_PLAY_WAR_LOG: what a campaign author needs to judge the war a
+// self-play game played, gathered by looking at the campaign after every
+// side's turn: each war entry, surrender, liberation and change of hands of
+// a capital with its date, each major's highest share of each enemy major's
+// home tiles, the turns each major ended at the production-point cap, the
+// bought units that waited more than six of their side's turns for a place,
+// and the American ground units outside the American and Canadian boxes.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qv7 {
+
+class CAMPAIGN;
+class UNIT;
+
+namespace game {
+
+class SELF_PLAY_WAR_LOG {
+ public:
+  using NAME = std::function<std::string(std::int32_t)>;
+  // Sides' turns a ready unit may wait in the production queue: six of its side's.
+  static constexpr std::int32_t longest_wait = 12;
+
+  explicit SELF_PLAY_WAR_LOG(NAME country_name) : name_(std::move(country_name)) {}
+  // The state at the start: countries at war then are entries of the first date.
+  void start(const CAMPAIGN& campaign);
+  // After sides' turn turn (counted from 1), which the side moved.
+  void observe(const CAMPAIGN& campaign, std::int32_t turn, std::int32_t side_moved);
+  // One item a line: "event: DATE what", then "share:", "cap turns:",
+  // "waiting:" and "american ground units abroad:" lines.
+  std::string text() const;
+
+ private:
+  struct PEAK {
+    std::int32_t most = 0;
+    std::string date;
+  };
+  void note_changes(const CAMPAIGN& campaign, bool first);
+  void note_shares(const CAMPAIGN& campaign);
+  void note_production(const CAMPAIGN& campaign, std::int32_t turn, std::int32_t side_moved);
+  void note_americans_abroad(const CAMPAIGN& campaign);
+  void event(const CAMPAIGN& campaign, const std::string& what);
+
+  NAME name_;
+  std::vector<std::string> events_;
+  std::map<std::int32_t, bool> at_war_;
+  std::map<std::int32_t, std::int32_t> side_;
+  std::map<std::int32_t, bool> surrendered_;
+  // Each capital's position with the country that controls it.
+  std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> capital_control_;
+  // (major, enemy major): the highest share in percent.
+  std::map<std::pair<std::int32_t, std::int32_t>, PEAK> shares_;
+  std::map<std::int32_t, PEAK> cap_turns_;
+  // The sides' turn each queued unit was first seen ready to be placed.
+  std::map<const UNIT*, std::int32_t> ready_since_;
+  std::map<std::int32_t, PEAK> waiting_;
+  PEAK americans_abroad_;
+};
+
+}  // namespace game
+}  // namespace qv7
