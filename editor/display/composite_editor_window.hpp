@@ -602,6 +602,7 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   // How many pixels at each edge of a window's shown area scroll the map
   // (a window drawn smaller than its picture may never show the last one).
   static constexpr std::int32_t window_edge_band = 2;
+  static constexpr std::int32_t window_edge_reach = 8;  // how far beyond the edge the pointer still scrolls
   // The unit placement test of the draw tool: the prototype may be drawn at
   // (x, y).
   bool unit_placeable(const UNIT* prototype, std::int32_t x, std::int32_t y);

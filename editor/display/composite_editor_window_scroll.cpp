@@ -119,20 +119,28 @@ void COMPOSITE_EDITOR_WINDOW::scroll_step(bool keys_allowed) {
   // The edges are those of the screen in full screen and those of the
   // window's shown area in a window, where the screen's edge lies beyond
   // the window's reach. A window's edge is a band a few pixels wide, and a
-  // point beyond it counts too: a window manager's frame, or a window drawn
-  // larger than its picture, keeps the pointer from its very last pixel.
+  // point just beyond it counts too: a window manager's frame, or a window
+  // drawn larger than its picture, keeps the pointer from its very last
+  // pixel. A pointer farther off is over another window and scrolls nothing.
   const plat::Rect edges = full_screen() ? plat::Rect{0, 0, plat::get_system_metrics(plat::SM_CXSCREEN),
                                                       plat::get_system_metrics(plat::SM_CYSCREEN)}
                                          : shown_rect();
   const std::int32_t band = full_screen() ? 1 : window_edge_band;
-  if (mouse.x < edges.left + band || key(plat::VK_LEFT)) {
+  const std::int32_t reach = full_screen() ? 0 : window_edge_reach;
+  const bool pointer_counts = mouse.x >= edges.left - reach && mouse.x < edges.right + reach &&
+                              mouse.y >= edges.top - reach && mouse.y < edges.bottom + reach;
+  const bool left = pointer_counts && mouse.x < edges.left + band;
+  const bool right = pointer_counts && mouse.x >= edges.right - band;
+  const bool up = pointer_counts && mouse.y < edges.top + band;
+  const bool down = pointer_counts && mouse.y >= edges.bottom - band;
+  if (left || key(plat::VK_LEFT)) {
     if (map_offset_x_ > 0) {
       map_offset_x_ -= 2;
       draw_map_layers_on_map_surface();
       draw_map_position_text_to_screen(map_offset_x_, last_map_position_->y());
       draw_map_to_screen();
     }
-  } else if (mouse.x >= edges.right - band || key(plat::VK_RIGHT)) {
+  } else if (right || key(plat::VK_RIGHT)) {
     if (map_width_ - map_offset_x_ > max_visible_horizontal_tiles()) {
       map_offset_x_ += 2;
       // The column under the mouse may now lie beyond the map: the picture
@@ -143,14 +151,14 @@ void COMPOSITE_EDITOR_WINDOW::scroll_step(bool keys_allowed) {
       }
       draw_map_to_screen();
     }
-  } else if (mouse.y < edges.top + band || key(plat::VK_UP)) {
+  } else if (up || key(plat::VK_UP)) {
     if (map_offset_y_ > 0) {
       map_offset_y_ -= 1;
       draw_map_layers_on_map_surface();
       draw_map_position_text_to_screen(last_map_position_->x(), map_offset_y_);
       draw_map_to_screen();
     }
-  } else if (mouse.y >= edges.bottom - band || key(plat::VK_DOWN)) {
+  } else if (down || key(plat::VK_DOWN)) {
     if (map_height_ - map_offset_y_ > max_visible_vertical_tiles()) {
       map_offset_y_ += 1;
       draw_map_layers_on_map_surface();

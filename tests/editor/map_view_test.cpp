@@ -173,7 +173,8 @@ TEST_F(MapView, TheWindowsEdgesScrollTheMapInAWindow) {
   } cases[] = {{edges.right - 1, 500, 2, 0},  {edges.right - 2, 500, 2, 0},  {edges.right + 3, 500, 2, 0},
                {edges.left, 500, -2, 0},      {edges.left + 1, 500, -2, 0},  {600, edges.bottom - 1, 0, 1},
                {600, edges.bottom - 2, 0, 1}, {600, edges.top, 0, -1},       {edges.right - 3, 500, 0, 0},
-               {edges.left + 2, 500, 0, 0},   {600, edges.bottom - 3, 0, 0}};
+               {edges.left + 2, 500, 0, 0},   {600, edges.bottom - 3, 0, 0}, {edges.right + 40, 500, 0, 0},
+               {600, edges.bottom + 40, 0, 0}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     w.set_map_offsets(10, 10);
