@@ -1,5 +1,6 @@
 #include "game/multiplayer/received_objects.hpp"
 
+#include <array>
 #include <cstdio>
 
 #include "common/core/failure.hpp"
@@ -123,6 +124,16 @@ void check_replay_list(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN
 
 namespace {
 
+// A record's kind in the words of its refusal.
+std::string record_name(std::int32_t type) {
+  static constexpr std::array<const char*, last_record_kind + 1> names{
+      "attack",           "attack on a diving submarine", "interception", "escorted interception",
+      "move",             "unload",                       "operational move", "disbanding",
+      "strength gain",    "embarkation on a transport",   "amphibious embarkation", "declaration of war",
+      "country's joining", "placement"};
+  return type >= 0 && type <= last_record_kind ? names[static_cast<std::size_t>(type)] : "record";
+}
+
 // One record under check against the campaign it plays on; each kind's
 // check below refuses what that kind's playback cannot carry out.
 struct RECORD_CHECK {
@@ -186,7 +197,7 @@ void check_placement(const RECORD_CHECK& c) {
 
 void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign) {
   const std::int32_t type = record.type();
-  const RECORD_CHECK c{record, campaign, "A received record of kind " + std::to_string(type)};
+  const RECORD_CHECK c{record, campaign, "A received " + record_name(type)};
   if (!on_map(record.start_position(), campaign) || !on_map(record.end_position(), campaign))
     c.refuse("leaves the map");
   // The same kinds the playback skips for want of their tiles.
@@ -221,7 +232,7 @@ void check_replay_record(const REPLAY_STRUCT& record, GAME_ENGINE& rules) {
   // beside the embarking unit.
   if (record.type() == REPLAY::transport_embarkation_record && record.start_position() && record.end_position() &&
       !rules.adjacent_resource_type_position(record.start_position(), 1, RESOURCE_ID_CONSTANTS::port_id, 5, false))
-    throw REFUSAL("A received record of kind " + std::to_string(record.type()) + " embarks with no port beside it");
+    throw REFUSAL("A received " + record_name(record.type()) + " has no port beside it");
 }
 
 std::string play_time_text(const TIME& time) {

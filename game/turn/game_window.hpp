@@ -90,11 +90,12 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // error, else the store's read failure "#NETWORK_ERROR_3=" when
   // read_failure, else the failure's own description.
   std::string network_failure_text(std::exception_ptr failure, bool read_failure);
-  // The box that refuses outside input, titled "#ERROR=": the file's name
-  // and "#SAVED_GAME_TEXT_11=", or for a peer's input "#NETWORK_ERROR_3=";
-  // then the first fault in plain words. A failure that is not a REFUSAL
-  // is the program's: logged, and no fault shown. A peer's socket error or
-  // unreadable frame keeps its own text.
+  // The box that refuses outside input, titled "#ERROR=": its first line
+  // the file's name and "#SAVED_GAME_TEXT_11=", or for a peer's input
+  // "#NETWORK_ERROR_3="; its second the first fault in plain words. A
+  // failure that is not a REFUSAL is the program's: logged, and the first
+  // line shown alone. A peer's socket error or unreadable frame keeps its
+  // own text.
   REFUSAL_BOX file_refusal(const std::string& file_name, std::exception_ptr failure);
   REFUSAL_BOX peer_refusal(std::exception_ptr failure, bool read_failure);
   // Starts polling the socket the game talks over (timers 2 and 3). The

@@ -25,18 +25,25 @@ std::string fault_line(GAME_WINDOW& window, const char* label, std::exception_pt
   return words;
 }
 
+// The box has two lines, or one in its middle: the sentence above the
+// fault, or the sentence alone.
+REFUSAL_BOX refusal_box(const std::string& title, const std::string& sentence, const std::string& fault) {
+  if (fault.empty()) return {title, "", "", sentence};
+  return {title, sentence, fault, ""};
+}
+
 }  // namespace
 
 REFUSAL_BOX GAME_WINDOW::file_refusal(const std::string& file_name, std::exception_ptr failure) {
-  return {localized_text("#ERROR="), "\"" + file_name + "\"", localized_text("#SAVED_GAME_TEXT_11="),
-          fault_line(*this, "refused file", failure)};
+  return refusal_box(localized_text("#ERROR="), "\"" + file_name + "\": " + localized_text("#SAVED_GAME_TEXT_11="),
+                     fault_line(*this, "refused file", failure));
 }
 
 REFUSAL_BOX GAME_WINDOW::peer_refusal(std::exception_ptr failure, bool read_failure) {
   if (plat::socket_error_pending() || read_failure)
     return {localized_text("#ERROR="), "", "", network_failure_text(failure, read_failure)};
-  return {localized_text("#ERROR="), localized_text("#NETWORK_ERROR_3="), "",
-          fault_line(*this, "refused peer", failure)};
+  return refusal_box(localized_text("#ERROR="), localized_text("#NETWORK_ERROR_3="),
+                     fault_line(*this, "refused peer", failure));
 }
 
 }  // namespace qv7::game

@@ -69,8 +69,8 @@ ref<REPLAY_STRUCT> record(std::int32_t type, const ref<MAP_POSITION>& at) {
 
 struct LOAD {
   bool exited = false;
+  // Each box's second line (the fault) and first line (what is refused).
   std::vector<std::string> box_lines;
-  // Each box's first two lines, one after the other.
   std::vector<std::string> box_sources;
 };
 
@@ -90,9 +90,8 @@ LOAD load_email_game(SCENARIO& s, const ref<SAVED_GAME>& game) {
     const auto box = w.information_message_main_dialog();
     auto& listed = *w.saved_game_dialog();
     if (listed.information_message_dialog()->is_running()) {
-      load.box_lines.push_back(listed.information_message_dialog()->message_3());
+      load.box_lines.push_back(listed.information_message_dialog()->message_2());
       load.box_sources.push_back(listed.information_message_dialog()->message_1());
-      load.box_sources.push_back(listed.information_message_dialog()->message_2());
       listed.information_message_dialog()->on_menu_command(40001);
     } else if (listed.question_message_dialog()->is_running()) {
       listed.question_message_dialog()->on_menu_command(40001);
@@ -104,9 +103,9 @@ LOAD load_email_game(SCENARIO& s, const ref<SAVED_GAME>& game) {
       h.type("alpha");
       h.key(plat::VK_RETURN);
     } else if (box->is_running()) {
-      load.box_lines.push_back(box->message_3());
+      if (load.box_lines.empty()) s.screenshot("email_refusal");
+      load.box_lines.push_back(box->message_2());
       load.box_sources.push_back(box->message_1());
-      load.box_sources.push_back(box->message_2());
       h.key(plat::VK_RETURN);
     } else if (w.dialog_popped_up()) {
       w.close_open_dialogs();
@@ -208,7 +207,8 @@ TEST(EmailLoad, MovesThatDoNotFitRefuseTheFileAndTheMainMenuComesBack) {
     ASSERT_FALSE(load.exited) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
     ASSERT_EQ(load.box_lines.size(), 1u);
     EXPECT_NE(load.box_lines[0].find(fault), std::string::npos) << load.box_lines[0];
-    EXPECT_EQ(load.box_sources, (std::vector<std::string>{"\"Turn.sav\"", s.window().localized_text("#SAVED_GAME_TEXT_11=")}));
+    EXPECT_EQ(load.box_sources,
+              std::vector<std::string>{"\"Turn.sav\": " + s.window().localized_text("#SAVED_GAME_TEXT_11=")});
     EXPECT_FALSE(s.window().initialized());
     EXPECT_TRUE(s.window().show_main_screen());
   }
