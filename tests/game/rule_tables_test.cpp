@@ -23,6 +23,7 @@
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/war_entry_event.hpp"
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
 #include "game/multiplayer/received_objects.hpp"
@@ -85,6 +86,11 @@ TEST(RuleTables, ShortTablesAndKindsOutOfRangeAreRefusedFromAFileAndFromAPeer) {
        }},
       {"the side of country 9 is 3", [](CAMPAIGN& c) { c.country_array()->item(9)->set_alignment(3); }},
       {"the occupier of country 2 is 46", [](CAMPAIGN& c) { c.country_array()->item(2)->set_occupier_id(46); }},
+      {"the country of a war entry event is 99",
+       [](CAMPAIGN& c) {
+         ASSERT_FALSE(c.war_entry_event_list()->is_empty());
+         c.war_entry_event_list()->first()->set_country_id(99);
+       }},
       {"the capitals of country 1 name a place off the map",
        [](CAMPAIGN& c) { c.country_array()->item(1)->capitals_list()->put_front(new_map_position(-1, 0)); }},
   };
