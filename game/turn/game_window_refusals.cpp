@@ -1,3 +1,4 @@
+#include <cctype>
 #include <exception>
 #include <string>
 
@@ -27,8 +28,10 @@ std::string fault_line(GAME_WINDOW& window, const char* label, std::exception_pt
 
 // The box has two lines, or one in its middle: the sentence above the
 // fault, or the sentence alone.
-REFUSAL_BOX refusal_box(const std::string& title, const std::string& sentence, const std::string& fault) {
+// The fault, a line of its own, begins with a capital.
+REFUSAL_BOX refusal_box(const std::string& title, const std::string& sentence, std::string fault) {
   if (fault.empty()) return {title, "", "", sentence};
+  fault[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(fault[0])));
   return {title, sentence, fault, ""};
 }
 
