@@ -21,7 +21,9 @@
 #include "common/model/hq.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/naval_loop.hpp"
 #include "common/model/naval_loop_event.hpp"
+#include "common/model/naval_loop_struct.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/partisan_event.hpp"
 #include "common/model/plan_event.hpp"
@@ -187,11 +189,35 @@ std::string country_id_fault(const std::string& what, std::int32_t id) {
   return out_of_range(what, id, 0, COUNTRY_ID_CONSTANTS::last_country_id);
 }
 
-std::string positions_fault(const CAMPAIGN& c, const ref<LINKED_LIST<ref<MAP_POSITION>>>& list,
-                            const std::string& what) {
+template <class LIST>
+std::string positions_fault(const CAMPAIGN& c, const ref<LIST>& list, const std::string& what) {
   if (!list) return what + " are missing";
   for (const ref<MAP_POSITION>& p : list->items())
     if (!p || !c.tile_map()->valid_position(p->x(), p->y())) return what + " name a place off the map";
+  return {};
+}
+
+// The ships at sea on a naval loop: their starts, finishes and waypoints
+// on the map, each carried unit sound.
+std::string naval_loops_fault(const CAMPAIGN& c) {
+  if (!c.naval_loop_list()) return "the naval loops are missing";
+  for (const ref<NAVAL_LOOP>& loop : c.naval_loop_list()->items()) {
+    if (!loop || !loop->unit_list()) return "a naval loop is empty";
+    for (const std::string& f : {positions_fault(c, loop->start_list(), "the starts of a naval loop"),
+                                 positions_fault(c, loop->finish_list(), "the finishes of a naval loop")})
+      if (!f.empty()) return f;
+    for (const ref<NAVAL_LOOP_STRUCT>& ship : loop->unit_list()->items()) {
+      if (!ship || !ship->unit()) return "a naval loop carries an empty entry";
+      // A ship without waypoints has none.
+      if (ship->waypoint_list())
+        if (std::string f = positions_fault(c, ship->waypoint_list(), "the waypoints of a naval loop"); !f.empty())
+          return f;
+      if (std::string f = unit_fault(c, *ship->unit(), "a unit on a naval loop"); !f.empty()) return f;
+    }
+  }
+  for (const ref<NAVAL_LOOP_EVENT>& event : c.naval_loop_event_list()->items())
+    if (std::string f = positions_fault(c, event->finish_list(), "the finishes of a naval loop event"); !f.empty())
+      return f;
   return {};
 }
 
@@ -269,6 +295,7 @@ std::string at_position(std::int32_t x, std::int32_t y) {
 std::string rule_table_fault(const CAMPAIGN& c) {
   if (std::string f = tables_fault(c); !f.empty()) return f;
   if (std::string f = events_fault(c); !f.empty()) return f;
+  if (std::string f = naval_loops_fault(c); !f.empty()) return f;
   for (const ref<COUNTRY>& country : c.country_array()->values())
     if (std::string f = country_fault(c, *country); !f.empty()) return f;
   const auto& tiles = *c.tile_map();

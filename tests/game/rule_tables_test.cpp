@@ -17,6 +17,8 @@
 #include "common/model/country.hpp"
 #include "common/model/hq.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/naval_loop.hpp"
+#include "common/model/naval_loop_struct.hpp"
 #include "common/model/options.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/saved_game.hpp"
@@ -90,6 +92,16 @@ TEST(RuleTables, ShortTablesAndKindsOutOfRangeAreRefusedFromAFileAndFromAPeer) {
        [](CAMPAIGN& c) {
          ASSERT_FALSE(c.war_entry_event_list()->is_empty());
          c.war_entry_event_list()->first()->set_country_id(99);
+       }},
+      {"the finishes of a naval loop name a place off the map",
+       [](CAMPAIGN& c) {
+         using POSITIONS = GAME_LIST<ref<MAP_POSITION>>;
+         auto finishes = std::make_shared<POSITIONS>();
+         finishes->extend(new_map_position(0, c.tile_map()->height()));
+         auto loop = std::make_shared<NAVAL_LOOP>();
+         loop->make(std::make_shared<GAME_LIST<ref<NAVAL_LOOP_STRUCT>>>(), std::make_shared<POSITIONS>(), finishes, 2,
+                    1);
+         c.naval_loop_list()->extend(loop);
        }},
       {"the capitals of country 1 name a place off the map",
        [](CAMPAIGN& c) { c.country_array()->item(1)->capitals_list()->put_front(new_map_position(-1, 0)); }},
