@@ -348,6 +348,8 @@ void MAIN_WINDOW::save_campaign_as() {
   request.filter_name = localized_text("#CAMPAIGNS=") + " (*.cgn)";
   request.filter_pattern = "*.cgn";
   request.default_extension = "cgn";
+  // The campaign's own folder is "_<name>".
+  request.name_prefix_size = 1;
   request.initial_folder = campaigns;
   if (!file_name_.empty()) request.initial_name = campaign_title(file_name_);
   // The game lists the campaigns of the campaigns folder itself: the

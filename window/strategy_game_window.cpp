@@ -109,6 +109,10 @@ void STRATEGY_GAME_WINDOW::log_error(const std::string& label, const std::string
   show_box("FAILED(" + label + "):  " + text, "Error", plat::MB_OK | plat::MB_ICONERROR);
 }
 
+void STRATEGY_GAME_WINDOW::log_failure_line(const std::string& label, const std::string& text) {
+  write_log_line(ERROR_LOG::full_line(plat::local_now(), system_text(), label, text));
+}
+
 void STRATEGY_GAME_WINDOW::log_directx_failure(const std::string& label, std::int32_t code) {
   const auto& table = DIRECT_DRAW_ERROR_MESSAGES::error_name_table();
   const auto found = table.find(code);

@@ -66,6 +66,9 @@ class STRATEGY_GAME_WINDOW : public DIRECT_SOUND_ERROR_MESSAGES,
                            std::optional<std::int32_t> code = std::nullopt);
   // Non-fatal report: log line, autosave copy, box; returns.
   void log_error(const std::string& label, const std::string& text);
+  // The log line alone: a failure met while outside input played, which
+  // the player is shown as a refusal of that input.
+  void log_failure_line(const std::string& label, const std::string& text);
   // Report of a DirectDraw result code: 0 and 0x80004001 pass silently, the
   // table's other codes are logged and shown and the game goes on, except
   // five fatal codes; a code the table does not know is fatal.

@@ -6,7 +6,7 @@
 // one compiled function, and keeps cereal's casts.
 // Included by archive.hpp, after cereal's polymorphic support.
 
-#include <cereal/details/polymorphic_impl.hpp>
+#include <cereal/types/polymorphic.hpp>
 
 #include <concepts>
 #include <memory>

@@ -52,7 +52,7 @@ void ANIMATION_ENGINE::animate_replay_list() {
       game_->forget_reach_memo();
       // A peer's or a file's record is checked against the campaign as it
       // stands now, after the records before it played.
-      if (playing_outside_input()) check_replay_record(must(replay_snapshot_[index]), must(game_->campaign()));
+      if (playing_outside_input()) check_replay_record(must(replay_snapshot_[index]), must(game_));
       play_replay_record(index);
       if (!options.ai() && !options.network()) {
         progress += ".";

@@ -23,6 +23,7 @@
 #include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
 #include "game/animation/animation_engine.hpp"
+#include "game/multiplayer/refusal.hpp"
 #include "game/sound/sound.hpp"
 
 namespace qv7::game {
@@ -88,7 +89,9 @@ void ANIMATION_ENGINE::play_path_move(const REPLAY_STRUCT& record) {
     path = rules.calculate_shortest_unit_controlled_movement_path(unit, start_ref, end_ref, waypoints, false);
     range_count = waypoints->count();
   }
-  if (!path || path->is_empty()) throw FAILURE("No path for a recorded move");
+  // Nothing has moved yet: a move no path carries is refused as a record
+  // that does not fit.
+  if (!path || path->is_empty()) throw REFUSAL("A received move has no path to its tile");
   const bool moving = three_d_units && range_count > 2 && motorized_picture(mover);
   if (sound_effects_ && fog && replay_hidden(start) && end_visible && replay_shown() && sound_)
     sound_->play_movement_sound(mover, moving);

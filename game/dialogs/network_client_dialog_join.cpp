@@ -15,6 +15,7 @@
 #include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/multiplayer/received_objects.hpp"
+#include "game/multiplayer/refusal.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/fs/path_component.hpp"
 #include "platform/fs/program_files.hpp"
@@ -79,10 +80,10 @@ void NETWORK_CLIENT_DIALOG::connect_to_server() {
     client_socket_->set_io_deadline(window.network_timeout_ms());
     draw_message_text_to_screen(text("#NETWORK_TEXT_1="));
     const ref<ANY> first = retrieve_bytes(client_socket_->receive_message(max_network_frame));
-    if (!first) throw FAILURE(text("#NETWORK_ERROR_3="));
+    if (!first) throw REFUSAL("The host's game cannot be read");
     const ref<SAVED_GAME> game = checked_network_game(first);
     const ref<ANY> second = retrieve_bytes(client_socket_->receive_message(max_network_frame));
-    if (!second) throw FAILURE(text("#NETWORK_ERROR_3="));
+    if (!second) throw REFUSAL("The host's weather zones cannot be read");
     weather_zone_list_ = checked_weather_list(second, *game->campaign());
     saved_game_ = game;
     // The joining player plays the side the host does not.
@@ -99,10 +100,10 @@ void NETWORK_CLIENT_DIALOG::connect_to_server() {
     change_cursor_to_default();
     if (ask_about_unverified_campaign()) finish_join(false);
   } catch (...) {
-    const std::string failure = main().network_failure_text(std::current_exception(), false);
+    const REFUSAL_BOX box = main().peer_refusal(std::current_exception(), false);
     saved_game_.reset();
     weather_zone_list_.reset();
-    show_information(text("#ERROR="), "", "", failure);
+    show_information(box.title, box.line_1, box.line_2, box.line_3);
     close_client_socket();
   }
 }
@@ -123,7 +124,7 @@ bool NETWORK_CLIENT_DIALOG::ask_about_unverified_campaign() {
 void NETWORK_CLIENT_DIALOG::finish_join(bool verified) {
   const std::string& name = must(must(saved_game_).campaign()).name();
   // A name received from the host opens nothing outside the campaigns folder.
-  if (!plat::is_one_path_component(name)) throw FAILURE("The received campaign has no valid name");
+  if (!plat::is_one_path_component(name)) throw REFUSAL("The received campaign has no valid name");
   const std::string folder = execution_path_ + text("#CAMPAIGNS=") + "\\_" + name;
   if (!plat::is_folder(folder)) {
     const std::string missing = text("#SAVED_GAME_TEXT_14=") + " _" + name;

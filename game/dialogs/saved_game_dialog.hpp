@@ -129,6 +129,9 @@ class SAVED_GAME_DIALOG : public PAGED_LIST_DIALOG {
   std::string extra_text(const SAVED_GAME& game);
   // A stored saved game that the game can load, or Void.
   ref<SAVED_GAME> read_saved_game(const std::string& relative_path);
+  // Why the file is refused, in plain words: unreadable, its first fault,
+  // or a game of the other list (single-player or multiplayer).
+  std::string refused_file_fault(const std::string& relative_path);
   void save_command();
   void load_command();
   void delete_command();

@@ -15,6 +15,7 @@
 #include "game/dialogs/text_helpers.hpp"
 #include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
+#include "game/multiplayer/refusal.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/fs/path_component.hpp"
 #include "platform/fs/program_files.hpp"
@@ -115,8 +116,9 @@ void SAVED_GAME_DIALOG::load_command() {
   const auto refuse = [&] {
     change_cursor_to_default();
     keep_screen_behind_message();
-    information_message_dialog()->activate_dialog(&window, white, text("#ERROR="), "", "",
-                                                  text("#SAVED_GAME_TEXT_11="));
+    const REFUSAL_BOX box = window.file_refusal(path.substr(path.rfind('\\') + 1),
+                                                std::make_exception_ptr(REFUSAL(refused_file_fault(path))));
+    information_message_dialog()->activate_dialog(&window, white, box.title, box.line_1, box.line_2, box.line_3);
   };
   if (description_list_[last_item_selected_ - 1].find(text("#FILE_READ_ERROR=")) != std::string::npos) {
     refuse();

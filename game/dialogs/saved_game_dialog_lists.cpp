@@ -35,6 +35,13 @@ ref<SAVED_GAME> SAVED_GAME_DIALOG::read_saved_game(const std::string& relative_p
   return game;
 }
 
+std::string SAVED_GAME_DIALOG::refused_file_fault(const std::string& relative_path) {
+  auto game = std::dynamic_pointer_cast<SAVED_GAME>(main().retrieve_stored_object(execution_path_ + relative_path));
+  if (!game) return "the file is damaged or not a saved game";
+  if (std::string fault = saved_game_fault(*game); !fault.empty()) return fault;
+  return "the game is not of the kind this list loads";
+}
+
 bool SAVED_GAME_DIALOG::multiplayer_listing() {
   MAIN_WINDOW& window = main();
   if (window.loading_multiplayer()) return true;

@@ -14,7 +14,6 @@
 #include "game/dialogs/picture_cells.hpp"
 #include "game/dialogs/resource_panel.hpp"
 #include "game/dialogs/unit_dialog.hpp"
-#include "game/initialization/unit_name_text.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/dd/surface.hpp"
 #include "platform/gfx/bitmap.hpp"
@@ -60,7 +59,7 @@ std::string UNIT_DIALOG::unit_text(const std::string& name, const std::string& t
   if (name.empty()) return " " + type + " (" + country + ")";
   if (transports_without_type && (unit_id == U::transport_id || unit_id == U::amphibious_transport_id))
     return " " + name + " (" + country + ")";
-  return " " + unit_name_with_type(name, type) + " (" + country + ")";
+  return " " + name + " " + type + " (" + country + ")";
 }
 
 void UNIT_DIALOG::draw_sheet_cell(plat::Dc& target, const std::shared_ptr<plat::Surface>& sheet,

@@ -4,6 +4,7 @@
 // attributes. Each handler keeps its failures in (they are reported under
 // the handler's name and end the program).
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <utility>
@@ -275,9 +276,9 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   // The start of a game from a saved game, up to the hand-over.
   void start_saved_game(const ref<SAVED_GAME>& saved, const std::string& file_name);
   void play_email_replay(const ref<SAVED_GAME>& saved);
-  // An e-mail game whose other side's moves do not play: the reason in a
-  // box, then the main menu.
-  void refuse_email_game(const std::string& reason);
+  // An e-mail game whose other side's moves do not play: the file refused
+  // in a box (file_refusal), then the main menu.
+  void refuse_email_game(const std::string& file_name, std::exception_ptr failure);
   void black_out_game_screen();
   void draw_game_rect_text(const std::string& text, bool restore);
 

@@ -16,6 +16,7 @@
 #include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/multiplayer/received_objects.hpp"
+#include "game/multiplayer/refusal.hpp"
 #include "platform/fs/path_component.hpp"
 #include "platform/gfx/brush.hpp"
 #include "platform/gfx/dc.hpp"
@@ -75,10 +76,10 @@ void MAIN_WINDOW::continue_multiplayer_game(const ref<SAVED_GAME>& saved, const 
   if (show_game_ && options.email()) {
     try {
       play_email_replay(saved);
-    } catch (const FAILURE& failure) {
+    } catch (const FAILURE&) {
       // The other side's moves do not play on this game: the file is
       // refused and the main menu is back.
-      refuse_email_game(failure.what());
+      refuse_email_game(file_name + ".sav", std::current_exception());
       return;
     }
   }
@@ -107,13 +108,14 @@ void MAIN_WINDOW::continue_multiplayer_game(const ref<SAVED_GAME>& saved, const 
   change_cursor_to_default();
 }
 
-void MAIN_WINDOW::refuse_email_game(const std::string& reason) {
+void MAIN_WINDOW::refuse_email_game(const std::string& file_name, std::exception_ptr failure) {
+  const REFUSAL_BOX box = file_refusal(file_name, failure);
   playing_replay = false;
   dialog_popped_up_ = false;
   if (visible_with_focus()) {
     change_cursot_to_wait();
     draw_client_to_buffer_dc();
-    information_message_main_dialog()->activate_dialog(this, white, localized_text("#ERROR="), "", "", reason);
+    information_message_main_dialog()->activate_dialog(this, white, box.title, box.line_1, box.line_2, box.line_3);
   }
   leave_game_command();
 }

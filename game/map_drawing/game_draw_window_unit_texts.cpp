@@ -28,7 +28,6 @@
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "game/initialization/font_colors.hpp"
-#include "game/initialization/unit_name_text.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
 #include "platform/dd/dd_flags.hpp"
 #include "platform/dd/dd_result.hpp"
@@ -120,7 +119,7 @@ std::vector<SCREEN_TEXT_LINE> GAME_DRAW_WINDOW::unit_text_lines(std::int32_t x, 
   const std::string name = unit->name();
   if (!name.empty() && (!fog || fog_value == FOG::fog_revealed)) {
     const bool carrier_of_units = unit->id() == U::transport_id || unit->id() == U::amphibious_transport_id;
-    f.name = (carrier_of_units ? name : unit_name_with_type(name, type_name)) + " (" + country_name + ")";
+    f.name = carrier_of_units ? name + " (" + country_name + ")" : name + " " + type_name + " (" + country_name + ")";
   } else {
     f.name = type_name + " (" + country_name + ")";
   }

@@ -1,11 +1,13 @@
 #include "game/multiplayer/received_objects.hpp"
 
+#include <array>
 #include <cstdio>
 
 #include "common/core/failure.hpp"
 #include "common/core/map.hpp"
 #include "common/core/time.hpp"
 #include "common/model/campaign.hpp"
+#include "common/rules/game_engine.hpp"
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
 #include "common/model/land_unit.hpp"
@@ -13,12 +15,15 @@
 #include "common/model/options.hpp"
 #include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/resource_id_constants.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
+#include "game/multiplayer/refusal.hpp"
 #include "game/turn/saved_game_checks.hpp"
 
 namespace qv7::game {
@@ -45,6 +50,14 @@ bool unit_sound(const ref<UNIT>& unit) {
                    unit->type_id() <= last_unit_type);
 }
 
+// An interception that met an attack, and an escort's, show the attack of
+// the record after them.
+bool shows_next_attack(const REPLAY_STRUCT& record) {
+  if (!record.start_position() || !record.end_position()) return false;
+  return record.type() == REPLAY::escorted_interception_record ||
+         (record.type() == REPLAY::interception_record && record.value_2() >= 1);
+}
+
 }  // namespace
 
 std::string printable_network_text(const std::string& text, std::size_t max_size) {
@@ -58,10 +71,10 @@ std::string printable_network_text(const std::string& text, std::size_t max_size
 
 ref<SAVED_GAME> checked_network_game(const ref<ANY>& object) {
   auto game = std::dynamic_pointer_cast<SAVED_GAME>(object);
-  if (!game) throw FAILURE("The received game is not a saved game");
+  if (!game) throw REFUSAL("The received game is not a saved game");
   if (const std::string fault = saved_game_fault(*game, false); !fault.empty())
-    throw FAILURE("The received game cannot be played: " + fault);
-  if (!game->master_play_time() || !game->play_time()) throw FAILURE("The received game is incomplete");
+    throw REFUSAL("The received game cannot be played: " + fault);
+  if (!game->master_play_time() || !game->play_time()) throw REFUSAL("The received game is incomplete");
   // Whatever the sender's switches, this is a network game between two people.
   OPTIONS& options = *game->options();
   options.set_network(true);
@@ -73,11 +86,11 @@ ref<SAVED_GAME> checked_network_game(const ref<ANY>& object) {
 
 ref<GAME_LIST<ref<WEATHER>>> checked_weather_list(const ref<ANY>& object, const CAMPAIGN& campaign) {
   auto list = std::dynamic_pointer_cast<GAME_LIST<ref<WEATHER>>>(object);
-  if (!list) throw FAILURE("The received weather zones are not a weather list");
+  if (!list) throw REFUSAL("The received weather zones are not a weather list");
   const auto& own = campaign.weather_zone_list();
-  if (!own || own->count() != list->count()) throw FAILURE("The received weather zones do not fit the campaign");
+  if (!own || own->count() != list->count()) throw REFUSAL("The received weather zones do not fit the campaign");
   for (const ref<WEATHER>& zone : list->items())
-    if (!zone) throw FAILURE("The received weather zones hold an empty item");
+    if (!zone) throw REFUSAL("The received weather zones hold an empty item");
   return list;
 }
 
@@ -86,90 +99,140 @@ bool is_replay_list(const ref<ANY>& object) {
 }
 
 void check_replay_list(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN& campaign) {
-  if (list.items().size() > max_replay_records) throw FAILURE("The received moves are too many");
+  if (list.items().size() > max_replay_records) throw REFUSAL("The received moves are too many");
   for (const ref<REPLAY_STRUCT>& record : list.items()) {
-    if (!record) throw FAILURE("The received moves hold an empty record");
+    if (!record) throw REFUSAL("The received moves hold an empty record");
     if (record->type() < 0 || record->type() > last_record_kind)
-      throw FAILURE("The received moves hold a record of unknown kind " + std::to_string(record->type()));
+      throw REFUSAL("The received moves hold a record of unknown kind " + std::to_string(record->type()));
     if (!on_map(record->start_position(), campaign) || !on_map(record->end_position(), campaign))
-      throw FAILURE("The received moves leave the map");
+      throw REFUSAL("The received moves leave the map");
     if (const auto& path = record->controlled_movement_list()) {
-      if (path->items().size() > max_replay_records) throw FAILURE("The received moves are too many");
+      if (path->items().size() > max_replay_records) throw REFUSAL("The received moves are too many");
       for (const auto& step : path->items())
-        if (!step || !on_map(step, campaign)) throw FAILURE("The received moves leave the map");
+        if (!step || !on_map(step, campaign)) throw REFUSAL("The received moves leave the map");
     }
     if (!country_in_range(record->country_id()) || !unit_sound(record->unit()))
-      throw FAILURE("The received moves name an unknown country or unit");
+      throw REFUSAL("The received moves name an unknown country or unit");
+  }
+  const auto& records = list.items();
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const REPLAY_STRUCT* next = i + 1 < records.size() ? records[i + 1].get() : nullptr;
+    if (shows_next_attack(*records[i]) && (!next || !next->start_position() || !next->end_position()))
+      throw REFUSAL("The received moves hold an interception without the attack it met");
   }
 }
 
-void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign) {
-  const std::int32_t type = record.type();
-  const std::string kind = "A received record of kind " + std::to_string(type);
-  const auto& start = record.start_position();
-  const auto& end = record.end_position();
-  if (!on_map(start, campaign) || !on_map(end, campaign)) throw FAILURE(kind + " leaves the map");
-  const auto unit_at = [&](const ref<MAP_POSITION>& at) -> const UNIT* {
+namespace {
+
+// A record's kind in the words of its refusal.
+std::string record_name(std::int32_t type) {
+  static constexpr std::array<const char*, last_record_kind + 1> names{
+      "attack",           "attack on a diving submarine", "interception", "escorted interception",
+      "move",             "unload",                       "operational move", "disbanding",
+      "strength gain",    "embarkation on a transport",   "amphibious embarkation", "declaration of war",
+      "country's joining", "placement"};
+  return type >= 0 && type <= last_record_kind ? names[static_cast<std::size_t>(type)] : "record";
+}
+
+// One record under check against the campaign it plays on; each kind's
+// check below refuses what that kind's playback cannot carry out.
+struct RECORD_CHECK {
+  const REPLAY_STRUCT& record;
+  const CAMPAIGN& campaign;
+  std::string kind;
+
+  [[noreturn]] void refuse(const std::string& fault) const { throw REFUSAL(kind + " " + fault); }
+  const UNIT* unit_at(const ref<MAP_POSITION>& at) const {
     const auto& units = campaign.unit_map();
     if (!units || !units->valid_position(at->x(), at->y())) return nullptr;
     return units->item_at(at->x(), at->y()).get();
-  };
-  const auto need_unit = [&](const ref<MAP_POSITION>& at) {
+  }
+  const UNIT& need_unit(const ref<MAP_POSITION>& at) const {
     const UNIT* unit = unit_at(at);
-    if (unit == nullptr) throw FAILURE(kind + " acts on an empty tile");
-    return unit;
-  };
-  const auto need_country = [&](std::int32_t id) {
+    if (unit == nullptr) refuse("acts on an empty tile");
+    return *unit;
+  }
+  void need_country(std::int32_t id) const {
     const auto& countries = campaign.country_array();
     if (!countries || id < countries->lower() || id > countries->upper() || !countries->item(id))
-      throw FAILURE(kind + " names no country of the campaign (" + std::to_string(id) + ")");
-  };
+      refuse("names no country of the campaign (" + std::to_string(id) + ")");
+  }
+};
+
+void check_attack(const RECORD_CHECK& c) {
+  c.need_unit(c.record.start_position());
+  const MAP_POSITION& target = *c.record.end_position();
+  if (c.unit_at(c.record.end_position()) == nullptr && !c.campaign.resource_map()->item_at(target.x(), target.y()))
+    c.refuse("strikes a tile with no unit and no resource");
+}
+
+void check_submarine_dive(const RECORD_CHECK& c) {
+  if (c.unit_at(c.record.start_position()) != nullptr) c.need_unit(c.record.end_position());
+}
+
+void check_interception(const RECORD_CHECK& c) {
+  c.need_unit(c.record.start_position());
+  c.need_unit(c.record.end_position());
+}
+
+void check_unload(const RECORD_CHECK& c) {
+  const auto* transport = dynamic_cast<const TRANSPORT*>(&c.need_unit(c.record.start_position()));
+  if (transport == nullptr || !dynamic_cast<const LAND_UNIT*>(transport->unit().get()))
+    c.refuse("has no loaded transport to unload");
+}
+
+void check_embarkation(const RECORD_CHECK& c) {
+  const auto* land = dynamic_cast<const LAND_UNIT*>(&c.need_unit(c.record.start_position()));
+  if (land == nullptr) c.refuse("has no land unit to embark");
+  c.need_country(land->country_id());
+}
+
+void check_placement(const RECORD_CHECK& c) {
+  if (!c.record.unit()) c.refuse("places no unit");
+  c.need_country(c.record.unit()->country_id());
+  c.need_country(c.record.unit()->control_id());
+}
+
+}  // namespace
+
+void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign) {
+  const std::int32_t type = record.type();
+  const RECORD_CHECK c{record, campaign, "A received " + record_name(type)};
+  if (!on_map(record.start_position(), campaign) || !on_map(record.end_position(), campaign))
+    c.refuse("leaves the map");
   // The same kinds the playback skips for want of their tiles.
   const bool on_one_tile =
       type == REPLAY::disband_record || type == REPLAY::strength_gain_record || type == REPLAY::placement_record;
-  if (type <= REPLAY::amphibious_embarkation_record && !on_one_tile && (!start || !end)) return;
-  if (on_one_tile && !start) return;
+  if (type <= REPLAY::amphibious_embarkation_record && !on_one_tile &&
+      (!record.start_position() || !record.end_position()))
+    return;
+  if (on_one_tile && !record.start_position()) return;
   switch (type) {
-    case REPLAY::attack_record:
+    case REPLAY::attack_record: check_attack(c); break;
+    case REPLAY::submarine_dive_record: check_submarine_dive(c); break;
+    case REPLAY::interception_record:
+    case REPLAY::escorted_interception_record: check_interception(c); break;
     case REPLAY::move_record:
     case REPLAY::operational_move_record:
     case REPLAY::disband_record:
-    case REPLAY::strength_gain_record:
-      need_unit(start);
-      break;
-    case REPLAY::submarine_dive_record:
-      if (unit_at(start) != nullptr) need_unit(end);
-      break;
-    case REPLAY::interception_record:
-    case REPLAY::escorted_interception_record:
-      need_unit(start);
-      need_unit(end);
-      break;
-    case REPLAY::unload_record: {
-      const auto* transport = dynamic_cast<const TRANSPORT*>(need_unit(start));
-      if (transport == nullptr || !dynamic_cast<const LAND_UNIT*>(transport->unit().get()))
-        throw FAILURE(kind + " has no loaded transport to unload");
-      break;
-    }
+    case REPLAY::strength_gain_record: c.need_unit(record.start_position()); break;
+    case REPLAY::unload_record: check_unload(c); break;
     case REPLAY::transport_embarkation_record:
-    case REPLAY::amphibious_embarkation_record: {
-      const auto* land = dynamic_cast<const LAND_UNIT*>(need_unit(start));
-      if (land == nullptr) throw FAILURE(kind + " has no land unit to embark");
-      need_country(land->country_id());
-      break;
-    }
+    case REPLAY::amphibious_embarkation_record: check_embarkation(c); break;
     case REPLAY::declaration_of_war_record:
-    case REPLAY::country_join_record:
-      need_country(record.country_id());
-      break;
-    case REPLAY::placement_record:
-      if (!record.unit()) throw FAILURE(kind + " places no unit");
-      need_country(record.unit()->country_id());
-      need_country(record.unit()->control_id());
-      break;
-    default:
-      break;
+    case REPLAY::country_join_record: c.need_country(record.country_id()); break;
+    case REPLAY::placement_record: check_placement(c); break;
+    default: break;
   }
+}
+
+void check_replay_record(const REPLAY_STRUCT& record, GAME_ENGINE& rules) {
+  check_replay_record(record, must(rules.campaign()));
+  // A transport is fitted out at a friendly port of strength 5 or more
+  // beside the embarking unit.
+  if (record.type() == REPLAY::transport_embarkation_record && record.start_position() && record.end_position() &&
+      !rules.adjacent_resource_type_position(record.start_position(), 1, RESOURCE_ID_CONSTANTS::port_id, 5, false))
+    throw REFUSAL("A received " + record_name(record.type()) + " has no port beside it");
 }
 
 std::string play_time_text(const TIME& time) {
@@ -184,7 +247,7 @@ std::string play_time_text(const TIME& time) {
 ref<TIME> parse_play_time_text(const std::string& text) {
   // h:mm:ss.fff AM, hour 1 to 12 with one or two digits, every other field
   // its exact number of digits.
-  const auto fail = [&]() -> ref<TIME> { throw FAILURE("The received play time is not a time"); };
+  const auto fail = [&]() -> ref<TIME> { throw REFUSAL("The received play time is not a time"); };
   const auto digits = [&](std::size_t at, std::size_t n) {
     if (at + n > text.size()) fail();
     std::int32_t value = 0;

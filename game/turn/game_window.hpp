@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/core/linked_list.hpp"
+#include "game/multiplayer/refusal.hpp"
 #include "game/opponent/animation_window.hpp"
 
 namespace qv7 {
@@ -88,6 +89,14 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // error, else the store's read failure "#NETWORK_ERROR_3=" when
   // read_failure, else the failure's own description.
   std::string network_failure_text(std::exception_ptr failure, bool read_failure);
+  // The box that refuses outside input, titled "#ERROR=": its first line
+  // the file's name and "#SAVED_GAME_TEXT_11=", or for a peer's input
+  // "#NETWORK_ERROR_3="; its second the first fault in plain words. A
+  // failure that is not a REFUSAL is the program's: logged, and the first
+  // line shown alone. A peer's socket error or unreadable frame keeps its
+  // own text.
+  REFUSAL_BOX file_refusal(const std::string& file_name, std::exception_ptr failure);
+  REFUSAL_BOX peer_refusal(std::exception_ptr failure, bool read_failure);
   // Starts polling the socket the game talks over (timers 2 and 3). The
   // host awaits the joining side's first message within
   // network_handshake_ms: four read limits, at least 30 s (the other player
@@ -319,6 +328,7 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // Network play: the failure paths that end it, the take-over of a
   // received turn, the pause answers and the resume of the clock.
   void end_network_play(const std::string& title, const std::string& text);
+  void end_network_play(const REFUSAL_BOX& box);
   void fail_network_send(std::exception_ptr failure);
   void fail_network_receive(std::exception_ptr failure, bool read_failure);
   void receive_network_object();

@@ -91,8 +91,7 @@ void GAME_WINDOW::poll_network_connection() {
 }
 
 void GAME_WINDOW::fail_network_receive(std::exception_ptr failure, bool read_failure) {
-  stop_network_timer();
-  end_network_play(localized_text("#ERROR="), network_failure_text(failure, read_failure));
+  end_network_play(peer_refusal(failure, read_failure));
 }
 
 void GAME_WINDOW::handle_network_messages(plat::Window*) {
@@ -105,7 +104,7 @@ void GAME_WINDOW::handle_network_messages(plat::Window*) {
     if (!bytes) {
       if (connection.handshake_deadline() && !socket.in_frame() &&
           std::chrono::steady_clock::now() >= *connection.handshake_deadline())
-        throw FAILURE("The other player has sent nothing in time");
+        throw REFUSAL("The other player has sent nothing in time");
       return;
     }
     connection.set_handshake_deadline(std::nullopt);
@@ -115,7 +114,7 @@ void GAME_WINDOW::handle_network_messages(plat::Window*) {
       throw FAILURE("The received object cannot be read");
     }
     if (const auto password = std::dynamic_pointer_cast<PASSWORD_MESSAGE>(object)) {
-      if (password->text().size() > max_network_password) throw FAILURE("The received password is too long");
+      if (password->text().size() > max_network_password) throw REFUSAL("The received password is too long");
       OPTIONS& options = must(game()->options());
       // The sender plays the side that this window does not.
       if (local_side_is_axis()) {

@@ -63,11 +63,15 @@ std::string GAME_WINDOW::network_failure_text(std::exception_ptr failure, bool r
 }
 
 void GAME_WINDOW::end_network_play(const std::string& title, const std::string& text) {
+  end_network_play(REFUSAL_BOX{title, "", "", text});
+}
+
+void GAME_WINDOW::end_network_play(const REFUSAL_BOX& box) {
   stop_network_timer();
   if (visible_with_focus()) {
     change_cursot_to_wait();
     draw_client_to_buffer_dc();
-    information_message_main_dialog()->activate_dialog(this, white, title, "", "", text);
+    information_message_main_dialog()->activate_dialog(this, white, box.title, box.line_1, box.line_2, box.line_3);
     change_cursor_to_default();
   }
   on_menu_command(leave_game_command);

@@ -17,6 +17,7 @@
 #include "common/model/weather.hpp"
 #include "common/rules/campaign_consistency.hpp"
 #include "game/multiplayer/received_objects.hpp"
+#include "game/turn/rule_table_checks.hpp"
 
 namespace qv7::game {
 
@@ -34,8 +35,6 @@ bool date_sound(const ref<DATE>& date) {
   return date && DATE::is_valid(date->year(), date->month(), date->day());
 }
 
-std::string at(std::int32_t x, std::int32_t y) { return " at (" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
-
 template <class T>
 bool same_size(const ref<MAP<T>>& layer, std::int32_t width, std::int32_t height) {
   return layer && layer->width() == width && layer->height() == height;
@@ -45,7 +44,7 @@ template <class T>
 std::string picture_fault(const ref<T>& item, std::int32_t pictures, const char* layer, std::int32_t x,
                           std::int32_t y) {
   if (!item || (item->index() >= 1 && item->index() <= pictures)) return {};
-  return std::string(layer) + " picture " + std::to_string(item->index()) + at(x, y);
+  return std::string(layer) + " picture " + std::to_string(item->index()) + at_position(x, y);
 }
 
 std::string layers_fault(const CAMPAIGN& campaign, std::int32_t width, std::int32_t height) {
@@ -62,9 +61,9 @@ std::string layers_fault(const CAMPAIGN& campaign, std::int32_t width, std::int3
   for (std::int32_t y = 0; y < height; ++y) {
     for (std::int32_t x = 0; x < width; ++x) {
       const std::int32_t zone = campaign.weather_map()->item_at(x, y);
-      if (zone < 0 || zone > zone_count) return "weather zone " + std::to_string(zone) + at(x, y);
+      if (zone < 0 || zone > zone_count) return "weather zone " + std::to_string(zone) + at_position(x, y);
       const ref<TILE>& tile = campaign.tile_map()->item_at(x, y);
-      if (!tile) return "no tile" + at(x, y);
+      if (!tile) return "no tile" + at_position(x, y);
       for (const std::string& fault :
            {picture_fault(tile, tile_pictures, "tile", x, y),
             picture_fault(campaign.river_map()->item_at(x, y), river_pictures, "river", x, y),
@@ -88,7 +87,8 @@ std::string campaign_fault_unguarded(const CAMPAIGN& campaign) {
   if (std::string fault = layers_fault(campaign, tiles->width(), tiles->height()); !fault.empty()) return fault;
   // The invariants every turn keeps: countries, owners and units as the
   // rules and the computer's turn read them.
-  return CAMPAIGN_CONSISTENCY::first_fault(campaign);
+  if (std::string fault = CAMPAIGN_CONSISTENCY::first_fault(campaign); !fault.empty()) return fault;
+  return rule_table_fault(campaign);
 }
 
 }  // namespace

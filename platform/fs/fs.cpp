@@ -167,6 +167,7 @@ std::string read_file(const std::string& path) {
 void write_file_atomic(const std::string& path, const std::string& content) {
   const std::string host = host_path(path);
   std::string temp = host + ".tmpXXXXXX";
+  static_assert(sizeof(".tmpXXXXXX") - 1 == temporary_suffix_size);
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) fail("Cannot write", path, errno);
   struct stat old{};

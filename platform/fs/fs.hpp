@@ -49,6 +49,11 @@ std::string read_file(const std::string& path);
 // renamed over the old file. A new file gets mode 0644 (less the umask); an
 // existing file keeps its mode.
 void write_file_atomic(const std::string& path, const std::string& content);
+// The temporary file's suffix after the file's own name (".tmpXXXXXX"), and
+// the longest name of one file or folder the file systems hold: a file
+// written whole has a name at most the difference long.
+inline constexpr std::size_t temporary_suffix_size = 10;
+inline constexpr std::size_t longest_file_name = 255;
 // Appends to the file, creating it when missing.
 void append_file(const std::string& path, const std::string& content);
 // Copies source to target (target replaced atomically).

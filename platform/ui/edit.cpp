@@ -1,6 +1,7 @@
 #include "platform/ui/edit.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/win/desktop.hpp"
 #include "platform/win/host.hpp"
@@ -57,6 +58,8 @@ void Edit::on_char(int character) {
   if (character == 22) {  // Ctrl+V
     std::string clip = desktop() ? desktop()->host().clipboard_text() : std::string();
     clip = clip.substr(0, clip.find_first_of("\r\n"));
+    // Control bytes are dropped, as typed ones are.
+    std::erase_if(clip, [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
     const std::int32_t room = limit_ - (n - (sel_end_ - sel_start_));
     if (room <= 0 || clip.empty()) return;
     replace_selection(clip.substr(0, static_cast<std::size_t>(room)));

@@ -1,6 +1,8 @@
 #include "platform/ui/file_dialog.hpp"
 
+#include <algorithm>
 #include <cctype>
+#include <string>
 #include <vector>
 
 #include "platform/fs/fs.hpp"
@@ -58,6 +60,15 @@ bool inside(const std::string& folder, const std::string& root) {
 // One file or folder name, as typed into the name field.
 bool one_name(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == std::string::npos;
+}
+
+// The longest name a save takes: its file, the extension added, is written
+// whole beside a temporary file of a longer name, and the caller may add a
+// prefix of its own.
+std::size_t longest_save_name(const FileDialogRequest& request, const std::string& name) {
+  const bool appended = !request.default_extension.empty() && name.find('.') == std::string::npos;
+  const std::size_t extension = appended ? request.default_extension.size() + 1 : 0;
+  return std::min(longest_file_name - temporary_suffix_size - extension, longest_file_name - request.name_prefix_size);
 }
 
 constexpr const char* up_row = "[..]";
@@ -202,6 +213,11 @@ void FileDialogWindow::on_ok() {
   if (request_.kind == FileDialogRequest::Kind::SAVE && !request_.default_extension.empty() &&
       name.find('.') == std::string::npos)
     file += "." + request_.default_extension;
+  if (request_.kind == FileDialogRequest::Kind::SAVE && name.size() > longest_save_name(request_, name)) {
+    box.show("The name is too long: at most " + std::to_string(longest_save_name(request_, name)) + " characters fit.\t",
+             request_.title, MB_OK | MB_ICONWARNING, this);
+    return;
+  }
   if (request_.kind == FileDialogRequest::Kind::OPEN && (request_.flags & OFN_FILEMUSTEXIST) != 0 && !is_file(file)) {
     box.show("There is no file \"" + name + "\" here.\t", request_.title, MB_OK | MB_ICONWARNING, this);
     return;

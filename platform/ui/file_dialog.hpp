@@ -8,6 +8,7 @@
 // dialog that must find an existing file answers only such a file, a save
 // dialog appends the default extension to a name without one.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -42,6 +43,9 @@ struct FileDialogRequest {
   std::string default_extension;  // "cgn", appended to a name without one
   std::uint32_t flags = 0;
   bool new_folder_button = false;  // folder selection: may make a folder
+  // Bytes the caller adds to the chosen name (without its extension) in a
+  // file or folder name of its own: 1 for a folder "_<name>".
+  std::size_t name_prefix_size = 0;
   Window* owner = nullptr;
 };
 
@@ -55,7 +59,9 @@ struct FileDialogRequest {
 // new_folder_button a new name makes the folder), a file is answered,
 // after asking before a save replaces it; OK without a name in a folder
 // chooser answers the folder shown. A typed name is one file or folder
-// name: no separators, no ".".
+// name: no separators, no "."; a save's name is refused when its file (with
+// the extension and the temporary suffix of a file written whole) or the
+// caller's own name for it would be longer than a file system holds.
 class FileDialogWindow : public Dialog {
  public:
   explicit FileDialogWindow(const FileDialogRequest& request);

@@ -172,6 +172,23 @@ TEST_F(CampaignCommands, NewPaintSaveAsAndOpenAgainLoseNothing) {
   EXPECT_EQ(read->unit_map()->item_at(4, 3)->country_id(), 5);
 }
 
+// The longest name the file dialog lets through for Save As (its file is
+// written beside a temporary file, and the folder "_<name>" is one byte
+// longer) saves the campaign and its folder whole.
+TEST_F(CampaignCommands, SaveAsTakesTheLongestNameTheDialogLetsThrough) {
+  editor::MAIN_WINDOW& w = started();
+  new_campaign();
+  const std::string name(241, 'n');
+  choose(path(name));
+  w.on_menu_command(40003);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].name_prefix_size, 1u);
+  EXPECT_EQ(w.file_name(), path(name + ".cgn"));
+  EXPECT_TRUE(temp.exists("Campaigns/" + name + ".cgn"));
+  EXPECT_TRUE(temp.exists("Campaigns/_" + name + "/campaign.ini"));
+  EXPECT_TRUE(boxes.empty());
+}
+
 // The game lists only the campaigns folder's own files: the campaign
 // dialogs never lead above it, and Save As into one of its sub-folders is
 // refused with a box, nothing written.

@@ -14,6 +14,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/replay_struct.hpp"
+#include "common/model/resource.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
@@ -68,7 +69,9 @@ ref<REPLAY_STRUCT> record(std::int32_t type, const ref<MAP_POSITION>& at) {
 
 struct LOAD {
   bool exited = false;
+  // Each box's second line (the fault) and first line (what is refused).
   std::vector<std::string> box_lines;
+  std::vector<std::string> box_sources;
 };
 
 // Command 11 through the dialogs: the only listed game, a new password, and
@@ -87,7 +90,8 @@ LOAD load_email_game(SCENARIO& s, const ref<SAVED_GAME>& game) {
     const auto box = w.information_message_main_dialog();
     auto& listed = *w.saved_game_dialog();
     if (listed.information_message_dialog()->is_running()) {
-      load.box_lines.push_back(listed.information_message_dialog()->message_3());
+      load.box_lines.push_back(listed.information_message_dialog()->message_2());
+      load.box_sources.push_back(listed.information_message_dialog()->message_1());
       listed.information_message_dialog()->on_menu_command(40001);
     } else if (listed.question_message_dialog()->is_running()) {
       listed.question_message_dialog()->on_menu_command(40001);
@@ -99,10 +103,14 @@ LOAD load_email_game(SCENARIO& s, const ref<SAVED_GAME>& game) {
       h.type("alpha");
       h.key(plat::VK_RETURN);
     } else if (box->is_running()) {
-      load.box_lines.push_back(box->message_3());
+      if (load.box_lines.empty()) s.screenshot("email_refusal");
+      load.box_lines.push_back(box->message_2());
+      load.box_sources.push_back(box->message_1());
       h.key(plat::VK_RETURN);
     } else if (w.dialog_popped_up()) {
       w.close_open_dialogs();
+    } else if (listed.is_running()) {
+      listed.close_dialog();  // the file was refused in the listing
     }
   });
   w.post_command(11);
@@ -142,16 +150,53 @@ TEST(EmailLoad, TheOtherSidesMovesPlayAndTheTurnStartsOnAShippedCampaign) {
   }
 }
 
-// Each record the list check lets through but the campaign does not hold.
+// The first tile, row by row, holding neither a unit nor a resource.
+ref<MAP_POSITION> bare_tile(const CAMPAIGN& campaign) {
+  for (std::int32_t y = 0; y < campaign.unit_map()->height(); ++y)
+    for (std::int32_t x = 0; x < campaign.unit_map()->width(); ++x)
+      if (!campaign.unit_map()->item_at(x, y) && !campaign.resource_map()->item_at(x, y)) return new_map_position(x, y);
+  return nullptr;
+}
+
+// The first land unit with no port within two tiles.
+ref<MAP_POSITION> land_unit_far_from_ports(const CAMPAIGN& campaign) {
+  const auto& units = *campaign.unit_map();
+  const auto port_near = [&](std::int32_t x, std::int32_t y) {
+    for (std::int32_t ny = y - 2; ny <= y + 2; ++ny)
+      for (std::int32_t nx = x - 2; nx <= x + 2; ++nx)
+        if (units.valid_position(nx, ny))
+          if (const auto& r = campaign.resource_map()->item_at(nx, ny); r && r->id() == RESOURCE::port_id) return true;
+    return false;
+  };
+  for (std::int32_t y = 0; y < units.height(); ++y)
+    for (std::int32_t x = 0; x < units.width(); ++x)
+      if (const auto& u = units.item_at(x, y); u && u->type_id() == UNIT::land_type_id && u->id() != UNIT::hq_id &&
+                                              !port_near(x, y))
+        return new_map_position(x, y);
+  return nullptr;
+}
+
+// Each record the list check lets through but the campaign does not hold,
+// or that its playback cannot carry out: the box names the file, says the
+// game cannot be loaded and gives the fault, never a failure's own text.
 TEST(EmailLoad, MovesThatDoNotFitRefuseTheFileAndTheMainMenuComesBack) {
   const ref<CAMPAIGN> campaign = shipped("Training 1939");
   ASSERT_TRUE(campaign);
-  ref<REPLAY_STRUCT> war = record(11, first_tile(*campaign, true));
+  const ref<MAP_POSITION> unit_tile = first_tile(*campaign, true);
+  ref<REPLAY_STRUCT> war = record(11, unit_tile);
   war->set_country_id(0);
+  ref<REPLAY_STRUCT> void_attack = record(0, unit_tile);
+  void_attack->set_end_position(bare_tile(*campaign));
+  ref<REPLAY_STRUCT> escort = record(3, unit_tile);
+  ref<REPLAY_STRUCT> embarkation = record(9, land_unit_far_from_ports(*campaign));
+  ASSERT_TRUE(void_attack->end_position() && embarkation->start_position());
   const std::vector<std::pair<ref<REPLAY_STRUCT>, const char*>> cases{
       {record(4, first_tile(*campaign, false)), "empty tile"},
       {record(13, first_tile(*campaign, false)), "places no unit"},
       {war, "no country"},
+      {void_attack, "no unit and no resource"},
+      {escort, "without the attack it met"},
+      {embarkation, "no port beside it"},
   };
   for (const auto& [move, fault] : cases) {
     SCOPED_TRACE(fault);
@@ -162,6 +207,8 @@ TEST(EmailLoad, MovesThatDoNotFitRefuseTheFileAndTheMainMenuComesBack) {
     ASSERT_FALSE(load.exited) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
     ASSERT_EQ(load.box_lines.size(), 1u);
     EXPECT_NE(load.box_lines[0].find(fault), std::string::npos) << load.box_lines[0];
+    EXPECT_EQ(load.box_sources,
+              std::vector<std::string>{"\"Turn.sav\": " + s.window().localized_text("#SAVED_GAME_TEXT_11=")});
     EXPECT_FALSE(s.window().initialized());
     EXPECT_TRUE(s.window().show_main_screen());
   }

@@ -68,7 +68,8 @@ std::uint16_t free_port() {
   return probe.local_port();
 }
 
-// A box that the window shows: its title and last line.
+// A box that the window shows: its title and last line (its middle line, or
+// the second of two).
 struct BOX {
   std::string title;
   std::string line;
@@ -106,7 +107,7 @@ class NetworkHost : public ::testing::Test {
             static_cast<game::GAME_MESSAGE_DIALOG*>(w().question_message_main_dialog().get())}) {
         if (!box->is_running() || answered_ == box) continue;
         answered_ = box;
-        boxes.push_back({box->title(), box->message_3()});
+        boxes.push_back({box->title(), box->message_3().empty() ? box->message_2() : box->message_3()});
         if (box == w().question_message_main_dialog().get() && !answer_yes) {
           box->on_menu_command(40002);
         } else {
@@ -826,7 +827,10 @@ TEST_F(NetworkHost, AJoinedGameNamedOutsideTheCampaignsFolderIsRefused) {
       } else if (client->is_running()) {
         const auto box = client->information_message_dialog();
         if (box->is_running()) {
-          refusal = box->message_3();
+          // The refused game's fault, under the sentence that the data
+          // cannot be read.
+          EXPECT_EQ(box->message_1(), text("#NETWORK_ERROR_3="));
+          refusal = box->message_2();
           h.key(plat::VK_RETURN);
         } else if (!connected) {
           connected = true;

@@ -4,7 +4,8 @@
 // computer on a shipped campaign and the faults that once ended the program
 // from the Load dialog or in the computer's turn: no map centre, a weather
 // value naming a missing zone, a weather-zone index out of range, tile
-// pictures 0, -1 and -5. Each file is listed as unreadable, refused with a
+// pictures 0, -1 and -5, rule tables shorter than the rules index and a
+// resource of kind -1. Each file is listed as unreadable, refused with a
 // box, or plays; none ends the program.
 #include <gtest/gtest.h>
 
@@ -17,11 +18,13 @@
 #include <string>
 
 #include "common/core/date.hpp"
+#include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
 #include "common/model/replay_struct.hpp"
+#include "common/model/resource.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/model/tile.hpp"
 #include "common/store/object_store.hpp"
@@ -56,6 +59,14 @@ std::string spoilt(const ref<SAVED_GAME>& base, const std::function<void(CAMPAIG
   return store_bytes(game);
 }
 
+RESOURCE& first_resource(CAMPAIGN& c) {
+  const auto& layer = *c.resource_map();
+  for (std::int32_t y = 0; y < layer.height(); ++y)
+    for (std::int32_t x = 0; x < layer.width(); ++x)
+      if (const ref<RESOURCE>& resource = layer.item_at(x, y)) return *resource;
+  throw FAILURE("the campaign has no resource");
+}
+
 TEST(SavedGameLoadFuzz, DamagedGamesAreRefusedOrPlayNeverEndingTheProgram) {
   SCENARIO s;
   ASSERT_EQ(s.start(), -1);
@@ -71,6 +82,10 @@ TEST(SavedGameLoadFuzz, DamagedGamesAreRefusedOrPlayNeverEndingTheProgram) {
       spoilt(base, [](CAMPAIGN& c) { c.tile_map()->item_at(1, 1)->set_index(0); }),
       spoilt(base, [](CAMPAIGN& c) { c.tile_map()->item_at(1, 1)->set_index(-1); }),
       spoilt(base, [](CAMPAIGN& c) { c.tile_map()->item_at(1, 1)->set_index(-5); }),
+      spoilt(base, [](CAMPAIGN& c) { shorten(*c.movement_cost_list(), 5); }),
+      spoilt(base, [](CAMPAIGN& c) { shorten(*c.terrain_defence_list(), 9); }),
+      spoilt(base, [](CAMPAIGN& c) { shorten(*c.resource_mpp_list(), 3); }),
+      spoilt(base, [](CAMPAIGN& c) { first_resource(c).set_id(-1); }),
   };
   const char* configured = std::getenv("QV7_FUZZ_SECONDS");
   const auto fuzz_time = std::chrono::duration_cast<std::chrono::steady_clock::duration>(

@@ -74,7 +74,8 @@ class SavedGameRows : public ::testing::Test {
       auto& information = *dialog().information_message_dialog();
       auto& question = *dialog().question_message_dialog();
       if (information.is_running()) {
-        messages.push_back(information.title() + "|" + information.message_1() + "|" + information.message_3());
+        messages.push_back(information.title() + "|" + information.message_1() + "|" + information.message_2() + "|" +
+                           information.message_3());
         information.on_menu_command(40001);
       } else if (question.is_running()) {
         messages.push_back(question.title() + "|" + question.message_1());
@@ -162,7 +163,9 @@ TEST_F(SavedGameRows, LoadRefusesUnreadableAndVanishedRowsAndWarnsOfAMissingCamp
       click_on([&] { return dialog().save_load_button_rect(); }),
       check([&] {
         EXPECT_TRUE(dialog().is_running());
-        EXPECT_EQ(messages, (std::vector<std::string>{"Error||This saved game cannot be loaded."}));
+        // The file named, and why it is refused.
+        EXPECT_EQ(messages, (std::vector<std::string>{"Error|\"garbage.sav\": This saved game cannot be loaded.|"
+                                                      "The file is damaged or not a saved game|"}));
         std::filesystem::remove(s.folder().host() + "/Save/vanishing.sav");
       }),
       click_on([&] { return dialog().highlight_box_rect(2); }),
@@ -176,7 +179,9 @@ TEST_F(SavedGameRows, LoadRefusesUnreadableAndVanishedRowsAndWarnsOfAMissingCamp
       click_on([&] { return dialog().save_load_button_rect(); }),
       check([&] {
         // The climbing name is never a folder: only the warning is shown.
-        EXPECT_EQ(messages.back(), "Warning|Could not find the campaign folder _..\\..\\x|");
+        EXPECT_EQ(messages.back(),
+                  "Warning|Could not find the campaign folder _..\\..\\x|The game continues without the campaign's "
+                  "customizations.|");
         EXPECT_FALSE(dialog().is_running());
       }),
   });

@@ -61,10 +61,6 @@ TEST(UnitPanel, LevelMarksMedalsTextsAndPlates) {
   EXPECT_EQ(UNIT_DIALOG::unit_text("Blue", "Corps", "Germany", 1, true), " Blue Corps (Germany)");
   EXPECT_EQ(UNIT_DIALOG::unit_text("Ark", "Transport", "UK", 14, true), " Ark (UK)");
   EXPECT_EQ(UNIT_DIALOG::unit_text("Ark", "Transport", "UK", 14, false), " Ark Transport (UK)");
-  // A name that ends in its type is not followed by it again.
-  EXPECT_EQ(UNIT_DIALOG::unit_text("2nd Corps", "Corps", "Germany", 1, true), " 2nd Corps (Germany)");
-  EXPECT_EQ(UNIT_DIALOG::unit_text("Corps", "Corps", "Germany", 1, true), " Corps (Germany)");
-  EXPECT_EQ(UNIT_DIALOG::unit_text("Rocorps", "Corps", "Germany", 1, true), " Rocorps Corps (Germany)");
   UNIT land, naval;
   land.make(1, 1, 5, 5, 0, 1);
   naval.make(2, 9, 5, 5, 0, 9);

@@ -90,7 +90,8 @@ class OwnFileDialog : public FileDialogs {
     FileDialogs::TearDown();
   }
   using STEP = std::function<void(FileDialogWindow&)>;
-  std::optional<std::string> run(FileDialogRequest::Kind kind, std::vector<STEP> steps, bool new_folder = false) {
+  std::optional<std::string> run(FileDialogRequest::Kind kind, std::vector<STEP> steps, bool new_folder = false,
+                                 std::size_t prefix = 0) {
     FileDialogRequest request;
     request.kind = kind;
     request.title = "Pick";
@@ -99,6 +100,7 @@ class OwnFileDialog : public FileDialogs {
     request.default_extension = "cgn";
     request.flags = kind == FileDialogRequest::Kind::OPEN ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT;
     request.new_folder_button = new_folder;
+    request.name_prefix_size = prefix;
     request.owner = &main_;
     if (adjust_) adjust_(request);
     std::size_t next = 0;
@@ -191,6 +193,34 @@ TEST_F(OwnFileDialog, ASaveThatAppendsAsksNothingAndARootFolderIsNeverLeft) {
             std::nullopt);
   EXPECT_EQ(shown, folder_ + "_Europe\\");
   EXPECT_EQ(rows, std::vector<std::string>{"inner.cgn"});
+}
+
+// A save's file is written beside a temporary file of a longer name, and
+// the editor makes the folder "_<name>": the longest name that fits both is
+// taken and really written; a longer one is refused with a box. A pasted
+// name loses its control bytes as a typed one does.
+TEST_F(OwnFileDialog, SaveAsRefusesANameTooLongForTheFileSystemAndCleansAPastedOne) {
+  using K = FileDialogRequest::Kind;
+  const std::string longest(241, 'n');
+  const std::optional<std::string> taken = run(K::SAVE, {type(longest), ok()}, false, 1);
+  ASSERT_EQ(taken, folder_ + longest + ".cgn");
+  EXPECT_NO_THROW(write_file_atomic(*taken, "x"));
+  EXPECT_NO_THROW(create_folders(folder_ + "_" + longest));
+  for (const std::size_t size : {242u, 254u, 255u, 300u}) {
+    SCOPED_TRACE(size);
+    questions_.clear();
+    EXPECT_EQ(run(K::SAVE, {type(std::string(size, 'n')), ok()}, false, 1), std::nullopt);
+    ASSERT_EQ(questions_.size(), 1u);
+    EXPECT_NE(questions_[0].find("at most 241 characters"), std::string::npos) << questions_[0];
+  }
+  // Without a prefix or an added extension the file's own name sets the limit.
+  EXPECT_EQ(run(K::SAVE, {type(std::string(241, 'n') + ".cg"), ok()}), folder_ + std::string(241, 'n') + ".cg");
+  host_.set_clipboard("As\x01i\ta\x7F X\r\nsecond line");
+  const STEP paste = [](FileDialogWindow& d) {
+    d.name_field().set_box_text("");
+    d.name_field().on_char(22);
+  };
+  EXPECT_EQ(run(K::SAVE, {paste, ok()}), folder_ + "Asia X.cgn");
 }
 
 TEST_F(OwnFileDialog, FoldersOpenAndTheChooserTakesTheFolderShownOrANewOne) {

@@ -9,6 +9,7 @@
 #include "common/core/map.hpp"
 #include "common/model/air_fleet.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/combat_target_struct.hpp"
 #include "common/model/e.hpp"
 #include "common/model/carrier.hpp"
 #include "common/model/country.hpp"
@@ -23,6 +24,7 @@
 #include "common/model/resource.hpp"
 #include "common/model/sub.hpp"
 #include "common/model/terrain.hpp"
+#include "common/model/terrain_struct.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
@@ -77,8 +79,18 @@ CampaignBuilder::CampaignBuilder(std::int32_t width, std::int32_t height)
   campaign_->set_center_position(center);
   campaign_->set_end_date(day(1945, 5, 8));
   // Every campaign values its seven resource kinds; the surrender worth
-  // that a game start computes reads them.
+  // that a game start computes reads them. The movement costs and the
+  // defence values have the lengths a loaded game is checked for.
   for (const std::int32_t value : {2, 5, 5, 10, 20, 0, 0}) campaign_->resource_mpp_list()->extend(E::encode_integer(value));
+  for (const std::int32_t cost : {1, 2, 2, 2, 1, 1, 1}) campaign_->movement_cost_list()->extend(cost);
+  for (std::int32_t entry = 1; entry <= 13; ++entry)
+    campaign_->terrain_defence_list()->extend(std::make_shared<TERRAIN_STRUCT>());
+  // Combat values for every unit type of every country, all zero.
+  for (const ref<COUNTRY>& country : campaign_->country_array()->values()) {
+    ARRAY<ref<COMBAT_TARGET_STRUCT>>& targets = *country->combat_target_info();
+    for (std::int32_t type = targets.lower(); type <= targets.upper(); ++type)
+      if (!targets.item(type)) targets.put(std::make_shared<COMBAT_TARGET_STRUCT>(), type);
+  }
 }
 
 CampaignBuilder& CampaignBuilder::land(std::int32_t x, std::int32_t y, std::int32_t country_id) {

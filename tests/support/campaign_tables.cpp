@@ -28,7 +28,7 @@ void complete_tables(CAMPAIGN& campaign) {
 
 void open_to_the_opponent(CAMPAIGN& campaign) {
   auto costs = std::make_shared<GAME_LIST<std::int32_t>>();
-  for (const std::int32_t cost : {1, 1, 1, 1, 2, 2}) costs->extend(cost);
+  for (const std::int32_t cost : {1, 1, 1, 1, 2, 2, 1}) costs->extend(cost);
   campaign.set_movement_cost_list(costs);
   campaign.set_operational_movement(true);
   campaign.set_rebasing(true);

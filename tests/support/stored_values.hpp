@@ -8,6 +8,7 @@
 
 #include "common/core/date.hpp"
 #include "common/core/linked_list.hpp"
+#include "common/model/replay_struct.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/store/object_store.hpp"
 
@@ -34,6 +35,15 @@ inline ref<SAVED_GAME> saved_game_of(const ref<CAMPAIGN>& campaign, const ref<OP
   game->make(campaign, nullptr, nullptr, options, date_of(2026, 3, 7), "v1.07", list(), list(), list(), list(), 0,
              false, std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>(), nullptr, nullptr);
   return game;
+}
+
+// Drops the list's last items until it holds count.
+template <class T>
+void shorten(GAME_LIST<T>& list, std::int32_t count) {
+  while (list.count() > count) {
+    list.finish();
+    list.remove();
+  }
 }
 
 }  // namespace qv7::test

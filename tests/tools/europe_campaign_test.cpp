@@ -202,6 +202,31 @@ TEST(EuropeCampaign, HundredsOfUnitsStandOnValidTilesAndInTheirInitialLists) {
   EXPECT_GT(per_country[5], per_country[33]);
 }
 
+// The game shows a unit's type after its name: neither the units on the map
+// nor the names of the build lists hold a type word, or the player would read
+// "2nd Corps Corps".
+TEST(EuropeCampaign, UnitNamesLeaveTheirTypeToTheGame) {
+  const auto& c = europe();
+  ASSERT_TRUE(c);
+  const auto holds_type_word = [](const std::string& name) {
+    for (const char* word : {"Corps", "Army", "Group", "Fleet", "Battleship", "Cruiser", "Carrier", "Submarine", "HQ"})
+      if (name.find(word) != std::string::npos) return true;
+    return false;
+  };
+  int named = 0;
+  for (std::int32_t y = 0; y < 60; ++y)
+    for (std::int32_t x = 0; x < 120; ++x)
+      if (const auto& unit = c->unit_map()->item_at(x, y); unit && unit->id() != 14) {
+        EXPECT_FALSE(holds_type_word(unit->name())) << unit->name() << " at " << x << "," << y;
+        ++named;
+      }
+  EXPECT_GT(named, 300);
+  const auto& names = *c->country_array()->item(5)->unit_build_info()->name_array();
+  for (std::int32_t type = 1; type <= 12; ++type)
+    for (const auto& name : names.item(type)->items()) EXPECT_FALSE(holds_type_word(E::decode_string(name))) << E::decode_string(name);
+  EXPECT_GT(names.item(1)->count(), 0);
+}
+
 // The purchase list shows what a country may still build: its limit less
 // the units it has. A country that starts above a limit would show a
 // negative count and could never build that type.

@@ -283,7 +283,8 @@ void place_resource(CAMPAIGN& campaign, const CampaignDescription& d, const Prot
     campaign.country_array()->item(tile.country_id())->industrial_centers_list()->extend(position(x, y));
 }
 
-// Units of one letter are numbered in map order, row by row.
+// Units of one letter are numbered in map order, row by row: "3rd German",
+// which the game shows as "3rd German Corps".
 void place_unit(CAMPAIGN& campaign, const CampaignDescription& d, const Prototypes& p, std::int32_t x, std::int32_t y,
                 std::map<char, std::int32_t>& numbered) {
   const char u = d.at("units", x, y);
@@ -292,7 +293,7 @@ void place_unit(CAMPAIGN& campaign, const CampaignDescription& d, const Prototyp
   if (found == d.units.end())
     throw std::runtime_error(std::string("unit letter ") + u + at_text(x, y) + " has no legend");
   const UnitEntry& entry = found->second;
-  const std::string name = entry.name + " " + std::to_string(++numbered[u]);
+  const std::string name = catalogue::ordinal(++numbered[u]) + " " + entry.name;
   const std::int32_t type = campaign.tile_map()->item_at(x, y)->type_id();
   if (type ==
       (catalogue::naval_unit(entry.unit_id) ? TYPE_ID_CONSTANTS::land_type_id : TYPE_ID_CONSTANTS::water_type_id))

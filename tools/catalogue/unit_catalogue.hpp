@@ -7,6 +7,7 @@
 // majors by id, 7 Allied minors, 8 Axis minors; blocks of 8 rows: clear,
 // snow, desert. A unit's picture index is 34 * (row - 1) + slot.
 #include <array>
+#include <string>
 
 namespace qv7::catalogue {
 
@@ -31,5 +32,14 @@ inline constexpr std::array<UnitSlot, unit_slots + 1> unit_slot_table = [] {
 
 // Battleships, cruisers, carriers, submarines and both transports.
 inline constexpr bool naval_unit(int unit_id) { return (unit_id >= 9 && unit_id <= 12) || unit_id >= 14; }
+
+// "1st", "2nd", "3rd", "4th" ... "11th", "12th", "13th", "21st": the numbers
+// unit names begin with. The game shows a unit's type after its name, so a
+// name never holds the type itself.
+inline std::string ordinal(int n) {
+  const int tens = n % 100;
+  const char* suffix = (tens >= 11 && tens <= 13) ? "th" : n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
+  return std::to_string(n) + suffix;
+}
 
 }  // namespace qv7::catalogue

@@ -1,6 +1,5 @@
 #include "tools/datagen/rule_lists.hpp"
 
-#include <array>
 #include <memory>
 
 #include "common/core/array.hpp"
@@ -11,6 +10,7 @@
 #include "common/model/hq_struct.hpp"
 #include "common/model/terrain_struct.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "tools/catalogue/unit_catalogue.hpp"
 
 namespace qv7::datagen {
 
@@ -33,17 +33,6 @@ const char* country_group(std::int32_t country_id) {
 
 bool is_naval(std::int32_t id) { return (id >= 9 && id <= 12) || id == 14 || id == 15; }
 
-std::string ordinal(std::int32_t n) {
-  const std::int32_t tens = n % 100;
-  const char* suffix = (tens >= 11 && tens <= 13) ? "th" : n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
-  return std::to_string(n) + suffix;
-}
-
-// Unit names by unit type 1 to 12.
-const std::array<const char*, 13> type_names{"",          "Corps",      "Army",      "Engineers", "Paratroops",
-                                             "Rockets",   "Tank Group", "Air Fleet", "Bomber Group",
-                                             "Battleship", "Cruiser",   "Carrier",   "Submarine Flotilla"};
-
 ref<ANY> build_list(const RuleTables& rules) {
   const auto& builds = rules.table("Unit builds", 14);
   const auto& hqs = rules.table("Headquarters", 6);
@@ -59,12 +48,12 @@ ref<ANY> build_list(const RuleTables& rules) {
         if (id <= 12) build->delay_array()->put(E::encode_integer(builds.number(row, "delay")), id);
         if (id >= 1 && id <= 12)
           for (std::int32_t n = 1; n <= builds.number(row, group); ++n)
-            build->name_array()->item(id)->extend(E::encode_string(ordinal(n) + " " + type_names[static_cast<std::size_t>(id)]));
+            build->name_array()->item(id)->extend(E::encode_string(catalogue::ordinal(n)));
       }
       for (std::size_t slot = 0; slot < 6; ++slot)
         if (const std::int32_t rating = hqs.number(slot, group); rating > 0) {
           auto hq = std::make_shared<HQ_STRUCT>();
-          hq->make(E::encode_string(ordinal(static_cast<std::int32_t>(slot) + 1) + " Army Group"), E::encode_integer(rating));
+          hq->make(E::encode_string(catalogue::ordinal(static_cast<std::int32_t>(slot) + 1) + " Army Group"), E::encode_integer(rating));
           build->hq_list()->extend(hq);
         }
     }

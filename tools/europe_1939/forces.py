@@ -50,11 +50,6 @@ RESEARCH = [
     (6, 6, 1),
 ]
 
-# Unit types: 0 HQ, 1 corps, 2 army, 6 tank group, 7 air fleet, 8 bombers,
-# 9 battleship, 10 cruiser, 11 carrier, 12 submarine, 14 transport.
-TYPE_NAMES = {0: "HQ", 1: "Corps", 2: "Army", 6: "Armoured Group", 7: "Air Fleet", 8: "Bomber Group",
-              9: "Battleship", 10: "Cruiser Squadron", 11: "Carrier", 12: "Submarine Flotilla", 14: "Transport"}
-
 # (country, type, count, lat, lon, land of): units gather round the point on
 # the land of the given country (0: at sea; None: their own).
 FORCES = [

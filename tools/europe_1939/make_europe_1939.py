@@ -156,7 +156,10 @@ def campaign_text(legend):
     lines.append("")
     for (country, unit_type), letter in legend.items():
         stem = forces.COUNTRIES[country][4]
-        lines.append("unit: %s %d %d %s %s" % (letter, country, unit_type, stem, forces.TYPE_NAMES[unit_type]))
+        # The game shows a unit's type after its name ("3rd German Corps"); only
+        # a transport, shown without its type, names it.
+        name = stem + " Transport" if unit_type == 14 else stem
+        lines.append("unit: %s %d %d %s" % (letter, country, unit_type, name))
     return "\n".join(lines) + "\n"
 
 

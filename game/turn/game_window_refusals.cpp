@@ -1,0 +1,52 @@
+#include <cctype>
+#include <exception>
+#include <string>
+
+#include "game/multiplayer/refusal.hpp"
+#include "game/turn/game_window.hpp"
+#include "platform/net/net_error.hpp"
+
+namespace qv7::game {
+
+namespace {
+
+
+// The words of a refusal; another failure's own text goes to the error log.
+std::string fault_line(GAME_WINDOW& window, const char* label, std::exception_ptr failure) {
+  std::string words = refusal_words(failure);
+  if (words.empty()) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+      window.log_failure_line(label, e.what());
+    } catch (...) {
+      window.log_failure_line(label, "unknown failure");
+    }
+  }
+  return words;
+}
+
+// The box has two lines, or one in its middle: the sentence above the
+// fault, or the sentence alone.
+// The fault, a line of its own, begins with a capital.
+REFUSAL_BOX refusal_box(const std::string& title, const std::string& sentence, std::string fault) {
+  if (fault.empty()) return {title, "", "", sentence};
+  fault[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(fault[0])));
+  return {title, sentence, fault, ""};
+}
+
+}  // namespace
+
+REFUSAL_BOX GAME_WINDOW::file_refusal(const std::string& file_name, std::exception_ptr failure) {
+  return refusal_box(localized_text("#ERROR="), "\"" + file_name + "\": " + localized_text("#SAVED_GAME_TEXT_11="),
+                     fault_line(*this, "refused file", failure));
+}
+
+REFUSAL_BOX GAME_WINDOW::peer_refusal(std::exception_ptr failure, bool read_failure) {
+  if (plat::socket_error_pending() || read_failure)
+    return {localized_text("#ERROR="), "", "", network_failure_text(failure, read_failure)};
+  return refusal_box(localized_text("#ERROR="), localized_text("#NETWORK_ERROR_3="),
+                     fault_line(*this, "refused peer", failure));
+}
+
+}  // namespace qv7::game

@@ -1,0 +1,308 @@
+#include "game/turn/rule_table_checks.hpp"
+
+#include <cstdint>
+
+#include "common/core/array.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/model/activation_1_event.hpp"
+#include "common/model/activation_2_event.hpp"
+#include "common/model/activation_3_event.hpp"
+#include "common/model/air_fleet.hpp"
+#include "common/model/annexation_event.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/carrier.hpp"
+#include "common/model/combat_target_struct.hpp"
+#include "common/model/convoy_event.hpp"
+#include "common/model/country.hpp"
+#include "common/model/diplomacy_event.hpp"
+#include "common/model/engineers.hpp"
+#include "common/model/free_unit_event.hpp"
+#include "common/model/hq.hpp"
+#include "common/model/land_unit.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/naval_loop.hpp"
+#include "common/model/naval_loop_event.hpp"
+#include "common/model/naval_loop_struct.hpp"
+#include "common/model/paratroops.hpp"
+#include "common/model/partisan_event.hpp"
+#include "common/model/plan_event.hpp"
+#include "common/model/political_alignment_constants.hpp"
+#include "common/model/popup_event.hpp"
+#include "common/model/production_struct.hpp"
+#include "common/model/purchase_event.hpp"
+#include "common/model/research_event.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/resource_event.hpp"
+#include "common/model/sub.hpp"
+#include "common/model/supply_event.hpp"
+#include "common/model/surrender_event.hpp"
+#include "common/model/terrain.hpp"
+#include "common/model/terrain_struct.hpp"
+#include "common/model/territory_event.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/transport.hpp"
+#include "common/model/type_id_constants.hpp"
+#include "common/model/unit.hpp"
+#include "common/model/unit_event.hpp"
+#include "common/model/unit_id_constants.hpp"
+#include "common/model/victory_event.hpp"
+#include "common/model/war_entry_event.hpp"
+#include "common/model/weather.hpp"
+
+namespace qv7::game {
+
+namespace {
+
+using TYPE = TYPE_ID_CONSTANTS;
+using UNIT_ID = UNIT_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+
+// Movement costs: terrain kinds 1 to 4, the river crossing, the zone of
+// control and an attack's cost. Defence values: open ground, terrain kinds
+// 0 to 4, resource kinds 0 to 6. Production values: resource kinds 0 to 6.
+constexpr std::int32_t movement_costs = 7;
+constexpr std::int32_t defence_entries = 13;
+constexpr std::int32_t resource_kinds = 7;
+constexpr std::int32_t terrain_kinds = 5;
+constexpr std::int32_t weather_kinds = 3;
+
+std::string range(std::int32_t first, std::int32_t last) {
+  return std::to_string(first) + " to " + std::to_string(last) + " expected";
+}
+
+// "<what> is <value>, <first> to <last> expected", or empty when in range.
+std::string out_of_range(const std::string& what, std::int32_t value, std::int32_t first, std::int32_t last) {
+  if (value >= first && value <= last) return {};
+  return what + " is " + std::to_string(value) + ", " + range(first, last);
+}
+
+template <class T>
+std::string length_fault(const ref<GAME_LIST<T>>& list, const char* table, std::int32_t expected) {
+  const std::int32_t count = list ? list->count() : 0;
+  if (count >= expected) return {};
+  return "the " + std::string(table) + " table has " + std::to_string(count) + " entries, " +
+         std::to_string(expected) + " expected";
+}
+
+std::string tables_fault(const CAMPAIGN& c) {
+  if (std::string f = length_fault(c.movement_cost_list(), "movement-cost", movement_costs); !f.empty()) return f;
+  if (std::string f = length_fault(c.terrain_defence_list(), "terrain-defence", defence_entries); !f.empty()) return f;
+  for (const ref<TERRAIN_STRUCT>& entry : c.terrain_defence_list()->items())
+    if (!entry) return "the terrain-defence table has an empty entry";
+  if (std::string f = length_fault(c.resource_mpp_list(), "resource-production", resource_kinds); !f.empty()) return f;
+  if (!c.weather_zone_list()) return "the weather zones are missing";
+  std::int32_t number = 0;
+  for (const ref<WEATHER>& zone : c.weather_zone_list()->items()) {
+    const std::string name = "the climate of weather zone " + std::to_string(++number);
+    if (!zone) return "weather zone " + std::to_string(number) + " is empty";
+    for (const std::string& f : {out_of_range(name, zone->zone(), 0, weather_kinds - 1),
+                                 out_of_range("the ground of weather zone " + std::to_string(number), zone->primary(),
+                                              0, weather_kinds - 1),
+                                 out_of_range("the sea of weather zone " + std::to_string(number), zone->secondary(), 0,
+                                              weather_kinds - 1)})
+      if (!f.empty()) return f;
+  }
+  return {};
+}
+
+// A terrain object's kind: a resource's within the resource kinds (the
+// terrain layer holds resources too), any other's within the terrain kinds.
+std::string terrain_kind_fault(const ref<TERRAIN>& object, const char* layer, std::int32_t x, std::int32_t y) {
+  if (!object) return {};
+  if (dynamic_cast<const RESOURCE*>(object.get()) != nullptr)
+    return out_of_range(std::string("the kind of the resource on the ") + layer + at_position(x, y), object->id(), 0,
+                        resource_kinds - 1);
+  return out_of_range(std::string("the kind of the ") + layer + at_position(x, y), object->id(), 0, terrain_kinds - 1);
+}
+
+// Whether the object is of the class that the rules cast a unit of this
+// type to.
+bool class_fits(const UNIT& unit) {
+  const UNIT* u = &unit;
+  switch (unit.id()) {
+    case UNIT_ID::hq_id: return dynamic_cast<const HQ*>(u) != nullptr;
+    case UNIT_ID::engineers_id: return dynamic_cast<const ENGINEERS*>(u) != nullptr;
+    case UNIT_ID::paratroops_id: return dynamic_cast<const PARATROOPS*>(u) != nullptr;
+    case UNIT_ID::air_fleet_id:
+    case UNIT_ID::bombers_id: return dynamic_cast<const AIR_FLEET*>(u) != nullptr;
+    case UNIT_ID::battleship_id:
+    case UNIT_ID::cruiser_id: return dynamic_cast<const LAND_UNIT*>(u) == nullptr;
+    case UNIT_ID::carrier_id: return dynamic_cast<const CARRIER*>(u) != nullptr;
+    case UNIT_ID::sub_id: return dynamic_cast<const SUB*>(u) != nullptr;
+    case UNIT_ID::transport_id:
+    case UNIT_ID::amphibious_transport_id: return dynamic_cast<const TRANSPORT*>(u) != nullptr;
+    default: return dynamic_cast<const LAND_UNIT*>(u) != nullptr;
+  }
+}
+
+bool naval(std::int32_t id) { return id >= UNIT_ID::battleship_id && id != UNIT_ID::partisans_id; }
+
+std::string mode_fault(const UNIT& unit, const std::string& name) {
+  if (const auto* hq = dynamic_cast<const HQ*>(&unit))
+    return out_of_range("the mode of " + name, hq->mode(), HQ::hq_auto_mode, HQ::hq_manual_mode);
+  if (const auto* fleet = dynamic_cast<const AIR_FLEET*>(&unit))
+    return out_of_range("the mode of " + name, fleet->mode(), AIR_FLEET::air_auto_mode, AIR_FLEET::air_ground_mode);
+  if (const auto* carrier = dynamic_cast<const CARRIER*>(&unit))
+    return out_of_range("the mode of " + name, carrier->mode(), CARRIER::air_auto_mode, CARRIER::air_ground_mode);
+  if (const auto* sub = dynamic_cast<const SUB*>(&unit))
+    return out_of_range("the mode of " + name, sub->mode(), SUB::sub_hunt_mode, SUB::sub_silent_mode);
+  return {};
+}
+
+std::string unit_fault(const CAMPAIGN& c, const UNIT& unit, const std::string& name) {
+  if (std::string f = out_of_range("the type of " + name, unit.id(), UNIT_ID::hq_id, UNIT_ID::amphibious_transport_id);
+      !f.empty())
+    return f;
+  if (!class_fits(unit)) return name + " is not stored as a unit of type " + std::to_string(unit.id());
+  const std::int32_t domain = naval(unit.id()) ? TYPE::water_type_id : TYPE::land_type_id;
+  if (unit.type_id() != domain)
+    return "the domain of " + name + " is " + std::to_string(unit.type_id()) + ", " + std::to_string(domain) +
+           " expected";
+  if (std::string f = mode_fault(unit, name); !f.empty()) return f;
+  if (const auto* land = dynamic_cast<const LAND_UNIT*>(&unit); land && land->hq_position() &&
+                                                                !c.unit_map()->valid_position(land->hq_position()->x(),
+                                                                                              land->hq_position()->y()))
+    return "the headquarters of " + name + " is off the map";
+  if (const auto* transport = dynamic_cast<const TRANSPORT*>(&unit); transport && transport->unit())
+    return unit_fault(c, *transport->unit(), "the cargo of " + name);
+  return {};
+}
+
+std::string cell_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y) {
+  const TILE& tile = *c.tile_map()->item_at(x, y);
+  if (std::string f = out_of_range("the domain of the tile" + at_position(x, y), tile.type_id(), TYPE::land_type_id,
+                                   TYPE::land_and_water_type_id);
+      !f.empty())
+    return f;
+  if (std::string f = terrain_kind_fault(c.terrain_map()->item_at(x, y), "terrain", x, y); !f.empty()) return f;
+  if (std::string f = terrain_kind_fault(c.river_map()->item_at(x, y), "river", x, y); !f.empty()) return f;
+  if (const ref<RESOURCE>& resource = c.resource_map()->item_at(x, y))
+    if (std::string f = out_of_range("the kind of the resource" + at_position(x, y), resource->id(), 0, resource_kinds - 1);
+        !f.empty())
+      return f;
+  if (const ref<UNIT>& unit = c.unit_map()->item_at(x, y)) return unit_fault(c, *unit, "the unit" + at_position(x, y));
+  return {};
+}
+
+std::string country_id_fault(const std::string& what, std::int32_t id) {
+  return out_of_range(what, id, 0, COUNTRY_ID_CONSTANTS::last_country_id);
+}
+
+template <class LIST>
+std::string positions_fault(const CAMPAIGN& c, const ref<LIST>& list, const std::string& what) {
+  if (!list) return what + " are missing";
+  for (const ref<MAP_POSITION>& p : list->items())
+    if (!p || !c.tile_map()->valid_position(p->x(), p->y())) return what + " name a place off the map";
+  return {};
+}
+
+// The ships at sea on a naval loop: their starts, finishes and waypoints
+// on the map, each carried unit sound.
+std::string naval_loops_fault(const CAMPAIGN& c) {
+  if (!c.naval_loop_list()) return "the naval loops are missing";
+  for (const ref<NAVAL_LOOP>& loop : c.naval_loop_list()->items()) {
+    if (!loop || !loop->unit_list()) return "a naval loop is empty";
+    for (const std::string& f : {positions_fault(c, loop->start_list(), "the starts of a naval loop"),
+                                 positions_fault(c, loop->finish_list(), "the finishes of a naval loop")})
+      if (!f.empty()) return f;
+    for (const ref<NAVAL_LOOP_STRUCT>& ship : loop->unit_list()->items()) {
+      if (!ship || !ship->unit()) return "a naval loop carries an empty entry";
+      // A ship without waypoints has none.
+      if (ship->waypoint_list())
+        if (std::string f = positions_fault(c, ship->waypoint_list(), "the waypoints of a naval loop"); !f.empty())
+          return f;
+      if (std::string f = unit_fault(c, *ship->unit(), "a unit on a naval loop"); !f.empty()) return f;
+    }
+  }
+  for (const ref<NAVAL_LOOP_EVENT>& event : c.naval_loop_event_list()->items())
+    if (std::string f = positions_fault(c, event->finish_list(), "the finishes of a naval loop event"); !f.empty())
+      return f;
+  return {};
+}
+
+std::string country_fault(const CAMPAIGN& c, const COUNTRY& country) {
+  const std::string name = "country " + std::to_string(country.id());
+  for (const std::string& f :
+       {out_of_range("the side of " + name, country.alignment(), ALIGN::neutral_alignment, ALIGN::allied_alignment),
+        country_id_fault("the occupier of " + name, country.occupier_id()),
+        country_id_fault("the Allied parent of " + name, country.allied_parent_id()),
+        country_id_fault("the Axis parent of " + name, country.axis_parent_id()),
+        positions_fault(c, country.capitals_list(), "the capitals of " + name),
+        positions_fault(c, country.industrial_centers_list(), "the industrial centres of " + name)})
+    if (!f.empty()) return f;
+  for (const ref<COMBAT_TARGET_STRUCT>& entry : country.combat_target_info()->values())
+    if (!entry) return "the combat table of " + name + " has an empty entry";
+  if (!country.production_list()) return "the production queue of " + name + " is missing";
+  for (const ref<PRODUCTION_STRUCT>& order : country.production_list()->items()) {
+    if (!order || !order->unit() || !order->date()) return "the production queue of " + name + " has an empty order";
+    if (std::string f = unit_fault(c, *order->unit(), "a unit in production for " + name); !f.empty()) return f;
+  }
+  return {};
+}
+
+// Every event of the list that names a country names one of the table.
+template <class EVENT>
+std::string event_countries_fault(const ref<GAME_LIST<ref<EVENT>>>& list, const char* kind) {
+  if (!list) return std::string("the ") + kind + " events are missing";
+  for (const ref<EVENT>& event : list->items()) {
+    if (!event) return std::string("the ") + kind + " events hold an empty event";
+    if constexpr (requires { event->country_id(); })
+      if (std::string f = country_id_fault(std::string("the country of a ") + kind + " event", event->country_id());
+          !f.empty())
+        return f;
+  }
+  return {};
+}
+
+std::string events_fault(const CAMPAIGN& c) {
+  for (const std::string& f : {
+           event_countries_fault(c.plan_event_list(), "plan"),
+           event_countries_fault(c.master_plan_event_list(), "plan"),
+           event_countries_fault(c.purchase_event_list(), "purchase"),
+           event_countries_fault(c.master_purchase_event_list(), "purchase"),
+           event_countries_fault(c.diplomacy_event_list(), "diplomacy"),
+           event_countries_fault(c.master_diplomacy_event_list(), "diplomacy"),
+           event_countries_fault(c.research_event_list(), "research"),
+           event_countries_fault(c.master_research_event_list(), "research"),
+           event_countries_fault(c.convoy_event_list(), "convoy"),
+           event_countries_fault(c.resource_event_list(), "resource"),
+           event_countries_fault(c.supply_event_list(), "supply"),
+           event_countries_fault(c.unit_event_list(), "unit"),
+           event_countries_fault(c.free_unit_event_list(), "free unit"),
+           event_countries_fault(c.partisan_event_list(), "partisan"),
+           event_countries_fault(c.surrender_event_list(), "surrender"),
+           event_countries_fault(c.annexation_event_list(), "annexation"),
+           event_countries_fault(c.territory_event_list(), "territory"),
+           event_countries_fault(c.war_entry_event_list(), "war entry"),
+           event_countries_fault(c.activation_1_event_list(), "activation"),
+           event_countries_fault(c.activation_2_event_list(), "activation"),
+           event_countries_fault(c.activation_3_event_list(), "activation"),
+           event_countries_fault(c.naval_loop_event_list(), "naval loop"),
+           event_countries_fault(c.victory_event_list(), "victory"),
+           event_countries_fault(c.popup_event_list(), "popup"),
+       })
+    if (!f.empty()) return f;
+  return {};
+}
+
+}  // namespace
+
+std::string at_position(std::int32_t x, std::int32_t y) {
+  return " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+std::string rule_table_fault(const CAMPAIGN& c) {
+  if (std::string f = tables_fault(c); !f.empty()) return f;
+  if (std::string f = events_fault(c); !f.empty()) return f;
+  if (std::string f = naval_loops_fault(c); !f.empty()) return f;
+  for (const ref<COUNTRY>& country : c.country_array()->values())
+    if (std::string f = country_fault(c, *country); !f.empty()) return f;
+  const auto& tiles = *c.tile_map();
+  for (std::int32_t y = 0; y < tiles.height(); ++y)
+    for (std::int32_t x = 0; x < tiles.width(); ++x)
+      if (std::string f = cell_fault(c, x, y); !f.empty()) return f;
+  return {};
+}
+
+}  // namespace qv7::game

@@ -1,0 +1,25 @@
+#pragma once
+// The values a retrieved campaign's rules look up without testing them: each
+// rule table at the length the rules index it, every terrain, resource, tile
+// and weather kind within its table, every unit of the class and domain its
+// type names and in one of its modes, every country id a country names, and
+// every position a country lists on the map. A saved game or a peer's
+// snapshot that passes plays its turns without a failed index.
+
+#include <cstdint>
+#include <string>
+
+namespace qv7 {
+class CAMPAIGN;
+}  // namespace qv7
+
+namespace qv7::game {
+
+// The first fault in plain words ("the movement-cost table has 5 entries,
+// 7 expected"), empty when every looked-up value is in range.
+std::string rule_table_fault(const CAMPAIGN& campaign);
+
+// " at (x, y)", as the faults name a map position.
+std::string at_position(std::int32_t x, std::int32_t y);
+
+}  // namespace qv7::game

@@ -1,0 +1,126 @@
+// A saved game of a shipped campaign whose rule tables are short, or whose
+// kinds, modes or ids lie outside the tables the rules index, is refused
+// from a file and from a network peer with the fault in plain words. Each
+// of these once passed the checks and ended the program at the next end of
+// turn with a failed index.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/core/array.hpp"
+#include "common/core/failure.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "common/model/hq.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/naval_loop.hpp"
+#include "common/model/naval_loop_struct.hpp"
+#include "common/model/options.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/saved_game.hpp"
+#include "common/model/terrain.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
+#include "common/model/war_entry_event.hpp"
+#include "common/model/weather.hpp"
+#include "common/store/object_store.hpp"
+#include "game/multiplayer/received_objects.hpp"
+#include "game/turn/saved_game_checks.hpp"
+#include "tests/support/stored_values.hpp"
+
+namespace qv7::test {
+namespace {
+
+ref<SAVED_GAME> training_game() {
+  auto campaign =
+      std::dynamic_pointer_cast<CAMPAIGN>(retrieve(std::string(QV7_PROGRAM_DIR) + "/Campaigns/Training 1939.cgn"));
+  EXPECT_TRUE(campaign);
+  auto options = std::make_shared<OPTIONS>();
+  options->make();
+  return saved_game_of(campaign, options);
+}
+
+// The first object of the layer, row by row, that the test accepts.
+template <class T>
+ref<T> first_of(const MAP<ref<T>>& layer, const std::function<bool(const T&)>& wanted = {}) {
+  for (std::int32_t y = 0; y < layer.height(); ++y)
+    for (std::int32_t x = 0; x < layer.width(); ++x)
+      if (const ref<T>& item = layer.item_at(x, y); item && (!wanted || wanted(*item))) return item;
+  ADD_FAILURE() << "no such object on the layer";
+  return std::make_shared<T>();
+}
+
+TEST(RuleTables, ShortTablesAndKindsOutOfRangeAreRefusedFromAFileAndFromAPeer) {
+  ASSERT_EQ(game::saved_game_fault(*training_game()), "");
+  const std::vector<std::pair<const char*, std::function<void(CAMPAIGN&)>>> cases{
+      {"the movement-cost table has 5 entries, 7 expected", [](CAMPAIGN& c) { shorten(*c.movement_cost_list(), 5); }},
+      {"the terrain-defence table has 9 entries, 13 expected",
+       [](CAMPAIGN& c) { shorten(*c.terrain_defence_list(), 9); }},
+      {"the resource-production table has 3 entries, 7 expected",
+       [](CAMPAIGN& c) { shorten(*c.resource_mpp_list(), 3); }},
+      {"the terrain-defence table has an empty entry", [](CAMPAIGN& c) { c.terrain_defence_list()->put_i_th(nullptr, 8); }},
+      {"is -1, 0 to 6 expected", [](CAMPAIGN& c) { first_of(*c.resource_map())->set_id(-1); }},
+      {"is 7, 0 to 6 expected", [](CAMPAIGN& c) { first_of(*c.resource_map())->set_id(7); }},
+      {"the kind of the terrain at (1, 1) is 5, 0 to 4 expected",
+       [](CAMPAIGN& c) {
+         auto forest = std::make_shared<TERRAIN>();
+         forest->set_id(5);
+         forest->set_index(1);
+         c.terrain_map()->put_at(forest, 1, 1);
+       }},
+      {"the domain of the tile", [](CAMPAIGN& c) {
+         first_of<TILE>(*c.tile_map(), [](const TILE& t) { return t.type_id() == TILE::land_type_id; })->set_type_id(0);
+       }},
+      {"the climate of weather zone 1 is 3", [](CAMPAIGN& c) { c.weather_zone_list()->first()->set_zone(3); }},
+      {"is not stored as a unit of type 12", [](CAMPAIGN& c) { first_of<UNIT>(*c.unit_map(), [](const UNIT& u) {
+                                                                 return u.id() == UNIT::corps_id;
+                                                               })->set_id(UNIT::sub_id); }},
+      {"the mode of the unit",
+       [](CAMPAIGN& c) {
+         auto hq = std::dynamic_pointer_cast<HQ>(
+             first_of<UNIT>(*c.unit_map(), [](const UNIT& u) { return u.id() == UNIT::hq_id; }));
+         ASSERT_TRUE(hq);
+         hq->set_mode(3);
+       }},
+      {"the side of country 9 is 3", [](CAMPAIGN& c) { c.country_array()->item(9)->set_alignment(3); }},
+      {"the occupier of country 2 is 46", [](CAMPAIGN& c) { c.country_array()->item(2)->set_occupier_id(46); }},
+      {"the country of a war entry event is 99",
+       [](CAMPAIGN& c) {
+         ASSERT_FALSE(c.war_entry_event_list()->is_empty());
+         c.war_entry_event_list()->first()->set_country_id(99);
+       }},
+      {"the finishes of a naval loop name a place off the map",
+       [](CAMPAIGN& c) {
+         using POSITIONS = GAME_LIST<ref<MAP_POSITION>>;
+         auto finishes = std::make_shared<POSITIONS>();
+         finishes->extend(new_map_position(0, c.tile_map()->height()));
+         auto loop = std::make_shared<NAVAL_LOOP>();
+         loop->make(std::make_shared<GAME_LIST<ref<NAVAL_LOOP_STRUCT>>>(), std::make_shared<POSITIONS>(), finishes, 2,
+                    1);
+         c.naval_loop_list()->extend(loop);
+       }},
+      {"the capitals of country 1 name a place off the map",
+       [](CAMPAIGN& c) { c.country_array()->item(1)->capitals_list()->put_front(new_map_position(-1, 0)); }},
+  };
+  for (const auto& [fault, spoil] : cases) {
+    SCOPED_TRACE(fault);
+    const ref<SAVED_GAME> game = training_game();
+    spoil(*game->campaign());
+    const std::string found = game::saved_game_fault(*game);
+    EXPECT_NE(found.find(fault), std::string::npos) << found;
+    // A peer's end-of-turn snapshot of the same game is not taken over.
+    try {
+      game::checked_network_game(retrieve_bytes(store_bytes(game)));
+      ADD_FAILURE() << "taken over";
+    } catch (const FAILURE& failure) {
+      EXPECT_NE(std::string(failure.what()).find(fault), std::string::npos) << failure.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv7::test
