@@ -34,6 +34,12 @@ bool MAIN_WINDOW::host_network_game() {
     change_cursor_to_default();
     return false;
   }
+  // The game has its peer: a second joiner is refused at once, not left
+  // waiting on a socket that nobody serves.
+  if (server_in_socket_) {
+    server_in_socket_->close();
+    server_in_socket_.reset();
+  }
   start_network_play(server_out_socket_, false);
   return true;
 }

@@ -11,6 +11,7 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/saved_game.hpp"
@@ -43,6 +44,24 @@ bool unit_sound(const ref<UNIT>& unit) {
   return !unit || (country_in_range(unit->country_id()) && country_in_range(unit->control_id()) &&
                    unit->id() >= 0 && unit->id() <= last_unit_type && unit->type_id() >= 0 &&
                    unit->type_id() <= last_unit_type);
+}
+
+// The campaign's country array holds an entry for every id, so an entry
+// alone does not make a country part of the campaign: a side, a tile or a
+// unit of its own does.
+bool takes_part(const CAMPAIGN& campaign, std::int32_t id) {
+  if (campaign.country(id).alignment() != POLITICAL_ALIGNMENT_CONSTANTS::neutral_alignment) return true;
+  const auto& tiles = *campaign.tile_map();
+  const auto& units = *campaign.unit_map();
+  for (std::int32_t x = 0; x < tiles.width(); ++x) {
+    for (std::int32_t y = 0; y < tiles.height(); ++y) {
+      const TILE* tile = tiles.item_at(x, y).get();
+      if (tile != nullptr && (tile->country_id() == id || tile->control_id() == id)) return true;
+      const UNIT* unit = units.valid_position(x, y) ? units.item_at(x, y).get() : nullptr;
+      if (unit != nullptr && (unit->country_id() == id || unit->control_id() == id)) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -123,6 +142,19 @@ void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign) 
     const auto& countries = campaign.country_array();
     if (!countries || id < countries->lower() || id > countries->upper() || !countries->item(id))
       throw FAILURE(kind + " names no country of the campaign (" + std::to_string(id) + ")");
+    if (!takes_part(campaign, id))
+      throw FAILURE(kind + " names country " + std::to_string(id) + ", which takes no part in the campaign");
+  };
+  // The records are the moves of the side whose turn they replay: a unit
+  // that acts in them is that side's (one that answers, as an interceptor,
+  // or is struck may be the other's).
+  const std::int32_t moving_side =
+      campaign.axis_turn() ? POLITICAL_ALIGNMENT_CONSTANTS::axis_alignment : POLITICAL_ALIGNMENT_CONSTANTS::allied_alignment;
+  const auto need_own_unit = [&](const ref<MAP_POSITION>& at) {
+    const UNIT* unit = need_unit(at);
+    if (campaign.country(unit->control_id()).alignment() != moving_side)
+      throw FAILURE(kind + " acts with a unit of the side that is not moving");
+    return unit;
   };
   // The same kinds the playback skips for want of their tiles.
   const bool on_one_tile =
@@ -135,25 +167,33 @@ void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign) 
     case REPLAY::operational_move_record:
     case REPLAY::disband_record:
     case REPLAY::strength_gain_record:
-      need_unit(start);
+      need_own_unit(start);
       break;
     case REPLAY::submarine_dive_record:
-      if (unit_at(start) != nullptr) need_unit(end);
+      if (unit_at(start) != nullptr) {
+        need_own_unit(start);
+        need_unit(end);
+      }
       break;
     case REPLAY::interception_record:
-    case REPLAY::escorted_interception_record:
+      // The other side's interceptor meets the moving side's attacker.
       need_unit(start);
+      need_own_unit(end);
+      break;
+    case REPLAY::escorted_interception_record:
+      // The moving side's escort meets the other side's interceptor.
+      need_own_unit(start);
       need_unit(end);
       break;
     case REPLAY::unload_record: {
-      const auto* transport = dynamic_cast<const TRANSPORT*>(need_unit(start));
+      const auto* transport = dynamic_cast<const TRANSPORT*>(need_own_unit(start));
       if (transport == nullptr || !dynamic_cast<const LAND_UNIT*>(transport->unit().get()))
         throw FAILURE(kind + " has no loaded transport to unload");
       break;
     }
     case REPLAY::transport_embarkation_record:
     case REPLAY::amphibious_embarkation_record: {
-      const auto* land = dynamic_cast<const LAND_UNIT*>(need_unit(start));
+      const auto* land = dynamic_cast<const LAND_UNIT*>(need_own_unit(start));
       if (land == nullptr) throw FAILURE(kind + " has no land unit to embark");
       need_country(land->country_id());
       break;
@@ -165,6 +205,8 @@ void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign) 
     case REPLAY::placement_record:
       if (!record.unit()) throw FAILURE(kind + " places no unit");
       need_country(record.unit()->country_id());
+      // A country that the moving side's war brings in gets its units
+      // placed in that turn, on the other side: a placement's side is open.
       need_country(record.unit()->control_id());
       break;
     default:

@@ -4,8 +4,10 @@
 // campaign refuse the file with a message and bring back the main menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "common/core/array.hpp"
 #include "common/core/date.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
@@ -13,6 +15,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/model/unit.hpp"
@@ -42,6 +45,19 @@ ref<MAP_POSITION> first_tile(const CAMPAIGN& campaign, bool holds) {
   return nullptr;
 }
 
+// The first tile, row by row, with a unit of the side to move (moving),
+// or of the other side.
+ref<MAP_POSITION> first_unit_of(const CAMPAIGN& campaign, bool moving) {
+  const std::int32_t side = campaign.axis_turn() == moving ? POLITICAL_ALIGNMENT_CONSTANTS::axis_alignment
+                                                           : POLITICAL_ALIGNMENT_CONSTANTS::allied_alignment;
+  const auto& units = *campaign.unit_map();
+  for (std::int32_t y = 0; y < units.height(); ++y)
+    for (std::int32_t x = 0; x < units.width(); ++x)
+      if (const ref<UNIT>& unit = units.item_at(x, y); unit && campaign.country(unit->control_id()).alignment() == side)
+        return new_map_position(x, y);
+  return nullptr;
+}
+
 // An e-mail game as the other side saved it: its moves recorded on a copy
 // of the campaign it started from.
 ref<SAVED_GAME> email_game(const ref<CAMPAIGN>& campaign, const ref<REPLAY_STRUCT>& move) {
@@ -64,6 +80,14 @@ ref<REPLAY_STRUCT> record(std::int32_t type, const ref<MAP_POSITION>& at) {
   auto r = std::make_shared<REPLAY_STRUCT>();
   r->make(at, at, 0, 0, type, 1, nullptr, nullptr);
   return r;
+}
+
+// Whether the screen shows anything but black inside the rectangle.
+bool drawn(SCENARIO& s, const plat::Rect& area) {
+  for (std::int32_t y = area.top; y < area.bottom; y += 2)
+    for (std::int32_t x = area.left; x < area.right; x += 2)
+      if (s.pixel(x, y) != 0) return true;
+  return false;
 }
 
 struct LOAD {
@@ -130,8 +154,9 @@ TEST(EmailLoad, TheOtherSidesMovesPlayAndTheTurnStartsOnAShippedCampaign) {
       put_campaign(s, "duel.cgn", campaign);
       put_campaign_ini(s, "duel", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
     }
-    // A unit's strength gain: a record that acts on a unit of the campaign.
-    const ref<SAVED_GAME> game = email_game(campaign, record(8, first_tile(*campaign, true)));
+    // A unit's strength gain: a record that acts on a unit of the side
+    // whose moves replay.
+    const ref<SAVED_GAME> game = email_game(campaign, record(8, first_unit_of(*campaign, true)));
     ASSERT_EQ(game::saved_game_fault(*game), "");
     const LOAD load = load_email_game(s, game);
     ASSERT_FALSE(load.exited) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
@@ -139,6 +164,15 @@ TEST(EmailLoad, TheOtherSidesMovesPlayAndTheTurnStartsOnAShippedCampaign) {
     ASSERT_TRUE(s.window().initialized());
     EXPECT_EQ(s.window().game()->campaign()->name(), name);
     EXPECT_FALSE(s.window().playing_replay);
+    // The turn's screen is whole after the new password and the replay:
+    // the date strip, the mini map and the flag and production column.
+    std::string shot = std::string("email_load_") + name;
+    std::replace(shot.begin(), shot.end(), ' ', '_');
+    s.screenshot(shot);
+    RECORDING_WINDOW& w = s.window();
+    EXPECT_TRUE(drawn(s, w.date_text_rect())) << "date strip";
+    EXPECT_TRUE(drawn(s, w.mini_map_rect())) << "mini map";
+    EXPECT_TRUE(drawn(s, w.mpp_flag_rects()->item(1))) << "flag column";
   }
 }
 
@@ -148,10 +182,15 @@ TEST(EmailLoad, MovesThatDoNotFitRefuseTheFileAndTheMainMenuComesBack) {
   ASSERT_TRUE(campaign);
   ref<REPLAY_STRUCT> war = record(11, first_tile(*campaign, true));
   war->set_country_id(0);
+  // Country 37 has an entry in the campaign but no side, tile or unit.
+  ref<REPLAY_STRUCT> outsider_war = deep_twin(war);
+  outsider_war->set_country_id(37);
   const std::vector<std::pair<ref<REPLAY_STRUCT>, const char*>> cases{
       {record(4, first_tile(*campaign, false)), "empty tile"},
       {record(13, first_tile(*campaign, false)), "places no unit"},
       {war, "no country"},
+      {outsider_war, "takes no part"},
+      {record(4, first_unit_of(*campaign, false)), "not moving"},
   };
   for (const auto& [move, fault] : cases) {
     SCOPED_TRACE(fault);
