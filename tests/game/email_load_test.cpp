@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "common/core/array.hpp"
@@ -82,12 +83,13 @@ ref<REPLAY_STRUCT> record(std::int32_t type, const ref<MAP_POSITION>& at) {
   return r;
 }
 
-// Whether the screen shows anything but black inside the rectangle.
-bool drawn(SCENARIO& s, const plat::Rect& area) {
-  for (std::int32_t y = area.top; y < area.bottom; y += 2)
-    for (std::int32_t x = area.left; x < area.right; x += 2)
-      if (s.pixel(x, y) != 0) return true;
-  return false;
+// The colours the screen shows inside the rectangle, less inset pixels on
+// each side: an empty box shows black, a drawn one its picture or text.
+std::set<std::uint32_t> colours(SCENARIO& s, const plat::Rect& area, std::int32_t inset = 0) {
+  std::set<std::uint32_t> seen;
+  for (std::int32_t y = area.top + inset; y < area.bottom - inset; ++y)
+    for (std::int32_t x = area.left + inset; x < area.right - inset; ++x) seen.insert(s.pixel(x, y));
+  return seen;
 }
 
 struct LOAD {
@@ -158,6 +160,9 @@ TEST(EmailLoad, TheOtherSidesMovesPlayAndTheTurnStartsOnAShippedCampaign) {
     // whose moves replay.
     const ref<SAVED_GAME> game = email_game(campaign, record(8, first_unit_of(*campaign, true)));
     ASSERT_EQ(game::saved_game_fault(*game), "");
+    // No paint comes (as when the window lacks the focus as the dialogs
+    // close): the screen shows what the load draws itself.
+    s.window().skip_game_screen_paint = true;
     const LOAD load = load_email_game(s, game);
     ASSERT_FALSE(load.exited) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
     EXPECT_TRUE(load.box_lines.empty()) << load.box_lines.front();
@@ -170,9 +175,14 @@ TEST(EmailLoad, TheOtherSidesMovesPlayAndTheTurnStartsOnAShippedCampaign) {
     std::replace(shot.begin(), shot.end(), ' ', '_');
     s.screenshot(shot);
     RECORDING_WINDOW& w = s.window();
-    EXPECT_TRUE(drawn(s, w.date_text_rect())) << "date strip";
-    EXPECT_TRUE(drawn(s, w.mini_map_rect())) << "mini map";
-    EXPECT_TRUE(drawn(s, w.mpp_flag_rects()->item(1))) << "flag column";
+    // So is the buffer that later steps (placing a bought unit) copy back.
+    for (const bool from_buffer : {false, true}) {
+      SCOPED_TRACE(from_buffer ? "the buffer copied back" : "the screen");
+      if (from_buffer) w.draw_client_buffer_to_screen();
+      EXPECT_EQ(colours(s, w.date_text_rect()).count(0xFFFFFFu), 1u) << "date strip: the date in white";
+      EXPECT_GT(colours(s, w.mini_map_rect(), 8).size(), 1u) << "mini map";
+      EXPECT_GT(colours(s, w.mpp_flag_rects()->item(1)).size(), 1u) << "flag column";
+    }
   }
 }
 
