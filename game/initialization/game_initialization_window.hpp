@@ -341,8 +341,6 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   bool network_timer_buffer_was_playing() const { return network_timer_buffer_was_playing_; }
   // This side asked for a pause and has no answer yet.
   bool pause_request_outstanding() const { return pause_request_outstanding_; }
-  // The chat line of the other player's quit notice; empty until it came.
-  const std::string& peer_left_notice() const { return peer_left_notice_; }
   // The local player's side password as typed, kept only until the joining
   // side has sent it; never shown or logged.
   void set_network_password(const std::string& password) { network_password_ = password; }
@@ -506,6 +504,7 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   ref<GAME_LIST<ref<REPLAY_STRUCT>>> network_replay_list_;
   bool network_timer_buffer_was_playing_ = false;
   bool pause_request_outstanding_ = false;
+  // The chat line of the other player's quit notice; empty until it came.
   std::string peer_left_notice_;
   std::string network_password_;
 

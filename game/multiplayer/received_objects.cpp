@@ -27,6 +27,7 @@ namespace qv7::game {
 namespace {
 
 using REPLAY = REPLAY_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 constexpr std::int32_t last_unit_type = UNIT_ID_CONSTANTS::amphibious_transport_id;
 constexpr std::int32_t last_record_kind = REPLAY::placement_record;
 
@@ -50,7 +51,7 @@ bool unit_sound(const ref<UNIT>& unit) {
 // alone does not make a country part of the campaign: a side, a tile or a
 // unit of its own does.
 bool takes_part(const CAMPAIGN& campaign, std::int32_t id) {
-  if (campaign.country(id).alignment() != POLITICAL_ALIGNMENT_CONSTANTS::neutral_alignment) return true;
+  if (campaign.country(id).alignment() != ALIGN::neutral_alignment) return true;
   const auto& tiles = *campaign.tile_map();
   const auto& units = *campaign.unit_map();
   for (std::int32_t x = 0; x < tiles.width(); ++x) {
@@ -148,8 +149,7 @@ void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign) 
   // The records are the moves of the side whose turn they replay: a unit
   // that acts in them is that side's (one that answers, as an interceptor,
   // or is struck may be the other's).
-  const std::int32_t moving_side =
-      campaign.axis_turn() ? POLITICAL_ALIGNMENT_CONSTANTS::axis_alignment : POLITICAL_ALIGNMENT_CONSTANTS::allied_alignment;
+  const std::int32_t moving_side = campaign.axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment;
   const auto need_own_unit = [&](const ref<MAP_POSITION>& at) {
     const UNIT* unit = need_unit(at);
     if (campaign.country(unit->control_id()).alignment() != moving_side)

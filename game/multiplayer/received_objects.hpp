@@ -52,9 +52,10 @@ void check_replay_list(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN
 
 // One record of a peer's or a file's moves against the campaign as it
 // stands just before the record plays: the units it acts on are there (a
-// transport with its cargo, a land unit that embarks), the country it names
-// exists, a placement carries its unit. A failure naming the fault when
-// not. Records that play nothing (follow-ups without a tile) pass.
+// transport with its cargo, a land unit that embarks) and the acting one is
+// of the side to move, the country it names takes part in the campaign, a
+// placement carries its unit. A failure naming the fault when not. Records
+// that play nothing (follow-ups without a tile) pass.
 void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign);
 
 // The play time as the resume message writes it, "h:mm:ss.fff AM" (12-hour

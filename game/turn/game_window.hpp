@@ -324,8 +324,10 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void end_network_play(const std::string& title, const std::string& text);
   void fail_network_send(std::exception_ptr failure);
   void fail_network_receive(std::exception_ptr failure, bool read_failure);
-  // The other player has quit or closed the connection between messages.
+  // The other player has quit or closed the connection between messages;
+  // network play then ends with its notice, not as a failure.
   bool peer_has_left();
+  void end_network_play_as_left();
   void receive_network_object();
   void receive_synchronization(const std::string& text);
   void receive_pause(const std::string& text);

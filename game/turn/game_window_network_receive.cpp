@@ -139,8 +139,7 @@ void GAME_WINDOW::handle_network_messages(plat::Window*) {
     // Any other class is not part of the exchange and is left alone.
   } catch (...) {
     if (peer_has_left()) {
-      end_network_play(localized_text("#MULTIPLAYER_MENU="),
-                       peer_left_notice_.empty() ? localized_text("#NETWORK_TEXT_4=") : peer_left_notice_);
+      end_network_play_as_left();
       return;
     }
     fail_network_receive(std::current_exception(), read_failure);

@@ -206,8 +206,9 @@ class NetworkHost : public ::testing::Test {
     turn.options()->set_axis_ai(true);
   }
 
-  // Command 26 with the typed line sent by Enter.
-  void chat(const std::string& line) {
+  // Command 26, or a click on the chat button, with the typed line sent
+  // by Enter.
+  void chat(const std::string& line, bool by_button = false) {
     bool typed = false;
     s.host().set_idle_hook([&](plat::HeadlessHost& h) {
       if (typed || !w().network_send_message_dialog()->is_running()) return;
@@ -215,7 +216,11 @@ class NetworkHost : public ::testing::Test {
       h.type(line);
       h.key(plat::VK_RETURN);
     });
-    w().post_command(26);
+    if (by_button) {
+      click(s.host(), w().game_menu_button_rects()->item(44));
+    } else {
+      w().post_command(26);
+    }
     ASSERT_EQ(s.run_script(), -1);
     s.host().set_idle_hook(nullptr);
     ASSERT_TRUE(typed);
@@ -399,6 +404,11 @@ TEST_F(NetworkHost, AFairPeerJoinsChatsPausesTakesTheTurnAndHandsItBack) {
   const auto turn = std::dynamic_pointer_cast<SAVED_GAME>(receive());
   ASSERT_TRUE(turn);
   EXPECT_FALSE(turn->campaign()->axis_turn());
+  // Before the peer's first message after the hand-over, the chat button
+  // works.
+  ASSERT_FALSE(w().network_started());
+  chat("gg", true);
+  EXPECT_EQ(receive_text<game::TEXT_MESSAGE>(), "Player:  gg");
 
   // The peer's turn: a move record, then its own end of turn. The host
   // replays the record and takes the turn over.
@@ -865,6 +875,13 @@ TEST_F(NetworkHost, AJoinedGameNamedOutsideTheCampaignsFolderIsRefused) {
   }
 }
 
+// A case's name as a test name: letters and digits, the rest '_'.
+std::string test_name(std::string name) {
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
 // A pause request while the host's clock stands (a turn without a time
 // limit) is neither asked nor answered, and the host plays on.
 TEST_F(NetworkHost, APauseRequestWithoutARunningClockIsIgnored) {
@@ -986,10 +1003,7 @@ TEST_P(OutOfTurnPeer, IsRefusedWithABoxAndTheAutosaveKept) {
 
 INSTANTIATE_TEST_SUITE_P(Network, OutOfTurnPeer, ::testing::Range<std::size_t>(0, out_of_turn_cases().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
-                           std::string name = out_of_turn_cases()[info.param].name;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
+                           return test_name(out_of_turn_cases()[info.param].name);
                          });
 
 // Each broken peer ends network play on the host with a box and the main
@@ -1057,10 +1071,7 @@ TEST_P(BrokenPeer, EndsNetworkPlayWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Network, BrokenPeer, ::testing::Range<std::size_t>(0, broken_peer_cases().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
-                           std::string name = broken_peer_cases()[info.param].name;
-                           std::replace(name.begin(), name.end(), ' ', '_');
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
+                           return test_name(broken_peer_cases()[info.param].name);
                          });
 
 }  // namespace
