@@ -96,7 +96,7 @@ void MAIN_WINDOW::send_terminate_message() {
   const std::string name = profile_name_.value_or("");
   send_network_message(std::make_shared<TEXT_MESSAGE>(name + terminate_tag()), *pale_grey(), false);
   if (!initialized()) return;
-  draw_chat_text_to_screen(name.empty() ? localized_text("#NETWORK_TEXT_4=")
+  draw_chat_text_to_screen(name.empty() ? localized_text("#NETWORK_TEXT_16=")
                                         : name + " " + localized_text("#NETWORK_TEXT_5="),
                            *pale_grey());
   delay(quit_notice_delay_ms);

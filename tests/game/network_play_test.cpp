@@ -407,6 +407,7 @@ TEST_F(NetworkHost, AFairPeerJoinsChatsPausesTakesTheTurnAndHandsItBack) {
   // Before the peer's first message after the hand-over, the chat button
   // works.
   ASSERT_FALSE(w().network_started());
+  s.screenshot("network_waiting_for_the_take_over");
   chat("gg", true);
   EXPECT_EQ(receive_text<game::TEXT_MESSAGE>(), "Player:  gg");
 
