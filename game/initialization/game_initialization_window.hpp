@@ -504,6 +504,8 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   ref<GAME_LIST<ref<REPLAY_STRUCT>>> network_replay_list_;
   bool network_timer_buffer_was_playing_ = false;
   bool pause_request_outstanding_ = false;
+  // The chat line of the other player's quit notice; empty until it came.
+  std::string peer_left_notice_;
   std::string network_password_;
 
   // The turn's state (see the accessors above).

@@ -37,13 +37,15 @@ bool MAIN_WINDOW::on_mpp_flags(int x, int y) {
 void MAIN_WINDOW::game_screen_left_button_down(std::uint32_t keys, int x, int y) {
   const OPTIONS& options = must(must(game_).options());
   if (options.network() && !network_started_) {
-    // Waiting for the other player: the mini map and the quit buttons only.
+    // Waiting for the other player: the mini map, the quit buttons and,
+    // while the other side moves, its chat button.
     if (mouse_on_rect(mini_map_rect(), x, y)) {
       mini_map_click(x, y);
       return;
     }
     const ref<ARRAY<plat::Rect>> rects = game_menu_button_rects();
-    for (const std::int32_t index : {47, 55}) {
+    for (const std::int32_t index : {44, 47, 55}) {
+      if (index == 44 && !playing_replay) continue;
       if (!mouse_on_rect(rects->item(index), x, y)) continue;
       last_button_down_ = index;
       draw_game_menu_button_to_buffer_dc(index, 3);

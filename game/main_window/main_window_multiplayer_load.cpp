@@ -98,6 +98,11 @@ void MAIN_WINDOW::continue_multiplayer_game(const ref<SAVED_GAME>& saved, const 
   }
   invalidate();
   if (show_game_ && !options.network()) {
+    // The password and the replay left blank boxes in the buffer: the turn
+    // starts on a whole screen even when no paint comes before its dialogs,
+    // which restore the screen from the buffer.
+    draw_reset_buffer_dc();
+    draw_client_buffer_to_screen();
     handle_splash_summaries();
     if (!must(saved->campaign()).game_over()) {
       handle_naval_loop_arrivals(options.email());

@@ -34,6 +34,12 @@ bool MAIN_WINDOW::host_network_game() {
     change_cursor_to_default();
     return false;
   }
+  // The game has its peer: a second joiner is refused at once, not left
+  // waiting on a socket that nobody serves.
+  if (server_in_socket_) {
+    server_in_socket_->close();
+    server_in_socket_.reset();
+  }
   start_network_play(server_out_socket_, false);
   return true;
 }
@@ -90,7 +96,7 @@ void MAIN_WINDOW::send_terminate_message() {
   const std::string name = profile_name_.value_or("");
   send_network_message(std::make_shared<TEXT_MESSAGE>(name + terminate_tag()), *pale_grey(), false);
   if (!initialized()) return;
-  draw_chat_text_to_screen(name.empty() ? localized_text("#NETWORK_TEXT_4=")
+  draw_chat_text_to_screen(name.empty() ? localized_text("#NETWORK_TEXT_16=")
                                         : name + " " + localized_text("#NETWORK_TEXT_5="),
                            *pale_grey());
   delay(quit_notice_delay_ms);

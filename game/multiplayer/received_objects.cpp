@@ -13,6 +13,7 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
@@ -31,6 +32,7 @@ namespace qv7::game {
 namespace {
 
 using REPLAY = REPLAY_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 constexpr std::int32_t last_unit_type = UNIT_ID_CONSTANTS::amphibious_transport_id;
 constexpr std::int32_t last_record_kind = REPLAY::placement_record;
 
@@ -48,6 +50,24 @@ bool unit_sound(const ref<UNIT>& unit) {
   return !unit || (country_in_range(unit->country_id()) && country_in_range(unit->control_id()) &&
                    unit->id() >= 0 && unit->id() <= last_unit_type && unit->type_id() >= 0 &&
                    unit->type_id() <= last_unit_type);
+}
+
+// The campaign's country array holds an entry for every id, so an entry
+// alone does not make a country part of the campaign: a side, a tile or a
+// unit of its own does.
+bool takes_part(const CAMPAIGN& campaign, std::int32_t id) {
+  if (campaign.country(id).alignment() != ALIGN::neutral_alignment) return true;
+  const auto& tiles = *campaign.tile_map();
+  const auto& units = *campaign.unit_map();
+  for (std::int32_t x = 0; x < tiles.width(); ++x) {
+    for (std::int32_t y = 0; y < tiles.height(); ++y) {
+      const TILE* tile = tiles.item_at(x, y).get();
+      if (tile != nullptr && (tile->country_id() == id || tile->control_id() == id)) return true;
+      const UNIT* unit = units.valid_position(x, y) ? units.item_at(x, y).get() : nullptr;
+      if (unit != nullptr && (unit->country_id() == id || unit->control_id() == id)) return true;
+    }
+  }
+  return false;
 }
 
 // An interception that met an attack, and an escort's, show the attack of
@@ -156,33 +176,54 @@ struct RECORD_CHECK {
     const auto& countries = campaign.country_array();
     if (!countries || id < countries->lower() || id > countries->upper() || !countries->item(id))
       refuse("names no country of the campaign (" + std::to_string(id) + ")");
+    if (!takes_part(campaign, id)) refuse("names country " + std::to_string(id) + ", which takes no part in the campaign");
+  }
+  // The records are the moves of the side whose turn they replay: a unit
+  // that acts in them is that side's (one that answers, as an interceptor,
+  // or is struck may be the other's).
+  const UNIT& need_own_unit(const ref<MAP_POSITION>& at) const {
+    const UNIT& unit = need_unit(at);
+    const std::int32_t moving_side = campaign.axis_turn() ? ALIGN::axis_alignment : ALIGN::allied_alignment;
+    if (campaign.country(unit.control_id()).alignment() != moving_side)
+      refuse("acts with a unit of the side that is not moving");
+    return unit;
   }
 };
 
 void check_attack(const RECORD_CHECK& c) {
-  c.need_unit(c.record.start_position());
+  c.need_own_unit(c.record.start_position());
   const MAP_POSITION& target = *c.record.end_position();
   if (c.unit_at(c.record.end_position()) == nullptr && !c.campaign.resource_map()->item_at(target.x(), target.y()))
     c.refuse("strikes a tile with no unit and no resource");
 }
 
 void check_submarine_dive(const RECORD_CHECK& c) {
-  if (c.unit_at(c.record.start_position()) != nullptr) c.need_unit(c.record.end_position());
+  if (c.unit_at(c.record.start_position()) != nullptr) {
+    c.need_own_unit(c.record.start_position());
+    c.need_unit(c.record.end_position());
+  }
 }
 
+// The other side's interceptor meets the moving side's attacker.
 void check_interception(const RECORD_CHECK& c) {
   c.need_unit(c.record.start_position());
+  c.need_own_unit(c.record.end_position());
+}
+
+// The moving side's escort meets the other side's interceptor.
+void check_escorted_interception(const RECORD_CHECK& c) {
+  c.need_own_unit(c.record.start_position());
   c.need_unit(c.record.end_position());
 }
 
 void check_unload(const RECORD_CHECK& c) {
-  const auto* transport = dynamic_cast<const TRANSPORT*>(&c.need_unit(c.record.start_position()));
+  const auto* transport = dynamic_cast<const TRANSPORT*>(&c.need_own_unit(c.record.start_position()));
   if (transport == nullptr || !dynamic_cast<const LAND_UNIT*>(transport->unit().get()))
     c.refuse("has no loaded transport to unload");
 }
 
 void check_embarkation(const RECORD_CHECK& c) {
-  const auto* land = dynamic_cast<const LAND_UNIT*>(&c.need_unit(c.record.start_position()));
+  const auto* land = dynamic_cast<const LAND_UNIT*>(&c.need_own_unit(c.record.start_position()));
   if (land == nullptr) c.refuse("has no land unit to embark");
   c.need_country(land->country_id());
 }
@@ -190,6 +231,8 @@ void check_embarkation(const RECORD_CHECK& c) {
 void check_placement(const RECORD_CHECK& c) {
   if (!c.record.unit()) c.refuse("places no unit");
   c.need_country(c.record.unit()->country_id());
+  // A country that the moving side's war brings in gets its units placed in
+  // that turn, on the other side: a placement's side is open.
   c.need_country(c.record.unit()->control_id());
 }
 
@@ -210,12 +253,12 @@ void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign) 
   switch (type) {
     case REPLAY::attack_record: check_attack(c); break;
     case REPLAY::submarine_dive_record: check_submarine_dive(c); break;
-    case REPLAY::interception_record:
-    case REPLAY::escorted_interception_record: check_interception(c); break;
+    case REPLAY::interception_record: check_interception(c); break;
+    case REPLAY::escorted_interception_record: check_escorted_interception(c); break;
     case REPLAY::move_record:
     case REPLAY::operational_move_record:
     case REPLAY::disband_record:
-    case REPLAY::strength_gain_record: c.need_unit(record.start_position()); break;
+    case REPLAY::strength_gain_record: c.need_own_unit(record.start_position()); break;
     case REPLAY::unload_record: check_unload(c); break;
     case REPLAY::transport_embarkation_record:
     case REPLAY::amphibious_embarkation_record: check_embarkation(c); break;

@@ -54,9 +54,10 @@ void check_replay_list(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN
 
 // One record of a peer's or a file's moves against the campaign as it
 // stands just before the record plays: the units it acts on are there (a
-// transport with its cargo, a land unit that embarks), an attack's target
-// holds a unit or a resource, the country it names exists, a placement
-// carries its unit. A REFUSAL naming the fault when not. Records that play
+// transport with its cargo, a land unit that embarks) and the acting one is
+// of the side to move, an attack's target holds a unit or a resource, the
+// country it names takes part in the campaign, a placement carries its unit.
+// A REFUSAL naming the fault when not. Records that play
 // nothing (follow-ups without a tile) pass.
 void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign);
 // The same, and what the record's playback asks of the rules as they stand

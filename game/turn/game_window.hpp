@@ -134,6 +134,8 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void handle_naval_damages_at_sea();
   // The date's advance in days at the end of a turn.
   std::int32_t turn_length();
+  // The campaign's date once the side to move has ended its turn.
+  static ref<DATE> date_after_turn(const CAMPAIGN& campaign);
   // The automatic save of the play mode, and the network one.
   std::string autosave_path(AUTOSAVE_MODE mode);
   // The snapshot of the finished turn.
@@ -331,14 +333,25 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void end_network_play(const REFUSAL_BOX& box);
   void fail_network_send(std::exception_ptr failure);
   void fail_network_receive(std::exception_ptr failure, bool read_failure);
+  // The other player has quit or closed the connection between messages;
+  // network play then ends with its notice, not as a failure.
+  bool peer_has_left();
+  void end_network_play_as_left();
   void receive_network_object();
   void receive_synchronization(const std::string& text);
   void receive_pause(const std::string& text);
   void receive_text(const std::string& text);
   void receive_replay_list(const ref<GAME_LIST<ref<REPLAY_STRUCT>>>& list);
   void receive_network_game(const ref<SAVED_GAME>& snapshot);
+  // This side watches the other's turn: its records and its end are due.
+  bool waiting_for_other_side();
+  // A failure unless the snapshot ends the turn this side watches: the
+  // turn given to this side (kept by a finished game), the date that follows.
+  void check_handed_over_turn(const SAVED_GAME& snapshot);
   void take_over_network_turn();
   void resume_network_clock();
+  // The clock runs again from play_time, with the page it left.
+  void restart_network_clock();
   void restart_network_warning_sound();
   void show_network_game_menu_page(std::int32_t page);
   void end_of_game();

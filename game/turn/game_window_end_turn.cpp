@@ -25,6 +25,18 @@ class TURN_IN_PROGRESS {
   bool& flag_;
 };
 
+std::int32_t turn_length_of(const CAMPAIGN& campaign) {
+  if (!campaign.economy()->seasonal()) return campaign.economy()->turn_length();
+  const std::int32_t month = campaign.date()->month();
+  const std::int32_t day = campaign.date()->day();
+  const auto before = [&](std::int32_t m, std::int32_t d) { return month < m || (month == m && day < d); };
+  if (before(3, 21)) return 28;
+  if (before(6, 21)) return 14;
+  if (before(9, 21)) return 7;
+  if (before(12, 21)) return 14;
+  return 28;
+}
+
 }  // namespace
 
 void GAME_WINDOW::reset_lists_and_flags() {
@@ -100,29 +112,19 @@ bool GAME_WINDOW::end_one_turn() {
   return false;
 }
 
-std::int32_t GAME_WINDOW::turn_length() {
-  const CAMPAIGN& campaign = *game()->campaign();
-  if (!campaign.economy()->seasonal()) return campaign.economy()->turn_length();
-  const std::int32_t month = campaign.date()->month();
-  const std::int32_t day = campaign.date()->day();
-  const auto before = [&](std::int32_t m, std::int32_t d) { return month < m || (month == m && day < d); };
-  if (before(3, 21)) return 28;
-  if (before(6, 21)) return 14;
-  if (before(9, 21)) return 7;
-  if (before(12, 21)) return 14;
-  return 28;
+std::int32_t GAME_WINDOW::turn_length() { return turn_length_of(*game()->campaign()); }
+
+ref<DATE> GAME_WINDOW::date_after_turn(const CAMPAIGN& campaign) {
+  auto date = std::make_shared<DATE>(*campaign.date());
+  // The side that moves second in each cycle closes the cycle.
+  const bool second_side_ends = campaign.axis_started() ? !campaign.axis_turn() : campaign.axis_turn();
+  if (campaign.economy()->alternate() || second_side_ends) date->day_add(turn_length_of(campaign));
+  return date;
 }
 
 void GAME_WINDOW::advance_date() {
   CAMPAIGN& campaign = *game()->campaign();
-  const std::int32_t days = turn_length();
-  // The side that moves second in each cycle closes the cycle.
-  const bool second_side_ended = campaign.axis_started() ? !campaign.axis_turn() : campaign.axis_turn();
-  if (campaign.economy()->alternate() || second_side_ended) {
-    auto date = std::make_shared<DATE>(*campaign.date());
-    date->day_add(days);
-    campaign.set_date(date);
-  }
+  if (const ref<DATE> next = date_after_turn(campaign); *next != *campaign.date()) campaign.set_date(next);
   draw_date_text_to_screen();
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <optional>
 
+#include "common/core/date.hpp"
 #include "common/core/failure.hpp"
 #include "common/core/time.hpp"
 #include "common/game_rules/game.hpp"
@@ -70,6 +71,7 @@ void GAME_WINDOW::start_network_connection(const std::shared_ptr<plat::TcpSocket
   network_replay_list_.reset();
   network_game_.reset();
   pause_request_outstanding_ = false;
+  peer_left_notice_.clear();
   network_timer_buffer_was_playing_ = false;
   start_network_timer();
   start_chat_timer();
@@ -135,8 +137,19 @@ void GAME_WINDOW::handle_network_messages(plat::Window*) {
     }
     // Any other class is not part of the exchange and is left alone.
   } catch (...) {
+    if (peer_has_left()) {
+      end_network_play_as_left();
+      return;
+    }
     fail_network_receive(std::current_exception(), read_failure);
   }
+}
+
+bool GAME_WINDOW::peer_has_left() {
+  // After its quit notice the other program closes the connection, at
+  // once or with a reset; a close between two messages is a leave too.
+  const plat::TcpSocket* socket = connection_ ? connection_->active_medium().get() : nullptr;
+  return !peer_left_notice_.empty() || (socket != nullptr && socket->closed_by_peer());
 }
 
 void GAME_WINDOW::receive_synchronization(const std::string& text) {
@@ -197,7 +210,9 @@ void GAME_WINDOW::receive_pause(const std::string& text) {
           *pale_grey(), false);
       return;
     }
-    if (!network_started_) return;
+    // A fair peer asks only while both clocks run; without a running clock
+    // there is nothing to pause.
+    if (!network_started_ || !master_clock_) return;
     if (sound_effects_ && sound_ && sound_->is_timer_playing()) {
       network_timer_buffer_was_playing_ = true;
       sound_->stop_all_sounds();
@@ -226,6 +241,9 @@ void GAME_WINDOW::receive_pause(const std::string& text) {
           *pale_grey(), false);
       if (!initialized()) return;
       draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_12="), *pale_grey());
+      // Refused, the clock runs on at once: the asker's time, when it
+      // comes, only sets it.
+      restart_network_clock();
     }
   } else if (contains(text, pause_accepted_tag())) {
     pause_request_outstanding_ = false;
@@ -274,6 +292,10 @@ void GAME_WINDOW::resume_network_clock() {
   send_network_message(std::make_shared<SYNCHRONIZATION_MESSAGE>(play_time_text(must(play_time_))), *pale_grey(),
                        false);
   if (!initialized()) return;
+  restart_network_clock();
+}
+
+void GAME_WINDOW::restart_network_clock() {
   set_master_clock(now());
   network_started_ = true;
   restart_network_warning_sound();
@@ -286,13 +308,10 @@ void GAME_WINDOW::resume_network_clock() {
 void GAME_WINDOW::receive_text(const std::string& text) {
   const std::string& terminate = terminate_tag();
   if (contains(text, terminate)) {
-    if (text.size() == terminate.size()) {
-      draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_4="), *pale_grey());
-    } else {
-      draw_chat_text_to_screen(text.substr(0, text.size() - terminate.size()) + " " +
-                                   localized_text("#NETWORK_TEXT_5="),
-                               *pale_grey());
-    }
+    peer_left_notice_ = text.size() == terminate.size()
+                            ? localized_text("#NETWORK_TEXT_4=")
+                            : text.substr(0, text.size() - terminate.size()) + " " + localized_text("#NETWORK_TEXT_5=");
+    draw_chat_text_to_screen(peer_left_notice_, *pale_grey());
   } else if (contains(text, completed_tag())) {
     draw_chat_text_to_screen(text.substr(0, text.size() - completed_tag().size()), *pale_grey());
   } else if (contains(text, transfer_tag())) {
@@ -303,8 +322,12 @@ void GAME_WINDOW::receive_text(const std::string& text) {
   }
 }
 
+bool GAME_WINDOW::waiting_for_other_side() { return playing_replay && !network_game_; }
+
 void GAME_WINDOW::receive_replay_list(const ref<REPLAY_LIST>& list) {
   check_replay_list(*list, must(game()->campaign()));
+  // Moves come only from the side that moves, while this side watches.
+  if (!waiting_for_other_side()) throw FAILURE("The other player sent moves outside its turn");
   if (network_replay_list_) {
     // Records already held come first: the new ones wait behind them.
     if (network_replay_list_->items().size() + list->items().size() > max_replay_records)
@@ -320,7 +343,19 @@ void GAME_WINDOW::receive_replay_list(const ref<REPLAY_LIST>& list) {
   }
 }
 
+void GAME_WINDOW::check_handed_over_turn(const SAVED_GAME& snapshot) {
+  if (!waiting_for_other_side()) throw FAILURE("The other player sent a finished turn outside its turn");
+  const CAMPAIGN& watched = must(game()->campaign());
+  const CAMPAIGN& next = must(snapshot.campaign());
+  // The end of the game leaves the turn with the side that ended it.
+  const bool axis_to_move = next.game_over() ? watched.axis_turn() : local_side_is_axis();
+  if (next.axis_turn() != axis_to_move) throw FAILURE("The received turn does not go to this side");
+  if (must(next.date()) != *date_after_turn(watched))
+    throw FAILURE("The received turn does not follow the turn that was played");
+}
+
 void GAME_WINDOW::receive_network_game(const ref<SAVED_GAME>& snapshot) {
+  check_handed_over_turn(*snapshot);
   network_game_ = snapshot;
   if (!network_replay_list_) {
     take_over_network_turn();

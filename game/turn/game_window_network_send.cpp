@@ -78,7 +78,16 @@ void GAME_WINDOW::end_network_play(const REFUSAL_BOX& box) {
 }
 
 void GAME_WINDOW::fail_network_send(std::exception_ptr failure) {
+  if (peer_has_left()) {
+    end_network_play_as_left();
+    return;
+  }
   end_network_play(localized_text("#NETWORK_ERROR_4="), network_failure_text(failure, false));
+}
+
+void GAME_WINDOW::end_network_play_as_left() {
+  end_network_play(localized_text("#MULTIPLAYER_MENU="),
+                   peer_left_notice_.empty() ? localized_text("#NETWORK_TEXT_4=") : peer_left_notice_);
 }
 
 void GAME_WINDOW::send_network_message(const ref<ANY>& message, plat::Color color, bool show) {

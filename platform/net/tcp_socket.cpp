@@ -224,7 +224,10 @@ std::size_t TcpSocket::receive_available(void* data, std::size_t size) {
   for (;;) {
     ssize_t n = ::recv(fd_, data, size, MSG_DONTWAIT);
     if (n > 0) return static_cast<std::size_t>(n);
-    if (n == 0) fail("Receive", ECONNRESET);
+    if (n == 0) {
+      closed_by_peer_ = frame_header_read_ == 0;
+      fail("Receive", ECONNRESET);
+    }
     if (errno == EINTR) continue;
     if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
     fail("Receive", errno);

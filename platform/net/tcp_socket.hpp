@@ -64,6 +64,9 @@ class TcpSocket {
   std::optional<std::string> receive_message_now(std::size_t max_size, int limit_ms);
   // Bytes of an unfinished frame are held.
   bool in_frame() const { return frame_header_read_ > 0; }
+  // The peer closed its end between two frames (receive_message_now then
+  // failed with ECONNRESET): an orderly end, not a broken stream.
+  bool closed_by_peer() const { return closed_by_peer_; }
 
   // Ends both directions, then closes; closing twice does nothing.
   void shutdown();
@@ -80,6 +83,7 @@ class TcpSocket {
   std::size_t frame_size_ = 0;
   std::string frame_;
   std::chrono::steady_clock::time_point frame_deadline_{};
+  bool closed_by_peer_ = false;
 
   // What has arrived, up to size bytes, without waiting; 0 when nothing has.
   std::size_t receive_available(void* data, std::size_t size);

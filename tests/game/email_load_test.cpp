@@ -4,8 +4,11 @@
 // campaign refuse the file with a message and bring back the main menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 
+#include "common/core/array.hpp"
 #include "common/core/date.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
@@ -13,6 +16,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/saved_game.hpp"
@@ -43,6 +47,19 @@ ref<MAP_POSITION> first_tile(const CAMPAIGN& campaign, bool holds) {
   return nullptr;
 }
 
+// The first tile, row by row, with a unit of the side to move (moving),
+// or of the other side.
+ref<MAP_POSITION> first_unit_of(const CAMPAIGN& campaign, bool moving) {
+  const std::int32_t side = campaign.axis_turn() == moving ? POLITICAL_ALIGNMENT_CONSTANTS::axis_alignment
+                                                           : POLITICAL_ALIGNMENT_CONSTANTS::allied_alignment;
+  const auto& units = *campaign.unit_map();
+  for (std::int32_t y = 0; y < units.height(); ++y)
+    for (std::int32_t x = 0; x < units.width(); ++x)
+      if (const ref<UNIT>& unit = units.item_at(x, y); unit && campaign.country(unit->control_id()).alignment() == side)
+        return new_map_position(x, y);
+  return nullptr;
+}
+
 // An e-mail game as the other side saved it: its moves recorded on a copy
 // of the campaign it started from.
 ref<SAVED_GAME> email_game(const ref<CAMPAIGN>& campaign, const ref<REPLAY_STRUCT>& move) {
@@ -65,6 +82,15 @@ ref<REPLAY_STRUCT> record(std::int32_t type, const ref<MAP_POSITION>& at) {
   auto r = std::make_shared<REPLAY_STRUCT>();
   r->make(at, at, 0, 0, type, 1, nullptr, nullptr);
   return r;
+}
+
+// The colours the screen shows inside the rectangle, less inset pixels on
+// each side: an empty box shows black, a drawn one its picture or text.
+std::set<std::uint32_t> colours(SCENARIO& s, const plat::Rect& area, std::int32_t inset = 0) {
+  std::set<std::uint32_t> seen;
+  for (std::int32_t y = area.top + inset; y < area.bottom - inset; ++y)
+    for (std::int32_t x = area.left + inset; x < area.right - inset; ++x) seen.insert(s.pixel(x, y));
+  return seen;
 }
 
 struct LOAD {
@@ -138,15 +164,33 @@ TEST(EmailLoad, TheOtherSidesMovesPlayAndTheTurnStartsOnAShippedCampaign) {
       put_campaign(s, "duel.cgn", campaign);
       put_campaign_ini(s, "duel", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
     }
-    // A unit's strength gain: a record that acts on a unit of the campaign.
-    const ref<SAVED_GAME> game = email_game(campaign, record(8, first_tile(*campaign, true)));
+    // A unit's strength gain: a record that acts on a unit of the side
+    // whose moves replay.
+    const ref<SAVED_GAME> game = email_game(campaign, record(8, first_unit_of(*campaign, true)));
     ASSERT_EQ(game::saved_game_fault(*game), "");
+    // No paint comes (as when the window lacks the focus as the dialogs
+    // close): the screen shows what the load draws itself.
+    s.window().skip_game_screen_paint = true;
     const LOAD load = load_email_game(s, game);
     ASSERT_FALSE(load.exited) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
     EXPECT_TRUE(load.box_lines.empty()) << load.box_lines.front();
     ASSERT_TRUE(s.window().initialized());
     EXPECT_EQ(s.window().game()->campaign()->name(), name);
     EXPECT_FALSE(s.window().playing_replay);
+    // The turn's screen is whole after the new password and the replay:
+    // the date strip, the mini map and the flag and production column.
+    std::string shot = std::string("email_load_") + name;
+    std::replace(shot.begin(), shot.end(), ' ', '_');
+    s.screenshot(shot);
+    RECORDING_WINDOW& w = s.window();
+    // So is the buffer that later steps (placing a bought unit) copy back.
+    for (const bool from_buffer : {false, true}) {
+      SCOPED_TRACE(from_buffer ? "the buffer copied back" : "the screen");
+      if (from_buffer) w.draw_client_buffer_to_screen();
+      EXPECT_EQ(colours(s, w.date_text_rect()).count(0xFFFFFFu), 1u) << "date strip: the date in white";
+      EXPECT_GT(colours(s, w.mini_map_rect(), 8).size(), 1u) << "mini map";
+      EXPECT_GT(colours(s, w.mpp_flag_rects()->item(1)).size(), 1u) << "flag column";
+    }
   }
 }
 
@@ -190,6 +234,9 @@ TEST(EmailLoad, MovesThatDoNotFitRefuseTheFileAndTheMainMenuComesBack) {
   ref<REPLAY_STRUCT> escort = record(3, unit_tile);
   ref<REPLAY_STRUCT> embarkation = record(9, land_unit_far_from_ports(*campaign));
   ASSERT_TRUE(void_attack->end_position() && embarkation->start_position());
+  // Country 37 has an entry in the campaign but no side, tile or unit.
+  ref<REPLAY_STRUCT> outsider_war = deep_twin(war);
+  outsider_war->set_country_id(37);
   const std::vector<std::pair<ref<REPLAY_STRUCT>, const char*>> cases{
       {record(4, first_tile(*campaign, false)), "empty tile"},
       {record(13, first_tile(*campaign, false)), "places no unit"},
@@ -197,6 +244,8 @@ TEST(EmailLoad, MovesThatDoNotFitRefuseTheFileAndTheMainMenuComesBack) {
       {void_attack, "no unit and no resource"},
       {escort, "without the attack it met"},
       {embarkation, "no port beside it"},
+      {outsider_war, "takes no part"},
+      {record(4, first_unit_of(*campaign, false)), "not moving"},
   };
   for (const auto& [move, fault] : cases) {
     SCOPED_TRACE(fault);

@@ -102,6 +102,7 @@ class PLAYER {
       } else if (box->is_running()) {
         // The closing notice of an e-mail turn has no last line.
         if (!box->message_3().empty()) refusals.push_back(box->message_3());
+        else closing_notice = {box->title(), box->message_1(), box->message_2()};
         h.key(plat::VK_RETURN);
       } else if (w().dialog_popped_up()) {
         w().close_open_dialogs();
@@ -168,6 +169,8 @@ class PLAYER {
 
   SCENARIO s;
   std::vector<std::string> refusals;
+  // The title and lines of the notice that closes a saved turn.
+  std::vector<std::string> closing_notice;
   // The campaign as the turn file's save dialog showed.
   ref<CAMPAIGN> saved;
 
@@ -213,6 +216,13 @@ TEST_P(ShippedEmailGame, ThreeTurnsEachWayReplayAndKeepBothCampaignsEqual) {
       player.play(15);
       EXPECT_FALSE(w.initialized());
       EXPECT_TRUE(w.show_main_screen());
+      // The player is told that the turn has been saved for e-mail play.
+      EXPECT_EQ(player.closing_notice,
+                (std::vector<std::string>{w.localized_text("#SAVED_GAME_TEXT_21="),
+                                          w.localized_text("#SAVED_GAME_TEXT_22="),
+                                          w.localized_text("#SAVED_GAME_TEXT_23=")}));
+      ASSERT_EQ(player.closing_notice.size(), 3u);
+      EXPECT_NE(player.closing_notice[1].find("saved for e-mail play"), std::string::npos) << player.closing_notice[1];
       file = player.turn_file();
       ASSERT_FALSE(file.first.empty());
       ASSERT_TRUE(player.saved);

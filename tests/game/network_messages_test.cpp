@@ -255,7 +255,9 @@ TEST(NetworkMessages, AGameThatBreaksACampaignInvariantIsRefusedWithItsFault) {
 }
 
 // Records that pass the list's checks can still not fit the campaign as it
-// stands when they play: each is checked just before it plays.
+// stands when they play: each is checked just before it plays. They are
+// the moves of the side to move, here the Allies (country 1); country 37
+// has an entry but no side, tile or unit.
 TEST(NetworkMessages, EachRecordIsCheckedAgainstTheCampaignItPlaysOn) {
   CampaignBuilder b(6, 4);
   b.land(0, 0, 2, 3, 1).land(3, 0, 5, 3, 5);
@@ -263,6 +265,7 @@ TEST(NetworkMessages, EachRecordIsCheckedAgainstTheCampaignItPlaysOn) {
   b.unit(1, 1, 1, 1, 10);
   b.unit(4, 1, 1, 5, 10);
   const ref<CAMPAIGN> campaign = b.campaign();
+  campaign->set_axis_turn(false);
   const auto war_on = [](std::int32_t country_id) {
     ref<REPLAY_STRUCT> r = record(11, 1, 1);
     r->set_country_id(country_id);
@@ -271,12 +274,26 @@ TEST(NetworkMessages, EachRecordIsCheckedAgainstTheCampaignItPlaysOn) {
   ref<REPLAY_STRUCT> placement = record(13, 2, 2);
   ref<REPLAY_STRUCT> attack = record(0, 1, 1);
   attack->set_end_position(new_map_position(4, 1));
-  for (const ref<REPLAY_STRUCT>& sound : {record(4, 1, 1), record(8, 4, 1), war_on(5), attack})
+  // The German interceptor meets the British attacker.
+  ref<REPLAY_STRUCT> interception = record(2, 4, 1);
+  interception->set_end_position(new_map_position(1, 1));
+  ref<REPLAY_STRUCT> wrong_interception = record(2, 1, 1);
+  wrong_interception->set_end_position(new_map_position(4, 1));
+  const auto placed = [&](std::int32_t country_id) {
+    ref<REPLAY_STRUCT> r = record(13, 2, 2);
+    r->set_unit(deep_twin(campaign->unit_map()->item_at(1, 1)));
+    r->unit()->set_country_id(country_id);
+    r->unit()->set_control_id(country_id);
+    return r;
+  };
+  for (const ref<REPLAY_STRUCT>& sound : {record(4, 1, 1), record(8, 1, 1), war_on(5), attack, interception, placed(5)})
     EXPECT_NO_THROW(game::check_replay_record(*sound, *campaign)) << sound->type();
   const std::vector<std::pair<ref<REPLAY_STRUCT>, const char*>> broken{
       {record(4, 2, 2), "empty tile"},  {record(0, 3, 3), "empty tile"}, {record(7, 0, 0), "empty tile"},
       {placement, "places no unit"},   {war_on(0), "no country"},        {war_on(46), "no country"},
       {record(5, 1, 1), "transport"},  {record(9, 2, 2), "empty tile"},  {record(4, 6, 0), "leaves the map"},
+      {record(4, 4, 1), "not moving"}, {record(8, 4, 1), "not moving"},  {wrong_interception, "not moving"},
+      {war_on(37), "takes no part"},   {placed(37), "takes no part"},
   };
   for (const auto& [r, fault] : broken) {
     SCOPED_TRACE(fault);

@@ -10,12 +10,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <ostream>
@@ -195,8 +197,19 @@ class NetworkHost : public ::testing::Test {
     return std::dynamic_pointer_cast<SAVED_GAME>(receive());
   }
 
-  // Command 26 with the typed line sent by Enter.
-  void chat(const std::string& line) {
+  // The host's snapshot as the joining side sends it back at the end of
+  // its turn: the Axis, the host, to move, on the date that follows, and
+  // the host the other player of its options.
+  static void hand_back(SAVED_GAME& turn) {
+    CAMPAIGN& campaign = *turn.campaign();
+    campaign.set_date(game::GAME_WINDOW::date_after_turn(campaign));
+    campaign.set_axis_turn(true);
+    turn.options()->set_axis_ai(true);
+  }
+
+  // Command 26, or a click on the chat button, with the typed line sent
+  // by Enter.
+  void chat(const std::string& line, bool by_button = false) {
     bool typed = false;
     s.host().set_idle_hook([&](plat::HeadlessHost& h) {
       if (typed || !w().network_send_message_dialog()->is_running()) return;
@@ -204,7 +217,11 @@ class NetworkHost : public ::testing::Test {
       h.type(line);
       h.key(plat::VK_RETURN);
     });
-    w().post_command(26);
+    if (by_button) {
+      click(s.host(), w().game_menu_button_rects()->item(44));
+    } else {
+      w().post_command(26);
+    }
     ASSERT_EQ(s.run_script(), -1);
     s.host().set_idle_hook(nullptr);
     ASSERT_TRUE(typed);
@@ -342,6 +359,8 @@ TEST_F(NetworkHost, AFairPeerJoinsChatsPausesTakesTheTurnAndHandsItBack) {
   EXPECT_TRUE(options.verify_allied_pwd("beta"));
   EXPECT_TRUE(options.verify_axis_pwd("alpha"));
   EXPECT_EQ(last_chat_line(), text("#NETWORK_TEXT_14="));
+  // The game has its peer: a second joiner is refused at once.
+  EXPECT_THROW(plat::TcpSocket::connect_to("127.0.0.1", port, 2000), plat::NetError);
 
   // A class outside the exchange is left alone; a chat line of the Allied
   // player shows in light red with its control characters blank.
@@ -352,17 +371,21 @@ TEST_F(NetworkHost, AFairPeerJoinsChatsPausesTakesTheTurnAndHandsItBack) {
   EXPECT_TRUE(w().initialized());
 
   // A pause asked by the peer, answered yes, then no; the peer resumes
-  // each with its time left.
+  // each with its time left. Refused, the host's clock runs on at once,
+  // whether the peer's time comes or not.
   for (const bool yes : {true, false}) {
     answer_yes = yes;
     boxes.clear();
     send(std::make_shared<game::PAUSE_MESSAGE>("Pause?" + w().pause_request_tag()));
-    ASSERT_TRUE(run_for([&] { return !boxes.empty() && !w().network_started(); }));
+    ASSERT_TRUE(run_for([&] { return !boxes.empty(); }));
     EXPECT_EQ(boxes[0].title, text("#NETWORK_TEXT_8="));
     const std::string answer = receive_text<game::PAUSE_MESSAGE>();
     EXPECT_NE(answer.find(yes ? w().pause_accepted_tag() : w().pause_rejected_tag()), std::string::npos) << answer;
+    EXPECT_EQ(w().network_started(), !yes);
+    EXPECT_EQ(w().master_clock() != nullptr, !yes);
+    EXPECT_EQ(w().game_menu_column()[0].first != 0, !yes) << "the turn's own game menu";
     send(std::make_shared<game::SYNCHRONIZATION_MESSAGE>("12:59:30.000 AM"));
-    ASSERT_TRUE(run_for([&] { return w().network_started(); }));
+    ASSERT_TRUE(run_for([&] { return w().network_started() && last_chat_line() == text("#NETWORK_TEXT_14="); }));
     const auto seconds = [](const TIME& t) { return t.minute() * 60 + t.second(); };
     EXPECT_LE(seconds(*w().play_time()), seconds(*w().master_play_time())) << "no more than the turn's time";
   }
@@ -382,14 +405,18 @@ TEST_F(NetworkHost, AFairPeerJoinsChatsPausesTakesTheTurnAndHandsItBack) {
   const auto turn = std::dynamic_pointer_cast<SAVED_GAME>(receive());
   ASSERT_TRUE(turn);
   EXPECT_FALSE(turn->campaign()->axis_turn());
+  // Before the peer's first message after the hand-over, the chat button
+  // works.
+  ASSERT_FALSE(w().network_started());
+  s.screenshot("network_waiting_for_the_take_over");
+  chat("gg", true);
+  EXPECT_EQ(receive_text<game::TEXT_MESSAGE>(), "Player:  gg");
 
   // The peer's turn: a move record, then its own end of turn. The host
   // replays the record and takes the turn over.
   auto moves = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
   send(moves);
-  turn->campaign()->set_axis_turn(true);
-  // As the joining side holds it: the other player, the host, is the Axis.
-  turn->options()->set_axis_ai(true);
+  hand_back(*turn);
   send(std::make_shared<game::TEXT_MESSAGE>("Done" + w().completed_tag()));
   send(std::make_shared<game::TEXT_MESSAGE>("Data" + w().transfer_tag()));
   send(turn);
@@ -420,15 +447,14 @@ TEST_F(NetworkHost, RecordsHeldWithoutTheFocusPlayInOrderBeforeTheTakeOver) {
   w().declaration_of_war_hook = [&](std::int32_t country_id) { wars.push_back(country_id); };
   s.host().switch_away();
   ASSERT_TRUE(run_for([&] { return !w().has_focus(); }, 2s));
-  for (const std::int32_t country_id : {3, 4}) {
+  for (const std::int32_t country_id : {5, 1}) {
     auto moves = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
     auto war = std::make_shared<REPLAY_STRUCT>();
     war->make(new_map_position(1, 1), new_map_position(1, 1), 0, 0, 11, country_id, nullptr, nullptr);
     moves->extend(war);
     send(moves);
   }
-  turn->campaign()->set_axis_turn(true);
-  turn->options()->set_axis_ai(true);
+  hand_back(*turn);
   send(turn);
   ASSERT_TRUE(run_for([&] { return w().network_game() != nullptr; }));
   EXPECT_TRUE(wars.empty());
@@ -437,7 +463,7 @@ TEST_F(NetworkHost, RecordsHeldWithoutTheFocusPlayInOrderBeforeTheTakeOver) {
   EXPECT_FALSE(w().playing_replay);
   s.host().come_back();
   ASSERT_TRUE(run_for([&] { return w().network_started() && !w().network_game(); }, 10s));
-  EXPECT_EQ(wars, (std::vector<std::int32_t>{3, 4}));
+  EXPECT_EQ(wars, (std::vector<std::int32_t>{5, 1}));
   EXPECT_FALSE(w().network_replay_list());
   EXPECT_TRUE(w().game()->campaign()->axis_turn());
   EXPECT_EQ(receive_text<game::SYNCHRONIZATION_MESSAGE>(), "");
@@ -453,8 +479,7 @@ TEST_F(NetworkHost, ATurnIsTakenOverOnACampaignWhoseSidesTouch) {
   const ref<SAVED_GAME> turn = end_host_turn();
   ASSERT_TRUE(turn);
   send(std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>());
-  turn->campaign()->set_axis_turn(true);
-  turn->options()->set_axis_ai(true);
+  hand_back(*turn);
   send(turn);
   ASSERT_TRUE(run_for([&] { return (!w().playing_replay && w().network_started()) || !w().initialized(); }, 10s));
   EXPECT_TRUE(w().initialized()) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
@@ -471,10 +496,14 @@ TEST_F(NetworkHost, ATurnIsTakenOverOnACampaignWhoseSidesTouch) {
 TEST_F(NetworkHost, FuzzedMessagesAreTakenOrRefusedNeverEndingTheProgram) {
   put_campaign(s, "duel.cgn", touching_duel_campaign());
   close_game_dialogs = true;
-  // A host waiting for the joined side's moves and turn.
+  // A host waiting for the joined side's moves and turn; one that took a
+  // turn over ends it again.
   ref<SAVED_GAME> turn;
   const auto waiting_host = [&] {
-    if (w().initialized() && w().connection()) return;
+    if (w().initialized() && w().connection()) {
+      if (!w().playing_replay) end_host_turn();
+      if (w().playing_replay) return;
+    }
     peer.close();
     host_and_join();
     handshake();
@@ -483,8 +512,7 @@ TEST_F(NetworkHost, FuzzedMessagesAreTakenOrRefusedNeverEndingTheProgram) {
   waiting_host();
   ASSERT_TRUE(turn);
   // As the joining side sends its finished turn: the host moves next.
-  turn->campaign()->set_axis_turn(true);
-  turn->options()->set_axis_ai(true);
+  hand_back(*turn);
   const auto records = [](std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t country_id) {
     auto r = std::make_shared<REPLAY_STRUCT>();
     r->make(new_map_position(x, y), new_map_position(x, y), 0, 0, type, country_id, nullptr, nullptr);
@@ -674,11 +702,12 @@ TEST_F(NetworkHost, JoiningProcess) {
   w().post_command(15);
   ASSERT_TRUE(run_for([&] { return w().playing_replay; }, 10s));
   chat("thanks");
-  // The host quits: its notice, then the failed read brings the main menu.
+  // The host quits: its notice, then its close brings the main menu.
   boxes.clear();
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 20s));
   ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ(boxes.back().title, text("#ERROR="));
+  EXPECT_EQ(boxes.back().title, text("#MULTIPLAYER_MENU="));
+  EXPECT_EQ(boxes.back().line, "Player " + text("#NETWORK_TEXT_5="));
   EXPECT_TRUE(w().show_main_screen());
 }
 
@@ -851,6 +880,137 @@ TEST_F(NetworkHost, AJoinedGameNamedOutsideTheCampaignsFolderIsRefused) {
   }
 }
 
+// A case's name as a test name: letters and digits, the rest '_'.
+std::string test_name(std::string name) {
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+// A pause request while the host's clock stands (a turn without a time
+// limit) is neither asked nor answered, and the host plays on.
+TEST_F(NetworkHost, APauseRequestWithoutARunningClockIsIgnored) {
+  host_and_join();
+  auto unlimited = std::make_shared<TIME>();
+  unlimited->make(0, 0, 0);
+  w().set_master_play_time(unlimited);
+  w().set_play_time(deep_twin(unlimited));
+  handshake();
+  ASSERT_FALSE(w().master_clock());
+  boxes.clear();
+  send(std::make_shared<game::PAUSE_MESSAGE>("Pause?" + w().pause_request_tag()));
+  send(std::make_shared<game::TEXT_MESSAGE>("Bob:  after"));
+  ASSERT_TRUE(run_for([&] { return last_chat_line() == "Bob:  after"; }));
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(w().network_started());
+  EXPECT_FALSE(peer.readable(0)) << "no answer";
+}
+
+// The other player's quit, and a close between two messages, are told as
+// the other player leaving, not as an error.
+TEST_F(NetworkHost, TheOtherPlayerLeavingIsToldAsALeave) {
+  for (const bool notice : {true, false}) {
+    SCOPED_TRACE(notice ? "quit notice, then close" : "close");
+    host_and_join();
+    handshake();
+    boxes.clear();
+    if (notice) send(std::make_shared<game::TEXT_MESSAGE>("Bob" + w().terminate_tag()));
+    peer.close();
+    ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, text("#MULTIPLAYER_MENU="));
+    EXPECT_EQ(boxes[0].line, notice ? "Bob " + text("#NETWORK_TEXT_5=") : text("#NETWORK_TEXT_4="));
+    EXPECT_TRUE(w().show_main_screen());
+  }
+}
+
+// Input that only the moving side may send, sent when the host moves or
+// for the side that does not move, or naming a country outside the
+// campaign: each ends network play with a box, the autosave untouched.
+struct OUT_OF_TURN {
+  const char* name;
+  bool host_waits;  // sent after the host has handed its turn over
+  std::function<ref<ANY>(NetworkHost&, const ref<SAVED_GAME>& turn)> message;
+  const char* expected;  // part of the box's text
+};
+
+ref<GAME_LIST<ref<REPLAY_STRUCT>>> one_record(std::int32_t type, std::int32_t x, std::int32_t y,
+                                              std::int32_t country_id, const ref<UNIT>& unit = nullptr) {
+  auto r = std::make_shared<REPLAY_STRUCT>();
+  r->make(new_map_position(x, y), new_map_position(x + 1, y), 0, 0, type, country_id, nullptr, unit);
+  auto list = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
+  list->extend(r);
+  return list;
+}
+
+// The German unit of the touching duel stands at (6, 2), the British at
+// (2, 2); country 37 takes no part.
+const std::vector<OUT_OF_TURN>& out_of_turn_cases() {
+  static const std::vector<OUT_OF_TURN> cases{
+      {"own turn sent back", true, [](NetworkHost&, const ref<SAVED_GAME>& turn) { return turn; },
+       "does not go to this side"},
+      {"turn during the host's turn", false, [](NetworkHost& t, const ref<SAVED_GAME>&) { return t.received_game; },
+       "outside its turn"},
+      {"turn on the date it began", true,
+       [](NetworkHost&, const ref<SAVED_GAME>& turn) {
+         turn->campaign()->set_axis_turn(true);
+         turn->options()->set_axis_ai(true);
+         return turn;
+       },
+       "does not follow"},
+      {"move during the host's turn", false,
+       [](NetworkHost&, const ref<SAVED_GAME>&) { return one_record(4, 6, 2, 0); }, "outside its turn"},
+      {"move of the host's unit", true, [](NetworkHost&, const ref<SAVED_GAME>&) { return one_record(4, 6, 2, 0); },
+       "not moving"},
+      {"placement for country 37", true,
+       [](NetworkHost&, const ref<SAVED_GAME>& turn) {
+         const ref<UNIT> unit = deep_twin(turn->campaign()->unit_map()->item_at(2, 2));
+         unit->set_country_id(37);
+         unit->set_control_id(37);
+         return one_record(13, 3, 3, 0, unit);
+       },
+       "takes no part"},
+      {"war by country 37", true, [](NetworkHost&, const ref<SAVED_GAME>&) { return one_record(11, 1, 1, 37); },
+       "takes no part"},
+  };
+  return cases;
+}
+
+class OutOfTurnPeer : public NetworkHost, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(OutOfTurnPeer, IsRefusedWithABoxAndTheAutosaveKept) {
+  const OUT_OF_TURN& c = out_of_turn_cases()[GetParam()];
+  SCOPED_TRACE(c.name);
+  put_campaign(s, "duel.cgn", touching_duel_campaign());
+  host_and_join();
+  handshake();
+  ref<SAVED_GAME> turn;
+  if (c.host_waits) {
+    turn = end_host_turn();
+    ASSERT_TRUE(turn);
+  }
+  const auto autosave = [&] {
+    std::ifstream in(autosave_path(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string kept = autosave();
+  const bool was_waiting = w().playing_replay;
+  boxes.clear();
+  send(c.message(*this, turn));
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s)) << "taken: " << c.name;
+  EXPECT_TRUE(was_waiting == c.host_waits);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, text("#ERROR="));
+  EXPECT_NE(boxes[0].line.find(c.expected), std::string::npos) << boxes[0].line;
+  EXPECT_EQ(autosave(), kept);
+  EXPECT_TRUE(w().show_main_screen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, OutOfTurnPeer, ::testing::Range<std::size_t>(0, out_of_turn_cases().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           return test_name(out_of_turn_cases()[info.param].name);
+                         });
+
 // Each broken peer ends network play on the host with a box and the main
 // menu, within the read deadline; nothing is allocated for a lying length.
 struct CASE {
@@ -876,7 +1036,6 @@ const std::vector<CASE>& broken_peer_cases() {
          t.peer.send_all("QV7S", 4);
        },
        ""},
-      {"close", [](NetworkHost& t) { t.peer.close(); }, ""},
       {"garbage", [](NetworkHost& t) { t.peer.send_message("not a stored object"); }, ""},
       {"unknown record kind",
        [](NetworkHost& t) {
@@ -917,10 +1076,7 @@ TEST_P(BrokenPeer, EndsNetworkPlayWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Network, BrokenPeer, ::testing::Range<std::size_t>(0, broken_peer_cases().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
-                           std::string name = broken_peer_cases()[info.param].name;
-                           std::replace(name.begin(), name.end(), ' ', '_');
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
+                           return test_name(broken_peer_cases()[info.param].name);
                          });
 
 }  // namespace
