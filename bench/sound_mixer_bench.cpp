@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/audio/sound_device.hpp"
 
 namespace {
 
 // Mixing one SDL callback's worth (1024 stereo frames) with n sounds playing.
 void BM_SoundMixer(benchmark::State& state) {
-  const auto path = (std::filesystem::temp_directory_path() / "qv7_bench_mixer.wav").string();
+  // A name of this process's own: benchmark runs of several trees may overlap.
+  const auto path =
+      (std::filesystem::temp_directory_path() / ("qv7_bench_mixer_" + std::to_string(getpid()) + ".wav")).string();
   {
     std::string s = "RIFF";
     auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>(v >> (8 * i))); };

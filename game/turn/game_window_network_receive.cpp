@@ -26,6 +26,7 @@
 #include "game/multiplayer/connection.hpp"
 #include "game/multiplayer/message.hpp"
 #include "game/multiplayer/received_objects.hpp"
+#include "game/multiplayer/refusal.hpp"
 #include "game/sound/sound.hpp"
 #include "game/turn/game_window.hpp"
 #include "platform/net/net_error.hpp"
@@ -327,11 +328,11 @@ bool GAME_WINDOW::waiting_for_other_side() { return playing_replay && !network_g
 void GAME_WINDOW::receive_replay_list(const ref<REPLAY_LIST>& list) {
   check_replay_list(*list, must(game()->campaign()));
   // Moves come only from the side that moves, while this side watches.
-  if (!waiting_for_other_side()) throw FAILURE("The other player sent moves outside its turn");
+  if (!waiting_for_other_side()) throw REFUSAL("The other player sent moves outside its turn");
   if (network_replay_list_) {
     // Records already held come first: the new ones wait behind them.
     if (network_replay_list_->items().size() + list->items().size() > max_replay_records)
-      throw FAILURE("The received moves are too many");
+      throw REFUSAL("The received moves are too many");
     for (const ref<REPLAY_STRUCT>& record : list->items()) network_replay_list_->extend(record);
     return;
   }
@@ -344,14 +345,14 @@ void GAME_WINDOW::receive_replay_list(const ref<REPLAY_LIST>& list) {
 }
 
 void GAME_WINDOW::check_handed_over_turn(const SAVED_GAME& snapshot) {
-  if (!waiting_for_other_side()) throw FAILURE("The other player sent a finished turn outside its turn");
+  if (!waiting_for_other_side()) throw REFUSAL("The other player sent a finished turn outside its turn");
   const CAMPAIGN& watched = must(game()->campaign());
   const CAMPAIGN& next = must(snapshot.campaign());
   // The end of the game leaves the turn with the side that ended it.
   const bool axis_to_move = next.game_over() ? watched.axis_turn() : local_side_is_axis();
-  if (next.axis_turn() != axis_to_move) throw FAILURE("The received turn does not go to this side");
+  if (next.axis_turn() != axis_to_move) throw REFUSAL("The received turn does not go to this side");
   if (must(next.date()) != *date_after_turn(watched))
-    throw FAILURE("The received turn does not follow the turn that was played");
+    throw REFUSAL("The received turn does not follow the turn that was played");
 }
 
 void GAME_WINDOW::receive_network_game(const ref<SAVED_GAME>& snapshot) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "platform/core/clock.hpp"
 #include "platform/gfx/dc.hpp"
@@ -15,7 +16,9 @@ namespace plat {
 
 namespace {
 
-Desktop* current_desktop = nullptr;
+// The desktops alive, oldest first: the newest is the current one. Tests
+// may end them in any order, so each leaves by itself.
+std::vector<Desktop*> live_desktops;
 
 bool is_within(const Window* w, const Window* ancestor) {
   for (; w; w = w->parent()) {
@@ -34,16 +37,16 @@ void for_each_window(Window* w, Fn&& fn) {
 }  // namespace
 
 Desktop::Desktop(Host& host, std::int32_t width, std::int32_t height)
-    : host_(host), previous_(current_desktop), framebuffer_(Bitmap::make(width, height)) {
-  current_desktop = this;
+    : host_(host), framebuffer_(Bitmap::make(width, height)) {
+  live_desktops.push_back(this);
 }
 
 Desktop::~Desktop() {
   while (!top_levels_.empty()) top_levels_.back()->destroy();
-  if (current_desktop == this) current_desktop = previous_;
+  std::erase(live_desktops, this);
 }
 
-Desktop* Desktop::current() { return current_desktop; }
+Desktop* Desktop::current() { return live_desktops.empty() ? nullptr : live_desktops.back(); }
 
 void Desktop::resize(std::int32_t width, std::int32_t height) {
   framebuffer_->resize(width, height);

@@ -169,7 +169,6 @@ class Desktop {
   };
 
   Host& host_;
-  Desktop* previous_;
   std::shared_ptr<Bitmap> framebuffer_;
   std::vector<Window*> top_levels_;  // back = topmost
   Window* focus_ = nullptr;

@@ -202,8 +202,10 @@ ref<MAP_POSITION> bare_tile(const CAMPAIGN& campaign) {
   return nullptr;
 }
 
-// The first land unit with no port within two tiles.
+// The first land unit of the side to move with no port within two tiles.
 ref<MAP_POSITION> land_unit_far_from_ports(const CAMPAIGN& campaign) {
+  const std::int32_t side = campaign.axis_turn() ? POLITICAL_ALIGNMENT_CONSTANTS::axis_alignment
+                                                 : POLITICAL_ALIGNMENT_CONSTANTS::allied_alignment;
   const auto& units = *campaign.unit_map();
   const auto port_near = [&](std::int32_t x, std::int32_t y) {
     for (std::int32_t ny = y - 2; ny <= y + 2; ++ny)
@@ -215,7 +217,7 @@ ref<MAP_POSITION> land_unit_far_from_ports(const CAMPAIGN& campaign) {
   for (std::int32_t y = 0; y < units.height(); ++y)
     for (std::int32_t x = 0; x < units.width(); ++x)
       if (const auto& u = units.item_at(x, y); u && u->type_id() == UNIT::land_type_id && u->id() != UNIT::hq_id &&
-                                              !port_near(x, y))
+                                              campaign.country(u->control_id()).alignment() == side && !port_near(x, y))
         return new_map_position(x, y);
   return nullptr;
 }
@@ -226,7 +228,7 @@ ref<MAP_POSITION> land_unit_far_from_ports(const CAMPAIGN& campaign) {
 TEST(EmailLoad, MovesThatDoNotFitRefuseTheFileAndTheMainMenuComesBack) {
   const ref<CAMPAIGN> campaign = shipped("Training 1939");
   ASSERT_TRUE(campaign);
-  const ref<MAP_POSITION> unit_tile = first_tile(*campaign, true);
+  const ref<MAP_POSITION> unit_tile = first_unit_of(*campaign, true);
   ref<REPLAY_STRUCT> war = record(11, unit_tile);
   war->set_country_id(0);
   ref<REPLAY_STRUCT> void_attack = record(0, unit_tile);
