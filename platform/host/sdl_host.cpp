@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
@@ -68,6 +69,17 @@ bool draws_with_software_gl(SDL_Renderer* renderer) {
          text.find("Software Rasterizer") != text.npos;
 }
 
+// Whether the kernel offers a graphics processor's render node. Without one
+// every OpenGL is Mesa's on the processor, and loading it alone costs some
+// 50 MB: the window then goes straight to SDL's own software renderer.
+bool graphics_processor_present() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::uint64_t SdlHost::PresentingClock::milliseconds() {
@@ -98,7 +110,7 @@ SdlHost::SdlHost(const SdlHostOptions& given) : options_(given) {
   Uint32 flags = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                              options.height, flags);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (window_ && graphics_processor_present()) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (renderer_ && draws_with_software_gl(renderer_)) {
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
