@@ -1,7 +1,9 @@
 #include "platform/win/desktop.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -414,13 +416,18 @@ void Desktop::present_if_changed() {
   presented_writes_ = framebuffer_->write_count();
   const Bitmap& screen = *framebuffer_;
   const std::size_t size = std::size_t(width()) * height();
-  const bool same_size = presented_.width() == screen.width() && presented_.height() == screen.height();
   // A window that paints again what it showed (a view box redrawn at every
-  // timer tick) changes no pixel: there is nothing new to show.
-  if (!dirty_ && same_size && std::equal(screen.pixels(), screen.pixels() + size, presented_.pixels())) return;
+  // timer tick) changes no pixel: there is nothing new to show. A 64-bit
+  // fingerprint of the frame tells it without keeping a copy of the screen.
+  const std::size_t fingerprint = std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(screen.pixels()), size * sizeof(std::uint32_t)));
+  const bool same_frame = screen.width() == presented_width_ && screen.height() == presented_height_ &&
+                          fingerprint == presented_fingerprint_;
+  if (!dirty_ && same_frame) return;
   dirty_ = false;
-  if (!same_size) presented_.resize(screen.width(), screen.height());
-  std::copy(screen.pixels(), screen.pixels() + size, presented_.pixels());
+  presented_width_ = screen.width();
+  presented_height_ = screen.height();
+  presented_fingerprint_ = fingerprint;
   host_.present(*this);
 }
 

@@ -191,7 +191,10 @@ class Desktop {
   int main_loop_depth_ = -1;  // the depth of the loop of run()
   std::vector<Window*> opened_;  // top-level windows in the order of creation
   std::uint64_t presented_writes_ = 0;
-  Bitmap presented_;  // the frame buffer as last presented
+  // The frame buffer as last presented: its size and a fingerprint of its pixels.
+  std::int32_t presented_width_ = 0;
+  std::int32_t presented_height_ = 0;
+  std::size_t presented_fingerprint_ = 0;
   std::uint64_t handled_messages_ = 0;
   int handling_depth_ = 0;
   bool dispatching_tick_ = false;
