@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/open_editor.hpp"
-#include "editor/dialogs/export_data_dialog.hpp"
-#include "editor/dialogs/import_data_dialog.hpp"
+#include "editor/dialogs/files/export_data_dialog.hpp"
+#include "editor/dialogs/files/import_data_dialog.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/file_dialog.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/saved_editor.hpp"
-#include "editor/dialogs/ai_script_dialog.hpp"
+#include "editor/dialogs/scripts/ai_script_dialog.hpp"
 
 namespace {
 

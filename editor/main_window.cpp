@@ -1,11 +1,11 @@
 #include "editor/main_window.hpp"
 
 #include "common/core/failure.hpp"
-#include "editor/dialogs/add_unit_dialog.hpp"
+#include "editor/dialogs/map/add_unit_dialog.hpp"
 #include "common/model/game_object.hpp"
 #include "common/model/map_position.hpp"
 #include "window/sprite_array.hpp"
-#include "editor/dialogs/video_mode_dialog.hpp"
+#include "editor/dialogs/files/video_mode_dialog.hpp"
 #include "editor/display/editor_ini.hpp"
 #include "editor/display/map_window.hpp"
 #include "common/game_rules/game.hpp"

@@ -18,7 +18,7 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
-#include "editor/dialogs/add_unit_dialog.hpp"
+#include "editor/dialogs/map/add_unit_dialog.hpp"
 #include "editor/main_window.hpp"
 #include "editor/map_edit_rules.hpp"
 #include "platform/ui/combo_box.hpp"

@@ -9,7 +9,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/game_object.hpp"
 #include "common/store/object_store.hpp"
-#include "editor/dialogs/add_unit_dialog.hpp"
+#include "editor/dialogs/map/add_unit_dialog.hpp"
 #include "editor/display/editor_ini.hpp"
 #include "editor/display/map_window.hpp"
 #include "editor/main_window.hpp"

@@ -9,7 +9,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/terrain_struct.hpp"
 #include "common/model/unit_build_struct.hpp"
-#include "editor/dialogs/video_mode_dialog.hpp"
+#include "editor/dialogs/files/video_mode_dialog.hpp"
 #include "editor/display/editor_ini.hpp"
 #include "editor/display/map_window.hpp"
 #include "common/game_rules/game.hpp"

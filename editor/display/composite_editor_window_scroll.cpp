@@ -5,7 +5,7 @@
 
 #include "common/core/failure.hpp"
 #include "common/model/map_position.hpp"
-#include "editor/dialogs/editor_dialog.hpp"
+#include "editor/dialogs/base/editor_dialog.hpp"
 #include "editor/display/composite_editor_window.hpp"
 #include "editor/display/editor_menu_items.hpp"
 #include "editor/display/map_window.hpp"

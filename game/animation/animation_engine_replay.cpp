@@ -23,7 +23,7 @@
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "game/animation/animation_engine.hpp"
-#include "game/dialogs/splash_message_dialog.hpp"
+#include "game/dialogs/splashes/splash_message_dialog.hpp"
 #include "game/multiplayer/received_objects.hpp"
 #include "game/sound/sound.hpp"
 #include "window/sprite_array.hpp"

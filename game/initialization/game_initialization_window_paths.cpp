@@ -1,6 +1,6 @@
 // The support-file path lists and their look-ups.
 #include "common/core/array.hpp"
-#include "game/dialogs/text_helpers.hpp"
+#include "game/dialogs/base/text_helpers.hpp"
 #include "game/initialization/game_initialization_window.hpp"
 
 namespace qv7::game {

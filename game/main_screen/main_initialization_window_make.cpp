@@ -3,7 +3,7 @@
 #include "common/core/numeric.hpp"
 #include "common/core/once.hpp"
 #include "common/data/error_log.hpp"
-#include "game/dialogs/video_mode_dialog.hpp"
+#include "game/dialogs/setup/video_mode_dialog.hpp"
 #include "game/main_screen/main_initialization_window.hpp"
 #include "platform/dd/dd_flags.hpp"
 #include "platform/dd/dd_result.hpp"

@@ -1,6 +1,6 @@
 // The menu commands 8 to 60: the main-menu buttons, the game-menu buttons,
 // the keyboard shortcuts and the pop-up menus all end here.
-#include "game/dialogs/settings_dialog.hpp"
+#include "game/dialogs/setup/settings_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 
 namespace qv7::game {

@@ -16,8 +16,8 @@
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
-#include "game/dialogs/new_units_dialog.hpp"
-#include "game/dialogs/splash_message_dialog.hpp"
+#include "game/dialogs/units/new_units_dialog.hpp"
+#include "game/dialogs/splashes/splash_message_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/sound/sound.hpp"
 

@@ -21,7 +21,7 @@
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
-#include "game/dialogs/splash_message_dialog.hpp"
+#include "game/dialogs/splashes/splash_message_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/win/win_constants.hpp"
 

@@ -5,9 +5,9 @@
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
-#include "game/dialogs/choose_side_dialog.hpp"
-#include "game/dialogs/options_dialog.hpp"
-#include "game/dialogs/select_campaign_dialog.hpp"
+#include "game/dialogs/setup/choose_side_dialog.hpp"
+#include "game/dialogs/setup/options_dialog.hpp"
+#include "game/dialogs/setup/select_campaign_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/dc.hpp"
 

@@ -6,7 +6,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
-#include "game/dialogs/options_dialog.hpp"
+#include "game/dialogs/setup/options_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 
 namespace qv7::game {

@@ -3,7 +3,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
-#include "game/dialogs/password_dialog.hpp"
+#include "game/dialogs/setup/password_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/brush.hpp"
 #include "platform/gfx/dc.hpp"

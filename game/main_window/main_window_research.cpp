@@ -5,8 +5,8 @@
 #include "common/model/country.hpp"
 #include "common/model/options.hpp"
 #include "common/model/political_alignment_constants.hpp"
-#include "game/dialogs/game_production_dialog.hpp"
-#include "game/dialogs/research_dialog.hpp"
+#include "game/dialogs/strategy/game_production_dialog.hpp"
+#include "game/dialogs/strategy/research_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 
 namespace qv7::game {

@@ -3,7 +3,7 @@
 // where it was saved.
 #include "common/game_rules/game.hpp"
 #include "common/model/saved_game.hpp"
-#include "game/dialogs/saved_game_dialog.hpp"
+#include "game/dialogs/setup/saved_game_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 
 namespace qv7::game {

@@ -3,10 +3,10 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
-#include "game/dialogs/diplomacy_dialog.hpp"
-#include "game/dialogs/map_dialog.hpp"
-#include "game/dialogs/reports_dialog.hpp"
-#include "game/dialogs/splash_message_dialog.hpp"
+#include "game/dialogs/strategy/diplomacy_dialog.hpp"
+#include "game/dialogs/strategy/map_dialog.hpp"
+#include "game/dialogs/strategy/reports_dialog.hpp"
+#include "game/dialogs/splashes/splash_message_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 
 namespace qv7::game {

@@ -15,7 +15,7 @@
 #include "common/model/resource_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
-#include "game/dialogs/splash_message_dialog.hpp"
+#include "game/dialogs/splashes/splash_message_dialog.hpp"
 #include "game/opponent/ai_phase_toolkit.hpp"
 
 namespace qv7::game {

@@ -17,7 +17,7 @@
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
-#include "game/dialogs/splash_message_dialog.hpp"
+#include "game/dialogs/splashes/splash_message_dialog.hpp"
 #include "game/opponent/animate_protective_movement.hpp"
 
 namespace qv7::game {

@@ -2,18 +2,18 @@
 // back without waiting for the player (the play clock of a network turn
 // has run out). The dialogs are visited in a fixed order; a dialog counts
 // as open when its window exists and is visible.
-#include "game/dialogs/diplomacy_dialog.hpp"
-#include "game/dialogs/game_production_dialog.hpp"
-#include "game/dialogs/information_message_main_dialog.hpp"
-#include "game/dialogs/map_dialog.hpp"
-#include "game/dialogs/question_message_main_dialog.hpp"
-#include "game/dialogs/reports_dialog.hpp"
-#include "game/dialogs/research_dialog.hpp"
-#include "game/dialogs/splash_convoy_mpp_summary_dialog.hpp"
-#include "game/dialogs/splash_message_dialog.hpp"
-#include "game/dialogs/splash_raider_summary_dialog.hpp"
-#include "game/dialogs/splash_summary_dialog.hpp"
-#include "game/dialogs/splash_victory_summary_dialog.hpp"
+#include "game/dialogs/strategy/diplomacy_dialog.hpp"
+#include "game/dialogs/strategy/game_production_dialog.hpp"
+#include "game/dialogs/splashes/information_message_main_dialog.hpp"
+#include "game/dialogs/strategy/map_dialog.hpp"
+#include "game/dialogs/splashes/question_message_main_dialog.hpp"
+#include "game/dialogs/strategy/reports_dialog.hpp"
+#include "game/dialogs/strategy/research_dialog.hpp"
+#include "game/dialogs/splashes/splash_convoy_mpp_summary_dialog.hpp"
+#include "game/dialogs/splashes/splash_message_dialog.hpp"
+#include "game/dialogs/splashes/splash_raider_summary_dialog.hpp"
+#include "game/dialogs/splashes/splash_summary_dialog.hpp"
+#include "game/dialogs/splashes/splash_victory_summary_dialog.hpp"
 #include "game/turn/game_window.hpp"
 
 namespace qv7::game {

@@ -21,7 +21,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/variable_condition_event_struct.hpp"
-#include "game/dialogs/splash_message_dialog.hpp"
+#include "game/dialogs/splashes/splash_message_dialog.hpp"
 #include "game/sound/sound.hpp"
 #include "game/turn/game_window_event_walk.hpp"
 #include "platform/fs/fs.hpp"

@@ -10,7 +10,7 @@
 #include "common/model/options.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/store/object_store.hpp"
-#include "game/dialogs/text_helpers.hpp"
+#include "game/dialogs/base/text_helpers.hpp"
 #include "game/initialization/font_colors.hpp"
 #include "game/initialization/game_menu_commands.hpp"
 #include "game/turn/game_window.hpp"

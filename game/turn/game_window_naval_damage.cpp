@@ -10,7 +10,7 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
-#include "game/dialogs/splash_message_dialog.hpp"
+#include "game/dialogs/splashes/splash_message_dialog.hpp"
 #include "game/sound/sound.hpp"
 #include "game/turn/game_window.hpp"
 

@@ -6,7 +6,7 @@
 #include "common/core/time.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/store/object_store.hpp"
-#include "game/dialogs/information_message_main_dialog.hpp"
+#include "game/dialogs/splashes/information_message_main_dialog.hpp"
 #include "game/initialization/font_colors.hpp"
 #include "game/multiplayer/connection.hpp"
 #include "game/multiplayer/message.hpp"

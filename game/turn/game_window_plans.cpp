@@ -13,7 +13,7 @@
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit_id_constants.hpp"
-#include "game/dialogs/splash_message_dialog.hpp"
+#include "game/dialogs/splashes/splash_message_dialog.hpp"
 #include "game/initialization/rounding.hpp"
 #include "game/sound/sound.hpp"
 #include "game/turn/game_window_event_walk.hpp"

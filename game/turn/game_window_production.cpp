@@ -16,7 +16,7 @@
 #include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/type_id_constants.hpp"
-#include "game/dialogs/splash_convoy_mpp_summary_dialog.hpp"
+#include "game/dialogs/splashes/splash_convoy_mpp_summary_dialog.hpp"
 #include "game/sound/sound.hpp"
 #include "game/turn/game_window.hpp"
 

@@ -17,8 +17,8 @@
 #include "common/model/research.hpp"
 #include "common/model/sub.hpp"
 #include "common/model/sub_mode_constants.hpp"
-#include "game/dialogs/splash_message_dialog.hpp"
-#include "game/dialogs/splash_raider_summary_dialog.hpp"
+#include "game/dialogs/splashes/splash_message_dialog.hpp"
+#include "game/dialogs/splashes/splash_raider_summary_dialog.hpp"
 #include "game/sound/sound.hpp"
 #include "game/turn/game_window.hpp"
 

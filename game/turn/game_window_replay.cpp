@@ -16,7 +16,7 @@
 #include "common/model/transport.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "common/store/object_store.hpp"
-#include "game/dialogs/splash_message_dialog.hpp"
+#include "game/dialogs/splashes/splash_message_dialog.hpp"
 #include "game/sound/sound.hpp"
 #include "game/turn/game_window.hpp"
 

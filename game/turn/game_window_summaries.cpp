@@ -8,8 +8,8 @@
 #include "common/model/options.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/victory_event.hpp"
-#include "game/dialogs/splash_summary_dialog.hpp"
-#include "game/dialogs/splash_victory_summary_dialog.hpp"
+#include "game/dialogs/splashes/splash_summary_dialog.hpp"
+#include "game/dialogs/splashes/splash_victory_summary_dialog.hpp"
 #include "game/sound/sound.hpp"
 #include "game/turn/game_window.hpp"
 

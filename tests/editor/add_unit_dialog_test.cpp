@@ -8,7 +8,7 @@
 #include "common/model/country.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/unit.hpp"
-#include "editor/dialogs/add_unit_dialog.hpp"
+#include "editor/dialogs/map/add_unit_dialog.hpp"
 #include "editor/main_window.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/win/win_constants.hpp"

@@ -20,7 +20,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
-#include "editor/dialogs/map_size_dialog.hpp"
+#include "editor/dialogs/map/map_size_dialog.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/ui/file_dialog.hpp"
 #include "platform/ui/menu.hpp"

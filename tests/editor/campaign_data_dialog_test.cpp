@@ -4,8 +4,8 @@
 
 #include "common/core/date.hpp"
 #include "common/model/map_position.hpp"
-#include "editor/dialogs/advanced_dialog.hpp"
-#include "editor/dialogs/campaign_data_dialog.hpp"
+#include "editor/dialogs/campaign/advanced_dialog.hpp"
+#include "editor/dialogs/campaign/campaign_data_dialog.hpp"
 #include "platform/ui/combo_box.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/number_edit.hpp"

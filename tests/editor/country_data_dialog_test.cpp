@@ -2,7 +2,7 @@
 // the political status with its warnings, the city lists and the
 // dependency rules between countries.
 
-#include "editor/dialogs/country_data_dialog.hpp"
+#include "editor/dialogs/country/country_data_dialog.hpp"
 
 #include <gtest/gtest.h>
 

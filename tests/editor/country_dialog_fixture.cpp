@@ -5,7 +5,7 @@
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
-#include "editor/dialogs/country_data_dialog.hpp"
+#include "editor/dialogs/country/country_data_dialog.hpp"
 #include "platform/ui/message_box.hpp"
 
 namespace qv7::test {

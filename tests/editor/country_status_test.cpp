@@ -10,7 +10,7 @@
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "common/store/object_store.hpp"
-#include "editor/dialogs/country_data_dialog.hpp"
+#include "editor/dialogs/country/country_data_dialog.hpp"
 #include "platform/ui/message_box.hpp"
 #include "tests/editor/country_dialog_fixture.hpp"
 

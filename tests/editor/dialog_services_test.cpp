@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "common/core/array.hpp"
-#include "editor/dialogs/country_data_dialog.hpp"
-#include "editor/dialogs/dialog_support.hpp"
-#include "editor/dialogs/name_tables.hpp"
+#include "editor/dialogs/country/country_data_dialog.hpp"
+#include "editor/dialogs/base/dialog_support.hpp"
+#include "editor/dialogs/base/name_tables.hpp"
 #include "platform/ui/dialog_controls.hpp"
 #include "tests/editor/editor_fixture.hpp"
 

@@ -12,7 +12,7 @@
 #include "common/model/economy.hpp"
 #include "common/rules/campaign_consistency.hpp"
 #include "common/store/object_store.hpp"
-#include "editor/dialogs/video_mode_dialog.hpp"
+#include "editor/dialogs/files/video_mode_dialog.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/core/screen_info.hpp"
 #include "platform/fs/fs.hpp"

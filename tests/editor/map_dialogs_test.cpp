@@ -1,8 +1,8 @@
 // The map size and select map position dialogs on a small campaign.
 
 #include "common/model/map_position.hpp"
-#include "editor/dialogs/map_size_dialog.hpp"
-#include "editor/dialogs/select_map_position_dialog.hpp"
+#include "editor/dialogs/map/map_size_dialog.hpp"
+#include "editor/dialogs/map/select_map_position_dialog.hpp"
 #include "platform/ui/number_edit.hpp"
 #include "platform/ui/scroll_bar.hpp"
 #include "platform/win/win_constants.hpp"

@@ -19,7 +19,7 @@
 #include "platform/host/png_file.hpp"
 #include "platform/ui/status_bar.hpp"
 #include "platform/win/win_constants.hpp"
-#include "editor/dialogs/video_mode_dialog.hpp"
+#include "editor/dialogs/files/video_mode_dialog.hpp"
 #include "editor/display/map_window.hpp"
 #include "platform/ui/controls.hpp"
 #include "tests/editor/map_display_fixture.hpp"

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "editor/dialogs/add_unit_dialog.hpp"
+#include "editor/dialogs/map/add_unit_dialog.hpp"
 #include "platform/host/sdl_host.hpp"
 #include "platform/ui/message_box.hpp"
 #include "platform/win/desktop.hpp"

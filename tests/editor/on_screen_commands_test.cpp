@@ -9,7 +9,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/tile.hpp"
-#include "editor/dialogs/map_size_dialog.hpp"
+#include "editor/dialogs/map/map_size_dialog.hpp"
 #include "platform/host/sdl_host.hpp"
 #include "platform/ui/file_dialog.hpp"
 #include "platform/ui/message_box.hpp"

@@ -12,7 +12,7 @@
 #include "common/model/production_struct.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
-#include "editor/dialogs/production_queue_dialog.hpp"
+#include "editor/dialogs/country/production_queue_dialog.hpp"
 #include "editor/main_window.hpp"
 #include "tests/editor/unit_dialogs_fixture.hpp"
 

@@ -15,7 +15,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
-#include "editor/dialogs/properties_dialog.hpp"
+#include "editor/dialogs/map/properties_dialog.hpp"
 #include "editor/main_window.hpp"
 #include "platform/ui/edit_box.hpp"
 #include "tests/editor/unit_dialogs_fixture.hpp"

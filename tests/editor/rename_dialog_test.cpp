@@ -14,8 +14,8 @@
 #include "common/model/terrain.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
-#include "editor/dialogs/about_dialog.hpp"
-#include "editor/dialogs/rename_dialog.hpp"
+#include "editor/dialogs/files/about_dialog.hpp"
+#include "editor/dialogs/map/rename_dialog.hpp"
 #include "editor/main_window.hpp"
 #include "tests/editor/unit_dialogs_fixture.hpp"
 

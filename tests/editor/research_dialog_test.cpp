@@ -8,7 +8,7 @@
 #include "common/model/country.hpp"
 #include "common/model/research.hpp"
 #include "common/store/object_store.hpp"
-#include "editor/dialogs/research_dialog.hpp"
+#include "editor/dialogs/country/research_dialog.hpp"
 #include "editor/main_window.hpp"
 #include "tests/editor/unit_dialogs_fixture.hpp"
 

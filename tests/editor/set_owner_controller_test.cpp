@@ -7,7 +7,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/tile.hpp"
-#include "editor/dialogs/set_owner_controller_dialog.hpp"
+#include "editor/dialogs/map/set_owner_controller_dialog.hpp"
 #include "editor/main_window.hpp"
 #include "tests/editor/unit_dialogs_fixture.hpp"
 

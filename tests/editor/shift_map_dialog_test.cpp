@@ -6,7 +6,7 @@
 #include "common/core/map.hpp"
 #include "common/model/tile.hpp"
 #include "common/store/object_store.hpp"
-#include "editor/dialogs/shift_map_dialog.hpp"
+#include "editor/dialogs/map/shift_map_dialog.hpp"
 #include "editor/main_window.hpp"
 #include "platform/dd/surface.hpp"
 #include "platform/gfx/bitmap.hpp"

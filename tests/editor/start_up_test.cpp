@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "common/data/support_file_info.hpp"
-#include "editor/dialogs/video_mode_dialog.hpp"
+#include "editor/dialogs/files/video_mode_dialog.hpp"
 #include "editor/display/editor_ini.hpp"
 #include "platform/core/screen_info.hpp"
 #include "platform/dd/direct_draw.hpp"

@@ -8,8 +8,8 @@
 
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
-#include "editor/dialogs/select_map_position_dialog.hpp"
-#include "editor/dialogs/video_mode_dialog.hpp"
+#include "editor/dialogs/map/select_map_position_dialog.hpp"
+#include "editor/dialogs/files/video_mode_dialog.hpp"
 #include "editor/main_window.hpp"
 #include "platform/ui/menu.hpp"
 #include "platform/ui/message_box.hpp"

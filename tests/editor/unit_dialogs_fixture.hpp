@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/dialogs/country_data_dialog.hpp"
+#include "editor/dialogs/country/country_data_dialog.hpp"
 #include "tests/editor/map_display_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
 

@@ -2,7 +2,7 @@
 // mode, the full-screen line is turned only where it reads exactly, and
 // with no mode to offer nothing is written.
 
-#include "editor/dialogs/video_mode_dialog.hpp"
+#include "editor/dialogs/files/video_mode_dialog.hpp"
 #include "editor/main_window.hpp"
 #include "platform/dd/direct_draw.hpp"
 #include "platform/ui/controls.hpp"

@@ -19,8 +19,8 @@
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 #include "common/store/object_store.hpp"
-#include "game/dialogs/convoy_map_dialog.hpp"
-#include "game/dialogs/map_dialog.hpp"
+#include "game/dialogs/strategy/convoy_map_dialog.hpp"
+#include "game/dialogs/strategy/map_dialog.hpp"
 #include "tests/game/dialog_steps.hpp"
 #include "tests/game/game_screen_fixture.hpp"
 

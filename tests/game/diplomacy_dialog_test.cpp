@@ -14,9 +14,9 @@
 #include "common/model/country.hpp"
 #include "common/model/diplomacy.hpp"
 #include "common/model/map_position.hpp"
-#include "game/dialogs/diplomacy_dialog.hpp"
-#include "game/dialogs/information_message_dialog.hpp"
-#include "game/dialogs/question_message_dialog.hpp"
+#include "game/dialogs/strategy/diplomacy_dialog.hpp"
+#include "game/dialogs/splashes/information_message_dialog.hpp"
+#include "game/dialogs/splashes/question_message_dialog.hpp"
 #include "tests/game/dialog_steps.hpp"
 #include "tests/game/game_screen_fixture.hpp"
 

@@ -3,8 +3,8 @@
 // and the settings dialog of the main menu (modes, tool tips, sound).
 #include <gtest/gtest.h>
 
-#include "game/dialogs/settings_dialog.hpp"
-#include "game/dialogs/video_mode_dialog.hpp"
+#include "game/dialogs/setup/settings_dialog.hpp"
+#include "game/dialogs/setup/video_mode_dialog.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/edit_box.hpp"
 #include "platform/ui/group_box.hpp"

@@ -8,9 +8,9 @@
 
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
-#include "game/dialogs/choose_side_dialog.hpp"
-#include "game/dialogs/options_dialog.hpp"
-#include "game/dialogs/select_campaign_dialog.hpp"
+#include "game/dialogs/setup/choose_side_dialog.hpp"
+#include "game/dialogs/setup/options_dialog.hpp"
+#include "game/dialogs/setup/select_campaign_dialog.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/set_up_fixture.hpp"

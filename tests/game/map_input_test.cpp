@@ -29,7 +29,7 @@
 #include "common/model/sub.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
-#include "game/dialogs/splash_message_dialog.hpp"
+#include "game/dialogs/splashes/splash_message_dialog.hpp"
 #include "platform/ui/menu.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/game_screen_fixture.hpp"

@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "game/dialogs/information_message_dialog.hpp"
-#include "game/dialogs/information_message_main_dialog.hpp"
-#include "game/dialogs/question_message_dialog.hpp"
-#include "game/dialogs/question_message_main_dialog.hpp"
+#include "game/dialogs/splashes/information_message_dialog.hpp"
+#include "game/dialogs/splashes/information_message_main_dialog.hpp"
+#include "game/dialogs/splashes/question_message_dialog.hpp"
+#include "game/dialogs/splashes/question_message_main_dialog.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/win/win_constants.hpp"

@@ -22,7 +22,7 @@
 #include "common/model/unit.hpp"
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
-#include "game/dialogs/network_client_dialog.hpp"
+#include "game/dialogs/setup/network_client_dialog.hpp"
 #include "game/multiplayer/message.hpp"
 #include "game/multiplayer/received_objects.hpp"
 #include "game/turn/saved_game_checks.hpp"

@@ -15,8 +15,8 @@
 #include "common/model/map_position.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
-#include "game/dialogs/information_message_dialog.hpp"
-#include "game/dialogs/rename_dialog.hpp"
+#include "game/dialogs/splashes/information_message_dialog.hpp"
+#include "game/dialogs/units/rename_dialog.hpp"
 #include "platform/ui/edit.hpp"
 #include "tests/game/unit_dialog_fixture.hpp"
 

@@ -12,7 +12,7 @@
 #include "common/model/replay_struct.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/store/object_store.hpp"
-#include "game/dialogs/saved_game_dialog.hpp"
+#include "game/dialogs/setup/saved_game_dialog.hpp"
 #include "platform/fs/fs.hpp"
 #include "tests/game/set_up_fixture.hpp"
 #include "tests/support/stored_values.hpp"

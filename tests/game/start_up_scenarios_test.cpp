@@ -12,7 +12,7 @@
 #include "platform/dd/direct_draw.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/core/screen_info.hpp"
-#include "game/dialogs/select_campaign_dialog.hpp"
+#include "game/dialogs/setup/select_campaign_dialog.hpp"
 #include "platform/ui/message_box.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/game_screen_fixture.hpp"

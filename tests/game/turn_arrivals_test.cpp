@@ -16,7 +16,7 @@
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
 #include "common/model/unit_event.hpp"
-#include "game/dialogs/splash_message_dialog.hpp"
+#include "game/dialogs/splashes/splash_message_dialog.hpp"
 #include "tests/game/turn_steps_fixture.hpp"
 
 namespace qv7::test {

@@ -12,7 +12,7 @@
 #include "common/model/territory_event.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
-#include "game/dialogs/splash_message_dialog.hpp"
+#include "game/dialogs/splashes/splash_message_dialog.hpp"
 #include "tests/game/turn_steps_fixture.hpp"
 
 namespace qv7::test {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/dialogs/information_message_dialog.hpp"
-#include "game/dialogs/unit_dialog.hpp"
+#include "game/dialogs/splashes/information_message_dialog.hpp"
+#include "game/dialogs/units/unit_dialog.hpp"
 #include "platform/gfx/rect.hpp"
 #include "tests/game/dialog_steps.hpp"
 #include "tests/game/game_screen_fixture.hpp"

@@ -21,7 +21,7 @@
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
 #include "common/store/object_store.hpp"
-#include "game/dialogs/upgrade_dialog.hpp"
+#include "game/dialogs/units/upgrade_dialog.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/unit_dialog_fixture.hpp"
 #include "tests/support/rules_fixture.hpp"

@@ -15,7 +15,7 @@
 #include "common/scripts/script_folder.hpp"
 #include "common/scripts/script_text.hpp"
 #include "editor/application.hpp"
-#include "editor/dialogs/video_mode_dialog.hpp"
+#include "editor/dialogs/files/video_mode_dialog.hpp"
 #include "editor/editor_script_context.hpp"
 #include "editor/repair_report.hpp"
 #include "platform/fs/fs.hpp"

@@ -1,0 +1,179 @@
+// The join of the network client dialog: the connection to the host, the
+// two objects it sends, the joined game's campaign check against the
+// installed campaign files and the campaign folder's customizations.
+#include "common/core/failure.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/options.hpp"
+#include "common/model/saved_game.hpp"
+#include "common/model/weather.hpp"
+#include "common/store/object_store.hpp"
+#include "game/dialogs/setup/campaign_customizations.hpp"
+#include "game/dialogs/splashes/information_message_dialog.hpp"
+#include "game/dialogs/setup/network_client_dialog.hpp"
+#include "game/dialogs/splashes/question_message_dialog.hpp"
+#include "game/dialogs/base/text_helpers.hpp"
+#include "game/initialization/font_colors.hpp"
+#include "game/main_window/main_window.hpp"
+#include "game/multiplayer/received_objects.hpp"
+#include "game/multiplayer/refusal.hpp"
+#include "platform/fs/fs.hpp"
+#include "platform/fs/path_component.hpp"
+#include "platform/fs/program_files.hpp"
+#include "platform/gfx/dc.hpp"
+#include "platform/net/net_error.hpp"
+#include "platform/net/tcp_socket.hpp"
+
+namespace qv7::game {
+
+namespace {
+
+// The computer opponent's script lists, which a game between two people
+// does without.
+void empty_present_script_lists(CAMPAIGN& campaign) {
+  const auto empty = [](const auto& list) {
+    if (list) list->wipe_out();
+  };
+  empty(campaign.master_garrison_event_list());
+  empty(campaign.master_fortification_event_list());
+  empty(campaign.master_offensive_event_list());
+  empty(campaign.master_amphibious_event_list());
+  empty(campaign.master_transport_event_list());
+  empty(campaign.master_amphibious_minor_event_list());
+  empty(campaign.master_transport_minor_event_list());
+  empty(campaign.master_fleet_event_list());
+  empty(campaign.master_purchase_event_list());
+  empty(campaign.master_research_event_list());
+  empty(campaign.master_diplomacy_event_list());
+}
+
+}  // namespace
+
+void NETWORK_CLIENT_DIALOG::show_information(const std::string& title, const std::string& line_1,
+                                             const std::string& line_2, const std::string& line_3) {
+  if (is_visible() && !shrunk()) {
+    change_cursor_to_wait();
+    keep_screen_behind_message();
+    information_message_dialog()->activate_dialog(&main(), white, title, line_1, line_2, line_3);
+    change_cursor_to_default();
+  } else {
+    text_1_ = title;
+    text_2_ = line_1;
+    text_3_ = line_2;
+    text_4_ = line_3;
+    information_message_dialog_skipped_ = true;
+  }
+}
+
+void NETWORK_CLIENT_DIALOG::connect_to_server() {
+  try {
+    change_cursor_to_wait();
+    close_client_socket();
+    saved_game_.reset();
+    weather_zone_list_.reset();
+    plat::clear_socket_error();
+    MAIN_WINDOW& window = main();
+    const std::string host = ip_address_.substr(0, ip_address_.size() - 1);
+    client_socket_ = std::make_shared<plat::TcpSocket>(
+        plat::TcpSocket::connect_to(host, window.network_port(), plat::TcpSocket::default_connect_timeout_ms));
+    client_socket_->set_io_timeout(window.network_timeout_ms());
+    // The host's two objects come within one deadline.
+    client_socket_->set_io_deadline(window.network_timeout_ms());
+    draw_message_text_to_screen(text("#NETWORK_TEXT_1="));
+    const ref<ANY> first = retrieve_bytes(client_socket_->receive_message(max_network_frame));
+    if (!first) throw REFUSAL("The host's game cannot be read");
+    const ref<SAVED_GAME> game = checked_network_game(first);
+    const ref<ANY> second = retrieve_bytes(client_socket_->receive_message(max_network_frame));
+    if (!second) throw REFUSAL("The host's weather zones cannot be read");
+    weather_zone_list_ = checked_weather_list(second, *game->campaign());
+    saved_game_ = game;
+    // The joining player plays the side the host does not.
+    OPTIONS& options = *game->options();
+    options.set_axis_ai(!options.axis_ai());
+    if (!game->original_campaign() || saved_game_verified_for_load()) {
+      finish_join(true);
+      return;
+    }
+    if (!is_visible() || shrunk()) {
+      question_message_dialog_skipped_ = true;
+      return;
+    }
+    change_cursor_to_default();
+    if (ask_about_unverified_campaign()) finish_join(false);
+  } catch (...) {
+    const REFUSAL_BOX box = main().peer_refusal(std::current_exception(), false);
+    saved_game_.reset();
+    weather_zone_list_.reset();
+    show_information(box.title, box.line_1, box.line_2, box.line_3);
+    close_client_socket();
+  }
+}
+
+bool NETWORK_CLIENT_DIALOG::ask_about_unverified_campaign() {
+  keep_screen_behind_message();
+  question_message_dialog()->activate_dialog(&main(), white, text("#WARNING="), text("#SAVED_GAME_TEXT_19="),
+                                             text("#COUNTRY_DATA_PROCEED="), "");
+  show_face();
+  if (question_message_dialog()->result_id() != QUESTION_MESSAGE_DIALOG::answer_yes) {
+    on_menu_command(40002);
+    return false;
+  }
+  change_cursor_to_wait();
+  return true;
+}
+
+void NETWORK_CLIENT_DIALOG::finish_join(bool verified) {
+  const std::string& name = must(must(saved_game_).campaign()).name();
+  // A name received from the host opens nothing outside the campaigns folder.
+  if (!plat::is_one_path_component(name)) throw REFUSAL("The received campaign has no valid name");
+  const std::string folder = execution_path_ + text("#CAMPAIGNS=") + "\\_" + name;
+  if (!plat::is_folder(folder)) {
+    const std::string missing = text("#SAVED_GAME_TEXT_14=") + " _" + name;
+    if (verified && (!is_visible() || shrunk())) {
+      show_information(text("#WARNING="), missing, text("#SAVED_GAME_TEXT_18="), "");
+    } else {
+      keep_screen_behind_message();
+      information_message_dialog()->activate_dialog(&main(), white, text("#WARNING="), missing,
+                                                    text("#SAVED_GAME_TEXT_18="), "");
+      change_cursor_to_wait();
+    }
+  } else {
+    set_custom_paths_and_verify_customizations(folder + "\\");
+  }
+  main().set_client_socket(client_socket_);
+  // The socket now belongs to the main window, which closes it once.
+  client_socket_.reset();
+  close_dialog_with(1);
+}
+
+bool NETWORK_CLIENT_DIALOG::saved_game_verified_for_load() {
+  try {
+    MAIN_WINDOW& window = main();
+    const std::string folder = execution_path_ + text("#CAMPAIGNS=");
+    for (const std::string& entry : plat::list_folder_convertible(folder)) {
+      if (!is_campaign_file(entry)) continue;
+      auto campaign = std::dynamic_pointer_cast<CAMPAIGN>(window.retrieve_stored_object(folder + "\\" + entry));
+      if (!campaign) continue;
+      empty_present_script_lists(*campaign);
+      if (deep_equal(campaign, must(saved_game_).original_campaign())) return true;
+    }
+    return false;
+  } catch (...) {
+    rescue_feature("saved_game_verified_for_load");
+  }
+}
+
+void NETWORK_CLIENT_DIALOG::set_custom_paths_and_verify_customizations(const std::string& folder) {
+  try {
+    MAIN_WINDOW& window = main();
+    const auto warn = [&](const std::string& reason) {
+      keep_screen_behind_message();
+      information_message_dialog()->activate_dialog(&window, white, text("#WARNING="), reason,
+                                                    text("#SAVED_GAME_TEXT_18="), "");
+    };
+    apply_campaign_customizations(window, folder, warn);
+  } catch (...) {
+    rescue_feature("set_custom_paths_and_verify_customizations");
+  }
+}
+
+}  // namespace qv7::game

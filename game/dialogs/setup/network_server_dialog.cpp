@@ -1,0 +1,293 @@
+#include "game/dialogs/setup/network_server_dialog.hpp"
+
+#include "common/core/failure.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/saved_game.hpp"
+#include "common/model/weather.hpp"
+#include "common/store/object_store.hpp"
+#include "game/dialogs/splashes/information_message_dialog.hpp"
+#include "game/dialogs/base/picture_cells.hpp"
+#include "game/initialization/font_colors.hpp"
+#include "game/initialization/made_dialog.hpp"
+#include "game/main_window/main_window.hpp"
+#include "game/multiplayer/connection.hpp"
+#include "platform/gfx/bitmap.hpp"
+#include "platform/gfx/dc.hpp"
+#include "platform/net/local_addresses.hpp"
+#include "platform/net/net_error.hpp"
+#include "platform/net/poller.hpp"
+#include "platform/net/tcp_socket.hpp"
+#include "platform/win/win_constants.hpp"
+
+namespace qv7::game {
+
+namespace {
+constexpr int accept_timer = 1;
+constexpr int accept_interval_ms = 150;
+constexpr int accept_wait_ms = 100;
+
+}  // namespace
+
+NETWORK_SERVER_DIALOG::NETWORK_SERVER_DIALOG() = default;
+NETWORK_SERVER_DIALOG::~NETWORK_SERVER_DIALOG() = default;
+
+MAIN_WINDOW& NETWORK_SERVER_DIALOG::main() {
+  if (!parent_window_) throw FAILURE("The network server dialog has no main window");
+  return *parent_window_;
+}
+
+ref<INFORMATION_MESSAGE_DIALOG> NETWORK_SERVER_DIALOG::information_message_dialog() {
+  if (!information_message_dialog_) information_message_dialog_ = made_dialog<INFORMATION_MESSAGE_DIALOG>(this);
+  return information_message_dialog_;
+}
+
+// --- layout: from the centred picture's origin ---
+
+plat::Rect NETWORK_SERVER_DIALOG::title_text_rect() {
+  const std::int32_t rx = must(dialog_bitmap_).width() / 2 + client_rect().width() / 2;
+  return {picture_left(), picture_top() + 22, rx, picture_top() + 42};
+}
+
+plat::Rect NETWORK_SERVER_DIALOG::header_text_rect() {
+  const std::int32_t rx = must(dialog_bitmap_).width() / 2 + client_rect().width() / 2;
+  return {picture_left(), picture_top() + 55, rx, picture_top() + 75};
+}
+
+plat::Rect NETWORK_SERVER_DIALOG::message_text_rect() {
+  const std::int32_t rx = must(dialog_bitmap_).width() / 2 + client_rect().width() / 2;
+  return {picture_left(), picture_top() + 165, rx, picture_top() + 182};
+}
+
+plat::Rect NETWORK_SERVER_DIALOG::cancel_button_rect() {
+  const std::int32_t mid = client_rect().width() / 2;
+  return {mid - 50, picture_top() + 222, mid + 50, picture_top() + 258};
+}
+
+ref<ARRAY<plat::Rect>> NETWORK_SERVER_DIALOG::button_rectangle_array() {
+  auto rects = std::make_shared<ARRAY<plat::Rect>>(0, 0);
+  rects->put(cancel_button_rect(), 0);
+  return rects;
+}
+
+std::int32_t NETWORK_SERVER_DIALOG::return_button_menu_constant(std::int32_t button) {
+  return button == 0 ? 40002 : 0;
+}
+
+// --- set-up and drawing ---
+
+void NETWORK_SERVER_DIALOG::setup_dialog() {
+  try {
+    parent_window_ = dynamic_cast<MAIN_WINDOW*>(dialog_parent());
+    execution_path_ = main().execution_path();
+    set_up_game_dialog(main(), main(), "network_server_dialog.bmp", "small_menu_buttons.bmp",
+                       small_menu_button_cell_width, small_menu_button_cell_height);
+    information_message_dialog_skipped_ = false;
+    game_sent_ = false;
+    text_1_ = text_2_ = text_3_ = text_4_ = "";
+  } catch (...) {
+    rescue_feature("setup_dialog");
+  }
+}
+
+void NETWORK_SERVER_DIALOG::draw_text(const std::string& text, const plat::Rect& r) {
+  draw_outlined_text(must(client_dc_), must(client_buffer_dc_), text, r, plat::DT_CENTER, arial_font(), white, black,
+                     true, true, false);
+}
+
+void NETWORK_SERVER_DIALOG::draw_header_text_to_screen() {
+  try {
+    const bool none = plat::local_addresses().empty();
+    draw_text(main().localized_text(none ? "#NETWORK_ERROR_1=" : "#NETWORK_TEXT_2="), header_text_rect());
+  } catch (...) {
+    rescue_feature("draw_header_text_to_screen");
+  }
+}
+
+void NETWORK_SERVER_DIALOG::draw_ip_addresses_text_to_screen() {
+  try {
+    plat::Rect line = header_text_rect();
+    line.top += 40;
+    line.bottom += 40;
+    for (const std::string& address : plat::local_addresses()) {
+      draw_text(address, line);
+      line.top += 17;
+      line.bottom += 17;
+    }
+  } catch (...) {
+    rescue_feature("draw_ip_addresses_text_to_screen");
+  }
+}
+
+void NETWORK_SERVER_DIALOG::draw_message_text_to_screen(const std::string& text) {
+  try {
+    draw_text(text, message_text_rect());
+  } catch (...) {
+    rescue_feature("draw_message_text_to_screen");
+  }
+}
+
+void NETWORK_SERVER_DIALOG::on_paint() {
+  try {
+    const plat::Rect area = main().client_rect();
+    move(0, 0, area.width(), area.height(), false);
+    const bool message_shown =
+        information_message_dialog_ && information_message_dialog_->exists() && information_message_dialog_->is_visible();
+    if (!message_shown) {
+      compose_face(main(), must(main().client_buffer_dc()));
+      show_face();
+      draw_text(main().localized_text("#NETWORK_SERVER="), title_text_rect());
+      draw_header_text_to_screen();
+      draw_ip_addresses_text_to_screen();
+      if (!initialized_) initialize_server();
+      change_cursor_to_default();
+    }
+    if (information_message_dialog_skipped_) {
+      information_message_dialog_skipped_ = false;
+      change_cursor_to_default();
+      const plat::Rect own = client_rect();
+      must(client_buffer_dc_).bit_blt(0, 0, own.width(), own.height(), client_dc_.get(), 0, 0, plat::Rop::SRCCOPY);
+      information_message_dialog()->activate_dialog(&main(), white, text_1_, text_2_, text_3_, text_4_);
+      change_cursor_to_wait();
+      show_face();
+    }
+  } catch (...) {
+    rescue_feature("on_paint");
+  }
+}
+
+// --- listening, accepting and sending ---
+
+void NETWORK_SERVER_DIALOG::report_failure(std::exception_ptr failure) {
+  const std::string text = main().network_failure_text(failure, false);
+  if (is_visible() && !(client_rect().width() == 1 && client_rect().height() == 1)) {
+    change_cursor_to_wait();
+    const plat::Rect own = client_rect();
+    must(client_buffer_dc_).bit_blt(0, 0, own.width(), own.height(), client_dc_.get(), 0, 0, plat::Rop::SRCCOPY);
+    information_message_dialog()->activate_dialog(&main(), white, main().localized_text("#ERROR="), "", "", text);
+    change_cursor_to_default();
+  } else {
+    text_1_ = main().localized_text("#ERROR=");
+    text_2_ = text_3_ = "";
+    text_4_ = text;
+    information_message_dialog_skipped_ = true;
+  }
+}
+
+void NETWORK_SERVER_DIALOG::initialize_server() {
+  // initialized stays set after a failure: the dialog does not try again
+  // until it is closed.
+  initialized_ = true;
+  try {
+    plat::clear_socket_error();
+    server_in_socket_ = std::make_shared<plat::TcpSocket>(plat::TcpSocket::listen_on(main().network_port(), 1));
+    connection_ = std::make_shared<CONNECTION>(server_in_socket_);
+    poll_ = std::make_unique<plat::Poller>();
+    const std::shared_ptr<CONNECTION> connection = connection_;
+    poll_->put_read_command(*server_in_socket_, [connection] { connection->execute(); });
+    set_timer(accept_timer, accept_interval_ms);
+  } catch (...) {
+    try {
+      report_failure(std::current_exception());
+    } catch (...) {
+      rescue_feature("initialize_server");
+    }
+  }
+}
+
+void NETWORK_SERVER_DIALOG::on_timer(int id) {
+  if (id != accept_timer || !initialized_) return;
+  try {
+    accept_client_and_send_game();
+  } catch (...) {
+    kill_timer(accept_timer);
+    try {
+      report_failure(std::current_exception());
+    } catch (...) {
+      rescue_feature("on_timer");
+    }
+  }
+}
+
+void NETWORK_SERVER_DIALOG::accept_client_and_send_game() {
+  plat::clear_socket_error();
+  must(connection_).set_is_waiting(false);
+  if (!poll_) throw FAILURE("The server is not listening");
+  poll_->poll(accept_wait_ms);
+  if (!connection_->is_waiting()) return;
+  kill_timer(accept_timer);
+  poll_->remove_read_command(*server_in_socket_);
+  server_out_socket_ = std::make_shared<plat::TcpSocket>(server_in_socket_->accept());
+  server_out_socket_->set_io_timeout(main().network_timeout_ms());
+  server_out_socket_->set_io_deadline(main().network_timeout_ms());
+  change_cursor_to_wait();
+  draw_message_text_to_screen(main().localized_text("#NETWORK_TEXT_1="));
+  MAIN_WINDOW& window = main();
+  const GAME& rules = must(window.game());
+  auto saved = std::make_shared<SAVED_GAME>();
+  auto stored = [](const std::vector<SUMMARY_ENTRY>& list) {
+    auto copy = std::make_shared<GAME_LIST<std::string>>();
+    for (const SUMMARY_ENTRY& entry : list) copy->extend(joined_summary_entry(entry));
+    return copy;
+  };
+  saved->make(rules.campaign(), window.original_campaign(), nullptr, rules.options(), nullptr, window.version(),
+              stored(window.losses_summary_list()), stored(window.activity_summary_list()),
+              stored(window.research_summary_list()), stored(window.victory_summary_list()), window.reloads_count(),
+              window.reset_reloads_count(), window.replay_list(), window.master_play_time(), window.play_time());
+  server_out_socket_->send_message(store_bytes(saved));
+  const CAMPAIGN& campaign = must(rules.campaign());
+  auto zones = std::make_shared<GAME_LIST<ref<WEATHER>>>();
+  for (const ref<WEATHER>& zone : must(campaign.weather_zone_list()).items()) zones->extend(zone);
+  server_out_socket_->send_message(store_bytes(zones));
+  game_sent_ = true;
+  on_menu_command(40001);
+}
+
+// --- closing ---
+
+void NETWORK_SERVER_DIALOG::close_sockets() {
+  if (server_in_socket_) {
+    if (poll_ && poll_->has_read_command(*server_in_socket_)) poll_->remove_read_command(*server_in_socket_);
+    server_in_socket_->close();
+    server_in_socket_.reset();
+  }
+  if (server_out_socket_) {
+    server_out_socket_->close();
+    server_out_socket_.reset();
+  }
+}
+
+void NETWORK_SERVER_DIALOG::close_dialog_with(std::int32_t result) {
+  initialized_ = false;
+  kill_timer(accept_timer);
+  poll_.reset();
+  connection_.reset();
+  close_with_result(result);
+}
+
+void NETWORK_SERVER_DIALOG::on_menu_command(int id) {
+  try {
+    // Enter (1) hands over only a connected client that has the game.
+    if (id == 1) {
+      if (!game_sent_ || !server_out_socket_ || !server_out_socket_->is_open()) return;
+      id = 40001;
+    }
+    if (id == 40001) {
+      if (!game_sent_) return;
+      MAIN_WINDOW& window = main();
+      window.set_server_in_socket(server_in_socket_);
+      window.set_server_out_socket(server_out_socket_);
+      // The sockets now belong to the main window, which closes them once.
+      server_in_socket_.reset();
+      server_out_socket_.reset();
+      close_dialog_with(1);
+    } else if (id == 40002 || id == 2) {
+      close_sockets();
+      close_dialog_with(2);
+    }
+  } catch (...) {
+    rescue_feature("on_menu_command");
+  }
+}
+
+}  // namespace qv7::game

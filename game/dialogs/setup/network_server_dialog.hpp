@@ -1,0 +1,76 @@
+#pragma once
+// The host's start of a network game: listens on the network port, shows
+// this machine's addresses, accepts the first client and sends it the game
+// (a saved game, then the campaign's weather zones); then hands both sockets
+// to the main window (result 1). Cancel, and Escape, close every socket of
+// the attempt (result 2). Enter does nothing until a client is accepted and
+// the game sent.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/dialogs/base/game_dialog.hpp"
+#include "platform/gfx/color.hpp"
+
+namespace plat {
+class Poller;
+class TcpSocket;
+}  // namespace plat
+
+namespace qv7::game {
+
+class CONNECTION;
+class INFORMATION_MESSAGE_DIALOG;
+
+class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
+ public:
+  NETWORK_SERVER_DIALOG();
+  ~NETWORK_SERVER_DIALOG() override;
+
+  void setup_dialog() override;
+  void on_paint() override;
+  void on_timer(int id) override;
+  void on_menu_command(int id) override;
+  std::int32_t return_button_menu_constant(std::int32_t button) override;
+  ref<ARRAY<plat::Rect>> button_rectangle_array() override;
+
+  plat::Rect title_text_rect();
+  plat::Rect header_text_rect();
+  plat::Rect message_text_rect();
+  plat::Rect cancel_button_rect();
+
+  bool initialized() const { return initialized_; }
+  // The sockets of the attempt; Void once handed over or closed.
+  const std::shared_ptr<plat::TcpSocket>& server_in_socket() const { return server_in_socket_; }
+  const std::shared_ptr<plat::TcpSocket>& server_out_socket() const { return server_out_socket_; }
+  ref<INFORMATION_MESSAGE_DIALOG> information_message_dialog();
+
+ protected:
+  std::string class_label() const override { return "network_server_dialog"; }
+
+ private:
+  MAIN_WINDOW& main();
+  void initialize_server();
+  void accept_client_and_send_game();
+  void report_failure(std::exception_ptr failure);
+  void draw_text(const std::string& text, const plat::Rect& r);
+  void draw_header_text_to_screen();
+  void draw_ip_addresses_text_to_screen();
+  void draw_message_text_to_screen(const std::string& text);
+  void close_sockets();
+  void close_dialog_with(std::int32_t result);
+
+  MAIN_WINDOW* parent_window_ = nullptr;
+  std::shared_ptr<plat::TcpSocket> server_in_socket_;
+  std::shared_ptr<plat::TcpSocket> server_out_socket_;
+  std::unique_ptr<plat::Poller> poll_;
+  std::shared_ptr<CONNECTION> connection_;
+  ref<INFORMATION_MESSAGE_DIALOG> information_message_dialog_;
+  std::string text_1_, text_2_, text_3_, text_4_;
+  bool initialized_ = false;
+  bool information_message_dialog_skipped_ = false;
+  bool game_sent_ = false;
+};
+
+}  // namespace qv7::game

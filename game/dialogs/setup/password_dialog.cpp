@@ -1,0 +1,189 @@
+#include "game/dialogs/setup/password_dialog.hpp"
+
+#include "common/core/failure.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/options.hpp"
+#include "game/dialogs/base/dialog_drawing.hpp"
+#include "game/dialogs/base/keep_edit_caret_at_end.hpp"
+#include "game/dialogs/base/picture_cells.hpp"
+#include "game/initialization/font_colors.hpp"
+#include "game/main_window/main_window.hpp"
+#include "platform/gfx/dc.hpp"
+#include "platform/ui/edit.hpp"
+
+namespace qv7::game {
+
+PASSWORD_DIALOG::PASSWORD_DIALOG() = default;
+PASSWORD_DIALOG::~PASSWORD_DIALOG() = default;
+
+MAIN_WINDOW& PASSWORD_DIALOG::main() {
+  if (!parent_window_) throw FAILURE("The password dialog has no main window");
+  return *parent_window_;
+}
+
+void PASSWORD_DIALOG::activate_dialog(const std::string& title, bool new_password) {
+  try {
+    title_ = title;
+    new_password_ = new_password;
+    run_modal();
+  } catch (...) {
+    rescue_feature("activate_dialog");
+  }
+}
+
+// --- layout: from the centred picture's origin ---
+
+plat::Rect PASSWORD_DIALOG::title_text_rect() {
+  const std::int32_t rx = must(dialog_bitmap_).width() / 2 + client_rect().width() / 2;
+  return {picture_left() - 10, picture_top() + 1, rx - 10, picture_top() + 21};
+}
+
+plat::Rect PASSWORD_DIALOG::password_text_rect() {
+  const std::int32_t rx = must(dialog_bitmap_).width() / 2 + client_rect().width() / 2;
+  return {picture_left() + 75, picture_top() + 50, rx - 35, picture_top() + 70};
+}
+
+plat::Rect PASSWORD_DIALOG::ok_button_rect() {
+  const std::int32_t mid = client_rect().width() / 2;
+  const std::int32_t top = picture_top() + 105;
+  if (new_password_) return {mid - 60, top, mid + 40, top + 36};
+  return {mid - 120, top, mid - 20, top + 36};
+}
+
+plat::Rect PASSWORD_DIALOG::cancel_button_rect() {
+  const std::int32_t mid = client_rect().width() / 2;
+  const std::int32_t top = picture_top() + 105;
+  return {mid, top, mid + 100, top + 36};
+}
+
+ref<ARRAY<plat::Rect>> PASSWORD_DIALOG::button_rectangle_array() {
+  auto rects = std::make_shared<ARRAY<plat::Rect>>(0, new_password_ ? 0 : 1);
+  rects->put(ok_button_rect(), 0);
+  if (!new_password_) rects->put(cancel_button_rect(), 1);
+  return rects;
+}
+
+std::int32_t PASSWORD_DIALOG::return_button_menu_constant(std::int32_t button) {
+  if (button == 0) return 40001;
+  if (button == 1) return 40002;
+  return 0;
+}
+
+// --- set-up and drawing ---
+
+void PASSWORD_DIALOG::setup_dialog() {
+  try {
+    parent_window_ = dynamic_cast<MAIN_WINDOW*>(dialog_parent());
+    execution_path_ = main().execution_path();
+    // The screen as it stands, not a fresh picture of the map: at a hand-over
+    // the map surface already holds the next side's view, which only its own
+    // password may uncover.
+    main().draw_client_to_buffer_dc();
+    main().set_dialog_popped_up(true);
+    set_up_game_dialog(main(), main(), new_password_ ? "okay_message_dialog_1.bmp" : "okay_cancel_message_dialog.bmp",
+                       "small_menu_buttons.bmp", small_menu_button_cell_width, small_menu_button_cell_height);
+    password_ = "_";
+    edit_ = std::make_unique<plat::Edit>();
+    edit_->create_control(*this, plat::Rect{0, 0, 100, 1}, 0);
+    edit_->set_text("");
+    edit_->set_limit_text(password_limit);
+    edit_->set_sel(0, 0);
+    edit_->set_focus();
+    set_timer(1, 55);
+  } catch (...) {
+    rescue_feature("setup_dialog");
+  }
+}
+
+bool PASSWORD_DIALOG::shrunk() {
+  const plat::Rect area = client_rect();
+  return area.width() == 1 || area.height() == 1;
+}
+
+void PASSWORD_DIALOG::draw_text(const std::string& text, const plat::Rect& r, std::uint32_t format,
+                                const plat::Color& colour) {
+  draw_outlined_text(must(client_dc_), must(client_buffer_dc_), text, r, format, arial_font(), colour, black, true,
+                     true, false);
+}
+
+void PASSWORD_DIALOG::draw_title() { draw_text(title_, title_text_rect(), plat::DT_CENTER, white); }
+
+void PASSWORD_DIALOG::draw_password_text() {
+  // The characters themselves are never drawn.
+  draw_text(std::string(password_.size() - 1, '*') + "_", password_text_rect(), plat::DT_LEFT, white);
+}
+
+void PASSWORD_DIALOG::on_paint() {
+  try {
+    const plat::Rect area = main().client_rect();
+    move(0, 0, area.width(), area.height(), false);
+    plat::Dc& buffer = must(client_buffer_dc_);
+    buffer.bit_blt(0, 0, area.width(), area.height(), main().client_buffer_dc().get(), 0, 0, plat::Rop::SRCCOPY);
+    plat::Dc picture;
+    picture.select_bitmap(dialog_bitmap_);
+    const plat::Bitmap& face = must(dialog_bitmap_);
+    buffer.bit_blt(picture_left() - 10, picture_top() - 20, face.width(), face.height(), &picture, 0, 0,
+                   plat::Rop::SRCCOPY);
+    // The checking picture has its entry field; the plain OK picture, shared
+    // with the messages, gets it here.
+    if (new_password_) draw_entry_field(buffer, password_text_rect());
+    draw_button_to_buffer(0, button_normal);
+    if (!new_password_) draw_button_to_buffer(1, button_normal);
+    show_face();
+    draw_title();
+    draw_password_text();
+  } catch (...) {
+    rescue_feature("on_paint");
+  }
+}
+
+void PASSWORD_DIALOG::notify(plat::Window& control, int) {
+  try {
+    if (shrunk() || &control != edit_.get()) return;
+    password_ = edit_->text() + "_";
+    draw_password_text();
+  } catch (...) {
+    rescue_feature("notify");
+  }
+}
+
+void PASSWORD_DIALOG::on_timer(int id) {
+  try {
+    if (id != 1 || !edit_) return;
+    // Only the end of the entry may change: the Left key cannot move the caret.
+    keep_edit_caret_at_end(*edit_);
+  } catch (...) {
+    rescue_feature("on_timer");
+  }
+}
+
+bool PASSWORD_DIALOG::entry_matches() {
+  const GAME& rules = must(main().game());
+  const OPTIONS& options = must(rules.options());
+  const bool axis_turn = must(rules.campaign()).axis_turn();
+  // While the previous turn is replayed, the side due is the other one.
+  const bool axis_asked = main().playing_replay ? !axis_turn : axis_turn;
+  return axis_asked ? options.verify_axis_pwd(entry()) : options.verify_allied_pwd(entry());
+}
+
+void PASSWORD_DIALOG::on_menu_command(int id) {
+  try {
+    if (id == 1) id = 40001;
+    if (id == 40001) {
+      if (new_password_ || entry_matches()) {
+        kill_timer(1);
+        close_with_result(1);
+      } else {
+        edit_->set_text("");
+      }
+    } else if (id == 40002) {
+      kill_timer(1);
+      close_with_result(2);
+    }
+  } catch (...) {
+    rescue_feature("on_menu_command");
+  }
+}
+
+}  // namespace qv7::game

@@ -1,0 +1,69 @@
+#pragma once
+// A side's password: entering a new one (OK only) or checking the stored
+// one of the side due (OK and Cancel). The typed text lives in a hidden
+// edit control of at most 15 characters; the dialog shows one asterisk per
+// character and the caret mark "_", never the characters. A wrong entry is
+// cleared without a message and may be tried again; Cancel (result 2) is
+// the only way out without the right password.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/dialogs/base/game_dialog.hpp"
+
+namespace plat {
+class Edit;
+}
+
+namespace qv7::game {
+
+class PASSWORD_DIALOG : public GAME_DIALOG {
+ public:
+  static constexpr std::int32_t password_limit = 15;
+
+  PASSWORD_DIALOG();
+  ~PASSWORD_DIALOG() override;
+
+  // Shows the dialog with the title; new_password chooses the mode.
+  // Returns when it has ended (result 1 accepted, 2 cancelled).
+  void activate_dialog(const std::string& title, bool new_password);
+  void setup_dialog() override;
+  void on_paint() override;
+  void on_timer(int id) override;
+  void on_menu_command(int id) override;
+  void notify(plat::Window& control, int code) override;
+  std::int32_t return_button_menu_constant(std::int32_t button) override;
+  ref<ARRAY<plat::Rect>> button_rectangle_array() override;
+
+  plat::Rect title_text_rect();
+  plat::Rect password_text_rect();
+  plat::Rect ok_button_rect();
+  plat::Rect cancel_button_rect();
+
+  // The typed text followed by the caret mark "_".
+  const std::string& password() const { return password_; }
+  // The entry without its caret mark.
+  std::string entry() const { return password_.substr(0, password_.size() - 1); }
+  bool new_password() const { return new_password_; }
+  plat::Edit* edit() { return edit_.get(); }
+
+ protected:
+  std::string class_label() const override { return "password_dialog"; }
+
+ private:
+  MAIN_WINDOW& main();
+  void draw_text(const std::string& text, const plat::Rect& r, std::uint32_t format, const plat::Color& colour);
+  void draw_title();
+  void draw_password_text();
+  bool entry_matches();
+  bool shrunk();
+
+  MAIN_WINDOW* parent_window_ = nullptr;
+  std::unique_ptr<plat::Edit> edit_;
+  std::string title_;
+  std::string password_ = "_";
+  bool new_password_ = true;
+};
+
+}  // namespace qv7::game
