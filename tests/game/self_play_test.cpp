@@ -124,10 +124,15 @@ TEST(SelfPlay, EuropeNineteenThirtyNineTwelveTurnsStayConsistent) {
 }
 
 TEST(SelfPlay, TrainingNineteenThirtyNinePlaysToItsEnd) {
-  const SELF_PLAY_RUN run = self_play("Training 1939", 1, 1000);
+  const SELF_PLAY_RUN run = self_play("Training 1939", 9, 1000);
   ASSERT_EQ(run.failure, "");
   EXPECT_TRUE(run.game_over) << run.summary;
-  EXPECT_NE(run.summary.find("ended: "), std::string::npos) << run.summary;
+  // The war is decided within the campaign's dates (this game in July 1941,
+  // with France's surrender): no game was while the Axis needed London,
+  // which it has no ships to reach, and Germany's offensives waited on a
+  // draw of up to 99 Allied units near Berlin.
+  EXPECT_NE(run.summary.find("ended: victory, "), std::string::npos) << run.summary;
+  EXPECT_NE(run.summary.find(" surrendered: France\n"), std::string::npos) << run.summary;
   // The war's events carry their dates: the sides at war from the start,
   // and every surrender the turn list names.
   EXPECT_NE(run.summary.find("event: 1939/09/01 at war: Germany (Axis) from the start\n"), std::string::npos)

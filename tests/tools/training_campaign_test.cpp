@@ -170,7 +170,9 @@ TEST(TrainingCampaign, UnitsStandOnValidTilesAndInTheirInitialLists) {
   };
   EXPECT_EQ(forces[1], with(major, {9, 10, 14}));
   EXPECT_EQ(forces[2], major);
-  EXPECT_EQ(forces[5], with(major, {12}));
+  // Germany starts stronger: two more headquarters, corps, an army and a
+  // tank group for its offensives through Benelux and on Paris.
+  EXPECT_EQ(forces[5], (std::map<std::int32_t, int>{{0, 3}, {1, 5}, {2, 2}, {6, 2}, {7, 1}, {12, 1}}));
 }
 
 // Each power starts with production points and earns, from the resources it
@@ -206,12 +208,13 @@ TEST(TrainingCampaign, ScriptsAreCompiledAndPassTheValidator) {
   EXPECT_EQ(c->war_entry_event_list()->first()->country_id(), 12);
   EXPECT_EQ(c->popup_event_list()->count(), 1);
   // The computer opponent's plans: every power buys, researches and guards
-  // its capital; Germany plans one offensive.
+  // its capital; Germany strikes at Brussels and Paris, France at Berlin.
   EXPECT_EQ(c->master_purchase_event_list()->count(), 3);
   EXPECT_EQ(c->master_research_event_list()->count(), 3);
   EXPECT_EQ(c->master_garrison_event_list()->count(), 3);
-  ASSERT_EQ(c->master_offensive_event_list()->count(), 1);
+  ASSERT_EQ(c->master_offensive_event_list()->count(), 3);
   EXPECT_EQ(c->master_offensive_event_list()->first()->country_id(), 5);
+  EXPECT_EQ(c->master_offensive_event_list()->last()->country_id(), 2);
   std::string problems;
   for (const auto& p : tools::check_campaigns(program)) problems += p + "\n";
   EXPECT_EQ(problems, "");
