@@ -188,10 +188,11 @@ TEST(OnScreen, TurnStartShowsNewUnitsByItself) {
         escaped = true;
         window.on_char(27);
       },
-      [&](RECORDING_WINDOW& window, plat::SdlHost&) {
+      [&](RECORDING_WINDOW& window, plat::SdlHost& screen) {
         if (!window.new_units_dialog()->is_running()) return false;
         shown = true;
         keyboard_held = SDL_GetKeyboardFocus() != nullptr;
+        screen.save_screenshot(std::string(QV7_BINARY_DIR) + "/screenshots/new_units_on_screen.png");
         window.new_units_dialog()->on_menu_command(40002);
         return true;
       });
