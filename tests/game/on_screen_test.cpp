@@ -1,8 +1,9 @@
 // The hot-seat start on a real display without a window manager (run by
 // CTest under Xvfb; skipped elsewhere): main menu, the multiplayer dialog's
 // hot seat, a campaign, the options and the first password, then the game
-// screen, at 1024 x 768 and at 1600 x 1200. The pictures of the game screen
-// go into the build folder for a person to look at.
+// screen, at 1024 x 768 and at 1600 x 1200; and the New Units dialog that
+// opens by itself at the first turn's start. The pictures go into the build
+// folder for a person to look at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -75,11 +76,11 @@ void queue_due_corps(CAMPAIGN& campaign, std::int32_t country_id) {
 using MainScreenStep = std::function<void(RECORDING_WINDOW&)>;
 using FinalStep = std::function<bool(RECORDING_WINDOW&, plat::SdlHost&)>;
 
-// Plays the hot-seat start on the real display: `on_main_screen` runs once
-// on the main screen before the game is chosen, and `done` is asked on every
-// idle turn of the loops once the set-up dialogs are behind, until it
-// answers true. The dialogs are answered through their commands, so no
-// input reaches the program besides what the steps give.
+// Plays the hot-seat start on the real display: `on_main_screen` runs on
+// the main screen before the game is chosen, and `done` is asked on every
+// idle turn of the loops that has no set-up step to take, until it answers
+// true. The dialogs are answered through their commands, so no input
+// reaches the program besides what the steps give.
 void hot_seat_on_screen(std::int32_t width, std::int32_t height, bool full_screen, const ref<CAMPAIGN>& campaign,
                         const MainScreenStep& on_main_screen, const FinalStep& done) {
   TempFolder folder;
@@ -156,12 +157,13 @@ void game_screen_on_screen(std::int32_t width, std::int32_t height) {
   fs::create_directories(fs::path(shot).parent_path());
   bool shot_taken = false;
   int settled = 0;
-  hot_seat_on_screen(width, height, false, large_duel_campaign(), nullptr, [&](RECORDING_WINDOW& window, plat::SdlHost& screen) {
-    if (!window.show_game() || ++settled <= 5) return false;
-    screen.present(screen.desktop());
-    shot_taken = screen.save_screenshot(shot);
-    return true;
-  });
+  hot_seat_on_screen(width, height, false, large_duel_campaign(), nullptr,
+                     [&](RECORDING_WINDOW& window, plat::SdlHost& screen) {
+                       if (!window.show_game() || ++settled <= 5) return false;
+                       screen.present(screen.desktop());
+                       shot_taken = screen.save_screenshot(shot);
+                       return true;
+                     });
   EXPECT_TRUE(shot_taken);
 }
 
