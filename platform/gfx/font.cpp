@@ -29,25 +29,9 @@ constexpr std::array<std::uint16_t, 32> kHigh = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-std::string to_utf8(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() * 2);
-  for (char ch : text) {
-    std::uint32_t c = static_cast<unsigned char>(ch);
-    if (c >= 0x80 && c < 0xA0) c = kHigh[c - 0x80];
-    if (c == 0) c = ' ';
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
+std::uint32_t code_point(unsigned char byte) {
+  if (byte == 0) return ' ';
+  return byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : byte;
 }
 
 std::string font_file(const std::string& face, bool bold, bool italic) {
@@ -80,9 +64,8 @@ std::shared_ptr<Font> Font::make(const std::string& face, std::int32_t height, s
   TTF_Font* ttf = open_font(file, cell > 0 ? cell : -cell);
   if (!ttf) return nullptr;
   TTF_SetFontHinting(ttf, TTF_HINTING_MONO);
-  // Text is set without kerning, as the Windows text calls set it: kerned,
-  // the blank of "Economy: Alternate" all but vanishes before the "A".
-  TTF_SetFontKerning(ttf, 0);
+  // Each glyph is set at the whole-pixel advance of its hinted outline,
+  // without kerning, as the Windows text calls set text (see render).
   if (cell > 0) {
     // The largest point size whose line height does not pass the cell height.
     int best = 1;
@@ -108,42 +91,61 @@ std::shared_ptr<Font> Font::default_font() {
   return font;
 }
 
-Point Font::extent(const std::string& text) const {
-  int w = 0;
-  int h = 0;
-  if (!text.empty()) TTF_SizeUTF8(ttf_, to_utf8(text).c_str(), &w, &h);
-  return Point{w, cell_height_};
-}
-
-void Font::render(const std::string& text, std::vector<std::uint8_t>& mask, std::int32_t& width,
-                  std::int32_t& height) const {
-  if (cached_width_ >= 0 && text == cached_text_) {
-    width = cached_width_;
-    height = cell_height_;
-    mask = cached_mask_;
-    return;
-  }
-  const Point size = extent(text);
-  width = size.x;
-  height = size.y;
-  mask.assign(static_cast<std::size_t>(width) * height, 0);
-  cached_width_ = -1;
-  if (text.empty() || width == 0) return;
-  SDL_Surface* s = TTF_RenderUTF8_Solid(ttf_, to_utf8(text).c_str(), SDL_Color{255, 255, 255, 255});
-  if (!s) return;
+const Font::Glyph& Font::glyph(unsigned char byte) const {
+  Glyph& g = glyphs_[byte];
+  if (g.loaded) return g;
+  g.loaded = true;
+  const std::uint32_t c = code_point(byte);
+  int min_x = 0;
+  int max_x = 0;
+  int min_y = 0;
+  int max_y = 0;
+  if (TTF_GlyphMetrics32(ttf_, c, &min_x, &max_x, &min_y, &max_y, &g.advance) != 0) return g;
+  SDL_Surface* s = TTF_RenderGlyph32_Solid(ttf_, c, SDL_Color{255, 255, 255, 255});
+  if (!s) return g;
+  // The picture starts at the glyph's left overhang, if it has one.
+  g.left = std::min(min_x, 0);
+  g.width = s->w;
+  g.mask.assign(static_cast<std::size_t>(g.width) * cell_height_, 0);
   SDL_LockSurface(s);
-  const std::int32_t w = std::min(width, s->w);
-  const std::int32_t h = std::min(height, s->h);
-  for (std::int32_t y = 0; y < h; ++y) {
+  for (std::int32_t y = 0; y < std::min(cell_height_, s->h); ++y) {
     const auto* src = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
-    std::uint8_t* dst = mask.data() + static_cast<std::size_t>(y) * width;
-    for (std::int32_t x = 0; x < w; ++x) dst[x] = src[x] != 0 ? 1 : 0;
+    for (std::int32_t x = 0; x < g.width; ++x) g.mask[static_cast<std::size_t>(y) * g.width + x] = src[x] != 0;
   }
   SDL_UnlockSurface(s);
   SDL_FreeSurface(s);
-  cached_text_ = text;
-  cached_mask_ = mask;
-  cached_width_ = width;
+  return g;
+}
+
+Point Font::extent(const std::string& text) const {
+  std::int32_t pen = 0;
+  std::int32_t right = 0;
+  for (char ch : text) {
+    const Glyph& g = glyph(static_cast<unsigned char>(ch));
+    right = std::max(right, pen + g.left + g.width);
+    pen += g.advance;
+  }
+  return Point{std::max(pen, right), cell_height_};
+}
+
+// The library's own layout adds fractional advances to hinted glyphs, which
+// shrank a blank between a colon and a capital to a pixel ("Economy:Alternate").
+void Font::render(const std::string& text, std::vector<std::uint8_t>& mask, std::int32_t& width,
+                  std::int32_t& height) const {
+  width = extent(text).x;
+  height = cell_height_;
+  mask.assign(static_cast<std::size_t>(width) * height, 0);
+  std::int32_t pen = 0;
+  for (char ch : text) {
+    const Glyph& g = glyph(static_cast<unsigned char>(ch));
+    const std::int32_t left = pen + g.left;  // ink left of the line's start is cut
+    for (std::int32_t y = 0; y < height; ++y) {
+      const std::size_t from = static_cast<std::size_t>(y) * g.width;
+      const std::size_t to = static_cast<std::size_t>(y) * width;
+      for (std::int32_t x = std::max(0, -left); x < g.width; ++x) mask[to + left + x] |= g.mask[from + x];
+    }
+    pen += g.advance;
+  }
 }
 
 }  // namespace plat

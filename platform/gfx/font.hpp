@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,7 +41,6 @@ class Font {
   // Width and height of one line.
   Point extent(const std::string& text) const;
   // Renders one line as a coverage mask of extent(text) size (1 = ink).
-  // The mask is reused between calls.
   void render(const std::string& text, std::vector<std::uint8_t>& mask, std::int32_t& width,
               std::int32_t& height) const;
 
@@ -52,10 +52,16 @@ class Font {
   std::int32_t cell_height_ = 0;
   std::int32_t ascent_ = 0;
   TTF_Font* ttf_ = nullptr;
-  // The last line rendered: outlined texts draw one line nine times in a row.
-  mutable std::string cached_text_;
-  mutable std::vector<std::uint8_t> cached_mask_;
-  mutable std::int32_t cached_width_ = -1;
+  // One character's picture, rendered on first use.
+  struct Glyph {
+    bool loaded = false;
+    std::int32_t left = 0;     // of the picture, from the pen position
+    std::int32_t width = 0;    // of the picture
+    std::int32_t advance = 0;  // of the pen, in whole pixels
+    std::vector<std::uint8_t> mask;  // width x cell height, 1 = ink
+  };
+  const Glyph& glyph(unsigned char byte) const;
+  mutable std::array<Glyph, 256> glyphs_;
 };
 
 }  // namespace plat

@@ -77,6 +77,26 @@ TEST(GfxText, AlignmentFollowsTheFormat) {
             left.offset((r.width() - w) / 2, (r.height() - 14) / 2));
 }
 
+// Glyphs stand at whole-pixel advances: a blank is a space's width of
+// paper, however the glyphs around it are shaped, and a line is as wide as
+// its parts.
+TEST(GfxText, ABlankKeepsAWholeSpaceBetweenGlyphs) {
+  TextBench t;
+  const Rect r{0, 0, 120, 60};
+  const std::int32_t space = t.dc.text_extent(" ").x;
+  ASSERT_GT(space, 0);
+  for (const char* before : {"Economy:", "Turn Length:", "Turns:"}) {
+    const Rect head = t.draw(before, r, DT_LEFT);
+    t.draw(std::string(before) + " Alternate", r, DT_LEFT);
+    std::int32_t next_ink = r.right;
+    for (std::int32_t x = head.right; x < r.right && next_ink == r.right; ++x)
+      for (std::int32_t y = 0; y < r.bottom; ++y)
+        if (t.bmp->pixel(x, y) == kInk) next_ink = x;
+    EXPECT_GE(next_ink - head.right, space) << before;
+    EXPECT_EQ(t.dc.text_extent(std::string(before) + " ").x, t.dc.text_extent(before).x + space) << before;
+  }
+}
+
 TEST(GfxText, LineBreaksPrefixAndClipping) {
   TextBench t;
   const Rect r{0, 0, 120, 60};
