@@ -97,6 +97,9 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // own text.
   REFUSAL_BOX file_refusal(const std::string& file_name, std::exception_ptr failure);
   REFUSAL_BOX peer_refusal(std::exception_ptr failure, bool read_failure);
+  // A failed wait for the other player (sentence_key "#NETWORK_ERROR_5=")
+  // or hand-over of the game to them ("#NETWORK_ERROR_6="), naming the port.
+  REFUSAL_BOX host_refusal(const char* sentence_key, std::exception_ptr failure);
   // Starts polling the socket the game talks over (timers 2 and 3). The
   // host awaits the joining side's first message within
   // network_handshake_ms: four read limits, at least 30 s (the other player

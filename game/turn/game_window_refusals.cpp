@@ -42,6 +42,13 @@ REFUSAL_BOX GAME_WINDOW::file_refusal(const std::string& file_name, std::excepti
                      fault_line(*this, "refused file", failure));
 }
 
+REFUSAL_BOX GAME_WINDOW::host_refusal(const char* sentence_key, std::exception_ptr failure) {
+  const std::string sentence = localized_text(sentence_key) + " " + std::to_string(network_port()) + ".";
+  // The system's reason for a socket's failure is the player's to read.
+  const std::string reason = plat::socket_error_pending() ? plat::socket_error_text() : fault_line(*this, "hosting", failure);
+  return refusal_box(localized_text("#ERROR="), sentence, reason);
+}
+
 REFUSAL_BOX GAME_WINDOW::peer_refusal(std::exception_ptr failure, bool read_failure) {
   if (plat::socket_error_pending() || read_failure)
     return {localized_text("#ERROR="), "", "", network_failure_text(failure, read_failure)};
