@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "common/core/array.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/model/activation_1_condition_event_struct.hpp"
@@ -48,11 +47,6 @@ namespace {
 
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using UNIT_ID = UNIT_ID_CONSTANTS;
-
-// The unit types a purchase event buys (headquarters to submarine) and the
-// research fields a research event buys chits in.
-constexpr std::int32_t last_purchased_type = 12;
-constexpr std::int32_t last_research_field = 16;
 
 // What the steps cast the repeated values of an event kind to.
 enum class LISTED { nothing, positions, variable_conditions, condition_positions, supply_destinations };
@@ -163,20 +157,6 @@ class EVENT_FIELDS {
     condition_positions(e.cancel_list());
     listed(e.list(), LISTED::variable_conditions);
   }
-  // A table of rows first..last, each row (when required) covering the
-  // columns the step reads.
-  void table(const char* field, const ref<ARRAY<ref<ARRAY<std::int32_t>>>>& rows, std::int32_t last_row,
-             std::int32_t last_column, bool rows_required) {
-    if (!rows || !rows->valid_index(0) || !rows->valid_index(last_row))
-      return note(of(field) + " does not cover the entries 0 to " + std::to_string(last_row));
-    for (std::int32_t i = 0; i <= last_row; ++i) {
-      const ref<ARRAY<std::int32_t>>& row = rows->item(i);
-      if (!row && !rows_required) continue;
-      if (!row || !row->valid_index(0) || !row->valid_index(last_column))
-        return note("entry " + std::to_string(i) + " of " + of(field) + " is short");
-    }
-  }
-
  private:
   std::string of(const char* field) const { return std::string("the ") + field + " of " + event_; }
 
@@ -220,14 +200,12 @@ std::string diplomacy_fault(const CAMPAIGN& c, const ref<GAME_LIST<ref<DIPLOMACY
 
 std::string purchase_fault(const CAMPAIGN& c, const ref<GAME_LIST<ref<PURCHASE_EVENT>>>& list) {
   return list_fault(c, list, "purchase", LISTED::nothing, [](const PURCHASE_EVENT& e, EVENT_FIELDS& check) {
-    check.table("unit table", e.unit_array(), last_purchased_type, 1, false);
     check.planning_conditions(e);
   });
 }
 
 std::string research_fault(const CAMPAIGN& c, const ref<GAME_LIST<ref<RESEARCH_EVENT>>>& list) {
   return list_fault(c, list, "research", LISTED::nothing, [](const RESEARCH_EVENT& e, EVENT_FIELDS& check) {
-    check.table("research table", e.research_array(), last_research_field, 0, true);
     check.planning_conditions(e);
   });
 }
@@ -265,9 +243,6 @@ std::string script_events_fault(const CAMPAIGN& c) {
                         transfer(e, check);
                         check.position("source", e.source_position(), true);
                         check.position("destination", e.destination_position(), true);
-                        const ref<ARRAY<std::int32_t>>& seasons = e.season_decrease_array();
-                        if (!seasons || !seasons->valid_index(1) || !seasons->valid_index(4))
-                          check.note("the seasonal losses of a convoy event do not cover the seasons 1 to 4");
                       }),
            list_fault(c, c.naval_loop_event_list(), "naval loop", LISTED::positions,
                       [](const NAVAL_LOOP_EVENT& e, EVENT_FIELDS& check) { check.positions("finishes", e.finish_list()); }),

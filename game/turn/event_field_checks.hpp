@@ -2,10 +2,10 @@
 // The fields of a retrieved campaign's scripted events that the end of turn
 // and the computer's planning look up without testing them: every country
 // an event names within the table, every position on the map, every list of
-// the kind its step casts it to, every table an event's step indexes
-// covering the indexes it reads, plan kinds, sides, tactical kinds and
-// scripted unit types within their ranges. An event that passes fires
-// without a failed index.
+// the kind its step casts it to, plan kinds, sides, tactical kinds,
+// political directions and scripted unit types within their ranges (the
+// store itself refuses short purchase, research and convoy tables). An
+// event that passes fires without a failed index.
 
 #include <string>
 

@@ -26,7 +26,6 @@
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
 #include "common/model/plan_id_constants.hpp"
-#include "common/model/purchase_event.hpp"
 #include "common/model/research_event.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/saved_game.hpp"
@@ -86,26 +85,20 @@ PLAN_EVENT& added_plan(CAMPAIGN& c) {
   return *c.plan_event_list()->last();
 }
 
-using TABLE = ARRAY<ref<ARRAY<std::int32_t>>>;
-
-ref<TABLE> table(std::int32_t last_row, std::int32_t last_column) {
-  auto rows = std::make_shared<TABLE>(0, last_row);
-  for (std::int32_t i = 0; i <= last_row; ++i) rows->put(std::make_shared<ARRAY<std::int32_t>>(0, last_column), i);
-  return rows;
-}
-
-template <class EVENT>
-EVENT& added_buying_event(const ref<GAME_LIST<ref<EVENT>>>& list, const ref<TABLE>& rows) {
-  auto e = std::make_shared<EVENT>();
-  e->make(no_values(), "b", "", 100, true, 2, 2, 0, rows, day(1939, 9, 1), std::make_shared<GAME_LIST<ref<MAP_POSITION>>>(),
+// A sound research event of Germany's, added to the campaign's live list:
+// every field of the 17 research fields with its chance and its count.
+RESEARCH_EVENT& added_research(CAMPAIGN& c) {
+  auto fields = std::make_shared<ARRAY<ref<ARRAY<std::int32_t>>>>(0, 16);
+  for (std::int32_t i = 0; i <= 16; ++i) fields->put(std::make_shared<ARRAY<std::int32_t>>(0, 1), i);
+  auto e = std::make_shared<RESEARCH_EVENT>();
+  e->make(no_values(), "r", "", 100, true, 2, 2, 0, fields, day(1939, 9, 1),
+          std::make_shared<GAME_LIST<ref<MAP_POSITION>>>(),
           std::make_shared<GAME_LIST<ref<TACTICAL_CONDITION_EVENT_STRUCT>>>(),
           std::make_shared<GAME_LIST<ref<ACTIVATION_2_CONDITION_EVENT_STRUCT>>>(),
           std::make_shared<GAME_LIST<ref<ACTIVATION_2_CONDITION_EVENT_STRUCT>>>());
-  list->extend(e);
+  c.research_event_list()->extend(e);
   return *e;
 }
-PURCHASE_EVENT& added_purchase(CAMPAIGN& c) { return added_buying_event(c.purchase_event_list(), table(12, 1)); }
-RESEARCH_EVENT& added_research(CAMPAIGN& c) { return added_buying_event(c.research_event_list(), table(16, 0)); }
 
 TEST(RuleTables, ShortTablesAndKindsOutOfRangeAreRefusedFromAFileAndFromAPeer) {
   ASSERT_EQ(game::saved_game_fault(*training_game()), "");
@@ -178,15 +171,6 @@ TEST(RuleTables, ShortTablesAndKindsOutOfRangeAreRefusedFromAFileAndFromAPeer) {
          condition->make(new_map_position(1, 1), 4);
          added_plan(c).tactical_condition_list()->extend(condition);
        }},
-      {"entry 3 of the unit table of a purchase event is short",
-       [](CAMPAIGN& c) {
-         added_purchase(c).unit_array()->put(std::make_shared<ARRAY<std::int32_t>>(0, 0), 3);
-       }},
-      {"the research table of a research event does not cover the entries 0 to 16",
-       [](CAMPAIGN& c) {
-         added_research(c)
-             .set_research_array(std::make_shared<ARRAY<ref<ARRAY<std::int32_t>>>>(0, 15));
-       }},
       {"the country of a variable condition of a research event is 46",
        [](CAMPAIGN& c) {
          auto condition = std::make_shared<VARIABLE_CONDITION_EVENT_STRUCT>();
@@ -198,6 +182,16 @@ TEST(RuleTables, ShortTablesAndKindsOutOfRangeAreRefusedFromAFileAndFromAPeer) {
          auto e = std::make_shared<UNIT_EVENT>();
          e->make(no_values(), "u", "", 100, true, 0, 0, 1, false, nullptr, new_map_position(c.tile_map()->width(), 0),
                  std::make_shared<GAME_LIST<ref<UNIT>>>());
+         c.unit_event_list()->extend(e);
+       }},
+      {"the type of a unit of a unit event is 20, 0 to 15 expected",
+       [](CAMPAIGN& c) {
+         auto unit = std::make_shared<UNIT>();
+         unit->make(0, 20, 1, 1, 0, 1);
+         auto units = std::make_shared<GAME_LIST<ref<UNIT>>>();
+         units->extend(unit);
+         auto e = std::make_shared<UNIT_EVENT>();
+         e->make(no_values(), "u", "", 100, true, 0, 0, 1, false, nullptr, new_map_position(1, 1), units);
          c.unit_event_list()->extend(e);
        }},
       {"the destinations of a supply event hold an entry of another kind",
@@ -234,12 +228,7 @@ TEST(RuleTables, ShortTablesAndKindsOutOfRangeAreRefusedFromAFileAndFromAPeer) {
       game::checked_network_game(retrieve_bytes(store_bytes(game)));
       ADD_FAILURE() << "taken over";
     } catch (const FAILURE& failure) {
-      // The purchase and research events made here do not come back from
-      // the peer's bytes: the reader refuses them before the check does.
-      const bool planning_table = std::string(fault).find("purchase") != std::string::npos ||
-                                  std::string(fault).find("research") != std::string::npos;
-      if (!planning_table)
-        EXPECT_NE(std::string(failure.what()).find(fault), std::string::npos) << failure.what();
+      EXPECT_NE(std::string(failure.what()).find(fault), std::string::npos) << failure.what();
     }
   }
 }
