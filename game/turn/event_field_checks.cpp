@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <type_traits>
 
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
@@ -63,8 +64,10 @@ class EVENT_FIELDS {
   void note(const std::string& fault) {
     if (fault_.empty()) fault_ = fault;
   }
-  void country(const char* field, std::int32_t id) {
-    note(out_of_range(of(field), id, 0, COUNTRY_ID_CONSTANTS::last_country_id));
+  // A country the step looks up in the table; 0 (the sea) where it means
+  // none.
+  void country(const char* field, std::int32_t id, std::int32_t first = COUNTRY_ID_CONSTANTS::first_country_id) {
+    note(out_of_range(of(field), id, first, COUNTRY_ID_CONSTANTS::last_country_id));
   }
   void range(const char* field, std::int32_t value, std::int32_t first, std::int32_t last) {
     note(out_of_range(of(field), value, first, last));
@@ -101,7 +104,8 @@ class EVENT_FIELDS {
     if (!condition) return note(of("condition positions") + " hold an empty entry");
     position("condition position", condition->map_position(), true);
     range("side of a condition position", condition->alignment(), ALIGN::neutral_alignment, ALIGN::allied_alignment);
-    country("country of a condition position", condition->country_id());
+    // A condition position of no country in particular names 0.
+    country("country of a condition position", condition->country_id(), COUNTRY_ID_CONSTANTS::sea_id);
   }
   template <class LIST>
   void condition_positions(const ref<LIST>& list) {
@@ -143,8 +147,17 @@ class EVENT_FIELDS {
   }
   // The conditions the computer's planning tests before it keeps a plan,
   // a purchase, a research or a diplomacy event.
+  template <class LIST>
+  void present(const char* field, const ref<LIST>& list) {
+    if (!list) note(of(field) + " are missing");
+  }
   template <class EVENT>
   void planning_conditions(const EVENT& e) {
+    present("variable conditions", e.list());
+    present("friendly positions", e.friendly_position_list());
+    present("tactical conditions", e.tactical_condition_list());
+    present("activating positions", e.activate_list());
+    present("cancelling positions", e.cancel_list());
     positions("friendly positions", e.friendly_position_list());
     if (e.tactical_condition_list())
       for (const ref<TACTICAL_CONDITION_EVENT_STRUCT>& condition : e.tactical_condition_list()->items()) {
@@ -173,7 +186,12 @@ std::string list_fault(const CAMPAIGN& c, const ref<GAME_LIST<ref<EVENT>>>& list
   for (const ref<EVENT>& event : list->items()) {
     if (!event) return std::string("the ") + kind + " events hold an empty event";
     EVENT_FIELDS check(c, kind);
-    if constexpr (requires { event->country_id(); }) check.country("country", event->country_id());
+    // A popup's or a resource event's country only picks the flag shown
+    // beside its text.
+    constexpr bool flag_only = std::is_same_v<EVENT, POPUP_EVENT> || std::is_same_v<EVENT, RESOURCE_EVENT>;
+    if constexpr (requires { event->country_id(); })
+      check.country("country", event->country_id(),
+                    flag_only ? COUNTRY_ID_CONSTANTS::sea_id : COUNTRY_ID_CONSTANTS::first_country_id);
     check.listed(event->list(), listed);
     fields(*event, check);
     if (!check.sound()) return check.fault();
@@ -245,7 +263,10 @@ std::string script_events_fault(const CAMPAIGN& c) {
                         check.position("destination", e.destination_position(), true);
                       }),
            list_fault(c, c.naval_loop_event_list(), "naval loop", LISTED::positions,
-                      [](const NAVAL_LOOP_EVENT& e, EVENT_FIELDS& check) { check.positions("finishes", e.finish_list()); }),
+                      [](const NAVAL_LOOP_EVENT& e, EVENT_FIELDS& check) {
+                        check.present("finishes", e.finish_list());
+                        check.positions("finishes", e.finish_list());
+                      }),
            list_fault(c, c.war_entry_event_list(), "war entry", LISTED::variable_conditions,
                       [](const WAR_ENTRY_EVENT& e, EVENT_FIELDS& check) {
                         check.range("side", e.alignment(), ALIGN::axis_alignment, ALIGN::allied_alignment);

@@ -171,10 +171,12 @@ TEST(RuleTables, ShortTablesAndKindsOutOfRangeAreRefusedFromAFileAndFromAPeer) {
          condition->make(new_map_position(1, 1), 4);
          added_plan(c).tactical_condition_list()->extend(condition);
        }},
-      {"the country of a variable condition of a research event is 46",
+      {"the friendly positions of a plan event are missing",
+       [](CAMPAIGN& c) { added_plan(c).set_friendly_position_list(nullptr); }},
+      {"the country of a variable condition of a research event is 0, 1 to 45 expected",
        [](CAMPAIGN& c) {
          auto condition = std::make_shared<VARIABLE_CONDITION_EVENT_STRUCT>();
-         condition->make(46, 1, 100, false);
+         condition->make(0, 1, 100, false);
          added_research(c).list()->extend(condition);
        }},
       {"the destination of a unit event is off the map",
