@@ -151,10 +151,26 @@ class NetworkHost : public ::testing::Test {
     };
   }
 
+  // Opens the multiplayer menu and takes each step once the one before it
+  // has; a server dialog still open at the time limit is closed. The number
+  // of steps taken.
+  std::size_t run_from_the_main_menu(const std::vector<std::function<bool()>>& steps, std::chrono::seconds limit) {
+    std::size_t next = 0;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    s.host().set_idle_hook([&](plat::HeadlessHost&) {
+      if (next < steps.size() && steps[next]()) ++next;
+      if (std::chrono::steady_clock::now() > end && w().network_server_dialog()->is_running())
+        w().network_server_dialog()->on_menu_command(40002);
+    });
+    w().post_command(9);
+    EXPECT_EQ(s.run_script(), -1);
+    s.host().set_idle_hook(nullptr);
+    return next;
+  }
+
   // From the main menu to a hosted game with the test's socket joined;
   // the host plays the Axis and moves first.
   void host_and_join(bool test_joins = true) {
-    std::size_t next = 0;
     std::vector<std::function<bool()>> steps = steps_to_hosting();
     steps.insert(steps.end(), {
         [&] {
@@ -169,16 +185,7 @@ class NetworkHost : public ::testing::Test {
     });
     // The wait for another process's client is bounded too, generously: that
     // process starts and loads its campaign meanwhile.
-    const auto end = std::chrono::steady_clock::now() + 90s;
-    s.host().set_idle_hook([&](plat::HeadlessHost&) {
-      if (next < steps.size() && steps[next]()) ++next;
-      if (std::chrono::steady_clock::now() > end && w().network_server_dialog()->is_running())
-        w().network_server_dialog()->on_menu_command(40002);
-    });
-    w().post_command(9);
-    ASSERT_EQ(s.run_script(), -1);
-    s.host().set_idle_hook(nullptr);
-    ASSERT_EQ(next, steps.size());
+    ASSERT_EQ(run_from_the_main_menu(steps, 90s), steps.size());
     ASSERT_TRUE(w().initialized());
     ASSERT_TRUE(w().connection());
     if (!test_joins) return;
@@ -894,7 +901,6 @@ TEST_F(NetworkHost, AJoinedGameNamedOutsideTheCampaignsFolderIsRefused) {
 TEST_F(NetworkHost, AHostThatCannotListenIsToldThePortAndWhy) {
   plat::TcpSocket holder = plat::TcpSocket::listen_on(port, 1);
   std::string title, sentence, reason;
-  std::size_t next = 0;
   std::vector<std::function<bool()>> steps = steps_to_hosting();
   steps.insert(steps.end(), {
       [&] {
@@ -912,16 +918,7 @@ TEST_F(NetworkHost, AHostThatCannotListenIsToldThePortAndWhy) {
         return true;
       },
   });
-  const auto end = std::chrono::steady_clock::now() + 30s;
-  s.host().set_idle_hook([&](plat::HeadlessHost&) {
-    if (next < steps.size() && steps[next]()) ++next;
-    if (std::chrono::steady_clock::now() > end && w().network_server_dialog()->is_running())
-      w().network_server_dialog()->on_menu_command(40002);
-  });
-  w().post_command(9);
-  EXPECT_EQ(s.run_script(), -1);
-  s.host().set_idle_hook(nullptr);
-  EXPECT_EQ(next, steps.size());
+  EXPECT_EQ(run_from_the_main_menu(steps, 30s), steps.size());
   EXPECT_EQ(title, text("#ERROR="));
   EXPECT_EQ(sentence, text("#NETWORK_ERROR_5=") + " " + std::to_string(port) + ".");
   EXPECT_EQ(reason, "Address already in use");
