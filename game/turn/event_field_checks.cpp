@@ -216,16 +216,12 @@ std::string diplomacy_fault(const CAMPAIGN& c, const ref<GAME_LIST<ref<DIPLOMACY
   });
 }
 
-std::string purchase_fault(const CAMPAIGN& c, const ref<GAME_LIST<ref<PURCHASE_EVENT>>>& list) {
-  return list_fault(c, list, "purchase", LISTED::nothing, [](const PURCHASE_EVENT& e, EVENT_FIELDS& check) {
-    check.planning_conditions(e);
-  });
-}
-
-std::string research_fault(const CAMPAIGN& c, const ref<GAME_LIST<ref<RESEARCH_EVENT>>>& list) {
-  return list_fault(c, list, "research", LISTED::nothing, [](const RESEARCH_EVENT& e, EVENT_FIELDS& check) {
-    check.planning_conditions(e);
-  });
+// A purchase or a research event: the planning's conditions only (the
+// store refuses their tables short).
+template <class EVENT>
+std::string buying_fault(const CAMPAIGN& c, const ref<GAME_LIST<ref<EVENT>>>& list, const char* kind) {
+  return list_fault(c, list, kind, LISTED::nothing,
+                    [](const EVENT& e, EVENT_FIELDS& check) { check.planning_conditions(e); });
 }
 
 template <class EVENT>
@@ -299,10 +295,10 @@ std::string event_field_fault(const CAMPAIGN& c) {
   for (const std::string& f : {plan_fault(c, c.plan_event_list()), plan_fault(c, c.master_plan_event_list()),
                                diplomacy_fault(c, c.diplomacy_event_list()),
                                diplomacy_fault(c, c.master_diplomacy_event_list()),
-                               purchase_fault(c, c.purchase_event_list()),
-                               purchase_fault(c, c.master_purchase_event_list()),
-                               research_fault(c, c.research_event_list()),
-                               research_fault(c, c.master_research_event_list())})
+                               buying_fault(c, c.purchase_event_list(), "purchase"),
+                               buying_fault(c, c.master_purchase_event_list(), "purchase"),
+                               buying_fault(c, c.research_event_list(), "research"),
+                               buying_fault(c, c.master_research_event_list(), "research")})
     if (!f.empty()) return f;
   return script_events_fault(c);
 }

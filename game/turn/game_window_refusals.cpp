@@ -42,11 +42,12 @@ REFUSAL_BOX GAME_WINDOW::file_refusal(const std::string& file_name, std::excepti
                      fault_line(*this, "refused file", failure));
 }
 
-REFUSAL_BOX GAME_WINDOW::host_refusal(const char* sentence_key, std::exception_ptr failure) {
-  const std::string sentence = localized_text(sentence_key) + " " + std::to_string(network_port()) + ".";
+REFUSAL_BOX GAME_WINDOW::host_refusal(bool listening, std::exception_ptr failure) {
   // The system's reason for a socket's failure is the player's to read.
-  const std::string reason = plat::socket_error_pending() ? plat::socket_error_text() : fault_line(*this, "hosting", failure);
-  return refusal_box(localized_text("#ERROR="), sentence, reason);
+  std::string reason = plat::socket_error_pending() ? plat::socket_error_text() : fault_line(*this, "hosting", failure);
+  if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+  return {localized_text("#NETWORK_ERROR_4="), localized_text("#NETWORK_SERVER=") + ": " + std::to_string(network_port()),
+          listening ? "" : localized_text("#NETWORK_ERROR_2="), reason};
 }
 
 REFUSAL_BOX GAME_WINDOW::peer_refusal(std::exception_ptr failure, bool read_failure) {

@@ -900,15 +900,17 @@ TEST_F(NetworkHost, AJoinedGameNamedOutsideTheCampaignsFolderIsRefused) {
 // program; closing the box leaves the dialog to be closed.
 TEST_F(NetworkHost, AHostThatCannotListenIsToldThePortAndWhy) {
   plat::TcpSocket holder = plat::TcpSocket::listen_on(port, 1);
-  std::string title, sentence, reason;
+  std::string title, host, sentence, reason;
   std::vector<std::function<bool()>> steps = steps_to_hosting();
   steps.insert(steps.end(), {
       [&] {
         const auto box = w().network_server_dialog()->information_message_dialog();
         if (!box->is_running()) return false;
         title = box->title();
-        sentence = box->message_1();
-        reason = box->message_2();
+        host = box->message_1();
+        sentence = box->message_2();
+        reason = box->message_3();
+        s.screenshot("host_cannot_listen");
         s.host().key(plat::VK_RETURN);
         return true;
       },
@@ -919,8 +921,9 @@ TEST_F(NetworkHost, AHostThatCannotListenIsToldThePortAndWhy) {
       },
   });
   EXPECT_EQ(run_from_the_main_menu(steps, 30s), steps.size());
-  EXPECT_EQ(title, text("#ERROR="));
-  EXPECT_EQ(sentence, text("#NETWORK_ERROR_5=") + " " + std::to_string(port) + ".");
+  EXPECT_EQ(title, text("#NETWORK_ERROR_4="));
+  EXPECT_EQ(host, text("#NETWORK_SERVER=") + ": " + std::to_string(port));
+  EXPECT_EQ(sentence, "");
   EXPECT_EQ(reason, "Address already in use");
   EXPECT_FALSE(w().initialized());
 }

@@ -158,8 +158,8 @@ void NETWORK_SERVER_DIALOG::on_paint() {
 
 // --- listening, accepting and sending ---
 
-void NETWORK_SERVER_DIALOG::report_failure(const char* sentence_key, std::exception_ptr failure) {
-  const REFUSAL_BOX box = main().host_refusal(sentence_key, failure);
+void NETWORK_SERVER_DIALOG::report_failure(bool listening, std::exception_ptr failure) {
+  const REFUSAL_BOX box = main().host_refusal(listening, failure);
   if (is_visible() && !(client_rect().width() == 1 && client_rect().height() == 1)) {
     change_cursor_to_wait();
     const plat::Rect own = client_rect();
@@ -189,7 +189,7 @@ void NETWORK_SERVER_DIALOG::initialize_server() {
     set_timer(accept_timer, accept_interval_ms);
   } catch (...) {
     try {
-      report_failure("#NETWORK_ERROR_5=", std::current_exception());
+      report_failure(true, std::current_exception());
     } catch (...) {
       rescue_feature("initialize_server");
     }
@@ -203,7 +203,7 @@ void NETWORK_SERVER_DIALOG::on_timer(int id) {
   } catch (...) {
     kill_timer(accept_timer);
     try {
-      report_failure("#NETWORK_ERROR_6=", std::current_exception());
+      report_failure(false, std::current_exception());
     } catch (...) {
       rescue_feature("on_timer");
     }
