@@ -97,6 +97,11 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // own text.
   REFUSAL_BOX file_refusal(const std::string& file_name, std::exception_ptr failure);
   REFUSAL_BOX peer_refusal(std::exception_ptr failure, bool read_failure);
+  // A host's failure to listen for the other player or to hand them the
+  // game: titled "#NETWORK_ERROR_4=", the host's dialog title and port, for
+  // the hand-over "#NETWORK_ERROR_2=", and the system's reason (or a
+  // refusal's words; the program's own failure is logged).
+  REFUSAL_BOX host_refusal(bool listening, std::exception_ptr failure);
   // Starts polling the socket the game talks over (timers 2 and 3). The
   // host awaits the joining side's first message within
   // network_handshake_ms: four read limits, at least 30 s (the other player

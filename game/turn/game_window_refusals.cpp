@@ -42,6 +42,14 @@ REFUSAL_BOX GAME_WINDOW::file_refusal(const std::string& file_name, std::excepti
                      fault_line(*this, "refused file", failure));
 }
 
+REFUSAL_BOX GAME_WINDOW::host_refusal(bool listening, std::exception_ptr failure) {
+  // The system's reason for a socket's failure is the player's to read.
+  std::string reason = plat::socket_error_pending() ? plat::socket_error_text() : fault_line(*this, "hosting", failure);
+  if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+  return {localized_text("#NETWORK_ERROR_4="), localized_text("#NETWORK_SERVER=") + ": " + std::to_string(network_port()),
+          listening ? "" : localized_text("#NETWORK_ERROR_2="), reason};
+}
+
 REFUSAL_BOX GAME_WINDOW::peer_refusal(std::exception_ptr failure, bool read_failure) {
   if (plat::socket_error_pending() || read_failure)
     return {localized_text("#ERROR="), "", "", network_failure_text(failure, read_failure)};

@@ -5,50 +5,31 @@
 #include "common/core/array.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
-#include "common/model/activation_1_event.hpp"
-#include "common/model/activation_2_event.hpp"
-#include "common/model/activation_3_event.hpp"
 #include "common/model/air_fleet.hpp"
-#include "common/model/annexation_event.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/carrier.hpp"
 #include "common/model/combat_target_struct.hpp"
-#include "common/model/convoy_event.hpp"
 #include "common/model/country.hpp"
-#include "common/model/diplomacy_event.hpp"
 #include "common/model/engineers.hpp"
-#include "common/model/free_unit_event.hpp"
 #include "common/model/hq.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/naval_loop.hpp"
-#include "common/model/naval_loop_event.hpp"
 #include "common/model/naval_loop_struct.hpp"
 #include "common/model/paratroops.hpp"
-#include "common/model/partisan_event.hpp"
-#include "common/model/plan_event.hpp"
 #include "common/model/political_alignment_constants.hpp"
-#include "common/model/popup_event.hpp"
 #include "common/model/production_struct.hpp"
-#include "common/model/purchase_event.hpp"
-#include "common/model/research_event.hpp"
 #include "common/model/resource.hpp"
-#include "common/model/resource_event.hpp"
 #include "common/model/sub.hpp"
-#include "common/model/supply_event.hpp"
-#include "common/model/surrender_event.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/terrain_struct.hpp"
-#include "common/model/territory_event.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
-#include "common/model/unit_event.hpp"
 #include "common/model/unit_id_constants.hpp"
-#include "common/model/victory_event.hpp"
-#include "common/model/war_entry_event.hpp"
 #include "common/model/weather.hpp"
+#include "game/turn/event_field_checks.hpp"
 
 namespace qv7::game {
 
@@ -71,11 +52,6 @@ std::string range(std::int32_t first, std::int32_t last) {
   return std::to_string(first) + " to " + std::to_string(last) + " expected";
 }
 
-// "<what> is <value>, <first> to <last> expected", or empty when in range.
-std::string out_of_range(const std::string& what, std::int32_t value, std::int32_t first, std::int32_t last) {
-  if (value >= first && value <= last) return {};
-  return what + " is " + std::to_string(value) + ", " + range(first, last);
-}
 
 template <class T>
 std::string length_fault(const ref<GAME_LIST<T>>& list, const char* table, std::int32_t expected) {
@@ -215,9 +191,6 @@ std::string naval_loops_fault(const CAMPAIGN& c) {
       if (std::string f = unit_fault(c, *ship->unit(), "a unit on a naval loop"); !f.empty()) return f;
     }
   }
-  for (const ref<NAVAL_LOOP_EVENT>& event : c.naval_loop_event_list()->items())
-    if (std::string f = positions_fault(c, event->finish_list(), "the finishes of a naval loop event"); !f.empty())
-      return f;
   return {};
 }
 
@@ -241,52 +214,12 @@ std::string country_fault(const CAMPAIGN& c, const COUNTRY& country) {
   return {};
 }
 
-// Every event of the list that names a country names one of the table.
-template <class EVENT>
-std::string event_countries_fault(const ref<GAME_LIST<ref<EVENT>>>& list, const char* kind) {
-  if (!list) return std::string("the ") + kind + " events are missing";
-  for (const ref<EVENT>& event : list->items()) {
-    if (!event) return std::string("the ") + kind + " events hold an empty event";
-    if constexpr (requires { event->country_id(); })
-      if (std::string f = country_id_fault(std::string("the country of a ") + kind + " event", event->country_id());
-          !f.empty())
-        return f;
-  }
-  return {};
-}
-
-std::string events_fault(const CAMPAIGN& c) {
-  for (const std::string& f : {
-           event_countries_fault(c.plan_event_list(), "plan"),
-           event_countries_fault(c.master_plan_event_list(), "plan"),
-           event_countries_fault(c.purchase_event_list(), "purchase"),
-           event_countries_fault(c.master_purchase_event_list(), "purchase"),
-           event_countries_fault(c.diplomacy_event_list(), "diplomacy"),
-           event_countries_fault(c.master_diplomacy_event_list(), "diplomacy"),
-           event_countries_fault(c.research_event_list(), "research"),
-           event_countries_fault(c.master_research_event_list(), "research"),
-           event_countries_fault(c.convoy_event_list(), "convoy"),
-           event_countries_fault(c.resource_event_list(), "resource"),
-           event_countries_fault(c.supply_event_list(), "supply"),
-           event_countries_fault(c.unit_event_list(), "unit"),
-           event_countries_fault(c.free_unit_event_list(), "free unit"),
-           event_countries_fault(c.partisan_event_list(), "partisan"),
-           event_countries_fault(c.surrender_event_list(), "surrender"),
-           event_countries_fault(c.annexation_event_list(), "annexation"),
-           event_countries_fault(c.territory_event_list(), "territory"),
-           event_countries_fault(c.war_entry_event_list(), "war entry"),
-           event_countries_fault(c.activation_1_event_list(), "activation"),
-           event_countries_fault(c.activation_2_event_list(), "activation"),
-           event_countries_fault(c.activation_3_event_list(), "activation"),
-           event_countries_fault(c.naval_loop_event_list(), "naval loop"),
-           event_countries_fault(c.victory_event_list(), "victory"),
-           event_countries_fault(c.popup_event_list(), "popup"),
-       })
-    if (!f.empty()) return f;
-  return {};
-}
-
 }  // namespace
+
+std::string out_of_range(const std::string& what, std::int32_t value, std::int32_t first, std::int32_t last) {
+  if (value >= first && value <= last) return {};
+  return what + " is " + std::to_string(value) + ", " + range(first, last);
+}
 
 std::string at_position(std::int32_t x, std::int32_t y) {
   return " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
@@ -294,7 +227,7 @@ std::string at_position(std::int32_t x, std::int32_t y) {
 
 std::string rule_table_fault(const CAMPAIGN& c) {
   if (std::string f = tables_fault(c); !f.empty()) return f;
-  if (std::string f = events_fault(c); !f.empty()) return f;
+  if (std::string f = event_field_fault(c); !f.empty()) return f;
   if (std::string f = naval_loops_fault(c); !f.empty()) return f;
   for (const ref<COUNTRY>& country : c.country_array()->values())
     if (std::string f = country_fault(c, *country); !f.empty()) return f;

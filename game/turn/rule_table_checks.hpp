@@ -2,9 +2,10 @@
 // The values a retrieved campaign's rules look up without testing them: each
 // rule table at the length the rules index it, every terrain, resource, tile
 // and weather kind within its table, every unit of the class and domain its
-// type names and in one of its modes, every country id a country names, and
-// every position a country lists on the map. A saved game or a peer's
-// snapshot that passes plays its turns without a failed index.
+// type names and in one of its modes, every country id a country names,
+// every position a country lists on the map, and every scripted event's
+// fields. A saved game or a peer's snapshot that passes plays its turns
+// without a failed index.
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,9 @@ namespace qv7::game {
 // The first fault in plain words ("the movement-cost table has 5 entries,
 // 7 expected"), empty when every looked-up value is in range.
 std::string rule_table_fault(const CAMPAIGN& campaign);
+
+// "<what> is <value>, <first> to <last> expected", or empty when in range.
+std::string out_of_range(const std::string& what, std::int32_t value, std::int32_t first, std::int32_t last);
 
 // " at (x, y)", as the faults name a map position.
 std::string at_position(std::int32_t x, std::int32_t y);

@@ -131,11 +131,10 @@ class NetworkHost : public ::testing::Test {
     return done();
   }
 
-  // From the main menu to a hosted game with the test's socket joined;
-  // the host plays the Axis and moves first.
-  void host_and_join(bool test_joins = true) {
-    std::size_t next = 0;
-    const std::vector<std::function<bool()>> steps{
+  // The menus from the main menu to the server dialog: hosting the first
+  // campaign, the host plays the Axis with the password "alpha".
+  std::vector<std::function<bool()>> steps_to_hosting() {
+    return {
         [&] { return run_if(*w().multiplayer_dialog(), [&] { w().multiplayer_dialog()->on_menu_command(40003); }); },
         [&] {
           return run_if(*w().select_campaign_dialog(),
@@ -149,6 +148,31 @@ class NetworkHost : public ::testing::Test {
             s.host().key(plat::VK_RETURN);
           });
         },
+    };
+  }
+
+  // Opens the multiplayer menu and takes each step once the one before it
+  // has; a server dialog still open at the time limit is closed. The number
+  // of steps taken.
+  std::size_t run_from_the_main_menu(const std::vector<std::function<bool()>>& steps, std::chrono::seconds limit) {
+    std::size_t next = 0;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    s.host().set_idle_hook([&](plat::HeadlessHost&) {
+      if (next < steps.size() && steps[next]()) ++next;
+      if (std::chrono::steady_clock::now() > end && w().network_server_dialog()->is_running())
+        w().network_server_dialog()->on_menu_command(40002);
+    });
+    w().post_command(9);
+    EXPECT_EQ(s.run_script(), -1);
+    s.host().set_idle_hook(nullptr);
+    return next;
+  }
+
+  // From the main menu to a hosted game with the test's socket joined;
+  // the host plays the Axis and moves first.
+  void host_and_join(bool test_joins = true) {
+    std::vector<std::function<bool()>> steps = steps_to_hosting();
+    steps.insert(steps.end(), {
         [&] {
           const auto& dialog = *w().network_server_dialog();
           if (!dialog.is_running() || !dialog.server_in_socket()) return false;
@@ -158,19 +182,10 @@ class NetworkHost : public ::testing::Test {
           }
           return true;
         },
-    };
+    });
     // The wait for another process's client is bounded too, generously: that
     // process starts and loads its campaign meanwhile.
-    const auto end = std::chrono::steady_clock::now() + 90s;
-    s.host().set_idle_hook([&](plat::HeadlessHost&) {
-      if (next < steps.size() && steps[next]()) ++next;
-      if (std::chrono::steady_clock::now() > end && w().network_server_dialog()->is_running())
-        w().network_server_dialog()->on_menu_command(40002);
-    });
-    w().post_command(9);
-    ASSERT_EQ(s.run_script(), -1);
-    s.host().set_idle_hook(nullptr);
-    ASSERT_EQ(next, steps.size());
+    ASSERT_EQ(run_from_the_main_menu(steps, 90s), steps.size());
     ASSERT_TRUE(w().initialized());
     ASSERT_TRUE(w().connection());
     if (!test_joins) return;
@@ -878,6 +893,39 @@ TEST_F(NetworkHost, AJoinedGameNamedOutsideTheCampaignsFolderIsRefused) {
     EXPECT_FALSE(w().client_socket());
     EXPECT_EQ(w().network_client_dialog()->result_id(), 2);
   }
+}
+
+// A host whose port another program holds is told so in the game's words,
+// with the port and the system's reason, never a failure text of the
+// program; closing the box leaves the dialog to be closed.
+TEST_F(NetworkHost, AHostThatCannotListenIsToldThePortAndWhy) {
+  plat::TcpSocket holder = plat::TcpSocket::listen_on(port, 1);
+  std::string title, host, sentence, reason;
+  std::vector<std::function<bool()>> steps = steps_to_hosting();
+  steps.insert(steps.end(), {
+      [&] {
+        const auto box = w().network_server_dialog()->information_message_dialog();
+        if (!box->is_running()) return false;
+        title = box->title();
+        host = box->message_1();
+        sentence = box->message_2();
+        reason = box->message_3();
+        s.screenshot("host_cannot_listen");
+        s.host().key(plat::VK_RETURN);
+        return true;
+      },
+      [&] {
+        if (!w().network_server_dialog()->is_running()) return false;
+        w().network_server_dialog()->on_menu_command(40002);
+        return true;
+      },
+  });
+  EXPECT_EQ(run_from_the_main_menu(steps, 30s), steps.size());
+  EXPECT_EQ(title, text("#NETWORK_ERROR_4="));
+  EXPECT_EQ(host, text("#NETWORK_SERVER=") + ": " + std::to_string(port));
+  EXPECT_EQ(sentence, "");
+  EXPECT_EQ(reason, "Address already in use");
+  EXPECT_FALSE(w().initialized());
 }
 
 // A case's name as a test name: letters and digits, the rest '_'.

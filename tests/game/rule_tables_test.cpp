@@ -2,7 +2,8 @@
 // kinds, modes or ids lie outside the tables the rules index, is refused
 // from a file and from a network peer with the fault in plain words. Each
 // of these once passed the checks and ended the program at the next end of
-// turn with a failed index.
+// turn with a failed index; so did a scripted event whose fields lie
+// outside what its step looks up.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +14,9 @@
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
+#include "common/model/activation_2_condition_event_struct.hpp"
+#include "common/model/activation_3_event.hpp"
+#include "common/model/activation_event_struct.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/hq.hpp"
@@ -20,16 +24,26 @@
 #include "common/model/naval_loop.hpp"
 #include "common/model/naval_loop_struct.hpp"
 #include "common/model/options.hpp"
+#include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
+#include "common/model/research_event.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/saved_game.hpp"
+#include "common/model/supply_event.hpp"
+#include "common/model/tactical_condition_event_struct.hpp"
 #include "common/model/terrain.hpp"
+#include "common/model/territory_event.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_event.hpp"
+#include "common/model/variable_condition_event_struct.hpp"
+#include "common/model/victory_event.hpp"
 #include "common/model/war_entry_event.hpp"
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
 #include "game/multiplayer/received_objects.hpp"
 #include "game/turn/saved_game_checks.hpp"
+#include "tests/game/turn_steps_fixture.hpp"
 #include "tests/support/stored_values.hpp"
 
 namespace qv7::test {
@@ -52,6 +66,38 @@ ref<T> first_of(const MAP<ref<T>>& layer, const std::function<bool(const T&)>& w
       if (const ref<T>& item = layer.item_at(x, y); item && (!wanted || wanted(*item))) return item;
   ADD_FAILURE() << "no such object on the layer";
   return std::make_shared<T>();
+}
+
+ref<GAME_LIST<ref<ANY>>> no_values() { return std::make_shared<GAME_LIST<ref<ANY>>>(); }
+
+template <class EVENT>
+EVENT& first_event(const ref<GAME_LIST<ref<EVENT>>>& list) {
+  if (list->is_empty()) {
+    ADD_FAILURE() << "the campaign holds no such event";
+    throw FAILURE("no such event");
+  }
+  return *list->first();
+}
+
+// A sound planning event of Germany's, added to the campaign's live list.
+PLAN_EVENT& added_plan(CAMPAIGN& c) {
+  c.plan_event_list()->extend(plan(PLAN_ID_CONSTANTS::offensive_plan, 2, {{1, 1}}));
+  return *c.plan_event_list()->last();
+}
+
+// A sound research event of Germany's, added to the campaign's live list:
+// every field of the 17 research fields with its chance and its count.
+RESEARCH_EVENT& added_research(CAMPAIGN& c) {
+  auto fields = std::make_shared<ARRAY<ref<ARRAY<std::int32_t>>>>(0, 16);
+  for (std::int32_t i = 0; i <= 16; ++i) fields->put(std::make_shared<ARRAY<std::int32_t>>(0, 1), i);
+  auto e = std::make_shared<RESEARCH_EVENT>();
+  e->make(no_values(), "r", "", 100, true, 2, 2, 0, fields, day(1939, 9, 1),
+          std::make_shared<GAME_LIST<ref<MAP_POSITION>>>(),
+          std::make_shared<GAME_LIST<ref<TACTICAL_CONDITION_EVENT_STRUCT>>>(),
+          std::make_shared<GAME_LIST<ref<ACTIVATION_2_CONDITION_EVENT_STRUCT>>>(),
+          std::make_shared<GAME_LIST<ref<ACTIVATION_2_CONDITION_EVENT_STRUCT>>>());
+  c.research_event_list()->extend(e);
+  return *e;
 }
 
 TEST(RuleTables, ShortTablesAndKindsOutOfRangeAreRefusedFromAFileAndFromAPeer) {
@@ -105,6 +151,73 @@ TEST(RuleTables, ShortTablesAndKindsOutOfRangeAreRefusedFromAFileAndFromAPeer) {
        }},
       {"the capitals of country 1 name a place off the map",
        [](CAMPAIGN& c) { c.country_array()->item(1)->capitals_list()->put_front(new_map_position(-1, 0)); }},
+      // Scripted events: each field a step looks up, in the shipped
+      // campaign's own events or in one added to its list.
+      {"the side of a war entry event is 0, 1 to 2 expected",
+       [](CAMPAIGN& c) { first_event(c.war_entry_event_list()).set_alignment(0); }},
+      {"the variable conditions of a war entry event hold an entry of another kind",
+       [](CAMPAIGN& c) { first_event(c.war_entry_event_list()).list()->extend(new_map_position(1, 1)); }},
+      {"the position of a victory event is off the map",
+       [](CAMPAIGN& c) { first_event(c.victory_event_list()).list()->extend(new_map_position(0, -1)); }},
+      {"the kind of a plan event is 15, 0 to 14 expected",
+       [](CAMPAIGN& c) { added_plan(c).set_id(15); }},
+      {"the goals of a plan event are empty",
+       [](CAMPAIGN& c) {
+         added_plan(c).set_goal_position_list(std::make_shared<GAME_LIST<ref<MAP_POSITION>>>());
+       }},
+      {"the kind of a tactical condition of a plan event is 4, 0 to 3 expected",
+       [](CAMPAIGN& c) {
+         auto condition = std::make_shared<TACTICAL_CONDITION_EVENT_STRUCT>();
+         condition->make(new_map_position(1, 1), 4);
+         added_plan(c).tactical_condition_list()->extend(condition);
+       }},
+      {"the friendly positions of a plan event are missing",
+       [](CAMPAIGN& c) { added_plan(c).set_friendly_position_list(nullptr); }},
+      {"the country of a variable condition of a research event is 0, 1 to 45 expected",
+       [](CAMPAIGN& c) {
+         auto condition = std::make_shared<VARIABLE_CONDITION_EVENT_STRUCT>();
+         condition->make(0, 1, 100, false);
+         added_research(c).list()->extend(condition);
+       }},
+      {"the destination of a unit event is off the map",
+       [](CAMPAIGN& c) {
+         auto e = std::make_shared<UNIT_EVENT>();
+         e->make(no_values(), "u", "", 100, true, 0, 0, 1, false, nullptr, new_map_position(c.tile_map()->width(), 0),
+                 std::make_shared<GAME_LIST<ref<UNIT>>>());
+         c.unit_event_list()->extend(e);
+       }},
+      {"the type of a unit of a unit event is 20, 0 to 15 expected",
+       [](CAMPAIGN& c) {
+         auto unit = std::make_shared<UNIT>();
+         unit->make(0, 20, 1, 1, 0, 1);
+         auto units = std::make_shared<GAME_LIST<ref<UNIT>>>();
+         units->extend(unit);
+         auto e = std::make_shared<UNIT_EVENT>();
+         e->make(no_values(), "u", "", 100, true, 0, 0, 1, false, nullptr, new_map_position(1, 1), units);
+         c.unit_event_list()->extend(e);
+       }},
+      {"the destinations of a supply event hold an entry of another kind",
+       [](CAMPAIGN& c) {
+         auto e = std::make_shared<SUPPLY_EVENT>();
+         auto listed = no_values();
+         listed->extend(new_map_position(1, 1));
+         e->make(listed, "s", "", 100, true, 0, 0, 1, 0, nullptr, nullptr, 0);
+         c.supply_event_list()->extend(e);
+       }},
+      {"the receiving country of a territory event is 46",
+       [](CAMPAIGN& c) {
+         auto e = std::make_shared<TERRITORY_EVENT>();
+         e->make(no_values(), "t", "", 100, true, 0, 0, 20, 46, nullptr);
+         c.territory_event_list()->extend(e);
+       }},
+      {"the political direction of an activation event is 3, 0 to 2 expected",
+       [](CAMPAIGN& c) {
+         auto activation = std::make_shared<ACTIVATION_EVENT_STRUCT>();
+         activation->make(10, 20, 3);
+         auto e = std::make_shared<ACTIVATION_3_EVENT>();
+         e->make(no_values(), "a", "", 100, true, 0, 0, 20, nullptr, activation);
+         c.activation_3_event_list()->extend(e);
+       }},
   };
   for (const auto& [fault, spoil] : cases) {
     SCOPED_TRACE(fault);

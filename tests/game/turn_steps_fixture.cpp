@@ -19,8 +19,9 @@ void TURN_STEPS::SetUp() {
 }
 
 void TURN_STEPS::TearDown() {
-  for (const auto& box : s.host().message_boxes())
-    if (box.caption == "Error") ADD_FAILURE() << box.text;
+  const auto& boxes = s.host().message_boxes();
+  for (std::size_t i = expected_error_boxes; i < boxes.size(); ++i)
+    if (boxes[i].caption == "Error") ADD_FAILURE() << boxes[i].text;
 }
 
 void TURN_STEPS::play(bool axis_turn) {

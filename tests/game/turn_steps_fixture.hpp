@@ -47,6 +47,8 @@ class TURN_STEPS : public ::testing::Test {
   std::vector<std::int32_t> activity_countries();
 
   SCENARIO s;
+  // The first boxes a test has checked itself: its failures on purpose.
+  std::size_t expected_error_boxes = 0;
   CampaignBuilder b{8, 6};
   ref<OPTIONS> options_ = std::make_shared<OPTIONS>();
 };

@@ -158,18 +158,19 @@ void NETWORK_SERVER_DIALOG::on_paint() {
 
 // --- listening, accepting and sending ---
 
-void NETWORK_SERVER_DIALOG::report_failure(std::exception_ptr failure) {
-  const std::string text = main().network_failure_text(failure, false);
+void NETWORK_SERVER_DIALOG::report_failure(bool listening, std::exception_ptr failure) {
+  const REFUSAL_BOX box = main().host_refusal(listening, failure);
   if (is_visible() && !(client_rect().width() == 1 && client_rect().height() == 1)) {
     change_cursor_to_wait();
     const plat::Rect own = client_rect();
     must(client_buffer_dc_).bit_blt(0, 0, own.width(), own.height(), client_dc_.get(), 0, 0, plat::Rop::SRCCOPY);
-    information_message_dialog()->activate_dialog(&main(), white, main().localized_text("#ERROR="), "", "", text);
+    information_message_dialog()->activate_dialog(&main(), white, box.title, box.line_1, box.line_2, box.line_3);
     change_cursor_to_default();
   } else {
-    text_1_ = main().localized_text("#ERROR=");
-    text_2_ = text_3_ = "";
-    text_4_ = text;
+    text_1_ = box.title;
+    text_2_ = box.line_1;
+    text_3_ = box.line_2;
+    text_4_ = box.line_3;
     information_message_dialog_skipped_ = true;
   }
 }
@@ -188,7 +189,7 @@ void NETWORK_SERVER_DIALOG::initialize_server() {
     set_timer(accept_timer, accept_interval_ms);
   } catch (...) {
     try {
-      report_failure(std::current_exception());
+      report_failure(true, std::current_exception());
     } catch (...) {
       rescue_feature("initialize_server");
     }
@@ -202,7 +203,7 @@ void NETWORK_SERVER_DIALOG::on_timer(int id) {
   } catch (...) {
     kill_timer(accept_timer);
     try {
-      report_failure(std::current_exception());
+      report_failure(false, std::current_exception());
     } catch (...) {
       rescue_feature("on_timer");
     }

@@ -53,7 +53,8 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   MAIN_WINDOW& main();
   void initialize_server();
   void accept_client_and_send_game();
-  void report_failure(std::exception_ptr failure);
+  // The box of a failure to listen (listening) or to hand the game over.
+  void report_failure(bool listening, std::exception_ptr failure);
   void draw_text(const std::string& text, const plat::Rect& r);
   void draw_header_text_to_screen();
   void draw_ip_addresses_text_to_screen();
