@@ -230,9 +230,9 @@ def events(w, target, templates):
     # script: the forces of 1939 and the production hold too little for them.
     reinforcements = [
         ("German reserves in the Ruhr", 5, "Essen", "1940/04/26", "The armies raised over the winter reach the western front.",
-         [2, 2, 2, 2, 6, 6, 6, 7, 7, 1, 1]),
+         [2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 7, 7, 7, 1, 1]),
         ("German reserves on the Rhine", 5, "Frankfurt", "1940/04/26", "", [2, 2, 2, 6, 6, 7, 1, 1]),
-        ("German second wave", 5, "Frankfurt", "1940/05/31", "", [2, 2, 6, 6, 7]),
+        ("German second wave", 5, "Frankfurt", "1940/05/31", "", [2, 2, 2, 6, 6, 7, 7]),
         ("German armies in East Prussia", 5, "Königsberg", "1941/06/06", "German armies gather in the east.", [2, 2, 2, 6, 6, 1, 1]),
         ("German armies in Silesia", 5, "Breslau", "1941/06/06", "", [2, 2, 6, 6, 1, 1]),
         ("American landing at Oran", 3, "Oran", "1942/11/08", "American troops land in North Africa.", [2, 2, 6, 1, 1]),
