@@ -6,6 +6,7 @@
 // change is made whether the animation is shown or not, so a hidden
 // playback leaves the same campaign and draws the same random numbers.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,10 @@ class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
   // How many attacks have been resolved since the program started; the
   // self-play summary reports it per turn.
   std::int32_t combats_resolved() const { return combats_resolved_; }
+  // Told of every attack as it is resolved: the attacker, the defender
+  // (none for a strike on an empty tile) and the target position; self-play
+  // logs who fought where.
+  std::function<void(const UNIT& attacker, const UNIT* defender, const MAP_POSITION& target)> combat_watcher;
 
   // The turn engine's handlers that a played record calls.
   virtual void handle_declaration_of_war(std::int32_t country_id) = 0;

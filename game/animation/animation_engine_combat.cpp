@@ -105,6 +105,7 @@ void ANIMATION_ENGINE::animate_unit_combat_and_tile_control_update(const MAP_POS
     const ref<UNIT> defender = campaign.unit_map()->item_at(target_position.x(), target_position.y());
     const std::int32_t d0 = defender ? defender->strength() : 0;
     const std::string defender_label = defender ? label(*defender, true) : std::string();
+    if (combat_watcher) combat_watcher(a, defender.get(), target_position);
     const bool resource_involved =
         (bombarding(a) && !defender) || (resource && resource->id() != RES::fortification_id);
     const std::int32_t r0 = resource_involved ? must(resource).strength() : 0;

@@ -61,6 +61,10 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
   SELF_PLAY_SUMMARY summary;
   SELF_PLAY_WAR_LOG war([this](std::int32_t id) { return country_names()->item(id); });
   war.start(*campaign);
+  combat_watcher = [&](const UNIT& attacker, const UNIT* defender, const MAP_POSITION& target) {
+    war.note_combat(*campaign, attacker, target);
+    if (defender) war.note_combat(*campaign, *defender, target);
+  };
   std::vector<bool> surrendered(last_country_id + 1, false);
   for (std::int32_t id = first_country_id; id <= last_country_id; ++id) surrendered[id] = campaign->country(id).surrendered();
   SELF_PLAY_PLANS plans;
@@ -96,6 +100,7 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
     summary.turns = turn;
     if (after_turn) after_turn(turn);
   }
+  combat_watcher = nullptr;
   summary.text = self_play_text(summary) + war.text();
   return summary;
 }

@@ -1,7 +1,5 @@
 #include "game/main_window/self_play_war_log.hpp"
 
-#include <set>
-
 #include "common/core/array.hpp"
 #include "common/core/date.hpp"
 #include "common/core/linked_list.hpp"
@@ -30,6 +28,8 @@ std::int32_t side_of(const CAMPAIGN& campaign, std::int32_t id) { return campaig
 bool is_ground_unit_id(std::int32_t id) {
   return id <= UNIT_ID_CONSTANTS::tank_group_id && id != UNIT_ID_CONSTANTS::rockets_id;
 }
+
+bool in_american_box(std::int32_t country_id) { return country_id == IDS::usa_id || country_id == IDS::canada_id; }
 
 }  // namespace
 
@@ -130,10 +130,17 @@ void SELF_PLAY_WAR_LOG::note_americans_abroad(const CAMPAIGN& campaign) {
       const UNIT* unit = units.item_at(x, y).get();
       if (unit == nullptr || unit->control_id() != IDS::usa_id || !is_ground_unit_id(unit->id())) continue;
       const std::int32_t country = tiles.item_at(x, y)->country_id();
-      abroad += country != IDS::sea_id && country != IDS::usa_id && country != IDS::canada_id;
+      abroad += country != IDS::sea_id && !in_american_box(country);
     }
   if (abroad > americans_abroad_.most)
     americans_abroad_ = {abroad, americans_abroad_.most == 0 ? campaign.date()->text() : americans_abroad_.date};
+}
+
+void SELF_PLAY_WAR_LOG::note_combat(const CAMPAIGN& campaign, const UNIT& unit, const MAP_POSITION& target) {
+  if (unit.control_id() != IDS::usa_id || !is_ground_unit_id(unit.id())) return;
+  if (in_american_box(campaign.tile_map()->item_at(target.x(), target.y())->country_id())) return;
+  if (americans_in_combat_.empty()) first_american_combat_ = campaign.date()->text();
+  americans_in_combat_.insert(&unit);
 }
 
 std::string SELF_PLAY_WAR_LOG::text() const {
@@ -150,6 +157,8 @@ std::string SELF_PLAY_WAR_LOG::text() const {
       text += "waiting: " + name_(id) + " most " + std::to_string(peak.most) + " from " + peak.date + "\n";
   text += "american ground units abroad: most " + std::to_string(americans_abroad_.most) +
           (americans_abroad_.most > 0 ? " from " + americans_abroad_.date : "") + "\n";
+  text += "american ground units in combat in Europe or Africa: " + std::to_string(americans_in_combat_.size()) +
+          (americans_in_combat_.empty() ? "" : " from " + first_american_combat_) + "\n";
   return text;
 }
 

@@ -5,11 +5,13 @@
 // a capital with its date, each major's highest share of each enemy major's
 // home tiles, the turns each major ended at the production-point cap, the
 // bought units that waited more than six of their side's turns for a place,
-// and the American ground units outside the American and Canadian boxes.
+// the American ground units outside the American and Canadian boxes, and
+// those that fought in Europe or Africa.
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,7 @@
 namespace qv7 {
 
 class CAMPAIGN;
+class MAP_POSITION;
 class UNIT;
 
 namespace game {
@@ -32,8 +35,12 @@ class SELF_PLAY_WAR_LOG {
   void start(const CAMPAIGN& campaign);
   // After sides' turn turn (counted from 1), which the side moved.
   void observe(const CAMPAIGN& campaign, std::int32_t turn, std::int32_t side_moved);
+  // A combat the unit took part in, as attacker or defender, aimed at the
+  // target position.
+  void note_combat(const CAMPAIGN& campaign, const UNIT& unit, const MAP_POSITION& target);
   // One item a line: "event: DATE what", then "share:", "cap turns:",
-  // "waiting:" and "american ground units abroad:" lines.
+  // "waiting:", "american ground units abroad:" and "american ground units
+  // in combat in Europe or Africa:" lines.
   std::string text() const;
 
  private:
@@ -61,6 +68,10 @@ class SELF_PLAY_WAR_LOG {
   std::map<const UNIT*, std::int32_t> ready_since_;
   std::map<std::int32_t, PEAK> waiting_;
   PEAK americans_abroad_;
+  // The American ground units that fought outside the American boxes, and
+  // the date of the first such combat.
+  std::set<const UNIT*> americans_in_combat_;
+  std::string first_american_combat_;
 };
 
 }  // namespace game

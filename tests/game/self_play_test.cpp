@@ -17,8 +17,10 @@
 #include "common/core/array.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
+#include "common/core/date.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
 #include "common/model/popup_event.hpp"
@@ -28,9 +30,11 @@
 #include "common/model/unit.hpp"
 #include "common/rules/campaign_consistency.hpp"
 #include "common/store/object_store.hpp"
+#include "game/main_window/self_play_war_log.hpp"
 #include "platform/fs/fs.hpp"
 #include "tests/game/scenario.hpp"
 #include "tests/game/set_up_fixture.hpp"
+#include "tests/support/campaign_builder.hpp"
 
 namespace qv7::test {
 namespace {
@@ -233,6 +237,37 @@ TEST(SelfPlay, TrainingNineteenThirtyNineBothSidesBuyReinforceAndResearch) {
   for (std::int32_t side : {1, 2})
     for (const char* what : {"buy", "reinforce", "research"})
       EXPECT_GT(done[side][what], 0) << (side == 1 ? "Axis " : "Allies ") << what << "\n" << run.summary;
+}
+
+// The war log counts the American ground units that fought in Europe or
+// Africa, as attacker or defender, each once, from the date of the first
+// such combat; a fight aimed into the American or Canadian box, an American
+// air fleet and a British corps count for nothing.
+TEST(SelfPlay, WarLogCountsAmericanGroundUnitsThatFoughtOutsideTheAmericanBoxes) {
+  using IDS = COUNTRY_ID_CONSTANTS;
+  CampaignBuilder b(8, 4);
+  b.land(0, 0, 1, 3, IDS::usa_id).land(2, 0, 3, 3, IDS::canada_id).land(4, 0, 7, 3, IDS::germany_id);
+  const UNIT& boxed = b.unit(1, 1, 2, IDS::usa_id);
+  const UNIT& landed = b.unit(4, 1, 1, IDS::usa_id);
+  const UNIT& air = b.unit(4, 2, 7, IDS::usa_id);
+  const UNIT& british = b.unit(5, 2, 1, IDS::uk_id);
+  CAMPAIGN& campaign = *b.campaign();
+  game::SELF_PLAY_WAR_LOG war([](std::int32_t id) { return std::to_string(id); });
+  const std::string line = "american ground units in combat in Europe or Africa: ";
+  war.note_combat(campaign, boxed, *new_map_position(2, 1));
+  war.note_combat(campaign, air, *new_map_position(5, 1));
+  war.note_combat(campaign, british, *new_map_position(5, 1));
+  EXPECT_NE(war.text().find(line + "0\n"), std::string::npos) << war.text();
+  auto date = std::make_shared<DATE>();
+  date->make(1942, 11, 8);
+  campaign.set_date(date);
+  war.note_combat(campaign, landed, *new_map_position(5, 1));
+  date = std::make_shared<DATE>();
+  date->make(1943, 2, 14);
+  campaign.set_date(date);
+  war.note_combat(campaign, landed, *new_map_position(5, 0));
+  war.note_combat(campaign, boxed, *new_map_position(4, 0));
+  EXPECT_NE(war.text().find(line + "2 from 1942/11/08\n"), std::string::npos) << war.text();
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ class Writer:
                     found.append("%d,%d" % (x, y))
         return found[:limit] if limit else found
 
-    def plan_conditions(self, country, friendly=None):
+    def plan_conditions(self, country, friendly=None, against=None):
         """The lines every plan shares: the major's capital (or the friendly
         position given, "" for none) held and the major at war on its side.
         The tactical condition fails only while the capital, as a port, is
@@ -60,13 +60,16 @@ class Writer:
         units asked for, of no side): a plan is active while those
         conditions hold. Its units are
         a random count from the range that must stand within a random
-        distance, so a range from 0 up asks for many units most turns."""
+        distance, so a range from 0 up asks for many units most turns. A
+        plan against a country holds only while that country fights on, at
+        war on its side and not surrendered."""
         side = SIDE[country]
         capital = self.at(CAPITAL[country])
         enemy = AXIS if side == ALLIES else ALLIES
         return [
             ("FRIENDLY_POSITION", capital if friendly is None else friendly),
-            ("VARIABLE_CONDITION", "%d [%d] [100] [0]" % (country, side)),
+            ("VARIABLE_CONDITION", ["%d [%d] [100] [0]" % (country, side)] +
+             (["%d [%d] [100] [0]" % (against, SIDE.get(against, ALLIES if side == AXIS else AXIS))] if against else [])),
             ("TACTICAL_CONDITION", "%s [3]" % capital),
             ("ACTIVATE_POSITION", "%s [0, 0] [0, 0] [0]" % capital),
             ("CANCEL_POSITION", "%s [0, 1] [99, 99] [%d]" % (capital, enemy)),
@@ -222,6 +225,30 @@ def events(w, target, templates):
                                               ("FAILED_DELAY", "3"), ("START_POSITION", w.sea_near(38.0, 15.0)),
                                               ("FINISH_POSITION", w.sea_near(33.2, 13.2))],
     ])
+    # The armies raised for the campaigns of 1940 and 1941, the American
+    # divisions sent to North Africa and the Soviet reserves come in by
+    # script: the forces of 1939 and the production hold too little for them.
+    reinforcements = [
+        ("German reserves in the Ruhr", 5, "Essen", "1940/04/26", "The armies raised over the winter reach the western front.",
+         [2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 7, 7, 7, 1, 1]),
+        ("German reserves on the Rhine", 5, "Frankfurt", "1940/04/26", "", [2, 2, 2, 6, 6, 7, 1, 1]),
+        ("German second wave", 5, "Frankfurt", "1940/05/31", "", [2, 2, 2, 6, 6, 7, 7]),
+        ("German armies in East Prussia", 5, "Königsberg", "1941/06/06", "German armies gather in the east.", [2, 2, 2, 6, 6, 1, 1]),
+        ("German armies in Silesia", 5, "Breslau", "1941/06/06", "", [2, 2, 6, 6, 1, 1]),
+        ("American landing at Oran", 3, "Oran", "1942/11/08", "American troops land in North Africa.", [2, 2, 6, 1, 1]),
+        ("American divisions in Egypt", 3, "Alexandria", "1942/11/08", "", [2, 6, 1, 1]),
+        ("Soviet winter reserves", 4, "Moscow", "1942/11/19", "The Red Army gathers for the winter offensive.",
+         [2, 2, 6, 6, 1]),
+        ("Soviet summer reserves", 4, "Moscow", "1943/07/12", "", [2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 7, 7]),
+        ("Soviet reserves for Bagration", 4, "Moscow", "1944/06/22", "", [2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 7, 7, 7]),
+        ("Soviet reserves for the Vistula", 4, "Moscow", "1945/01/12", "", [2, 2, 2, 2, 6, 6, 6, 7, 7]),
+    ]
+    write(target, templates, "Events", "unit", "Reinforcements raised for the great campaigns.", [
+        event(name, popup) +
+        [("COUNTRY_ID", str(c)), ("TRIGGER", "100"), ("DESTINATION_RESOURCE", w.at(place)), ("DATE", date),
+         ("CONDITION_POSITION", w.at(place) + " [0, 0] [0, 0] [0]"),
+         ("UNIT", ["%d [10] [1.0] []" % unit for unit in units])]
+        for name, c, place, date, popup, units in reinforcements])
     write(target, templates, "Events", "popup", "News of the war.", [
         event("The war begins", "Germany invades Poland.") + [("COUNTRY_ID", "5"), ("TRIGGER", "100"),
                                                              ("DATE", "1939/09/01")],
@@ -280,9 +307,12 @@ def ai_plans(w, target, templates):
         5: {"INFANTRY": (30, 2), "HEAVY_TANKS": (40, 2), "JETS": (25, 1), "ADVANCED_SUBS": (30, 1),
             "ROCKETS": (20, 1), "ANTI_TANK": (30, 1), "MOTORIZATION": (30, 1), "INDUSTRIAL": (30, 1)},
         6: {"INFANTRY": (50, 1), "ADVANCED_SUBS": (40, 1), "ANTI_TANK": (30, 1), "INDUSTRIAL": (30, 1)},
-        1: {"INFANTRY": (30, 1), "GUN_LAYING_RADAR": (40, 1), "ANTI_SUBMARINE": (50, 2), "PRODUCTION": (40, 1),
-            "HEAVY_BOMBERS": (40, 2), "ANTI_AIRCRAFT_RADAR": (30, 1), "INTELLIGENCE": (30, 1),
-            "AMPHIBIOUS_WARFARE": (30, 1), "INDUSTRIAL": (40, 1)},
+        # Britain's island and build limits fill up before its treasury
+        # does: research takes the rest.
+        1: {"INFANTRY": (50, 2), "GUN_LAYING_RADAR": (50, 2), "ANTI_SUBMARINE": (60, 2), "PRODUCTION": (50, 2),
+            "HEAVY_BOMBERS": (50, 2), "ANTI_AIRCRAFT_RADAR": (40, 2), "INTELLIGENCE": (40, 1),
+            "AMPHIBIOUS_WARFARE": (50, 2), "INDUSTRIAL": (50, 2), "JETS": (30, 1), "ANTI_TANK": (40, 1),
+            "HEAVY_TANKS": (30, 1), "MOTORIZATION": (30, 1)},
         2: {"INFANTRY": (50, 2), "ANTI_TANK": (50, 2), "INDUSTRIAL": (30, 1)},
         4: {"HEAVY_TANKS": (50, 2), "INFANTRY": (40, 1), "ANTI_TANK": (40, 1), "INDUSTRIAL": (40, 1),
             "PRODUCTION": (30, 1), "MOTORIZATION": (30, 1)},
@@ -319,16 +349,37 @@ def ai_plans(w, target, templates):
         (5, "Kiev", "1941/06/22", 15, ""),
         (6, "Alexandria", "1940/09/13", 6, "Italy advances into Egypt."),
         (1, "Tripoli", "1941/01/01", 6, ""),
+        (3, "Tripoli", "1942/11/15", 8, "American armies advance on Tripoli."),
         (4, "Warsaw", "1943/07/01", 16, "The Red Army goes over to the offensive."),
         (4, "Berlin", "1944/06/22", 20, ""),
         (1, "Rome", "1943/09/03", 8, "The Allies invade Italy."),
         (1, "Paris", "1944/06/06", 10, ""),
         (2, "Essen", "1940/09/01", 8, ""),
     ]
-    write(target, templates, "AI", "offensive", "The great land offensives of both sides.", [
+    # An offensive ends once its units stand three times worse against the
+    # enemy than when it began, which one that starts out of contact does
+    # within its first turn; the drives that took the war's great goals come
+    # again, without a message, whenever the last has ended, for as long as
+    # the goal's country fights on.
+    drives = [
+        (5, "Warsaw", "1939/09/01", 16, 33),
+        (5, "Paris", "1940/05/10", 30, 2),
+        (5, "Brussels", "1940/05/10", 12, 12),
+        (5, "Moscow", "1941/06/22", 30, 4),
+        (5, "Leningrad", "1941/06/22", 15, 4),
+        (5, "Kiev", "1941/06/22", 15, 4),
+        (4, "Warsaw", "1943/07/01", 16, 5),
+        (4, "Berlin", "1944/06/22", 20, 5),
+    ]
+    write(target, templates, "AI", "offensive", "The great land offensives of both sides, and the drives that "
+          "renew them.", [
         plan("Offensive on " + goal, popup, c, 1) + [("SIZE", str(size)), ("BUILD_LENGTH", "0"), ("LENGTH", "24"),
                                                     ("GOAL_POSITION", w.at(goal)), ("DATE", date), ("STEAL", "1")] +
-        w.plan_conditions(c) for c, goal, date, size, popup in offensives])
+        w.plan_conditions(c) for c, goal, date, size, popup in offensives] + [
+        plan("Drive on " + goal, "", c, 2) + [("SIZE", str(size)), ("BUILD_LENGTH", "0"), ("LENGTH", "24"),
+                                              ("GOAL_POSITION", w.at(goal)), ("DATE", date), ("STEAL", "1")] +
+        w.plan_conditions(c, against=enemy)
+        for c, goal, date, size, enemy in drives])
     landings = [
         (5, "Oslo", "1940/04/09", 3, [(58.5, 9.5)], "Germany lands in Norway."),
         (3, "Oran", "1942/11/08", 4, [(36.0, -2.0)], "American troops land in North Africa."),
