@@ -93,15 +93,19 @@ ref<MAP_POSITION> ANIMATE_COMBAT::weakest_target(const ref<MAP_POSITION>& positi
 // After a move to end: the unit attacks the edge's target, or the weakest
 // enemy in reach, unless a hidden enemy met on the way struck first. A unit
 // that steps aside after its attack is given that attack's edge again; when
-// the attack destroyed the target, nothing is left there to attack.
+// the attack destroyed the target, nothing of the enemy is left there to
+// attack: the tile may be empty, hold a friendly resource, or be the very
+// tile the unit stepped aside onto.
 void ANIMATE_COMBAT::attack_after_land_move(const ref<UNIT>& unit, const PHASE_MOVE& move, const ref<MAP_EDGE>& edge) {
   if (!owner_at_war(*unit) || move.hidden_attacked) return;
   const ref<MAP_POSITION>& end = move.final_position;
   if (!move.surprise && edge) {
-    const MAP_POSITION& target = *edge->node2();
+    const ref<MAP_POSITION>& target = edge->node2();
     const CAMPAIGN& campaign = *game_->campaign();
-    if (campaign.unit_map()->item_at(target.x(), target.y()) || campaign.resource_map()->item_at(target.x(), target.y()))
-      play_land_attack(*unit, end, edge->node2(), true, edge.get());
+    const ref<UNIT>& defender = campaign.unit_map()->item_at(target->x(), target->y());
+    const ref<RESOURCE>& resource = campaign.resource_map()->item_at(target->x(), target->y());
+    if ((defender && !game_->friendly_unit(defender)) || (resource && !game_->friendly_resource(resource, target)))
+      play_land_attack(*unit, end, target, true, edge.get());
     return;
   }
   const ref<MAP_POSITION> target = weakest_target(end, true);
