@@ -9,6 +9,7 @@
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/engineers.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/resource.hpp"
 #include "common/model/tactical_condition_event_struct.hpp"
 #include "common/model/unit.hpp"
 #include "tests/game/turn_steps_fixture.hpp"
@@ -129,29 +130,45 @@ TEST_F(AiCombat, AUnitHeldInAThreatenedCityAttacksFromItsTileUnlessItBuildsUp) {
 }
 
 // An offensive corps next to its defended goal destroys a weak enemy on a
-// tile of its own side, then steps aside onto that emptied tile to leave
-// its place to a friend, since the goal can be attacked by land only from
-// there. Nothing of the enemy is left where it now stands, so it attacks
-// nothing after the step: neither its own tile nor the goal.
-TEST_F(AiCombat, AStepAsideOntoTheEmptiedTargetMakesNoAttackThere) {
-  b.land(3, 3, 2);
-  for (const auto& [x, y] : {std::pair{4, 3}, {5, 3}, {4, 4}, {3, 4}, {2, 4}, {1, 3}, {2, 3}}) b.sea(x, y);
-  UNIT& corps = german(3, 2, 1, 10);
-  const ref<UNIT> kept = campaign().unit_map()->item_at(3, 2);  // alive whatever the combat does
-  put_plan(plan(8, 5, {{3, 3}}), 3, 2);
-  outclass(corps, b.unit(4, 2, 1, 2, 1));
-  UNIT& holder = b.unit(3, 3, 1, 2, 20);
-  holder.combat_target_info()->set_sd(20);
-  german(3, 1, 1, 5).set_action_points(1);  // the friend, too weak to fight itself
-  play();
-  lists();
-  window().animate_land_unit_combat();
-  EXPECT_TRUE(window().replay_list()->is_empty());
-  EXPECT_EQ(unit_at(4, 2), kept.get());
-  EXPECT_EQ(kept->strength(), 10);
-  EXPECT_EQ(campaign().plan_map()->item_at(3, 2), nullptr);
-  EXPECT_EQ(unit_at(3, 3), &holder);
-  EXPECT_EQ(holder.strength(), 20);
+// tile of its own side, then steps aside to leave its place to a friend,
+// since the goal can be attacked by land only from there. Nothing of the
+// enemy is left on the emptied tile, so it attacks nothing after the step:
+// not that tile when it stepped onto it, not its own city there when an
+// enemy next to that tile sends it elsewhere, and not the goal.
+TEST_F(AiCombat, AStepAsideAfterDestroyingTheTargetAttacksNothingMore) {
+  struct CASE {
+    const char* name;
+    bool own_city_at_target;  // and an enemy next to it: the step goes to 2,2
+    std::pair<int, int> aside;
+  };
+  for (const CASE c : {CASE{"onto the emptied tile", false, {4, 2}}, CASE{"beside its own city", true, {2, 2}}}) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    b.land(3, 3, 2);
+    for (const auto& [x, y] : {std::pair{4, 3}, {5, 3}, {4, 4}, {3, 4}, {2, 4}, {1, 3}, {2, 3}}) b.sea(x, y);
+    UNIT& corps = german(3, 2, 1, 10);
+    const ref<UNIT> kept = campaign().unit_map()->item_at(3, 2);  // alive whatever the combat does
+    put_plan(plan(8, 5, {{3, 3}}), 3, 2);
+    outclass(corps, b.unit(4, 2, 1, 2, 1));
+    RESOURCE* city = c.own_city_at_target ? &b.resource(4, 2, 3, 10) : nullptr;
+    if (c.own_city_at_target) b.unit(6, 2, 1, 2, 20).combat_target_info()->set_sd(20);
+    UNIT& holder = b.unit(3, 3, 1, 2, 20);
+    holder.combat_target_info()->set_sd(20);
+    german(3, 1, 1, 5).set_action_points(1);  // the friend, too weak to fight itself
+    play();
+    lists();
+    window().animate_land_unit_combat();
+    EXPECT_TRUE(window().replay_list()->is_empty());
+    EXPECT_EQ(unit_at(c.aside.first, c.aside.second), kept.get());
+    EXPECT_EQ(kept->strength(), 10);
+    EXPECT_EQ(campaign().plan_map()->item_at(3, 2), nullptr);
+    EXPECT_EQ(unit_at(3, 3), &holder);
+    EXPECT_EQ(holder.strength(), 20);
+    if (city != nullptr) {
+      EXPECT_EQ(city->strength(), 10);
+    }
+  }
 }
 
 // The opportunity move: a corps takes an empty enemy city in reach and
