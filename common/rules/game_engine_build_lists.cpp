@@ -34,8 +34,11 @@ UNIT_BUILD_STRUCT& build_info(const CAMPAIGN& campaign, std::int32_t country_id)
   return must(must(campaign.country_array()->item(country_id)).unit_build_info());
 }
 
-UNIT_BUILD_STRUCT::NAME_LIST& name_list(UNIT_BUILD_STRUCT& info, std::int32_t unit_id) {
-  return must(must(info.name_array()).item(unit_id));
+// A unit type outside the name lists (partisans, transports) has no list:
+// the features then find no name and change nothing.
+UNIT_BUILD_STRUCT::NAME_LIST* name_list(UNIT_BUILD_STRUCT& info, std::int32_t unit_id) {
+  auto& lists = must(info.name_array());
+  return lists.valid_index(unit_id) ? &must(lists.item(unit_id)) : nullptr;
 }
 
 }  // namespace
@@ -62,8 +65,10 @@ bool GAME_ENGINE::build_list_has_unit_name(std::int32_t country_id, std::int32_t
       if (names(must(entry), name)) return true;
     return false;
   }
+  const auto* list = name_list(info, unit_id);
+  if (list == nullptr) return false;
   const std::string scrambled = encode_string(name);
-  for (const std::string& entry : name_list(info, unit_id).items())
+  for (const std::string& entry : list->items())
     if (entry == scrambled) return true;
   return false;
 } catch (...) {
@@ -81,7 +86,7 @@ void GAME_ENGINE::add_build_list_name(std::int32_t country_id, std::int32_t unit
     must(info.hq_list()).extend(entry);
     return;
   }
-  name_list(info, unit_id).extend(encode_string(name));
+  if (auto* list = name_list(info, unit_id)) list->extend(encode_string(name));
 } catch (...) {
   rescue("add_build_list_name");
 }
@@ -99,10 +104,11 @@ void GAME_ENGINE::remove_build_list_name(std::int32_t country_id, std::int32_t u
     }
     return;
   }
-  auto& list = name_list(info, unit_id);
-  for (list.start(); !list.is_empty() && !list.after(); list.forth()) {
-    if (decode_string(list.item()) == name) {
-      list.remove();
+  auto* list = name_list(info, unit_id);
+  if (list == nullptr) return;
+  for (list->start(); !list->is_empty() && !list->after(); list->forth()) {
+    if (decode_string(list->item()) == name) {
+      list->remove();
       return;
     }
   }
@@ -125,10 +131,11 @@ void GAME_ENGINE::replace_build_list_name(std::int32_t country_id, std::int32_t 
     }
     return;
   }
-  auto& list = name_list(info, unit_id);
-  for (list.start(); !list.is_empty() && !list.after(); list.forth()) {
-    if (decode_string(list.item()) == old_name) {
-      list.replace(encode_string(new_name));
+  auto* list = name_list(info, unit_id);
+  if (list == nullptr) return;
+  for (list->start(); !list->is_empty() && !list->after(); list->forth()) {
+    if (decode_string(list->item()) == old_name) {
+      list->replace(encode_string(new_name));
       return;
     }
   }

@@ -241,6 +241,18 @@ TEST(BuildLists, NamesAndHeadquartersRatings) {
   EXPECT_EQ(f.country(5).unit_build_info()->name_array()->item(1)->count(), 2);
   g.remove_build_list_name(5, 1, "Nothing");
   EXPECT_EQ(f.country(5).unit_build_info()->name_array()->item(1)->count(), 2);
+
+  // A lost transport goes through the build list under its own kind, which
+  // has no list: nothing is found or changed.
+  const auto& lists = *f.country(5).unit_build_info()->name_array();
+  for (const std::int32_t kind : {lists.upper() + 1, 14, 15}) {
+    SCOPED_TRACE(kind);
+    EXPECT_FALSE(g.build_list_has_unit_name(5, kind, "1st Transport"));
+    g.add_build_list_name(5, kind, "1st Transport*");
+    g.replace_build_list_name(5, kind, "1st Transport", "1st Transport*");
+    g.remove_build_list_name(5, kind, "1st Transport");
+    EXPECT_FALSE(g.build_list_has_unit_name(5, kind, "1st Transport*"));
+  }
 }
 
 TEST(UnitsInPlay, CountsNamesAndMapLists) {
