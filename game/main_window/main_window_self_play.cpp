@@ -65,6 +65,12 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
     war.note_combat(*campaign, attacker, target);
     if (defender) war.note_combat(*campaign, *defender, target);
   };
+  // The watcher holds this call's war log: it goes with the call, also when
+  // a turn fails.
+  struct WATCHER_RESET {
+    MAIN_WINDOW& window;
+    ~WATCHER_RESET() { window.combat_watcher = nullptr; }
+  } watcher_reset{*this};
   std::vector<bool> surrendered(last_country_id + 1, false);
   for (std::int32_t id = first_country_id; id <= last_country_id; ++id) surrendered[id] = campaign->country(id).surrendered();
   SELF_PLAY_PLANS plans;
@@ -100,7 +106,6 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
     summary.turns = turn;
     if (after_turn) after_turn(turn);
   }
-  combat_watcher = nullptr;
   summary.text = self_play_text(summary) + war.text();
   return summary;
 }
