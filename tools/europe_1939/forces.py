@@ -66,9 +66,11 @@ FORCES = [
     (33, 1, 3, 52.5, 18.5, None), (33, 1, 2, 50.3, 19.5, None), (33, 1, 2, 53.2, 21.0, None),
     (33, 1, 1, 52.2, 21.0, None), (33, 2, 1, 51.8, 19.0, None), (33, 6, 1, 51.0, 20.5, None),
     (33, 7, 1, 52.3, 21.5, None),
-    # France and her empire.
+    # France and her empire. The Maginot Line holds six corps: with more the
+    # German drive on Paris stalled into the winter now and then, and France
+    # held out to the spring of 1941.
     (2, 0, 1, 49.5, 5.5, None), (2, 0, 1, 48.86, 2.35, None),
-    (2, 1, 10, 49.0, 6.8, None), (2, 1, 5, 50.4, 3.3, None), (2, 1, 3, 45.5, 6.6, None),
+    (2, 1, 6, 49.0, 6.8, None), (2, 1, 5, 50.4, 3.3, None), (2, 1, 3, 45.5, 6.6, None),
     (2, 2, 3, 49.2, 5.0, None), (2, 2, 2, 49.8, 3.5, None), (2, 6, 2, 49.3, 3.0, None),
     (2, 7, 4, 48.7, 3.5, None),
     (2, 9, 2, 48.0, -5.6, 0), (2, 9, 1, 42.8, 6.2, 0), (2, 10, 3, 42.5, 5.0, 0), (2, 12, 2, 47.0, -4.0, 0),

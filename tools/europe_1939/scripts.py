@@ -308,11 +308,16 @@ def ai_plans(w, target, templates):
             "ROCKETS": (20, 1), "ANTI_TANK": (30, 1), "MOTORIZATION": (30, 1), "INDUSTRIAL": (30, 1)},
         6: {"INFANTRY": (50, 1), "ADVANCED_SUBS": (40, 1), "ANTI_TANK": (30, 1), "INDUSTRIAL": (30, 1)},
         # Britain's island and build limits fill up before its treasury
-        # does: research takes the rest.
-        1: {"INFANTRY": (50, 2), "GUN_LAYING_RADAR": (50, 2), "ANTI_SUBMARINE": (60, 2), "PRODUCTION": (50, 2),
-            "HEAVY_BOMBERS": (50, 2), "ANTI_AIRCRAFT_RADAR": (40, 2), "INTELLIGENCE": (40, 1),
-            "AMPHIBIOUS_WARFARE": (50, 2), "INDUSTRIAL": (50, 2), "JETS": (30, 1), "ANTI_TANK": (40, 1),
-            "HEAVY_TANKS": (30, 1), "MOTORIZATION": (30, 1)},
+        # does: research takes the rest. A field where a power leads its
+        # enemies advances only while its level is not above its
+        # intelligence level, so Britain researches intelligence and the
+        # fields it starts without rather than those it leads at level 1
+        # (radar, anti-submarine warfare, industry), where its chits lay idle
+        # and held its research budget; production technology, which makes
+        # its units cheaper, is left out.
+        1: {"INFANTRY": (50, 2), "HEAVY_BOMBERS": (50, 2), "LONG_RANGE_AIRCRAFT": (30, 1), "INTELLIGENCE": (60, 3),
+            "AMPHIBIOUS_WARFARE": (50, 2), "JETS": (30, 1), "ANTI_TANK": (40, 1), "HEAVY_TANKS": (30, 1),
+            "MOTORIZATION": (30, 1)},
         2: {"INFANTRY": (50, 2), "ANTI_TANK": (50, 2), "INDUSTRIAL": (30, 1)},
         4: {"HEAVY_TANKS": (50, 2), "INFANTRY": (40, 1), "ANTI_TANK": (40, 1), "INDUSTRIAL": (40, 1),
             "PRODUCTION": (30, 1), "MOTORIZATION": (30, 1)},
