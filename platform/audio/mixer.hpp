@@ -31,9 +31,17 @@ struct Mixer {
   bool active = true;
   std::function<void(const std::string&)> play_log;
   std::vector<float> accumulator;  // reused between calls
-  std::vector<std::int16_t> scratch;
 
+  // Mixes the next frames of the playing buffers into out.
   void mix(std::int16_t* out, int frames);
+  // Plays the next frames where nobody listens (a virtual clock's wait):
+  // the buffers move on and finish as mix would move them.
+  void advance(int frames);
+
+ private:
+  // Moves each playing buffer on by frames, adding its samples to acc when
+  // there is one.
+  void play(int frames, float* acc);
 };
 
 }  // namespace plat::detail

@@ -23,20 +23,33 @@ namespace detail {
 void Mixer::mix(std::int16_t* out, int frames) {
   if (frames <= 0) return;
   accumulator.assign(static_cast<std::size_t>(frames) * 2, 0.0f);
+  play(frames, accumulator.data());
+  for (int i = 0; i < frames * 2; ++i) {
+    float s = std::clamp(accumulator[i], -1.0f, 1.0f);
+    out[i] = static_cast<std::int16_t>(std::lround(s * 32767.0f));
+  }
+}
+
+void Mixer::advance(int frames) {
+  if (frames > 0) play(frames, nullptr);
+}
+
+void Mixer::play(int frames, float* acc) {
   for (Voice* v : voices) {
     if (!v->playing || v->lost) continue;
     float gain = 0.0f;
-    if (active || (v->flags & SoundBuffer::global_focus)) {
+    if (acc && (active || (v->flags & SoundBuffer::global_focus))) {
       gain = v->volume <= -10000 ? 0.0f : static_cast<float>(std::pow(10.0, v->volume / 2000.0));
     }
     const double step = static_cast<double>(v->rate) / SoundDevice::output_rate;
-    float* acc = accumulator.data();
     const float* samples = v->samples ? v->samples->data() : nullptr;
     for (int i = 0; i < frames; ++i) {
       auto frame = static_cast<std::uint32_t>(v->position);
       if (frame >= v->frames) break;
-      acc[2 * i] += samples[2 * frame] * gain;
-      acc[2 * i + 1] += samples[2 * frame + 1] * gain;
+      if (acc) {
+        acc[2 * i] += samples[2 * frame] * gain;
+        acc[2 * i + 1] += samples[2 * frame + 1] * gain;
+      }
       v->position += step;
     }
     if (static_cast<std::uint32_t>(v->position) >= v->frames) {
@@ -44,10 +57,6 @@ void Mixer::mix(std::int16_t* out, int frames) {
       v->playing = false;
       v->position = 0;
     }
-  }
-  for (int i = 0; i < frames * 2; ++i) {
-    float s = std::clamp(accumulator[i], -1.0f, 1.0f);
-    out[i] = static_cast<std::int16_t>(std::lround(s * 32767.0f));
   }
 }
 
@@ -225,13 +234,12 @@ void SoundDevice::advance(std::uint32_t milliseconds) {
   // In slices, and only while something plays: a long jump of a virtual
   // clock costs neither memory nor time.
   constexpr int slice = 4096;
-  mixer_->scratch.resize(slice * 2);
   while (frames > 0) {
     bool playing = false;
     for (const detail::Voice* v : mixer_->voices) playing |= v->playing && !v->lost;
     if (!playing) break;
     const int n = std::min(frames, slice);
-    mixer_->mix(mixer_->scratch.data(), n);
+    mixer_->advance(n);
     frames -= n;
   }
 }

@@ -140,9 +140,38 @@ void copy_pixel_block(std::uint32_t* d, std::size_t d_stride, const std::uint32_
   }
 }
 
+// Fills n pixels. The map surface is cleared this way before each
+// composition: a vector loop, as the debug builds would store one pixel a
+// step.
+#if defined(__x86_64__)
+static __attribute__((target("avx2"))) QV7_UNCHECKED_LOOP void fill_row_avx2(std::uint32_t* d, std::int32_t n,
+                                                                             std::uint32_t pixel) {
+  std::int32_t i = 0;
+  const __m256i v = _mm256_set1_epi32(static_cast<int>(pixel));
+  for (; i + 16 <= n; i += 16) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), v);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i + 8), v);
+  }
+  for (; i < n; ++i) d[i] = pixel;
+}
+
+static QV7_UNCHECKED_LOOP void fill_row_sse2(std::uint32_t* d, std::int32_t n, std::uint32_t pixel) {
+  std::int32_t i = 0;
+  const __m128i v = _mm_set1_epi32(static_cast<int>(pixel));
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+  for (; i < n; ++i) d[i] = pixel;
+}
+
+static void fill_row(std::uint32_t* d, std::int32_t n, std::uint32_t pixel) {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) fill_row_avx2(d, n, pixel);
+  else fill_row_sse2(d, n, pixel);
+}
+#else
 static QV7_UNCHECKED_LOOP void fill_row(std::uint32_t* d, std::int32_t n, std::uint32_t pixel) {
   for (std::int32_t i = 0; i < n; ++i) d[i] = pixel;
 }
+#endif
 
 void fill_pixel_block(std::uint32_t* d, std::size_t d_stride, std::int32_t rows, std::int32_t n,
                       std::uint32_t pixel) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 #include "common/core/date.hpp"
@@ -67,16 +66,19 @@ TEST_F(WeatherTest, TheRollDecidesAsTheChancesSayAndSnowThawsThroughMud) {
   play(day(1940, 4, 1), {z});
   std::int32_t previous = 0;
   int thaws = 0;
-  const std::regex line(R"(Zone= 1 Clear=50 Mud=30 Snow=20 Random\(%\):  (\d+) (MUD|SNOW|CLEAR))");
+  const std::string line = "Zone= 1 Clear=50 Mud=30 Snow=20 Random(%):  ";
   for (int turn = 0; turn < 120; ++turn) {
     if (plat::exists(f.host_path("DEBUGLOGS\\weather.log"))) plat::remove_file(f.host_path("DEBUGLOGS\\weather.log"));
     f.window().handle_weather();
-    std::smatch m;
     const std::string text = log();
-    ASSERT_TRUE(std::regex_search(text, m, line)) << text;
-    const int roll = std::stoi(m[1]);
+    const std::size_t found = text.find(line);
+    ASSERT_NE(found, std::string::npos) << text;
+    std::istringstream rest(text.substr(found + line.size()));
+    int roll = -1;
+    std::string outcome;
+    ASSERT_TRUE(rest >> roll >> outcome) << text;
     const std::string expected = roll <= 30 ? "MUD" : roll <= 50 ? "SNOW" : previous == 2 ? "MUD" : "CLEAR";
-    EXPECT_EQ(m[2], expected) << roll;
+    EXPECT_EQ(outcome, expected) << roll;
     if (roll > 50 && previous == 2) ++thaws;
     EXPECT_EQ(at(1).primary(), expected == "MUD" ? 1 : expected == "SNOW" ? 2 : 0);
     previous = at(1).primary();
