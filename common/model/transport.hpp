@@ -1,6 +1,7 @@
 #pragma once
 // TRANSPORT: a transport or amphibious transport at sea with the land unit it carries.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "common/model/unit.hpp"
@@ -14,6 +15,9 @@ class TRANSPORT : public UNIT {
   // The carried unit; Void when empty.
   const ref<UNIT>& unit() const { return unit_; }
   void set_unit(const ref<UNIT>& value) { unit_ = value; }
+  // The supply of the unit it lands: one more than its own, at most full
+  // supply (10), which an amphibious transport has when it embarks.
+  std::int32_t landing_supply() const { return std::min(supply() + 1, 10); }
   bool moved() const { return moved_; }
   void set_moved(bool value) { moved_ = value; }
 

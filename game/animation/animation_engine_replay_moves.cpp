@@ -263,7 +263,7 @@ void ANIMATION_ENGINE::play_unload(std::size_t index) {
     highlight_position(start);
   }
   land->set_strength(transport->strength());
-  land->set_supply(transport->supply() + 1);
+  land->set_supply(transport->landing_supply());
   land->set_morale(transport->morale());
   land->set_morale(rules.calculate_individual_unit_morale(landed));
   land->set_action_points(1);

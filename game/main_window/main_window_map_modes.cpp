@@ -122,7 +122,7 @@ void MAIN_WINDOW::unload_unit(int x, int y) {
   if (!landed) throw FAILURE("An empty transport cannot unload");
   if (recorded) replay_list_->extend(replay_record(from, p, 0, REPLAY::unload_record));
   change_cursot_to_wait();
-  landed->set_supply(transport.id() == U::transport_id ? 5 : transport.supply() + 1);
+  landed->set_supply(transport.id() == U::transport_id ? 5 : transport.landing_supply());
   landed->set_strength(transport.strength());
   // Landing casualties of an amphibious landing outside a port on enemy ground.
   std::int32_t casualties = 0;

@@ -144,6 +144,24 @@ TEST(PlaybackKinds, UnloadTakesTheLastOfTwoCasualtyFollowUps) {
   EXPECT_EQ(f.next_draw(), ANIMATION_FIXTURE::first_draw());
 }
 
+// A transport at full supply lands its unit at full supply, not above it.
+TEST(PlaybackKinds, UnloadFromAFullTransportKeepsSupplyInRange) {
+  for (const std::int32_t type : {14, 15}) {
+    PLAYBACK f;
+    f.builder.sea(4, 4);
+    auto& transport = static_cast<TRANSPORT&>(f.builder.unit(4, 4, type, 5, 8));
+    transport.set_supply(10);
+    const ref<UNIT> carried = transport.unit();
+    f.options->set_ai(true);
+    f.start();
+    f.hidden();
+    f.record(5, 4, 4, 4, 5);
+    ASSERT_EQ(f.play(), -1) << f.error_log();
+    ASSERT_EQ(f.unit_at(4, 5), carried.get());
+    EXPECT_EQ(carried->supply(), 10) << "transport type " << type;
+  }
+}
+
 TEST(PlaybackKinds, EmbarkationsBecomeTransportsAtSea) {
   for (const std::int32_t type : {9, 10}) {
     PLAYBACK f;

@@ -239,14 +239,22 @@ def events(w, target, templates):
         ("American divisions in Egypt", 3, "Alexandria", "1942/11/08", "", [2, 6, 1, 1]),
         ("Soviet winter reserves", 4, "Moscow", "1942/11/19", "The Red Army gathers for the winter offensive.",
          [2, 2, 6, 6, 1]),
-        ("Soviet summer reserves", 4, "Moscow", "1943/07/12", "", [2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 7, 7]),
-        ("Soviet reserves for Bagration", 4, "Moscow", "1944/06/22", "", [2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 7, 7, 7]),
-        ("Soviet reserves for the Vistula", 4, "Moscow", "1945/01/12", "", [2, 2, 2, 2, 6, 6, 6, 7, 7]),
+        ("Soviet summer reserves", 4, "Moscow", "1943/07/12", "", [2] * 10 + [6] * 6 + [7] * 4),
+        ("Soviet reserves for Bagration", 4, "Moscow", "1944/06/22", "", [2] * 14 + [6] * 8 + [7] * 4),
+        ("Soviet reserves for the Vistula", 4, "Moscow", "1945/01/12", "", [2] * 10 + [6] * 6 + [7] * 4),
     ]
+    # A unit event comes on its date or on the first turn its condition
+    # position holds, and one that asks for no units of no side holds at
+    # once: those reinforcements are there from the first turns of the war.
+    # The Soviet reserves ask for 99 Axis units on their gathering place,
+    # which never stand there, so they come on their dates.
+    def arrival(country, place):
+        return w.at(place) + (" [0, 0] [99, 99] [1]" if country == 4 else " [0, 0] [0, 0] [0]")
+
     write(target, templates, "Events", "unit", "Reinforcements raised for the great campaigns.", [
         event(name, popup) +
         [("COUNTRY_ID", str(c)), ("TRIGGER", "100"), ("DESTINATION_RESOURCE", w.at(place)), ("DATE", date),
-         ("CONDITION_POSITION", w.at(place) + " [0, 0] [0, 0] [0]"),
+         ("CONDITION_POSITION", arrival(c, place)),
          ("UNIT", ["%d [10] [1.0] []" % unit for unit in units])]
         for name, c, place, date, popup, units in reinforcements])
     write(target, templates, "Events", "popup", "News of the war.", [
@@ -355,8 +363,8 @@ def ai_plans(w, target, templates):
         (6, "Alexandria", "1940/09/13", 6, "Italy advances into Egypt."),
         (1, "Tripoli", "1941/01/01", 6, ""),
         (3, "Tripoli", "1942/11/15", 8, "American armies advance on Tripoli."),
+        (4, "Berlin", "1944/06/22", 12, ""),
         (4, "Warsaw", "1943/07/01", 16, "The Red Army goes over to the offensive."),
-        (4, "Berlin", "1944/06/22", 20, ""),
         (1, "Rome", "1943/09/03", 8, "The Allies invade Italy."),
         (1, "Paris", "1944/06/06", 10, ""),
         (2, "Essen", "1940/09/01", 8, ""),
@@ -373,29 +381,53 @@ def ai_plans(w, target, templates):
         (5, "Moscow", "1941/06/22", 30, 4),
         (5, "Leningrad", "1941/06/22", 15, 4),
         (5, "Kiev", "1941/06/22", 15, 4),
+        # The drive on Berlin comes before the one on Warsaw and asks for no
+        # more units than the Red Army has free or on offensives (one of 20
+        # waited until 1945); the Western Allies drive from the Normandy
+        # beaches on Paris and Berlin.
+        (4, "Berlin", "1944/06/22", 12, 5),
         (4, "Warsaw", "1943/07/01", 16, 5),
-        (4, "Berlin", "1944/06/22", 20, 5),
+        (1, "Paris", "1944/06/20", 12, 5),
+        (1, "Berlin", "1944/09/01", 16, 5),
+        (3, "Berlin", "1944/09/01", 10, 5),
     ]
+    # A drive on a goal already taken is put in force and dropped again on
+    # every turn while its enemy fights on: the Soviet drive on Warsaw takes
+    # no units from the other offensives, so it never strips the drive on
+    # Berlin.
+    def steal(country, goal):
+        return "0" if (country, goal) == (4, "Warsaw") else "1"
+
     write(target, templates, "AI", "offensive", "The great land offensives of both sides, and the drives that "
           "renew them.", [
         plan("Offensive on " + goal, popup, c, 1) + [("SIZE", str(size)), ("BUILD_LENGTH", "0"), ("LENGTH", "24"),
-                                                    ("GOAL_POSITION", w.at(goal)), ("DATE", date), ("STEAL", "1")] +
+                                                    ("GOAL_POSITION", w.at(goal)), ("DATE", date),
+                                                    ("STEAL", steal(c, goal))] +
         w.plan_conditions(c) for c, goal, date, size, popup in offensives] + [
         plan("Drive on " + goal, "", c, 2) + [("SIZE", str(size)), ("BUILD_LENGTH", "0"), ("LENGTH", "24"),
-                                              ("GOAL_POSITION", w.at(goal)), ("DATE", date), ("STEAL", "1")] +
+                                              ("GOAL_POSITION", w.at(goal)), ("DATE", date),
+                                              ("STEAL", steal(c, goal))] +
         w.plan_conditions(c, against=enemy)
         for c, goal, date, size, enemy in drives])
+    # The armies waiting in Britain and America cross to Normandy in wave
+    # after wave (a landing that comes again), for as long as Germany fights
+    # on.
     landings = [
-        (5, "Oslo", "1940/04/09", 3, [(58.5, 9.5)], "Germany lands in Norway."),
-        (3, "Oran", "1942/11/08", 4, [(36.0, -2.0)], "American troops land in North Africa."),
-        (1, "Palermo", "1943/07/10", 4, [(37.5, 12.5)], "The Allies land in Sicily."),
-        (1, "Caen", "1944/06/06", 6, [(49.8, -0.8)], "The Allies land in Normandy."),
+        (5, "Oslo", "1940/04/09", 3, [(58.5, 9.5)], "Germany lands in Norway.", False),
+        (3, "Oran", "1942/11/08", 4, [(36.0, -2.0)], "American troops land in North Africa.", False),
+        (1, "Palermo", "1943/07/10", 4, [(37.5, 12.5)], "The Allies land in Sicily.", False),
+        (1, "Caen", "1944/06/06", 10, [(49.8, -0.8)], "The Allies land in Normandy.", True),
+        (3, "Caen", "1944/06/06", 6, [(49.8, -0.8)], "", True),
     ]
+    # The American waves sail from Britain, where the transports to
+    # Liverpool have carried the divisions from America.
+    gathering = {(3, "Caen"): w.at("London")}
     write(target, templates, "AI", "amphibious", "Landings from the sea.", [
-        plan("Landing at " + goal, popup, c, 1) + [("SIZE", str(size)), ("BUILD_LENGTH", "3"), ("LENGTH", "10"),
-                                                  ("GOAL_POSITION", [w.at(goal)] + [w.sea_near(*p) for p in way]),
-                                                  ("DATE", date), ("STEAL", "1")] + w.plan_conditions(c)
-        for c, goal, date, size, way, popup in landings])
+        plan(("Landings at " if waves else "Landing at ") + goal, popup, c, 2 if waves else 1) +
+        [("SIZE", str(size)), ("BUILD_LENGTH", "3"), ("LENGTH", "10"),
+         ("GOAL_POSITION", [w.at(goal)] + [w.sea_near(*p) for p in way]), ("DATE", date), ("STEAL", "1")] +
+        w.plan_conditions(c, gathering.get((c, goal)), against=5 if waves else None)
+        for c, goal, date, size, way, popup, waves in landings])
     # Fleets hold no friendly position: sea tiles belong to nobody here.
     fleets = [(1, "Home Fleet", (57.0, 2.0)), (1, "Mediterranean Fleet", (34.0, 25.0)),
               (6, "Italian fleet", (37.0, 17.0)), (5, "Baltic fleet", (55.5, 16.0)),
