@@ -416,12 +416,14 @@ def ai_plans(w, target, templates):
         (5, "Oslo", "1940/04/09", 3, [(58.5, 9.5)], "Germany lands in Norway.", False),
         (3, "Oran", "1942/11/08", 4, [(36.0, -2.0)], "American troops land in North Africa.", False),
         (1, "Palermo", "1943/07/10", 4, [(37.5, 12.5)], "The Allies land in Sicily.", False),
+        (3, "Palermo", "1943/07/10", 4, [(37.5, 12.5)], "", False),
         (1, "Caen", "1944/06/06", 10, [(49.8, -0.8)], "The Allies land in Normandy.", True),
         (3, "Caen", "1944/06/06", 6, [(49.8, -0.8)], "", True),
     ]
-    # The American waves sail from Britain, where the transports to
-    # Liverpool have carried the divisions from America.
-    gathering = {(3, "Caen"): w.at("London")}
+    # The Americans land in Sicily from North Africa, and their waves on
+    # Normandy sail from Britain, where the transports to Liverpool have
+    # carried the divisions from America.
+    gathering = {(3, "Caen"): w.at("London"), (3, "Palermo"): w.at("Oran")}
     write(target, templates, "AI", "amphibious", "Landings from the sea.", [
         plan(("Landings at " if waves else "Landing at ") + goal, popup, c, 2 if waves else 1) +
         [("SIZE", str(size)), ("BUILD_LENGTH", "3"), ("LENGTH", "10"),
