@@ -228,14 +228,16 @@ def events(w, target, templates):
     # The armies raised for the campaigns of 1940 and 1941, the American
     # divisions sent to North Africa and the Soviet reserves come in by
     # script: the forces of 1939 and the production hold too little for them.
+    # The German and American ones come in the first turns of the war (see
+    # `arrival`), so their messages name no date.
     reinforcements = [
-        ("German reserves in the Ruhr", 5, "Essen", "1940/04/26", "The armies raised over the winter reach the western front.",
+        ("German reserves in the Ruhr", 5, "Essen", "1940/04/26", "Germany calls up its reserves.",
          [2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 7, 7, 7, 1, 1]),
         ("German reserves on the Rhine", 5, "Frankfurt", "1940/04/26", "", [2, 2, 2, 6, 6, 7, 1, 1]),
         ("German second wave", 5, "Frankfurt", "1940/05/31", "", [2, 2, 2, 6, 6, 7, 7]),
-        ("German armies in East Prussia", 5, "Königsberg", "1941/06/06", "German armies gather in the east.", [2, 2, 2, 6, 6, 1, 1]),
+        ("German armies in East Prussia", 5, "Königsberg", "1941/06/06", "", [2, 2, 2, 6, 6, 1, 1]),
         ("German armies in Silesia", 5, "Breslau", "1941/06/06", "", [2, 2, 6, 6, 1, 1]),
-        ("American landing at Oran", 3, "Oran", "1942/11/08", "American troops land in North Africa.", [2, 2, 6, 1, 1]),
+        ("American landing at Oran", 3, "Oran", "1942/11/08", "American divisions gather in North Africa.", [2, 2, 6, 1, 1]),
         ("American divisions in Egypt", 3, "Alexandria", "1942/11/08", "", [2, 6, 1, 1]),
         ("Soviet winter reserves", 4, "Moscow", "1942/11/19", "The Red Army gathers for the winter offensive.",
          [2, 2, 6, 6, 1]),
