@@ -175,7 +175,7 @@ TEST_F(ScriptDialogs, UpdateComparesStampsAndItsBoxesStartNoCheck) {
                 EXPECT_EQ(boxes[1].text, missing_text("fleet.txt"));
                 EXPECT_TRUE(host->programs_started().empty());
                 EXPECT_EQ(ai().item(4), 9000);
-                EXPECT_EQ(dialog().script_list().cur_sel(), 7);
+                EXPECT_EQ(dialog().script_list().cur_sel(), 0);
                 // Update of the missing file: the same box, nothing compiled.
                 select_and_click(7, editor::SCRIPT_DIALOG::update_id);
                 ASSERT_EQ(boxes.size(), 3u);
@@ -219,19 +219,18 @@ TEST_F(ScriptDialogs, UpdateAllChecksEveryFileAndOneRowRefreshSpeaksForItsRow) {
                 EXPECT_EQ(rows()[7], name(7) + "*");
                 EXPECT_FALSE(dialog().notice().is_shown());
                 EXPECT_EQ(ai().item(1), 4200);
-                // Coming back to the program: the whole list again, the
-                // script chosen still chosen.
+                // Coming back to the program: the whole list again.
                 host->desktop().set_app_active(false);
                 host->desktop().set_app_active(true);
                 EXPECT_TRUE(dialog().notice().is_shown());
-                EXPECT_EQ(dialog().script_list().cur_sel(), 1);
+                EXPECT_EQ(dialog().script_list().cur_sel(), 0);
               }});
 }
 
 // A script broken and then fixed in the text editor while the dialog waits:
-// each return to the program rechecks the changed file and keeps the
-// author's script chosen; a failed script stays marked until Update.
-TEST_F(ScriptDialogs, ComingBackRechecksChangedFilesAndKeepsTheChosenScript) {
+// each return to the program rechecks the changed file and chooses the first
+// script again; a failed script stays marked until Update.
+TEST_F(ScriptDialogs, ComingBackRechecksChangedFilesAndChoosesTheFirstScript) {
   open_fall();
   ASSERT_TRUE(window->ai_script_integrity_verified());
   auto come_back = [&] {
@@ -244,14 +243,14 @@ TEST_F(ScriptDialogs, ComingBackRechecksChangedFilesAndKeepsTheChosenScript) {
                dialog().notify(dialog().script_list(), plat::LBN_SELCHANGE);
                write_ai("transport.txt", CampaignFilesFixture::unbalanced_script, 9100);
                come_back();
-               EXPECT_EQ(dialog().script_list().cur_sel(), 4);
+               EXPECT_EQ(dialog().script_list().cur_sel(), 0);
+               EXPECT_EQ(dialog().event_list().count(), campaign->master_garrison_event_list()->count());
                EXPECT_EQ(rows()[4], name(4) + "*");
                EXPECT_TRUE(dialog().notice().is_shown());
                write_ai("transport.txt", "", 9200);
                come_back();
                EXPECT_EQ(rows()[4], name(4) + "*");
-               EXPECT_EQ(dialog().script_list().cur_sel(), 4);
-               click(editor::SCRIPT_DIALOG::update_id);
+               select_and_click(4, editor::SCRIPT_DIALOG::update_id);
                EXPECT_EQ(rows()[4], name(4));
                EXPECT_FALSE(dialog().notice().is_shown());
                EXPECT_EQ(ai().item(4), 9200);

@@ -118,11 +118,8 @@ void SCRIPT_DIALOG::activation_check() {
       mark(index, compile(*text, index, true, nullptr));
     }
   }
-  // The author's script stays chosen (the first one at the opening), so
-  // that the next Open/Edit or Update acts on it.
-  const std::optional<std::int32_t> chosen = selected_script();
   set_script_list();
-  select_script(chosen.value_or(0));
+  select_script(0);
   verifying_ = false;
   change_cursor_to_default();
 }
