@@ -41,6 +41,11 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   void on_timer(int id) override;
   void on_paint() override;
   void on_close() override;
+  // The system's request to end (SIGTERM, a logout) is no question to the
+  // author: the editor ends at once unless the campaign has unsaved
+  // changes, which the save question offers to keep; a second request
+  // while it is open ends the editor without writing.
+  void on_end_request() override;
   // The editor's clean-up: releases the drawing objects and ends the loop;
   // runs once however often it is asked.
   void on_destroy() override;
@@ -150,6 +155,9 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   void on_mouse_move(std::uint32_t keys, int x, int y) override;
   // Whether the window may close; asks the user.
   bool closeable();
+  // The save question before the editor ends with unsaved changes: true
+  // when it may end (saved, or No); Cancel or a refused save keep it.
+  bool unsaved_changes_settled();
   // Called with the path of every campaign file a save has written (the
   // tests check that the game can start it); empty: none.
   static void set_save_observer(std::function<void(const std::string&)> observer);

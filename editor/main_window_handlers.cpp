@@ -14,6 +14,7 @@
 #include "window/sprite_array.hpp"
 #include "platform/ui/menu.hpp"
 #include "platform/ui/message_box.hpp"
+#include "platform/win/desktop.hpp"
 
 namespace qv7::editor {
 
@@ -85,25 +86,40 @@ void MAIN_WINDOW::on_left_button_up(std::uint32_t, int, int) {
 
 bool MAIN_WINDOW::closeable() {
   try {
-    const bool unsaved = initialized_ && main_menu().is_enabled(40003);
-    if (unsaved) {
-      const std::int32_t answer =
-          message_box().show(localized_text("#SAVE_FILE_BEFORE_EXITING=") + "\t", localized_text("#EXIT="),
-                             plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION, this);
-      if (answer == plat::IDCANCEL) return false;
-      if (answer == plat::IDYES) {
-        on_menu_command(40003);
-        // A save that was refused or cancelled leaves the changes: the
-        // window stays open rather than lose them.
-        const ref<ANY> campaign = game() ? std::static_pointer_cast<ANY>(game()->campaign()) : nullptr;
-        return deep_equal(campaign, last_saved_campaign());
-      }
-      return true;
-    }
+    if (initialized_ && main_menu().is_enabled(40003)) return unsaved_changes_settled();
     return message_box().show(localized_text("#DO_YOU_WANT_TO_EXIT=") + "\t", localized_text("#EXIT="),
                               plat::MB_YESNO | plat::MB_ICONQUESTION, this) == plat::IDYES;
   } catch (...) {
     rescue("closeable");
+  }
+}
+
+bool MAIN_WINDOW::unsaved_changes_settled() {
+  const std::int32_t answer =
+      message_box().show(localized_text("#SAVE_FILE_BEFORE_EXITING=") + "\t", localized_text("#EXIT="),
+                         plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION, this);
+  if (answer == plat::IDCANCEL) return false;
+  if (answer == plat::IDYES) {
+    on_menu_command(40003);
+    // A save that was refused or cancelled leaves the changes: the
+    // window stays open rather than lose them.
+    const ref<ANY> campaign = game() ? std::static_pointer_cast<ANY>(game()->campaign()) : nullptr;
+    return deep_equal(campaign, last_saved_campaign());
+  }
+  return true;
+}
+
+void MAIN_WINDOW::on_end_request() {
+  try {
+    // The Save state is compared afresh: the menu follows the campaign only
+    // at the timer ticks of a focused window.
+    const bool unsaved = initialized_ && differs_from_saved();
+    const bool ends = !unsaved || unsaved_changes_settled();
+    // A second request while the question or the save ran: nothing more
+    // is written, the editor ends.
+    if (ends || (desktop() && desktop()->quit_requested())) destroy();
+  } catch (...) {
+    rescue("on_end_request");
   }
 }
 

@@ -490,7 +490,7 @@ bool Desktop::continue_close() {
     bool& closing;
     ~Done() { closing = false; }
   } done{closing_main_};
-  (*first)->on_close();
+  (*first)->on_end_request();
   return true;
 }
 
@@ -525,9 +525,13 @@ void Desktop::dispatch_input(const InputEvent& e) {
     return;
   }
   if (e.kind == K::quit) {
-    // While the program's window answers a request (its save question),
-    // another one adds nothing.
-    if (!closing_main_) close_pending_ = true;
+    // A second request while the program's window answers the first (its
+    // save question) ends every loop: the program ends without the answer.
+    if (closing_main_) {
+      quit_ = true;
+    } else {
+      close_pending_ = true;
+    }
     return;
   }
   if (!filters_.empty() && (*filters_.back())(e)) return;

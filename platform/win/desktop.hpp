@@ -108,7 +108,9 @@ class Desktop {
   void post_quit() { quit_ = true; }
   bool quit_requested() const { return quit_; }
   // The system asked the program to end (SIGTERM, a logout, the window
-  // manager's close) and the request is still being carried out.
+  // manager's close) and the request is still being carried out: the
+  // modal dialogs close, then the program's window gets on_end_request. A
+  // second request while that window answers ends every loop (quit).
   bool close_pending() const { return close_pending_; }
 
   // Dispatches one due message; false when none was due.

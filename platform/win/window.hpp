@@ -54,6 +54,9 @@ class Window {
   // Asks the window to close (the user closed the program); the default
   // destroys it.
   virtual void on_close() { destroy(); }
+  // The system asks the program to end (SIGTERM, a logout): no question to
+  // the user unless work would be lost. The default closes as on_close.
+  virtual void on_end_request() { on_close(); }
   // The mouse moved over the window: true when it set the cursor itself;
   // otherwise the class cursor (class_cursor) is shown.
   virtual bool on_set_cursor() { return false; }

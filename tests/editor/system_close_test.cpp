@@ -1,6 +1,8 @@
-// The system's request to end the editor (SIGTERM, a logout) with a modal
-// dialog open: the dialog closes as its Escape does, then the main window
-// asks what its close box asks; a refusal keeps the editor and its work.
+// The system's request to end the editor (SIGTERM, a logout): a modal
+// dialog closes as its Escape does; then the editor ends at once, unless
+// the campaign has unsaved changes, which the save question offers to keep
+// (Cancel keeps the editor and its work); a second request while the
+// question is open ends the editor without writing.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +10,12 @@
 
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/store/object_store.hpp"
 #include "editor/dialogs/map/select_map_position_dialog.hpp"
 #include "editor/dialogs/files/video_mode_dialog.hpp"
 #include "editor/main_window.hpp"
 #include "platform/ui/menu.hpp"
+#include "platform/ui/desktop_message_box.hpp"
 #include "platform/ui/message_box.hpp"
 #include "platform/win/desktop.hpp"
 #include "tests/editor/unit_dialogs_fixture.hpp"
@@ -47,6 +51,7 @@ class SystemClose : public UnitDialogsFixture {
 
 TEST_F(SystemClose, ADialogClosesFirstThenTheSaveQuestionDecides) {
   open_campaign();
+  window->set_last_saved_campaign(deep_twin(std::static_pointer_cast<ANY>(window->game()->campaign())));
   window->game()->campaign()->set_description("changed, not saved");
   answer({plat::IDCANCEL, plat::IDNO});
   auto& go_to = window->select_map_position_dialog();
@@ -85,13 +90,46 @@ TEST_F(SystemClose, AtTheFirstStartsVideoModeDialogTheEditorEndsOnceStarted) {
     }
   };
   editor::MAIN_WINDOW& w = start();
-  answer({plat::IDYES});
+  answer({plat::IDNO});
   EXPECT_TRUE(sent);
   EXPECT_EQ(w.video_mode_dialog().result_id(), 2);
   EXPECT_EQ(application->run(), 0);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, w.localized_text("#DO_YOU_WANT_TO_EXIT=") + "\t");
+  EXPECT_TRUE(boxes.empty());
   EXPECT_FALSE(w.exists());
+  EXPECT_TRUE(exits.empty());
+}
+
+TEST_F(SystemClose, WithNothingUnsavedTheEditorEndsWithoutAQuestion) {
+  open_campaign();
+  answer({plat::IDNO});
+  host->close_program();
+  host->desktop().run();
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_FALSE(window->exists());
+  EXPECT_TRUE(exits.empty());
+}
+
+TEST_F(SystemClose, ASecondRequestDuringTheSaveQuestionEndsWithoutWriting) {
+  open_campaign();
+  window->set_last_saved_campaign(deep_twin(std::static_pointer_cast<ANY>(window->game()->campaign())));
+  window->game()->campaign()->set_description("changed, not saved");
+  std::vector<std::string> saved;
+  editor::MAIN_WINDOW::set_save_observer([&](const std::string& path) { saved.push_back(path); });
+  // The question is the layer's own box, open until the second request.
+  plat::set_message_box_presenter([this](const plat::MessageBoxRequest& r) {
+    return host->desktop().run_box([&] {
+      boxes.push_back(r);
+      host->close_program();
+      return plat::run_message_box(host->desktop(), r);
+    });
+  });
+  host->close_program();
+  host->desktop().run();
+  editor::MAIN_WINDOW::set_save_observer(nullptr);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, window->localized_text("#SAVE_FILE_BEFORE_EXITING=") + "\t");
+  EXPECT_TRUE(saved.empty());
+  EXPECT_FALSE(window->exists());
   EXPECT_TRUE(exits.empty());
 }
 

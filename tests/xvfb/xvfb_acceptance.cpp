@@ -11,7 +11,9 @@
 // dialog is answered by clicking the largest mode and OK, and the pictures,
 // centred on the screen, are found where they would be at that mode; or
 // "sigterm": the program is sent SIGTERM (a logout, kill) while the video
-// mode dialog waits, and must end as its close does, with exit code 0.
+// mode dialog waits, and must end as its close does, with exit code 0. The
+// program may be the editor in this mode: with nothing to save it ends at
+// once as well, without a question.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -129,8 +131,10 @@ int main(int argc, char** argv) {
   }
   const bool click_setup = mode == "click";
   const bool sigterm_at_setup = mode == "sigterm";
-  const std::string shot_prefix = click_setup ? "xvfb_click_" : sigterm_at_setup ? "xvfb_sigterm_" : "xvfb_";
   const std::string program = fs::absolute(argv[1]).string();
+  const std::string program_name = fs::path(program).filename().string();
+  const std::string shot_prefix = (program_name == "qv7" ? "" : program_name + "_") +
+                                  (click_setup ? "xvfb_click_" : sigterm_at_setup ? "xvfb_sigterm_" : "xvfb_");
   char pattern[] = "/tmp/qv7_xvfb_XXXXXX";
   if (!mkdtemp(pattern)) return 2;
   const std::string folder = std::string(pattern) + "/program";
