@@ -127,7 +127,7 @@ bool MAIN_WINDOW::report_removals(const CAMPAIGN& before, bool boxed) {
   const std::vector<std::string> removed = REPAIR_REPORT::removed(before, must(must(game()).campaign()));
   if (removed.empty()) return false;
   const std::string text = "Removed as it no longer fits its tile: " + REPAIR_REPORT::summary(removed, 8);
-  status_bar().set_text(0, text + ". Undo puts it back.");
+  show_status_notice(text + ". Undo puts it back.");
   if (boxed) {
     message_box().show(text + ".\t\n\nUndo (Edit menu) puts " + (removed.size() == 1 ? "it" : "them") + " back.\t",
                        localized_text("#EDITOR_TITLE="), plat::MB_OK | plat::MB_ICONINFORMATION, this);

@@ -43,6 +43,8 @@ ref<ANY> twin(const ref<ANY>& layer) { return deep_twin(layer); }
 void MAIN_WINDOW::on_left_button_down(std::uint32_t, int x, int y) {
   try {
     if (!initialized_) return;
+    // The notice of the last edit gives way to the hints of this one.
+    end_status_notice();
     set_left_button_down(true);
     const bool on_palette = mouse_on_rect(sprite_array_rect(), x, y) && valid_sprite_selected(y) &&
                             !menu_checked(40030) && !menu_checked(40031) && !moving_object();

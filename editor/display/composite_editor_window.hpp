@@ -165,6 +165,11 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   void change_cursor_to_default();
   plat::ScrollBar& scroll_bar() { return *scroll_bar_; }
   plat::StatusBar& status_bar() { return *status_bar_; }
+  // A message in the status bar's first part that the position and palette
+  // hints, rewritten as the pointer moves, leave in place: it stays until
+  // another message replaces it or end_status_notice (the next edit).
+  void show_status_notice(const std::string& text);
+  void end_status_notice() { status_notice_.clear(); }
   const std::shared_ptr<plat::Cursor>& cursor() const { return cursor_; }
   plat::Rect game_rect() const { return game_rect_; }
   plat::Rect map_rect() const { return map_rect_; }
@@ -465,6 +470,8 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   // The status texts of map position (x, y): its place, tile kind, owner
   // and controller or the object there.
   void draw_map_position_text_to_screen(std::int32_t x, std::int32_t y);
+  // The first part's hint, unless a notice holds the part.
+  void show_status_hint(const std::string& hint);
 
  protected:
   bool initialized_ = false;
@@ -484,6 +491,7 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   std::int32_t last_map_x_before_scroll_ = 0;
   std::int32_t last_map_y_before_scroll_ = 0;
   bool updating_ = false;
+  std::string status_notice_;
   bool moving_object_ = false;
   bool left_button_down_ = false;
   std::int32_t undo_point_ = 0;

@@ -203,7 +203,8 @@ void COMPOSITE_EDITOR_WINDOW::draw_info_text_to_screen() {
       }
     }
     if (updating_) return;
-    for (std::int32_t part = 0; part < 4; ++part) status_bar_->set_text(part, texts[part]);
+    show_status_hint(texts[0]);
+    for (std::int32_t part = 1; part < 4; ++part) status_bar_->set_text(part, texts[part]);
   } catch (...) {
     rescue("draw_info_text_to_screen");
   }

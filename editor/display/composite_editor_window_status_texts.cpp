@@ -243,13 +243,25 @@ void COMPOSITE_EDITOR_WINDOW::draw_map_position_text_to_screen(std::int32_t x, s
       p3 += ")";
     }
     if (updating_) return;
-    status_bar_->set_text(0, hint);
+    show_status_hint(hint);
     status_bar_->set_text(1, p1);
     status_bar_->set_text(2, p2);
     status_bar_->set_text(3, p3);
   } catch (...) {
     rescue("draw_map_position_text_to_screen");
   }
+}
+
+void COMPOSITE_EDITOR_WINDOW::show_status_notice(const std::string& text) {
+  status_notice_ = text;
+  status_bar_->set_text(0, text);
+}
+
+void COMPOSITE_EDITOR_WINDOW::show_status_hint(const std::string& hint) {
+  // A notice that another message has replaced holds nothing any more.
+  if (!status_notice_.empty() && status_bar_->text(0) == status_notice_) return;
+  status_notice_.clear();
+  status_bar_->set_text(0, hint);
 }
 
 }  // namespace qv7::editor

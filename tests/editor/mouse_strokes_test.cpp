@@ -18,6 +18,7 @@
 #include "common/model/unit.hpp"
 #include "platform/ui/menu.hpp"
 #include "platform/ui/message_box.hpp"
+#include "platform/ui/status_bar.hpp"
 #include "platform/win/cursor.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/editor/map_display_fixture.hpp"
@@ -267,6 +268,31 @@ TEST_F(MouseStrokes, DrawingTilesAndTerrain) {
   EXPECT_EQ(campaign().terrain_map()->item_at(5, 3)->name(), "Black Forest");
   EXPECT_EQ(campaign().terrain_map()->item_at(1, 3), nullptr);
   EXPECT_NE(campaign().terrain_map()->item_at(6, 3), nullptr);
+}
+
+// A tile painted over a city takes it off the map; the status bar says so
+// while the pointer moves on, until the next edit begins.
+TEST_F(MouseStrokes, TheNoticeOfARemovalStaysUntilTheNextEdit) {
+  CampaignBuilder b = germany_by_the_sea();
+  b.resource(4, 3, 3);
+  editor::MAIN_WINDOW& w = open(b.campaign());
+  auto sea = std::make_shared<TILE>();
+  sea->set_type_id(2);
+  sea->set_index(77);
+  tool(40023, 40026, campaign().tile_map());
+  w.set_last_sprite_selected(sea);
+  stroke({{4, 3}});
+  ASSERT_EQ(campaign().resource_map()->item_at(4, 3), nullptr);
+  const std::string notice = w.status_bar().text(0);
+  EXPECT_EQ(notice.rfind("Removed as it no longer fits its tile: city at 4,3", 0), 0u) << notice;
+  const plat::Point next = screen_point(3, 2);
+  host->move_mouse(next.x, next.y);
+  host->run_script();
+  EXPECT_EQ(w.status_bar().text(1).rfind("(3, 2)", 0), 0u);
+  EXPECT_EQ(w.status_bar().text(0), notice);
+  screenshot("paint_removal_notice");
+  stroke({{3, 2}});
+  EXPECT_NE(w.status_bar().text(0), notice);
 }
 
 TEST_F(MouseStrokes, DropCursorOfAMovedShip) {
