@@ -118,20 +118,29 @@ TEST_F(CampaignDataDialog, DaysFollowMonthAndYear) {
   }});
 }
 
+// A number above its range shows the stored value again at once; one
+// below it stays, as more digits may make it fit.
 TEST_F(CampaignDataDialog, TypedValuesOutsideTheirRangeChangeNothing) {
   open_campaign();
   run(dialog(), {[&] {
     CAMPAIGN_DATA_DIALOG& d = dialog();
     const ref<MAP_POSITION> centre = campaign().center_position();
-    const std::pair<int, std::string> refused[] = {{1, "32"}, {1, "0"}, {2, "10000"}, {2, ""},  {2, "19a"},
-                                                   {3, "9x"}, {5, "20"}, {6, "12"},    {6, "-1"}, {5, " "}};
-    for (const auto& [n, typed] : refused) {
+    const std::string x = std::to_string(centre->x());
+    const std::string y = std::to_string(centre->y());
+    const struct {
+      int n;
+      std::string typed;
+      std::string shown;
+    } refused[] = {{1, "32", "1"},  {1, "0", "0"},       {2, "10000", "1939"}, {2, "", ""},   {2, "19a", "19a"},
+                   {3, "9x", "9x"}, {3, "99", "8"},      {5, "20", x},         {5, "9999", x}, {6, "12", y},
+                   {6, "-1", "-1"}, {5, " ", " "},       {4, "99999999999", std::to_string(campaign().end_date()->year())}};
+    for (const auto& [n, typed, shown] : refused) {
       d.edit(n).set_text(typed);
       EXPECT_EQ(start().day(), 1) << typed;
       EXPECT_EQ(start().year(), 1939) << typed;
       EXPECT_EQ(campaign().end_date()->day(), 8) << typed;
       EXPECT_EQ(campaign().center_position(), centre) << typed;
-      EXPECT_EQ(d.edit(n).text(), typed);
+      EXPECT_EQ(d.edit(n).text(), shown) << typed;
     }
     // Years run from 0 to 9999; the arrows stop there.
     d.edit(2).set_text(" 9999 ");

@@ -71,17 +71,22 @@ TEST_F(CountryData, TheCountryListScrollsToTheLastCountry) {
 
 TEST_F(CountryData, ValueRowsStoreTypedTextOnlyInRangeAndOnStepAndMarkCustomValues) {
   open_campaign(europe().campaign());
+  // A number above its row's range shows the stored value at once, and the
+  // mark speaks for that value; one off the step stays as typed, since more
+  // digits may make it fit.
   struct CASE {
     std::int32_t row;
     const char* typed;
     std::int32_t stored;
     bool marked;
+    const char* shown;
   };
   const CASE cases[] = {
-      {2, "85", 80, true},      {2, "90", 90, true},     {2, "80", 80, false},   {3, "90", 90, true},
-      {3, "", 10, false},       {4, "366", 30, true},    {4, "31", 31, true},    {5, "26", 5, true},
-      {6, "0", 0, true},        {8, "1002", 100, false}, {8, "995", 995, false}, {8, "997", 100, false},
-      {1, "1234", 1234, false},
+      {2, "85", 80, true, "85"},       {2, "90", 90, true, "90"},     {2, "80", 80, false, "80"},
+      {3, "90", 90, true, "90"},       {3, "", 10, false, ""},        {4, "366", 30, false, "30"},
+      {4, "9999", 30, false, "30"},     {4, "31", 31, true, "31"},     {5, "26", 5, false, "5"},
+      {6, "0", 0, true, "0"},          {8, "1002", 100, false, "100"}, {8, "9999", 100, false, "100"},
+      {8, "995", 995, false, "995"},   {8, "997", 100, false, "997"}, {1, "1234", 1234, false, "1234"},
   };
   with_country_data([&](COUNTRY_DATA_DIALOG& d) {
     select_country(d, 5);
@@ -102,6 +107,7 @@ TEST_F(CountryData, ValueRowsStoreTypedTextOnlyInRangeAndOnStepAndMarkCustomValu
                                      g.activation(),
                                      g.industrial_modifier()};
       EXPECT_EQ(values[c.row], c.stored);
+      EXPECT_EQ(d.edit(c.row).text(), c.shown);
       if (c.row >= 2 && c.row <= 6) {
         const std::string& label = d.label(15 + c.row).text();
         EXPECT_EQ(!label.empty() && label.back() == '*', c.marked) << label;

@@ -81,12 +81,15 @@ TEST_F(MapDialogs, MapPositionOpensOnTheViewsMiddleAndStaysOnTheMap) {
             EXPECT_EQ(d.edit(2).text(), std::to_string(y));
             EXPECT_EQ(d.center_position()->x(), x);
             EXPECT_EQ(d.center_position()->y(), y);
-            // One beyond the last column, an empty or signed text: the
-            // position stays, the edit keeps what was typed.
-            for (const char* typed : {"20", "", "-1", "x"}) {
+            // One beyond the last column or far beyond: the position
+            // stays and the edit shows it again; an empty or signed text
+            // stays as typed.
+            const std::string shown_x = std::to_string(x);
+            for (const auto& [typed, shown] : {std::pair{"20", shown_x.c_str()}, std::pair{"9999", shown_x.c_str()},
+                                               std::pair{"", ""}, std::pair{"-1", "-1"}, std::pair{"x", "x"}}) {
               d.edit(1).set_box_text(typed);
               EXPECT_EQ(d.center_position()->x(), x) << typed;
-              EXPECT_EQ(d.edit(1).text(), typed);
+              EXPECT_EQ(d.edit(1).text(), shown) << typed;
             }
             d.edit(1).set_box_text("19");
             d.on_vertical_scroll(d.scroll_bar(1), plat::SB_LINEUP);

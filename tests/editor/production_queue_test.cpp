@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "common/core/date.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
@@ -180,6 +182,19 @@ TEST_F(ProductionQueue, FebruaryFollowsTheDatesYearAndTheYearStaysInTheCampaign)
     EXPECT_EQ(d.production_date()->year(), 1941);
     d.production_queue_edit(5).set_box_text("1945");
     click(d, 5, plat::SB_LINEUP);
+    EXPECT_EQ(d.production_date()->year(), 1945);
+    // A number above the range shows the stored value at once: the 31st of
+    // September, the year 9999; one below it stays while more digits come.
+    d.production_queue_combo2().set_cur_sel(8);
+    d.notify(d.production_queue_combo2(), plat::CBN_SELCHANGE);
+    d.production_queue_edit(4).set_box_text("30");
+    for (const auto& [field, typed, shown] : {std::tuple{4, "31", "30"}, std::tuple{5, "9999", "1945"},
+                                              std::tuple{5, "1", "1"}, std::tuple{4, "0", "0"}}) {
+      d.production_queue_edit(field).set_box_text(typed);
+      EXPECT_EQ(d.production_queue_edit(field).text(), shown) << typed;
+    }
+    EXPECT_EQ(d.production_date()->day(), 30);
+    EXPECT_EQ(d.production_date()->month(), 9);
     EXPECT_EQ(d.production_date()->year(), 1945);
   });
 }

@@ -11,6 +11,8 @@
 #include "common/model/unit_build_struct.hpp"
 #include "editor/main_window.hpp"
 #include "platform/ui/dialog_controls.hpp"
+#include "platform/ui/edit_box.hpp"
+#include "platform/ui/scroll_bar.hpp"
 
 namespace qv7::editor {
 
@@ -31,6 +33,40 @@ std::optional<std::int32_t> integer_text(const std::string& text) {
   if (i != n) return std::nullopt;
   return static_cast<std::int32_t>(negative ? -value : value);
 }
+
+bool above_maximum(const std::string& text, std::int32_t max) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  if (i < n && text[i] == '+') ++i;
+  const std::size_t first_digit = i;
+  std::int64_t value = 0;
+  while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    // Once above max it stays above: no need to read on.
+    if (value <= max) value = value * 10 + (text[i] - '0');
+    ++i;
+  }
+  if (i == first_digit) return false;
+  while (i < n && text[i] == ' ') ++i;
+  return i == n && value > max;
+}
+
+namespace {
+bool showing_stored = false;
+}  // namespace
+
+bool show_stored_above_range(plat::EditBox& edit, const plat::ScrollBar& bar) {
+  if (showing_stored || !above_maximum(edit.text(), bar.max())) return false;
+  showing_stored = true;
+  struct Done {
+    ~Done() { showing_stored = false; }
+  } done;
+  edit.set_box_text(std::to_string(bar.position()));
+  edit.set_sel(-1, -1);
+  return true;
+}
+
+bool showing_stored_value() { return showing_stored; }
 
 void set_custom_mark(plat::WrappedLabel& label, bool differs) {
   const std::string& text = label.text();

@@ -9,6 +9,8 @@
 #include <string>
 
 namespace plat {
+class EditBox;
+class ScrollBar;
 class WrappedLabel;
 }
 
@@ -27,6 +29,20 @@ class MAIN_WINDOW;
 // Optional blanks, an optional sign, digits, optional blanks; nothing for
 // any other text or a number beyond the integer range.
 std::optional<std::int32_t> integer_text(const std::string& text);
+
+// Whether a typed number lies above max: digits (blanks and a "+" aside),
+// a number beyond the integer range included. More digits typed never bring
+// it back, so a field can show the stored value at once.
+bool above_maximum(const std::string& text, std::int32_t max);
+
+// A field whose typed number lies above its bar's range, and so is not
+// stored, shows the stored value (the bar's position) again, the caret at
+// its end; a number below the range stays, since more digits may make it
+// fit. True when it did.
+bool show_stored_above_range(plat::EditBox& edit, const plat::ScrollBar& bar);
+// True while show_stored_above_range sets a field's text: the field's own
+// notification then stores nothing (the value is stored already).
+bool showing_stored_value();
 
 // Row r of a country list: ids 1 to 6, then 8 to 45 (no row: -1 gives 1).
 inline std::int32_t country_of_row(std::int32_t row) { return row + 1 <= 6 && row + 1 >= 1 ? row + 1 : row + 2; }

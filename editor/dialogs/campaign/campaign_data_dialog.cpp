@@ -8,6 +8,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
 #include "editor/dialogs/campaign/advanced_dialog.hpp"
+#include "editor/dialogs/base/dialog_support.hpp"
 #include "editor/display/composite_editor_window.hpp"
 #include "platform/ui/combo_box.hpp"
 #include "platform/ui/controls.hpp"
@@ -237,10 +238,15 @@ void CAMPAIGN_DATA_DIALOG::notify(plat::Window& control, int) {
       campaign_->set_scenario(check_->is_checked());
     } else {
       for (int n = 1; n <= 6; ++n) {
-        if (&control != edits_[static_cast<std::size_t>(n - 1)].get()) continue;
+        if (&control != edits_[static_cast<std::size_t>(n - 1)].get() || showing_stored_value()) continue;
         const plat::ScrollBar& bar = *bars_[static_cast<std::size_t>(n - 1)];
-        const auto value = integer_of(edits_[static_cast<std::size_t>(n - 1)]->text());
-        if (value && *value >= bar.min() && *value <= bar.max()) value_typed(n, *value);
+        plat::NumberEdit& edit = *edits_[static_cast<std::size_t>(n - 1)];
+        const auto value = integer_of(edit.text());
+        if (value && *value >= bar.min() && *value <= bar.max()) {
+          value_typed(n, *value);
+        } else {
+          show_stored_above_range(edit, bar);
+        }
       }
     }
   } catch (...) {

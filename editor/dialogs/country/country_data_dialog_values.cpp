@@ -22,6 +22,7 @@ std::int32_t COUNTRY_DATA_DIALOG::value_row_of(const plat::Window& control) cons
 }
 
 void COUNTRY_DATA_DIALOG::handle_values(plat::Window& control) {
+  if (showing_stored_value()) return;
   COUNTRY& c = country();
   const std::int32_t row = value_row_of(control);
   std::int32_t old = c.activation();
@@ -60,6 +61,8 @@ void COUNTRY_DATA_DIALOG::handle_values(plat::Window& control) {
       } else {
         bar.set_position(*value);
       }
+    } else {
+      show_stored_above_range(edit(row), bar);
     }
   }
   for (std::int32_t r = 2; r <= 6; ++r) update_mark(r);

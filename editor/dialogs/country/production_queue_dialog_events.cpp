@@ -25,6 +25,7 @@
 #include "common/store/object_store.hpp"
 #include "editor/data/unit_level_rules.hpp"
 #include "editor/data/unit_prototypes.hpp"
+#include "editor/dialogs/base/dialog_support.hpp"
 #include "editor/dialogs/country/country_data_dialog.hpp"
 #include "editor/dialogs/country/production_queue_dialog.hpp"
 #include "editor/display/composite_editor_window.hpp"
@@ -89,9 +90,9 @@ void PRODUCTION_QUEUE_DIALOG::notify(plat::Window& control, int) {
     } else if (&control == production_queue_combo2_.get()) {
       if (production_queue_combo2_->cur_sel() >= 0) month_chosen();
     } else if (&control == edits_[3].get()) {
-      day_typed();
+      if (!showing_stored_value()) day_typed();
     } else if (&control == edits_[4].get()) {
-      year_typed();
+      if (!showing_stored_value()) year_typed();
     } else if (&control == production_queue_button1_.get()) {
       if (unit_) add_unit();
     } else if (&control == production_queue_button2_.get()) {
@@ -215,7 +216,10 @@ void PRODUCTION_QUEUE_DIALOG::month_chosen() {
 void PRODUCTION_QUEUE_DIALOG::day_typed() {
   plat::ScrollBar& day = production_queue_scrollbar(4);
   const auto value = digits_value(production_queue_edit(4).text());
-  if (!value || !within(day, *value)) return;
+  if (!value || !within(day, *value)) {
+    show_stored_above_range(production_queue_edit(4), day);
+    return;
+  }
   day.set_position(*value);
   production_date_->set_date(production_date_->year(), production_date_->month(), *value);
 }
@@ -223,7 +227,10 @@ void PRODUCTION_QUEUE_DIALOG::day_typed() {
 void PRODUCTION_QUEUE_DIALOG::year_typed() {
   plat::ScrollBar& year = production_queue_scrollbar(5);
   const auto value = digits_value(production_queue_edit(5).text());
-  if (!value || !within(year, *value)) return;
+  if (!value || !within(year, *value)) {
+    show_stored_above_range(production_queue_edit(5), year);
+    return;
+  }
   year.set_position(*value);
   fit_day(production_date_->month(), *value);
   production_date_->set_date(*value, production_date_->month(), production_date_->day());

@@ -1,6 +1,7 @@
 #include "editor/dialogs/map/select_map_position_dialog.hpp"
 
 #include "common/model/map_position.hpp"
+#include "editor/dialogs/base/dialog_support.hpp"
 #include "editor/display/composite_editor_window.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/number_edit.hpp"
@@ -70,9 +71,13 @@ void SELECT_MAP_POSITION_DIALOG::notify(plat::Window& control, int) {
   try {
     if (!bars_[0] || !bars_[1]) return;
     for (std::size_t k = 0; k < 2; ++k) {
-      if (&control != edits_[k].get()) continue;
+      if (&control != edits_[k].get() || showing_stored_value()) continue;
       const auto typed = integer_of(edits_[k]->text());
-      if (typed && *typed >= bars_[k]->min() && *typed <= bars_[k]->max()) bars_[k]->set_position(*typed);
+      if (typed && *typed >= bars_[k]->min() && *typed <= bars_[k]->max()) {
+        bars_[k]->set_position(*typed);
+      } else {
+        show_stored_above_range(*edits_[k], *bars_[k]);
+      }
     }
     // The position always follows the bars, never a text out of range.
     auto position = std::make_shared<MAP_POSITION>();
