@@ -231,8 +231,8 @@ bool MAIN_WINDOW::capitals_in_order() {
 }
 
 void MAIN_WINDOW::show_campaigns_folder_only(const std::string& path) {
-  message_box().show(localized_text("#WARNING=") + ":  '" + bare_name(path) +
-                         "' is saved only in the campaigns folder, where the game lists it\t",
+  message_box().show(localized_text("#WARNING=") + ":  '" + bare_name(path) + "' " +
+                         localized_text("#CAMPAIGNS_FOLDER_ONLY_WARNING=") + "\t",
                      localized_text("#EDITOR_TITLE="), plat::MB_OK | plat::MB_ICONWARNING, this);
 }
 
@@ -356,6 +356,7 @@ void MAIN_WINDOW::save_campaign_as() {
   // dialog stays inside it, and a sub-folder is refused.
   request.root_folder = campaigns;
   request.flags = plat::OFN_NOCHANGEDIR | plat::OFN_OVERWRITEPROMPT;
+  request.overwrite_question = localized_text("#REPLACE_CAMPAIGN_QUESTION=");
   request.owner = this;
   std::optional<std::string> chosen = plat::show_file_dialog(request);
   if (!chosen) {

@@ -147,7 +147,9 @@ const std::vector<std::string>& APPLICATION_TEXT::localization_keys() const {
     "#SCRIPT_RESEARCH=", "#SCRIPT_DIPLOMACY=", "#SCRIPT_CONVOY=", "#SCRIPT_RESOURCE=", "#SCRIPT_SUPPLY=",
     "#SCRIPT_UNIT=", "#SCRIPT_FREE_UNIT=", "#SCRIPT_PARTISAN=", "#SCRIPT_TERRITORY=", "#SCRIPT_ANNEXATION=",
     "#SCRIPT_SURRENDER=", "#SCRIPT_WAR_ENTRY=", "#SCRIPT_ACTIVATION_#1=", "#SCRIPT_ACTIVATION_#2=",
-    "#SCRIPT_ACTIVATION_#3=", "#SCRIPT_NAVAL_LOOP=", "#SCRIPT_VICTORY=", "#SCRIPT_POPUP="};
+    "#SCRIPT_ACTIVATION_#3=", "#SCRIPT_NAVAL_LOOP=", "#SCRIPT_VICTORY=", "#SCRIPT_POPUP=",
+    // The editor's own checks that keep a campaign where the game lists it.
+    "#CAMPAIGNS_FOLDER_ONLY_WARNING=", "#REPLACE_CAMPAIGN_QUESTION="};
   return keys;
 }
 

@@ -223,8 +223,11 @@ void FileDialogWindow::on_ok() {
     return;
   }
   if (request_.kind == FileDialogRequest::Kind::SAVE && (request_.flags & OFN_OVERWRITEPROMPT) != 0 && is_file(file) &&
-      box.show(file.substr(file.rfind('\\') + 1) + " already exists.\t\nDo you want to replace it?\t", request_.title,
-               MB_YESNO | MB_ICONWARNING, this) != IDYES)
+      box.show(file.substr(file.rfind('\\') + 1) + " " +
+                   (request_.overwrite_question.empty() ? "already exists.\t\nDo you want to replace it?"
+                                                        : request_.overwrite_question) +
+                   "\t",
+               request_.title, MB_YESNO | MB_ICONWARNING, this) != IDYES)
     return;
   chosen_ = file;
   end_dialog(1);

@@ -46,6 +46,9 @@ struct FileDialogRequest {
   // Bytes the caller adds to the chosen name (without its extension) in a
   // file or folder name of its own: 1 for a folder "_<name>".
   std::size_t name_prefix_size = 0;
+  // The question before a save replaces a file, after the file's name, in
+  // the caller's words; empty: the layer's own.
+  std::string overwrite_question;
   Window* owner = nullptr;
 };
 

@@ -201,9 +201,12 @@ TEST_F(CampaignCommands, SaveAsKeepsTheCampaignWhereTheGameListsIt) {
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].root_folder, w.campaigns_folder());
   EXPECT_NE(requests[0].flags & plat::OFN_OVERWRITEPROMPT, 0u);
+  EXPECT_EQ(requests[0].overwrite_question, w.localized_text("#REPLACE_CAMPAIGN_QUESTION="));
+  // The refusal says, in the localized words, that nothing was saved.
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].text.find("'Fall.cgn' is saved only in the campaigns folder"), std::string::npos)
-      << boxes[0].text;
+  EXPECT_EQ(boxes[0].text, w.localized_text("#WARNING=") + ":  'Fall.cgn' " +
+                               w.localized_text("#CAMPAIGNS_FOLDER_ONLY_WARNING=") + "\t");
+  EXPECT_NE(w.localized_text("#CAMPAIGNS_FOLDER_ONLY_WARNING=").find("not saved"), std::string::npos);
   EXPECT_TRUE(w.file_name().empty());
   EXPECT_FALSE(temp.exists("Campaigns/Drafts/Fall.cgn"));
   EXPECT_FALSE(temp.exists("Campaigns/_Fall"));

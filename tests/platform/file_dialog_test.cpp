@@ -165,6 +165,13 @@ TEST_F(OwnFileDialog, SaveAsTakesATypedNameAndAsksBeforeReplacingAFile) {
   EXPECT_EQ(run(K::SAVE, {type("Europe"), ok(), ok()}), folder_ + "Europe.cgn");
   ASSERT_EQ(questions_.size(), 2u);
   EXPECT_NE(questions_[0].find("Europe.cgn already exists"), std::string::npos) << questions_[0];
+  // The caller's own words for the question.
+  questions_.clear();
+  answers_ = {IDYES};
+  adjust_ = [](FileDialogRequest& r) { r.overwrite_question = "is there. Replace?"; };
+  EXPECT_EQ(run(K::SAVE, {type("Europe"), ok()}), folder_ + "Europe.cgn");
+  adjust_ = nullptr;
+  EXPECT_EQ(questions_, std::vector<std::string>{"Europe.cgn is there. Replace?\t"});
 
   // A name that would lead elsewhere is refused with a box; Cancel answers
   // nothing.
