@@ -95,6 +95,26 @@ TEST_F(Dispatch, AFailureOfTheCleanUpDoesNotCleanUpAgain) {
   EXPECT_TRUE(host->desktop().quit_requested());
 }
 
+// The editor handles no mouse wheel, and + and - change the picture under
+// the pointer, not the palette's; the help page tells the scripts, the data
+// dialogs and the protected campaigns too.
+TEST_F(Dispatch, TheHelpPageAndHintsTellOnlyWhatExists) {
+  editor::MAIN_WINDOW& w = started();
+  const std::string hint = w.localized_text("#CYCLE_THROUGH_SPRITES=");
+  EXPECT_EQ(hint.find("wheel"), std::string::npos) << hint;
+  EXPECT_NE(hint.find("+ and -"), std::string::npos) << hint;
+  std::ifstream file(temp.host() + "/QV7 Editor Help.html");
+  std::stringstream page;
+  page << file.rdbuf();
+  const std::string help = page.str();
+  ASSERT_FALSE(help.empty());
+  EXPECT_EQ(help.find("wheel"), std::string::npos);
+  EXPECT_EQ(help.find("through the\npalette"), std::string::npos);
+  for (const char* told : {"<h2>Scripts</h2>", "Open/Edit", "Update All", "<h2>The data dialogs</h2>",
+                           "Country Data", "<h2>Protected campaigns</h2>", "#PROTECTED="})
+    EXPECT_NE(help.find(told), std::string::npos) << told;
+}
+
 TEST_F(Dispatch, AcceleratorsAndKeys) {
   editor::MAIN_WINDOW& w = started();
   std::vector<std::vector<std::string>> started_programs;
