@@ -156,6 +156,23 @@ TEST_F(CampaignDataDialog, TypedValuesOutsideTheirRangeChangeNothing) {
   }});
 }
 
+// A centre stored off the map (the map made smaller after it was set) is
+// shown as it is stored, before and after a number typed above the map.
+TEST_F(CampaignDataDialog, ACentreStoredOffTheMapIsShownAsStored) {
+  open_campaign();
+  auto off_map = std::make_shared<MAP_POSITION>();
+  off_map->make(50, 3);
+  campaign().set_center_position(off_map);
+  run(dialog(), {[&] {
+    CAMPAIGN_DATA_DIALOG& d = dialog();
+    EXPECT_EQ(d.edit(5).text(), "50");
+    d.edit(5).set_text("9999");
+    EXPECT_EQ(d.edit(5).text(), "50");
+    EXPECT_EQ(campaign().center_position()->x(), 50);
+    EXPECT_EQ(campaign().center_position()->y(), 3);
+  }});
+}
+
 TEST_F(CampaignDataDialog, ATypedCentreIsANewPosition) {
   open_campaign();
   const ref<MAP_POSITION> before = campaign().center_position();

@@ -55,15 +55,19 @@ namespace {
 bool showing_stored = false;
 }  // namespace
 
-bool show_stored_above_range(plat::EditBox& edit, const plat::ScrollBar& bar) {
-  if (showing_stored || !above_maximum(edit.text(), bar.max())) return false;
+bool show_stored_above_range(plat::EditBox& edit, std::int32_t max, std::int32_t stored) {
+  if (showing_stored || !above_maximum(edit.text(), max)) return false;
   showing_stored = true;
   struct Done {
     ~Done() { showing_stored = false; }
   } done;
-  edit.set_box_text(std::to_string(bar.position()));
+  edit.set_box_text(std::to_string(stored));
   edit.set_sel(-1, -1);
   return true;
+}
+
+bool show_stored_above_range(plat::EditBox& edit, const plat::ScrollBar& bar) {
+  return show_stored_above_range(edit, bar.max(), bar.position());
 }
 
 bool showing_stored_value() { return showing_stored; }

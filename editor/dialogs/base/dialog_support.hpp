@@ -35,10 +35,11 @@ std::optional<std::int32_t> integer_text(const std::string& text);
 // it back, so a field can show the stored value at once.
 bool above_maximum(const std::string& text, std::int32_t max);
 
-// A field whose typed number lies above its bar's range, and so is not
-// stored, shows the stored value (the bar's position) again, the caret at
-// its end; a number below the range stays, since more digits may make it
-// fit. True when it did.
+// A field whose typed number lies above max, and so is not stored, shows
+// the stored value again, the caret at its end; a number below the range
+// stays, since more digits may make it fit. True when it did.
+bool show_stored_above_range(plat::EditBox& edit, std::int32_t max, std::int32_t stored);
+// The same for a field whose bar holds the stored value.
 bool show_stored_above_range(plat::EditBox& edit, const plat::ScrollBar& bar);
 // True while show_stored_above_range sets a field's text: the field's own
 // notification then stores nothing (the value is stored already).

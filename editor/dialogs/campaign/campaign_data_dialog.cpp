@@ -217,6 +217,14 @@ void CAMPAIGN_DATA_DIALOG::value_typed(int n, std::int32_t value) {
   if (n == 4) limit_day(end, 2);
 }
 
+std::int32_t CAMPAIGN_DATA_DIALOG::stored_value(int n) const {
+  const DATE& start = *campaign_->date();
+  const DATE& end = *campaign_->end_date();
+  const MAP_POSITION& centre = *campaign_->center_position();
+  const std::int32_t values[6] = {start.day(), start.year(), end.day(), end.year(), centre.x(), centre.y()};
+  return values[n - 1];
+}
+
 void CAMPAIGN_DATA_DIALOG::notify(plat::Window& control, int) {
   try {
     if (!campaign_) return;
@@ -245,7 +253,9 @@ void CAMPAIGN_DATA_DIALOG::notify(plat::Window& control, int) {
         if (value && *value >= bar.min() && *value <= bar.max()) {
           value_typed(n, *value);
         } else {
-          show_stored_above_range(edit, bar);
+          // The campaign's own value: one stored outside the bar's range
+          // (a centre left off a smaller map) is shown as it is.
+          show_stored_above_range(edit, bar.max(), stored_value(n));
         }
       }
     }

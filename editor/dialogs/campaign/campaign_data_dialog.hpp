@@ -85,6 +85,8 @@ class CAMPAIGN_DATA_DIALOG : public DATA_DIALOG {
   // The day of a date held within its month after its year changed.
   void limit_day(DATE& date, int day_row);
   void value_typed(int n, std::int32_t value);
+  // The campaign's value that number edit n (1 to 6) shows.
+  std::int32_t stored_value(int n) const;
   bool dates_in_order();
 };
 
