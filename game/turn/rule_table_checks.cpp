@@ -254,6 +254,10 @@ std::string country_fault(const CAMPAIGN& c, const COUNTRY& country) {
 
 }  // namespace
 
+std::string unit_rule_fault(const CAMPAIGN& campaign, const UNIT& unit, const std::string& name) {
+  return unit_fault(campaign, unit, name);
+}
+
 std::string out_of_range(const std::string& what, std::int32_t value, std::int32_t first, std::int32_t last) {
   if (value >= first && value <= last) return {};
   return what + " is " + std::to_string(value) + ", " + range(first, last);
