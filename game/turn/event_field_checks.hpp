@@ -4,10 +4,10 @@
 // an event names within the table (a major where the country receives a
 // convoy, an annexed land or units set free), every position on the map,
 // every list of the kind its step casts it to, plan kinds, sides, tactical
-// kinds, political directions, and scripted units' types, strengths and
-// experience within their ranges (the store itself refuses short purchase,
+// kinds, political directions, convoys' seasonal shares and scripted unit
+// types within their ranges (the store itself refuses short purchase,
 // research and convoy tables). An event that passes fires without a failed
-// index and leaves units the campaign's check takes.
+// index.
 
 #include <string>
 
