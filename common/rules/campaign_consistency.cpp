@@ -111,6 +111,10 @@ std::string placed_unit_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y,
 
 }  // namespace
 
+std::string CAMPAIGN_CONSISTENCY::unit_fault(const UNIT& unit, const std::string& name) {
+  return unit_value_fault(unit, name);
+}
+
 std::string CAMPAIGN_CONSISTENCY::first_fault(const CAMPAIGN& c) {
   try {
     if (std::string f = country_array_fault(c); !f.empty()) return f;

@@ -13,6 +13,7 @@
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/paratroops.hpp"
 #include "common/model/political_alignment_constants.hpp"
 #include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
@@ -68,6 +69,22 @@ bool takes_part(const CAMPAIGN& campaign, std::int32_t id) {
     }
   }
   return false;
+}
+
+// The strength a unit on the map may hold.
+constexpr std::int32_t max_strength = 15;
+
+// The strengths a record sets as it plays: the two sides' of a combat
+// (values 1 and 2, also in an attack's follow-up), and the one a move's or
+// an unload's follow-up gives the landed unit. Below 1 the unit is gone.
+bool strengths_in_range(const REPLAY_STRUCT& record) {
+  const std::int32_t type = record.type();
+  if (type == REPLAY::attack_record || type == REPLAY::interception_record ||
+      type == REPLAY::escorted_interception_record)
+    return record.value_1() <= max_strength && record.value_2() <= max_strength;
+  const bool follow_up = !record.start_position() && !record.end_position();
+  if (follow_up && (type == REPLAY::move_record || type == REPLAY::unload_record)) return record.value_1() <= max_strength;
+  return true;
 }
 
 // An interception that met an attack, and an escort's, show the attack of
@@ -133,6 +150,8 @@ void check_replay_list(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN
     }
     if (!country_in_range(record->country_id()) || !unit_sound(record->unit()))
       throw REFUSAL("The received moves name an unknown country or unit");
+    if (!strengths_in_range(*record))
+      throw REFUSAL("The received moves give a unit a strength above " + std::to_string(max_strength));
   }
   const auto& records = list.items();
   for (std::size_t i = 0; i < records.size(); ++i) {
@@ -228,12 +247,42 @@ void check_embarkation(const RECORD_CHECK& c) {
   c.need_country(land->country_id());
 }
 
+// The gain is added to the unit's strength as it stands.
+void check_strength_gain(const RECORD_CHECK& c) {
+  const std::int64_t strength =
+      std::int64_t{c.need_own_unit(c.record.start_position()).strength()} + c.record.value_1();
+  if (strength < 0 || strength > max_strength) c.refuse("gives a strength of " + std::to_string(strength));
+}
+
+// The unit is set down as it is recorded: it must be one the campaign's
+// check takes on that tile, and the tile free, or the unit there is lost.
 void check_placement(const RECORD_CHECK& c) {
   if (!c.record.unit()) c.refuse("places no unit");
   c.need_country(c.record.unit()->country_id());
   // A country that the moving side's war brings in gets its units placed in
   // that turn, on the other side: a placement's side is open.
   c.need_country(c.record.unit()->control_id());
+  const MAP_POSITION& at = *c.record.start_position();
+  if (c.unit_at(c.record.start_position()) != nullptr) c.refuse("places a unit on a tile that holds one");
+  if (const std::string fault = unit_on_tile_fault(c.campaign, *c.record.unit(), at.x(), at.y()); !fault.empty())
+    c.refuse("places a unit that cannot stand there: " + fault);
+}
+
+// A flight (an air fleet's or a bomber's move, paratroops' drop, any
+// operational move) lifts the unit off its tile and sets it down on the
+// end: on its own tile it would vanish, and on another unit's it would
+// take that unit's place, but for paratroops that drop onto the enemy.
+void check_move(const RECORD_CHECK& c) {
+  const UNIT& unit = c.need_own_unit(c.record.start_position());
+  const auto* paratroops = dynamic_cast<const PARATROOPS*>(&unit);
+  const bool drop = paratroops != nullptr && paratroops->prepared();
+  const bool flight = c.record.type() == REPLAY::operational_move_record || drop ||
+                      unit.id() == UNIT_ID_CONSTANTS::air_fleet_id || unit.id() == UNIT_ID_CONSTANTS::bombers_id;
+  if (!flight) return;
+  const MAP_POSITION& start = *c.record.start_position();
+  const MAP_POSITION& end = *c.record.end_position();
+  if (start.x() == end.x() && start.y() == end.y()) c.refuse("lands on the tile it starts from");
+  if (!drop && c.unit_at(c.record.end_position()) != nullptr) c.refuse("lands on a tile that holds a unit");
 }
 
 }  // namespace
@@ -256,14 +305,19 @@ void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign) 
     case REPLAY::interception_record: check_interception(c); break;
     case REPLAY::escorted_interception_record: check_escorted_interception(c); break;
     case REPLAY::move_record:
-    case REPLAY::operational_move_record:
-    case REPLAY::disband_record:
-    case REPLAY::strength_gain_record: c.need_own_unit(record.start_position()); break;
+    case REPLAY::operational_move_record: check_move(c); break;
+    case REPLAY::disband_record: c.need_own_unit(record.start_position()); break;
+    case REPLAY::strength_gain_record: check_strength_gain(c); break;
     case REPLAY::unload_record: check_unload(c); break;
     case REPLAY::transport_embarkation_record:
     case REPLAY::amphibious_embarkation_record: check_embarkation(c); break;
-    case REPLAY::declaration_of_war_record:
-    case REPLAY::country_join_record: c.need_country(record.country_id()); break;
+    case REPLAY::declaration_of_war_record: c.need_country(record.country_id()); break;
+    case REPLAY::country_join_record:
+      c.need_country(record.country_id());
+      // The side the country joins.
+      if (record.value_1() != ALIGN::axis_alignment && record.value_1() != ALIGN::allied_alignment)
+        c.refuse("joins side " + std::to_string(record.value_1()));
+      break;
     case REPLAY::placement_record: check_placement(c); break;
     default: break;
   }

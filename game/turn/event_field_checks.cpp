@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <type_traits>
 
+#include "common/core/array.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/model/activation_1_condition_event_struct.hpp"
@@ -68,6 +69,10 @@ class EVENT_FIELDS {
   // none.
   void country(const char* field, std::int32_t id, std::int32_t first = COUNTRY_ID_CONSTANTS::first_country_id) {
     note(out_of_range(of(field), id, first, COUNTRY_ID_CONSTANTS::last_country_id));
+  }
+  // A country the step looks up in the six major powers' own arrays.
+  void major(const char* field, std::int32_t id) {
+    note(out_of_range(of(field), id, COUNTRY_ID_CONSTANTS::first_country_id, COUNTRY_ID_CONSTANTS::italy_id));
   }
   void range(const char* field, std::int32_t value, std::int32_t first, std::int32_t last) {
     note(out_of_range(of(field), value, first, last));
@@ -229,12 +234,21 @@ void transfer(const EVENT& e, EVENT_FIELDS& check) {
   check.country("receiving country", e.transfer_id());
 }
 
+// An annexing country becomes the occupier, units set free come under
+// their receiver's control (a counter's colour is its controller, a major),
+// and a convoy's receipts are counted in the majors' arrays: a major
+// receives, as the editor's scripts allow.
+template <class EVENT>
+void major_receiver(const EVENT& e, EVENT_FIELDS& check) {
+  check.major("receiving country", e.transfer_id());
+}
+
 std::string script_events_fault(const CAMPAIGN& c) {
   for (const std::string& f : {
            list_fault(c, c.popup_event_list(), "popup", LISTED::nothing, no_fields),
-           list_fault(c, c.annexation_event_list(), "annexation", LISTED::nothing, transfer<ANNEXATION_EVENT>),
+           list_fault(c, c.annexation_event_list(), "annexation", LISTED::nothing, major_receiver<ANNEXATION_EVENT>),
            list_fault(c, c.territory_event_list(), "territory", LISTED::positions, transfer<TERRITORY_EVENT>),
-           list_fault(c, c.free_unit_event_list(), "free unit", LISTED::nothing, transfer<FREE_UNIT_EVENT>),
+           list_fault(c, c.free_unit_event_list(), "free unit", LISTED::nothing, major_receiver<FREE_UNIT_EVENT>),
            list_fault(c, c.surrender_event_list(), "surrender", LISTED::positions, transfer<SURRENDER_EVENT>),
            list_fault(c, c.partisan_event_list(), "partisan", LISTED::positions, no_fields),
            list_fault(c, c.resource_event_list(), "resource", LISTED::positions,
@@ -249,12 +263,18 @@ std::string script_events_fault(const CAMPAIGN& c) {
                         if (!e.unit_list()) return;
                         for (const ref<UNIT>& unit : e.unit_list()->items()) {
                           if (!unit) return check.note("the units of a unit event hold an empty entry");
-                          check.range("type of a unit", unit->id(), UNIT_ID::hq_id, UNIT_ID::amphibious_transport_id);
+                          // The arrival takes the type's cost and limit from tables
+                          // that end at the partisans: no transports.
+                          check.range("type of a unit", unit->id(), UNIT_ID::hq_id, UNIT_ID::partisans_id);
                         }
                       }),
            list_fault(c, c.convoy_event_list(), "convoy", LISTED::positions,
                       [](const CONVOY_EVENT& e, EVENT_FIELDS& check) {
-                        transfer(e, check);
+                        major_receiver(e, check);
+                        // A season's share of the load, in percent, multiplies what
+                        // the convoy carries.
+                        for (std::int32_t season = 1; season <= 4; ++season)
+                          check.range("share of a season", e.season_decrease_array()->item(season), 0, 100);
                         check.position("source", e.source_position(), true);
                         check.position("destination", e.destination_position(), true);
                       }),

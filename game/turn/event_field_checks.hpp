@@ -1,11 +1,13 @@
 #pragma once
 // The fields of a retrieved campaign's scripted events that the end of turn
 // and the computer's planning look up without testing them: every country
-// an event names within the table, every position on the map, every list of
-// the kind its step casts it to, plan kinds, sides, tactical kinds,
-// political directions and scripted unit types within their ranges (the
-// store itself refuses short purchase, research and convoy tables). An
-// event that passes fires without a failed index.
+// an event names within the table (a major where the country receives a
+// convoy, an annexed land or units set free), every position on the map,
+// every list of the kind its step casts it to, plan kinds, sides, tactical
+// kinds, political directions, convoys' seasonal shares and scripted unit
+// types within their ranges (the store itself refuses short purchase,
+// research and convoy tables). An event that passes fires without a failed
+// index.
 
 #include <string>
 

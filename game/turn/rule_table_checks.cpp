@@ -9,6 +9,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/carrier.hpp"
 #include "common/model/combat_target_struct.hpp"
+#include "common/model/economy.hpp"
 #include "common/model/country.hpp"
 #include "common/model/engineers.hpp"
 #include "common/model/hq.hpp"
@@ -19,6 +20,8 @@
 #include "common/model/paratroops.hpp"
 #include "common/model/political_alignment_constants.hpp"
 #include "common/model/production_struct.hpp"
+#include "common/model/research.hpp"
+#include "common/model/research_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/sub.hpp"
 #include "common/model/terrain.hpp"
@@ -47,6 +50,14 @@ constexpr std::int32_t defence_entries = 13;
 constexpr std::int32_t resource_kinds = 7;
 constexpr std::int32_t terrain_kinds = 5;
 constexpr std::int32_t weather_kinds = 3;
+// A unit's levels and a country's research levels: a bought tank group, air
+// fleet or bomber adds its level to its picture number (six pictures, one
+// per level) and the level marker has five cells per kind.
+constexpr std::int32_t max_level = 5;
+// A turn's days and the normalized economy's period, by which a convoy
+// raid's loss is divided.
+constexpr std::int32_t first_day_count = 1;
+constexpr std::int32_t last_day_count = 365;
 
 std::string range(std::int32_t first, std::int32_t last) {
   return std::to_string(first) + " to " + std::to_string(last) + " expected";
@@ -67,6 +78,11 @@ std::string tables_fault(const CAMPAIGN& c) {
   for (const ref<TERRAIN_STRUCT>& entry : c.terrain_defence_list()->items())
     if (!entry) return "the terrain-defence table has an empty entry";
   if (std::string f = length_fault(c.resource_mpp_list(), "resource-production", resource_kinds); !f.empty()) return f;
+  const ECONOMY& economy = *c.economy();
+  for (const std::string& f :
+       {out_of_range("the turn length", economy.turn_length(), first_day_count, last_day_count),
+        out_of_range("the normalization period", economy.normalization_period(), first_day_count, last_day_count)})
+    if (!f.empty()) return f;
   if (!c.weather_zone_list()) return "the weather zones are missing";
   std::int32_t number = 0;
   for (const ref<WEATHER>& zone : c.weather_zone_list()->items()) {
@@ -136,6 +152,11 @@ std::string unit_fault(const CAMPAIGN& c, const UNIT& unit, const std::string& n
     return "the domain of " + name + " is " + std::to_string(unit.type_id()) + ", " + std::to_string(domain) +
            " expected";
   if (std::string f = mode_fault(unit, name); !f.empty()) return f;
+  for (const std::string& f : {out_of_range("the level of " + name, unit.level(), 0, max_level),
+                               out_of_range("the first auxiliary level of " + name, unit.auxilary_level_1(), 0, max_level),
+                               out_of_range("the second auxiliary level of " + name, unit.auxilary_level_2(), 0,
+                                            max_level)})
+    if (!f.empty()) return f;
   if (const auto* land = dynamic_cast<const LAND_UNIT*>(&unit); land && land->hq_position() &&
                                                                 !c.unit_map()->valid_position(land->hq_position()->x(),
                                                                                               land->hq_position()->y()))
@@ -194,6 +215,22 @@ std::string naval_loops_fault(const CAMPAIGN& c) {
   return {};
 }
 
+// The levels a country has reached and may reach in each research area: a
+// unit it buys or that arrives for it takes them as its own.
+std::string research_fault(const COUNTRY& country, const std::string& name) {
+  const ref<RESEARCH>& research = country.research();
+  if (!research) return {};
+  using AREA = RESEARCH_CONSTANTS;
+  for (std::int32_t area = AREA::first_research_category; area <= AREA::last_research_category; ++area)
+    for (const std::string& f :
+         {out_of_range("the research level " + std::to_string(area) + " of " + name,
+                       research->level_array()->item(area), 0, max_level),
+          out_of_range("the highest research level " + std::to_string(area) + " of " + name,
+                       research->max_level_array()->item(area), 0, max_level)})
+      if (!f.empty()) return f;
+  return {};
+}
+
 std::string country_fault(const CAMPAIGN& c, const COUNTRY& country) {
   const std::string name = "country " + std::to_string(country.id());
   for (const std::string& f :
@@ -204,6 +241,7 @@ std::string country_fault(const CAMPAIGN& c, const COUNTRY& country) {
         positions_fault(c, country.capitals_list(), "the capitals of " + name),
         positions_fault(c, country.industrial_centers_list(), "the industrial centres of " + name)})
     if (!f.empty()) return f;
+  if (std::string f = research_fault(country, name); !f.empty()) return f;
   for (const ref<COMBAT_TARGET_STRUCT>& entry : country.combat_target_info()->values())
     if (!entry) return "the combat table of " + name + " has an empty entry";
   if (!country.production_list()) return "the production queue of " + name + " is missing";
@@ -215,6 +253,10 @@ std::string country_fault(const CAMPAIGN& c, const COUNTRY& country) {
 }
 
 }  // namespace
+
+std::string unit_rule_fault(const CAMPAIGN& campaign, const UNIT& unit, const std::string& name) {
+  return unit_fault(campaign, unit, name);
+}
 
 std::string out_of_range(const std::string& what, std::int32_t value, std::int32_t first, std::int32_t last) {
   if (value >= first && value <= last) return {};

@@ -12,13 +12,22 @@
 
 namespace qv7 {
 class CAMPAIGN;
+class UNIT;
 }  // namespace qv7
 
 namespace qv7::game {
 
+// The cells of the standard unit picture sheet.
+constexpr std::int32_t unit_picture_count = 816;
+
 // The first fault in plain words ("the movement-cost table has 5 entries,
 // 7 expected"), empty when every looked-up value is in range.
 std::string rule_table_fault(const CAMPAIGN& campaign);
+
+// The first fault of a unit as the rules read it: its type, the class and
+// domain the type names, its mode, its levels, its headquarters on the map
+// and its cargo; name is how the fault calls it ("the unit at (3, 4)").
+std::string unit_rule_fault(const CAMPAIGN& campaign, const UNIT& unit, const std::string& name);
 
 // "<what> is <value>, <first> to <last> expected", or empty when in range.
 std::string out_of_range(const std::string& what, std::int32_t value, std::int32_t first, std::int32_t last);

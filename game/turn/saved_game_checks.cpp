@@ -13,6 +13,8 @@
 #include "common/model/saved_game.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/transport.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/weather.hpp"
 #include "common/rules/campaign_consistency.hpp"
@@ -29,7 +31,6 @@ constexpr std::int32_t tile_pictures = 400;
 constexpr std::int32_t river_pictures = 168;
 constexpr std::int32_t terrain_pictures = 88;
 constexpr std::int32_t resource_pictures = 60;
-constexpr std::int32_t unit_pictures = 816;
 
 bool date_sound(const ref<DATE>& date) {
   return date && DATE::is_valid(date->year(), date->month(), date->day());
@@ -69,7 +70,7 @@ std::string layers_fault(const CAMPAIGN& campaign, std::int32_t width, std::int3
             picture_fault(campaign.river_map()->item_at(x, y), river_pictures, "river", x, y),
             picture_fault(campaign.terrain_map()->item_at(x, y), terrain_pictures, "terrain", x, y),
             picture_fault(campaign.resource_map()->item_at(x, y), resource_pictures, "resource", x, y),
-            picture_fault(campaign.unit_map()->item_at(x, y), unit_pictures, "unit", x, y)})
+            picture_fault(campaign.unit_map()->item_at(x, y), unit_picture_count, "unit", x, y)})
         if (!fault.empty()) return fault;
     }
   }
@@ -128,6 +129,24 @@ std::string saved_game_fault(const SAVED_GAME& game, bool date_stamp_required) {
 
 bool saved_game_playable(const SAVED_GAME& game, bool date_stamp_required) {
   return saved_game_fault(game, date_stamp_required).empty();
+}
+
+std::string unit_on_tile_fault(const CAMPAIGN& campaign, const UNIT& unit, std::int32_t x, std::int32_t y) {
+  const std::string name = "the unit" + at_position(x, y);
+  if (std::string fault = out_of_range("the picture of " + name, unit.index(), 1, unit_picture_count); !fault.empty())
+    return fault;
+  if (std::string fault = CAMPAIGN_CONSISTENCY::unit_fault(unit, name); !fault.empty()) return fault;
+  if (const auto* transport = dynamic_cast<const TRANSPORT*>(&unit); transport && transport->unit())
+    if (std::string fault = CAMPAIGN_CONSISTENCY::unit_fault(*transport->unit(), "the cargo of " + name);
+        !fault.empty())
+      return fault;
+  if (std::string fault = unit_rule_fault(campaign, unit, name); !fault.empty()) return fault;
+  const std::int32_t tile = campaign.tile_map()->item_at(x, y)->type_id();
+  if (unit.type_id() == TYPE_ID_CONSTANTS::land_type_id && tile == TYPE_ID_CONSTANTS::water_type_id)
+    return "a land unit at sea" + at_position(x, y);
+  if (unit.type_id() == TYPE_ID_CONSTANTS::water_type_id && tile == TYPE_ID_CONSTANTS::land_type_id)
+    return "a naval unit on land" + at_position(x, y);
+  return {};
 }
 
 }  // namespace qv7::game

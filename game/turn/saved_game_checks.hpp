@@ -13,6 +13,7 @@
 namespace qv7 {
 class CAMPAIGN;
 class SAVED_GAME;
+class UNIT;
 }  // namespace qv7
 
 namespace qv7::game {
@@ -23,5 +24,9 @@ bool campaign_playable(const CAMPAIGN& campaign);
 // A network peer's game carries no date stamp: date_stamp_required off.
 std::string saved_game_fault(const SAVED_GAME& game, bool date_stamp_required = true);
 bool saved_game_playable(const SAVED_GAME& game, bool date_stamp_required = true);
+// The first fault the check of a campaign would find in the unit standing
+// at (x, y) on an empty tile: its picture, its values, its fit to the rules
+// and to the tile's domain; empty when it may stand there.
+std::string unit_on_tile_fault(const CAMPAIGN& campaign, const UNIT& unit, std::int32_t x, std::int32_t y);
 
 }  // namespace qv7::game

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/saved_game.hpp"
+#include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/splashes/information_message_dialog.hpp"
@@ -222,6 +224,37 @@ ref<MAP_POSITION> land_unit_far_from_ports(const CAMPAIGN& campaign) {
   return nullptr;
 }
 
+// The first tile, row by row, of the domain (land or water) with no unit.
+ref<MAP_POSITION> free_tile(const CAMPAIGN& campaign, std::int32_t domain) {
+  for (std::int32_t y = 0; y < campaign.unit_map()->height(); ++y)
+    for (std::int32_t x = 0; x < campaign.unit_map()->width(); ++x)
+      if (!campaign.unit_map()->item_at(x, y) && campaign.tile_map()->item_at(x, y)->type_id() == domain)
+        return new_map_position(x, y);
+  return nullptr;
+}
+
+// The first unit of the type of the side to move.
+ref<MAP_POSITION> moving_unit_of_type(const CAMPAIGN& campaign, std::int32_t unit_id) {
+  const std::int32_t side = campaign.axis_turn() ? POLITICAL_ALIGNMENT_CONSTANTS::axis_alignment
+                                                 : POLITICAL_ALIGNMENT_CONSTANTS::allied_alignment;
+  const auto& units = *campaign.unit_map();
+  for (std::int32_t y = 0; y < units.height(); ++y)
+    for (std::int32_t x = 0; x < units.width(); ++x)
+      if (const auto& u = units.item_at(x, y);
+          u && u->id() == unit_id && campaign.country(u->control_id()).alignment() == side)
+        return new_map_position(x, y);
+  return nullptr;
+}
+
+// A placement on the tile of a copy of the unit at from, changed as given.
+ref<REPLAY_STRUCT> placement(const CAMPAIGN& campaign, const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to,
+                             const std::function<void(UNIT&)>& change = {}) {
+  ref<REPLAY_STRUCT> r = record(13, to);
+  r->set_unit(deep_twin(campaign.unit_map()->item_at(from->x(), from->y())));
+  if (change) change(*r->unit());
+  return r;
+}
+
 // Each record the list check lets through but the campaign does not hold,
 // or that its playback cannot carry out: the box names the file, says the
 // game cannot be loaded and gives the fault, never a failure's own text.
@@ -239,6 +272,16 @@ TEST(EmailLoad, MovesThatDoNotFitRefuseTheFileAndTheMainMenuComesBack) {
   // Country 37 has an entry in the campaign but no side, tile or unit.
   ref<REPLAY_STRUCT> outsider_war = deep_twin(war);
   outsider_war->set_country_id(37);
+  // Placements that would leave a campaign its check refuses, and an air
+  // fleet's flight onto its own tile, which lifted it off the map.
+  const ref<MAP_POSITION> land = free_tile(*campaign, TILE::land_type_id);
+  const ref<MAP_POSITION> sea = free_tile(*campaign, TILE::water_type_id);
+  const ref<MAP_POSITION> corps = moving_unit_of_type(*campaign, UNIT::corps_id);
+  const ref<MAP_POSITION> submarine = moving_unit_of_type(*campaign, UNIT::sub_id);
+  const ref<MAP_POSITION> fleet = moving_unit_of_type(*campaign, UNIT::air_fleet_id);
+  ASSERT_TRUE(land && sea && corps && submarine && fleet);
+  // A move record starts and ends on the one tile.
+  const ref<REPLAY_STRUCT> own_tile_flight = record(4, fleet);
   const std::vector<std::pair<ref<REPLAY_STRUCT>, const char*>> cases{
       {record(4, first_tile(*campaign, false)), "empty tile"},
       {record(13, first_tile(*campaign, false)), "places no unit"},
@@ -248,6 +291,15 @@ TEST(EmailLoad, MovesThatDoNotFitRefuseTheFileAndTheMainMenuComesBack) {
       {embarkation, "no port beside it"},
       {outsider_war, "takes no part"},
       {record(4, first_unit_of(*campaign, false)), "not moving"},
+      {placement(*campaign, corps, sea), "a land unit at sea"},
+      {placement(*campaign, submarine, land), "a naval unit on land"},
+      {placement(*campaign, corps, land, [](UNIT& u) { u.set_strength(16); }), "strength 16"},
+      {placement(*campaign, corps, land, [](UNIT& u) { u.set_supply(11); }), "supply 11"},
+      {placement(*campaign, corps, land, [](UNIT& u) { u.set_experience(7.0f); }), "experience 7"},
+      {placement(*campaign, corps, land, [](UNIT& u) { u.set_index(900); }), "is 900, 1 to 816 expected"},
+      {placement(*campaign, corps, land, [](UNIT& u) { u.set_id(UNIT::sub_id); }), "not stored as a unit"},
+      {placement(*campaign, corps, corps), "tile that holds one"},
+      {own_tile_flight, "lands on the tile it starts from"},
   };
   for (const auto& [move, fault] : cases) {
     SCOPED_TRACE(fault);

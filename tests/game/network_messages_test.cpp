@@ -154,13 +154,19 @@ TEST(NetworkMessages, ReplayListsMustFitTheCampaign) {
   EXPECT_NO_THROW(game::check_replay_list(*list_of({record(4, 0, 0), record(13, 1, 1)}), *campaign));
   ref<REPLAY_STRUCT> bad_country = record(4, 0, 0);
   bad_country->set_country_id(46);
+  // A combat's result and a landing's follow-up set the strengths they carry.
+  ref<REPLAY_STRUCT> strong_attacker = record(0, 0, 0);
+  strong_attacker->set_value_1(16);
+  auto strong_landing = std::make_shared<REPLAY_STRUCT>();
+  strong_landing->make(nullptr, nullptr, 16, 0, 4, 0, nullptr, nullptr);
   ref<REPLAY_STRUCT> unknown_unit_kind = record(4, 0, 0);
   unknown_unit_kind->set_unit(std::make_shared<UNIT>());
   unknown_unit_kind->unit()->set_id(99);
   for (const auto& bad : std::vector<ref<REPLAY_LIST>>{list_of({record(14, 0, 0)}), list_of({record(-1, 0, 0)}),
                                                         list_of({nullptr}), list_of({record(4, width, 0)}),
                                                         list_of({record(4, 0, -1)}), list_of({bad_country}),
-                                                        list_of({unknown_unit_kind})})
+                                                        list_of({unknown_unit_kind}), list_of({strong_attacker}),
+                                                        list_of({record(4, 0, 0), strong_landing})})
     EXPECT_THROW(game::check_replay_list(*bad, *campaign), FAILURE);
   auto many = std::make_shared<REPLAY_LIST>();
   for (std::size_t i = 0; i <= game::max_replay_records; ++i) many->extend(record(4, 0, 0));
@@ -286,6 +292,11 @@ TEST(NetworkMessages, EachRecordIsCheckedAgainstTheCampaignItPlaysOn) {
     r->unit()->set_control_id(country_id);
     return r;
   };
+  ref<REPLAY_STRUCT> gain = record(8, 1, 1);
+  gain->set_value_1(6);
+  ref<REPLAY_STRUCT> joining_nowhere = record(12, 1, 1);
+  joining_nowhere->set_country_id(5);
+  joining_nowhere->set_value_1(0);
   for (const ref<REPLAY_STRUCT>& sound : {record(4, 1, 1), record(8, 1, 1), war_on(5), attack, interception, placed(5)})
     EXPECT_NO_THROW(game::check_replay_record(*sound, *campaign)) << sound->type();
   const std::vector<std::pair<ref<REPLAY_STRUCT>, const char*>> broken{
@@ -293,7 +304,8 @@ TEST(NetworkMessages, EachRecordIsCheckedAgainstTheCampaignItPlaysOn) {
       {placement, "places no unit"},   {war_on(0), "no country"},        {war_on(46), "no country"},
       {record(5, 1, 1), "transport"},  {record(9, 2, 2), "empty tile"},  {record(4, 6, 0), "leaves the map"},
       {record(4, 4, 1), "not moving"}, {record(8, 4, 1), "not moving"},  {wrong_interception, "not moving"},
-      {war_on(37), "takes no part"},   {placed(37), "takes no part"},
+      {war_on(37), "takes no part"},   {placed(37), "takes no part"},  {gain, "strength of 16"},
+      {joining_nowhere, "joins side 0"},
   };
   for (const auto& [r, fault] : broken) {
     SCOPED_TRACE(fault);

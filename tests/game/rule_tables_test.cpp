@@ -17,8 +17,12 @@
 #include "common/model/activation_2_condition_event_struct.hpp"
 #include "common/model/activation_3_event.hpp"
 #include "common/model/activation_event_struct.hpp"
+#include "common/model/annexation_event.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/convoy_event.hpp"
 #include "common/model/country.hpp"
+#include "common/model/economy.hpp"
+#include "common/model/free_unit_event.hpp"
 #include "common/model/hq.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/naval_loop.hpp"
@@ -26,6 +30,7 @@
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
 #include "common/model/plan_id_constants.hpp"
+#include "common/model/research.hpp"
 #include "common/model/research_event.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/saved_game.hpp"
@@ -186,7 +191,7 @@ TEST(RuleTables, ShortTablesAndKindsOutOfRangeAreRefusedFromAFileAndFromAPeer) {
                  std::make_shared<GAME_LIST<ref<UNIT>>>());
          c.unit_event_list()->extend(e);
        }},
-      {"the type of a unit of a unit event is 20, 0 to 15 expected",
+      {"the type of a unit of a unit event is 20, 0 to 13 expected",
        [](CAMPAIGN& c) {
          auto unit = std::make_shared<UNIT>();
          unit->make(0, 20, 1, 1, 0, 1);
@@ -210,6 +215,40 @@ TEST(RuleTables, ShortTablesAndKindsOutOfRangeAreRefusedFromAFileAndFromAPeer) {
          e->make(no_values(), "t", "", 100, true, 0, 0, 20, 46, nullptr);
          c.territory_event_list()->extend(e);
        }},
+      // A receiver that becomes the occupier or the controller of units is
+      // a major: a counter's colour is its controller.
+      {"the receiving country of a free unit event is 20, 1 to 6 expected",
+       [](CAMPAIGN& c) {
+         auto e = std::make_shared<FREE_UNIT_EVENT>();
+         e->make(no_values(), "f", "", 100, true, 0, 0, 2, 20, 50, 50);
+         c.free_unit_event_list()->extend(e);
+       }},
+      {"the receiving country of an annexation event is 7, 1 to 6 expected",
+       [](CAMPAIGN& c) {
+         auto e = std::make_shared<ANNEXATION_EVENT>();
+         e->make(no_values(), "a", "", 100, true, 0, 0, 20, 7, nullptr);
+         c.annexation_event_list()->extend(e);
+       }},
+      // A season's share multiplies a convoy's load.
+      {"the share of a season of a convoy event is 1000, 0 to 100 expected",
+       [](CAMPAIGN& c) {
+         auto seasons = std::make_shared<ARRAY<std::int32_t>>(1, 4);
+         seasons->fill(100);
+         seasons->put(1000, 3);
+         auto e = std::make_shared<CONVOY_EVENT>();
+         e->make(no_values(), "c", "", 0, 0, true, 2, 0, 5, 6, new_map_position(1, 1), new_map_position(2, 1), 50, 50,
+                 seasons);
+         c.convoy_event_list()->extend(e);
+       }},
+      // A raid on a convoy divides by the normalization period.
+      {"the normalization period is 0, 1 to 365 expected",
+       [](CAMPAIGN& c) { c.economy()->set_normalization_period(0); }},
+      {"the turn length is -7, 1 to 365 expected", [](CAMPAIGN& c) { c.economy()->set_turn_length(-7); }},
+      // Levels pick a picture of six and a marker of five.
+      {"the highest research level 6 of country 3 is 6, 0 to 5 expected",
+       [](CAMPAIGN& c) { c.country_array()->item(3)->research()->max_level_array()->put(6, 6); }},
+      {"the second auxiliary level of the unit",
+       [](CAMPAIGN& c) { first_of(*c.unit_map())->set_auxilary_level_2(-1); }},
       {"the political direction of an activation event is 3, 0 to 2 expected",
        [](CAMPAIGN& c) {
          auto activation = std::make_shared<ACTIVATION_EVENT_STRUCT>();
