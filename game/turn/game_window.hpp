@@ -89,13 +89,17 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // error, else the store's read failure "#NETWORK_ERROR_3=" when
   // read_failure, else the failure's own description.
   std::string network_failure_text(std::exception_ptr failure, bool read_failure);
-  // The box that refuses outside input, titled "#ERROR=": its first line
-  // the file's name and "#SAVED_GAME_TEXT_11=", or for a peer's input
-  // "#NETWORK_ERROR_3="; its second the first fault in plain words. A
+  // The refusal of a saved game or campaign file read from disk, for every
+  // path that turns one down: the file's name and the first fault (a
+  // REFUSAL's words, else the failure's own text) go to the error log, and
+  // the box is "#ERROR=" with the sentence alone on its last line.
+  REFUSAL_BOX file_refusal(const std::string& file_name, std::exception_ptr failure,
+                           const char* sentence_key = "#SAVED_GAME_TEXT_11=");
+  // The box that refuses a peer's input, titled "#ERROR=": its first line
+  // "#NETWORK_ERROR_3=", its second the first fault in plain words. A
   // failure that is not a REFUSAL is the program's: logged, and the first
   // line shown alone. A peer's socket error or unreadable frame keeps its
   // own text.
-  REFUSAL_BOX file_refusal(const std::string& file_name, std::exception_ptr failure);
   REFUSAL_BOX peer_refusal(std::exception_ptr failure, bool read_failure);
   // A host's failure to listen for the other player or to hand them the
   // game: titled "#NETWORK_ERROR_4=", the host's dialog title and port, for
