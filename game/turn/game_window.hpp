@@ -38,9 +38,6 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // It never runs inside itself: a call while a turn ends is ignored, and
   // the computer's turns and the ends of turn that follow them run as a loop.
   void handle_end_turn();
-  // The computer plays both sides: the end of turn hands every side to it
-  // and returns, and the self-play loop plays the next side's turn.
-  bool self_play = false;
   // Nobody sees a self-played game's map, from its start on.
   bool map_unseen() const override;
   // Finishes the pending move.
@@ -145,7 +142,8 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   std::int32_t turn_length();
   // The campaign's date once the side to move has ended its turn.
   static ref<DATE> date_after_turn(const CAMPAIGN& campaign);
-  // The automatic save of the play mode, and the network one.
+  // The automatic save of the play mode, and the network one, in the play
+  // mode's folder (autosave_folder).
   std::string autosave_path(AUTOSAVE_MODE mode);
   // The snapshot of the finished turn.
   ref<SAVED_GAME> turn_snapshot(const ref<TIME>& play_time);
