@@ -1,6 +1,7 @@
 // Input on the real display (run by CTest under Xvfb; skipped elsewhere),
 // given as SDL events so that it takes the way a player's mouse and keys
-// take: the game menu's first button after a move that can be undone.
+// take: the game menu's first button after a move that can be undone, and
+// a key that closes a box while a password box follows.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,14 +9,19 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/core/array.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
+#include "game/dialogs/setup/password_dialog.hpp"
+#include "game/dialogs/splashes/splash_summary_dialog.hpp"
+#include "game/initialization/game_menu_commands.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
+#include "platform/ui/edit.hpp"
 #include "platform/ui/tool_tip.hpp"
 #include "tests/game/on_screen_fixture.hpp"
 
@@ -44,6 +50,24 @@ void click_at(plat::Point at) {
   push_mouse(SDL_MOUSEMOTION, at);
   push_mouse(SDL_MOUSEBUTTONDOWN, at);
   push_mouse(SDL_MOUSEBUTTONUP, at);
+}
+
+// A key pressed and released, with the text it types (none for Enter).
+void press_key(SDL_Keycode key, const char* text) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = key;
+  SDL_PushEvent(&e);
+  if (text) {
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, text, sizeof typed.text.text);
+    SDL_PushEvent(&typed);
+  }
+  e.type = SDL_KEYUP;
+  e.key.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
 }
 
 plat::Point centre_of(const plat::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
@@ -118,6 +142,60 @@ TEST(OnScreenInput, TheFirstButtonShowsUndoMoveAsSoonAsAMoveCanBeUndone) {
   EXPECT_EQ(undo_face, true) << "the first place shows the Undo Move button";
   EXPECT_EQ(end_turn_face, false) << "the first place still shows End Turn";
   EXPECT_EQ(tip, "Undo Move");
+}
+
+// Hot seat: a letter closes the turn summary, and the password box of the
+// side to move follows. The letter is not typed into the password, so the
+// right password typed then is taken at once.
+TEST(OnScreenInput, TheKeyThatClosesTheTurnSummaryDoesNotReachThePasswordBox) {
+  if (!std::getenv("QV7_GAME_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
+  constexpr int summary_then_password = 9001;
+  bool posted = false, closed_by_key = false, typed = false, taken = false;
+  std::optional<std::string> found_in_password;
+  std::uint64_t typed_at = 0;
+  const auto intercept = [&](RECORDING_WINDOW& window) {
+    if (!posted) return false;
+    if (!closed_by_key && window.splash_summary_dialog()->is_running()) {
+      press_key(SDLK_x, "x");
+      closed_by_key = true;
+      return true;
+    }
+    if (closed_by_key && window.password_dialog()->is_running()) {
+      if (!typed) {
+        found_in_password = window.password_dialog()->edit()->text();
+        for (const char* letter : {"a", "l", "p", "h", "a"}) press_key(letter[0], letter);
+        press_key(SDLK_RETURN, nullptr);
+        typed = true;
+        typed_at = plat::clock().milliseconds();
+      }
+      // A refused password leaves the box open: the set-up's own answer
+      // then ends it, and the test fails on `taken`.
+      return plat::clock().milliseconds() < typed_at + 2000;
+    }
+    if (typed && !taken) taken = window.password_dialog()->result_id() == 1 && plat::clock().milliseconds() < typed_at + 2000;
+    return false;
+  };
+  hot_seat_on_screen(
+      1024, 768, false, large_duel_campaign(), nullptr,
+      [&](RECORDING_WINDOW& window, plat::SdlHost&) {
+        if (!window.show_game()) return false;
+        if (!posted) {
+          window.command_hook = [&window](int id) {
+            if (id != summary_then_password) return false;
+            window.splash_summary_dialog()->activate_dialog(15000, {{"Warsaw is taken", 0}}, 1);
+            window.on_menu_command(game::password_command_id);
+            return true;
+          };
+          window.post_command(summary_then_password);
+          posted = true;
+          return false;
+        }
+        return typed && !window.password_dialog()->is_running();
+      },
+      {}, intercept);
+  EXPECT_TRUE(closed_by_key);
+  EXPECT_EQ(found_in_password, std::string()) << "the closing key reached the password box";
+  EXPECT_TRUE(taken) << "the right password was refused";
 }
 
 }  // namespace
