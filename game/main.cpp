@@ -118,7 +118,9 @@ int main(int argc, char** argv) {
   if (argc > 1) return self_play(argc, argv);
   std::unique_ptr<plat::SdlHost> host;
   try {
-    host = std::make_unique<plat::SdlHost>(plat::SdlHostOptions{"qv7", 1024, 768, true, true});
+    // The monitor's size is the desktop (0 x 0), as Setup compares it with
+    // the size recorded at the first start.
+    host = std::make_unique<plat::SdlHost>(plat::SdlHostOptions{"qv7", 0, 0, true, true});
   } catch (const std::exception& e) {
     std::fprintf(stderr, "qv7: %s\n", e.what());
     return 1;

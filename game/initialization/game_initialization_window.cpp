@@ -1,4 +1,5 @@
 #include "game/initialization/game_initialization_window.hpp"
+#include "common/core/failure.hpp"
 
 #include "common/model/options.hpp"
 #include "common/model/saved_game.hpp"
@@ -32,28 +33,31 @@ bool GAME_INITIALIZATION_WINDOW::is_saved_game(const ref<ANY>& object) const {
   return std::dynamic_pointer_cast<SAVED_GAME>(object) != nullptr;
 }
 
+std::string GAME_INITIALIZATION_WINDOW::autosave_folder(AUTOSAVE_MODE mode) {
+  const std::string base = execution_path();
+  switch (mode) {
+    case AUTOSAVE_MODE::ai:
+      return base + (self_play ? std::string("SelfPlay") : localized_text("#SAVE="));
+    case AUTOSAVE_MODE::hotseat:
+      return base + localized_text("#MULTIPLAYER=") + "\\" + localized_text("#SAVED_GAME_TEXT_2=");
+    case AUTOSAVE_MODE::email:
+      return base + localized_text("#MULTIPLAYER=") + "\\" + localized_text("#SAVED_GAME_TEXT_3=");
+    case AUTOSAVE_MODE::network:
+      return base + localized_text("#MULTIPLAYER=") + "\\" + localized_text("#SAVED_GAME_TEXT_4=");
+    case AUTOSAVE_MODE::none:
+      break;
+  }
+  throw FAILURE("No automatic save in this play mode");
+}
+
 void GAME_INITIALIZATION_WINDOW::store_error_saved_game() {
   const std::string base = execution_path();
   const std::string error_folder = base + "ERROR";
   plat::create_folders(error_folder);
 
-  std::string folder;
-  switch (autosave_mode()) {
-    case AUTOSAVE_MODE::none:
-      return;
-    case AUTOSAVE_MODE::ai:
-      folder = base + localized_text("#SAVE=");
-      break;
-    case AUTOSAVE_MODE::hotseat:
-      folder = base + localized_text("#MULTIPLAYER=") + "\\" + localized_text("#SAVED_GAME_TEXT_2=");
-      break;
-    case AUTOSAVE_MODE::email:
-      folder = base + localized_text("#MULTIPLAYER=") + "\\" + localized_text("#SAVED_GAME_TEXT_3=");
-      break;
-    case AUTOSAVE_MODE::network:
-      folder = base + localized_text("#MULTIPLAYER=") + "\\" + localized_text("#SAVED_GAME_TEXT_4=");
-      break;
-  }
+  const AUTOSAVE_MODE mode = autosave_mode();
+  if (mode == AUTOSAVE_MODE::none) return;
+  const std::string folder = autosave_folder(mode);
   const std::string name = localized_text("#AUTOSAVE=") + ".sav";
   if (!plat::is_folder(folder) || !directory_has_file(folder, name)) return;
   const ref<ANY> saved_game = retrieve_stored_object(folder + "\\" + name);

@@ -103,6 +103,13 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
 
   // The play mode whose autosave the copy takes.
   enum class AUTOSAVE_MODE { none, ai, hotseat, email, network };
+  // The computer plays both sides: the end of turn hands every side to it
+  // and returns, and the self-play loop plays the next side's turn.
+  bool self_play = false;
+  // The folder of a play mode's saved games. Self-play keeps its own
+  // ("SelfPlay"), which no saved-game list shows, so that it never writes
+  // over a player's automatic save.
+  std::string autosave_folder(AUTOSAVE_MODE mode);
 
   // --- support-file paths ---
   // Builds the bitmap, interface and sound path lists from the support-file

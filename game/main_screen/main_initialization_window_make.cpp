@@ -11,6 +11,7 @@
 #include "platform/gfx/dc.hpp"
 #include "platform/shell/registration.hpp"
 #include "platform/ui/message_box.hpp"
+#include "platform/win/desktop.hpp"
 
 namespace qv7::game {
 
@@ -107,6 +108,12 @@ bool MAIN_INITIALIZATION_WINDOW::make_from_step_2() {
   const std::int32_t stored_height = truncate_to_int(setting_value("#ORIGINAL_SCREEN_HEIGHT="));
   if (stored_width != original_screen_width_ && stored_height != original_screen_height_) {
     video_mode_dialog()->activate_dialog();
+    // The desktop asked the program to end (SIGTERM, a logout) while the
+    // dialog waited: nothing was set up, so the next start asks again.
+    if (plat::Desktop* desktop = plat::Desktop::current(); desktop && desktop->close_pending()) {
+      runable_ = false;
+      return false;
+    }
     // Each line is replaced by its key: the number may be written in any
     // form ("0", "0.0"), which a replacement by the old value would miss,
     // and then the dialog would come back at every start.

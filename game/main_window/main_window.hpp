@@ -122,9 +122,9 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   // The saved-game start first writes the saved options into "qv7.ini" and
   // takes the saved summaries; file_name is the save's name without ".sav".
   void run_game_start_sequence(START variant, const SAVED_GAME* saved = nullptr, const std::string& file_name = "");
-  // The six option switches of a saved game written over their keys; a
-  // finished game leaves the fog-of-war key as it is.
-  void write_options_into_settings(const OPTIONS& options, bool game_over);
+  // The six option switches of a saved game written over their keys, those
+  // of a finished game too (its lifted fog of war included).
+  void write_options_into_settings(const OPTIONS& options);
   // The display switches and styles of "qv7.ini".
   void read_display_switches();
   // The game options of "qv7.ini" at a campaign start.

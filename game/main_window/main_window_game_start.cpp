@@ -132,7 +132,7 @@ void MAIN_WINDOW::set_up_game_menu(START variant) {
   stop_main_screen_sound_timer();
 }
 
-void MAIN_WINDOW::write_options_into_settings(const OPTIONS& options, bool game_over) {
+void MAIN_WINDOW::write_options_into_settings(const OPTIONS& options) {
   const std::string settings_file = execution_path() + "qv7.ini";
   const std::pair<const char*, bool> switches[] = {
       {"#FOG_OF_WAR=", options.fog_of_war()},         {"#WEATHER=", options.weather()},
@@ -140,9 +140,6 @@ void MAIN_WINDOW::write_options_into_settings(const OPTIONS& options, bool game_
       {"#PRODUCTION_DELAY=", options.production_delay()}, {"#SOFT_BUILD_LIMITS=", options.soft_build_limits()}};
   for (const auto& [key, on] : switches) {
     const std::string k = key;
-    // The end of a game lifts its fog to show the whole map; that is no
-    // choice of the player's and stays out of the defaults.
-    if (game_over && k == "#FOG_OF_WAR=") continue;
     replace_text_in_file(k + (on ? " 0" : " 1"), k + (on ? " 1" : " 0"), settings_file);
   }
 }
@@ -152,7 +149,7 @@ void MAIN_WINDOW::run_game_start_sequence(START variant, const SAVED_GAME* saved
   const CAMPAIGN& campaign = must(rules.campaign());
   const std::string settings_file = execution_path() + "qv7.ini";
 
-  if (variant == START::saved_game) write_options_into_settings(must(rules.options()), campaign.game_over());
+  if (variant == START::saved_game) write_options_into_settings(must(rules.options()));
   read_display_switches();
   if (variant != START::saved_game) read_campaign_options(variant == START::multiplayer_campaign);
   border_style = static_cast<std::int32_t>(std::trunc(setting_value("#BORDER_STYLE=")));

@@ -89,6 +89,7 @@ void MAIN_WINDOW::game_screen_left_button_down(std::uint32_t keys, int x, int y)
 void MAIN_WINDOW::choose_game_menu_page() {
   const OPTIONS& options = must(must(game_).options());
   const bool pending = unit_moved && !unit_permanently_moved;
+  const std::int32_t shown = game_menu_buttons_offset_;
   if ((unit_position_selected && selected_unit_is_moveable) || (pending && !options.undo_moves()))
     game_menu_buttons_offset_ = 3;
   else if (pending && options.undo_moves())
@@ -99,8 +100,13 @@ void MAIN_WINDOW::choose_game_menu_page() {
     game_menu_buttons_offset_ = 5;
   else
     game_menu_buttons_offset_ = last_game_menu_buttons_offset_;
+  // A button under the pointer now sends another command: the next move
+  // highlights the new one, and leaving it redraws that one.
+  if (game_menu_buttons_offset_ != shown) last_button_highlighted_ = -1;
   set_game_menu_tool_tips();
   draw_all_game_menu_buttons_to_buffer_dc();
+  // The faces change with the commands, wherever the pointer is.
+  draw_all_game_menu_buttons_to_screen();
 }
 
 void MAIN_WINDOW::press_game_menu_button(int x, int y) {

@@ -38,9 +38,6 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // It never runs inside itself: a call while a turn ends is ignored, and
   // the computer's turns and the ends of turn that follow them run as a loop.
   void handle_end_turn();
-  // The computer plays both sides: the end of turn hands every side to it
-  // and returns, and the self-play loop plays the next side's turn.
-  bool self_play = false;
   // Nobody sees a self-played game's map, from its start on.
   bool map_unseen() const override;
   // Finishes the pending move.
@@ -89,13 +86,17 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // error, else the store's read failure "#NETWORK_ERROR_3=" when
   // read_failure, else the failure's own description.
   std::string network_failure_text(std::exception_ptr failure, bool read_failure);
-  // The box that refuses outside input, titled "#ERROR=": its first line
-  // the file's name and "#SAVED_GAME_TEXT_11=", or for a peer's input
-  // "#NETWORK_ERROR_3="; its second the first fault in plain words. A
+  // The refusal of a saved game or campaign file read from disk, for every
+  // path that turns one down: the file's name and the first fault (a
+  // REFUSAL's words, else the failure's own text) go to the error log, and
+  // the box is "#ERROR=" with the sentence alone on its last line.
+  REFUSAL_BOX file_refusal(const std::string& file_name, std::exception_ptr failure,
+                           const char* sentence_key = "#SAVED_GAME_TEXT_11=");
+  // The box that refuses a peer's input, titled "#ERROR=": its first line
+  // "#NETWORK_ERROR_3=", its second the first fault in plain words. A
   // failure that is not a REFUSAL is the program's: logged, and the first
   // line shown alone. A peer's socket error or unreadable frame keeps its
   // own text.
-  REFUSAL_BOX file_refusal(const std::string& file_name, std::exception_ptr failure);
   REFUSAL_BOX peer_refusal(std::exception_ptr failure, bool read_failure);
   // A host's failure to listen for the other player or to hand them the
   // game: titled "#NETWORK_ERROR_4=", the host's dialog title and port, for
@@ -141,7 +142,8 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   std::int32_t turn_length();
   // The campaign's date once the side to move has ended its turn.
   static ref<DATE> date_after_turn(const CAMPAIGN& campaign);
-  // The automatic save of the play mode, and the network one.
+  // The automatic save of the play mode, and the network one, in the play
+  // mode's folder (autosave_folder).
   std::string autosave_path(AUTOSAVE_MODE mode);
   // The snapshot of the finished turn.
   ref<SAVED_GAME> turn_snapshot(const ref<TIME>& play_time);

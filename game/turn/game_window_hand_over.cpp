@@ -52,21 +52,8 @@ ref<SAVED_GAME> GAME_WINDOW::turn_snapshot(const ref<TIME>& play_time) {
 }
 
 std::string GAME_WINDOW::autosave_path(AUTOSAVE_MODE mode) {
-  std::string folder = execution_path();
-  switch (mode) {
-    case AUTOSAVE_MODE::ai:
-      folder += localized_text("#SAVE=");
-      break;
-    case AUTOSAVE_MODE::hotseat:
-      folder += localized_text("#MULTIPLAYER=") + "\\" + localized_text("#SAVED_GAME_TEXT_2=");
-      break;
-    case AUTOSAVE_MODE::network:
-      folder += localized_text("#MULTIPLAYER=") + "\\" + localized_text("#SAVED_GAME_TEXT_4=");
-      break;
-    default:
-      throw FAILURE("No automatic save in this play mode");
-  }
-  return folder + "\\" + localized_text("#AUTOSAVE=") + ".sav";
+  if (mode == AUTOSAVE_MODE::email) throw FAILURE("No automatic save in this play mode");
+  return autosave_folder(mode) + "\\" + localized_text("#AUTOSAVE=") + ".sav";
 }
 
 void GAME_WINDOW::write_saved_game(const ref<SAVED_GAME>& snapshot, const std::string& folder,

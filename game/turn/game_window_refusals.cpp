@@ -37,9 +37,20 @@ REFUSAL_BOX refusal_box(const std::string& title, const std::string& sentence, s
 
 }  // namespace
 
-REFUSAL_BOX GAME_WINDOW::file_refusal(const std::string& file_name, std::exception_ptr failure) {
-  return refusal_box(localized_text("#ERROR="), "\"" + file_name + "\": " + localized_text("#SAVED_GAME_TEXT_11="),
-                     fault_line(*this, "refused file", failure));
+REFUSAL_BOX GAME_WINDOW::file_refusal(const std::string& file_name, std::exception_ptr failure,
+                                      const char* sentence_key) {
+  std::string fault = refusal_words(failure);
+  if (fault.empty()) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+      fault = e.what();
+    } catch (...) {
+      fault = "unknown failure";
+    }
+  }
+  log_failure_line("refused file", "\"" + file_name + "\": " + fault);
+  return {localized_text("#ERROR="), "", "", localized_text(sentence_key)};
 }
 
 REFUSAL_BOX GAME_WINDOW::host_refusal(bool listening, std::exception_ptr failure) {

@@ -509,6 +509,9 @@ void Desktop::dispatch_input(const InputEvent& e) {
     default:
       break;
   }
+  if (e.kind == K::character && key_focus_ && key_focus_ != focus_) return;
+  if (e.kind == K::key_down) key_focus_ = focus_;
+  if (e.kind == K::key_up) key_focus_ = nullptr;
   auto press = [this](int vk) { keys_[vk] = static_cast<std::int16_t>(0x8000 | ((keys_[vk] & 1) ^ 1)); };
   auto release = [this](int vk) { keys_[vk] = static_cast<std::int16_t>(keys_[vk] & 1); };
   switch (e.kind) {

@@ -202,6 +202,11 @@ class Desktop {
   bool dispatching_tick_ = false;
   Point cursor_pos_{};
   std::int16_t keys_[256] = {};
+  // The window that had the keyboard when the last key went down, until
+  // a key is released: the characters that key types go to it alone, as a
+  // keyboard translation posts them to the key's window. A box the key
+  // closed does not hand them to the window that takes the keyboard next.
+  const Window* key_focus_ = nullptr;
   std::deque<Posted> posted_;
   std::deque<InputEvent> input_;
   std::vector<Timer> timers_;

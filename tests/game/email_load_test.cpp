@@ -97,9 +97,8 @@ std::set<std::uint32_t> colours(SCENARIO& s, const plat::Rect& area, std::int32_
 
 struct LOAD {
   bool exited = false;
-  // Each box's second line (the fault) and first line (what is refused).
-  std::vector<std::string> box_lines;
-  std::vector<std::string> box_sources;
+  // The three lines of each box shown.
+  std::vector<std::vector<std::string>> boxes;
 };
 
 // Command 11 through the dialogs: the only listed game, a new password, and
@@ -118,8 +117,8 @@ LOAD load_email_game(SCENARIO& s, const ref<SAVED_GAME>& game) {
     const auto box = w.information_message_main_dialog();
     auto& listed = *w.saved_game_dialog();
     if (listed.information_message_dialog()->is_running()) {
-      load.box_lines.push_back(listed.information_message_dialog()->message_2());
-      load.box_sources.push_back(listed.information_message_dialog()->message_1());
+      const auto& box = *listed.information_message_dialog();
+      load.boxes.push_back({box.message_1(), box.message_2(), box.message_3()});
       listed.information_message_dialog()->on_menu_command(40001);
     } else if (listed.question_message_dialog()->is_running()) {
       listed.question_message_dialog()->on_menu_command(40001);
@@ -131,9 +130,8 @@ LOAD load_email_game(SCENARIO& s, const ref<SAVED_GAME>& game) {
       h.type("alpha");
       h.key(plat::VK_RETURN);
     } else if (box->is_running()) {
-      if (load.box_lines.empty()) s.screenshot("email_refusal");
-      load.box_lines.push_back(box->message_2());
-      load.box_sources.push_back(box->message_1());
+      if (load.boxes.empty()) s.screenshot("email_refusal");
+      load.boxes.push_back({box->message_1(), box->message_2(), box->message_3()});
       h.key(plat::VK_RETURN);
     } else if (w.dialog_popped_up()) {
       w.close_open_dialogs();
@@ -175,7 +173,7 @@ TEST(EmailLoad, TheOtherSidesMovesPlayAndTheTurnStartsOnAShippedCampaign) {
     s.window().skip_game_screen_paint = true;
     const LOAD load = load_email_game(s, game);
     ASSERT_FALSE(load.exited) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
-    EXPECT_TRUE(load.box_lines.empty()) << load.box_lines.front();
+    EXPECT_TRUE(load.boxes.empty()) << load.boxes.front()[1];
     ASSERT_TRUE(s.window().initialized());
     EXPECT_EQ(s.window().game()->campaign()->name(), name);
     EXPECT_FALSE(s.window().playing_replay);
@@ -256,8 +254,8 @@ ref<REPLAY_STRUCT> placement(const CAMPAIGN& campaign, const ref<MAP_POSITION>& 
 }
 
 // Each record the list check lets through but the campaign does not hold,
-// or that its playback cannot carry out: the box names the file, says the
-// game cannot be loaded and gives the fault, never a failure's own text.
+// or that its playback cannot carry out: the box says only that the game
+// cannot be loaded; the file's name and the fault go to the error log.
 TEST(EmailLoad, MovesThatDoNotFitRefuseTheFileAndTheMainMenuComesBack) {
   const ref<CAMPAIGN> campaign = shipped("Training 1939");
   ASSERT_TRUE(campaign);
@@ -308,10 +306,12 @@ TEST(EmailLoad, MovesThatDoNotFitRefuseTheFileAndTheMainMenuComesBack) {
     s.to_main_menu();
     const LOAD load = load_email_game(s, email_game(deep_twin(campaign), move));
     ASSERT_FALSE(load.exited) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
-    ASSERT_EQ(load.box_lines.size(), 1u);
-    EXPECT_NE(load.box_lines[0].find(fault), std::string::npos) << load.box_lines[0];
-    EXPECT_EQ(load.box_sources,
-              std::vector<std::string>{"\"Turn.sav\": " + s.window().localized_text("#SAVED_GAME_TEXT_11=")});
+    EXPECT_EQ(load.boxes, (std::vector<std::vector<std::string>>{
+                              {"", "", s.window().localized_text("#SAVED_GAME_TEXT_11=")}}));
+    const std::string log = s.folder().read("ERROR/errorlog.txt");
+    const std::size_t named = log.find("\"Turn.sav\": ");
+    ASSERT_NE(named, std::string::npos) << log;
+    EXPECT_NE(log.find(fault, named), std::string::npos) << log;
     EXPECT_FALSE(s.window().initialized());
     EXPECT_TRUE(s.window().show_main_screen());
   }

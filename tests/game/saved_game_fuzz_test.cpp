@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "common/core/date.hpp"
@@ -144,7 +145,13 @@ TEST(SavedGameLoadFuzz, DamagedGamesAreRefusedOrPlayNeverEndingTheProgram) {
     ASSERT_NO_FATAL_FAILURE(load_case(randomly_damaged(seeds[random() % seeds.size()], random), std::nullopt));
   } while (std::chrono::steady_clock::now() < fuzz_end);
   std::printf("fuzzed saved games: %zu, %zu played\n", cases, played);
-  EXPECT_EQ(s.folder().read("ERROR/errorlog.txt"), "");
+  // The log holds only the refusals, each naming its file.
+  const std::filesystem::path log = s.folder().host() + "/ERROR/errorlog.txt";
+  if (std::filesystem::exists(log)) {
+    std::istringstream lines(s.folder().read("ERROR/errorlog.txt"));
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_NE(line.find("refused file"), std::string::npos) << line;
+  }
 }
 
 }  // namespace

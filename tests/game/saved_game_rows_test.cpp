@@ -163,9 +163,12 @@ TEST_F(SavedGameRows, LoadRefusesUnreadableAndVanishedRowsAndWarnsOfAMissingCamp
       click_on([&] { return dialog().save_load_button_rect(); }),
       check([&] {
         EXPECT_TRUE(dialog().is_running());
-        // The file named, and why it is refused.
-        EXPECT_EQ(messages, (std::vector<std::string>{"Error|\"garbage.sav\": This saved game cannot be loaded.|"
-                                                      "The file is damaged or not a saved game|"}));
+        // The box says only that; the file and why it is refused are the
+        // error log's.
+        EXPECT_EQ(messages, (std::vector<std::string>{"Error|||This saved game cannot be loaded."}));
+        EXPECT_NE(s.folder().read("ERROR/errorlog.txt")
+                      .find("\"garbage.sav\": the file is damaged or not a saved game"),
+                  std::string::npos);
         std::filesystem::remove(s.folder().host() + "/Save/vanishing.sav");
       }),
       click_on([&] { return dialog().highlight_box_rect(2); }),
@@ -174,6 +177,8 @@ TEST_F(SavedGameRows, LoadRefusesUnreadableAndVanishedRowsAndWarnsOfAMissingCamp
         EXPECT_TRUE(dialog().is_running());
         EXPECT_EQ(messages.size(), 2u);
         EXPECT_EQ(dialog().saved_game(), nullptr);
+        EXPECT_NE(s.folder().read("ERROR/errorlog.txt").find("\"vanishing.sav\": the file is damaged"),
+                  std::string::npos);
       }),
       click_on([&] { return dialog().highlight_box_rect(4); }),
       click_on([&] { return dialog().save_load_button_rect(); }),

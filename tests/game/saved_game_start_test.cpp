@@ -1,7 +1,7 @@
 // Command 10 from the main menu: the saved game chosen in the dialog goes on
 // with its own options written into "qv7.ini" and the turn of the side that
-// was to move; a game that is over only shows, and its fog of war, lifted
-// at its end, does not become the player's default.
+// was to move; a game that is over only shows, and its options, the fog of
+// war lifted at its end too, are written all the same.
 #include <gtest/gtest.h>
 
 #include "common/core/date.hpp"
@@ -57,7 +57,7 @@ TEST(SavedGameStart, TheChosenGameGoesOnWithItsOptionsAndItsSideToMove) {
     EXPECT_EQ(game.campaign()->name(), "Fall");
     EXPECT_EQ(game.options()->fog_of_war(), !over);
     const std::string settings = plat::read_file(s.folder().host() + "/qv7.ini");
-    EXPECT_NE(settings.find("#FOG_OF_WAR= 1"), std::string::npos) << over;
+    EXPECT_NE(settings.find(over ? "#FOG_OF_WAR= 0" : "#FOG_OF_WAR= 1"), std::string::npos) << over;
     EXPECT_NE(settings.find("#WEATHER= 0"), std::string::npos) << over;
     EXPECT_FALSE(s.window().ai_turn) << over;
     EXPECT_FALSE(s.window().splash_summary_dialog_popup());

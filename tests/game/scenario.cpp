@@ -35,6 +35,7 @@ void RECORDING_WINDOW::on_paint() {
 
 void RECORDING_WINDOW::on_menu_command(int id) {
   commands.push_back(id);
+  if (command_hook && command_hook(id)) return;
   MAIN_WINDOW::on_menu_command(id);
 }
 

@@ -62,6 +62,9 @@ class RECORDING_WINDOW : public game::MAIN_WINDOW {
   std::map<int, int> ticks;        // timer id -> ticks
   std::map<int, std::vector<std::uint64_t>> tick_times;  // timer id -> clock at each tick
   std::vector<int> commands;       // commands in order
+  // With a hook set, each command goes to it first; it answers true when it
+  // carried the command out itself (a test's own command number).
+  std::function<bool(int)> command_hook;
   bool diamond_tiles = false;
 
   // The debug switches, as the keys flip them.

@@ -264,6 +264,9 @@ TEST_F(SelectCampaign, AnUnreadableRowIsRefusedAndTheDialogStaysOpen) {
   // The file goes bad after the list was read.
   const std::string third_line = refused_start([&] { s.folder().write("Campaigns/fall.cgn", "broken"); });
   EXPECT_EQ(third_line, s.window().localized_text("#CAMPAIGN_COULD_NOT_BE_LOADED="));
+  // The box says only that; the file and its fault are the error log's.
+  EXPECT_NE(s.folder().read("ERROR/errorlog.txt").find("\"fall.cgn\": the file is damaged or not a campaign"),
+            std::string::npos);
 }
 
 // Land owned by nobody (the sea's owner) breaks what the map drawing relies
@@ -286,6 +289,7 @@ TEST_F(SelectCampaign, ACampaignThatBreaksTheGamesInvariantsIsListedWithItsFault
   EXPECT_EQ(description.rfind(s.window().localized_text("#FILE_READ_ERROR=") + " (tile owner 0: ", 0), 0u)
       << description;
   EXPECT_EQ(third_line, s.window().localized_text("#CAMPAIGN_COULD_NOT_BE_LOADED="));
+  EXPECT_NE(s.folder().read("ERROR/errorlog.txt").find("\"coast.cgn\": tile owner 0: "), std::string::npos);
 }
 
 // Lines break between words; only a word wider than a line is broken.

@@ -55,6 +55,8 @@ struct SELF_PLAY_RUN {
   std::string failure;
   std::int32_t turns = 0;
   bool game_over = false;
+  // The player's own automatic save, there before the run, is as it was.
+  bool player_save_kept = false;
 };
 
 // Plays the turns in a fresh program folder; checks the autosave as each
@@ -72,6 +74,8 @@ SELF_PLAY_RUN self_play(const std::string& campaign, std::uint32_t seed, std::in
     return run;
   }
   RECORDING_WINDOW& w = s.window();
+  s.folder().write("Save/Autosave.sav", "the player's game");
+  w.self_play = true;
   const std::string autosave_path = w.autosave_path(RECORDING_WINDOW::AUTOSAVE_MODE::ai);
   const std::string autosave = plat::host_path(autosave_path);
   std::int32_t turn = 1;
@@ -101,6 +105,7 @@ SELF_PLAY_RUN self_play(const std::string& campaign, std::uint32_t seed, std::in
     run.turns = summary.turns;
     run.game_over = w.game()->campaign()->game_over();
     run.final_save = plat::read_file(autosave);
+    run.player_save_kept = s.folder().read("Save/Autosave.sav") == "the player's game";
   } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
     run.failure = end_report(s);
   }
@@ -114,6 +119,7 @@ TEST(SelfPlay, TrainingNineteenThirtyNineTenTurnsBothSidesSavesReadBackAndRepeat
   EXPECT_EQ(first.turns, 10);
   EXPECT_NE(first.summary.find("turns: 10"), std::string::npos) << first.summary;
   EXPECT_NE(first.summary.find("seconds, Axis: "), std::string::npos) << first.summary;
+  EXPECT_TRUE(first.player_save_kept);
   const SELF_PLAY_RUN second = self_play("Training 1939", 11, 10);
   ASSERT_EQ(second.failure, "");
   EXPECT_TRUE(first.final_save == second.final_save) << "the same seed played a different game";

@@ -153,6 +153,11 @@ TEST_F(SplashDialogs, TwentyEntriesGive27RowsInATurnSummaryAnd39InTheRaiderSumma
          EXPECT_EQ(s.pixel(x_left + 3, row_top(h, 14) + 3), flag_pixel(1 + 14 % 6, 3, 3));
          EXPECT_EQ(s.pixel(x_left + 3, row_top(h, 15) + 3),
                    s.window().client_buffer_dc()->bitmap()->pixel(x_left + 3, row_top(h, 15) + 3) & 0xFFFFFFu);
+         // The heading band ends above the first row: its flags stand on
+         // the paper of the rows, clear of the band's frame.
+         const std::uint32_t paper = middle->pixel(middle->width() / 2, 0) & 0xFFFFFFu;
+         for (std::int32_t above = 1; above <= 6; ++above)
+           EXPECT_EQ(s.pixel(x_left + 3, row_top(h, 1) - above), paper) << above << " above the first flag";
          s.screenshot("splash_turn_summary");
          summary->on_menu_command(40001);
        });

@@ -144,6 +144,25 @@ TEST_F(ReinforceDialog, ApplyingThinsExperienceChargesAndRecordsTheAction) {
   EXPECT_FALSE(dialog().holds_drawing_resources());
 }
 
+// The unit's line stands left of the buttons: a long name, in both forms
+// of the dialog, draws nothing over the Reinforce button, its socket and
+// the caption above it.
+TEST_F(ReinforceDialog, ALongUnitNameStaysClearOfTheReinforceButton) {
+  for (const bool elite : {false, true}) {
+    SCOPED_TRACE(elite ? "elite" : "ordinary");
+    unit(elite ? 10 : 7, 2.0f, 20).set_name("2nd Panzer Tank Group");
+    g.builder().country(5).set_mpp(100);
+    std::int32_t white_on_button = -1;
+    run(elite, {[&] {
+      plat::Rect button = dialog().reinforce_button_rect();
+      button = {button.left - 3, button.top - 20, button.right + 3, button.bottom + 3};
+      white_on_button = g.screen_pixels(button, 0xFFFFFFu);
+      g.scenario().screenshot(elite ? "reinforce_long_name_elite" : "reinforce_long_name");
+    }});
+    EXPECT_EQ(white_on_button, 0);
+  }
+}
+
 TEST_F(ReinforceDialog, LossPercentIsTruncatedFromSinglePrecision) {
   unit(1, 1.0f, 100);
   g.builder().country(5).set_mpp(1000);

@@ -45,6 +45,11 @@ TEST(GameStartUp, AcceptsTheProgramFolder) {
   for (std::size_t i = 0; i < text.localized_text_list().size(); ++i)
     EXPECT_TRUE(text.localized_text_list()[i] && !text.localized_text_list()[i]->empty()) << text.localization_keys()[i];
   EXPECT_EQ(text.localized_text("#OK="), "OK");
+  // The message line while a unit is operated, unloaded or placed: one text
+  // for the three, so it names none of them alone.
+  const std::string destination = text.localized_text("#OPERATIONAL_MOVEMENT_TEXT_3=");
+  for (const char* one_mode : {"operational", "unload", "place"})
+    EXPECT_EQ(destination.find(one_mode), std::string::npos) << destination;
 
   APPLICATION_SETTINGS_TEXT settings;
   EXPECT_TRUE(settings.settings_text_verified((folder / "qv7.ini").string())) << settings.last_settings_text_error_string();

@@ -193,14 +193,15 @@ int main(int argc, char** argv) {
       passed = false;  // no screen to check: only the way the program ends counts
     } else if (click_setup) {
       // The sixth and last line of the mode list is the screen's own size;
-      // its highlight shows that the click landed on it.
-      click_at(caption_middle, caption_top + 162);
+      // its highlight shows that the click landed on it. The desktop is the
+      // screen's size, so the dialog is shown unscaled.
+      click_at(caption_middle, caption_top + 130);
       if (step(check.wait_for("the largest mode chosen", [&](const plat::Bitmap& s) {
-            return (s.pixel(caption_middle, caption_top + 162) & 0xFFFFFF) == caption_blue &&
-                   (s.pixel(caption_middle, caption_top + 81) & 0xFFFFFF) != caption_blue;
+            return (s.pixel(caption_middle, caption_top + 130) & 0xFFFFFF) == caption_blue &&
+                   (s.pixel(caption_middle, caption_top + 65) & 0xFFFFFF) != caption_blue;
           }))) {
         check.save(shot_prefix + "video_mode_chosen");
-        click_at(caption_middle, caption_top + 386);
+        click_at(caption_middle, caption_top + 309);
       }
     } else {
       run({"xdotool", "mousemove", "512", "300"});
@@ -275,6 +276,26 @@ int main(int argc, char** argv) {
   } else if (exit_code != 0) {
     std::fprintf(stderr, "xvfb acceptance: the program ended with exit code %d\n", exit_code);
     passed = false;
+  }
+  // The first start records the monitor's size, the one Setup later
+  // compares with; a start ended at Setup records nothing, so the next
+  // start shows Setup again.
+  const auto setting = [](const std::string& file, const std::string& key) {
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind(key, 0) == 0) return line;
+    return std::string();
+  };
+  for (const char* key : {"#ORIGINAL_SCREEN_WIDTH=", "#ORIGINAL_SCREEN_HEIGHT="}) {
+    const std::string recorded = setting(folder + "/qv7.ini", key);
+    const std::string shipped = setting(std::string(argv[2]) + "/qv7.ini", key);
+    const bool width = std::string(key).find("WIDTH") != std::string::npos;
+    const std::string screen_size = click_setup ? (width ? " 1280" : " 1024") : (width ? " 1024" : " 768");
+    const std::string expected = sigterm_at_setup ? shipped : key + screen_size;
+    if (recorded != expected) {
+      std::fprintf(stderr, "xvfb acceptance: qv7.ini has \"%s\", not \"%s\"\n", recorded.c_str(), expected.c_str());
+      passed = false;
+    }
   }
   fs::remove_all(pattern);
   if (passed) std::printf("xvfb acceptance: passed\n");

@@ -1,5 +1,7 @@
 #include "tools/art/face_catalogue.hpp"
 
+#include <utility>
+
 namespace qv7::art {
 
 namespace {
@@ -79,11 +81,13 @@ std::vector<FaceSpec> face_catalogue() {
   f.push_back({"diplomacy_dialog.bmp", 600, 760, "Diplomacy", {{300 - 109, 760 - 65, 218, bh, "OK"}}, {{27, 141, 175, 510}}, {}});
   // Reinforcement: buttons at the right edge, 71 and 5 px above the arrow line A;
   // the loss, cost and production point lines below the arrows end 86 px
-  // under the arrow pair, which ends near 175.
-  f.push_back({"elite_reinforcements_dialog.bmp", 400, 280, "Elite Reinforcements",
-               {small(400 - 117, 136 - 71, "Reinforce"), small(400 - 117, 136 - 5, "Cancel")}, {}, {}});
-  f.push_back({"reinforce_unit_dialog.bmp", 400, 280, "Reinforce Unit",
-               {small(400 - 120, 139 - 71, "Reinforce"), small(400 - 120, 139 - 5, "Cancel")}, {}, {}});
+  // under the arrow pair, which ends near 175. The unit's line runs 300 px
+  // from 112 px right of the left edge: the buttons stand right of it.
+  constexpr int reinforce_w = 560;
+  f.push_back({"elite_reinforcements_dialog.bmp", reinforce_w, 280, "Elite Reinforcements",
+               {small(reinforce_w - 117, 136 - 71, "Reinforce"), small(reinforce_w - 117, 136 - 5, "Cancel")}, {}, {}});
+  f.push_back({"reinforce_unit_dialog.bmp", reinforce_w, 280, "Reinforce Unit",
+               {small(reinforce_w - 120, 139 - 71, "Reinforce"), small(reinforce_w - 120, 139 - 5, "Cancel")}, {}, {}});
   // The buttons stand 120 px from the right edge, the rotation arrows and
   // their caption 222 px from the left: wide enough to keep them apart.
   f.push_back({"fortify_dialog.bmp", 440, 214, "Fortify", {small(320, 85, "Fortify"), small(320, 154, "Cancel")}, {}, {}});
@@ -156,11 +160,14 @@ std::vector<FaceSpec> face_catalogue() {
   // The messages are black with a grey outline: a light ground keeps them readable.
   f.push_back({"splash_message_dialog.bmp", 640, 200, "", {}, {{25, 26, 35, 22}, {640 - 60, 26, 35, 22}}, {}, false, {},
                true});
-  f.push_back({"splash_summary_dialog_top.bmp", 640, 64, "Turn Summary", {}, {}, {}});
-  f.push_back({"splash_summary_dialog_top_alt_1.bmp", 640, 64, "Losses", {}, {}, {}});
-  f.push_back({"splash_summary_dialog_top_alt_2.bmp", 640, 64, "Activity", {}, {}, {}});
-  f.push_back({"splash_summary_dialog_top_alt_3.bmp", 640, 64, "Research", {}, {}, {}});
-  f.push_back({"splash_summary_dialog_top_alt_4.bmp", 640, 64, "Convoys", {}, {}, {}});
+  // The first entry's flags stand at the top's lower edge: the heading band
+  // ends 10 pixels above it, on the paper the rows stand on.
+  const std::pair<const char*, const char*> summary_tops[] = {{"splash_summary_dialog_top.bmp", "Turn Summary"},
+                                                              {"splash_summary_dialog_top_alt_1.bmp", "Losses"},
+                                                              {"splash_summary_dialog_top_alt_2.bmp", "Activity"},
+                                                              {"splash_summary_dialog_top_alt_3.bmp", "Research"},
+                                                              {"splash_summary_dialog_top_alt_4.bmp", "Convoys"}};
+  for (const auto& [file, title] : summary_tops) f.push_back({file, 640, 64, title, {}, {}, {}, false, {}, false, 10});
   // Middle rows as high as a flag, so that a summary of 14 entries (27 rows)
   // fits on a 768-pixel screen; the spacer rows between entries stay plain.
   f.push_back({"splash_summary_dialog_middle.bmp", 640, 22, "", {}, {}, {}, true});

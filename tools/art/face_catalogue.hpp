@@ -40,6 +40,9 @@ struct FaceSpec {
   bool plain = false;  // no frame (stacked summary pieces)
   std::vector<FaceFrame> frames = {};
   bool paper = false;  // a light ground inside the frame, for black text
+  // The height of a plain strip (paper and side rails) under the framed
+  // band: a summary's top keeps its heading clear of the first row there.
+  int foot = 0;
 };
 
 std::vector<FaceSpec> face_catalogue();

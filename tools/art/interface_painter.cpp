@@ -516,10 +516,16 @@ void InterfacePainter::paint_faces(const std::string& folder) {
   for (const FaceSpec& f : face_catalogue()) {
     Image im(f.width, f.height);
     std::uint32_t seed = static_cast<std::uint32_t>(f.file.size() * 31 + f.width);
+    const int band = f.height - f.foot;
     if (!f.plain) {
-      panel_fill(im, 0, 0, f.width, f.height, panel, seed);
-      brass_frame(im, 0, 0, f.width, f.height);
-      if (f.paper) im.fill_rect(6, 6, f.width - 12, f.height - 12, paper);
+      panel_fill(im, 0, 0, f.width, band, panel, seed);
+      brass_frame(im, 0, 0, f.width, band);
+      if (f.paper) im.fill_rect(6, 6, f.width - 12, band - 12, paper);
+      if (f.foot > 0) {
+        im.fill_rect(0, band, f.width, f.foot, paper);
+        im.fill_rect(0, band, 3, f.foot, brass_dark);
+        im.fill_rect(f.width - 3, band, 3, f.foot, brass_dark);
+      }
     } else {
       // Stacked summary pieces: a light paper ground, since the summaries
       // write black text on them, and side rails only, so the pieces join up.
@@ -534,7 +540,7 @@ void InterfacePainter::paint_faces(const std::string& folder) {
     if (!f.title.empty()) {
       // A small engraved heading in the top rim, above every text the
       // dialogs draw themselves.
-      int cy = f.height <= 80 ? f.height / 2 : 13;
+      int cy = f.height <= 80 ? band / 2 : 13;
       int size = f.height <= 80 ? 22 : 12;
       auto [tw, th] = L.measure(f.title, Face::sans_bold, size);
       if (f.height > 80) im.fill_rect(f.width / 2 - tw / 2 - 10, cy - th / 2 - 1, tw + 20, th + 2, panel_dark);

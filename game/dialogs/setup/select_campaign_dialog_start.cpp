@@ -6,6 +6,7 @@
 #include "game/dialogs/setup/campaign_customizations.hpp"
 #include "game/dialogs/splashes/information_message_dialog.hpp"
 #include "game/dialogs/setup/select_campaign_dialog.hpp"
+#include "game/multiplayer/refusal.hpp"
 #include "game/main_window/main_window.hpp"
 
 namespace qv7::game {
@@ -27,25 +28,27 @@ void SELECT_CAMPAIGN_DIALOG::set_custom_paths_and_verify_customizations(const st
 void SELECT_CAMPAIGN_DIALOG::on_menu_command(int id) {
   try {
     MAIN_WINDOW& window = main();
-    const auto refuse = [&] {
-      information_message_dialog()->activate_dialog(&window, plat::Color::rgb(255, 255, 255),
-                                                    window.localized_text("#ERROR="), "", "",
-                                                    window.localized_text("#CAMPAIGN_COULD_NOT_BE_LOADED="));
-    };
     if (id == 40001) {
       change_cursor_to_wait();
       if (campaign_name_list_.empty()) return;
-      const std::string read_error = window.localized_text("#FILE_READ_ERROR=");
-      if (campaign_description_list_[last_item_selected_ - 1].find(read_error) != std::string::npos) {
-        refuse();
+      const std::string name = campaign_name_list_[last_item_selected_ - 1];
+      const auto refuse = [&](const ref<CAMPAIGN>& read) {
+        std::string fault = read ? CAMPAIGN_CONSISTENCY::first_fault(*read) : "";
+        if (fault.empty()) fault = "the file is damaged or not a campaign";
+        const REFUSAL_BOX box = window.file_refusal(name + ".cgn", std::make_exception_ptr(REFUSAL(fault)),
+                                                    "#CAMPAIGN_COULD_NOT_BE_LOADED=");
+        information_message_dialog()->activate_dialog(&window, plat::Color::rgb(255, 255, 255), box.title,
+                                                      box.line_1, box.line_2, box.line_3);
+      };
+      if (unreadable(last_item_selected_)) {
+        refuse(read_campaign(name + ".cgn"));
         return;
       }
-      const std::string name = campaign_name_list_[last_item_selected_ - 1];
       set_custom_paths_and_verify_customizations(execution_path_ + campaigns_text() + "\\_" + name + "\\");
       campaign_ = read_campaign(name + ".cgn");
       if (!campaign_ || !CAMPAIGN_CONSISTENCY::first_fault(*campaign_).empty()) {
+        refuse(campaign_);
         campaign_ = nullptr;
-        refuse();
         return;
       }
       close_with_result(1);
