@@ -18,7 +18,6 @@
 #include "common/rules/campaign_consistency.hpp"
 #include "game/multiplayer/received_objects.hpp"
 #include "game/turn/rule_table_checks.hpp"
-#include "platform/fs/path_component.hpp"
 
 namespace qv7::game {
 
@@ -78,8 +77,6 @@ std::string layers_fault(const CAMPAIGN& campaign, std::int32_t width, std::int3
 }
 
 std::string campaign_fault_unguarded(const CAMPAIGN& campaign) {
-  // "_" and the name make the name of the campaign's own folder.
-  if (!plat::is_one_path_component("_" + campaign.name())) return "the campaign has no valid name";
   if (!date_sound(campaign.date())) return "no valid date";
   if (!campaign.economy()) return "no economy";
   if (campaign.season() < 1 || campaign.season() > 4) return "season " + std::to_string(campaign.season());

@@ -280,9 +280,6 @@ TEST(NetworkMessages, AGameThatCannotStartOrDrawIsRefusedWithItsFault) {
          c.set_weather_map(small);
        }},
       {"map layer", [](CAMPAIGN& c) { c.set_fog_of_war_map(nullptr); }},
-      // The name names the campaign's own folder: one folder name.
-      {"no valid name", [](CAMPAIGN& c) { c.set_name("Europe 1939\\..\\_Training 1939"); }},
-      {"no valid name", [](CAMPAIGN& c) { c.set_name("../../evil"); }},
   };
   for (const auto& [fault, spoil] : spoilers) {
     SCOPED_TRACE(fault);

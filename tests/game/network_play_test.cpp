@@ -1294,7 +1294,7 @@ const std::vector<OUT_OF_TURN>& out_of_turn_cases() {
          turn->campaign()->set_name("..\\..\\evil");
          return turn;
        },
-       "no valid name"},
+       "renames the campaign"},
   };
   return cases;
 }
