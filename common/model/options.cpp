@@ -1,8 +1,6 @@
 #include "common/model/options.hpp"
 
-#include <sodium.h>
-
-#include "common/core/failure.hpp"
+#include "common/model/password_key.hpp"
 #include "common/serial/archive.hpp"
 
 namespace qv7 {
@@ -12,35 +10,15 @@ OPTIONS::OPTIONS() = default;
 void OPTIONS::make() { ai_ = true; }
 
 namespace {
-// The library is initialized once, before its first use.
-void initialize_sodium() {
-  static const int initialized = sodium_init();
-  if (initialized < 0) throw FAILURE("The password library could not be initialized");
-}
-
-// Argon2id with the library's interactive limits and a random salt.
-std::string password_hash(const std::string& password) {
-  initialize_sodium();
-  char hash[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-    throw FAILURE("Not enough memory to hash a password");
-  return hash;
-}
-
 std::optional<std::string> stored_password(const std::string& password) {
   if (password.empty()) return std::string();
-  return password_hash(password);
+  return PASSWORD_KEY::new_verifier(password);
 }
 
-// A stored form that is not a hash (a damaged or foreign file) matches
-// nothing but the empty text's own empty form.
 bool password_matches(const std::optional<std::string>& stored, const std::string& typed) {
   if (!stored) return false;
   if (stored->empty()) return typed.empty();
-  if (typed.empty() || stored->size() >= crypto_pwhash_STRBYTES) return false;
-  initialize_sodium();
-  return crypto_pwhash_str_verify(stored->c_str(), typed.data(), typed.size()) == 0;
+  return PASSWORD_KEY::matches(*stored, typed);
 }
 }  // namespace
 

@@ -3,8 +3,8 @@
 // passwords. A password travels inside saved games and network snapshots
 // that the other player receives, so it is never held in a form that gives
 // it back: a side's password is Void while none was ever set, the empty text
-// when the side has none (nothing is asked), and otherwise a salted hash
-// that only tells whether a typed password matches.
+// when the side has none (nothing is asked), and otherwise its verifier
+// (PASSWORD_KEY), or the Argon2id hash of a game saved before verifiers.
 
 #include <cstdint>
 #include <optional>
@@ -55,22 +55,20 @@ class OPTIONS : public ANY {
   void set_computer_experience_bonus(float value) { computer_experience_bonus_ = value; }
 
   // A side's stored password: Void (never set), the empty text (the side
-  // has none) or the hash of the password set.
+  // has none) or the verifier or older hash of the password set.
   const std::optional<std::string>& axis_pwd() const { return e_axis_pwd_; }
   const std::optional<std::string>& allied_pwd() const { return e_allied_pwd_; }
   // Sets a side's password: the empty text is kept as it is, any other text
-  // is kept only as its salted hash.
+  // is kept only as its verifier.
   void set_axis_pwd(const std::string& password);
   void set_allied_pwd(const std::string& password);
   // Whether a typed password is the side's password: the empty text matches
   // an empty password; nothing matches a Void one.
   bool verify_axis_pwd(const std::string& typed) const;
   bool verify_allied_pwd(const std::string& typed) const;
-  // Takes a side's stored password (Void, empty or hash) from other options,
-  // as a received network game keeps the local player's own.
-  void take_side_password(const OPTIONS& other, bool axis) {
-    (axis ? e_axis_pwd_ : e_allied_pwd_) = axis ? other.e_axis_pwd_ : other.e_allied_pwd_;
-  }
+  // A side's stored form as it is (the empty text or a verifier), as a
+  // network host keeps what the joining player has proven.
+  void set_stored_side_pwd(bool axis, const std::string& stored) { (axis ? e_axis_pwd_ : e_allied_pwd_) = stored; }
 
   bool operator==(const OPTIONS&) const = default;
   bool is_equal(const ANY& other) const override { return equal_as(*this, other); }

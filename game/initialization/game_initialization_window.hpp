@@ -349,8 +349,12 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   // This side asked for a pause and has no answer yet.
   bool pause_request_outstanding() const { return pause_request_outstanding_; }
   // The local player's side password as typed, kept only until the joining
-  // side has sent it; never shown or logged.
+  // side has answered the host's challenge with it; never sent, shown or
+  // logged.
   void set_network_password(const std::string& password) { network_password_ = password; }
+  // The join's password challenge: on the host the one it sent, until the
+  // answer has come; on the joining side the one received, until answered.
+  void set_network_challenge(const std::string& challenge) { network_challenge_ = challenge; }
 
   // --- small services ---
   void set_dialog_popped_up(bool b) { dialog_popped_up_ = b; }
@@ -511,9 +515,8 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   ref<GAME_LIST<ref<REPLAY_STRUCT>>> network_replay_list_;
   bool network_timer_buffer_was_playing_ = false;
   bool pause_request_outstanding_ = false;
-  // The chat line of the other player's quit notice; empty until it came.
-  std::string peer_left_notice_;
   std::string network_password_;
+  std::string network_challenge_;
 
   // The turn's state (see the accessors above).
   SUMMARY_LIST losses_summary_list_;

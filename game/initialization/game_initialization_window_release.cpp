@@ -55,8 +55,8 @@ void GAME_INITIALIZATION_WINDOW::release_resources() {
   network_replay_list_.reset();
   network_timer_buffer_was_playing_ = false;
   pause_request_outstanding_ = false;
-  peer_left_notice_.clear();
   network_password_.clear();
+  network_challenge_.clear();
   master_clock_.reset();
   play_clock_.reset();
   master_play_time_.reset();

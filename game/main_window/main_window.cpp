@@ -7,6 +7,7 @@
 #include "platform/dd/dd_flags.hpp"
 #include "platform/dd/direct_draw.hpp"
 #include "platform/gfx/dc.hpp"
+#include "platform/win/desktop.hpp"
 #include "platform/win/win_constants.hpp"
 
 namespace qv7::game {
@@ -78,7 +79,9 @@ void MAIN_WINDOW::release_main_screen_resources() {
 void MAIN_WINDOW::on_key_down(int virtual_key, std::uint32_t) {
   dispatch("on_key_down", [&] {
     if (game() && game()->options() && game()->options()->network()) {
-      if (virtual_key == plat::VK_PAUSE || virtual_key == 'P' || virtual_key == plat::VK_F1)
+      // Ctrl+P is Purchase Units, not a pause.
+      const bool control = (plat::get_key_state(plat::VK_CONTROL) & 0x8000) != 0;
+      if (virtual_key == plat::VK_PAUSE || (virtual_key == 'P' && !control) || virtual_key == plat::VK_F1)
         request_network_pause();
       return;
     }

@@ -12,6 +12,7 @@
 #include "game/dialogs/setup/network_server_dialog.hpp"
 #include "game/initialization/game_menu_commands.hpp"
 #include "game/main_window/main_window.hpp"
+#include "game/multiplayer/join_proof.hpp"
 #include "game/multiplayer/message.hpp"
 #include "platform/net/tcp_socket.hpp"
 
@@ -55,6 +56,7 @@ void MAIN_WINDOW::join_network_game() {
   }
   const ref<SAVED_GAME> saved = dialog->saved_game();
   must(must(saved).campaign()).set_weather_zone_list(dialog->weather_zone_list());
+  set_network_challenge(dialog->challenge());
   start_saved_game(saved, "");
   const OPTIONS& options = must(saved->options());
   playing_replay = must(saved->campaign()).axis_turn() == options.axis_ai();
@@ -69,9 +71,13 @@ void MAIN_WINDOW::start_network_play(const std::shared_ptr<plat::TcpSocket>& soc
   start_map_animation_timer();
   start_tray_icon_timer();
   if (!joining) return;
-  // The host waits for these two before its clock and clicks start.
-  send_network_message(std::make_shared<PASSWORD_MESSAGE>(network_password_), *pale_grey(), false);
+  // The host waits for these two before its clock and clicks start: the
+  // answer to its challenge, which proves the side's password without it.
+  const std::string answer =
+      JOIN_PROOF::answer(must(game()->options()), local_side_is_axis(), network_password_, network_challenge_);
   network_password_.clear();
+  network_challenge_.clear();
+  send_network_message(std::make_shared<PASSWORD_MESSAGE>(answer), *pale_grey(), false);
   if (!initialized()) return;
   send_network_message(std::make_shared<SYNCHRONIZATION_MESSAGE>(), *pale_grey(), false);
 }

@@ -27,8 +27,6 @@ constexpr std::size_t max_network_frame = 64u * 1024u * 1024u;
 // A chat line: a profile name (20), ":  " and the typed text (96); control
 // and pause texts are one localized sentence and a tag.
 constexpr std::size_t max_network_text = 160;
-// The password dialog takes at most 15 characters.
-constexpr std::size_t max_network_password = 15;
 // Records of one turn: far more than a turn of the largest campaign makes.
 constexpr std::size_t max_replay_records = 20000;
 

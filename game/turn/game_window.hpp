@@ -82,22 +82,19 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // read or write of the peer ("#NETWORK_TIMEOUT=" in milliseconds, 30 s).
   std::uint16_t network_port();
   int network_timeout_ms();
-  // The text that reports a network failure: the socket layer's pending
-  // error, else the store's read failure "#NETWORK_ERROR_3=" when
-  // read_failure, else the failure's own description.
-  std::string network_failure_text(std::exception_ptr failure, bool read_failure);
+  // The text that reports a failed send: the socket layer's pending error,
+  // else the failure's own description.
+  std::string network_failure_text(std::exception_ptr failure);
   // The refusal of a saved game or campaign file read from disk, for every
   // path that turns one down: the file's name and the first fault (a
   // REFUSAL's words, else the failure's own text) go to the error log, and
   // the box is "#ERROR=" with the sentence alone on its last line.
   REFUSAL_BOX file_refusal(const std::string& file_name, std::exception_ptr failure,
                            const char* sentence_key = "#SAVED_GAME_TEXT_11=");
-  // The box that refuses a peer's input, titled "#ERROR=": its first line
-  // "#NETWORK_ERROR_3=", its second the first fault in plain words. A
-  // failure that is not a REFUSAL is the program's: logged, and the first
-  // line shown alone. A peer's socket error or unreadable frame keeps its
-  // own text.
-  REFUSAL_BOX peer_refusal(std::exception_ptr failure, bool read_failure);
+  // A peer's input that fails or is refused: "#ERROR=" over the socket
+  // layer's text for its pending error, else over "#NETWORK_ERROR_3=", the
+  // fault then going to the error log.
+  REFUSAL_BOX peer_refusal(std::exception_ptr failure);
   // A host's failure to listen for the other player or to hand them the
   // game: titled "#NETWORK_ERROR_4=", the host's dialog title and port, for
   // the hand-over "#NETWORK_ERROR_2=", and the system's reason (or a
@@ -339,12 +336,9 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void end_network_play(const std::string& title, const std::string& text);
   void end_network_play(const REFUSAL_BOX& box);
   void fail_network_send(std::exception_ptr failure);
-  void fail_network_receive(std::exception_ptr failure, bool read_failure);
-  // The other player has quit or closed the connection between messages;
-  // network play then ends with its notice, not as a failure.
-  bool peer_has_left();
-  void end_network_play_as_left();
+  void fail_network_receive(std::exception_ptr failure);
   void receive_network_object();
+  void receive_password_answer(const std::string& answer);
   void receive_synchronization(const std::string& text);
   void receive_pause(const std::string& text);
   void receive_text(const std::string& text);

@@ -24,6 +24,7 @@
 #include "game/initialization/font_colors.hpp"
 #include "game/initialization/game_menu_commands.hpp"
 #include "game/multiplayer/connection.hpp"
+#include "game/multiplayer/join_proof.hpp"
 #include "game/multiplayer/message.hpp"
 #include "game/multiplayer/received_objects.hpp"
 #include "game/multiplayer/refusal.hpp"
@@ -72,7 +73,6 @@ void GAME_WINDOW::start_network_connection(const std::shared_ptr<plat::TcpSocket
   network_replay_list_.reset();
   network_game_.reset();
   pause_request_outstanding_ = false;
-  peer_left_notice_.clear();
   network_timer_buffer_was_playing_ = false;
   start_network_timer();
   start_chat_timer();
@@ -93,12 +93,11 @@ void GAME_WINDOW::poll_network_connection() {
     handle_network_messages(this);
 }
 
-void GAME_WINDOW::fail_network_receive(std::exception_ptr failure, bool read_failure) {
-  end_network_play(peer_refusal(failure, read_failure));
+void GAME_WINDOW::fail_network_receive(std::exception_ptr failure) {
+  end_network_play(peer_refusal(failure));
 }
 
 void GAME_WINDOW::handle_network_messages(plat::Window*) {
-  bool read_failure = false;
   try {
     plat::clear_socket_error();
     CONNECTION& connection = must(connection_);
@@ -112,19 +111,12 @@ void GAME_WINDOW::handle_network_messages(plat::Window*) {
     }
     connection.set_handshake_deadline(std::nullopt);
     const ref<ANY> object = retrieve_bytes(*bytes);
-    if (!object) {
-      read_failure = true;
-      throw FAILURE("The received object cannot be read");
-    }
-    if (const auto password = std::dynamic_pointer_cast<PASSWORD_MESSAGE>(object)) {
-      if (password->text().size() > max_network_password) throw REFUSAL("The received password is too long");
-      OPTIONS& options = must(game()->options());
-      // The sender plays the side that this window does not.
-      if (local_side_is_axis()) {
-        options.set_allied_pwd(password->text());
-      } else {
-        options.set_axis_pwd(password->text());
-      }
+    if (!object) throw REFUSAL("The received object cannot be read");
+    const auto password = std::dynamic_pointer_cast<PASSWORD_MESSAGE>(object);
+    // The host takes nothing from the joining player before its password.
+    if (!network_challenge_.empty() && !password) throw REFUSAL("The other player has not proven its side's password");
+    if (password) {
+      receive_password_answer(password->text());
     } else if (const auto synchronization = std::dynamic_pointer_cast<SYNCHRONIZATION_MESSAGE>(object)) {
       receive_synchronization(synchronization->text());
     } else if (const auto pause = std::dynamic_pointer_cast<PAUSE_MESSAGE>(object)) {
@@ -138,19 +130,26 @@ void GAME_WINDOW::handle_network_messages(plat::Window*) {
     }
     // Any other class is not part of the exchange and is left alone.
   } catch (...) {
-    if (peer_has_left()) {
-      end_network_play_as_left();
-      return;
-    }
-    fail_network_receive(std::current_exception(), read_failure);
+    // A connection the other side closed, after its quit notice or without
+    // one, is an object that cannot be read.
+    const plat::TcpSocket* socket = connection_ ? connection_->active_medium().get() : nullptr;
+    if (socket != nullptr && socket->closed_by_peer()) plat::clear_socket_error();
+    fail_network_receive(std::current_exception());
   }
 }
 
-bool GAME_WINDOW::peer_has_left() {
-  // After its quit notice the other program closes the connection, at
-  // once or with a reset; a close between two messages is a leave too.
-  const plat::TcpSocket* socket = connection_ ? connection_->active_medium().get() : nullptr;
-  return !peer_left_notice_.empty() || (socket != nullptr && socket->closed_by_peer());
+void GAME_WINDOW::receive_password_answer(const std::string& answer) {
+  if (answer.size() > JOIN_PROOF::max_answer) throw REFUSAL("The received password answer is too long");
+  if (network_challenge_.empty()) throw REFUSAL("The other player sent a password outside the join");
+  const std::string challenge = network_challenge_;
+  network_challenge_.clear();
+  OPTIONS& options = must(game()->options());
+  // The sender plays the side that this window does not.
+  const bool axis = !local_side_is_axis();
+  const std::optional<std::string> kept =
+      JOIN_PROOF::accepted(axis ? options.axis_pwd() : options.allied_pwd(), answer, challenge, axis);
+  if (!kept) throw REFUSAL("The other player did not prove its side's password");
+  options.set_stored_side_pwd(axis, *kept);
 }
 
 void GAME_WINDOW::receive_synchronization(const std::string& text) {
@@ -309,10 +308,10 @@ void GAME_WINDOW::restart_network_clock() {
 void GAME_WINDOW::receive_text(const std::string& text) {
   const std::string& terminate = terminate_tag();
   if (contains(text, terminate)) {
-    peer_left_notice_ = text.size() == terminate.size()
-                            ? localized_text("#NETWORK_TEXT_4=")
-                            : text.substr(0, text.size() - terminate.size()) + " " + localized_text("#NETWORK_TEXT_5=");
-    draw_chat_text_to_screen(peer_left_notice_, *pale_grey());
+    draw_chat_text_to_screen(text.size() == terminate.size() ? localized_text("#NETWORK_TEXT_4=")
+                                                             : text.substr(0, text.size() - terminate.size()) + " " +
+                                                                   localized_text("#NETWORK_TEXT_5="),
+                             *pale_grey());
   } else if (contains(text, completed_tag())) {
     draw_chat_text_to_screen(text.substr(0, text.size() - completed_tag().size()), *pale_grey());
   } else if (contains(text, transfer_tag())) {
@@ -353,6 +352,14 @@ void GAME_WINDOW::check_handed_over_turn(const SAVED_GAME& snapshot) {
   if (next.axis_turn() != axis_to_move) throw REFUSAL("The received turn does not go to this side");
   if (must(next.date()) != *date_after_turn(watched))
     throw REFUSAL("The received turn does not follow the turn that was played");
+  // Which side each program plays, the passwords and the campaign's name
+  // are this side's own: the other player's turn does not change them.
+  const OPTIONS& own = must(game()->options());
+  const OPTIONS& sent = must(snapshot.options());
+  if (sent.axis_ai() == own.axis_ai()) throw REFUSAL("The received turn changes the side this player plays");
+  if (sent.axis_pwd() != own.axis_pwd() || sent.allied_pwd() != own.allied_pwd())
+    throw REFUSAL("The received turn changes a side's password");
+  if (next.name() != watched.name()) throw REFUSAL("The received turn renames the campaign");
 }
 
 void GAME_WINDOW::receive_network_game(const ref<SAVED_GAME>& snapshot) {
@@ -378,7 +385,7 @@ void GAME_WINDOW::play_held_network_records() {
     play_outside_input([this] { animate_replay_list(); });
     if (network_game_) take_over_network_turn();
   } catch (...) {
-    fail_network_receive(std::current_exception(), false);
+    fail_network_receive(std::current_exception());
   }
 }
 
@@ -388,10 +395,9 @@ void GAME_WINDOW::take_over_network_turn() {
   network_game_.reset();
   OPTIONS& options = must(snapshot->options());
   options.set_axis_ai(!options.axis_ai());
-  // The local player's own password stays as this side knows it.
-  const bool local_axis = must(snapshot->campaign()).axis_turn();
-  options.take_side_password(must(game()->options()), local_axis);
   network_started_ = false;
+  // A pause asked in the turn before and never answered is over with it.
+  pause_request_outstanding_ = false;
   set_master_clock(nullptr);
   set_play_clock(nullptr);
   play_time_ = deep_twin(master_play_time_);

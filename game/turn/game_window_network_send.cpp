@@ -50,9 +50,8 @@ int GAME_WINDOW::network_timeout_ms() {
   return timeout ? static_cast<int>(*timeout) : default_network_timeout_ms;
 }
 
-std::string GAME_WINDOW::network_failure_text(std::exception_ptr failure, bool read_failure) {
+std::string GAME_WINDOW::network_failure_text(std::exception_ptr failure) {
   if (plat::socket_error_pending()) return plat::socket_error_text();
-  if (read_failure) return localized_text("#NETWORK_ERROR_3=");
   try {
     std::rethrow_exception(failure);
   } catch (const std::exception& e) {
@@ -78,16 +77,7 @@ void GAME_WINDOW::end_network_play(const REFUSAL_BOX& box) {
 }
 
 void GAME_WINDOW::fail_network_send(std::exception_ptr failure) {
-  if (peer_has_left()) {
-    end_network_play_as_left();
-    return;
-  }
-  end_network_play(localized_text("#NETWORK_ERROR_4="), network_failure_text(failure, false));
-}
-
-void GAME_WINDOW::end_network_play_as_left() {
-  end_network_play(localized_text("#MULTIPLAYER_MENU="),
-                   peer_left_notice_.empty() ? localized_text("#NETWORK_TEXT_4=") : peer_left_notice_);
+  end_network_play(localized_text("#NETWORK_ERROR_4="), network_failure_text(failure));
 }
 
 void GAME_WINDOW::send_network_message(const ref<ANY>& message, plat::Color color, bool show) {
@@ -132,6 +122,9 @@ void GAME_WINDOW::send_turn_completed() {
                          *pale_grey(), false);
     if (!initialized()) return;
     send_network_message(snapshot, *pale_grey(), false);
+    // The turn's clock has ended: a pause asked in it and never answered
+    // no longer waits for its answer.
+    pause_request_outstanding_ = false;
   } catch (...) {
     rescue("send_turn_completed");
   }

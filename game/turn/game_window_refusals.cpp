@@ -10,7 +10,6 @@ namespace qv7::game {
 
 namespace {
 
-
 // The words of a refusal; another failure's own text goes to the error log.
 std::string fault_line(GAME_WINDOW& window, const char* label, std::exception_ptr failure) {
   std::string words = refusal_words(failure);
@@ -24,15 +23,6 @@ std::string fault_line(GAME_WINDOW& window, const char* label, std::exception_pt
     }
   }
   return words;
-}
-
-// The box has two lines, or one in its middle: the sentence above the
-// fault, or the sentence alone.
-// The fault, a line of its own, begins with a capital.
-REFUSAL_BOX refusal_box(const std::string& title, const std::string& sentence, std::string fault) {
-  if (fault.empty()) return {title, "", "", sentence};
-  fault[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(fault[0])));
-  return {title, sentence, fault, ""};
 }
 
 }  // namespace
@@ -57,15 +47,18 @@ REFUSAL_BOX GAME_WINDOW::host_refusal(bool listening, std::exception_ptr failure
   // The system's reason for a socket's failure is the player's to read.
   std::string reason = plat::socket_error_pending() ? plat::socket_error_text() : fault_line(*this, "hosting", failure);
   if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+  if (!listening) return {localized_text("#ERROR="), "", "", reason};
   return {localized_text("#NETWORK_ERROR_4="), localized_text("#NETWORK_SERVER=") + ": " + std::to_string(network_port()),
-          listening ? "" : localized_text("#NETWORK_ERROR_2="), reason};
+          "", reason};
 }
 
-REFUSAL_BOX GAME_WINDOW::peer_refusal(std::exception_ptr failure, bool read_failure) {
-  if (plat::socket_error_pending() || read_failure)
-    return {localized_text("#ERROR="), "", "", network_failure_text(failure, read_failure)};
-  return refusal_box(localized_text("#ERROR="), localized_text("#NETWORK_ERROR_3="),
-                     fault_line(*this, "refused peer", failure));
+REFUSAL_BOX GAME_WINDOW::peer_refusal(std::exception_ptr failure) {
+  if (plat::socket_error_pending()) return {localized_text("#ERROR="), "", "", plat::socket_error_text()};
+  // What the checks found, or the program's own failure, is the log's: the
+  // player reads that the received data could not be read.
+  const std::string words = fault_line(*this, "peer failure", failure);
+  if (!words.empty()) log_failure_line("refused peer", words);
+  return {localized_text("#ERROR="), "", "", localized_text("#NETWORK_ERROR_3=")};
 }
 
 }  // namespace qv7::game

@@ -3,6 +3,7 @@
 // store, the play time text, shown texts, received games, weather lists and
 // replay lists, and the host address typed by the joining player.
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <functional>
 
@@ -16,6 +17,7 @@
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/password_key.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/model/tile.hpp"
@@ -23,6 +25,7 @@
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/setup/network_client_dialog.hpp"
+#include "game/multiplayer/join_proof.hpp"
 #include "game/multiplayer/message.hpp"
 #include "game/multiplayer/received_objects.hpp"
 #include "game/turn/saved_game_checks.hpp"
@@ -54,6 +57,74 @@ TEST(NetworkMessages, EachKindTravelsAsItsOwnClass) {
   EXPECT_TRUE(std::dynamic_pointer_cast<MAP_POSITION>(retrieve_bytes(store_bytes(new_map_position(1, 2)))));
   EXPECT_FALSE(retrieve_bytes("QV7S\x01\x02garbage"));
   EXPECT_FALSE(retrieve_bytes(""));
+}
+
+// The joining side proves its side's password to the host by a signed
+// challenge: the answer never holds the password, and only the right
+// password, for this challenge and this side, passes.
+TEST(NetworkMessages, AJoinAnswerProvesThePasswordWithoutHoldingIt) {
+  OPTIONS joiner;
+  joiner.set_allied_pwd("beta");
+  const std::optional<std::string> stored = joiner.allied_pwd();
+  const std::string challenge = game::JOIN_PROOF::new_challenge();
+  EXPECT_TRUE(game::JOIN_PROOF::is_challenge(challenge));
+  EXPECT_NE(challenge, game::JOIN_PROOF::new_challenge());
+  const std::string right = game::JOIN_PROOF::answer(joiner, false, "beta", challenge);
+  EXPECT_EQ(right.find("beta"), std::string::npos) << right;
+  EXPECT_LE(right.size(), game::JOIN_PROOF::max_answer);
+  EXPECT_EQ(game::JOIN_PROOF::accepted(stored, right, challenge, false), stored);
+
+  struct CASE {
+    const char* name;
+    std::string answer;
+    std::string challenge;
+    bool axis;
+  };
+  const std::string verifier = right.substr(0, right.find(' '));
+  for (const CASE& c : std::vector<CASE>{
+           {"wrong password", game::JOIN_PROOF::answer(joiner, false, "evil", challenge), challenge, false},
+           {"the password itself", "beta", challenge, false},
+           {"another challenge", right, game::JOIN_PROOF::new_challenge(), false},
+           {"the other side", right, challenge, true},
+           {"no signature", verifier, challenge, false},
+           {"no password", "", challenge, false},
+       }) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(game::JOIN_PROOF::accepted(stored, c.answer, c.challenge, c.axis));
+  }
+
+  // A side without a password set takes the joiner's verifier, or none;
+  // a side that has none takes no other.
+  OPTIONS fresh;
+  fresh.set_allied_pwd("gamma");
+  const std::string first = game::JOIN_PROOF::answer(fresh, false, "gamma", challenge);
+  EXPECT_EQ(game::JOIN_PROOF::accepted(std::nullopt, first, challenge, false), fresh.allied_pwd());
+  EXPECT_EQ(game::JOIN_PROOF::accepted(std::nullopt, "", challenge, false), std::string());
+  EXPECT_FALSE(game::JOIN_PROOF::accepted(std::string(), first, challenge, false));
+  EXPECT_EQ(game::JOIN_PROOF::accepted(std::string(), "", challenge, false), std::string());
+}
+
+// A password kept as the Argon2id hash of a game saved before verifiers
+// still verifies, and a join answers it with a new verifier that both
+// programs then hold.
+TEST(NetworkMessages, AnOlderPasswordHashStillVerifiesAndIsReplacedAtTheJoin) {
+  ASSERT_GE(sodium_init(), 0);
+  char hash[crypto_pwhash_STRBYTES];
+  ASSERT_EQ(crypto_pwhash_str(hash, "beta", 4, crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE),
+            0);
+  OPTIONS joiner;
+  joiner.set_stored_side_pwd(false, hash);
+  EXPECT_TRUE(joiner.verify_allied_pwd("beta"));
+  EXPECT_FALSE(joiner.verify_allied_pwd("evil"));
+  const std::string challenge = game::JOIN_PROOF::new_challenge();
+  const std::string answer = game::JOIN_PROOF::answer(joiner, false, "beta", challenge);
+  EXPECT_EQ(answer.find("beta"), std::string::npos);
+  const std::optional<std::string> kept = game::JOIN_PROOF::accepted(std::string(hash), answer, challenge, false);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept, joiner.allied_pwd());
+  EXPECT_TRUE(PASSWORD_KEY::is_verifier(*kept));
+  EXPECT_TRUE(joiner.verify_allied_pwd("beta"));
+  EXPECT_FALSE(game::JOIN_PROOF::accepted(std::string(hash), answer, game::JOIN_PROOF::new_challenge(), false));
 }
 
 TEST(NetworkMessages, PlayTimeTextIsWrittenAndReadStrictly) {

@@ -4,8 +4,12 @@
 // and as a hostile one (broken frames, stalls, closes, bad texts). Every
 // wait is bounded in real time; each test has a port of its own.
 #include <gtest/gtest.h>
+#include <sodium.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +24,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <ostream>
 #include <thread>
 
@@ -31,6 +36,7 @@
 #include "common/model/economy.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/password_key.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/model/tile.hpp"
@@ -49,11 +55,13 @@
 #include "game/dialogs/splashes/question_message_main_dialog.hpp"
 #include "game/dialogs/setup/select_campaign_dialog.hpp"
 #include "game/multiplayer/connection.hpp"
+#include "game/multiplayer/join_proof.hpp"
 #include "game/multiplayer/message.hpp"
 #include "game/multiplayer/received_objects.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/net/net_error.hpp"
 #include "platform/net/tcp_socket.hpp"
+#include "platform/win/desktop.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/set_up_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
@@ -197,6 +205,9 @@ class NetworkHost : public ::testing::Test {
     EXPECT_TRUE(received_game->options()->verify_axis_pwd("alpha"));
     EXPECT_NE(received_game->options()->axis_pwd(), std::optional<std::string>("alpha"));
     EXPECT_TRUE(std::dynamic_pointer_cast<GAME_LIST<ref<WEATHER>>>(receive()));
+    // Then the challenge that the joining side's password answers.
+    challenge = receive_text<game::PASSWORD_MESSAGE>();
+    EXPECT_TRUE(game::JOIN_PROOF::is_challenge(challenge)) << challenge;
     EXPECT_FALSE(w().network_started());
     EXPECT_FALSE(w().playing_replay);
     EXPECT_FALSE(w().network_server_dialog()->server_in_socket());
@@ -248,9 +259,18 @@ class NetworkHost : public ::testing::Test {
     return true;
   }
 
+  // The joining program's answer to the host's challenge with the typed
+  // password, on its copy of the host's options: a side without a password
+  // first sets it.
+  std::string answer_for(const std::string& password) {
+    const ref<OPTIONS> own = deep_twin(w().game()->options());
+    if (!own->allied_pwd()) own->set_allied_pwd(password);
+    return game::JOIN_PROOF::answer(*own, false, password, challenge);
+  }
+
   // The joining side's first two messages.
   void handshake() {
-    send(std::make_shared<game::PASSWORD_MESSAGE>("beta"));
+    send(std::make_shared<game::PASSWORD_MESSAGE>(answer_for("beta")));
     send(std::make_shared<game::SYNCHRONIZATION_MESSAGE>());
     ASSERT_TRUE(run_for([&] { return w().network_started(); }));
   }
@@ -262,6 +282,14 @@ class NetworkHost : public ::testing::Test {
     const auto message = std::dynamic_pointer_cast<KIND>(receive());
     EXPECT_TRUE(message) << typeid(KIND).name();
     return message ? message->text() : "";
+  }
+
+  std::string error_log() {
+    try {
+      return s.folder().read("ERROR/errorlog.txt");
+    } catch (...) {
+      return "";
+    }
   }
 
   std::string last_chat_line() { return w().chat_list()->is_empty() ? "" : w().chat_list()->items().back()->string; }
@@ -360,6 +388,7 @@ class NetworkHost : public ::testing::Test {
   std::uint16_t port = 0;
   plat::TcpSocket peer;
   ref<SAVED_GAME> received_game;
+  std::string challenge;
   std::vector<BOX> boxes;
   bool answer_yes = true;
   bool close_game_dialogs = false;
@@ -514,6 +543,9 @@ TEST_F(NetworkHost, FuzzedMessagesAreTakenOrRefusedNeverEndingTheProgram) {
   // A host waiting for the joined side's moves and turn; one that took a
   // turn over ends it again.
   ref<SAVED_GAME> turn;
+  // Every game after the first holds the first one's passwords, as the
+  // seeds' turn does.
+  ref<OPTIONS> first;
   const auto waiting_host = [&] {
     if (w().initialized() && w().connection()) {
       if (!w().playing_replay) end_host_turn();
@@ -522,6 +554,10 @@ TEST_F(NetworkHost, FuzzedMessagesAreTakenOrRefusedNeverEndingTheProgram) {
     peer.close();
     host_and_join();
     handshake();
+    OPTIONS& options = *w().game()->options();
+    if (!first) first = deep_twin(w().game()->options());
+    options.set_stored_side_pwd(true, *first->axis_pwd());
+    options.set_stored_side_pwd(false, *first->allied_pwd());
     turn = end_host_turn();
   };
   waiting_host();
@@ -588,7 +624,10 @@ TEST_F(NetworkHost, FuzzedMessagesAreTakenOrRefusedNeverEndingTheProgram) {
     ASSERT_NO_FATAL_FAILURE(send_case(randomly_damaged(seeds[random() % seeds.size()].first, random), std::nullopt));
   } while (std::chrono::steady_clock::now() < fuzz_end);
   std::printf("fuzzed messages: %zu\n", sent);
-  EXPECT_EQ(s.folder().read("ERROR/errorlog.txt"), "");
+  // Only the checks' refusals are logged, no failure of the program.
+  std::istringstream log(error_log());
+  for (std::string line; std::getline(log, line);)
+    EXPECT_NE(line.find("FAILED(refused peer):"), std::string::npos) << line;
 }
 
 // A peer that sends its frames a byte at a time never holds the window:
@@ -635,7 +674,8 @@ TEST_F(NetworkHost, ASlowPeerDoesNotHoldTheWindowAndASilentOneIsLetGo) {
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 60s));
   EXPECT_LT(std::chrono::steady_clock::now() - started, 45s);
   ASSERT_FALSE(boxes.empty());
-  EXPECT_NE(boxes.back().line.find("sent nothing"), std::string::npos) << boxes.back().line;
+  EXPECT_EQ(boxes.back().line, text("#NETWORK_ERROR_3="));
+  EXPECT_NE(error_log().find("sent nothing"), std::string::npos) << error_log();
   EXPECT_TRUE(w().show_main_screen());
 }
 
@@ -663,6 +703,117 @@ TEST_F(NetworkHost, CrossedPauseRequestsResolveWithoutABox) {
   EXPECT_FALSE(w().pause_request_outstanding());
   EXPECT_NO_THROW(game::parse_play_time_text(receive_text<game::SYNCHRONIZATION_MESSAGE>()));
   EXPECT_TRUE(boxes.empty());
+}
+
+// In a resumed game whose Allied password is set, the joining player gets
+// in only with an answer that proves that password; anything else, or any
+// message before the answer, ends the join with the received-data box, and
+// the side's password stays. A password kept as the hash of a game saved
+// before verifiers is still accepted and replaced by the proven verifier.
+TEST_F(NetworkHost, AJoinerTakesAPasswordedSideOnlyByProvingItsPassword) {
+  char older_hash[crypto_pwhash_STRBYTES];
+  ASSERT_EQ(crypto_pwhash_str(older_hash, "beta", 4, crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              crypto_pwhash_MEMLIMIT_INTERACTIVE),
+            0);
+  struct JOIN {
+    const char* name;
+    bool older_hash;
+    std::function<ref<ANY>(NetworkHost&)> first;
+    bool let_in;
+  };
+  const auto answer = [](const char* password) {
+    return [password](NetworkHost& t) { return std::make_shared<game::PASSWORD_MESSAGE>(t.answer_for(password)); };
+  };
+  for (const JOIN& c : std::vector<JOIN>{
+           {"the right password", false, answer("beta"), true},
+           {"the right password on an older hash", true, answer("beta"), true},
+           {"the password sent in clear", false,
+            [](NetworkHost&) { return std::make_shared<game::PASSWORD_MESSAGE>("evil"); }, false},
+           {"a wrong password", false, answer("evil"), false},
+           {"no password first", false,
+            [](NetworkHost&) { return std::make_shared<game::SYNCHRONIZATION_MESSAGE>(); }, false},
+       }) {
+    SCOPED_TRACE(c.name);
+    host_and_join();
+    const ref<OPTIONS> options = w().game()->options();
+    if (c.older_hash) {
+      options->set_stored_side_pwd(false, older_hash);
+    } else {
+      options->set_allied_pwd("beta");
+    }
+    const std::optional<std::string> before = options->allied_pwd();
+    boxes.clear();
+    send(c.first(*this));
+    send(std::make_shared<game::SYNCHRONIZATION_MESSAGE>());
+    if (c.let_in) {
+      ASSERT_TRUE(run_for([&] { return w().network_started(); }));
+      EXPECT_TRUE(boxes.empty());
+      EXPECT_EQ(options->allied_pwd() == before, !c.older_hash);
+      EXPECT_TRUE(PASSWORD_KEY::is_verifier(*options->allied_pwd()));
+      // A second answer is not part of the exchange.
+      send(std::make_shared<game::PASSWORD_MESSAGE>(answer_for("beta")));
+    }
+    ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, text("#ERROR="));
+    EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3="));
+    EXPECT_TRUE(options->verify_allied_pwd("beta"));
+    EXPECT_FALSE(options->verify_allied_pwd("evil"));
+    peer.close();
+  }
+}
+
+// Ctrl+P is Purchase Units and asks no pause; P alone asks one.
+TEST_F(NetworkHost, CtrlPAsksNoPause) {
+  host_and_join();
+  auto five = std::make_shared<TIME>();
+  five->make(0, 5, 0);
+  w().set_master_play_time(five);
+  w().set_play_time(deep_twin(five));
+  handshake();
+  ASSERT_TRUE(w().master_clock());
+  const auto control_down = [] { return (plat::get_key_state(plat::VK_CONTROL) & 0x8000) != 0; };
+  s.host().key_down(plat::VK_CONTROL);
+  ASSERT_TRUE(run_for(control_down));
+  w().on_key_down('P', 0);
+  EXPECT_TRUE(w().network_started());
+  EXPECT_FALSE(w().pause_request_outstanding());
+  EXPECT_FALSE(peer.readable(0)) << "no pause request";
+  s.host().key_up(plat::VK_CONTROL);
+  ASSERT_TRUE(run_for([&] { return !control_down(); }));
+  w().on_key_down('P', 0);
+  EXPECT_TRUE(w().pause_request_outstanding());
+  EXPECT_NE(receive_text<game::PAUSE_MESSAGE>().find(w().pause_request_tag()), std::string::npos);
+}
+
+// A pause that the host asked while watching, left unanswered by the
+// peer, ends with the peer's turn: after the take-over the peer's own pause
+// request is asked as any other.
+TEST_F(NetworkHost, AHandOverClearsAnUnansweredPauseRequest) {
+  host_and_join();
+  auto five = std::make_shared<TIME>();
+  five->make(0, 5, 0);
+  w().set_master_play_time(five);
+  w().set_play_time(deep_twin(five));
+  handshake();
+  const ref<SAVED_GAME> turn = end_host_turn();
+  ASSERT_TRUE(turn);
+  send(std::make_shared<game::SYNCHRONIZATION_MESSAGE>());
+  ASSERT_TRUE(run_for([&] { return w().network_started() && w().master_clock(); }));
+  w().on_key_down('P', 0);
+  ASSERT_TRUE(w().pause_request_outstanding());
+  EXPECT_NE(receive_text<game::PAUSE_MESSAGE>().find(w().pause_request_tag()), std::string::npos);
+  hand_back(*turn);
+  send(turn);
+  ASSERT_TRUE(run_for([&] { return !w().playing_replay && w().network_started(); }, 10s));
+  EXPECT_EQ(receive_text<game::SYNCHRONIZATION_MESSAGE>(), "");
+  EXPECT_FALSE(w().pause_request_outstanding());
+  boxes.clear();
+  answer_yes = true;
+  send(std::make_shared<game::PAUSE_MESSAGE>("Pause?" + w().pause_request_tag()));
+  ASSERT_TRUE(run_for([&] { return !boxes.empty(); }));
+  EXPECT_EQ(boxes[0].title, text("#NETWORK_TEXT_8="));
+  EXPECT_NE(receive_text<game::PAUSE_MESSAGE>().find(w().pause_accepted_tag()), std::string::npos);
 }
 
 // Two programs, each in its own copy of the program folder: this process
@@ -717,12 +868,11 @@ TEST_F(NetworkHost, JoiningProcess) {
   w().post_command(15);
   ASSERT_TRUE(run_for([&] { return w().playing_replay; }, 10s));
   chat("thanks");
-  // The host quits: its notice, then its close brings the main menu.
+  // The host quits: its notice, then the failed read brings the main menu.
   boxes.clear();
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 20s));
   ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ(boxes.back().title, text("#MULTIPLAYER_MENU="));
-  EXPECT_EQ(boxes.back().line, "Player " + text("#NETWORK_TEXT_5="));
+  EXPECT_EQ(boxes.back().title, text("#ERROR="));
   EXPECT_TRUE(w().show_main_screen());
 }
 
@@ -854,6 +1004,7 @@ TEST_F(NetworkHost, AJoinedGameNamedOutsideTheCampaignsFolderIsRefused) {
                    std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>(), time, time);
         client.send_message(store_bytes(game));
         client.send_message(store_bytes(deep_twin(campaign->weather_zone_list())));
+        client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(game::JOIN_PROOF::new_challenge())));
         // Held open until the joining side has made up its mind.
         client.readable(5000);
       } catch (const plat::NetError&) {
@@ -871,10 +1022,8 @@ TEST_F(NetworkHost, AJoinedGameNamedOutsideTheCampaignsFolderIsRefused) {
       } else if (client->is_running()) {
         const auto box = client->information_message_dialog();
         if (box->is_running()) {
-          // The refused game's fault, under the sentence that the data
-          // cannot be read.
-          EXPECT_EQ(box->message_1(), text("#NETWORK_ERROR_3="));
-          refusal = box->message_2();
+          // The box tells that the data cannot be read; the fault is logged.
+          refusal = box->message_3();
           h.key(plat::VK_RETURN);
         } else if (!connected) {
           connected = true;
@@ -888,11 +1037,62 @@ TEST_F(NetworkHost, AJoinedGameNamedOutsideTheCampaignsFolderIsRefused) {
     EXPECT_EQ(s.run_script(), -1);
     s.host().set_idle_hook(nullptr);
     hostile_host.join();
-    EXPECT_NE(refusal.find("no valid name"), std::string::npos) << refusal;
+    EXPECT_EQ(refusal, text("#NETWORK_ERROR_3="));
+    EXPECT_NE(error_log().find("no valid name"), std::string::npos) << error_log();
     EXPECT_FALSE(w().initialized());
     EXPECT_FALSE(w().client_socket());
     EXPECT_EQ(w().network_client_dialog()->result_id(), 2);
   }
+}
+
+// The joining program proves its side's password without sending it: a
+// host that reads what it answers finds only a verifier and a signature of
+// its challenge, which check against the password set, and never the text.
+TEST_F(NetworkHost, TheJoiningSideNeverSendsItsPassword) {
+  plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
+  std::string challenge_sent;
+  std::string answer;
+  std::thread host([&] {
+    if (!listener.readable(20000)) return;
+    try {
+      plat::TcpSocket client = listener.accept();
+      client.set_io_timeout(20000);
+      ref<CAMPAIGN> campaign = duel_campaign();
+      campaign->set_name("duel");
+      auto options = std::make_shared<OPTIONS>();
+      options->make();
+      options->set_network(true);
+      options->set_axis_pwd("alpha");
+      auto time = std::make_shared<TIME>();
+      time->make(0, 0, 0);
+      const auto list = [] { return std::make_shared<GAME_LIST<std::string>>(); };
+      auto game = std::make_shared<SAVED_GAME>();
+      game->make(campaign, nullptr, nullptr, options, nullptr, "v1.07", list(), list(), list(), list(), 0, false,
+                 std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>(), time, time);
+      client.send_message(store_bytes(game));
+      client.send_message(store_bytes(deep_twin(campaign->weather_zone_list())));
+      challenge_sent = game::JOIN_PROOF::new_challenge();
+      client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(challenge_sent)));
+      const auto message = std::dynamic_pointer_cast<game::PASSWORD_MESSAGE>(
+          retrieve_bytes(client.receive_message(game::max_network_frame)));
+      if (message) answer = message->text();
+    } catch (const plat::NetError&) {
+    }
+  });
+  join_by_address();
+  host.join();
+  ASSERT_FALSE(answer.empty());
+  EXPECT_EQ(answer.find("beta"), std::string::npos) << answer;
+  // The Allies had no password: the host takes the verifier of "beta".
+  const std::optional<std::string> kept = game::JOIN_PROOF::accepted(std::nullopt, answer, challenge_sent, false);
+  ASSERT_TRUE(kept);
+  auto check = std::make_shared<OPTIONS>();
+  check->set_stored_side_pwd(false, *kept);
+  EXPECT_TRUE(check->verify_allied_pwd("beta"));
+  EXPECT_FALSE(check->verify_allied_pwd("evil"));
+  // Both programs hold the same verifier.
+  EXPECT_EQ(w().game()->options()->allied_pwd(), kept);
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
 }
 
 // A host whose port another program holds is told so in the game's words,
@@ -928,6 +1128,48 @@ TEST_F(NetworkHost, AHostThatCannotListenIsToldThePortAndWhy) {
   EXPECT_FALSE(w().initialized());
 }
 
+// A client that resets its connection before the host hands it the game:
+// the host tells the failure in the error box with the system's reason,
+// and waits to be cancelled.
+TEST_F(NetworkHost, AHandOverThatFailsIsToldWithTheSystemsReason) {
+  BOX box;
+  std::vector<std::function<bool()>> steps = steps_to_hosting();
+  steps.insert(steps.end(), {
+      [&] {
+        const auto& dialog = *w().network_server_dialog();
+        if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const linger reset{1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(fd);
+        return true;
+      },
+      [&] {
+        const auto dialog = w().network_server_dialog()->information_message_dialog();
+        if (!dialog->is_running()) return false;
+        box = {dialog->title(), dialog->message_2()};
+        EXPECT_EQ(dialog->message_1(), "");
+        EXPECT_FALSE(dialog->message_3().empty());
+        s.host().key(plat::VK_RETURN);
+        return true;
+      },
+      [&] {
+        if (!w().network_server_dialog()->is_running()) return false;
+        w().network_server_dialog()->on_menu_command(40002);
+        return true;
+      },
+  });
+  EXPECT_EQ(run_from_the_main_menu(steps, 30s), steps.size());
+  EXPECT_EQ(box.title, text("#ERROR="));
+  EXPECT_EQ(box.line, "") << "no sentence of the joining side's";
+  EXPECT_FALSE(w().initialized());
+}
+
 // A case's name as a test name: letters and digits, the rest '_'.
 std::string test_name(std::string name) {
   for (char& c : name)
@@ -954,20 +1196,24 @@ TEST_F(NetworkHost, APauseRequestWithoutARunningClockIsIgnored) {
   EXPECT_FALSE(peer.readable(0)) << "no answer";
 }
 
-// The other player's quit, and a close between two messages, are told as
-// the other player leaving, not as an error.
-TEST_F(NetworkHost, TheOtherPlayerLeavingIsToldAsALeave) {
+// The other player's quit notice is a chat line; its close that follows,
+// and a close between two messages, are a failed read: the error box with
+// the received-data text, then the main menu.
+TEST_F(NetworkHost, TheOtherPlayerLeavingEndsPlayAsAFailedRead) {
   for (const bool notice : {true, false}) {
     SCOPED_TRACE(notice ? "quit notice, then close" : "close");
     host_and_join();
     handshake();
     boxes.clear();
-    if (notice) send(std::make_shared<game::TEXT_MESSAGE>("Bob" + w().terminate_tag()));
+    if (notice) {
+      send(std::make_shared<game::TEXT_MESSAGE>("Bob" + w().terminate_tag()));
+      ASSERT_TRUE(run_for([&] { return last_chat_line() == "Bob " + text("#NETWORK_TEXT_5="); }));
+    }
     peer.close();
     ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, text("#MULTIPLAYER_MENU="));
-    EXPECT_EQ(boxes[0].line, notice ? "Bob " + text("#NETWORK_TEXT_5=") : text("#NETWORK_TEXT_4="));
+    EXPECT_EQ(boxes[0].title, text("#ERROR="));
+    EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3="));
     EXPECT_TRUE(w().show_main_screen());
   }
 }
@@ -1020,6 +1266,35 @@ const std::vector<OUT_OF_TURN>& out_of_turn_cases() {
        "takes no part"},
       {"war by country 37", true, [](NetworkHost&, const ref<SAVED_GAME>&) { return one_record(11, 1, 1, 37); },
        "takes no part"},
+      // A turn may not change what is this side's own.
+      {"side flag flipped", true,
+       [](NetworkHost&, const ref<SAVED_GAME>& turn) {
+         NetworkHost::hand_back(*turn);
+         turn->options()->set_axis_ai(false);
+         return turn;
+       },
+       "changes the side"},
+      {"host's password replaced", true,
+       [](NetworkHost&, const ref<SAVED_GAME>& turn) {
+         NetworkHost::hand_back(*turn);
+         turn->options()->set_axis_pwd("evil");
+         return turn;
+       },
+       "password"},
+      {"campaign renamed", true,
+       [](NetworkHost&, const ref<SAVED_GAME>& turn) {
+         NetworkHost::hand_back(*turn);
+         turn->campaign()->set_name("Other");
+         return turn;
+       },
+       "renames the campaign"},
+      {"campaign named as a path", true,
+       [](NetworkHost&, const ref<SAVED_GAME>& turn) {
+         NetworkHost::hand_back(*turn);
+         turn->campaign()->set_name("..\\..\\evil");
+         return turn;
+       },
+       "renames the campaign"},
   };
   return cases;
 }
@@ -1047,9 +1322,11 @@ TEST_P(OutOfTurnPeer, IsRefusedWithABoxAndTheAutosaveKept) {
   send(c.message(*this, turn));
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s)) << "taken: " << c.name;
   EXPECT_TRUE(was_waiting == c.host_waits);
+  // The box tells that the data could not be read; the fault is logged.
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, text("#ERROR="));
-  EXPECT_NE(boxes[0].line.find(c.expected), std::string::npos) << boxes[0].line;
+  EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3="));
+  EXPECT_NE(error_log().find(c.expected), std::string::npos) << error_log();
   EXPECT_EQ(autosave(), kept);
   EXPECT_TRUE(w().show_main_screen());
 }
@@ -1064,7 +1341,7 @@ INSTANTIATE_TEST_SUITE_P(Network, OutOfTurnPeer, ::testing::Range<std::size_t>(0
 struct CASE {
   const char* name;
   std::function<void(NetworkHost&)> act;
-  std::string expected;  // part of the box's text; empty: any
+  std::string expected;  // part of the logged fault; empty: the box tells a socket's failure
 };
 
 const std::vector<CASE>& broken_peer_cases() {
@@ -1084,7 +1361,7 @@ const std::vector<CASE>& broken_peer_cases() {
          t.peer.send_all("QV7S", 4);
        },
        ""},
-      {"garbage", [](NetworkHost& t) { t.peer.send_message("not a stored object"); }, ""},
+      {"garbage", [](NetworkHost& t) { t.peer.send_message("not a stored object"); }, "cannot be read"},
       {"unknown record kind",
        [](NetworkHost& t) {
          auto moves = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
@@ -1094,8 +1371,8 @@ const std::vector<CASE>& broken_peer_cases() {
          t.send(moves);
        },
        "unknown kind"},
-      {"long password", [](NetworkHost& t) { t.send(std::make_shared<game::PASSWORD_MESSAGE>(std::string(16, 'p'))); },
-       "too long"},
+      {"long password answer",
+       [](NetworkHost& t) { t.send(std::make_shared<game::PASSWORD_MESSAGE>(std::string(300, 'p'))); }, "too long"},
   };
   return cases;
 }
@@ -1115,8 +1392,10 @@ TEST_P(BrokenPeer, EndsNetworkPlayWithAMessage) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, text("#ERROR="));
   EXPECT_FALSE(boxes[0].line.empty());
-  if (!c.expected.empty()) { EXPECT_NE(boxes[0].line.find(c.expected), std::string::npos) << boxes[0].line; }
-  if (std::string(c.name) == "garbage") { EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3=")); }
+  if (!c.expected.empty()) {
+    EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3="));
+    EXPECT_NE(error_log().find(c.expected), std::string::npos) << error_log();
+  }
   EXPECT_TRUE(w().show_main_screen());
   EXPECT_FALSE(w().connection());
   peer.close();

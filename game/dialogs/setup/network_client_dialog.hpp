@@ -56,6 +56,8 @@ class NETWORK_CLIENT_DIALOG : public GAME_DIALOG {
   // What the host sent; read by the main window after result 1.
   const ref<SAVED_GAME>& saved_game() const { return saved_game_; }
   const ref<GAME_LIST<ref<WEATHER>>>& weather_zone_list() const { return weather_zone_list_; }
+  // The host's challenge that the joining side's password answers.
+  const std::string& challenge() const { return challenge_; }
   // The address as shown: the typed text and the caret mark "_".
   const std::string& ip_address() const { return ip_address_; }
   plat::Edit* edit() { return edit_.get(); }
@@ -99,6 +101,7 @@ class NETWORK_CLIENT_DIALOG : public GAME_DIALOG {
   std::shared_ptr<plat::TcpSocket> client_socket_;
   ref<SAVED_GAME> saved_game_;
   ref<GAME_LIST<ref<WEATHER>>> weather_zone_list_;
+  std::string challenge_;
   ref<INFORMATION_MESSAGE_DIALOG> information_message_dialog_;
   ref<QUESTION_MESSAGE_DIALOG> question_message_dialog_;
   std::string ip_address_ = "_";

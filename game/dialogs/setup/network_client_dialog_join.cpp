@@ -14,6 +14,8 @@
 #include "game/dialogs/base/text_helpers.hpp"
 #include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
+#include "game/multiplayer/join_proof.hpp"
+#include "game/multiplayer/message.hpp"
 #include "game/multiplayer/received_objects.hpp"
 #include "game/multiplayer/refusal.hpp"
 #include "platform/fs/fs.hpp"
@@ -70,6 +72,7 @@ void NETWORK_CLIENT_DIALOG::connect_to_server() {
     close_client_socket();
     saved_game_.reset();
     weather_zone_list_.reset();
+    challenge_.clear();
     plat::clear_socket_error();
     MAIN_WINDOW& window = main();
     const std::string host = ip_address_.substr(0, ip_address_.size() - 1);
@@ -85,6 +88,10 @@ void NETWORK_CLIENT_DIALOG::connect_to_server() {
     const ref<ANY> second = retrieve_bytes(client_socket_->receive_message(max_network_frame));
     if (!second) throw REFUSAL("The host's weather zones cannot be read");
     weather_zone_list_ = checked_weather_list(second, *game->campaign());
+    const auto third = std::dynamic_pointer_cast<PASSWORD_MESSAGE>(
+        retrieve_bytes(client_socket_->receive_message(JOIN_PROOF::max_answer)));
+    if (!third || !JOIN_PROOF::is_challenge(third->text())) throw REFUSAL("The host sent no password challenge");
+    challenge_ = third->text();
     saved_game_ = game;
     // The joining player plays the side the host does not.
     OPTIONS& options = *game->options();
@@ -100,7 +107,7 @@ void NETWORK_CLIENT_DIALOG::connect_to_server() {
     change_cursor_to_default();
     if (ask_about_unverified_campaign()) finish_join(false);
   } catch (...) {
-    const REFUSAL_BOX box = main().peer_refusal(std::current_exception(), false);
+    const REFUSAL_BOX box = main().peer_refusal(std::current_exception());
     saved_game_.reset();
     weather_zone_list_.reset();
     show_information(box.title, box.line_1, box.line_2, box.line_3);

@@ -12,6 +12,8 @@
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/multiplayer/connection.hpp"
+#include "game/multiplayer/join_proof.hpp"
+#include "game/multiplayer/message.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/net/local_addresses.hpp"
@@ -240,6 +242,10 @@ void NETWORK_SERVER_DIALOG::accept_client_and_send_game() {
   auto zones = std::make_shared<GAME_LIST<ref<WEATHER>>>();
   for (const ref<WEATHER>& zone : must(campaign.weather_zone_list()).items()) zones->extend(zone);
   server_out_socket_->send_message(store_bytes(zones));
+  // The joining player answers this challenge to prove its side's password.
+  const std::string challenge = JOIN_PROOF::new_challenge();
+  server_out_socket_->send_message(store_bytes(std::make_shared<PASSWORD_MESSAGE>(challenge)));
+  window.set_network_challenge(challenge);
   game_sent_ = true;
   on_menu_command(40001);
 }

@@ -1,0 +1,140 @@
+#include "common/model/password_key.hpp"
+
+#include <sodium.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "common/core/failure.hpp"
+
+namespace qv7 {
+
+namespace {
+
+const std::string verifier_prefix = "$qv7ed25519$";
+constexpr int base64_variant = sodium_base64_VARIANT_URLSAFE_NO_PADDING;
+
+void initialize_sodium() {
+  static const int initialized = sodium_init();
+  if (initialized < 0) throw FAILURE("The password library could not be initialized");
+}
+
+std::string base64(const unsigned char* bytes, std::size_t size) {
+  std::vector<char> text(sodium_base64_encoded_len(size, base64_variant));
+  sodium_bin2base64(text.data(), text.size(), bytes, size, base64_variant);
+  return text.data();
+}
+
+// The bytes of a base64 text of exactly the expected size, else nothing.
+std::optional<std::vector<unsigned char>> bytes_of(const std::string& text, std::size_t expected) {
+  std::vector<unsigned char> bytes(expected);
+  std::size_t size = 0;
+  const char* end = nullptr;
+  if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &size, &end, base64_variant) !=
+          0 ||
+      size != expected || end != text.data() + text.size())
+    return std::nullopt;
+  return bytes;
+}
+
+struct VERIFIER_PARTS {
+  std::vector<unsigned char> salt;
+  std::vector<unsigned char> public_key;
+};
+
+std::optional<VERIFIER_PARTS> parts_of(const std::string& stored) {
+  if (stored.compare(0, verifier_prefix.size(), verifier_prefix) != 0) return std::nullopt;
+  const std::string rest = stored.substr(verifier_prefix.size());
+  const std::size_t cut = rest.find('$');
+  if (cut == std::string::npos) return std::nullopt;
+  auto salt = bytes_of(rest.substr(0, cut), crypto_pwhash_SALTBYTES);
+  auto key = bytes_of(rest.substr(cut + 1), crypto_sign_PUBLICKEYBYTES);
+  if (!salt || !key) return std::nullopt;
+  return VERIFIER_PARTS{std::move(*salt), std::move(*key)};
+}
+
+// The key pair that the password and the salt give; the secret half is
+// wiped when the holder goes.
+struct KEY_PAIR {
+  std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> public_key{};
+  std::array<unsigned char, crypto_sign_SECRETKEYBYTES> secret_key{};
+  ~KEY_PAIR() { sodium_memzero(secret_key.data(), secret_key.size()); }
+};
+
+void derive(KEY_PAIR& pair, const std::string& password, const unsigned char* salt) {
+  initialize_sodium();
+  std::array<unsigned char, crypto_sign_SEEDBYTES> seed{};
+  if (crypto_pwhash(seed.data(), seed.size(), password.data(), password.size(), salt,
+                    crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                    crypto_pwhash_ALG_ARGON2ID13) != 0)
+    throw FAILURE("Not enough memory to hash a password");
+  crypto_sign_seed_keypair(pair.public_key.data(), pair.secret_key.data(), seed.data());
+  sodium_memzero(seed.data(), seed.size());
+}
+
+}  // namespace
+
+std::string PASSWORD_KEY::new_verifier(const std::string& password) {
+  initialize_sodium();
+  std::array<unsigned char, crypto_pwhash_SALTBYTES> salt{};
+  randombytes_buf(salt.data(), salt.size());
+  KEY_PAIR pair;
+  derive(pair, password, salt.data());
+  return verifier_prefix + base64(salt.data(), salt.size()) + "$" +
+         base64(pair.public_key.data(), pair.public_key.size());
+}
+
+bool PASSWORD_KEY::is_verifier(const std::string& stored) { return parts_of(stored).has_value(); }
+
+bool PASSWORD_KEY::is_older_hash(const std::string& stored) {
+  return stored.compare(0, std::strlen(crypto_pwhash_STRPREFIX), crypto_pwhash_STRPREFIX) == 0 &&
+         stored.size() < crypto_pwhash_STRBYTES;
+}
+
+bool PASSWORD_KEY::matches(const std::string& stored, const std::string& typed) {
+  if (typed.empty()) return false;
+  if (const auto parts = parts_of(stored)) {
+    KEY_PAIR pair;
+    derive(pair, typed, parts->salt.data());
+    return sodium_memcmp(pair.public_key.data(), parts->public_key.data(), pair.public_key.size()) == 0;
+  }
+  if (!is_older_hash(stored)) return false;
+  initialize_sodium();
+  return crypto_pwhash_str_verify(stored.c_str(), typed.data(), typed.size()) == 0;
+}
+
+std::string PASSWORD_KEY::signature(const std::string& verifier, const std::string& password,
+                                    const std::string& message) {
+  const auto parts = parts_of(verifier);
+  if (!parts) return {};
+  KEY_PAIR pair;
+  derive(pair, password, parts->salt.data());
+  std::array<unsigned char, crypto_sign_BYTES> signed_bytes{};
+  crypto_sign_detached(signed_bytes.data(), nullptr, reinterpret_cast<const unsigned char*>(message.data()),
+                       message.size(), pair.secret_key.data());
+  return base64(signed_bytes.data(), signed_bytes.size());
+}
+
+bool PASSWORD_KEY::signature_valid(const std::string& verifier, const std::string& message,
+                                   const std::string& signature) {
+  const auto parts = parts_of(verifier);
+  const auto signed_bytes = bytes_of(signature, crypto_sign_BYTES);
+  if (!parts || !signed_bytes) return false;
+  initialize_sodium();
+  return crypto_sign_verify_detached(signed_bytes->data(), reinterpret_cast<const unsigned char*>(message.data()),
+                                     message.size(), parts->public_key.data()) == 0;
+}
+
+std::string PASSWORD_KEY::older_hash_tag(const std::string& older_hash, const std::string& message) {
+  initialize_sodium();
+  std::array<unsigned char, crypto_generichash_KEYBYTES> key{};
+  crypto_generichash(key.data(), key.size(), reinterpret_cast<const unsigned char*>(older_hash.data()),
+                     older_hash.size(), nullptr, 0);
+  std::array<unsigned char, crypto_generichash_BYTES> tag{};
+  crypto_generichash(tag.data(), tag.size(), reinterpret_cast<const unsigned char*>(message.data()), message.size(),
+                     key.data(), key.size());
+  return base64(tag.data(), tag.size());
+}
+
+}  // namespace qv7
