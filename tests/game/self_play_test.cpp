@@ -88,6 +88,8 @@ SELF_PLAY_RUN self_play(const std::string& campaign, std::uint32_t seed, std::in
     EXPECT_TRUE(deep_equal(saved->campaign(), w.game()->campaign())) << "turn " << turn;
     EXPECT_TRUE(deep_equal(saved->options(), w.game()->options())) << "turn " << turn;
     EXPECT_EQ(store_bytes(saved), bytes) << "turn " << turn;
+    // The save holds the campaign itself, not a copy: the same bytes.
+    EXPECT_TRUE(store_bytes(w.turn_snapshot(w.master_play_time())) == bytes) << "turn " << turn;
   };
   try {
     const auto summary = w.play_self(campaign, seed, turns, [&](std::int32_t ended) {
