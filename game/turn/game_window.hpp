@@ -43,6 +43,8 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   bool self_play = false;
   // Nobody sees a self-played game's map, from its start on.
   bool map_unseen() const override;
+  // Nor its screen.
+  bool screen_unseen() const override;
   // Finishes the pending move.
   void commit_last_unit_moved();
   // Clears the map selection and the placement, operate and unload modes.

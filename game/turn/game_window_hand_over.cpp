@@ -40,6 +40,8 @@ bool GAME_WINDOW::visible_with_focus() const { return is_visible() && has_focus(
 
 bool GAME_WINDOW::map_unseen() const { return self_play ? skip_unseen_drawing : GAME_DRAW_WINDOW::map_unseen(); }
 
+bool GAME_WINDOW::screen_unseen() const { return self_play && skip_unseen_drawing; }
+
 ref<SAVED_GAME> GAME_WINDOW::turn_snapshot(const ref<TIME>& play_time) {
   return snapshot_with(deep_twin(game()->campaign()), play_time);
 }
@@ -124,13 +126,13 @@ void GAME_WINDOW::prepare_next_side(const std::string& key, bool draw) {
   CAMPAIGN& campaign = *rules.campaign();
   campaign.set_axis_turn(!campaign.axis_turn());
   if (draw) {
-    redraw_screen_boxes();
+    if (!screen_unseen()) redraw_screen_boxes();
     initialize_info_bar_dc();
     initialize_unit_box_bitmap();
     initialize_resource_box_bitmap();
     initialize_date_mini_map_box_bitmap();
     initialize_flag_mpp_box_bitmap();
-    black_out_with_text(localized_text(key), false);
+    if (!screen_unseen()) black_out_with_text(localized_text(key), false);
     delay(100);
   }
   rules.calculate_axis_resource_strength();
@@ -169,9 +171,11 @@ bool GAME_WINDOW::hand_over_to_computer_game_side() {
   playing_replay = ai_turn;
   verify_mirror_status_of_unit_map();
   draw_map_layers_on_map_surface();
-  draw_reset_buffer_dc();
-  draw_client_buffer_to_screen();
-  draw_all_game_menu_buttons_to_screen();
+  if (!screen_unseen()) {
+    draw_reset_buffer_dc();
+    draw_client_buffer_to_screen();
+    draw_all_game_menu_buttons_to_screen();
+  }
   handle_splash_summaries();
   handle_naval_loop_arrivals(true);
   if (self_play) return false;

@@ -121,6 +121,33 @@ TEST(SelfPlay, TrainingNineteenThirtyNineTenTurnsBothSidesSavesReadBackAndRepeat
   EXPECT_TRUE(first.final_save == second.final_save) << "the same seed played a different game";
 }
 
+// Nobody sees a self-played game: its status texts, panels, splash pictures
+// and hand-over screens are not drawn. Drawn or not, the same turns leave the
+// same campaign and the same next random draw.
+TEST(SelfPlay, UndrawnScreenLeavesTheSameGame) {
+  struct PLAYED {
+    std::string campaign;
+    std::int32_t next_draw = 0;
+  };
+  const auto play = [](bool drawn) {
+    SCENARIO s;
+    s.set_setting("#SOUND_EFFECTS=", "0");
+    PLAYED played;
+    if (s.start() != -1) return played;
+    RECORDING_WINDOW& w = s.window();
+    w.skip_unseen_drawing = !drawn;
+    w.play_self("Training 1939", 5, 6, nullptr);
+    played.campaign = store_bytes(w.game()->campaign());
+    played.next_draw = w.game()->random_integer(0, 1000000);
+    return played;
+  };
+  const PLAYED drawn = play(true);
+  const PLAYED undrawn = play(false);
+  ASSERT_FALSE(drawn.campaign.empty());
+  EXPECT_TRUE(drawn.campaign == undrawn.campaign) << "the campaigns' bytes differ";
+  EXPECT_EQ(drawn.next_draw, undrawn.next_draw);
+}
+
 // The grand campaign's first twelve sides' turns: the computer's first Allied
 // turn used to end the program.
 TEST(SelfPlay, EuropeNineteenThirtyNineTwelveTurnsStayConsistent) {
