@@ -67,7 +67,7 @@ void measure_in_fresh_process(benchmark::State& state, const std::string& name,
   }
   test::TempFolder folder;
   const std::string file = folder.host() + "/counters.txt";
-  std::vector<std::string> arguments = {"/proc/self/exe", "--benchmark_filter=^" + name + "$"};
+  std::vector<std::string> arguments = {"/proc/self/exe", "--benchmark_filter=^" + name + "(/|$)"};
   std::vector<char*> argv;
   for (std::string& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);
