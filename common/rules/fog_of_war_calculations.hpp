@@ -2,6 +2,7 @@
 // What each side sees of the map.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "common/model/fog_of_war_constants.hpp"
@@ -83,6 +84,9 @@ class FOG_OF_WAR_CALCULATIONS : public RESOURCE_CALCULATIONS, public FOG_OF_WAR_
   enum class SPOTTED { range, units, resources };
 
   SPOTTER spotter_at(std::int32_t x, std::int32_t y);
+  // Engineers building a fortification and paratroops prepared for a drop
+  // are seen only from next to them.
+  static bool hidden_unit(const UNIT& unit);
   // Whether a spotter misses the position reached at the given distance
   // because it is open water beyond its half range.
   bool hidden_at_sea(const SPOTTER& spotter, const SPOTTED_TILE& reached) const;
@@ -91,6 +95,34 @@ class FOG_OF_WAR_CALCULATIONS : public RESOURCE_CALCULATIONS, public FOG_OF_WAR_
   // alignment sees the other; ai_view is set for the other side's view of
   // the side to move.
   void raise_fog_of_war(MAP<std::int32_t>& fog, bool ai_view);
+  // The same on fog_cells_, which holds a map of the current size.
+  void raise_fog_cells(bool ai_view);
+  // fog_cells_ raised by what the spotter at (x, y) sees; with only set,
+  // just at the positions it marks.
+  void raise_spotted_by(std::int32_t x, std::int32_t y, const SPOTTER& spotter, bool ai_view,
+                        const std::vector<std::uint8_t>* only);
+
+  // ---- The other side's view, kept from one calculation to the next ----
+
+  // What the other side's view reads of one position: the unit on it, or
+  // else the resource, and its spotting range when it spots (else 0).
+  struct VIEW_INPUT {
+    std::uint8_t kind = 0;  // 0 nothing, 1 a unit, 2 a resource without a unit
+    std::uint8_t hidden = 0;
+    std::uint8_t half_range_at_sea = 0;
+    std::int32_t unit_type = 0;
+    std::int32_t alignment = 0;
+    std::int32_t range = 0;
+    bool operator==(const VIEW_INPUT&) const = default;
+  };
+  VIEW_INPUT view_input_at(std::int32_t x, std::int32_t y, std::int32_t viewer);
+  // ai_view_cells_ made what a calculation from zeros gives: recomputed
+  // only around the positions whose inputs changed since the last time,
+  // or in full when the frame changed or too much did.
+  void update_ai_view();
+  // Recomputes fog_cells_ at the positions marked in view_dirty_ from the
+  // last view, for the changed positions listed.
+  void patch_ai_view(const std::vector<std::size_t>& changed, const std::vector<VIEW_INPUT>& before);
   // Whether a unit of the viewing side stands next to (x, y), by the
   // adjacency test of the fog-of-war maps; answers are kept for the
   // computation under way.
@@ -100,6 +132,19 @@ class FOG_OF_WAR_CALCULATIONS : public RESOURCE_CALCULATIONS, public FOG_OF_WAR_
   std::vector<std::uint8_t> viewer_adjacency_;
   // Working copy of the fog-of-war map being computed.
   std::vector<std::int32_t> fog_cells_;
+
+  // The other side's view as a calculation from zeros last gave it, the
+  // inputs it was made from, and its frame: map size, viewing side and the
+  // tile map (whose terrain the crossings and the sea rule read).
+  std::vector<std::int32_t> ai_view_cells_;
+  std::vector<VIEW_INPUT> ai_view_inputs_;
+  std::vector<VIEW_INPUT> next_view_inputs_;
+  std::vector<std::uint8_t> view_dirty_;
+  std::weak_ptr<const void> ai_view_tiles_;
+  std::int32_t ai_view_width_ = -1;
+  std::int32_t ai_view_height_ = -1;
+  std::int32_t ai_view_viewer_ = -1;
+  bool ai_view_valid_ = false;
 
   // Working storage of the spotting fill: the queue (which is also the
   // result) and per-tile queued marks by generation, so no clearing is needed.

@@ -20,10 +20,11 @@ namespace qv7 {
 
 namespace {
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
+}  // namespace
 
 // Engineers building a fortification and paratroops prepared for a drop
 // are seen only from next to them.
-bool hidden_unit(const UNIT& unit) {
+bool FOG_OF_WAR_CALCULATIONS::hidden_unit(const UNIT& unit) {
   if (unit.id() == UNIT_ID_CONSTANTS::engineers_id) {
     const auto* engineers = dynamic_cast<const ENGINEERS*>(&unit);
     return engineers != nullptr && engineers->fortification_start_date() != nullptr;
@@ -34,8 +35,6 @@ bool hidden_unit(const UNIT& unit) {
   }
   return false;
 }
-
-}  // namespace
 
 // A unit of the viewing side next to (x, y), across an open tile side, for
 // land and sea positions and units in this order: (1, 1), (2, 2), (1, 2),
@@ -64,17 +63,20 @@ void FOG_OF_WAR_CALCULATIONS::raise_fog_of_war(MAP<std::int32_t>& fog, bool ai_v
     throw FAILURE("Fog-of-war map of " + std::to_string(fog.width()) + "x" + std::to_string(fog.height()) +
                   " on a map of " + std::to_string(w) + "x" + std::to_string(h));
   fog_cells_ = fog.cells();
+  raise_fog_cells(ai_view);
+  for (std::int32_t y = 0; y < h; ++y)
+    for (std::int32_t x = 0; x < w; ++x) fog.put_at(fog_cells_[static_cast<std::size_t>(y) * w + x], x, y);
+}
+
+void FOG_OF_WAR_CALCULATIONS::raise_fog_cells(bool ai_view) {
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
   viewer_adjacency_.assign(fog_cells_.size(), 0);
-  auto cell = [w](std::int32_t x, std::int32_t y) {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
-  };
   auto raise = [&](std::int32_t x, std::int32_t y, std::int32_t value) {
-    std::int32_t& v = fog_cells_[cell(x, y)];
+    std::int32_t& v = fog_cells_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
     v = std::max(v, value);
   };
   const std::int32_t viewer = ai_view ? other_side() : side_to_move();
-  const std::int32_t viewed = ai_view ? side_to_move() : other_side();
-
   for (std::int32_t x = 0; x < w; ++x)
     for (std::int32_t y = 0; y < h; ++y) {
       const UNIT* unit = unit_at(x, y);
@@ -88,38 +90,44 @@ void FOG_OF_WAR_CALCULATIONS::raise_fog_of_war(MAP<std::int32_t>& fog, bool ai_v
         spotter = viewers && alignment_of(tile.country_id()) != ALIGN::neutral_alignment;
         raise(x, y, viewers ? fog_revealed : fog_hidden);
       }
-      if (spotter) {
-        const SPOTTER s = spotter_at(x, y);
-        for (const SPOTTED_TILE& reached : spotting_fill(w, h, x, y, s.range)) {
-          const std::int32_t qx = reached.x;
-          const std::int32_t qy = reached.y;
-          const UNIT* seen = unit_at(qx, qy);
-          const bool at_sea = hidden_at_sea(s, reached);
-          if (seen != nullptr) {
-            if (!at_sea && alignment_of(seen->control_id()) == viewed) {
-              if (viewer_unit_adjacent(qx, qy, ai_view))
-                raise(qx, qy, fog_revealed);
-              else if (!hidden_unit(*seen))
-                raise(qx, qy, fog_spotted);
-            }
-          } else if (resource_at(qx, qy) != nullptr &&
-                     alignment_of(must(campaign()->tile_map()->item_at(qx, qy)).control_id()) == viewed &&
-                     viewer_unit_adjacent(qx, qy, ai_view)) {
-            raise(qx, qy, fog_revealed);
-          }
-          if (ai_view && !at_sea) {
-            if (viewer_unit_adjacent(qx, qy, ai_view))
-              raise(qx, qy, fog_revealed);
-            else if (seen == nullptr || alignment_of(seen->control_id()) != viewer)
-              raise(qx, qy, fog_spotted);
-          }
-        }
-      }
+      if (spotter) raise_spotted_by(x, y, spotter_at(x, y), ai_view, nullptr);
       if (ai_view) raise(x, y, fog_hidden);
     }
+}
 
-  for (std::int32_t y = 0; y < h; ++y)
-    for (std::int32_t x = 0; x < w; ++x) fog.put_at(fog_cells_[cell(x, y)], x, y);
+void FOG_OF_WAR_CALCULATIONS::raise_spotted_by(std::int32_t x, std::int32_t y, const SPOTTER& s, bool ai_view,
+                                               const std::vector<std::uint8_t>* only) {
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
+  const std::int32_t viewer = ai_view ? other_side() : side_to_move();
+  const std::int32_t viewed = ai_view ? side_to_move() : other_side();
+  for (const SPOTTED_TILE& reached : spotting_fill(w, h, x, y, s.range)) {
+    const std::int32_t qx = reached.x;
+    const std::int32_t qy = reached.y;
+    const std::size_t at = static_cast<std::size_t>(qy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(qx);
+    if (only != nullptr && (*only)[at] == 0) continue;
+    std::int32_t& v = fog_cells_[at];
+    const UNIT* seen = unit_at(qx, qy);
+    const bool at_sea = hidden_at_sea(s, reached);
+    if (seen != nullptr) {
+      if (!at_sea && alignment_of(seen->control_id()) == viewed) {
+        if (viewer_unit_adjacent(qx, qy, ai_view))
+          v = std::max(v, fog_revealed);
+        else if (!hidden_unit(*seen))
+          v = std::max(v, fog_spotted);
+      }
+    } else if (resource_at(qx, qy) != nullptr &&
+               alignment_of(must(campaign()->tile_map()->item_at(qx, qy)).control_id()) == viewed &&
+               viewer_unit_adjacent(qx, qy, ai_view)) {
+      v = std::max(v, fog_revealed);
+    }
+    if (ai_view && !at_sea) {
+      if (viewer_unit_adjacent(qx, qy, ai_view))
+        v = std::max(v, fog_revealed);
+      else if (seen == nullptr || alignment_of(seen->control_id()) != viewer)
+        v = std::max(v, fog_spotted);
+    }
+  }
 }
 
 void FOG_OF_WAR_CALCULATIONS::calculate_fog_of_war(bool reset) try {
@@ -134,12 +142,24 @@ void FOG_OF_WAR_CALCULATIONS::calculate_fog_of_war(bool reset) try {
 }
 
 void FOG_OF_WAR_CALCULATIONS::calculate_ai_fog_of_war(bool reset) try {
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
+  ref<MAP<std::int32_t>> fog = campaign()->ai_fog_of_war_map();
   if (reset) {
-    auto fresh = std::make_shared<MAP<std::int32_t>>();
-    fresh->make(map_width(), map_height());
-    campaign()->set_ai_fog_of_war_map(fresh);
+    fog = std::make_shared<MAP<std::int32_t>>();
+    fog->make(w, h);
+    campaign()->set_ai_fog_of_war_map(fog);
   }
-  raise_fog_of_war(must(campaign()->ai_fog_of_war_map()), true);
+  MAP<std::int32_t>& map = must(fog);
+  if (map.width() != w || map.height() != h)
+    throw FAILURE("Fog-of-war map of " + std::to_string(map.width()) + "x" + std::to_string(map.height()) +
+                  " on a map of " + std::to_string(w) + "x" + std::to_string(h));
+  // Every value only rises: the view from zeros raised onto the map is the
+  // map raised in place.
+  update_ai_view();
+  for (std::int32_t y = 0; y < h; ++y)
+    for (std::int32_t x = 0; x < w; ++x)
+      map.put_at(std::max(map.item_at(x, y), ai_view_cells_[static_cast<std::size_t>(y) * w + x]), x, y);
 } catch (...) {
   rescue("calculate_ai_fog_of_war");
 }

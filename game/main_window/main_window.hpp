@@ -57,9 +57,10 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
     std::int32_t turns = 0;
     double axis_seconds = 0.0;
     double allied_seconds = 0.0;
-    // The longest side's turn and its number.
+    // The longest side's turn, its number and its processor time.
     double slowest_seconds = 0.0;
     std::int32_t slowest_turn = 0;
+    double slowest_cpu_seconds = 0.0;
     // Attacks resolved in each side's turn, in turn order.
     std::vector<std::int32_t> combats;
     // The countries that surrendered, with the turn, in that order.

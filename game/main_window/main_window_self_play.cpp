@@ -2,6 +2,7 @@
 // sides' turns, seeded, without anyone at the screen; the hand-overs go to
 // it and this loop plays each side's turn in order.
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "common/core/date.hpp"
@@ -82,6 +83,7 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
                                     : POLITICAL_ALIGNMENT_CONSTANTS::axis_alignment);
     plans.put_back(*campaign, side);
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpu_start = std::clock();
     const std::int32_t combats_before = combats_resolved();
     // The computer holds the side on move: its scripted purchases, research,
     // diplomacy and plans, and its side's handicaps, follow that side.
@@ -95,6 +97,7 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
     if (seconds > summary.slowest_seconds) {
       summary.slowest_seconds = seconds;
       summary.slowest_turn = turn;
+      summary.slowest_cpu_seconds = static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
     }
     summary.combats.push_back(combats_resolved() - combats_before);
     for (std::int32_t id = first_country_id; id <= last_country_id; ++id) {
@@ -137,7 +140,7 @@ std::string MAIN_WINDOW::self_play_text(const SELF_PLAY_SUMMARY& summary) {
   text += "seconds, Allies: " + format_g(summary.allied_seconds) + "\n";
   text += "ended: " + self_play_ending() + "\n";
   text += "slowest turn: " + std::to_string(summary.slowest_turn) + ", seconds " + format_g(summary.slowest_seconds) +
-          "\n";
+          ", CPU seconds " + format_g(summary.slowest_cpu_seconds) + "\n";
   text += "surrendered:";
   for (const auto& [id, turn] : summary.surrenders) text += " " + country_names()->item(id) + " (turn " + std::to_string(turn) + ")";
   text += "\ncombats per turn:";

@@ -47,6 +47,9 @@ class GAME_DRAW_WINDOW : public GAME_INITIALIZATION_WINDOW, public MAP_DRAWING_S
   // but marked stale, and the next drawing that shows them composes them
   // first; what the rules change is the same either way.
   virtual bool map_unseen() const;
+  // Whether nobody can see the screen at all (self-play): the status
+  // texts, panels and splash pictures, which only show, are then not drawn.
+  virtual bool screen_unseen() const { return false; }
   // Off, the map is composed even when nobody sees it (the tests compare
   // the two).
   bool skip_unseen_drawing = true;

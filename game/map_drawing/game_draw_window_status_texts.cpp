@@ -88,6 +88,7 @@ void GAME_DRAW_WINDOW::draw_mpp_text(plat::Dc& target) {
 
 void GAME_DRAW_WINDOW::draw_mpp_text_to_screen() {
   try {
+    if (screen_unseen()) return;
     draw_flag_mpp_box_to_buffer_dc();
     draw_mpp_flags_to_screen();
     draw_mpp_text(must(client_dc_));
@@ -142,6 +143,7 @@ void GAME_DRAW_WINDOW::draw_timer_text_to_buffer_dc() {
 
 void GAME_DRAW_WINDOW::draw_working_text_to_screen(const std::string& text) {
   try {
+    if (screen_unseen()) return;
     draw_unit_box_to_buffer_dc();
     draw_outlined_text(must(client_dc_), must(client_buffer_dc_), text, working_text_rect(), plat::DT_LEFT,
                        arial_font(), *medium_grey(), black, true, true, false);

@@ -40,6 +40,8 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void handle_end_turn();
   // Nobody sees a self-played game's map, from its start on.
   bool map_unseen() const override;
+  // Nor its screen.
+  bool screen_unseen() const override;
   // Finishes the pending move.
   void commit_last_unit_moved();
   // Clears the map selection and the placement, operate and unload modes.
@@ -144,6 +146,9 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   std::string autosave_path(AUTOSAVE_MODE mode);
   // The snapshot of the finished turn.
   ref<SAVED_GAME> turn_snapshot(const ref<TIME>& play_time);
+  // The same for a save written at once: it holds the campaign itself, not
+  // a copy, and gives the same stored form.
+  ref<SAVED_GAME> autosave_snapshot(const ref<TIME>& play_time);
 
 
   // Scripted steps of the end of turn
@@ -319,6 +324,8 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   virtual void write_saved_game(const ref<SAVED_GAME>& snapshot, const std::string& folder, const std::string& name);
 
  private:
+  // A snapshot of the turn holding the given campaign.
+  ref<SAVED_GAME> snapshot_with(const ref<CAMPAIGN>& campaign, const ref<TIME>& play_time);
   // One end of turn; true when the computer's turn ran and its own end of
   // turn follows.
   bool end_one_turn();

@@ -40,11 +40,25 @@ bool GAME_WINDOW::visible_with_focus() const { return is_visible() && has_focus(
 
 bool GAME_WINDOW::map_unseen() const { return self_play ? skip_unseen_drawing : GAME_DRAW_WINDOW::map_unseen(); }
 
+bool GAME_WINDOW::screen_unseen() const { return self_play && skip_unseen_drawing; }
+
 ref<SAVED_GAME> GAME_WINDOW::turn_snapshot(const ref<TIME>& play_time) {
+  return snapshot_with(deep_twin(game()->campaign()), play_time);
+}
+
+// The campaign is written as it is: nothing changes it before the save is
+// written, and it is the first graph of the snapshot, so its stored form
+// is the one its twin would give. The rest is twinned as before, which
+// keeps apart what the replay list or the clocks share with it.
+ref<SAVED_GAME> GAME_WINDOW::autosave_snapshot(const ref<TIME>& play_time) {
+  return snapshot_with(game()->campaign(), play_time);
+}
+
+ref<SAVED_GAME> GAME_WINDOW::snapshot_with(const ref<CAMPAIGN>& campaign, const ref<TIME>& play_time) {
   auto today = std::make_shared<DATE>();
   today->make_now();
   auto snapshot = std::make_shared<SAVED_GAME>();
-  snapshot->make(deep_twin(game()->campaign()), nullptr, nullptr, deep_twin(game()->options()), today, version(),
+  snapshot->make(campaign, nullptr, nullptr, deep_twin(game()->options()), today, version(),
                  stored_summary(losses_summary_list_), stored_summary(activity_summary_list_),
                  stored_summary(research_summary_list_), stored_summary(victory_summary_list_), reloads_count_,
                  reset_reloads_count_, deep_twin(replay_list_), deep_twin(master_play_time_), deep_twin(play_time));
@@ -99,13 +113,13 @@ void GAME_WINDOW::prepare_next_side(const std::string& key, bool draw) {
   CAMPAIGN& campaign = *rules.campaign();
   campaign.set_axis_turn(!campaign.axis_turn());
   if (draw) {
-    redraw_screen_boxes();
+    if (!screen_unseen()) redraw_screen_boxes();
     initialize_info_bar_dc();
     initialize_unit_box_bitmap();
     initialize_resource_box_bitmap();
     initialize_date_mini_map_box_bitmap();
     initialize_flag_mpp_box_bitmap();
-    black_out_with_text(localized_text(key), false);
+    if (!screen_unseen()) black_out_with_text(localized_text(key), false);
     delay(100);
   }
   rules.calculate_axis_resource_strength();
@@ -130,7 +144,7 @@ bool GAME_WINDOW::hand_over_to_computer_game_side() {
   prepare_next_side("#CALCULATING_SUPPLY=", true);
   rules.calculate_ai_fog_of_war(true);
   reset_war_map_surface();
-  const ref<SAVED_GAME> snapshot = turn_snapshot(master_play_time_);
+  const ref<SAVED_GAME> snapshot = autosave_snapshot(master_play_time_);
   const auto [folder, name] = split_path(autosave_path(AUTOSAVE_MODE::ai));
   write_saved_game(snapshot, folder, name);
   if (debug_save_) {
@@ -144,9 +158,11 @@ bool GAME_WINDOW::hand_over_to_computer_game_side() {
   playing_replay = ai_turn;
   verify_mirror_status_of_unit_map();
   draw_map_layers_on_map_surface();
-  draw_reset_buffer_dc();
-  draw_client_buffer_to_screen();
-  draw_all_game_menu_buttons_to_screen();
+  if (!screen_unseen()) {
+    draw_reset_buffer_dc();
+    draw_client_buffer_to_screen();
+    draw_all_game_menu_buttons_to_screen();
+  }
   handle_splash_summaries();
   handle_naval_loop_arrivals(true);
   if (self_play) return false;
@@ -173,7 +189,7 @@ void GAME_WINDOW::hand_over_hot_seat() {
   campaign.set_center_position(centre);
   options.set_axis_ai(!options.axis_ai());
   const auto [folder, name] = split_path(autosave_path(AUTOSAVE_MODE::hotseat));
-  write_saved_game(turn_snapshot(master_play_time_), folder, name);
+  write_saved_game(autosave_snapshot(master_play_time_), folder, name);
   draw_map_layers_on_map_surface();
   if (!visible_with_focus()) {
     hotseat_password_dialog_skipped_ = true;
@@ -247,13 +263,13 @@ void GAME_WINDOW::end_of_game() {
   };
   if (options.ai()) {
     const auto [folder, name] = split_path(autosave_path(AUTOSAVE_MODE::ai));
-    write_saved_game(turn_snapshot(master_play_time_), folder, name);
+    write_saved_game(autosave_snapshot(master_play_time_), folder, name);
     ai_turn = false;
     playing_replay = false;
     redraw();
   } else if (options.hotseat()) {
     const auto [folder, name] = split_path(autosave_path(AUTOSAVE_MODE::hotseat));
-    write_saved_game(turn_snapshot(master_play_time_), folder, name);
+    write_saved_game(autosave_snapshot(master_play_time_), folder, name);
     redraw();
   } else if (options.email()) {
     reset_reloads_count_ = true;
@@ -265,7 +281,7 @@ void GAME_WINDOW::end_of_game() {
     }
   } else if (options.network()) {
     const auto [folder, name] = split_path(autosave_path(AUTOSAVE_MODE::network));
-    write_saved_game(turn_snapshot(master_play_time_), folder, name);
+    write_saved_game(autosave_snapshot(master_play_time_), folder, name);
     if (!chat_list_->is_empty()) chat_list_->wipe_out();
     black_out_with_text(localized_text("#TRANSFERING_DATA="), false);
     delay(100);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -223,44 +224,52 @@ std::vector<int> oracle_fog(RULES_FIXTURE& f, bool ai_view, std::vector<int> v) 
 
 std::vector<int> cells(const ref<MAP<std::int32_t>>& m) { return m->cells(); }
 
+// Random terrain, owners, weather, resources and units (some hidden) over
+// the whole map.
+void random_world(RULES_FIXTURE& f, std::mt19937& rng) {
+  const int w = f.game().map_width();
+  const int h = f.game().map_height();
+  resource_spotting(f, int(rng() % 4));
+  auto zones = std::make_shared<GAME_LIST<ref<WEATHER>>>();
+  auto bad = std::make_shared<WEATHER>();
+  bad->set_primary(2);
+  bad->set_secondary(1);
+  zones->extend(bad);
+  f.campaign().set_weather_zone_list(zones);
+  f.options().set_weather(rng() % 2 == 0);
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y) {
+      const int kind = rng() % 5 == 0 ? 2 : (rng() % 6 == 0 ? 3 : 1);
+      const int owner = int(rng() % 8);  // the sea, the majors, neutral
+      const int control = int(rng() % 8);
+      f.set_tile(x, y, kind, rng() % 5 == 0 ? int(rng() % 65536) : 0, owner, control);
+      if (rng() % 9 == 0) f.campaign().weather_map()->put_at(1, x, y);
+      if (rng() % 7 == 0) resource_at(f, x, y, int(rng() % 7));
+      if (rng() % 5 == 0) {
+        const int id = int(rng() % 16);
+        const int type_id = (id >= 9 && id != 13) ? 2 : 1;
+        const int country = 1 + int(rng() % 7);
+        const int s = int(rng() % 5);
+        ref<UNIT> u;
+        if (id == 3) {
+          auto e = spotter_unit<ENGINEERS>(f, x, y, type_id, id, country, s);
+          if (rng() % 2) e->set_fortification_start_date(f.campaign().date());
+        } else if (id == 4) {
+          spotter_unit<PARATROOPS>(f, x, y, type_id, id, country, s)->set_prepared(rng() % 2 == 0);
+        } else {
+          spotter_unit(f, x, y, type_id, id, country, s);
+        }
+      }
+    }
+}
+
 TEST(FogOfWar, MatchesThePlainTranscriptionOnRandomMaps) {
   std::mt19937 rng(1944);
   for (int round = 0; round < 120; ++round) {
     const int w = 6 + int(rng() % 12);
     const int h = 5 + int(rng() % 10);
     RULES_FIXTURE f(w, h, rng() % 2 == 0);
-    resource_spotting(f, int(rng() % 4));
-    auto zones = std::make_shared<GAME_LIST<ref<WEATHER>>>();
-    auto bad = std::make_shared<WEATHER>();
-    bad->set_primary(2);
-    bad->set_secondary(1);
-    zones->extend(bad);
-    f.campaign().set_weather_zone_list(zones);
-    f.options().set_weather(rng() % 2 == 0);
-    for (int x = 0; x < w; ++x)
-      for (int y = 0; y < h; ++y) {
-        const int kind = rng() % 5 == 0 ? 2 : (rng() % 6 == 0 ? 3 : 1);
-        const int owner = int(rng() % 8);  // the sea, the majors, neutral
-        const int control = int(rng() % 8);
-        f.set_tile(x, y, kind, rng() % 5 == 0 ? int(rng() % 65536) : 0, owner, control);
-        if (rng() % 9 == 0) f.campaign().weather_map()->put_at(1, x, y);
-        if (rng() % 7 == 0) resource_at(f, x, y, int(rng() % 7));
-        if (rng() % 5 == 0) {
-          const int id = int(rng() % 16);
-          const int type_id = (id >= 9 && id != 13) ? 2 : 1;
-          const int country = 1 + int(rng() % 7);
-          const int s = int(rng() % 5);
-          ref<UNIT> u;
-          if (id == 3) {
-            auto e = spotter_unit<ENGINEERS>(f, x, y, type_id, id, country, s);
-            if (rng() % 2) e->set_fortification_start_date(f.campaign().date());
-          } else if (id == 4) {
-            spotter_unit<PARATROOPS>(f, x, y, type_id, id, country, s)->set_prepared(rng() % 2 == 0);
-          } else {
-            spotter_unit(f, x, y, type_id, id, country, s);
-          }
-        }
-      }
+    random_world(f, rng);
     // Earlier values stay when the maps are not reset.
     auto old = std::make_shared<MAP<std::int32_t>>();
     old->make(w, h);
@@ -284,6 +293,81 @@ TEST(FogOfWar, MatchesThePlainTranscriptionOnRandomMaps) {
     EXPECT_NE(f.campaign().fog_of_war_map(), old);
     ASSERT_EQ(cells(f.campaign().fog_of_war_map()), expected) << "round " << round;
     ASSERT_EQ(cells(f.campaign().ai_fog_of_war_map()), expected_ai) << "round " << round;
+  }
+}
+
+// The other side's view is kept between calculations and recomputed around
+// what changed; after every change of a long seeded series it must be what
+// the rules give from scratch.
+TEST(FogOfWar, KeptViewFollowsEveryChange) {
+  std::mt19937 rng(1939);
+  for (int round = 0; round < 16; ++round) {
+    const int w = 12 + int(rng() % 14);
+    const int h = 9 + int(rng() % 10);
+    RULES_FIXTURE f(w, h, rng() % 2 == 0);
+    random_world(f, rng);
+    GAME& g = f.game();
+    CAMPAIGN& c = f.campaign();
+    const auto random_cell = [&] { return std::pair<int, int>{int(rng() % unsigned(w)), int(rng() % unsigned(h))}; };
+    const auto random_unit = [&]() -> std::pair<int, int> {
+      for (int tries = 0; tries < 400; ++tries) {
+        const auto [x, y] = random_cell();
+        if (c.unit_map()->item_at(x, y)) return {x, y};
+      }
+      return {-1, -1};
+    };
+    for (int step = 0; step < 60; ++step) {
+      const int change = int(rng() % 20);
+      const auto [ux, uy] = random_unit();
+      const auto [x, y] = random_cell();
+      if (change < 8 && ux >= 0 && !c.unit_map()->item_at(x, y)) {  // a move, mostly a short one
+        const int tx = change < 6 ? std::clamp(ux + int(rng() % 7) - 3, 0, w - 1) : x;
+        const int ty = change < 6 ? std::clamp(uy + int(rng() % 5) - 2, 0, h - 1) : y;
+        if (!c.unit_map()->item_at(tx, ty)) {
+          c.unit_map()->put_at(c.unit_map()->item_at(ux, uy), tx, ty);
+          c.unit_map()->put_at(nullptr, ux, uy);
+        }
+      } else if (change == 8 && ux >= 0) {  // destroyed
+        c.unit_map()->put_at(nullptr, ux, uy);
+      } else if (change == 9) {  // a new unit
+        spotter_unit(f, x, y, rng() % 3 == 0 ? 2 : 1, int(rng() % 9), 1 + int(rng() % 7), int(rng() % 5));
+      } else if (change == 10 || change == 11) {  // a tile taken
+        c.tile_map()->item_at(x, y)->set_control_id(int(rng() % 8));
+      } else if (change == 12 && ux >= 0) {  // engineers start building, paratroops get ready
+        const ref<UNIT>& u = c.unit_map()->item_at(ux, uy);
+        if (auto e = std::dynamic_pointer_cast<ENGINEERS>(u))
+          e->set_fortification_start_date(e->fortification_start_date() ? nullptr : c.date());
+        else if (auto p = std::dynamic_pointer_cast<PARATROOPS>(u))
+          p->set_prepared(!p->prepared());
+      } else if (change == 13 && ux >= 0) {  // a new spotting value
+        c.unit_map()->item_at(ux, uy)->combat_target_info()->set_s(int(rng() % 6));
+      } else if (change == 14) {  // a country changes sides
+        f.country(1 + int(rng() % 7)).set_alignment(int(rng() % 3));
+      } else if (change == 15) {  // the weather
+        if (rng() % 2) f.options().set_weather(!f.options().weather());
+        else c.weather_map()->put_at(c.weather_map()->item_at(x, y) == 0 ? 1 : 0, x, y);
+      } else if (change == 16) {  // a resource built or lost
+        if (c.resource_map()->item_at(x, y)) c.resource_map()->put_at(nullptr, x, y);
+        else resource_at(f, x, y, int(rng() % 7));
+      } else if (change == 17) {  // the other side's turn
+        c.set_axis_turn(!c.axis_turn());
+      } else if (change == 18 && ux >= 0) {  // a unit changes hands
+        c.unit_map()->item_at(ux, uy)->set_control_id(1 + int(rng() % 7));
+      }
+      if (step % 9 == 4) {  // raised onto the map as it is
+        auto old = std::make_shared<MAP<std::int32_t>>();
+        old->make(w, h);
+        for (int i = 1; i <= w * h; ++i) old->put(int(rng() % 4), i);
+        c.set_ai_fog_of_war_map(old);
+        const auto expected = oracle_fog(f, true, old->cells());
+        g.calculate_ai_fog_of_war(false);
+        ASSERT_EQ(cells(c.ai_fog_of_war_map()), expected) << "round " << round << ", step " << step;
+      } else {
+        const auto expected = oracle_fog(f, true, std::vector<int>(size_t(w * h), 0));
+        g.calculate_ai_fog_of_war(true);
+        ASSERT_EQ(cells(c.ai_fog_of_war_map()), expected) << "round " << round << ", step " << step;
+      }
+    }
   }
 }
 

@@ -92,6 +92,8 @@ SELF_PLAY_RUN self_play(const std::string& campaign, std::uint32_t seed, std::in
     EXPECT_TRUE(deep_equal(saved->campaign(), w.game()->campaign())) << "turn " << turn;
     EXPECT_TRUE(deep_equal(saved->options(), w.game()->options())) << "turn " << turn;
     EXPECT_EQ(store_bytes(saved), bytes) << "turn " << turn;
+    // The save holds the campaign itself, not a copy: the same bytes.
+    EXPECT_TRUE(store_bytes(w.turn_snapshot(w.master_play_time())) == bytes) << "turn " << turn;
   };
   try {
     const auto summary = w.play_self(campaign, seed, turns, [&](std::int32_t ended) {
@@ -123,6 +125,33 @@ TEST(SelfPlay, TrainingNineteenThirtyNineTenTurnsBothSidesSavesReadBackAndRepeat
   const SELF_PLAY_RUN second = self_play("Training 1939", 11, 10);
   ASSERT_EQ(second.failure, "");
   EXPECT_TRUE(first.final_save == second.final_save) << "the same seed played a different game";
+}
+
+// Nobody sees a self-played game: its status texts, panels, splash pictures
+// and hand-over screens are not drawn. Drawn or not, the same turns leave the
+// same campaign and the same next random draw.
+TEST(SelfPlay, UndrawnScreenLeavesTheSameGame) {
+  struct PLAYED {
+    std::string campaign;
+    std::int32_t next_draw = 0;
+  };
+  const auto play = [](bool drawn) {
+    SCENARIO s;
+    s.set_setting("#SOUND_EFFECTS=", "0");
+    PLAYED played;
+    if (s.start() != -1) return played;
+    RECORDING_WINDOW& w = s.window();
+    w.skip_unseen_drawing = !drawn;
+    w.play_self("Training 1939", 5, 6, nullptr);
+    played.campaign = store_bytes(w.game()->campaign());
+    played.next_draw = w.game()->random_integer(0, 1000000);
+    return played;
+  };
+  const PLAYED drawn = play(true);
+  const PLAYED undrawn = play(false);
+  ASSERT_FALSE(drawn.campaign.empty());
+  EXPECT_TRUE(drawn.campaign == undrawn.campaign) << "the campaigns' bytes differ";
+  EXPECT_EQ(drawn.next_draw, undrawn.next_draw);
 }
 
 // The grand campaign's first twelve sides' turns: the computer's first Allied

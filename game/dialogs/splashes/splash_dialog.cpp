@@ -39,7 +39,7 @@ std::shared_ptr<plat::Bitmap> SPLASH_DIALOG::load_picture(const std::string& nam
 void SPLASH_DIALOG::setup_dialog() {
   try {
     MAIN_WINDOW& main = main_window();
-    main.draw_client_to_buffer_dc();
+    if (!main.screen_unseen()) main.draw_client_to_buffer_dc();
     main.set_dialog_popped_up(true);
     set_focus();
     delay_ticks_ = 0;

@@ -29,6 +29,7 @@ void SPLASH_MESSAGE_DIALOG::setup_dialog() {
 
 void SPLASH_MESSAGE_DIALOG::on_paint() {
   try {
+    if (main_window().screen_unseen()) return;
     cover_with_main_picture();
     const plat::Bitmap& face = must(dialog_bitmap_);
     plat::Dc picture;
