@@ -201,6 +201,12 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   // after that tile has been expanded.
   void range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range, std::int32_t movement_type,
                   bool count_terrain_costs, const std::function<bool(std::int32_t, std::int32_t)>& take);
+  // The cells (y * width + x, in fill order) of the whole range fill while
+  // fills are remembered, for callers that walk them in a plain loop and
+  // stop where their take would; null when the fill must run as range_fill.
+  using RANGE_FILL_CELLS = std::shared_ptr<const std::vector<std::int32_t>>;
+  RANGE_FILL_CELLS range_fill_cells(std::int32_t sx, std::int32_t sy, std::int32_t range, std::int32_t movement_type,
+                                    bool count_terrain_costs);
   // The strike range of an air unit standing on (x, y) after the weather.
   std::int32_t weather_strike_range(const UNIT& unit, std::int32_t range, std::int32_t x, std::int32_t y);
 
@@ -384,7 +390,6 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
                         bool count_terrain_costs, const std::function<bool(std::int32_t, std::int32_t)>& take);
   // The remembered cells (y * width + x, in fill order) of a whole fill;
   // null when the fill cannot be remembered and must run plainly.
-  using RANGE_FILL_CELLS = std::shared_ptr<const std::vector<std::int32_t>>;
   RANGE_FILL_CELLS remembered_range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range,
                                          std::int32_t movement_type, bool count_terrain_costs);
 
