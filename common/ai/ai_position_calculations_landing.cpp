@@ -6,10 +6,10 @@
 
 #include "common/ai/ai_position_calculations.hpp"
 #include "common/core/failure.hpp"
-#include "common/core/pool_allocator.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/core/pass_stamp.hpp"
+#include "common/core/pool_allocator.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_edge.hpp"

@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "common/core/failure.hpp"
-#include "common/core/pool_allocator.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/core/numeric.hpp"
+#include "common/core/pool_allocator.hpp"
 #include "common/model/air_fleet.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/carrier.hpp"

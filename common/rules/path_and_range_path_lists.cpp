@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "common/core/failure.hpp"
-#include "common/core/pool_allocator.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
+#include "common/core/pool_allocator.hpp"
 #include "common/core/write_count.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"

@@ -10,10 +10,10 @@
 #include <algorithm>
 
 #include "common/core/failure.hpp"
-#include "common/core/pool_allocator.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/core/pass_stamp.hpp"
+#include "common/core/pool_allocator.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/engineers.hpp"
 #include "common/model/fog_of_war_constants.hpp"
