@@ -106,6 +106,14 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
       surrendered[id] = now;
     }
     war.observe(*campaign, turn, side);
+    // The raids of this turn's end: each convoy's first-pass entry holds its
+    // whole loss (see handle_convoy_scripts).
+    for (std::int32_t major = 1; major <= last_major_power; ++major) {
+      const std::vector<std::int32_t>& lost = lost_convoy_mpp_array().item(major);
+      std::int32_t points = 0;
+      for (std::size_t i = 0; i < lost.size() / 2; ++i) points += lost[i];
+      war.note_raid_losses(major, points);
+    }
     summary.turns = turn;
     if (after_turn) after_turn(turn);
   }

@@ -6,6 +6,7 @@
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/losses_struct.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/tile.hpp"
@@ -31,7 +32,33 @@ bool is_ground_unit_id(std::int32_t id) {
 
 bool in_american_box(std::int32_t country_id) { return country_id == IDS::usa_id || country_id == IDS::canada_id; }
 
+bool in_france(std::int32_t country_id) {
+  return country_id == IDS::france_id || country_id == IDS::vichy_france_id;
+}
+
+DATE day(std::int32_t year, std::int32_t month, std::int32_t day_of_month) {
+  DATE date;
+  date.make(year, month, day_of_month);
+  return date;
+}
+
+std::int32_t units_of(const CAMPAIGN& campaign, std::int32_t control_id) {
+  const auto& units = *campaign.unit_map();
+  std::int32_t count = 0;
+  for (std::int32_t x = 0; x < units.width(); ++x)
+    for (std::int32_t y = 0; y < units.height(); ++y) {
+      const UNIT* unit = units.item_at(x, y).get();
+      count += unit != nullptr && unit->control_id() == control_id;
+    }
+  return count;
+}
+
 }  // namespace
+
+// A new highest value is kept with the date it was first reached.
+void SELF_PLAY_WAR_LOG::raise(PEAK& peak, std::int32_t value, const CAMPAIGN& campaign) {
+  if (value > peak.most) peak = {value, campaign.date()->text()};
+}
 
 void SELF_PLAY_WAR_LOG::event(const CAMPAIGN& campaign, const std::string& what) {
   events_.push_back("event: " + campaign.date()->text() + " " + what);
@@ -40,13 +67,16 @@ void SELF_PLAY_WAR_LOG::event(const CAMPAIGN& campaign, const std::string& what)
 void SELF_PLAY_WAR_LOG::start(const CAMPAIGN& campaign) {
   note_changes(campaign, true);
   note_shares(campaign);
+  note_ships_lost(campaign);
+  german_units_at_start_ = units_of(campaign, IDS::germany_id);
 }
 
 void SELF_PLAY_WAR_LOG::observe(const CAMPAIGN& campaign, std::int32_t turn, std::int32_t side_moved) {
   note_changes(campaign, false);
   note_shares(campaign);
   note_production(campaign, turn, side_moved);
-  note_americans_abroad(campaign);
+  note_units(campaign);
+  note_ships_lost(campaign);
 }
 
 void SELF_PLAY_WAR_LOG::note_changes(const CAMPAIGN& campaign, bool first) {
@@ -61,6 +91,7 @@ void SELF_PLAY_WAR_LOG::note_changes(const CAMPAIGN& campaign, bool first) {
                           (first ? " from the start" : ""));
     if (!first && country.surrendered() && !surrendered_[id]) event(campaign, "surrendered: " + name_(id));
     if (!first && !country.surrendered() && surrendered_[id]) event(campaign, "liberated: " + name_(id));
+    const bool had_surrendered = surrendered_[id];
     at_war_[id] = war;
     side_[id] = side;
     surrendered_[id] = country.surrendered();
@@ -73,7 +104,7 @@ void SELF_PLAY_WAR_LOG::note_changes(const CAMPAIGN& campaign, bool first) {
       const auto known = capital_control_.find({at.x(), at.y()});
       if (known != capital_control_.end() && known->second != IDS::neutral_id && control != IDS::neutral_id &&
           side_of(campaign, known->second) != side_of(campaign, control))
-        event(campaign, "capital of " + name_(id) + " taken by " + name_(control));
+        event(campaign, capital_change(campaign, id, at, control, had_surrendered));
       capital_control_[{at.x(), at.y()}] = control;
     }
   }
@@ -121,19 +152,67 @@ void SELF_PLAY_WAR_LOG::note_production(const CAMPAIGN& campaign, std::int32_t t
   std::erase_if(ready_since_, [&](const auto& entry) { return !queued.count(entry.first); });
 }
 
-void SELF_PLAY_WAR_LOG::note_americans_abroad(const CAMPAIGN& campaign) {
+// A capital taken back for its own country names who took it: the foreign
+// unit standing in it, else for a country that had surrendered its side.
+std::string SELF_PLAY_WAR_LOG::capital_change(const CAMPAIGN& campaign, std::int32_t owner, const MAP_POSITION& at,
+                                              std::int32_t control, bool had_surrendered) const {
+  const std::string capital = "capital of " + name_(owner);
+  if (control != owner) return capital + " taken by " + name_(control);
+  const UNIT* unit = campaign.unit_map()->item_at(at.x(), at.y()).get();
+  if (unit != nullptr && unit->control_id() != owner) return capital + " liberated by " + name_(unit->control_id());
+  if (had_surrendered)
+    return capital + " liberated by the " + (side_of(campaign, owner) == ALIGN::axis_alignment ? "Axis" : "Allies");
+  return capital + " taken back by " + name_(owner);
+}
+
+void SELF_PLAY_WAR_LOG::note_units(const CAMPAIGN& campaign) {
   const auto& units = *campaign.unit_map();
   const auto& tiles = *campaign.tile_map();
-  std::int32_t abroad = 0;
+  std::int32_t americans_abroad = 0;
+  std::int32_t western_in_france = 0;
+  std::int32_t americans_in_france = 0;
   for (std::int32_t x = 0; x < units.width(); ++x)
     for (std::int32_t y = 0; y < units.height(); ++y) {
       const UNIT* unit = units.item_at(x, y).get();
-      if (unit == nullptr || unit->control_id() != IDS::usa_id || !is_ground_unit_id(unit->id())) continue;
+      if (unit == nullptr || !is_ground_unit_id(unit->id())) continue;
+      const std::int32_t control = unit->control_id();
+      if (control != IDS::usa_id && control != IDS::uk_id) continue;
       const std::int32_t country = tiles.item_at(x, y)->country_id();
-      abroad += country != IDS::sea_id && !in_american_box(country);
+      const bool american = control == IDS::usa_id;
+      americans_abroad += american && country != IDS::sea_id && !in_american_box(country);
+      if (in_france(country)) {
+        ++western_in_france;
+        americans_in_france += american;
+      }
     }
-  if (abroad > americans_abroad_.most)
-    americans_abroad_ = {abroad, americans_abroad_.most == 0 ? campaign.date()->text() : americans_abroad_.date};
+  const DATE& date = *campaign.date();
+  raise(americans_abroad_, americans_abroad, campaign);
+  if (!at_war(*campaign.country_array()->item(IDS::usa_id)))
+    raise(americans_abroad_before_war_, americans_abroad, campaign);
+  if (date < day(1940, 3, 1))
+    raise(german_growth_, units_of(campaign, IDS::germany_id) - german_units_at_start_, campaign);
+  if (date >= day(1944, 5, 1) && date <= day(1945, 6, 30)) {
+    raise(western_in_france_, western_in_france, campaign);
+    raise(americans_in_france_, americans_in_france, campaign);
+  }
+}
+
+// The ships each side lost since the last look, by the losses each country
+// counts; a country's side is the one it is on when the loss is seen.
+void SELF_PLAY_WAR_LOG::note_ships_lost(const CAMPAIGN& campaign) {
+  for (std::int32_t id = IDS::first_country_id; id <= IDS::last_country_id; ++id) {
+    const COUNTRY& country = *campaign.country_array()->item(id);
+    if (!country.losses()) continue;
+    const std::int32_t lost = country.losses()->naval_losses();
+    const auto [known, first] = naval_losses_.try_emplace(id, lost);
+    if (first) continue;
+    if (lost > known->second) ships_lost_[country.alignment()] += lost - known->second;
+    known->second = lost;
+  }
+}
+
+void SELF_PLAY_WAR_LOG::note_raid_losses(std::int32_t major, std::int32_t points) {
+  if (points > 0) raid_losses_[major] += points;
 }
 
 void SELF_PLAY_WAR_LOG::note_combat(const CAMPAIGN& campaign, const UNIT& unit, const MAP_POSITION& target) {
@@ -141,6 +220,10 @@ void SELF_PLAY_WAR_LOG::note_combat(const CAMPAIGN& campaign, const UNIT& unit, 
   if (in_american_box(campaign.tile_map()->item_at(target.x(), target.y())->country_id())) return;
   if (americans_in_combat_.empty()) first_american_combat_ = campaign.date()->text();
   americans_in_combat_.insert(&unit);
+}
+
+std::string SELF_PLAY_WAR_LOG::most(const PEAK& peak) {
+  return "most " + std::to_string(peak.most) + (peak.most > 0 ? " from " + peak.date : "");
 }
 
 std::string SELF_PLAY_WAR_LOG::text() const {
@@ -155,10 +238,25 @@ std::string SELF_PLAY_WAR_LOG::text() const {
   for (const auto& [id, peak] : waiting_)
     if (peak.most > 0)
       text += "waiting: " + name_(id) + " most " + std::to_string(peak.most) + " from " + peak.date + "\n";
-  text += "american ground units abroad: most " + std::to_string(americans_abroad_.most) +
-          (americans_abroad_.most > 0 ? " from " + americans_abroad_.date : "") + "\n";
+  text += "american ground units abroad: " + most(americans_abroad_) + "\n";
+  text += "american ground units abroad before the war: " + most(americans_abroad_before_war_) + "\n";
   text += "american ground units in combat in Europe or Africa: " + std::to_string(americans_in_combat_.size()) +
           (americans_in_combat_.empty() ? "" : " from " + first_american_combat_) + "\n";
+  text += "german units above the start before 1940/03/01: " + most(german_growth_) + "\n";
+  text += "western ground units in France 1944/05-1945/06: " + most(western_in_france_) + ", american " +
+          most(americans_in_france_) + "\n";
+  const auto lost = [&](std::int32_t side) {
+    const auto found = ships_lost_.find(side);
+    return std::to_string(found == ships_lost_.end() ? 0 : found->second);
+  };
+  text += "ships lost: Axis " + lost(ALIGN::axis_alignment) + ", Allies " + lost(ALIGN::allied_alignment) + "\n";
+  std::int32_t raided = 0;
+  std::string by_major;
+  for (const auto& [major, points] : raid_losses_) {
+    raided += points;
+    by_major += (by_major.empty() ? " (" : ", ") + name_(major) + " " + std::to_string(points);
+  }
+  text += "production points lost to raids: " + std::to_string(raided) + (by_major.empty() ? "" : by_major + ")") + "\n";
   return text;
 }
 

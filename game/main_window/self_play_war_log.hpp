@@ -5,8 +5,12 @@
 // a capital with its date, each major's highest share of each enemy major's
 // home tiles, the turns each major ended at the production-point cap, the
 // bought units that waited more than six of their side's turns for a place,
-// the American ground units outside the American and Canadian boxes, and
-// those that fought in Europe or Africa.
+// the American ground units outside the American and Canadian boxes (also
+// before the United States are at war), those that fought in Europe or
+// Africa, Germany's units above its start before March 1940, the British
+// and American ground units in France from May 1944 to June 1945, and the
+// naval war: the ships each side lost and the production points raiders
+// took from each major's convoys.
 
 #include <cstdint>
 #include <functional>
@@ -38,9 +42,14 @@ class SELF_PLAY_WAR_LOG {
   // A combat the unit took part in, as attacker or defender, aimed at the
   // target position.
   void note_combat(const CAMPAIGN& campaign, const UNIT& unit, const MAP_POSITION& target);
+  // The production points raiders took from the major's convoys in a turn.
+  void note_raid_losses(std::int32_t major, std::int32_t points);
   // One item a line: "event: DATE what", then "share:", "cap turns:",
-  // "waiting:", "american ground units abroad:" and "american ground units
-  // in combat in Europe or Africa:" lines.
+  // "waiting:", "american ground units abroad:", "american ground units
+  // abroad before the war:", "american ground units in combat in Europe or
+  // Africa:", "german units above the start before 1940/03/01:", "western
+  // ground units in France 1944/05-1945/06:", "ships lost:" and "raid
+  // losses:" lines.
   std::string text() const;
 
  private:
@@ -51,8 +60,15 @@ class SELF_PLAY_WAR_LOG {
   void note_changes(const CAMPAIGN& campaign, bool first);
   void note_shares(const CAMPAIGN& campaign);
   void note_production(const CAMPAIGN& campaign, std::int32_t turn, std::int32_t side_moved);
-  void note_americans_abroad(const CAMPAIGN& campaign);
+  void note_units(const CAMPAIGN& campaign);
+  void note_ships_lost(const CAMPAIGN& campaign);
   void event(const CAMPAIGN& campaign, const std::string& what);
+  // The capital's change of hands as the log says it.
+  std::string capital_change(const CAMPAIGN& campaign, std::int32_t owner, const MAP_POSITION& at,
+                             std::int32_t control, bool had_surrendered) const;
+  static void raise(PEAK& peak, std::int32_t value, const CAMPAIGN& campaign);
+  // "most N from DATE", or "most 0".
+  static std::string most(const PEAK& peak);
 
   NAME name_;
   std::vector<std::string> events_;
@@ -68,6 +84,20 @@ class SELF_PLAY_WAR_LOG {
   std::map<const UNIT*, std::int32_t> ready_since_;
   std::map<std::int32_t, PEAK> waiting_;
   PEAK americans_abroad_;
+  PEAK americans_abroad_before_war_;
+  // Germany's units on the map at the start, and its most above them
+  // before March 1940.
+  std::int32_t german_units_at_start_ = 0;
+  PEAK german_growth_;
+  // British and American ground units in France (with Vichy France) from
+  // May 1944 to June 1945, and the American ones alone.
+  PEAK western_in_france_;
+  PEAK americans_in_france_;
+  // Each country's naval losses counted so far, and the ships each side
+  // lost since the start.
+  std::map<std::int32_t, std::int32_t> naval_losses_;
+  std::map<std::int32_t, std::int32_t> ships_lost_;
+  std::map<std::int32_t, std::int32_t> raid_losses_;
   // The American ground units that fought outside the American boxes, and
   // the date of the first such combat.
   std::set<const UNIT*> americans_in_combat_;

@@ -12,6 +12,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/game_rules/game.hpp"
 #include "common/core/array.hpp"
@@ -20,6 +22,8 @@
 #include "common/core/date.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/losses_struct.hpp"
+#include "common/model/tile.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
@@ -303,6 +307,130 @@ TEST(SelfPlay, WarLogCountsAmericanGroundUnitsThatFoughtOutsideTheAmericanBoxes)
   war.note_combat(campaign, landed, *new_map_position(5, 0));
   war.note_combat(campaign, boxed, *new_map_position(4, 0));
   EXPECT_NE(war.text().find(line + "2 from 1942/11/08\n"), std::string::npos) << war.text();
+}
+
+void set_date(CAMPAIGN& campaign, std::int32_t year, std::int32_t month, std::int32_t day) {
+  auto date = std::make_shared<DATE>();
+  date->make(year, month, day);
+  campaign.set_date(date);
+}
+
+bool has_line(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+
+// The war log's peaks carry the date each was reached: the most Americans
+// abroad (and those abroad while the United States are not at war), the
+// most German units above the start before March 1940, and the most British
+// and American ground units in France from May 1944 to June 1945.
+TEST(SelfPlay, WarLogDatesEachPeakWhenItIsReached) {
+  using IDS = COUNTRY_ID_CONSTANTS;
+  CampaignBuilder b(10, 4);
+  b.land(0, 0, 1, 3, IDS::usa_id).land(2, 0, 4, 3, IDS::uk_id).land(5, 0, 7, 3, IDS::france_id);
+  b.land(8, 0, 9, 3, IDS::germany_id);
+  b.side(IDS::usa_id, 2, 40).side(IDS::uk_id, 2).side(IDS::france_id, 2).side(IDS::germany_id, 1);
+  b.unit(8, 0, 1, IDS::germany_id);
+  CAMPAIGN& campaign = *b.campaign();
+  game::SELF_PLAY_WAR_LOG war([](std::int32_t id) { return std::to_string(id); });
+  war.start(campaign);
+  struct STEP {
+    std::int32_t year, month, day;
+    std::vector<std::pair<std::int32_t, std::int32_t>> units;  // (x, controller) added on row 1
+    std::int32_t usa_activation;
+  };
+  const std::vector<STEP> steps = {
+      {1939, 10, 1, {{2, IDS::usa_id}, {8, IDS::germany_id}}, 40},
+      {1940, 2, 20, {{3, IDS::usa_id}, {9, IDS::germany_id}}, 40},
+      {1940, 4, 1, {{4, IDS::usa_id}, {8, IDS::germany_id}, {9, IDS::germany_id}}, 100},
+      {1944, 4, 1, {{5, IDS::uk_id}, {6, IDS::uk_id}}, 100},
+      {1944, 7, 1, {{7, IDS::usa_id}}, 100},
+      {1945, 8, 1, {{5, IDS::usa_id}}, 100},
+  };
+  std::int32_t row = 1;
+  for (std::int32_t turn = 0; turn < static_cast<std::int32_t>(steps.size()); ++turn) {
+    const STEP& step = steps[turn];
+    set_date(campaign, step.year, step.month, step.day);
+    b.country(IDS::usa_id).set_activation(step.usa_activation);
+    for (const auto& [x, controller] : step.units) b.unit(x, row, x == 8 || x == 9 ? 6 : 1, controller);
+    ++row;
+    if (row > 3) row = 1;
+    war.observe(campaign, turn + 1, turn % 2 + 1);
+  }
+  const std::string text = war.text();
+  EXPECT_TRUE(has_line(text, "american ground units abroad: most 5 from 1945/08/01")) << text;
+  EXPECT_TRUE(has_line(text, "american ground units abroad before the war: most 2 from 1940/02/20")) << text;
+  EXPECT_TRUE(has_line(text, "german units above the start before 1940/03/01: most 2 from 1940/02/20")) << text;
+  EXPECT_TRUE(has_line(text, "western ground units in France 1944/05-1945/06: most 3 from 1944/07/01, american "
+                             "most 1 from 1944/07/01"))
+      << text;
+}
+
+// A capital coming back to its own country names who brought it back: the
+// foreign unit standing in it, else its side when the country had
+// surrendered; a capture names the taker.
+TEST(SelfPlay, WarLogNamesWhoTakesOrLiberatesACapital) {
+  using IDS = COUNTRY_ID_CONSTANTS;
+  struct CASE {
+    std::int32_t unit_controller;  // 0: no unit in the capital
+    bool surrendered;
+    std::string line;
+  };
+  const std::vector<CASE> cases = {
+      {IDS::uk_id, true, "capital of 2 liberated by 1"},
+      {IDS::usa_id, false, "capital of 2 liberated by 3"},
+      {0, true, "capital of 2 liberated by the Allies"},
+      {IDS::france_id, false, "capital of 2 taken back by 2"},
+  };
+  for (const CASE& c : cases) {
+    CampaignBuilder b(4, 2);
+    b.land(0, 0, 3, 1, IDS::france_id);
+    b.side(IDS::france_id, 2).side(IDS::uk_id, 2).side(IDS::usa_id, 2).side(IDS::germany_id, 1);
+    b.country(IDS::france_id).capitals_list()->extend(new_map_position(1, 0));
+    CAMPAIGN& campaign = *b.campaign();
+    b.tile(1, 0).set_control_id(IDS::germany_id);
+    b.country(IDS::france_id).set_surrendered(c.surrendered);
+    game::SELF_PLAY_WAR_LOG war([](std::int32_t id) { return std::to_string(id); });
+    war.start(campaign);
+    set_date(campaign, 1944, 8, 25);
+    b.tile(1, 0).set_control_id(IDS::france_id);
+    b.country(IDS::france_id).set_surrendered(false);
+    if (c.unit_controller != 0) b.unit(1, 0, 1, c.unit_controller);
+    war.observe(campaign, 1, 2);
+    EXPECT_TRUE(has_line(war.text(), "event: 1944/08/25 " + c.line)) << war.text();
+    b.tile(1, 0).set_control_id(IDS::germany_id);
+    war.observe(campaign, 2, 1);
+    EXPECT_TRUE(has_line(war.text(), "event: 1944/08/25 capital of 2 taken by 5")) << war.text();
+  }
+}
+
+// The naval war: the ships each side loses from the start on, and the
+// production points raiders take from each major's convoys.
+TEST(SelfPlay, WarLogCountsShipsLostBySideAndRaidLosses) {
+  using IDS = COUNTRY_ID_CONSTANTS;
+  using U = UNIT_ID_CONSTANTS;
+  CampaignBuilder b(2, 2);
+  b.side(IDS::uk_id, 2).side(IDS::germany_id, 1).side(IDS::italy_id, 1);
+  CAMPAIGN& campaign = *b.campaign();
+  const auto lose = [&](std::int32_t country, std::int32_t unit_id, std::int32_t count) {
+    ARRAY<std::int32_t>& losses = *b.country(country).losses()->unit_losses_array();
+    losses.put(losses.item(unit_id) + count, unit_id);
+  };
+  lose(IDS::germany_id, U::sub_id, 4);  // before the start: not counted
+  game::SELF_PLAY_WAR_LOG war([](std::int32_t id) { return std::to_string(id); });
+  war.start(campaign);
+  EXPECT_TRUE(has_line(war.text(), "ships lost: Axis 0, Allies 0")) << war.text();
+  EXPECT_TRUE(has_line(war.text(), "production points lost to raids: 0")) << war.text();
+  lose(IDS::germany_id, U::sub_id, 2);
+  lose(IDS::italy_id, U::cruiser_id, 1);
+  lose(IDS::uk_id, U::transport_id, 1);
+  lose(IDS::uk_id, U::corps_id, 3);  // no ship
+  war.observe(campaign, 1, 1);
+  war.note_raid_losses(IDS::uk_id, 25);
+  war.note_raid_losses(IDS::uk_id, 0);
+  war.note_raid_losses(IDS::ussr_id, 5);
+  lose(IDS::uk_id, U::battleship_id, 1);
+  war.observe(campaign, 2, 2);
+  war.note_raid_losses(IDS::uk_id, 7);
+  EXPECT_TRUE(has_line(war.text(), "ships lost: Axis 3, Allies 2")) << war.text();
+  EXPECT_TRUE(has_line(war.text(), "production points lost to raids: 37 (1 32, 4 5)")) << war.text();
 }
 
 }  // namespace

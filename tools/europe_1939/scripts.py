@@ -226,19 +226,23 @@ def events(w, target, templates):
                                               ("FINISH_POSITION", w.sea_near(33.2, 13.2))],
     ])
     # The armies raised for the campaigns of 1940 and 1941, the American
-    # divisions sent to North Africa and the Soviet reserves come in by
-    # script: the forces of 1939 and the production hold too little for them.
-    # The German and American ones come in the first turns of the war (see
-    # `arrival`), so their messages name no date.
+    # divisions raised for the war in Europe and the Soviet reserves come in
+    # by script on their dates: the forces of 1939 and the production hold
+    # too little for them. The Americans muster at New York, on their own
+    # land, where every unit of an event finds a place (on the land of an
+    # ally only the first would), and the transports carry them to Britain.
     reinforcements = [
-        ("German reserves in the Ruhr", 5, "Essen", "1940/04/26", "Germany calls up its reserves.",
-         [2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 7, 7, 7, 1, 1]),
-        ("German reserves on the Rhine", 5, "Frankfurt", "1940/04/26", "", [2, 2, 2, 6, 6, 7, 1, 1]),
-        ("German second wave", 5, "Frankfurt", "1940/05/31", "", [2, 2, 2, 6, 6, 7, 7]),
-        ("German armies in East Prussia", 5, "Königsberg", "1941/06/06", "", [2, 2, 2, 6, 6, 1, 1]),
+        ("German reserves in the Ruhr", 5, "Essen", "1940/03/01", "Germany calls up its reserves for the west.",
+         [2, 2, 2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 6, 6, 7, 7, 7, 1, 1, 1, 1]),
+        ("German reserves on the Rhine", 5, "Frankfurt", "1940/03/01", "", [2, 2, 2, 6, 6, 7, 1, 1]),
+        ("German second wave", 5, "Frankfurt", "1940/04/01", "", [2, 2, 2, 6, 6, 7, 7]),
+        ("German armies in East Prussia", 5, "Königsberg", "1941/06/06", "Germany masses its armies in the east.",
+         [2, 2, 2, 6, 6, 1, 1]),
         ("German armies in Silesia", 5, "Breslau", "1941/06/06", "", [2, 2, 6, 6, 1, 1]),
-        ("American landing at Oran", 3, "Oran", "1942/11/08", "American divisions gather in North Africa.", [2, 2, 6, 1, 1]),
-        ("American divisions in Egypt", 3, "Alexandria", "1942/11/08", "", [2, 6, 1, 1]),
+        ("American divisions for Europe", 3, "New York", "1942/02/01", "American divisions muster for Europe.",
+         [2, 2, 6, 1, 1]),
+        ("American divisions for North Africa", 3, "New York", "1942/08/01", "", [2, 6, 1, 1]),
+        ("American armies for the invasion", 3, "New York", "1943/06/01", "", [2, 2, 2, 6, 6, 1, 1]),
         ("Soviet winter reserves", 4, "Moscow", "1942/11/19", "The Red Army gathers for the winter offensive.",
          [2, 2, 6, 6, 1]),
         ("Soviet summer reserves", 4, "Moscow", "1943/07/12", "", [2] * 10 + [6] * 6 + [7] * 4),
@@ -246,12 +250,10 @@ def events(w, target, templates):
         ("Soviet reserves for the Vistula", 4, "Moscow", "1945/01/12", "", [2] * 10 + [6] * 6 + [7] * 4),
     ]
     # A unit event comes on its date or on the first turn its condition
-    # position holds, and one that asks for no units of no side holds at
-    # once: those reinforcements are there from the first turns of the war.
-    # The Soviet reserves ask for 99 Axis units on their gathering place,
-    # which never stand there, so they come on their dates.
+    # position holds; each asks for 99 enemy units on its gathering place,
+    # which never stand there, so it comes on its date.
     def arrival(country, place):
-        return w.at(place) + (" [0, 0] [99, 99] [1]" if country == 4 else " [0, 0] [0, 0] [0]")
+        return w.at(place) + " [0, 0] [99, 99] [%d]" % (ALLIES if SIDE[country] == AXIS else AXIS)
 
     write(target, templates, "Events", "unit", "Reinforcements raised for the great campaigns.", [
         event(name, popup) +
@@ -293,14 +295,15 @@ def ai_plans(w, target, templates):
     purchases = {
         5: {"HQ": (15, 1), "CORPS": (60, 3), "ARMY": (40, 2), "ENGINEERS": (10, 1), "PARATROOPS": (10, 1),
             "TANK_GROUP": (40, 2), "AIR_FLEET": (40, 2), "BOMBERS": (15, 1), "SUB": (25, 2), "ROCKETS": (5, 1)},
-        6: {"HQ": (10, 1), "CORPS": (50, 3), "ARMY": (25, 1), "TANK_GROUP": (20, 1), "AIR_FLEET": (20, 1),
+        # Italy's army stays the size of its war in Africa and the Balkans.
+        6: {"HQ": (10, 1), "CORPS": (20, 1), "ARMY": (15, 1), "TANK_GROUP": (20, 1), "AIR_FLEET": (20, 1),
             "BATTLESHIP": (10, 1), "CRUISER": (10, 1), "SUB": (15, 1)},
         # Britain's island fills up: it buys more ships and aircraft than
         # divisions, which wait there for the transports.
         1: {"HQ": (10, 1), "CORPS": (15, 1), "ARMY": (15, 1), "ENGINEERS": (5, 1), "PARATROOPS": (5, 1),
             "TANK_GROUP": (10, 1), "AIR_FLEET": (30, 1), "BOMBERS": (30, 1), "BATTLESHIP": (15, 1),
             "CRUISER": (15, 1), "CARRIER": (15, 1), "SUB": (15, 1)},
-        2: {"HQ": (10, 1), "CORPS": (40, 2), "ARMY": (20, 1), "ENGINEERS": (5, 1), "TANK_GROUP": (10, 1),
+        2: {"HQ": (10, 1), "CORPS": (25, 1), "ARMY": (15, 1), "ENGINEERS": (5, 1), "TANK_GROUP": (10, 1),
             "AIR_FLEET": (20, 1), "BOMBERS": (10, 1), "SUB": (10, 1)},
         4: {"HQ": (10, 1), "CORPS": (40, 4), "ARMY": (25, 2), "ENGINEERS": (10, 1), "TANK_GROUP": (20, 1),
             "AIR_FLEET": (20, 1), "BOMBERS": (10, 1), "SUB": (10, 1)},
@@ -345,8 +348,8 @@ def ai_plans(w, target, templates):
         plan(name_of_major(c) + " courts country %d" % d, "", c) + [("DIPLOMATIC_ID", str(d)),
                                                                     ("DATE", "1939/09/01")] + w.plan_conditions(c)
         for c, d in diplomacy])
-    capitals = [(5, "Berlin"), (2, "Paris"), (1, "London"), (6, "Rome"), (4, "Moscow"), (4, "Leningrad"),
-                (3, "Washington")]
+    # Paris is no fortress: France keeps no guard there, as in June 1940.
+    capitals = [(5, "Berlin"), (1, "London"), (6, "Rome"), (4, "Moscow"), (4, "Leningrad"), (3, "Washington")]
     write(target, templates, "AI", "garrison", "Each power keeps a guard in its capitals.", [
         plan("Hold " + place, "", c) + [("LENGTH", "20"), ("GOAL_POSITION", w.at(place)), ("DATE", "1939/09/01")] +
         w.plan_conditions(c) for c, place in capitals])
@@ -354,9 +357,10 @@ def ai_plans(w, target, templates):
     # at war, and one that gets past it declares war on a neutral goal.
     offensives = [
         (5, "Warsaw", "1939/09/01", 16, "German armies march on Warsaw."),
-        (5, "Brussels", "1940/05/10", 8, "German armies strike through the Low Countries."),
+        (5, "Copenhagen", "1940/04/09", 4, "German troops cross into Denmark."),
+        (5, "Brussels", "1940/05/10", 12, "German armies strike through the Low Countries."),
         (5, "Amsterdam", "1940/05/10", 4, ""),
-        (5, "Paris", "1940/05/10", 24, "German armies strike in the west."),
+        (5, "Paris", "1940/05/10", 30, "German armies strike in the west."),
         (5, "Belgrade", "1941/04/06", 6, "Germany invades Yugoslavia."),
         (5, "Athens", "1941/04/06", 5, "Germany invades Greece."),
         (5, "Moscow", "1941/06/22", 30, "Germany invades the Soviet Union."),
@@ -367,8 +371,8 @@ def ai_plans(w, target, templates):
         (3, "Tripoli", "1942/11/15", 8, "American armies advance on Tripoli."),
         (4, "Berlin", "1944/06/22", 12, ""),
         (4, "Warsaw", "1943/07/01", 16, "The Red Army goes over to the offensive."),
-        (1, "Rome", "1943/09/03", 8, "The Allies invade Italy."),
-        (1, "Paris", "1944/06/06", 10, ""),
+        (1, "Rome", "1943/09/03", 4, "The Allies invade Italy."),
+        (1, "Paris", "1944/06/06", 6, ""),
         (2, "Essen", "1940/09/01", 8, ""),
     ]
     # An offensive ends once its units stand three times worse against the
@@ -378,8 +382,9 @@ def ai_plans(w, target, templates):
     # the goal's country fights on.
     drives = [
         (5, "Warsaw", "1939/09/01", 16, 33),
-        (5, "Paris", "1940/05/10", 30, 2),
+        (5, "Paris", "1940/05/10", 36, 2),
         (5, "Brussels", "1940/05/10", 12, 12),
+        (5, "Copenhagen", "1940/04/09", 4, 16),
         (5, "Moscow", "1941/06/22", 30, 4),
         (5, "Leningrad", "1941/06/22", 15, 4),
         (5, "Kiev", "1941/06/22", 15, 4),
@@ -389,9 +394,11 @@ def ai_plans(w, target, templates):
         # beaches on Paris and Berlin.
         (4, "Berlin", "1944/06/22", 12, 5),
         (4, "Warsaw", "1943/07/01", 16, 5),
-        (1, "Paris", "1944/06/20", 12, 5),
-        (1, "Berlin", "1944/09/01", 16, 5),
-        (3, "Berlin", "1944/09/01", 10, 5),
+        (1, "Paris", "1944/06/20", 6, 5),
+        (1, "Rome", "1943/09/10", 4, 6),
+        (3, "Rome", "1943/09/10", 3, 6),
+        (1, "Berlin", "1944/09/01", 8, 5),
+        (3, "Berlin", "1944/09/01", 4, 5),
     ]
     # A drive on a goal already taken is put in force and dropped again on
     # every turn while its enemy fights on: the Soviet drive on Warsaw takes
@@ -411,27 +418,35 @@ def ai_plans(w, target, templates):
                                               ("STEAL", steal(c, goal))] +
         w.plan_conditions(c, against=enemy)
         for c, goal, date, size, enemy in drives])
-    # The armies waiting in Britain and America cross to Normandy in wave
-    # after wave (a landing that comes again), for as long as Germany fights
-    # on.
+    # Landings that come again while the country they strike fights on
+    # (the last field): Germany's on Norway, the Allied landings in Sicily
+    # and at Salerno, and the armies waiting in Britain, which cross to
+    # Normandy in wave after wave while Germany fights on. A landing being
+    # readied is dropped while it finds fewer units ready to board than its
+    # size, so the waves are small (of 20 in Normandy none ever sailed).
     landings = [
-        (5, "Oslo", "1940/04/09", 3, [(58.5, 9.5)], "Germany lands in Norway.", False),
-        (3, "Oran", "1942/11/08", 4, [(36.0, -2.0)], "American troops land in North Africa.", False),
-        (1, "Palermo", "1943/07/10", 4, [(37.5, 12.5)], "The Allies land in Sicily.", False),
-        (3, "Palermo", "1943/07/10", 4, [(37.5, 12.5)], "", False),
-        (1, "Caen", "1944/06/06", 10, [(49.8, -0.8)], "The Allies land in Normandy.", True),
-        (3, "Caen", "1944/06/06", 6, [(49.8, -0.8)], "", True),
+        (5, "Oslo", "1940/04/09", 6, 16, [(58.5, 9.5)], "Germany lands in Norway.", 32),
+        (5, "Bergen", "1940/04/09", 3, 16, [(60.4, 4.5)], "", 32),
+        (3, "Oran", "1942/11/08", 4, 16, [(36.0, -2.0)], "American troops land in North Africa.", None),
+        (1, "Palermo", "1943/07/10", 6, 24, [(37.5, 12.5)], "The Allies land in Sicily.", 6),
+        (3, "Palermo", "1943/07/10", 3, 16, [(37.5, 12.5)], "", 6),
+        (1, "Naples", "1943/09/09", 4, 16, [(40.5, 14.0)], "The Allies land at Salerno.", 6),
+        (1, "Caen", "1944/06/06", 6, 16, [(49.8, -0.8)], "The Allies land in Normandy.", 5),
+        (3, "Caen", "1944/06/06", 3, 16, [(49.8, -0.8)], "", 5),
     ]
-    # The Americans land in Sicily from North Africa, and their waves on
-    # Normandy sail from Britain, where the transports to Liverpool have
-    # carried the divisions from America.
-    gathering = {(3, "Caen"): w.at("London"), (3, "Palermo"): w.at("Oran")}
+    # The search for a landing's units starts from its friendly position
+    # (else the capital): Germany gathers at Kiel, the British sail for
+    # Sicily from Britain and for Salerno from Alexandria, the Americans for
+    # Sicily from Oran and for Normandy from Britain, where the transports
+    # have carried the divisions from America.
+    gathering = {(5, "Oslo"): w.at("Kiel"), (5, "Bergen"): w.at("Kiel"), (3, "Caen"): w.at("London"),
+                 (3, "Palermo"): w.at("Oran"), (1, "Naples"): w.at("Alexandria")}
     write(target, templates, "AI", "amphibious", "Landings from the sea.", [
-        plan(("Landings at " if waves else "Landing at ") + goal, popup, c, 2 if waves else 1) +
-        [("SIZE", str(size)), ("BUILD_LENGTH", "3"), ("LENGTH", "10"),
+        plan(("Landings at " if against else "Landing at ") + goal, popup, c, 2 if against else 1) +
+        [("SIZE", str(size)), ("BUILD_LENGTH", "3"), ("LENGTH", str(length)),
          ("GOAL_POSITION", [w.at(goal)] + [w.sea_near(*p) for p in way]), ("DATE", date), ("STEAL", "1")] +
-        w.plan_conditions(c, gathering.get((c, goal)), against=5 if waves else None)
-        for c, goal, date, size, way, popup, waves in landings])
+        w.plan_conditions(c, gathering.get((c, goal)), against=against)
+        for c, goal, date, size, length, way, popup, against in landings])
     # Fleets hold no friendly position: sea tiles belong to nobody here.
     fleets = [(1, "Home Fleet", (57.0, 2.0)), (1, "Mediterranean Fleet", (34.0, 25.0)),
               (6, "Italian fleet", (37.0, 17.0)), (5, "Baltic fleet", (55.5, 16.0)),
@@ -440,12 +455,17 @@ def ai_plans(w, target, templates):
         plan(name, "", c) + [("SIZE", "3"), ("BUILD_LENGTH", "1"), ("LENGTH", "20"),
                              ("GOAL_POSITION", w.sea_near(*p)), ("DATE", "1939/09/01")] +
         w.plan_conditions(c, "") for c, name, p in fleets])
-    transports = [(1, "Port Said", "1940/06/10"), (6, "Tripoli harbour", "1940/06/10"), (3, "Liverpool", "1942/01/01"),
-                  (1, "Haifa", "1941/01/01")]
+    # A transport plan is dropped while it finds fewer units ready to board
+    # than its size (of 8 none ever sailed), so each carries three at a
+    # time: the Americans cross to Liverpool and Plymouth, and to Oran for
+    # North Africa.
+    transports = [(1, "Port Said", "1940/06/10", 3), (6, "Tripoli harbour", "1940/06/10", 3),
+                  (3, "Liverpool", "1942/01/01", 3), (1, "Haifa", "1941/01/01", 3), (3, "Mers el Kebir", "1942/10/15", 3),
+                  (3, "Plymouth", "1943/01/01", 3)]
     write(target, templates, "AI", "transport", "Troops carried by sea to distant fronts.", [
-        plan("Transport to " + goal, "", c) + [("SIZE", "3"), ("BUILD_LENGTH", "2"), ("LENGTH", "10"),
+        plan("Transport to " + goal, "", c) + [("SIZE", str(size)), ("BUILD_LENGTH", "2"), ("LENGTH", "10"),
                                                ("GOAL_POSITION", w.at(goal)), ("DATE", date), ("STEAL", "1")] +
-        w.plan_conditions(c) for c, goal, date in transports])
+        w.plan_conditions(c) for c, goal, date, size in transports])
 
 
 MAJOR_NAMES = {1: "British", 2: "French", 3: "American", 4: "Soviet", 5: "German", 6: "Italian"}
