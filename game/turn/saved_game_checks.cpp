@@ -29,7 +29,6 @@ constexpr std::int32_t tile_pictures = 400;
 constexpr std::int32_t river_pictures = 168;
 constexpr std::int32_t terrain_pictures = 88;
 constexpr std::int32_t resource_pictures = 60;
-constexpr std::int32_t unit_pictures = 816;
 
 bool date_sound(const ref<DATE>& date) {
   return date && DATE::is_valid(date->year(), date->month(), date->day());
@@ -69,7 +68,7 @@ std::string layers_fault(const CAMPAIGN& campaign, std::int32_t width, std::int3
             picture_fault(campaign.river_map()->item_at(x, y), river_pictures, "river", x, y),
             picture_fault(campaign.terrain_map()->item_at(x, y), terrain_pictures, "terrain", x, y),
             picture_fault(campaign.resource_map()->item_at(x, y), resource_pictures, "resource", x, y),
-            picture_fault(campaign.unit_map()->item_at(x, y), unit_pictures, "unit", x, y)})
+            picture_fault(campaign.unit_map()->item_at(x, y), unit_picture_count, "unit", x, y)})
         if (!fault.empty()) return fault;
     }
   }
@@ -78,6 +77,8 @@ std::string layers_fault(const CAMPAIGN& campaign, std::int32_t width, std::int3
 
 std::string campaign_fault_unguarded(const CAMPAIGN& campaign) {
   if (!date_sound(campaign.date())) return "no valid date";
+  // Every end of turn compares the date with the last one.
+  if (!date_sound(campaign.end_date())) return "no valid end date";
   if (!campaign.economy()) return "no economy";
   if (campaign.season() < 1 || campaign.season() > 4) return "season " + std::to_string(campaign.season());
   const auto& tiles = campaign.tile_map();
