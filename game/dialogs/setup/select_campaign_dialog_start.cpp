@@ -2,11 +2,11 @@
 // the two commands of the campaign selection.
 #include "common/core/failure.hpp"
 #include "common/model/campaign.hpp"
-#include "common/rules/campaign_consistency.hpp"
 #include "game/dialogs/setup/campaign_customizations.hpp"
 #include "game/dialogs/splashes/information_message_dialog.hpp"
 #include "game/dialogs/setup/select_campaign_dialog.hpp"
 #include "game/main_window/main_window.hpp"
+#include "game/turn/saved_game_checks.hpp"
 
 namespace qv7::game {
 
@@ -27,7 +27,11 @@ void SELECT_CAMPAIGN_DIALOG::set_custom_paths_and_verify_customizations(const st
 void SELECT_CAMPAIGN_DIALOG::on_menu_command(int id) {
   try {
     MAIN_WINDOW& window = main();
-    const auto refuse = [&] {
+    // The refusal names the file's fault in the error log, as a refused
+    // saved game does.
+    const auto refuse = [&](const std::string& file_name, const ref<CAMPAIGN>& read) {
+      const std::string fault = read ? campaign_fault(*read) : "the file is damaged or not a campaign";
+      window.log_failure_line("refused campaign", file_name + ": " + fault);
       information_message_dialog()->activate_dialog(&window, plat::Color::rgb(255, 255, 255),
                                                     window.localized_text("#ERROR="), "", "",
                                                     window.localized_text("#CAMPAIGN_COULD_NOT_BE_LOADED="));
@@ -36,16 +40,18 @@ void SELECT_CAMPAIGN_DIALOG::on_menu_command(int id) {
       change_cursor_to_wait();
       if (campaign_name_list_.empty()) return;
       const std::string read_error = window.localized_text("#FILE_READ_ERROR=");
+      const std::string name = campaign_name_list_[last_item_selected_ - 1];
       if (campaign_description_list_[last_item_selected_ - 1].find(read_error) != std::string::npos) {
-        refuse();
+        refuse(name + ".cgn", read_campaign(name + ".cgn"));
         return;
       }
-      const std::string name = campaign_name_list_[last_item_selected_ - 1];
       set_custom_paths_and_verify_customizations(execution_path_ + campaigns_text() + "\\_" + name + "\\");
+      // The file may have changed since the listing: it is checked again
+      // as the listing checked it.
       campaign_ = read_campaign(name + ".cgn");
-      if (!campaign_ || !CAMPAIGN_CONSISTENCY::first_fault(*campaign_).empty()) {
+      if (!campaign_ || !campaign_playable(*campaign_)) {
+        refuse(name + ".cgn", campaign_);
         campaign_ = nullptr;
-        refuse();
         return;
       }
       close_with_result(1);
