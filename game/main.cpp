@@ -12,9 +12,9 @@
 #include "common/core/random_sequence.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
-#include "common/rules/campaign_consistency.hpp"
 #include "game/main_window/application.hpp"
 #include "game/main_window/main_window.hpp"
+#include "game/turn/saved_game_checks.hpp"
 #include "platform/core/screen_info.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/host/headless_host.hpp"
@@ -50,8 +50,9 @@ void report_fatal_end() {
 
 // The computer plays both sides for the given number of sides' turns,
 // seeded; the summary goes to the standard output. With "--check" the
-// campaign's consistency is checked after every side's turn, and the first
-// broken invariant ends the run as a fatal failure naming the turn.
+// campaign is checked after every side's turn as its saved game would be at
+// the load, and the first fault ends the run as a fatal failure naming the
+// turn.
 int self_play(int argc, char** argv) {
   std::string campaign;
   unsigned long turns = 10;
@@ -102,7 +103,8 @@ int self_play(int argc, char** argv) {
   host.switch_away();
   host.run_script();
   const auto check_turn = [&](std::int32_t turn) {
-    const std::string fault = qv7::CAMPAIGN_CONSISTENCY::first_fault(*window->game()->campaign());
+    // The check a saved game of this turn would meet at its load.
+    const std::string fault = qv7::game::campaign_fault(*window->game()->campaign());
     if (!fault.empty()) throw qv7::FAILURE("check after turn " + std::to_string(turn) + ": " + fault);
   };
   const auto summary = window->play_self(campaign, static_cast<std::uint32_t>(seed), static_cast<std::int32_t>(turns),

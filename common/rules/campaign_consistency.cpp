@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <set>
+#include <vector>
 
 #include "common/core/array.hpp"
 #include "common/core/linked_list.hpp"
@@ -11,6 +12,7 @@
 #include "common/model/country_id_constants.hpp"
 #include "common/model/hq.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/type_id_constants.hpp"
@@ -24,15 +26,45 @@ namespace {
 using TYPE = TYPE_ID_CONSTANTS;
 using UNIT_ID = UNIT_ID_CONSTANTS;
 using IDS = COUNTRY_ID_CONSTANTS;
+using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 constexpr std::int32_t first_country = 1;
 constexpr std::int32_t last_country = 45;
+constexpr std::int32_t last_major = 6;
 
 std::string at(std::int32_t x, std::int32_t y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
 bool is_country(std::int32_t id) { return id >= first_country && id <= last_country; }
 
 std::string fault(const std::string& check, const std::string& object) { return check + ": " + object; }
+
+bool is_major(std::int32_t id) { return IDS::is_major_country_id(id); }
+
+// The countries a country's tiles and units go to, where a reader looks
+// them up. A major power's tiles and new units go to its parent, whose
+// column the counters draw; a country on a side or at war hands retaken
+// and transferred tiles to its parent, which the mini map and the
+// computer's purchases look up; a minor that may still join a side takes
+// that side's patron as its parent; a surrendered or annexed country's
+// occupier takes its convoys and its liberated tiles. A country without
+// territory may lead nowhere (parent 0), as may a neutral one.
+std::string relations_fault(std::int32_t id, const COUNTRY& country, bool owns_tiles, const std::string& name) {
+  const std::int32_t parent = country.parent_id();
+  const bool engaged =
+      country.alignment() != ALIGN::neutral_alignment || country.activation() == ALIGN::full_activation;
+  const bool led = parent == 0 ? !owns_tiles || (!is_major(id) && !engaged)
+                               : is_major(id) ? is_major(parent) : is_country(parent);
+  if (!led) return fault("parent " + std::to_string(parent), name);
+  if (!is_major(id) && owns_tiles && !country.annexed() && country.activation() != ALIGN::full_activation) {
+    if (!is_major(country.allied_parent_id()))
+      return fault("Allied patron " + std::to_string(country.allied_parent_id()), name);
+    if (!is_major(country.axis_parent_id()))
+      return fault("Axis patron " + std::to_string(country.axis_parent_id()), name);
+  }
+  if ((country.surrendered() || country.annexed()) && !is_country(country.occupier_id()))
+    return fault("occupier " + std::to_string(country.occupier_id()), name);
+  return {};
+}
 
 std::string country_array_fault(const CAMPAIGN& c) {
   const auto& countries = c.country_array();
@@ -46,8 +78,6 @@ std::string country_array_fault(const CAMPAIGN& c) {
     if (country->activation() < 0 || country->activation() > 100)
       return fault("activation " + std::to_string(country->activation()), name);
     if (country->mpp() < 0) return fault("negative MPP " + std::to_string(country->mpp()), name);
-    if (country->parent_id() != 0 && !is_country(country->parent_id()))
-      return fault("parent " + std::to_string(country->parent_id()), name);
   }
   return {};
 }
@@ -64,7 +94,14 @@ std::string tile_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y) {
 
 std::string unit_value_fault(const UNIT& unit, const std::string& name) {
   if (!is_country(unit.country_id())) return fault("unit country " + std::to_string(unit.country_id()), name);
-  if (!is_country(unit.control_id())) return fault("unit controller " + std::to_string(unit.control_id()), name);
+  // A major power's counter is drawn in its controller's column, and the
+  // medals of a unit of a major or of the neutral country in its
+  // controller's row (the minors share row 7).
+  const std::int32_t last_controller = is_major(unit.country_id())       ? last_major
+                                       : unit.country_id() == IDS::neutral_id ? IDS::neutral_id
+                                                                              : last_country;
+  if (unit.control_id() < first_country || unit.control_id() > last_controller)
+    return fault("unit controller " + std::to_string(unit.control_id()), name);
   if (unit.id() < UNIT_ID::hq_id || unit.id() > UNIT_ID::amphibious_transport_id)
     return fault("unit type " + std::to_string(unit.id()), name);
   if (unit.strength() < 0 || unit.strength() > 15) return fault("strength " + std::to_string(unit.strength()), name);
@@ -123,11 +160,17 @@ std::string CAMPAIGN_CONSISTENCY::first_fault(const CAMPAIGN& c) {
     const std::int32_t h = c.tile_map()->height();
     if (c.unit_map()->width() != w || c.unit_map()->height() != h) return fault("map sizes differ", "unit map");
     std::set<const UNIT*> seen;
+    std::vector<bool> owns_tiles(last_country + 1, false);
     for (std::int32_t y = 0; y < h; ++y)
       for (std::int32_t x = 0; x < w; ++x) {
         if (std::string f = tile_fault(c, x, y); !f.empty()) return f;
         if (std::string f = placed_unit_fault(c, x, y, seen); !f.empty()) return f;
+        owns_tiles[c.tile_map()->item_at(x, y)->country_id()] = true;
       }
+    for (std::int32_t id = first_country; id <= last_country; ++id)
+      if (std::string f = relations_fault(id, *c.country_array()->item(id), owns_tiles[id], "country " + std::to_string(id));
+          !f.empty())
+        return f;
     return {};
   } catch (const std::exception& e) {
     return fault("unreadable campaign", e.what());

@@ -16,6 +16,7 @@
 #include "game/main_window/main_window.hpp"
 #include "game/main_window/self_play_plans.hpp"
 #include "game/main_window/self_play_war_log.hpp"
+#include "game/turn/saved_game_checks.hpp"
 #include "platform/fs/path_component.hpp"
 
 namespace qv7::game {
@@ -45,8 +46,11 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
   if (!plat::is_one_path_component(campaign_name)) throw FAILURE("not a campaign name: \"" + campaign_name + "\"");
   const auto campaign = std::dynamic_pointer_cast<CAMPAIGN>(
       retrieve_stored_object(execution_path() + localized_text("#CAMPAIGNS=") + "\\" + campaign_name + ".cgn"));
-  if (!campaign || !campaign->date() || !campaign->economy())
-    throw FAILURE("the campaign \"" + campaign_name + "\" could not be read");
+  if (!campaign) throw FAILURE("the campaign \"" + campaign_name + "\" could not be read");
+  // The check of every file that starts play, so that a campaign the
+  // campaign list refuses is refused here too, before its first turn.
+  if (const std::string fault = campaign_fault(*campaign); !fault.empty())
+    throw FAILURE("the campaign \"" + campaign_name + "\" cannot be played: " + fault);
   const ref<GAME> rules = make_computer_game(campaign);
   // Both sides are the computer's: the events flagged for either side's
   // computer stay, and no event is removed for the opponent.

@@ -11,6 +11,8 @@
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/economy.hpp"
 #include "common/model/country.hpp"
+#include "common/model/country_id_constants.hpp"
+#include "common/model/data_map_entry.hpp"
 #include "common/model/engineers.hpp"
 #include "common/model/hq.hpp"
 #include "common/model/land_unit.hpp"
@@ -31,7 +33,9 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
+#include "common/model/unit_event.hpp"
 #include "common/model/weather.hpp"
+#include "common/rules/campaign_consistency.hpp"
 #include "game/turn/event_field_checks.hpp"
 
 namespace qv7::game {
@@ -166,6 +170,17 @@ std::string unit_fault(const CAMPAIGN& c, const UNIT& unit, const std::string& n
   return {};
 }
 
+std::string country_id_fault(const std::string& what, std::int32_t id) {
+  return out_of_range(what, id, 0, COUNTRY_ID_CONSTANTS::last_country_id);
+}
+
+// Whether the tile's owner and controller are countries, not the sea: the
+// resource texts, the defence of a resource, the capitals' occupiers and
+// the war log look both up.
+bool tile_of_countries(const TILE& tile) {
+  return tile.country_id() != COUNTRY_ID_CONSTANTS::sea_id && tile.control_id() != COUNTRY_ID_CONSTANTS::sea_id;
+}
+
 std::string cell_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y) {
   const TILE& tile = *c.tile_map()->item_at(x, y);
   if (std::string f = out_of_range("the domain of the tile" + at_position(x, y), tile.type_id(), TYPE::land_type_id,
@@ -174,16 +189,21 @@ std::string cell_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y) {
     return f;
   if (std::string f = terrain_kind_fault(c.terrain_map()->item_at(x, y), "terrain", x, y); !f.empty()) return f;
   if (std::string f = terrain_kind_fault(c.river_map()->item_at(x, y), "river", x, y); !f.empty()) return f;
-  if (const ref<RESOURCE>& resource = c.resource_map()->item_at(x, y))
+  if (const ref<RESOURCE>& resource = c.resource_map()->item_at(x, y)) {
     if (std::string f = out_of_range("the kind of the resource" + at_position(x, y), resource->id(), 0, resource_kinds - 1);
         !f.empty())
       return f;
+    if (!tile_of_countries(tile)) return "the resource" + at_position(x, y) + " lies at sea";
+  }
+  // The nationality of the unit that took the tile: a surrender hands the
+  // tiles it names back to their owner's capital, which the sea has none of.
+  const std::int32_t taken_by = c.control_map()->item_at(x, y);
+  if (std::string f = country_id_fault("the nationality that took the tile" + at_position(x, y), taken_by); !f.empty())
+    return f;
+  if (taken_by != COUNTRY_ID_CONSTANTS::sea_id && tile.country_id() == COUNTRY_ID_CONSTANTS::sea_id)
+    return "the sea" + at_position(x, y) + " was taken by country " + std::to_string(taken_by);
   if (const ref<UNIT>& unit = c.unit_map()->item_at(x, y)) return unit_fault(c, *unit, "the unit" + at_position(x, y));
   return {};
-}
-
-std::string country_id_fault(const std::string& what, std::int32_t id) {
-  return out_of_range(what, id, 0, COUNTRY_ID_CONSTANTS::last_country_id);
 }
 
 template <class LIST>
@@ -192,6 +212,16 @@ std::string positions_fault(const CAMPAIGN& c, const ref<LIST>& list, const std:
   for (const ref<MAP_POSITION>& p : list->items())
     if (!p || !c.tile_map()->valid_position(p->x(), p->y())) return what + " name a place off the map";
   return {};
+}
+
+// A unit held off the map (queued, at sea on a loop, waiting for its
+// country to join) is put on the map as it is: its values, kind and
+// picture are those of a unit on the map.
+std::string held_unit_fault(const CAMPAIGN& c, const UNIT& unit, const std::string& name) {
+  if (std::string f = CAMPAIGN_CONSISTENCY::unit_fault(unit, name); !f.empty()) return f;
+  if (std::string f = out_of_range("the picture of " + name, unit.index(), 1, unit_picture_count); !f.empty())
+    return f;
+  return unit_fault(c, unit, name);
 }
 
 // The ships at sea on a naval loop: their starts, finishes and waypoints
@@ -209,7 +239,49 @@ std::string naval_loops_fault(const CAMPAIGN& c) {
       if (ship->waypoint_list())
         if (std::string f = positions_fault(c, ship->waypoint_list(), "the waypoints of a naval loop"); !f.empty())
           return f;
-      if (std::string f = unit_fault(c, *ship->unit(), "a unit on a naval loop"); !f.empty()) return f;
+      // The arrival puts the ship on a sea tile.
+      if (std::string f = held_unit_fault(c, *ship->unit(), "a unit on a naval loop"); !f.empty()) return f;
+      if (ship->unit()->type_id() != TYPE::water_type_id) return "a unit on a naval loop is not a ship";
+    }
+  }
+  return {};
+}
+
+// The units a country brings when it joins a side, and whose places the
+// game start clears while it stays out.
+std::string initial_units_fault(const CAMPAIGN& c, const COUNTRY& country, const std::string& name) {
+  if (!country.initial_units_list()) return "the initial units of " + name + " are missing";
+  for (const ref<DATA_MAP_ENTRY>& entry : country.initial_units_list()->items()) {
+    if (!entry || !c.tile_map()->valid_position(entry->x(), entry->y()))
+      return "an initial unit of " + name + " stands off the map";
+    const auto* unit = dynamic_cast<const UNIT*>(entry->object().get());
+    if (unit == nullptr) return "an initial unit of " + name + " is not a unit";
+    if (std::string f = held_unit_fault(c, *unit, "an initial unit of " + name); !f.empty()) return f;
+  }
+  return {};
+}
+
+template <class LIST>
+std::string country_positions_fault(const CAMPAIGN& c, const ref<LIST>& list, const std::string& what) {
+  if (std::string f = positions_fault(c, list, what); !f.empty()) return f;
+  for (const ref<MAP_POSITION>& p : list->items())
+    if (!tile_of_countries(*c.tile_map()->item_at(p->x(), p->y()))) return what + " name a place at sea";
+  return {};
+}
+
+// A scripted unit takes its type, name, strength and experience from the
+// event's entry, the rest from its country's prototype.
+std::string unit_event_units_fault(const CAMPAIGN& c) {
+  if (!c.unit_event_list()) return {};
+  for (const ref<UNIT_EVENT>& event : c.unit_event_list()->items()) {
+    if (!event || !event->unit_list()) continue;
+    for (const ref<UNIT>& unit : event->unit_list()->items()) {
+      if (!unit) continue;
+      for (const std::string& f : {out_of_range("the strength of a unit of a unit event", unit->strength(), 0, 15),
+                                   unit->experience() >= 0.0f && unit->experience() <= 5.0f
+                                       ? std::string()
+                                       : "the experience of a unit of a unit event is out of 0 to 5"})
+        if (!f.empty()) return f;
     }
   }
   return {};
@@ -238,8 +310,8 @@ std::string country_fault(const CAMPAIGN& c, const COUNTRY& country) {
         country_id_fault("the occupier of " + name, country.occupier_id()),
         country_id_fault("the Allied parent of " + name, country.allied_parent_id()),
         country_id_fault("the Axis parent of " + name, country.axis_parent_id()),
-        positions_fault(c, country.capitals_list(), "the capitals of " + name),
-        positions_fault(c, country.industrial_centers_list(), "the industrial centres of " + name)})
+        country_positions_fault(c, country.capitals_list(), "the capitals of " + name),
+        country_positions_fault(c, country.industrial_centers_list(), "the industrial centres of " + name)})
     if (!f.empty()) return f;
   if (std::string f = research_fault(country, name); !f.empty()) return f;
   for (const ref<COMBAT_TARGET_STRUCT>& entry : country.combat_target_info()->values())
@@ -247,9 +319,10 @@ std::string country_fault(const CAMPAIGN& c, const COUNTRY& country) {
   if (!country.production_list()) return "the production queue of " + name + " is missing";
   for (const ref<PRODUCTION_STRUCT>& order : country.production_list()->items()) {
     if (!order || !order->unit() || !order->date()) return "the production queue of " + name + " has an empty order";
-    if (std::string f = unit_fault(c, *order->unit(), "a unit in production for " + name); !f.empty()) return f;
+    if (std::string f = held_unit_fault(c, *order->unit(), "a unit in production for " + name); !f.empty())
+      return f;
   }
-  return {};
+  return initial_units_fault(c, country, name);
 }
 
 }  // namespace
@@ -270,13 +343,16 @@ std::string at_position(std::int32_t x, std::int32_t y) {
 std::string rule_table_fault(const CAMPAIGN& c) {
   if (std::string f = tables_fault(c); !f.empty()) return f;
   if (std::string f = event_field_fault(c); !f.empty()) return f;
-  if (std::string f = naval_loops_fault(c); !f.empty()) return f;
-  for (const ref<COUNTRY>& country : c.country_array()->values())
-    if (std::string f = country_fault(c, *country); !f.empty()) return f;
+  // The map before the lists held off it: a unit on the map that is also
+  // a country's initial unit is named by its place.
   const auto& tiles = *c.tile_map();
   for (std::int32_t y = 0; y < tiles.height(); ++y)
     for (std::int32_t x = 0; x < tiles.width(); ++x)
       if (std::string f = cell_fault(c, x, y); !f.empty()) return f;
+  if (std::string f = naval_loops_fault(c); !f.empty()) return f;
+  if (std::string f = unit_event_units_fault(c); !f.empty()) return f;
+  for (const ref<COUNTRY>& country : c.country_array()->values())
+    if (std::string f = country_fault(c, *country); !f.empty()) return f;
   return {};
 }
 

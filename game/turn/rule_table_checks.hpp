@@ -2,7 +2,9 @@
 // The values a retrieved campaign's rules look up without testing them: each
 // rule table at the length the rules index it, every terrain, resource, tile
 // and weather kind within its table, every unit of the class and domain its
-// type names and in one of its modes, every country id a country names,
+// type names and in one of its modes (the units held off the map in
+// production queues, on naval loops and among the initial units as sound
+// as those on it), every country id a country names,
 // every position a country lists on the map, and every scripted event's
 // fields. A saved game or a peer's snapshot that passes plays its turns
 // without a failed index.

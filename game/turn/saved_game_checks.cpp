@@ -79,6 +79,8 @@ std::string layers_fault(const CAMPAIGN& campaign, std::int32_t width, std::int3
 
 std::string campaign_fault_unguarded(const CAMPAIGN& campaign) {
   if (!date_sound(campaign.date())) return "no valid date";
+  // Every end of turn compares the date with the last one.
+  if (!date_sound(campaign.end_date())) return "no valid end date";
   if (!campaign.economy()) return "no economy";
   if (campaign.season() < 1 || campaign.season() > 4) return "season " + std::to_string(campaign.season());
   const auto& tiles = campaign.tile_map();

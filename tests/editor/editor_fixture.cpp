@@ -10,7 +10,7 @@
 #include "common/core/once.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/economy.hpp"
-#include "common/rules/campaign_consistency.hpp"
+#include "game/turn/saved_game_checks.hpp"
 #include "common/store/object_store.hpp"
 #include "editor/dialogs/files/video_mode_dialog.hpp"
 #include "platform/core/clock.hpp"
@@ -27,7 +27,7 @@ namespace {
 
 // What the game's campaign list asks of a file before it lets a player
 // start it: readable, a date and season it can show, an economy, and the
-// invariants of CAMPAIGN_CONSISTENCY.
+// whole check of a campaign file.
 void expect_the_game_can_start(const std::string& path) {
   const auto campaign = std::dynamic_pointer_cast<CAMPAIGN>(retrieve(plat::host_path(path)));
   ASSERT_TRUE(campaign) << "the editor saved " << path << " and cannot read it back";
@@ -35,7 +35,7 @@ void expect_the_game_can_start(const std::string& path) {
   EXPECT_TRUE(campaign->date()->month() >= 1 && campaign->date()->month() <= 12) << path;
   EXPECT_TRUE(campaign->season() >= 1 && campaign->season() <= 4) << path;
   EXPECT_TRUE(campaign->economy()) << path;
-  EXPECT_EQ(CAMPAIGN_CONSISTENCY::first_fault(*campaign), "") << "the game refuses " << path;
+  EXPECT_EQ(qv7::game::campaign_fault(*campaign), "") << "the game refuses " << path;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ TEST_F(SetOwnerController, PreselectionFromTheFirstSelectedTile) {
   builder.sea(3, 3);
   builder.tile(3, 3).set_control_id(7);  // the sea, neutral control
   builder.tile(1, 1).set_control_id(2);  // France may control a German tile
+  builder.country(5).set_parent_id(0);
   open_campaign();
   auto& d = window->set_owner_controller_dialog();
   struct CASE {

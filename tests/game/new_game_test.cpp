@@ -122,7 +122,9 @@ TEST_F(NewGame, EachSetUpDialogShowsItsHelpLine) {
 }
 
 TEST_F(NewGame, ACancelledSelectionUndoesTheCampaignsOwnFiles) {
-  put_campaign(s, "fall.cgn", small_campaign());
+  ref<CAMPAIGN> campaign = with_pictures(small_campaign());
+  complete_tables(*campaign);
+  put_campaign(s, "fall.cgn", campaign);
   put_campaign_ini(s, "fall", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 1\n");
   s.folder().write("Campaigns/_fall/localization.txt", "#WARNING= Beware\n");
   const int code = press_new_game({

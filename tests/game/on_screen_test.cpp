@@ -13,6 +13,7 @@
 #include "common/core/linked_list.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/land_unit.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
@@ -25,9 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A corps of the country in its build queue, due today.
+// A corps of the country in its build queue, due today: a land unit, as
+// the campaign list requires of a queued corps.
 void queue_due_corps(CAMPAIGN& campaign, std::int32_t country_id) {
-  auto unit = std::make_shared<UNIT>();
+  auto unit = std::make_shared<LAND_UNIT>();
   unit->make(1, 1, country_id, country_id, 0, 1);
   unit->set_strength(10);
   auto entry = std::make_shared<PRODUCTION_STRUCT>();

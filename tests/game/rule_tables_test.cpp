@@ -3,7 +3,9 @@
 // from a file and from a network peer with the fault in plain words. Each
 // of these once passed the checks and ended the program at the next end of
 // turn with a failed index; so did a scripted event whose fields lie
-// outside what its step looks up.
+// outside what its step looks up, a unit held off the map that the game
+// places as it is, and a country, tile or unit naming a country its reader
+// cannot look up.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,6 +23,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/convoy_event.hpp"
 #include "common/model/country.hpp"
+#include "common/model/data_map_entry.hpp"
 #include "common/model/economy.hpp"
 #include "common/model/free_unit_event.hpp"
 #include "common/model/hq.hpp"
@@ -30,6 +33,7 @@
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
 #include "common/model/plan_id_constants.hpp"
+#include "common/model/production_struct.hpp"
 #include "common/model/research.hpp"
 #include "common/model/research_event.hpp"
 #include "common/model/resource.hpp"
@@ -103,6 +107,21 @@ RESEARCH_EVENT& added_research(CAMPAIGN& c) {
           std::make_shared<GAME_LIST<ref<ACTIVATION_2_CONDITION_EVENT_STRUCT>>>());
   c.research_event_list()->extend(e);
   return *e;
+}
+
+// A twin of the country's first land unit on the map.
+ref<UNIT> twin_of_unit_of(const CAMPAIGN& c, std::int32_t country_id) {
+  return deep_twin(first_of<UNIT>(*c.unit_map(), [&](const UNIT& u) {
+    return u.country_id() == country_id && u.type_id() == UNIT::land_type_id;
+  }));
+}
+
+ref<MAP_POSITION> first_sea_position(const CAMPAIGN& c) {
+  for (std::int32_t y = 0; y < c.tile_map()->height(); ++y)
+    for (std::int32_t x = 0; x < c.tile_map()->width(); ++x)
+      if (c.tile_map()->item_at(x, y)->type_id() == TILE::water_type_id) return new_map_position(x, y);
+  ADD_FAILURE() << "no sea";
+  return new_map_position(0, 0);
 }
 
 TEST(RuleTables, ShortTablesAndKindsOutOfRangeAreRefusedFromAFileAndFromAPeer) {
@@ -256,6 +275,66 @@ TEST(RuleTables, ShortTablesAndKindsOutOfRangeAreRefusedFromAFileAndFromAPeer) {
          auto e = std::make_shared<ACTIVATION_3_EVENT>();
          e->make(no_values(), "a", "", 100, true, 0, 0, 20, nullptr, activation);
          c.activation_3_event_list()->extend(e);
+       }},
+      // The end of turn compares the date with the last one.
+      {"no valid end date", [](CAMPAIGN& c) { c.set_end_date(nullptr); }},
+      // Units held off the map are placed as they are: a queued unit of no
+      // country ended the computer's purchases, an initial unit off the map
+      // the game start.
+      {"unit country -1: a unit in production for country 5",
+       [](CAMPAIGN& c) {
+         auto order = std::make_shared<PRODUCTION_STRUCT>();
+         order->make(twin_of_unit_of(c, 5), day(1939, 9, 1));
+         order->unit()->set_country_id(-1);
+         c.country_array()->item(5)->production_list()->extend(order);
+       }},
+      {"a unit on a naval loop is not a ship",
+       [](CAMPAIGN& c) {
+         using POSITIONS = GAME_LIST<ref<MAP_POSITION>>;
+         auto ship = std::make_shared<NAVAL_LOOP_STRUCT>();
+         ship->make(twin_of_unit_of(c, 5), nullptr, nullptr, 0);
+         auto ships = std::make_shared<GAME_LIST<ref<NAVAL_LOOP_STRUCT>>>();
+         ships->extend(ship);
+         auto loop = std::make_shared<NAVAL_LOOP>();
+         loop->make(ships, std::make_shared<POSITIONS>(), std::make_shared<POSITIONS>(), 2, 1);
+         c.naval_loop_list()->extend(loop);
+       }},
+      {"an initial unit of country 12 stands off the map",
+       [](CAMPAIGN& c) { c.country_array()->item(12)->initial_units_list()->first()->set_x(c.tile_map()->width()); }},
+      {"the strength of a unit of a unit event is 16, 0 to 15 expected",
+       [](CAMPAIGN& c) {
+         auto unit = std::make_shared<UNIT>();
+         unit->make(TILE::land_type_id, UNIT::corps_id, 5, 5, 0, 1);
+         unit->set_strength(16);
+         auto units = std::make_shared<GAME_LIST<ref<UNIT>>>();
+         units->extend(unit);
+         auto e = std::make_shared<UNIT_EVENT>();
+         e->make(no_values(), "u", "", 100, true, 0, 0, 5, false, nullptr, new_map_position(1, 1), units);
+         c.unit_event_list()->extend(e);
+       }},
+      // References the readers look up: a major's counter is drawn in its
+      // controller's column, a side's tiles go to its parent, a surrendered
+      // country's convoys to its occupier, and a capital's controller is a
+      // country.
+      {"unit controller 25: unit", [](CAMPAIGN& c) { first_of<UNIT>(*c.unit_map(), [](const UNIT& u) {
+                                                   return u.country_id() == 5;
+                                                 })->set_control_id(25); }},
+      {"parent 0: country 5", [](CAMPAIGN& c) { c.country_array()->item(5)->set_parent_id(0); }},
+      {"parent 25: country 5", [](CAMPAIGN& c) { c.country_array()->item(5)->set_parent_id(25); }},
+      {"parent 0: country 12", [](CAMPAIGN& c) { c.country_array()->item(12)->set_parent_id(0); }},
+      {"Allied patron 0: country 12", [](CAMPAIGN& c) { c.country_array()->item(12)->set_allied_parent_id(0); }},
+      {"occupier 0: country 12", [](CAMPAIGN& c) { c.country_array()->item(12)->set_surrendered(true); }},
+      {"the capitals of country 1 name a place at sea",
+       [](CAMPAIGN& c) { c.country_array()->item(1)->capitals_list()->put_front(first_sea_position(c)); }},
+      {"was taken by country 5",
+       [](CAMPAIGN& c) {
+         const ref<MAP_POSITION> sea = first_sea_position(c);
+         c.control_map()->put_at(5, sea->x(), sea->y());
+       }},
+      {"lies at sea",
+       [](CAMPAIGN& c) {
+         const ref<MAP_POSITION> sea = first_sea_position(c);
+         c.resource_map()->put_at(deep_twin(first_of(*c.resource_map())), sea->x(), sea->y());
        }},
   };
   for (const auto& [fault, spoil] : cases) {

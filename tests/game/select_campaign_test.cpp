@@ -17,6 +17,8 @@
 #include "platform/gfx/font.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/set_up_fixture.hpp"
+#include "tests/support/campaign_tables.hpp"
+#include "tests/support/stored_values.hpp"
 
 namespace qv7::test {
 namespace {
@@ -67,8 +69,15 @@ class SelectCampaign : public ::testing::Test {
   SCENARIO s;
 };
 
+// A campaign the list lets a player start: tables and pictures complete.
+ref<CAMPAIGN> listed_campaign() {
+  ref<CAMPAIGN> campaign = with_pictures(small_campaign());
+  complete_tables(*campaign);
+  return campaign;
+}
+
 ref<CAMPAIGN> flagged(bool scenario, bool c, bool d) {
-  ref<CAMPAIGN> campaign = small_campaign();
+  ref<CAMPAIGN> campaign = listed_campaign();
   campaign->set_scenario(scenario);
   campaign->set_c(c);
   campaign->set_d(d);
@@ -125,7 +134,7 @@ TEST_F(SelectCampaign, RowsAreGroupedByScenarioAndCustomAndHiddenOnesLeftOut) {
 }
 
 TEST_F(SelectCampaign, TheInternationalDateFormatPutsTheDayFirst) {
-  put_campaign(s, "fall.cgn", small_campaign());
+  put_campaign(s, "fall.cgn", listed_campaign());
   s.set_setting("#INTERNATIONAL_DATE_FORMAT=", "1");
   s.window().set_settings_list(s.window().execution_path() + "qv7.ini");
   show({[&](plat::HeadlessHost& h) {
@@ -136,7 +145,7 @@ TEST_F(SelectCampaign, TheInternationalDateFormatPutsTheDayFirst) {
 
 TEST_F(SelectCampaign, ArrowsAndPageArrowsTurnFourteenRowPages) {
   for (int i = 1; i <= 15; ++i) put_campaign(s, "c" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".cgn",
-                                             small_campaign());
+                                             listed_campaign());
   show({
       [&](plat::HeadlessHost& h) {
         EXPECT_EQ(dialog().row_count(), 15);
@@ -197,7 +206,7 @@ TEST_F(SelectCampaign, AnEmptyListKeepsTheDialogOpenOnStart) {
 }
 
 TEST_F(SelectCampaign, StartReadsTheCampaignAndTakesItsOwnFiles) {
-  put_campaign(s, "fall.cgn", small_campaign());
+  put_campaign(s, "fall.cgn", listed_campaign());
   put_campaign_ini(s, "fall", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 1\n#CUSTOM_SOUND= 2\n#CUSTOM_LOCALIZATION= 1\n");
   s.folder().write("Campaigns/_fall/Interface/switch_on.bmp", s.folder().read("Interface/switch_on.bmp"));
   s.folder().write("Campaigns/_fall/Interface/Switch_off.bmp", s.folder().read("Interface/switch_off.bmp"));
@@ -234,7 +243,7 @@ TEST_F(SelectCampaign, AFaultyCampaignFolderIsReportedAndCustomizesNothing) {
        "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 1.5\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 1\n",
        "campaign.ini:  #CUSTOM_INTERFACE is not a valid number"},
   };
-  put_campaign(s, "fall.cgn", small_campaign());
+  put_campaign(s, "fall.cgn", listed_campaign());
   s.folder().write("Campaigns/_fall/Interface/switch_on.bmp", s.folder().read("Interface/switch_on.bmp"));
   s.folder().write("Campaigns/_fall/localization.txt", "#OK= Okay then\n");
   for (const WarningCase& c : cases) {
@@ -259,7 +268,7 @@ TEST_F(SelectCampaign, AFaultyCampaignFolderIsReportedAndCustomizesNothing) {
 }
 
 TEST_F(SelectCampaign, AnUnreadableRowIsRefusedAndTheDialogStaysOpen) {
-  put_campaign(s, "fall.cgn", small_campaign());
+  put_campaign(s, "fall.cgn", listed_campaign());
   put_campaign_ini(s, "fall", plain_ini);
   // The file goes bad after the list was read.
   const std::string third_line = refused_start([&] { s.folder().write("Campaigns/fall.cgn", "broken"); });
@@ -272,7 +281,7 @@ TEST_F(SelectCampaign, AnUnreadableRowIsRefusedAndTheDialogStaysOpen) {
 // Land owned by nobody (the sea's owner) breaks what the map drawing relies
 // on: the row says so and Start is refused, the program goes on.
 TEST_F(SelectCampaign, ACampaignThatBreaksTheGamesInvariantsIsListedWithItsFaultAndRefused) {
-  ref<CAMPAIGN> broken = small_campaign();
+  ref<CAMPAIGN> broken = listed_campaign();
   for (std::int32_t y = 0; y < broken->tile_map()->height(); ++y)
     for (std::int32_t x = 0; x < broken->tile_map()->width(); ++x) {
       TILE& tile = *broken->tile_map()->item_at(x, y);
@@ -290,6 +299,22 @@ TEST_F(SelectCampaign, ACampaignThatBreaksTheGamesInvariantsIsListedWithItsFault
       << description;
   EXPECT_EQ(third_line, s.window().localized_text("#CAMPAIGN_COULD_NOT_BE_LOADED="));
   EXPECT_NE(s.folder().read("ERROR/errorlog.txt").find("\"coast.cgn\": tile owner 0: "), std::string::npos);
+}
+
+// A rule table shorter than the rules index passes the invariants above but
+// ended the game start: the list checks a campaign file as the Load checks
+// a saved game, and the refused start names the fault in the error log.
+TEST_F(SelectCampaign, ACampaignWithAShortRuleTableIsListedWithItsFaultAndRefused) {
+  ref<CAMPAIGN> short_table = listed_campaign();
+  shorten(*short_table->movement_cost_list(), 5);
+  put_campaign(s, "costs.cgn", short_table);
+  put_campaign_ini(s, "costs", plain_ini);
+  std::string description;
+  const std::string third_line = refused_start([&] { description = dialog().campaign_description_list().at(0); });
+  const std::string fault = "the movement-cost table has 5 entries, 7 expected";
+  EXPECT_NE(description.find(fault), std::string::npos) << description;
+  EXPECT_EQ(third_line, s.window().localized_text("#CAMPAIGN_COULD_NOT_BE_LOADED="));
+  EXPECT_NE(s.folder().read("ERROR/errorlog.txt").find("costs.cgn: " + fault), std::string::npos);
 }
 
 // Lines break between words; only a word wider than a line is broken.

@@ -32,13 +32,14 @@
 #include "common/model/research.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/model/unit.hpp"
-#include "common/rules/campaign_consistency.hpp"
 #include "common/store/object_store.hpp"
 #include "game/main_window/self_play_war_log.hpp"
+#include "game/turn/saved_game_checks.hpp"
 #include "platform/fs/fs.hpp"
 #include "tests/game/scenario.hpp"
 #include "tests/game/set_up_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
+#include "tests/support/stored_values.hpp"
 
 namespace qv7::test {
 namespace {
@@ -102,7 +103,8 @@ SELF_PLAY_RUN self_play(const std::string& campaign, std::uint32_t seed, std::in
   try {
     const auto summary = w.play_self(campaign, seed, turns, [&](std::int32_t ended) {
       EXPECT_EQ(saves, 1) << "autosaves of turn " << ended;
-      EXPECT_EQ(CAMPAIGN_CONSISTENCY::first_fault(*w.game()->campaign()), "") << "after turn " << ended;
+      // A saved game of this turn would pass the load's check.
+      EXPECT_EQ(game::campaign_fault(*w.game()->campaign()), "") << "after turn " << ended;
       saves = 0;
       turn = ended + 1;
       if (observe) observe(*w.game()->campaign());
@@ -117,6 +119,26 @@ SELF_PLAY_RUN self_play(const std::string& campaign, std::uint32_t seed, std::in
   }
   w.saved_game_hook = nullptr;
   return run;
+}
+
+// Self-play starts a campaign file as the campaign list does: one that
+// the list refuses is refused before its first turn, where a short rule
+// table used to end the program in it.
+TEST(SelfPlay, ACampaignTheListRefusesIsRefusedBeforeItsFirstTurn) {
+  SCENARIO s;
+  ASSERT_EQ(s.start(), -1);
+  auto campaign = std::dynamic_pointer_cast<CAMPAIGN>(retrieve(std::string(QV7_PROGRAM_DIR) + "/Campaigns/Training 1939.cgn"));
+  ASSERT_TRUE(campaign);
+  shorten(*campaign->movement_cost_list(), 5);
+  put_campaign(s, "Short 1939.cgn", campaign);
+  std::string failure;
+  try {
+    s.window().play_self("Short 1939", 1, 2, nullptr);
+  } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
+    failure = end_report(s);
+  }
+  EXPECT_NE(failure.find("cannot be played: the movement-cost table has 5 entries, 7 expected"), std::string::npos)
+      << failure;
 }
 
 TEST(SelfPlay, TrainingNineteenThirtyNineTenTurnsBothSidesSavesReadBackAndRepeat) {

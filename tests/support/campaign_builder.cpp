@@ -125,7 +125,9 @@ CampaignBuilder& CampaignBuilder::side(std::int32_t country_id, std::int32_t ali
   COUNTRY& c = country(country_id);
   c.set_alignment(alignment);
   c.set_activation(activation);
-  c.set_parent_id(parent_id);
+  // A major power leads itself, as in the shipped campaigns: its tiles and
+  // new units go to its parent.
+  c.set_parent_id(parent_id == 0 && COUNTRY_ID_CONSTANTS::is_major_country_id(country_id) ? country_id : parent_id);
   c.set_prepared_for_war(alignment != 0);
   return *this;
 }

@@ -47,7 +47,8 @@ class CampaignBuilder {
   TILE& tile(std::int32_t x, std::int32_t y);
 
   // Countries. side puts a country on a side (0 neutral, 1 Axis, 2 Allies)
-  // with the given activation; a minor country on a side takes parent_id.
+  // with the given activation; a minor country on a side takes parent_id,
+  // a major power itself unless another is given.
   COUNTRY& country(std::int32_t id);
   CampaignBuilder& side(std::int32_t country_id, std::int32_t alignment, std::int32_t activation = 100,
                         std::int32_t parent_id = 0);

@@ -97,6 +97,8 @@ RULES_FIXTURE::RULES_FIXTURE(std::int32_t w, std::int32_t h, bool axis_turn) {
     if (id == 5 || id == 6) alignment = 1;
     c->make(id, alignment);
     c->set_activation(100);
+    // A major power leads itself, as in the shipped campaigns.
+    if (id <= 6) c->set_parent_id(id);
     countries->put(c, id);
   }
   auto tiles = grid<ref<TILE>>(w, h);

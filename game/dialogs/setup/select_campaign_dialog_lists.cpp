@@ -6,12 +6,12 @@
 #include "common/core/failure.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/economy.hpp"
-#include "common/rules/campaign_consistency.hpp"
 #include "game/dialogs/base/dialog_drawing.hpp"
 #include "game/dialogs/setup/select_campaign_dialog.hpp"
 #include "game/dialogs/base/text_helpers.hpp"
 #include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
+#include "game/turn/saved_game_checks.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/gfx/dc.hpp"
 
@@ -70,8 +70,9 @@ void SELECT_CAMPAIGN_DIALOG::set_campaign_lists() {
       campaign_ = read_once(file);
       campaign_name_list_.push_back(file.substr(0, file.size() - 4));
       // A campaign that breaks what the game relies on is listed with its
-      // first fault and refused at the start, rather than failing later.
-      const std::string fault = campaign_ ? CAMPAIGN_CONSISTENCY::first_fault(*campaign_) : std::string();
+      // first fault and refused at the start, rather than failing later:
+      // the check is the one a loaded game passes.
+      const std::string fault = campaign_ ? campaign_fault(*campaign_) : std::string();
       if (!campaign_ || !fault.empty()) {
         campaign_date_list_.push_back("");
         campaign_description_list_.push_back(window.localized_text("#FILE_READ_ERROR=") +

@@ -2,12 +2,12 @@
 // the two commands of the campaign selection.
 #include "common/core/failure.hpp"
 #include "common/model/campaign.hpp"
-#include "common/rules/campaign_consistency.hpp"
 #include "game/dialogs/setup/campaign_customizations.hpp"
 #include "game/dialogs/splashes/information_message_dialog.hpp"
 #include "game/dialogs/setup/select_campaign_dialog.hpp"
 #include "game/multiplayer/refusal.hpp"
 #include "game/main_window/main_window.hpp"
+#include "game/turn/saved_game_checks.hpp"
 
 namespace qv7::game {
 
@@ -32,8 +32,9 @@ void SELECT_CAMPAIGN_DIALOG::on_menu_command(int id) {
       change_cursor_to_wait();
       if (campaign_name_list_.empty()) return;
       const std::string name = campaign_name_list_[last_item_selected_ - 1];
+      // The box is the Load's; the file's fault goes to the error log.
       const auto refuse = [&](const ref<CAMPAIGN>& read) {
-        std::string fault = read ? CAMPAIGN_CONSISTENCY::first_fault(*read) : "";
+        std::string fault = read ? campaign_fault(*read) : "";
         if (fault.empty()) fault = "the file is damaged or not a campaign";
         const REFUSAL_BOX box = window.file_refusal(name + ".cgn", std::make_exception_ptr(REFUSAL(fault)),
                                                     "#CAMPAIGN_COULD_NOT_BE_LOADED=");
@@ -45,8 +46,10 @@ void SELECT_CAMPAIGN_DIALOG::on_menu_command(int id) {
         return;
       }
       set_custom_paths_and_verify_customizations(execution_path_ + campaigns_text() + "\\_" + name + "\\");
+      // The file may have changed since the listing: it is checked again
+      // as the listing checked it.
       campaign_ = read_campaign(name + ".cgn");
-      if (!campaign_ || !CAMPAIGN_CONSISTENCY::first_fault(*campaign_).empty()) {
+      if (!campaign_ || !campaign_playable(*campaign_)) {
         refuse(campaign_);
         campaign_ = nullptr;
         return;
