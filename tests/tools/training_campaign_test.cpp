@@ -202,8 +202,12 @@ TEST(TrainingCampaign, EveryPowerHasAnIncomeThatPaysForUnitsAndResearch) {
 TEST(TrainingCampaign, ScriptsAreCompiledAndPassTheValidator) {
   auto c = training();
   ASSERT_TRUE(c);
-  ASSERT_EQ(c->victory_event_list()->count(), 2);
+  ASSERT_EQ(c->victory_event_list()->count(), 3);
   EXPECT_EQ(c->victory_event_list()->first()->alignment(), 1);
+  // The Allies also win by holding out: that victory is due on the last day
+  // only, so it cannot end the game before Germany has had its time.
+  EXPECT_EQ(c->victory_event_list()->last()->alignment(), 2);
+  EXPECT_EQ(*c->victory_event_list()->last()->date(), *c->end_date());
   ASSERT_EQ(c->war_entry_event_list()->count(), 1);
   EXPECT_EQ(c->war_entry_event_list()->first()->country_id(), 12);
   EXPECT_EQ(c->popup_event_list()->count(), 1);
