@@ -314,7 +314,7 @@ TEST_F(SelectCampaign, ACampaignWithAShortRuleTableIsListedWithItsFaultAndRefuse
   const std::string fault = "the movement-cost table has 5 entries, 7 expected";
   EXPECT_NE(description.find(fault), std::string::npos) << description;
   EXPECT_EQ(third_line, s.window().localized_text("#CAMPAIGN_COULD_NOT_BE_LOADED="));
-  EXPECT_NE(s.folder().read("ERROR/errorlog.txt").find("costs.cgn: " + fault), std::string::npos);
+  EXPECT_NE(s.folder().read("ERROR/errorlog.txt").find("\"costs.cgn\": " + fault), std::string::npos);
 }
 
 // Lines break between words; only a word wider than a line is broken.
