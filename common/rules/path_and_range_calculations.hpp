@@ -284,18 +284,25 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   // The last naval connection map of each kind (enemy coast taken in,
   // avoided), handed out again on the same terms.
   REMEMBERED_REGIONS remembered_naval_regions_[2];
-  // The weights of the plain land and naval paths asked since the layers
-  // they read (tiles and, on land, terrain: their maps and the attributes
-  // of their objects) were last written, by kind, start and target. The
-  // search reads nothing else, so a weight asked again is the same.
-  struct REMEMBERED_WEIGHTS {
-    std::unordered_map<std::uint64_t, float> weights;
+  // What the plain path searches read: the campaign's tile and terrain
+  // maps and how often they and the map objects were written.
+  struct SEARCH_LAYERS_STAMP {
     ref<CAMPAIGN> campaign;
     ref<MAP<ref<TILE>>> tiles;
     ref<MAP<ref<TERRAIN>>> terrain;
     std::uint64_t tile_map_writes = 0;
     std::uint64_t terrain_map_writes = 0;
     std::uint64_t object_writes = 0;
+    bool current(const ref<CAMPAIGN>& now) const;
+    void take(const ref<CAMPAIGN>& now);
+  };
+  // The weights of the plain land and naval paths asked since the layers
+  // they read (tiles and, on land, terrain: their maps and the attributes
+  // of their objects) were last written, by kind, start and target. The
+  // search reads nothing else, so a weight asked again is the same.
+  struct REMEMBERED_WEIGHTS {
+    std::unordered_map<std::uint64_t, float> weights;
+    SEARCH_LAYERS_STAMP stamp;
   };
   REMEMBERED_WEIGHTS remembered_weights_;
   // The least cost of entering a cell in the distances' searches, read
@@ -303,12 +310,7 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   // tile alone (sea searches, land without terrain costs) and of the tile
   // with its terrain.
   struct LEAST_STEP_COSTS {
-    ref<CAMPAIGN> campaign;
-    ref<MAP<ref<TILE>>> tiles;
-    ref<MAP<ref<TERRAIN>>> terrain;
-    std::uint64_t tile_map_writes = 0;
-    std::uint64_t terrain_map_writes = 0;
-    std::uint64_t object_writes = 0;
+    SEARCH_LAYERS_STAMP stamp;
     std::int32_t tile = 0;
     std::int32_t tile_and_terrain = 0;
   };

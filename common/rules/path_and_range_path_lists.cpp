@@ -434,6 +434,23 @@ ref<EDGE_LIST> PATH_AND_RANGE_CALCULATIONS::calculate_naval_convoy_path_list(
   rescue("calculate_naval_convoy_path_list");
 }
 
+bool PATH_AND_RANGE_CALCULATIONS::SEARCH_LAYERS_STAMP::current(const ref<CAMPAIGN>& now) const {
+  const CAMPAIGN& c = *now;
+  return campaign == now && tiles == c.tile_map() && terrain == c.terrain_map() &&
+         tile_map_writes == must(c.tile_map()).writes().count() &&
+         terrain_map_writes == must(c.terrain_map()).writes().count() && object_writes == OBJECT_WRITES::count();
+}
+
+void PATH_AND_RANGE_CALCULATIONS::SEARCH_LAYERS_STAMP::take(const ref<CAMPAIGN>& now) {
+  const CAMPAIGN& c = *now;
+  campaign = now;
+  tiles = c.tile_map();
+  terrain = c.terrain_map();
+  tile_map_writes = must(c.tile_map()).writes().count();
+  terrain_map_writes = must(c.terrain_map()).writes().count();
+  object_writes = OBJECT_WRITES::count();
+}
+
 // The distances need only the weight of the edge into the target, which is
 // the last edge recorded: the search stops when it takes the target.
 template <class SEARCH>
@@ -443,19 +460,10 @@ float PATH_AND_RANGE_CALCULATIONS::remembered_path_weight(std::uint64_t kind, st
   const std::int32_t h = map_height();
   // Positions off the map are the search's to refuse.
   if (!hex::on_map(x, y, w, h) || !hex::on_map(tx, ty, w, h)) return search();
-  const CAMPAIGN& c = *campaign();
   REMEMBERED_WEIGHTS& r = remembered_weights_;
-  if (r.campaign != campaign() || r.tiles != c.tile_map() || r.terrain != c.terrain_map() ||
-      r.tile_map_writes != must(c.tile_map()).writes().count() ||
-      r.terrain_map_writes != must(c.terrain_map()).writes().count() || r.object_writes != OBJECT_WRITES::count() ||
-      r.weights.size() > remembered_weights_kept) {
+  if (!r.stamp.current(campaign()) || r.weights.size() > remembered_weights_kept) {
     r.weights.clear();
-    r.campaign = campaign();
-    r.tiles = c.tile_map();
-    r.terrain = c.terrain_map();
-    r.tile_map_writes = c.tile_map()->writes().count();
-    r.terrain_map_writes = c.terrain_map()->writes().count();
-    r.object_writes = OBJECT_WRITES::count();
+    r.stamp.take(campaign());
   }
   const std::uint64_t cells = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
   const std::uint64_t key = (kind * cells + static_cast<std::uint64_t>(y * w + x)) * cells +
@@ -491,16 +499,8 @@ float PATH_AND_RANGE_CALCULATIONS::naval_path_weight(std::int32_t x, std::int32_
 const PATH_AND_RANGE_CALCULATIONS::LEAST_STEP_COSTS& PATH_AND_RANGE_CALCULATIONS::least_step_costs() {
   const CAMPAIGN& c = *campaign();
   LEAST_STEP_COSTS& l = least_step_costs_;
-  if (l.campaign == campaign() && l.tiles == c.tile_map() && l.terrain == c.terrain_map() &&
-      l.tile_map_writes == must(c.tile_map()).writes().count() &&
-      l.terrain_map_writes == must(c.terrain_map()).writes().count() && l.object_writes == OBJECT_WRITES::count())
-    return l;
-  l.campaign = campaign();
-  l.tiles = c.tile_map();
-  l.terrain = c.terrain_map();
-  l.tile_map_writes = c.tile_map()->writes().count();
-  l.terrain_map_writes = c.terrain_map()->writes().count();
-  l.object_writes = OBJECT_WRITES::count();
+  if (l.stamp.current(campaign())) return l;
+  l.stamp.take(campaign());
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();
   const std::vector<ref<TILE>>& tiles = layer_cells(c.tile_map(), w, h);
