@@ -1237,6 +1237,16 @@ ref<GAME_LIST<ref<REPLAY_STRUCT>>> one_record(std::int32_t type, std::int32_t x,
   return list;
 }
 
+// The other side's turn handed back with one change to what is this
+// side's own.
+std::function<ref<ANY>(NetworkHost&, const ref<SAVED_GAME>&)> handed_back_with(void (*change)(SAVED_GAME&)) {
+  return [change](NetworkHost&, const ref<SAVED_GAME>& turn) {
+    NetworkHost::hand_back(*turn);
+    change(*turn);
+    return turn;
+  };
+}
+
 // The German unit of the touching duel stands at (6, 2), the British at
 // (2, 2); country 37 takes no part.
 const std::vector<OUT_OF_TURN>& out_of_turn_cases() {
@@ -1267,33 +1277,14 @@ const std::vector<OUT_OF_TURN>& out_of_turn_cases() {
       {"war by country 37", true, [](NetworkHost&, const ref<SAVED_GAME>&) { return one_record(11, 1, 1, 37); },
        "takes no part"},
       // A turn may not change what is this side's own.
-      {"side flag flipped", true,
-       [](NetworkHost&, const ref<SAVED_GAME>& turn) {
-         NetworkHost::hand_back(*turn);
-         turn->options()->set_axis_ai(false);
-         return turn;
-       },
+      {"side flag flipped", true, handed_back_with([](SAVED_GAME& turn) { turn.options()->set_axis_ai(false); }),
        "changes the side"},
       {"host's password replaced", true,
-       [](NetworkHost&, const ref<SAVED_GAME>& turn) {
-         NetworkHost::hand_back(*turn);
-         turn->options()->set_axis_pwd("evil");
-         return turn;
-       },
-       "password"},
-      {"campaign renamed", true,
-       [](NetworkHost&, const ref<SAVED_GAME>& turn) {
-         NetworkHost::hand_back(*turn);
-         turn->campaign()->set_name("Other");
-         return turn;
-       },
+       handed_back_with([](SAVED_GAME& turn) { turn.options()->set_axis_pwd("evil"); }), "password"},
+      {"campaign renamed", true, handed_back_with([](SAVED_GAME& turn) { turn.campaign()->set_name("Other"); }),
        "renames the campaign"},
       {"campaign named as a path", true,
-       [](NetworkHost&, const ref<SAVED_GAME>& turn) {
-         NetworkHost::hand_back(*turn);
-         turn->campaign()->set_name("..\\..\\evil");
-         return turn;
-       },
+       handed_back_with([](SAVED_GAME& turn) { turn.campaign()->set_name("..\\..\\evil"); }),
        "renames the campaign"},
   };
   return cases;
