@@ -11,6 +11,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/unit.hpp"
+#include "common/rules/country_sides.hpp"
 #include "common/rules/hex_grid.hpp"
 
 namespace qv7 {
@@ -40,10 +41,11 @@ ref<POSITION_LIST> AI_PLANNING_CALCULATIONS::sorted_unit_distance_list_from_posi
   const std::vector<ref<UNIT>>& units = must(campaign()->unit_map()).cells();
   if (units.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h))
     throw FAILURE("Unit map size differs from the game's map");
+  const COUNTRY_SIDES sides(*campaign());
   for (std::int32_t x = 0; x < w; ++x)
     for (std::int32_t y = 0; y < h; ++y) {
       const UNIT* u = units[static_cast<std::size_t>(y * w + x)].get();
-      if (u == nullptr || alignment_of(u->control_id()) != side) continue;
+      if (u == nullptr || sides.alignment(u->control_id()) != side) continue;
       const std::int32_t steps = hex::walk_steps(from.x(), from.y(), x, y);
       distance_cells_.push_back(y * w + x);
       distance_steps_.push_back(steps);

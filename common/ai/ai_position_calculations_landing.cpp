@@ -9,6 +9,7 @@
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/core/pass_stamp.hpp"
+#include "common/core/pool_allocator.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_edge.hpp"
@@ -35,7 +36,7 @@ using ZONE = WEATHER_ZONE_CONSTANTS;
 using PRIMARY = PRIMARY_SEASONAL_EFFECTS_CONSTANTS;
 
 ref<MAP_EDGE> new_edge(const ref<MAP_POSITION>& from, const ref<MAP_POSITION>& to) {
-  auto edge = std::make_shared<MAP_EDGE>();
+  auto edge = make_pooled<MAP_EDGE>();
   edge->make(from, to, 0.0f);
   return edge;
 }
@@ -129,6 +130,7 @@ ref<MAP_POSITION> AI_POSITION_CALCULATIONS::calculate_nearest_transport_position
         if (land.item_at(t->x(), t->y()) != land.item_at(p.x(), p.y()) ||
             naval_region(port->x(), port->y()) != naval_region(goal.x(), goal.y()))
           continue;
+        if (!land_distance_may_be_below(p.x(), p.y(), t->x(), t->y(), true, best)) continue;
         distance = calculate_distance_between_land_positions(position, t, true, false);
       } else {
         distance = step_distance(p.x(), p.y(), t->x(), t->y());

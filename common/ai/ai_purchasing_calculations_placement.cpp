@@ -27,6 +27,7 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
+#include "common/rules/country_sides.hpp"
 #include "common/rules/hex_grid.hpp"
 
 namespace qv7 {
@@ -205,6 +206,7 @@ ref<POSITION_LIST> AI_PURCHASING_CALCULATIONS::calculate_unit_purchase_placement
   auto result = std::make_shared<POSITION_LIST>();
   result->compare_objects();
   const MOVEMENT_RULES own_rules{MOVEMENT_VIEW::own, false, false};
+  const COUNTRY_SIDES sides(c);
   for (const std::int32_t p : placement_candidates_) {
     const std::int32_t px = p % w;
     const std::int32_t py = p / w;
@@ -220,7 +222,7 @@ ref<POSITION_LIST> AI_PURCHASING_CALCULATIONS::calculate_unit_purchase_placement
           !(unit.type_id() == TYPE::water_type_id && neighbour->type_id() == TYPE::water_type_id))
         return;
       // The unit's own step test with no cost spent and nothing visited.
-      if (!movement_admits(unit, own_rules, 0, px, py, nx, ny, 0, false, 0)) return;
+      if (!movement_admits(sides, unit, own_rules, 0, px, py, nx, ny, 0, false, 0)) return;
       result->extend(new_map_position(nx, ny));
     });
   }

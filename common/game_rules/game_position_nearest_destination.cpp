@@ -11,6 +11,7 @@
 // first and only once its distance has won. The start is never answered:
 // Void tells the caller to leave the unit where it is.
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -126,6 +127,13 @@ ref<MAP_POSITION> GAME::calculate_position_nearest_desired_destination_position(
     if (U::is_air_unit_id(type)) return calculate_distance_between_positions(from, to);
     return calculate_distance_between_land_positions(from, to, true, neutral_destination);
   };
+  // Whether distance_by_kind can answer less than bound: the searches of
+  // places too far to win are skipped.
+  auto may_be_nearer = [&](const MAP_POSITION& from, const MAP_POSITION& to, float bound) {
+    if (!land_unit) return naval_distance_may_be_below(from.x(), from.y(), to.x(), to.y(), bound);
+    if (U::is_air_unit_id(type)) return true;
+    return land_distance_may_be_below(from.x(), from.y(), to.x(), to.y(), true, bound);
+  };
 
   // A position without a tile (the last row of an odd column) is never a
   // place to move to, whatever list names it.
@@ -212,6 +220,7 @@ ref<MAP_POSITION> GAME::calculate_position_nearest_desired_destination_position(
       if (resource && !friendly_resource(resource, q) &&
           !(enemy_resource(resource, q) && resource->id() != RESOURCE::port_id))
         continue;
+      if (!may_be_nearer(*q, *target, best_distance)) continue;
       const float d = distance_by_kind(q, target);
       if (d < best_distance && acceptable(q, tests)) {
         best = q;
@@ -251,6 +260,10 @@ ref<MAP_POSITION> GAME::calculate_position_nearest_desired_destination_position(
       if (operate_radius != 0 &&
           calculate_distance_between_positions(r, destination_position) > static_cast<float>(operate_radius))
         continue;
+      // Neither test below passes at a distance of the larger bound or more,
+      // and the movement list (whose cursor the second moves) is not asked.
+      const float bound = same_place(*best, start) ? std::max(start_distance, best_distance) : best_distance;
+      if (!land_distance_may_be_below(r->x(), r->y(), destination.x(), destination.y(), true, bound)) continue;
       const float d = calculate_distance_between_land_positions(r, destination_position, true, neutral_destination);
       const bool considered = (d < start_distance && same_place(*best, start)) ||
                               (d < best_distance && !edge_list_has_map_position(movement_list, r));

@@ -117,7 +117,7 @@ bool GAME::units_reaching_position(std::int32_t count, const ref<MAP_POSITION>& 
   std::int32_t counter = 0;
   bool found = false;
   bool appended = false;
-  range_fill(tx, ty, range, search_kind, true, [&](std::int32_t x, std::int32_t y) {
+  auto take = [&](std::int32_t x, std::int32_t y) {
     // Most tiles hold no candidate: look before taking a reference.
     const UNIT* seen = units.item_at(x, y).get();
     if (seen == nullptr || seen->id() != unit_type || seen->control_id() != country_id) return true;
@@ -156,7 +156,17 @@ bool GAME::units_reaching_position(std::int32_t count, const ref<MAP_POSITION>& 
     if (reached) ++counter;
     found = counter >= count;
     return !found;
-  });
+  };
+  const std::int32_t w = map_width();
+  const bool map_sized = units.width() == w && units.height() == map_height();
+  if (const RANGE_FILL_CELLS cells = map_sized ? range_fill_cells(tx, ty, range, search_kind, true) : nullptr) {
+    // A remembered fill, replayed without a call for each empty tile.
+    const std::vector<ref<UNIT>>& occupants = units.cells();
+    for (const std::int32_t p : *cells)
+      if (occupants[static_cast<std::size_t>(p)] != nullptr && !take(p % w, p / w)) break;
+  } else {
+    range_fill(tx, ty, range, search_kind, true, take);
+  }
   return list != nullptr ? appended : found;
 }
 

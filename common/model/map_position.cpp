@@ -1,11 +1,12 @@
 #include "common/model/map_position.hpp"
 
+#include "common/core/pool_allocator.hpp"
 #include "common/serial/archive.hpp"
 
 namespace qv7 {
 
 ref<MAP_POSITION> new_map_position(std::int32_t x, std::int32_t y) {
-  auto position = std::make_shared<MAP_POSITION>();
+  auto position = make_pooled<MAP_POSITION>();
   position->make(x, y);
   return position;
 }

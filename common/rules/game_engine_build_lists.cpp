@@ -19,7 +19,9 @@
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
 #include "common/model/unit_id_constants.hpp"
+#include "common/rules/country_sides.hpp"
 #include "common/rules/game_engine.hpp"
+#include "common/rules/layer_cells.hpp"
 
 namespace qv7 {
 
@@ -218,11 +220,13 @@ bool GAME_ENGINE::active_units() try {
   rescue("active_units");
 }
 
+// The scans read the layers' cells directly and each country once.
 ref<POSITION_LIST> GAME_ENGINE::unit_position_list() try {
   auto list = std::make_shared<POSITION_LIST>();
+  const std::vector<ref<UNIT>>& units = layer_cells(campaign_->unit_map(), map_width_, map_height_);
   for (std::int32_t x = 0; x < map_width_; ++x)
     for (std::int32_t y = 0; y < map_height_; ++y)
-      if (unit_at(x, y) != nullptr) list->extend(new_map_position(x, y));
+      if (units[static_cast<std::size_t>(y * map_width_ + x)] != nullptr) list->extend(new_map_position(x, y));
   return list;
 } catch (...) {
   rescue("unit_position_list");
@@ -230,9 +234,12 @@ ref<POSITION_LIST> GAME_ENGINE::unit_position_list() try {
 
 ref<POSITION_LIST> GAME_ENGINE::enemy_unit_position_list() try {
   auto list = std::make_shared<POSITION_LIST>();
+  const std::vector<ref<UNIT>>& units = layer_cells(campaign_->unit_map(), map_width_, map_height_);
+  const COUNTRY_SIDES sides(*campaign_);
   for (std::int32_t x = 0; x < map_width_; ++x)
     for (std::int32_t y = 0; y < map_height_; ++y)
-      if (const UNIT* u = unit_at(x, y); u != nullptr && enemy_alignment(alignment_of(u->control_id())))
+      if (const UNIT* u = units[static_cast<std::size_t>(y * map_width_ + x)].get();
+          u != nullptr && enemy_alignment(sides.alignment(u->control_id())))
         list->extend(new_map_position(x, y));
   return list;
 } catch (...) {
@@ -241,12 +248,14 @@ ref<POSITION_LIST> GAME_ENGINE::enemy_unit_position_list() try {
 
 ref<POSITION_LIST> GAME_ENGINE::enemy_resource_position_list() try {
   auto list = std::make_shared<POSITION_LIST>();
+  const std::vector<ref<RESOURCE>>& resources = layer_cells(campaign_->resource_map(), map_width_, map_height_);
+  const COUNTRY_SIDES sides(*campaign_);
   for (std::int32_t x = 0; x < map_width_; ++x)
     for (std::int32_t y = 0; y < map_height_; ++y)
-      if (resource_at(x, y) != nullptr) {
+      if (resources[static_cast<std::size_t>(y * map_width_ + x)] != nullptr) {
         // The side of a resource is the side of the tile under it.
         const TILE& tile = must(campaign_->tile_map()->item_at(x, y));
-        if (enemy_alignment(alignment_of(tile.control_id()))) list->extend(new_map_position(x, y));
+        if (enemy_alignment(sides.alignment(tile.control_id()))) list->extend(new_map_position(x, y));
       }
   return list;
 } catch (...) {

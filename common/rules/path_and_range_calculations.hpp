@@ -90,6 +90,16 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
                          bool neutral_allowed) override;
   float naval_path_weight(std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty) override;
 
+  // Whether calculate_distance_between_land_positions (naval_positions)
+  // from (x, y) to (tx, ty) can come out below bound. While every step of
+  // those searches costs a point or more, neither a path's weight nor the
+  // step count the distances fall back on is below the step count, so a
+  // place at least bound steps away cannot beat bound: the loops that keep
+  // the strictly nearest place skip its search.
+  bool land_distance_may_be_below(std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty,
+                                  bool terrain_costs, float bound);
+  bool naval_distance_may_be_below(std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty, float bound);
+
   // ---- Range lists ------------------------------------------------------------
 
   // Every tile within range of position over tiles of the movement type, in
@@ -191,6 +201,12 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   // after that tile has been expanded.
   void range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range, std::int32_t movement_type,
                   bool count_terrain_costs, const std::function<bool(std::int32_t, std::int32_t)>& take);
+  // The cells (y * width + x, in fill order) of the whole range fill while
+  // fills are remembered, for callers that walk them in a plain loop and
+  // stop where their take would; null when the fill must run as range_fill.
+  using RANGE_FILL_CELLS = std::shared_ptr<const std::vector<std::int32_t>>;
+  RANGE_FILL_CELLS range_fill_cells(std::int32_t sx, std::int32_t sy, std::int32_t range, std::int32_t movement_type,
+                                    bool count_terrain_costs);
   // The strike range of an air unit standing on (x, y) after the weather.
   std::int32_t weather_strike_range(const UNIT& unit, std::int32_t range, std::int32_t x, std::int32_t y);
 
@@ -282,6 +298,22 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
     std::uint64_t object_writes = 0;
   };
   REMEMBERED_WEIGHTS remembered_weights_;
+  // The least cost of entering a cell in the distances' searches, read
+  // from the same maps and write counts as the remembered weights: of the
+  // tile alone (sea searches, land without terrain costs) and of the tile
+  // with its terrain.
+  struct LEAST_STEP_COSTS {
+    ref<CAMPAIGN> campaign;
+    ref<MAP<ref<TILE>>> tiles;
+    ref<MAP<ref<TERRAIN>>> terrain;
+    std::uint64_t tile_map_writes = 0;
+    std::uint64_t terrain_map_writes = 0;
+    std::uint64_t object_writes = 0;
+    std::int32_t tile = 0;
+    std::int32_t tile_and_terrain = 0;
+  };
+  LEAST_STEP_COSTS least_step_costs_;
+  const LEAST_STEP_COSTS& least_step_costs();
   // Enough for every unit's questions of a turn on the largest map.
   static constexpr std::size_t remembered_weights_kept = std::size_t{1} << 20;
   template <class SEARCH>
@@ -358,7 +390,6 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
                         bool count_terrain_costs, const std::function<bool(std::int32_t, std::int32_t)>& take);
   // The remembered cells (y * width + x, in fill order) of a whole fill;
   // null when the fill cannot be remembered and must run plainly.
-  using RANGE_FILL_CELLS = std::shared_ptr<const std::vector<std::int32_t>>;
   RANGE_FILL_CELLS remembered_range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range,
                                          std::int32_t movement_type, bool count_terrain_costs);
 

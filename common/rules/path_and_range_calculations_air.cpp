@@ -9,6 +9,7 @@
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/core/numeric.hpp"
+#include "common/core/pool_allocator.hpp"
 #include "common/model/air_fleet.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/carrier.hpp"
@@ -96,7 +97,7 @@ ref<EDGE_LIST> PATH_AND_RANGE_CALCULATIONS::calculate_air_fleet_range_list(const
     visited[static_cast<std::size_t>(p)] = 1;
     if (p != s) {
       auto node = new_map_position(px, py);
-      auto edge = std::make_shared<MAP_EDGE>();
+      auto edge = make_pooled<MAP_EDGE>();
       edge->make(taken[static_cast<std::size_t>(came_from[static_cast<std::size_t>(p)])], node,
                  static_cast<float>(distance[static_cast<std::size_t>(p)]));
       result->extend(edge);

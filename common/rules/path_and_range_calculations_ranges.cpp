@@ -71,6 +71,12 @@ void PATH_AND_RANGE_CALCULATIONS::range_fill(std::int32_t sx, std::int32_t sy, s
   plain_range_fill(sx, sy, range, movement_type, count_terrain_costs, take);
 }
 
+PATH_AND_RANGE_CALCULATIONS::RANGE_FILL_CELLS PATH_AND_RANGE_CALCULATIONS::range_fill_cells(
+    std::int32_t sx, std::int32_t sy, std::int32_t range, std::int32_t movement_type, bool count_terrain_costs) {
+  if (range_memo_depth_ == 0) return nullptr;
+  return remembered_range_fill(sx, sy, range, movement_type, count_terrain_costs);
+}
+
 void PATH_AND_RANGE_CALCULATIONS::size_range_arrays() {
   const std::size_t cells = static_cast<std::size_t>(map_width()) * static_cast<std::size_t>(map_height());
   if (range_visited_.size() == cells) return;

@@ -12,6 +12,7 @@
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
+#include "common/core/pool_allocator.hpp"
 #include "common/core/write_count.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
@@ -380,7 +381,7 @@ ref<EDGE_LIST> PATH_AND_RANGE_CALCULATIONS::recorded_edge_list() const {
   const std::int32_t w = map_width();
   auto list = std::make_shared<EDGE_LIST>();
   for (const SEARCH_EDGE& e : search_edges_) {
-    auto edge = std::make_shared<MAP_EDGE>();
+    auto edge = make_pooled<MAP_EDGE>();
     edge->make(new_map_position(e.from % w, e.from / w), new_map_position(e.to % w, e.to / w), e.weight);
     list->extend(edge);
   }
@@ -483,6 +484,57 @@ float PATH_AND_RANGE_CALCULATIONS::naval_path_weight(std::int32_t x, std::int32_
     s.kind = SEARCH_KIND::naval;
     return run_path_search(x, y, tx, ty, s) ? search_edges_.back().weight : -1.0f;
   });
+}
+
+// ---- Bounds on the distances ----------------------------------------------------------
+
+const PATH_AND_RANGE_CALCULATIONS::LEAST_STEP_COSTS& PATH_AND_RANGE_CALCULATIONS::least_step_costs() {
+  const CAMPAIGN& c = *campaign();
+  LEAST_STEP_COSTS& l = least_step_costs_;
+  if (l.campaign == campaign() && l.tiles == c.tile_map() && l.terrain == c.terrain_map() &&
+      l.tile_map_writes == must(c.tile_map()).writes().count() &&
+      l.terrain_map_writes == must(c.terrain_map()).writes().count() && l.object_writes == OBJECT_WRITES::count())
+    return l;
+  l.campaign = campaign();
+  l.tiles = c.tile_map();
+  l.terrain = c.terrain_map();
+  l.tile_map_writes = c.tile_map()->writes().count();
+  l.terrain_map_writes = c.terrain_map()->writes().count();
+  l.object_writes = OBJECT_WRITES::count();
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
+  const std::vector<ref<TILE>>& tiles = layer_cells(c.tile_map(), w, h);
+  const std::vector<ref<TERRAIN>>& terrain = layer_cells(c.terrain_map(), w, h);
+  l.tile = 1;
+  l.tile_and_terrain = 1;
+  for (std::size_t cell = 0; cell < tiles.size(); ++cell) {
+    const TILE* tile = tiles[cell].get();
+    if (tile == nullptr) continue;
+    const std::int32_t cost = tile->movement_cost();
+    l.tile = std::min(l.tile, cost);
+    // Impassable terrain is never entered by a land search; the sea
+    // searches read the tile alone.
+    const TERRAIN* t = terrain[cell].get();
+    const bool passable = t == nullptr || t->movement_cost() != TERRAIN::impassable_movement_cost;
+    if (passable) l.tile_and_terrain = std::min(l.tile_and_terrain, cost + (t != nullptr ? t->movement_cost() : 0));
+  }
+  return l;
+}
+
+bool PATH_AND_RANGE_CALCULATIONS::land_distance_may_be_below(std::int32_t x, std::int32_t y, std::int32_t tx,
+                                                             std::int32_t ty, bool terrain_costs, float bound) {
+  // Positions off the map are the search's to refuse.
+  if (!hex::on_map(x, y, map_width(), map_height()) || !hex::on_map(tx, ty, map_width(), map_height())) return true;
+  if (step_distance(x, y, tx, ty) < bound) return true;
+  const LEAST_STEP_COSTS& l = least_step_costs();
+  return (terrain_costs ? l.tile_and_terrain : l.tile) < 1;
+}
+
+bool PATH_AND_RANGE_CALCULATIONS::naval_distance_may_be_below(std::int32_t x, std::int32_t y, std::int32_t tx,
+                                                              std::int32_t ty, float bound) {
+  if (!hex::on_map(x, y, map_width(), map_height()) || !hex::on_map(tx, ty, map_width(), map_height())) return true;
+  if (step_distance(x, y, tx, ty) < bound) return true;
+  return least_step_costs().tile < 1;
 }
 
 }  // namespace qv7

@@ -92,8 +92,8 @@ class RESOURCE_CALCULATIONS : public UNIT_SUPPLY_CALCULATIONS {
   bool event_position(std::int32_t x, std::int32_t y) const;
   // The step test on plain coordinates; direction is the step's, 0 north to
   // 7 north-west.
-  bool resource_strength_step(std::int32_t country_id, std::int32_t x, std::int32_t y, std::int32_t nx,
-                              std::int32_t ny, std::int32_t direction, bool queued);
+  bool resource_strength_step(const COUNTRY_SIDES& sides, std::int32_t country_id, std::int32_t x, std::int32_t y,
+                              std::int32_t nx, std::int32_t ny, std::int32_t direction, bool queued);
 
   ref<MAP<std::int32_t>> connected_resource_map_;
   // Working storage of the connection fill, reused between fills: the queue

@@ -16,6 +16,7 @@
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/type_id_constants.hpp"
+#include "common/rules/country_sides.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "common/rules/resource_calculations.hpp"
 
@@ -102,9 +103,9 @@ bool RESOURCE_CALCULATIONS::event_position(std::int32_t x, std::int32_t y) const
                       static_cast<std::size_t>(x)] == event_generation_;
 }
 
-bool RESOURCE_CALCULATIONS::resource_strength_step(std::int32_t country_id, std::int32_t x, std::int32_t y,
-                                                   std::int32_t nx, std::int32_t ny, std::int32_t direction,
-                                                   bool queued) {
+bool RESOURCE_CALCULATIONS::resource_strength_step(const COUNTRY_SIDES& sides, std::int32_t country_id,
+                                                   std::int32_t x, std::int32_t y, std::int32_t nx, std::int32_t ny,
+                                                   std::int32_t direction, bool queued) {
   const TERRAIN* terrain = campaign()->terrain_map()->item_at(nx, ny).get();
   if (terrain != nullptr && terrain->movement_cost() == TERRAIN::impassable_movement_cost) return false;
   const TILE* from = tile_at(x, y);
@@ -116,16 +117,20 @@ bool RESOURCE_CALCULATIONS::resource_strength_step(std::int32_t country_id, std:
   if (from->type_id() == TYPE::water_type_id &&
       (to->type_id() == TYPE::water_type_id || to->type_id() == TYPE::land_type_id))
     return false;
-  const COUNTRY& country = campaign()->country(country_id);
-  const COUNTRY& owner = campaign()->country(to->country_id());
-  const COUNTRY& controller = campaign()->country(to->control_id());
-  if (controller.alignment() != country.alignment()) return false;
-  const bool own = to->control_id() == country_id;
-  if (!(owner.activation() == ALIGN::full_activation && country.activation() == ALIGN::full_activation) && !own)
+  const std::int32_t country = country_id;
+  const std::int32_t owner = to->country_id();
+  const std::int32_t controller = to->control_id();
+  // Read in this order, so that a missing country fails where it did.
+  const std::int32_t country_side = sides.alignment(country);
+  sides.alignment(owner);
+  if (sides.alignment(controller) != country_side) return false;
+  const bool own = controller == country_id;
+  if (!(sides.activation(owner) == ALIGN::full_activation && sides.activation(country) == ALIGN::full_activation) &&
+      !own)
     return false;
-  const bool occupied = owner.alignment() != controller.alignment();
-  if (!(owner.cooperative() && country.cooperative()) &&
-      !(occupied && controller.cooperative() && country.cooperative()) && !own)
+  const bool occupied = sides.alignment(owner) != sides.alignment(controller);
+  if (!(sides.cooperative(owner) && sides.cooperative(country)) &&
+      !(occupied && sides.cooperative(controller) && sides.cooperative(country)) && !own)
     return false;
   if (queued) return false;
   return from->type_id() == TYPE::water_type_id || to->type_id() != TYPE::land_type_id ||
@@ -141,7 +146,7 @@ bool RESOURCE_CALCULATIONS::queueable_resource_strength_tile(std::int32_t countr
   if (direction < 0)
     throw FAILURE("Position " + std::to_string(n.x()) + "," + std::to_string(n.y()) + " is no neighbour of " +
                   std::to_string(p.x()) + "," + std::to_string(p.y()));
-  return resource_strength_step(country_id, p.x(), p.y(), n.x(), n.y(), direction,
+  return resource_strength_step(COUNTRY_SIDES(*campaign()), country_id, p.x(), p.y(), n.x(), n.y(), direction,
                                 must(visited).item_at(n.x(), n.y()) != 0);
 } catch (...) {
   rescue("queueable_resource_strength_tile");
@@ -175,6 +180,7 @@ void RESOURCE_CALCULATIONS::calculate_resource_strength(const ref<MAP_POSITION>&
   resource_marks_[cell(start.x(), start.y())] = mark;
   resource_queue_.push_back(static_cast<std::int32_t>(cell(start.x(), start.y())));
   const CAMPAIGN& c = *campaign();
+  const COUNTRY_SIDES sides(c);
   for (std::size_t head = 0; head < resource_queue_.size(); ++head) {
     const std::int32_t x = resource_queue_[head] % w;
     const std::int32_t y = resource_queue_[head] / w;
@@ -183,7 +189,7 @@ void RESOURCE_CALCULATIONS::calculate_resource_strength(const ref<MAP_POSITION>&
         !event_position(x, y)) {
       const TILE& tile = must(campaign()->tile_map()->item_at(x, y));
       const COUNTRY& owner = c.country(tile.country_id());
-      const std::int32_t side = alignment_of(tile.control_id());
+      const std::int32_t side = sides.alignment(tile.control_id());
       const std::int32_t strength = resource->strength();
       const std::int32_t changed =
           connected_resource_strength(strength, resource->id() == RESOURCE::fortress_id, owner.alignment() != side,
@@ -196,7 +202,7 @@ void RESOURCE_CALCULATIONS::calculate_resource_strength(const ref<MAP_POSITION>&
     for (std::int32_t i = 0; i < count; ++i) {
       const TILE_STEP& s = steps[i];
       std::uint32_t& queued = resource_marks_[cell(s.x, s.y)];
-      if (!resource_strength_step(country_id, x, y, s.x, s.y, s.direction, queued == mark)) continue;
+      if (!resource_strength_step(sides, country_id, x, y, s.x, s.y, s.direction, queued == mark)) continue;
       queued = mark;
       resource_queue_.push_back(static_cast<std::int32_t>(cell(s.x, s.y)));
     }

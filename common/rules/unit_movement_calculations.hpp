@@ -8,6 +8,7 @@
 
 namespace qv7 {
 
+class COUNTRY_SIDES;
 class LAND_UNIT;
 
 class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
@@ -85,19 +86,22 @@ class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
   };
 
   // The step cost of entering (nx, ny) from (px, py) in direction d, by the
-  // rules of the view. Never negative, so no re-queueing fill can loop.
-  std::int32_t movement_step_cost(const UNIT& unit, const MOVEMENT_RULES& rules, std::int32_t px, std::int32_t py,
-                                  std::int32_t nx, std::int32_t ny, std::int32_t d);
+  // rules of the view, within the running movement fill. Never negative, so
+  // no re-queueing fill can loop.
+  std::int32_t movement_step_cost(const COUNTRY_SIDES& sides, const UNIT& unit, const MOVEMENT_RULES& rules,
+                                  std::int32_t px, std::int32_t py, std::int32_t nx, std::int32_t ny, std::int32_t d);
   // The admission test on plain values: the to tile's visited flag and cost
   // and the from tile's cost stand for the fill's maps.
-  bool movement_admits(const UNIT& unit, const MOVEMENT_RULES& rules, std::int32_t step_cost, std::int32_t px,
-                       std::int32_t py, std::int32_t nx, std::int32_t ny, std::int32_t from_cost, bool to_visited,
-                       std::int32_t to_cost);
+  bool movement_admits(const COUNTRY_SIDES& sides, const UNIT& unit, const MOVEMENT_RULES& rules,
+                       std::int32_t step_cost, std::int32_t px, std::int32_t py, std::int32_t nx, std::int32_t ny,
+                       std::int32_t from_cost, bool to_visited, std::int32_t to_cost);
   // Whether a tile taken from the queue is listed (the start always is).
-  bool movement_listed(const UNIT& unit, const MOVEMENT_RULES& rules, std::int32_t x, std::int32_t y);
+  bool movement_listed(const COUNTRY_SIDES& sides, const UNIT& unit, const MOVEMENT_RULES& rules, std::int32_t x,
+                       std::int32_t y);
 
   // Plain forms of the side tests the fills ask per tile.
   bool unit_matches_tile(const UNIT& unit, const TILE& tile) const;
+  bool unit_matches_tile(const COUNTRY_SIDES& sides, const UNIT& unit, const TILE& tile) const;
   bool friendly_control(std::int32_t control_id) const { return friendly_alignment(alignment_of(control_id)); }
   bool enemy_control(std::int32_t control_id) const { return enemy_alignment(alignment_of(control_id)); }
   bool hidden_at(std::int32_t x, std::int32_t y) const;
@@ -127,6 +131,11 @@ class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
   std::vector<std::int32_t> movement_cost_;
   std::vector<std::int32_t> movement_predecessor_;
   std::vector<ref<MAP_POSITION>> movement_taken_;
+  // The zone of control of a cell in the running fill, known when its
+  // stamp is the fill's.
+  std::vector<std::uint32_t> movement_zone_stamp_;
+  std::vector<std::uint8_t> movement_zone_;
+  bool fill_zone_of_control(const UNIT& unit, const MOVEMENT_RULES& rules, std::int32_t x, std::int32_t y);
   std::vector<std::int32_t> movement_queue_;
 };
 

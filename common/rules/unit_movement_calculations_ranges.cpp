@@ -13,6 +13,7 @@
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/core/pass_stamp.hpp"
+#include "common/core/pool_allocator.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/engineers.hpp"
 #include "common/model/fog_of_war_constants.hpp"
@@ -32,6 +33,7 @@
 #include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
 #include "common/model/weather_zone_constants.hpp"
+#include "common/rules/country_sides.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
 #include "common/rules/grid_helpers.hpp"
 #include "common/rules/hex_grid.hpp"
@@ -58,9 +60,14 @@ bool has_tile_position(std::int32_t x, std::int32_t y, std::int32_t h) { return 
 // ---- Side tests on plain values ----------------------------------------------------
 
 bool UNIT_MOVEMENT_CALCULATIONS::unit_matches_tile(const UNIT& unit, const TILE& tile) const {
-  if (alignment_of(unit.control_id()) != alignment_of(tile.control_id())) return false;
-  if (activation_of(tile.country_id()) == ALIGN::full_activation &&
-      activation_of(unit.country_id()) == ALIGN::full_activation)
+  return unit_matches_tile(COUNTRY_SIDES(*campaign()), unit, tile);
+}
+
+bool UNIT_MOVEMENT_CALCULATIONS::unit_matches_tile(const COUNTRY_SIDES& sides, const UNIT& unit,
+                                                   const TILE& tile) const {
+  if (sides.alignment(unit.control_id()) != sides.alignment(tile.control_id())) return false;
+  if (sides.activation(tile.country_id()) == ALIGN::full_activation &&
+      sides.activation(unit.country_id()) == ALIGN::full_activation)
     return true;
   return unit.country_id() == tile.country_id();
 }
@@ -79,9 +86,10 @@ bool UNIT_MOVEMENT_CALCULATIONS::tile_frozen(std::int32_t x, std::int32_t y) con
 
 // ---- Step cost -----------------------------------------------------------------------
 
-std::int32_t UNIT_MOVEMENT_CALCULATIONS::movement_step_cost(const UNIT& unit, const MOVEMENT_RULES& rules,
-                                                            std::int32_t px, std::int32_t py, std::int32_t nx,
-                                                            std::int32_t ny, std::int32_t d) {
+std::int32_t UNIT_MOVEMENT_CALCULATIONS::movement_step_cost(const COUNTRY_SIDES& sides, const UNIT& unit,
+                                                            const MOVEMENT_RULES& rules, std::int32_t px,
+                                                            std::int32_t py, std::int32_t nx, std::int32_t ny,
+                                                            std::int32_t d) {
   const CAMPAIGN& c = *campaign();
   std::int32_t cost = 0;
   if (rules.view == MOVEMENT_VIEW::ai_naval) {
@@ -92,33 +100,47 @@ std::int32_t UNIT_MOVEMENT_CALCULATIONS::movement_step_cost(const UNIT& unit, co
     cost = to.movement_cost();
     if (const TERRAIN* terrain = c.terrain_map()->item_at(nx, ny).get()) cost += terrain->movement_cost();
     if (const TERRAIN* river = c.river_map()->item_at(nx, ny).get()) {
-      if (!unit_matches_tile(unit, to) && !tile_frozen(nx, ny) && ((river->edge_id() >> hex::opposite(d)) & 1) != 0)
+      if (!unit_matches_tile(sides, unit, to) && !tile_frozen(nx, ny) &&
+          ((river->edge_id() >> hex::opposite(d)) & 1) != 0)
         cost += c.movement_cost_list()->i_th(MOVEMENT_COST_CONSTANTS::river_crossing_cost_item);
     }
     if (const TERRAIN* river = c.river_map()->item_at(px, py).get()) {
-      if (!unit_matches_tile(unit, tile_ref(tile_at(px, py))) && !tile_frozen(px, py) &&
+      if (!unit_matches_tile(sides, unit, tile_ref(tile_at(px, py))) && !tile_frozen(px, py) &&
           ((river->edge_id() >> d) & 1) != 0)
         cost += c.movement_cost_list()->i_th(MOVEMENT_COST_CONSTANTS::river_crossing_cost_item);
     }
   }
   // Zone of control: enemies of the mover, which for the computer's view of
   // the other side are the units of the side on turn.
-  if (activation_of(unit.country_id()) == ALIGN::full_activation) {
-    const bool enemies = rules.view != MOVEMENT_VIEW::ai_enemy;
-    if (unit_count_around(nx, ny, unit.type_id(), unit.type_id(), enemies, true, nullptr) >= 2 &&
-        !(options()->fog_of_war() && hidden_unit_around(nx, ny, unit.type_id(), unit.type_id(), 1, nullptr, nullptr)))
-      cost += c.movement_cost_list()->i_th(MOVEMENT_COST_CONSTANTS::zone_of_control_cost_item);
-  }
+  if (sides.activation(unit.country_id()) == ALIGN::full_activation && fill_zone_of_control(unit, rules, nx, ny))
+    cost += c.movement_cost_list()->i_th(MOVEMENT_COST_CONSTANTS::zone_of_control_cost_item);
   // A negative cost could lower a tile's cost round a cycle for ever.
   return std::max(cost, 0);
 }
 
+// The units around a cell stand still while a fill runs, and the mover and
+// its view are the fill's: the zone of control of a cell entered from up to
+// eight neighbours is worked out once per fill.
+bool UNIT_MOVEMENT_CALCULATIONS::fill_zone_of_control(const UNIT& unit, const MOVEMENT_RULES& rules, std::int32_t x,
+                                                      std::int32_t y) {
+  const std::size_t cell = static_cast<std::size_t>(y) * static_cast<std::size_t>(map_width()) +
+                           static_cast<std::size_t>(x);
+  if (movement_zone_stamp_[cell] == movement_stamp_) return movement_zone_[cell] != 0;
+  const bool enemies = rules.view != MOVEMENT_VIEW::ai_enemy;
+  const bool zone =
+      unit_count_around(x, y, unit.type_id(), unit.type_id(), enemies, true, nullptr) >= 2 &&
+      !(options()->fog_of_war() && hidden_unit_around(x, y, unit.type_id(), unit.type_id(), 1, nullptr, nullptr));
+  movement_zone_stamp_[cell] = movement_stamp_;
+  movement_zone_[cell] = zone ? 1 : 0;
+  return zone;
+}
+
 // ---- Admission -----------------------------------------------------------------------
 
-bool UNIT_MOVEMENT_CALCULATIONS::movement_admits(const UNIT& unit, const MOVEMENT_RULES& rules,
-                                                 std::int32_t step_cost, std::int32_t px, std::int32_t py,
-                                                 std::int32_t nx, std::int32_t ny, std::int32_t from_cost,
-                                                 bool to_visited, std::int32_t to_cost) {
+bool UNIT_MOVEMENT_CALCULATIONS::movement_admits(const COUNTRY_SIDES& sides, const UNIT& unit,
+                                                 const MOVEMENT_RULES& rules, std::int32_t step_cost, std::int32_t px,
+                                                 std::int32_t py, std::int32_t nx, std::int32_t ny,
+                                                 std::int32_t from_cost, bool to_visited, std::int32_t to_cost) {
   const CAMPAIGN& c = *campaign();
   const TILE& to = tile_ref(tile_at(nx, ny));
   const std::int32_t new_cost = from_cost + step_cost;
@@ -126,7 +148,7 @@ bool UNIT_MOVEMENT_CALCULATIONS::movement_admits(const UNIT& unit, const MOVEMEN
   // The occupant rule: units of the mover's side let it pass, units of the
   // other side only while hidden; units of neither side never.
   auto occupant_passes = [&](const UNIT& occupant) {
-    const std::int32_t side = alignment_of(occupant.control_id());
+    const std::int32_t side = sides.alignment(occupant.control_id());
     const bool own_side = ai_enemy ? enemy_alignment(side) : friendly_alignment(side);
     const bool other_side = ai_enemy ? friendly_alignment(side) : enemy_alignment(side);
     return own_side || (other_side && options()->fog_of_war() && hidden_at(nx, ny));
@@ -134,12 +156,13 @@ bool UNIT_MOVEMENT_CALCULATIONS::movement_admits(const UNIT& unit, const MOVEMEN
 
   if (unit.type_id() == TYPE::water_type_id || rules.view == MOVEMENT_VIEW::ai_naval) {
     if (!(to.type_id() == TYPE::water_type_id ||
-          (to.type_id() == TYPE::land_and_water_type_id && unit_matches_tile(unit, to))))
+          (to.type_id() == TYPE::land_and_water_type_id && unit_matches_tile(sides, unit, to))))
       return false;
     if (const RESOURCE* resource = resource_at(nx, ny)) {
       if (resource->id() != RESOURCE::port_id) return false;
-      const bool open_port = ai_enemy ? friendly_control(to.control_id()) : enemy_control(to.control_id());
-      if (!(unit_matches_tile(unit, to) || (open_port && resource->strength() == 0))) return false;
+      const std::int32_t side = sides.alignment(to.control_id());
+      const bool open_port = ai_enemy ? friendly_alignment(side) : enemy_alignment(side);
+      if (!(unit_matches_tile(sides, unit, to) || (open_port && resource->strength() == 0))) return false;
     }
     if (new_cost > unit.action_points()) return false;
     if (const UNIT* occupant = unit_at(nx, ny))
@@ -165,8 +188,8 @@ bool UNIT_MOVEMENT_CALCULATIONS::movement_admits(const UNIT& unit, const MOVEMEN
       if (unit.action_points() < new_cost) return false;
     } else {
       if (to.type_id() != TYPE::land_type_id && to.type_id() != TYPE::land_and_water_type_id) return false;
-      if (!((activation_of(unit.country_id()) == ALIGN::full_activation &&
-             activation_of(to.country_id()) == ALIGN::full_activation) ||
+      if (!((sides.activation(unit.country_id()) == ALIGN::full_activation &&
+             sides.activation(to.country_id()) == ALIGN::full_activation) ||
             to.country_id() == unit.country_id()))
         return false;
       if (unit.action_points() < new_cost) return false;
@@ -183,8 +206,8 @@ bool UNIT_MOVEMENT_CALCULATIONS::movement_admits(const UNIT& unit, const MOVEMEN
 
 // ---- Listing ---------------------------------------------------------------------------
 
-bool UNIT_MOVEMENT_CALCULATIONS::movement_listed(const UNIT& unit, const MOVEMENT_RULES& rules, std::int32_t x,
-                                                 std::int32_t y) {
+bool UNIT_MOVEMENT_CALCULATIONS::movement_listed(const COUNTRY_SIDES& sides, const UNIT& unit,
+                                                 const MOVEMENT_RULES& rules, std::int32_t x, std::int32_t y) {
   if (rules.view == MOVEMENT_VIEW::ai_naval) return true;
   if (fortifying_engineers(unit)) return false;
   const bool air = U::is_air_unit_id(unit.id());
@@ -193,17 +216,19 @@ bool UNIT_MOVEMENT_CALCULATIONS::movement_listed(const UNIT& unit, const MOVEMEN
   const TILE& tile = tile_ref(tile_at(x, y));
   if (tile.type_id() == TYPE::water_type_id) return false;
   const bool occupied = unit_at(x, y) != nullptr;
-  if (air) return !occupied && unit_matches_tile(unit, tile);
+  if (air) return !occupied && unit_matches_tile(sides, unit, tile);
   const bool fog = options()->fog_of_war() && hidden_at(x, y);
   if (rules.view == MOVEMENT_VIEW::ai_enemy) {
-    const bool friendly = friendly_control(tile.control_id());
+    const bool friendly = friendly_alignment(sides.alignment(tile.control_id()));
     if (occupied && !(friendly && fog)) return false;
-    return unit_matches_tile(unit, tile) || (friendly && activation_of(tile.country_id()) == ALIGN::full_activation);
+    return unit_matches_tile(sides, unit, tile) ||
+           (friendly && sides.activation(tile.country_id()) == ALIGN::full_activation);
   }
-  const bool enemy = enemy_control(tile.control_id());
+  const bool enemy = enemy_alignment(sides.alignment(tile.control_id()));
   if (occupied && !(enemy && fog)) return false;
-  return unit_matches_tile(unit, tile) || (activation_of(unit.country_id()) == ALIGN::full_activation && enemy &&
-                                           activation_of(tile.country_id()) == ALIGN::full_activation);
+  return unit_matches_tile(sides, unit, tile) ||
+         (sides.activation(unit.country_id()) == ALIGN::full_activation && enemy &&
+          sides.activation(tile.country_id()) == ALIGN::full_activation);
 }
 
 // ---- The fill ----------------------------------------------------------------------------
@@ -222,9 +247,12 @@ ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::movement_fill(const ref<UNIT>& unit_r
     movement_cost_.assign(cells, 0);
     movement_predecessor_.assign(cells, 0);
     movement_taken_.assign(cells, nullptr);
+    movement_zone_stamp_.assign(cells, 0);
+    movement_zone_.assign(cells, 0);
     movement_stamp_ = 0;
   }
-  const std::uint32_t stamp = advance_pass_stamp(movement_stamp_, {&movement_visited_});
+  const std::uint32_t stamp = advance_pass_stamp(movement_stamp_, {&movement_visited_, &movement_zone_stamp_});
+  const COUNTRY_SIDES sides(*campaign());
   auto cell_of = [w](std::int32_t x, std::int32_t y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
 
   if (excluded_positions != nullptr)
@@ -254,11 +282,11 @@ ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::movement_fill(const ref<UNIT>& unit_r
     // take is a new object, which later edges name as their predecessor.
     ref<MAP_POSITION> taken = first ? position : new_map_position(px, py);
     const bool listed = first ? rules.view == MOVEMENT_VIEW::ai_naval || !fortifying_engineers(unit)
-                              : movement_listed(unit, rules, px, py);
+                              : movement_listed(sides, unit, rules, px, py);
     const std::size_t q = static_cast<std::size_t>(movement_predecessor_[p]);
     const ref<MAP_POSITION>& from = first ? position : movement_taken_[q];
     if (listed) {
-      auto edge = std::make_shared<MAP_EDGE>();
+      auto edge = make_pooled<MAP_EDGE>();
       edge->make(from, taken, static_cast<float>(movement_cost_[p]));
       result->extend(edge);
     }
@@ -277,8 +305,9 @@ ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::movement_fill(const ref<UNIT>& unit_r
       // Step costs are never negative, so these tiles would be refused
       // whatever the step costs: skip working it out.
       if ((visited && from_cost >= movement_cost_[n]) || from_cost > action_points) continue;
-      const std::int32_t c = movement_step_cost(unit, rules, px, py, nx, ny, d);
-      if (!movement_admits(unit, rules, c, px, py, nx, ny, from_cost, visited, visited ? movement_cost_[n] : 0))
+      const std::int32_t c = movement_step_cost(sides, unit, rules, px, py, nx, ny, d);
+      if (!movement_admits(sides, unit, rules, c, px, py, nx, ny, from_cost, visited,
+                           visited ? movement_cost_[n] : 0))
         continue;
       movement_visited_[n] = stamp;
       queue.push_back(static_cast<std::int32_t>(n));
@@ -322,8 +351,8 @@ bool UNIT_MOVEMENT_CALCULATIONS::queueable_with_maps(const ref<UNIT>& unit, cons
   const MAP_POSITION& p = must(from);
   const MAP_POSITION& n = must(to);
   const bool to_visited = must(visited).item_at(n.x(), n.y()) != 0;
-  return movement_admits(must(unit), rules, step_cost, p.x(), p.y(), n.x(), n.y(), must(cost).item_at(p.x(), p.y()),
-                         to_visited, cost->item_at(n.x(), n.y()));
+  return movement_admits(COUNTRY_SIDES(*campaign()), must(unit), rules, step_cost, p.x(), p.y(), n.x(), n.y(),
+                         must(cost).item_at(p.x(), p.y()), to_visited, cost->item_at(n.x(), n.y()));
 }
 
 bool UNIT_MOVEMENT_CALCULATIONS::queueable_unit_movement_tile(const ref<UNIT>& unit, std::int32_t step_cost,

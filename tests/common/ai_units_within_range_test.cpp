@@ -219,6 +219,18 @@ TEST(UnitsWithinRange, CoreSearchMatchesThePlainTranscriptionOnRandomMaps) {
                                                                                extra)),
                 cells)
           << "round " << round << " remembered at " << x << "," << y;
+    // With the range fills remembered as well: recorded, then replayed.
+    const GAME::RANGE_FILL_MEMO_SCOPE still_map(f.game());
+    for (int pass = 0; pass < 2; ++pass) {
+      ASSERT_EQ(cells_of(f.game().unit_position_list_within_range_of_position(at(px, py), unit_type, country, range,
+                                                                               extra)),
+                expected)
+          << "round " << round << " replay " << pass;
+      for (int count = 1; count <= 3; ++count)
+        ASSERT_EQ(f.game().units_within_range_of_position(count, at(px, py), unit_type, country, range, extra),
+                  int(expected.size()) >= count)
+            << "round " << round << " replay " << pass << " count " << count;
+    }
   }
 }
 

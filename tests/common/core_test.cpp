@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <thread>
+#include <vector>
+
 #include "common/core/array.hpp"
 #include "common/core/date.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/core/numeric.hpp"
 #include "common/core/once.hpp"
+#include "common/core/pool_allocator.hpp"
 #include "common/core/str.hpp"
 
 namespace qv7 {
@@ -75,6 +80,37 @@ TEST(SortedList, NewestFirstAmongEquals) {
   std::vector<int> ids;
   for (const auto& r : list) ids.push_back(r->id);
   EXPECT_EQ(ids, (std::vector<int>{2, 4, 3, 1}));
+}
+
+// Pooled objects keep their values while held; dropped ones are served
+// again; a block dropped by another thread than the one that took it is
+// served to that other thread.
+TEST(PoolAllocator, ServesDroppedBlocksAgainOnAnyThread) {
+  struct CELL {
+    std::int32_t x;
+    std::int32_t y;
+  };
+  std::vector<std::shared_ptr<CELL>> held;
+  for (std::int32_t i = 0; i < 5000; ++i) held.push_back(make_pooled<CELL>(CELL{i, -i}));
+  std::set<const CELL*> addresses;
+  for (std::int32_t i = 0; i < 5000; ++i) {
+    ASSERT_EQ(held[static_cast<std::size_t>(i)]->x, i);
+    ASSERT_EQ(held[static_cast<std::size_t>(i)]->y, -i);
+    addresses.insert(held[static_cast<std::size_t>(i)].get());
+  }
+  EXPECT_EQ(addresses.size(), 5000u);
+  const CELL* last = held.back().get();
+  held.pop_back();
+  EXPECT_EQ(make_pooled<CELL>(CELL{1, 2}).get(), last);
+
+  std::thread other([&held] {
+    held.clear();
+    const auto again = make_pooled<CELL>(CELL{3, 4});
+    EXPECT_EQ(again->x, 3);
+  });
+  other.join();
+  EXPECT_TRUE(held.empty());
+  EXPECT_EQ(make_pooled<CELL>(CELL{5, 6})->y, 6);
 }
 
 TEST(Numeric, RoundsHalvesAwayFromZeroInOwnPrecision) {

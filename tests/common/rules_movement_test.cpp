@@ -263,6 +263,46 @@ TEST(MovementRange, MatchesThePlainTranscriptionOnRandomMaps) {
   EXPECT_GT(long_lists, 40);  // the maps do not block every move
 }
 
+// The fills read the countries and the zones of control once per fill: on
+// one map, fills after a country's activation changed and after units moved
+// must see the change.
+TEST(MovementRange, EachFillSeesTheCountriesAndUnitsOfItsMoment) {
+  std::mt19937 rng(3301);
+  for (int round = 0; round < 80; ++round) {
+    const int w = 5 + int(rng() % 8);
+    const int h = 5 + int(rng() % 7);
+    RULES_FIXTURE f(w, h, rng() % 2 == 0);
+    randomize_with_fog_and_weather(f, rng);
+    const int sx = 1 + int(rng() % (w - 2));
+    const int sy = 1 + int(rng() % (h - 2));
+    auto unit = make_unit_with_ap(f, sx, sy, 1, 1, rng() % 2 == 0 ? 1 : 5, 3 + int(rng() % 4));
+    const auto none = std::make_shared<POSITION_LIST>();
+    GAME& g = f.game();
+    for (int pass = 0; pass < 3; ++pass) {
+      ASSERT_EQ(edges_of(g.calculate_unit_movement_range_list(unit, at(sx, sy), none)),
+                oracle_fill(f, unit, sx, sy, VIEW::own, false, false, none))
+          << "round " << round << " pass " << pass;
+      ASSERT_EQ(edges_of(g.calculate_unit_movement_range_list_for_ai_enemy_units(unit, at(sx, sy), none)),
+                oracle_fill(f, unit, sx, sy, VIEW::ai_enemy, false, false, none))
+          << "round " << round << " pass " << pass;
+      f.country(2).set_activation(f.country(2).activation() == 100 ? 60 : 100);
+      f.country(unit->country_id()).set_activation(pass == 0 ? 60 : 100);
+      // Two enemy corps beside a neighbour of the start: a zone of control
+      // there from now on.
+      const hex::OFFSET& o = hex::offset(sx, int(rng() % 8));
+      const int nx = sx + o.dx, ny = sy + o.dy;
+      for (int d = 0, placed = 0; d < 8 && placed < 2; ++d) {
+        const hex::OFFSET& e = hex::offset(nx, d);
+        const int ex = nx + e.dx, ey = ny + e.dy;
+        if (ex < 0 || ey < 0 || ex >= w || ey >= h - 1 || (ex == sx && ey == sy)) continue;
+        if (f.campaign().unit_map()->item_at(ex, ey)) continue;
+        f.put_unit(ex, ey, 1, 1, unit->country_id() == 1 ? 5 : 1);
+        ++placed;
+      }
+    }
+  }
+}
+
 TEST(MovementRange, OpenGroundOrderAndOneStep) {
   RULES_FIXTURE f(12, 12);
   set_costs(f, 1, 1);

@@ -358,6 +358,49 @@ TEST(Distances, UseThePathWhereConnectedAndTheStepCountOtherwise) {
             g.calculate_distance_between_positions(at(8, 1), at(9, 4)));
 }
 
+// The bound the nearest-place loops skip searches by: wherever a distance
+// is below a bound, the bound must say it may be, on maps whose steps all
+// cost a point or more and after a tile or terrain that costs less (0, or a
+// negative terrain cost) turns up on the same map.
+TEST(Distances, TheBoundNeverHidesANearerPlace) {
+  std::mt19937 rng(5151);
+  int skipped = 0;
+  for (int round = 0; round < 60; ++round) {
+    const int w = 4 + int(rng() % 9);
+    const int h = 4 + int(rng() % 8);
+    RULES_FIXTURE f(w, h, rng() % 2 == 0);
+    randomize(f, rng);
+    GAME& g = f.game();
+    for (int pass = 0; pass < 2; ++pass) {
+      const bool neutral = rng() % 2 == 0;
+      g.calculate_land_connection_map(neutral);
+      g.calculate_naval_connection_map(false);
+      for (int pair = 0; pair < 40; ++pair) {
+        const int x = int(rng() % w), y = int(rng() % (h - 1));
+        const int tx = int(rng() % w), ty = int(rng() % (h - 1));
+        for (const bool terrain : {false, true}) {
+          const float d = g.calculate_distance_between_land_positions(at(x, y), at(tx, ty), terrain, neutral);
+          ASSERT_TRUE(g.land_distance_may_be_below(x, y, tx, ty, terrain, d + 0.5f))
+              << "land, round " << round << " pass " << pass;
+          if (!g.land_distance_may_be_below(x, y, tx, ty, terrain, d)) ++skipped;
+        }
+        const float d = g.calculate_distance_between_naval_positions(at(x, y), at(tx, ty));
+        ASSERT_TRUE(g.naval_distance_may_be_below(x, y, tx, ty, d + 0.5f)) << "naval, round " << round;
+      }
+      // A free step, or terrain that lowers the cost, on the same map.
+      const int cx = int(rng() % w), cy = int(rng() % (h - 1));
+      if (rng() % 2 == 0) {
+        f.tile(cx, cy).set_movement_cost(0);
+      } else {
+        auto t = std::make_shared<TERRAIN>();
+        t->set_movement_cost(-2);
+        f.campaign().terrain_map()->put_at(t, cx, cy);
+      }
+    }
+  }
+  EXPECT_GT(skipped, 500);  // the bound does skip searches
+}
+
 TEST(EdgeLists, IndexWeightAndMembership) {
   RULES_FIXTURE f(6, 6);
   GAME& g = f.game();
