@@ -1,11 +1,14 @@
 // The plans in force and the units serving them. The plans are the
 // campaign's plan_event_list, walked from the first; the units are marked
-// on the campaign's plan_map, scanned column by column (x outer, y inner).
+// on the campaign's plan_map.
 // A plan is known by its key (country, type, first goal position), so
 // copies of a plan made from the script lists, the plan map or a naval
 // loop all find the stored one.
 
 #include "common/ai/ai_planning_calculations.hpp"
+
+#include <cstddef>
+#include <vector>
 
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
@@ -20,6 +23,7 @@
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
+#include "common/rules/layer_cells.hpp"
 
 namespace qv7 {
 
@@ -192,22 +196,32 @@ void AI_PLANNING_CALCULATIONS::remove_entry_from_plan(const ref<MAP_POSITION>& p
   rescue("remove_entry_from_plan");
 }
 
+// A count or a first match does not depend on the scan's order, so the
+// layers' cells are read in storage order. Neighbouring cells mostly hold
+// the same plan object, so its comparison with the wanted plan is reused.
 std::int32_t AI_PLANNING_CALCULATIONS::plan_map_unit_type_count(const PLAN_EVENT& plan, std::int32_t unit_id,
                                                                 bool count) {
-  const MAP<ref<PLAN_EVENT>>& plan_map = must(campaign()->plan_map());
-  const MAP<ref<UNIT>>& unit_map = must(campaign()->unit_map());
+  const std::vector<ref<PLAN_EVENT>>& plans = layer_cells(campaign()->plan_map(), map_width(), map_height());
+  const std::vector<ref<UNIT>>& units = layer_cells(campaign()->unit_map(), map_width(), map_height());
+  const bool wanted_carried = !U::is_transport_id(unit_id);
+  const PLAN_EVENT* compared = nullptr;
+  bool compared_same = false;
   std::int32_t found = 0;
-  for (std::int32_t x = 0; x < map_width(); ++x)
-    for (std::int32_t y = 0; y < map_height(); ++y) {
-      const PLAN_EVENT* cell = plan_map.item_at(x, y).get();
-      const UNIT* unit = unit_map.item_at(x, y).get();
-      if (cell == nullptr || unit == nullptr || !same_plan(*cell, plan)) continue;
-      const bool match = !U::is_transport_id(unit_id) && U::is_transport_id(unit->id()) ? carries_type(*unit, unit_id)
-                                                                                        : unit->id() == unit_id;
-      if (!match) continue;
-      ++found;
-      if (!count) return found;
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    const PLAN_EVENT* cell = plans[i].get();
+    const UNIT* unit = units[i].get();
+    if (cell == nullptr || unit == nullptr) continue;
+    if (cell != compared) {
+      compared = cell;
+      compared_same = same_plan(*cell, plan);
     }
+    if (!compared_same) continue;
+    const bool match =
+        wanted_carried && U::is_transport_id(unit->id()) ? carries_type(*unit, unit_id) : unit->id() == unit_id;
+    if (!match) continue;
+    ++found;
+    if (!count) return found;
+  }
   return found;
 }
 

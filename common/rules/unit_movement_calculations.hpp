@@ -91,9 +91,10 @@ class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
   std::int32_t movement_step_cost(const COUNTRY_SIDES& sides, const UNIT& unit, const MOVEMENT_RULES& rules,
                                   std::int32_t px, std::int32_t py, std::int32_t nx, std::int32_t ny, std::int32_t d);
   // The admission test on plain values: the to tile's visited flag and cost
-  // and the from tile's cost stand for the fill's maps.
+  // and the from tile's cost stand for the fill's maps, and action_points
+  // for the mover's, decoded once per fill.
   bool movement_admits(const COUNTRY_SIDES& sides, const UNIT& unit, const MOVEMENT_RULES& rules,
-                       std::int32_t step_cost, std::int32_t px, std::int32_t py, std::int32_t nx, std::int32_t ny,
+                       std::int32_t action_points, std::int32_t step_cost, std::int32_t px, std::int32_t py, std::int32_t nx, std::int32_t ny,
                        std::int32_t from_cost, bool to_visited, std::int32_t to_cost);
   // Whether a tile taken from the queue is listed (the start always is).
   bool movement_listed(const COUNTRY_SIDES& sides, const UNIT& unit, const MOVEMENT_RULES& rules, std::int32_t x,

@@ -138,9 +138,10 @@ bool UNIT_MOVEMENT_CALCULATIONS::fill_zone_of_control(const UNIT& unit, const MO
 // ---- Admission -----------------------------------------------------------------------
 
 bool UNIT_MOVEMENT_CALCULATIONS::movement_admits(const COUNTRY_SIDES& sides, const UNIT& unit,
-                                                 const MOVEMENT_RULES& rules, std::int32_t step_cost, std::int32_t px,
-                                                 std::int32_t py, std::int32_t nx, std::int32_t ny,
-                                                 std::int32_t from_cost, bool to_visited, std::int32_t to_cost) {
+                                                 const MOVEMENT_RULES& rules, std::int32_t action_points,
+                                                 std::int32_t step_cost, std::int32_t px, std::int32_t py,
+                                                 std::int32_t nx, std::int32_t ny, std::int32_t from_cost,
+                                                 bool to_visited, std::int32_t to_cost) {
   const CAMPAIGN& c = *campaign();
   const TILE& to = tile_ref(tile_at(nx, ny));
   const std::int32_t new_cost = from_cost + step_cost;
@@ -164,7 +165,7 @@ bool UNIT_MOVEMENT_CALCULATIONS::movement_admits(const COUNTRY_SIDES& sides, con
       const bool open_port = ai_enemy ? friendly_alignment(side) : enemy_alignment(side);
       if (!(unit_matches_tile(sides, unit, to) || (open_port && resource->strength() == 0))) return false;
     }
-    if (new_cost > unit.action_points()) return false;
+    if (new_cost > action_points) return false;
     if (const UNIT* occupant = unit_at(nx, ny))
       if (!occupant_passes(*occupant)) return false;
     if (options()->weather() && c.season() == SEASON::winter) {
@@ -178,21 +179,21 @@ bool UNIT_MOVEMENT_CALCULATIONS::movement_admits(const COUNTRY_SIDES& sides, con
     if (rules.view == MOVEMENT_VIEW::ai_naval) {
       if (rules.avoid_enemy_resources && adjacent_resource(new_map_position(nx, ny), 2, true, false)) return false;
       if (rules.avoid_enemy_naval_units && unit_count_around(nx, ny, 2, 2, true, false, nullptr) >= 1 &&
-          (c.ai_fog_of_war_map()->item_at(nx, ny) == FOG::fog_hidden || new_cost == unit.action_points()))
+          (c.ai_fog_of_war_map()->item_at(nx, ny) == FOG::fog_hidden || new_cost == action_points))
         return false;
     }
   } else {
     if (const TERRAIN* terrain = c.terrain_map()->item_at(nx, ny).get())
       if (terrain->movement_cost() == TERRAIN::impassable_movement_cost) return false;
     if (U::is_air_unit_id(unit.id()) || prepared_paratroops(unit)) {
-      if (unit.action_points() < new_cost) return false;
+      if (action_points < new_cost) return false;
     } else {
       if (to.type_id() != TYPE::land_type_id && to.type_id() != TYPE::land_and_water_type_id) return false;
       if (!((sides.activation(unit.country_id()) == ALIGN::full_activation &&
              sides.activation(to.country_id()) == ALIGN::full_activation) ||
             to.country_id() == unit.country_id()))
         return false;
-      if (unit.action_points() < new_cost) return false;
+      if (action_points < new_cost) return false;
       if (const UNIT* occupant = unit_at(nx, ny))
         if (!occupant_passes(*occupant)) return false;
     }
@@ -306,7 +307,7 @@ ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::movement_fill(const ref<UNIT>& unit_r
       // whatever the step costs: skip working it out.
       if ((visited && from_cost >= movement_cost_[n]) || from_cost > action_points) continue;
       const std::int32_t c = movement_step_cost(sides, unit, rules, px, py, nx, ny, d);
-      if (!movement_admits(sides, unit, rules, c, px, py, nx, ny, from_cost, visited,
+      if (!movement_admits(sides, unit, rules, action_points, c, px, py, nx, ny, from_cost, visited,
                            visited ? movement_cost_[n] : 0))
         continue;
       movement_visited_[n] = stamp;
@@ -351,8 +352,9 @@ bool UNIT_MOVEMENT_CALCULATIONS::queueable_with_maps(const ref<UNIT>& unit, cons
   const MAP_POSITION& p = must(from);
   const MAP_POSITION& n = must(to);
   const bool to_visited = must(visited).item_at(n.x(), n.y()) != 0;
-  return movement_admits(COUNTRY_SIDES(*campaign()), must(unit), rules, step_cost, p.x(), p.y(), n.x(), n.y(),
-                         must(cost).item_at(p.x(), p.y()), to_visited, cost->item_at(n.x(), n.y()));
+  const UNIT& mover = must(unit);
+  return movement_admits(COUNTRY_SIDES(*campaign()), mover, rules, mover.action_points(), step_cost, p.x(), p.y(),
+                         n.x(), n.y(), must(cost).item_at(p.x(), p.y()), to_visited, cost->item_at(n.x(), n.y()));
 }
 
 bool UNIT_MOVEMENT_CALCULATIONS::queueable_unit_movement_tile(const ref<UNIT>& unit, std::int32_t step_cost,

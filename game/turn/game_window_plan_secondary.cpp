@@ -102,10 +102,12 @@ void SECONDARY_ASSIGNMENT::support_pass(std::initializer_list<std::int32_t> kind
     if (neutral) game.calculate_land_connection_map(true);
     const bool served = build_up ? plan->id() == PLAN::build_up_offensive_plan
                                  : (plan->id() == PLAN::offensive_plan || plan->id() == PLAN::defensive_plan);
-    for (const std::int32_t kind : kinds) {
-      if (plan->size() == 0 || (missing_only && game.plan_has_unit_type(plan, kind)) || !served) continue;
-      support_search(plan, kind);
-    }
+    // A plan of another type is skipped before its units are looked for.
+    if (served)
+      for (const std::int32_t kind : kinds) {
+        if (plan->size() == 0 || (missing_only && game.plan_has_unit_type(plan, kind))) continue;
+        support_search(plan, kind);
+      }
     if (neutral) game.calculate_land_connection_map(false);
   }
 }
