@@ -163,8 +163,14 @@ void GAME_DRAW_WINDOW::draw_map_cell(MAP_LAYER layer, const window::SPRITE_ARRAY
     draw_sprite_on_map_surface(selection_surface_, must(must(selection_sprite_array).item(3)), x, y);
 
   if (national_colors && surface == national_tile_surface_) {
-    if (tile && tile->country_id() != IDS::sea_id)
-      draw_sprite_on_map_surface(surface, must(sprites.item(tile->index() + 72 * (tile->control_id() - 1))), x, y);
+    // The national sheet holds 72 cells for each controlling country from
+    // id 1: a tile picture beyond them, or a controller beyond the sheet,
+    // has no national colour.
+    if (tile && tile->country_id() != IDS::sea_id && tile->control_id() >= 1 && tile->index() >= 1 &&
+        tile->index() <= 72) {
+      const std::int32_t cell = tile->index() + 72 * (tile->control_id() - 1);
+      if (cell <= sprites.count()) draw_sprite_on_map_surface(surface, must(sprites.item(cell)), x, y);
+    }
     return;
   }
 

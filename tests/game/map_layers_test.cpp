@@ -252,6 +252,26 @@ TEST(MapLayers, NationalColoursTintLandByItsController) {
   for (const std::string& copy : copies) EXPECT_EQ(copy.find("@128,64"), std::string::npos) << copy;
 }
 
+// The editor's palette has tile pictures beyond the 72 of a country's block
+// of the national sheet, and a controller may lie beyond the sheet's rows:
+// such land keeps its plain tile and the drawing goes on.
+TEST(MapLayers, NationalColoursPassOverPicturesBeyondTheSheet) {
+  CampaignBuilder b = six_by_five();
+  b.tile(1, 1).set_index(80);
+  b.tile(1, 1).set_control_id(3);
+  b.tile(2, 1).set_index(72);
+  b.tile(2, 1).set_control_id(46);
+  MAP_DRAWING drawing(b.campaign());
+  MAP_TEST_WINDOW& window = drawing.window();
+  window.national_colors = true;
+  ASSERT_EQ(window.national_tile_sprite_array->count(), 72 * 45);
+  plat::DrawRecorder recorder;
+  window.draw_map_layer_on_map_surface(game::GAME_DRAW_WINDOW::MAP_LAYER::tile, *window.national_tile_sprite_array,
+                                       window.surface("national_tile"));
+  const Copies copies = drawing.copies_onto(recorder, "map");
+  EXPECT_EQ(copies.size(), 25u);  // every land cell of the block but the two
+}
+
 TEST(MapLayers, FogHidesTheUnitButNotTheResource) {
   CampaignBuilder b = six_by_five();
   b.resource(3, 2, 3).set_index(9);
