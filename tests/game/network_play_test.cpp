@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -1052,6 +1053,9 @@ TEST_F(NetworkHost, TheJoiningSideNeverSendsItsPassword) {
   plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
   std::string challenge_sent;
   std::string answer;
+  // The host holds the connection until the joiner is through: a close
+  // right after the answer could fail the joiner's first send of play.
+  std::atomic<bool> joined{false};
   std::thread host([&] {
     if (!listener.readable(20000)) return;
     try {
@@ -1076,10 +1080,12 @@ TEST_F(NetworkHost, TheJoiningSideNeverSendsItsPassword) {
       const auto message = std::dynamic_pointer_cast<game::PASSWORD_MESSAGE>(
           retrieve_bytes(client.receive_message(game::max_network_frame)));
       if (message) answer = message->text();
+      for (int waited = 0; waited < 20000 && !joined; ++waited) std::this_thread::sleep_for(1ms);
     } catch (const plat::NetError&) {
     }
   });
   join_by_address();
+  joined = true;
   host.join();
   ASSERT_FALSE(answer.empty());
   EXPECT_EQ(answer.find("beta"), std::string::npos) << answer;
