@@ -13,6 +13,8 @@
 #include "common/model/hq.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/political_alignment_constants.hpp"
+#include "common/model/surrender_event.hpp"
+#include "common/model/territory_event.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/type_id_constants.hpp"
@@ -167,6 +169,15 @@ std::string CAMPAIGN_CONSISTENCY::first_fault(const CAMPAIGN& c) {
         if (std::string f = placed_unit_fault(c, x, y, seen); !f.empty()) return f;
         owns_tiles[c.tile_map()->item_at(x, y)->country_id()] = true;
       }
+    // A country that a territory or surrender event gives land to will own
+    // tiles, and needs the parent and patrons of one that does.
+    const auto receives_land = [&](const auto& events) {
+      if (!events) return;
+      for (const auto& e : *events)
+        if (e && is_country(e->transfer_id())) owns_tiles[e->transfer_id()] = true;
+    };
+    receives_land(c.territory_event_list());
+    receives_land(c.surrender_event_list());
     for (std::int32_t id = first_country; id <= last_country; ++id)
       if (std::string f = relations_fault(id, *c.country_array()->item(id), owns_tiles[id], "country " + std::to_string(id));
           !f.empty())

@@ -324,6 +324,16 @@ TEST(RuleTables, ShortTablesAndKindsOutOfRangeAreRefusedFromAFileAndFromAPeer) {
       {"parent 0: country 12", [](CAMPAIGN& c) { c.country_array()->item(12)->set_parent_id(0); }},
       {"Allied patron 0: country 12", [](CAMPAIGN& c) { c.country_array()->item(12)->set_allied_parent_id(0); }},
       {"occupier 0: country 12", [](CAMPAIGN& c) { c.country_array()->item(12)->set_surrendered(true); }},
+      // Land that an event gives a country without patrons would come
+      // under controller 0 once the country is on a side.
+      {"Allied patron 0: country 30",
+       [](CAMPAIGN& c) {
+         auto listed = no_values();
+         listed->extend(new_map_position(1, 1));
+         auto e = std::make_shared<TERRITORY_EVENT>();
+         e->make(listed, "t", "", 100, true, 0, 0, 5, 30, nullptr);
+         c.territory_event_list()->extend(e);
+       }},
       {"the capitals of country 1 name a place at sea",
        [](CAMPAIGN& c) { c.country_array()->item(1)->capitals_list()->put_front(first_sea_position(c)); }},
       {"was taken by country 5",
