@@ -160,6 +160,15 @@ class NetworkHost : public ::testing::Test {
     };
   }
 
+  // The last step of a host that is not joined: cancel its server dialog.
+  std::function<bool()> cancelling_the_server_dialog() {
+    return [&] {
+      if (!w().network_server_dialog()->is_running()) return false;
+      w().network_server_dialog()->on_menu_command(40002);
+      return true;
+    };
+  }
+
   // Opens the multiplayer menu and takes each step once the one before it
   // has; a server dialog still open at the time limit is closed. The number
   // of steps taken.
@@ -1120,11 +1129,7 @@ TEST_F(NetworkHost, AHostThatCannotListenIsToldThePortAndWhy) {
         s.host().key(plat::VK_RETURN);
         return true;
       },
-      [&] {
-        if (!w().network_server_dialog()->is_running()) return false;
-        w().network_server_dialog()->on_menu_command(40002);
-        return true;
-      },
+      cancelling_the_server_dialog(),
   });
   EXPECT_EQ(run_from_the_main_menu(steps, 30s), steps.size());
   EXPECT_EQ(title, text("#NETWORK_ERROR_4="));
@@ -1164,11 +1169,7 @@ TEST_F(NetworkHost, AHandOverThatFailsIsToldWithTheSystemsReason) {
         s.host().key(plat::VK_RETURN);
         return true;
       },
-      [&] {
-        if (!w().network_server_dialog()->is_running()) return false;
-        w().network_server_dialog()->on_menu_command(40002);
-        return true;
-      },
+      cancelling_the_server_dialog(),
   });
   EXPECT_EQ(run_from_the_main_menu(steps, 30s), steps.size());
   EXPECT_EQ(box.title, text("#ERROR="));
