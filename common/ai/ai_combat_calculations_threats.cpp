@@ -82,7 +82,7 @@ void AI_COMBAT_CALCULATIONS::calculate_tactical_land_maps() try {
     const std::int32_t py = p / w;
     float threat = 0.0f;
     float guard = 0.0f;
-    range_fill(px, py, 5, 1, true, [&](std::int32_t x, std::int32_t y) {
+    const auto add = [&](std::int32_t x, std::int32_t y) {
       if (x == px && y == py) return true;
       const UNIT* unit = unit_at(x, y);
       if (!is_land_unit(unit) || U::is_air_unit_id(unit->id())) return true;
@@ -94,7 +94,15 @@ void AI_COMBAT_CALCULATIONS::calculate_tactical_land_maps() try {
       else if (side == own)
         guard += share(defence[q], distance);
       return true;
-    });
+    };
+    // An empty tile adds nothing: a remembered fill gives only its occupied
+    // tiles, in its order.
+    if (const RANGE_FILL_CELLS fill = range_fill_cells(px, py, 5, 1, true)) {
+      const RANGE_FILL_CELLS occupied = occupied_range_fill_cells(fill);
+      for (const std::int32_t q : occupied ? *occupied : *fill) add(q % w, q / w);
+    } else {
+      range_fill(px, py, 5, 1, true, add);
+    }
     threat_map->put_at(threat, px, py);
     defence_map->put_at(guard, px, py);
   }

@@ -160,10 +160,15 @@ bool GAME::units_reaching_position(std::int32_t count, const ref<MAP_POSITION>& 
   const std::int32_t w = map_width();
   const bool map_sized = units.width() == w && units.height() == map_height();
   if (const RANGE_FILL_CELLS cells = map_sized ? range_fill_cells(tx, ty, range, search_kind, true) : nullptr) {
-    // A remembered fill, replayed without a call for each empty tile.
+    // A remembered fill, replayed without a call for each empty tile: its
+    // occupied cells while they are known, else every cell.
+    const RANGE_FILL_CELLS occupied = occupied_range_fill_cells(cells);
     const std::vector<ref<UNIT>>& occupants = units.cells();
-    for (const std::int32_t p : *cells)
+    for (const std::int32_t p : occupied ? *occupied : *cells)
       if (occupants[static_cast<std::size_t>(p)] != nullptr && !take(p % w, p / w)) break;
+    // Each reach test put back the unit it lifted from the target: the
+    // cells occupied before the replay are those occupied after it.
+    if (occupied) unit_map_as_listed();
   } else {
     range_fill(tx, ty, range, search_kind, true, take);
   }

@@ -207,6 +207,12 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   using RANGE_FILL_CELLS = std::shared_ptr<const std::vector<std::int32_t>>;
   RANGE_FILL_CELLS range_fill_cells(std::int32_t sx, std::int32_t sy, std::int32_t range, std::int32_t movement_type,
                                     bool count_terrain_costs);
+  // The cells of a remembered fill that hold a unit, in fill order, listed
+  // once while the unit map is not written; null when they cannot be listed.
+  RANGE_FILL_CELLS occupied_range_fill_cells(const RANGE_FILL_CELLS& fill);
+  // Declares the unit map as the occupied cells were listed: for a caller
+  // whose writes since then each put back the unit they lifted.
+  void unit_map_as_listed();
   // The strike range of an air unit standing on (x, y) after the weather.
   std::int32_t weather_strike_range(const UNIT& unit, std::int32_t range, std::int32_t x, std::int32_t y);
 
@@ -405,18 +411,34 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
     std::int32_t tile_cost = 0;
     std::int32_t terrain_cost = 0;
     std::int32_t tile_type = 0;
-    std::int32_t edge_id = 0;
+    // Bit k: the land rule blocks a step from this tile onto land in the
+    // direction hex::scan_order[k] (never set on water tiles).
+    std::uint8_t land_exits_blocked = 0;
     bool tile = false;
     bool impassable = false;
   };
   void copy_range_cells();
+  // Records the fill from a tile on the copied cells; only when every tile a
+  // fill can take exists (range_cells_complete_) and the start has a tile.
   void record_range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range, std::int32_t movement_type,
                          bool count_terrain_costs, std::vector<std::int32_t>& cells);
   // Remembered fills, keyed by start cell, range, movement type and cost rule.
   std::int32_t range_memo_depth_ = 0;
   std::vector<RANGE_CELL> range_cells_;
+  // The cell of each tile's neighbour in scan order, 8 per cell, -1 where
+  // the walk's bound test refuses the step.
+  std::vector<std::int32_t> range_neighbours_;
+  // Whether every tile but the last of each odd column, which no fill
+  // enters, exists.
+  bool range_cells_complete_ = false;
   std::unordered_map<std::uint64_t, RANGE_FILL_CELLS> range_memo_;
   std::size_t range_memo_cells_ = 0;
+  // The occupied cells of remembered fills, by fill, valid while the unit
+  // map occupied_fills_map_ stands at occupied_fills_writes_ writes.
+  std::unordered_map<const std::vector<std::int32_t>*, RANGE_FILL_CELLS> occupied_fills_;
+  const MAP<ref<UNIT>>* occupied_fills_map_ = nullptr;
+  std::uint64_t occupied_fills_writes_ = 0;
+  void forget_range_fills();
 };
 
 }  // namespace qv7

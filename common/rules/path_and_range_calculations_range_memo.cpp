@@ -11,6 +11,8 @@
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/type_id_constants.hpp"
+#include "common/model/unit.hpp"
+#include "common/rules/edge_crossing_rules.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "common/rules/path_and_range_calculations.hpp"
 
@@ -18,50 +20,73 @@ namespace qv7 {
 
 namespace {
 using TYPE = TYPE_ID_CONSTANTS;
-
-// Forgets every remembered fill and the count of their cells.
-template <class MEMO>
-void forget_fills(MEMO& memo, std::size_t& cells) {
-  memo.clear();
-  cells = 0;
-}
-
 }  // namespace
 
 PATH_AND_RANGE_CALCULATIONS::RANGE_FILL_MEMO_SCOPE::RANGE_FILL_MEMO_SCOPE(PATH_AND_RANGE_CALCULATIONS& rules)
     : rules_(rules) {
   if (rules_.range_memo_depth_++ == 0) {
-    forget_fills(rules_.range_memo_, rules_.range_memo_cells_);
+    rules_.forget_range_fills();
     rules_.copy_range_cells();
   }
 }
 
 PATH_AND_RANGE_CALCULATIONS::RANGE_FILL_MEMO_SCOPE::~RANGE_FILL_MEMO_SCOPE() {
   if (--rules_.range_memo_depth_ == 0) {
-    forget_fills(rules_.range_memo_, rules_.range_memo_cells_);
+    rules_.forget_range_fills();
     rules_.range_cells_.clear();
+    rules_.range_neighbours_.clear();
+    rules_.range_cells_complete_ = false;
   }
+}
+
+// Forgets every remembered fill, the count of their cells and their
+// occupied cells.
+void PATH_AND_RANGE_CALCULATIONS::forget_range_fills() {
+  range_memo_.clear();
+  range_memo_cells_ = 0;
+  occupied_fills_.clear();
+  occupied_fills_map_ = nullptr;
 }
 
 void PATH_AND_RANGE_CALCULATIONS::copy_range_cells() {
   range_cells_.clear();
+  range_neighbours_.clear();
+  range_cells_complete_ = false;
   const CAMPAIGN* c = campaign().get();
   if (c == nullptr || !c->tile_map() || !c->terrain_map()) return;
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();
   range_cells_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  range_neighbours_.resize(range_cells_.size() * 8);
+  range_cells_complete_ = true;
   for (std::int32_t y = 0; y < h; ++y)
     for (std::int32_t x = 0; x < w; ++x) {
-      RANGE_CELL& cell = range_cells_[static_cast<std::size_t>(y * w + x)];
+      const std::size_t at = static_cast<std::size_t>(y * w + x);
+      RANGE_CELL& cell = range_cells_[at];
       if (const TILE* tile = tile_at(x, y)) {
         cell.tile = true;
         cell.tile_cost = tile->movement_cost();
         cell.tile_type = tile->type_id();
-        cell.edge_id = tile->edge_id();
+        if (tile->type_id() != TYPE::water_type_id)
+          for (std::size_t k = 0; k < 8; ++k)
+            if (edge_crossing::land_blocked(tile->edge_id(), hex::scan_order[k]))
+              cell.land_exits_blocked |= static_cast<std::uint8_t>(1u << k);
+      } else if (x % 2 == 0 || y != h - 1) {
+        range_cells_complete_ = false;
       }
       if (const TERRAIN* terrain = c->terrain_map()->item_at(x, y).get()) {
         cell.terrain_cost = terrain->movement_cost();
         cell.impassable = terrain->movement_cost() == TERRAIN::impassable_movement_cost;
+      }
+      const bool odd = x % 2 != 0;
+      for (std::size_t k = 0; k < 8; ++k) {
+        const std::int32_t d = hex::scan_order[k];
+        const hex::OFFSET& o = hex::offset(x, d);
+        const std::int32_t nx = x + o.dx;
+        const std::int32_t ny = y + o.dy;
+        // The range walk's bound test, the last row of an odd column included.
+        const bool open = hex::interior_bound(d, odd, nx, ny, w, h) && !(nx % 2 != 0 && ny == h - 1);
+        range_neighbours_[at * 8 + k] = open ? ny * w + nx : -1;
       }
     }
 }
@@ -81,7 +106,9 @@ PATH_AND_RANGE_CALCULATIONS::RANGE_FILL_CELLS PATH_AND_RANGE_CALCULATIONS::remem
   auto cells = std::make_shared<std::vector<std::int32_t>>();
   try {
     // The copied cells serve only the map they were copied from.
-    if (range_cells_.size() == static_cast<std::size_t>(w) * static_cast<std::size_t>(map_height()))
+    const std::size_t map_cells = static_cast<std::size_t>(w) * static_cast<std::size_t>(map_height());
+    const std::size_t start = static_cast<std::size_t>(sy * w + sx);
+    if (range_cells_complete_ && range_cells_.size() == map_cells && range_cells_[start].tile)
       record_range_fill(sx, sy, range, movement_type, count_terrain_costs, *cells);
     else
       plain_range_fill(sx, sy, range, movement_type, count_terrain_costs, [&](std::int32_t x, std::int32_t y) {
@@ -95,9 +122,34 @@ PATH_AND_RANGE_CALCULATIONS::RANGE_FILL_CELLS PATH_AND_RANGE_CALCULATIONS::remem
   }
   // Bounded memory: a long scope starts afresh rather than grow without end.
   constexpr std::size_t cell_limit = std::size_t{8} << 20;
-  if (range_memo_cells_ + cells->size() > cell_limit) forget_fills(range_memo_, range_memo_cells_);
+  if (range_memo_cells_ + cells->size() > cell_limit) forget_range_fills();
   range_memo_cells_ += cells->size();
   return range_memo_.emplace(key, std::move(cells)).first->second;
+}
+
+PATH_AND_RANGE_CALCULATIONS::RANGE_FILL_CELLS PATH_AND_RANGE_CALCULATIONS::occupied_range_fill_cells(
+    const RANGE_FILL_CELLS& fill) {
+  const MAP<ref<UNIT>>& units = must(campaign()->unit_map());
+  const std::vector<ref<UNIT>>& occupants = units.cells();
+  if (!fill || occupants.size() != range_cells_.size()) return nullptr;
+  if (occupied_fills_map_ != &units || occupied_fills_writes_ != units.writes().count()) {
+    occupied_fills_.clear();
+    occupied_fills_map_ = &units;
+    occupied_fills_writes_ = units.writes().count();
+  }
+  RANGE_FILL_CELLS& listed = occupied_fills_[fill.get()];
+  if (!listed) {
+    auto cells = std::make_shared<std::vector<std::int32_t>>();
+    for (const std::int32_t p : *fill)
+      if (occupants[static_cast<std::size_t>(p)] != nullptr) cells->push_back(p);
+    listed = std::move(cells);
+  }
+  return listed;
+}
+
+void PATH_AND_RANGE_CALCULATIONS::unit_map_as_listed() {
+  const MAP<ref<UNIT>>& units = must(campaign()->unit_map());
+  if (occupied_fills_map_ == &units) occupied_fills_writes_ = units.writes().count();
 }
 
 }  // namespace qv7

@@ -142,29 +142,42 @@ void PATH_AND_RANGE_CALCULATIONS::plain_range_fill(std::int32_t sx, std::int32_t
   walk_range(sx, sy, entered, take);
 }
 
-// The plain fill's steps and admission tests, read from the cells copied
-// while the map stands still; the whole fill is recorded.
+// The plain fill's walk and admission tests on the cells copied while the
+// map stands still. The fill runs whole, so the order tiles leave the queue
+// is the order they join it: the queue is the record. Every tile the walk
+// can enter exists, so no test of the plain fill can fail here.
 void PATH_AND_RANGE_CALCULATIONS::record_range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range,
                                                     std::int32_t movement_type, bool count_terrain_costs,
                                                     std::vector<std::int32_t>& cells) {
   const std::int32_t w = map_width();
-  const auto entered = [&](std::int32_t p, std::int32_t n, std::int32_t direction, std::int32_t from_distance) {
-    const RANGE_CELL& to = range_cells_[static_cast<std::size_t>(n)];
-    if (!to.tile) throw FAILURE("No tile at the position");
-    const std::int32_t step = to.tile_cost + (count_terrain_costs ? to.terrain_cost : 0);
-    if (to.impassable) return -1;
-    if (to.tile_type != movement_type && to.tile_type != TYPE::land_and_water_type_id) return -1;
-    if (from_distance + step > range) return -1;
-    const RANGE_CELL& from = range_cells_[static_cast<std::size_t>(p)];
-    if (!from.tile) throw FAILURE("No tile at the position");
-    const bool blocked = from.tile_type != TYPE::water_type_id && to.tile_type == TYPE::land_type_id &&
-                         edge_crossing::land_blocked(from.edge_id, direction);
-    return blocked ? -1 : step;
-  };
-  walk_range(sx, sy, entered, [&](std::int32_t x, std::int32_t y) {
-    cells.push_back(y * w + x);
-    return true;
-  });
+  if (!hex::on_map(sx, sy, w, map_height())) throw FAILURE("Range start outside the map");
+  size_range_arrays();
+  const std::uint32_t stamp = advance_pass_stamp(range_stamp_, {&range_visited_});
+  const std::size_t start = static_cast<std::size_t>(sy * w + sx);
+  cells.push_back(static_cast<std::int32_t>(start));
+  range_visited_[start] = stamp;
+  range_distance_[start] = 0;
+  for (std::size_t head = 0; head < cells.size(); ++head) {
+    const std::size_t p = static_cast<std::size_t>(cells[head]);
+    const RANGE_CELL& from = range_cells_[p];
+    const std::int32_t from_distance = range_distance_[p];
+    const std::int32_t* neighbours = &range_neighbours_[p * 8];
+    for (std::size_t k = 0; k < 8; ++k) {
+      const std::int32_t n = neighbours[k];
+      if (n < 0) continue;
+      const std::size_t at = static_cast<std::size_t>(n);
+      if (range_visited_[at] == stamp) continue;
+      const RANGE_CELL& to = range_cells_[at];
+      if (to.impassable) continue;
+      if (to.tile_type != movement_type && to.tile_type != TYPE::land_and_water_type_id) continue;
+      const std::int32_t step = to.tile_cost + (count_terrain_costs ? to.terrain_cost : 0);
+      if (from_distance + step > range) continue;
+      if (to.tile_type == TYPE::land_type_id && (from.land_exits_blocked >> k & 1u) != 0) continue;
+      range_visited_[at] = stamp;
+      range_distance_[at] = from_distance + step;
+      cells.push_back(n);
+    }
+  }
 }
 
 ref<POSITION_LIST> PATH_AND_RANGE_CALCULATIONS::calculate_range_list_from_position(const ref<MAP_POSITION>& position,

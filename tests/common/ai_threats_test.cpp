@@ -232,6 +232,40 @@ TEST(AiTacticalMaps, LandNavalAndAirNeighbourhoods) {
     EXPECT_EQ(m->item_at(6, 6), 0.0f);
 }
 
+// With the range fills remembered, the land maps are those of the plain
+// fills, also after a unit leaves the map and comes back within the scope.
+TEST(AiTacticalMaps, RememberedFillsGiveThePlainLandMaps) {
+  WORLD w(14, 10);
+  w.b.land(0, 0, 13, 9, 1);
+  w.unit(2, 2, 1, 1, 0);
+  w.unit(8, 6, 1, 1, 0);
+  w.unit(5, 2, 1, 5, 0);
+  w.unit(2, 4, 1, 5, 0);
+  w.unit(6, 5, 1, 1, 0);
+  w.b.resource(4, 7, 3);
+  GAME& g = w.start(false);
+  g.set_offensive_power_map(map_of(14, 10, {{5, 2, 6.0f}, {2, 4, 4.0f}}));
+  g.set_defensive_power_map(map_of(14, 10, {{2, 2, 3.0f}, {8, 6, 2.0f}, {6, 5, 5.0f}}));
+  const auto land_maps = [&g] {
+    g.calculate_tactical_land_maps();
+    return std::pair{*g.tactical_land_threat_map(), *g.tactical_land_defence_map()};
+  };
+  MAP<ref<UNIT>>& units = *g.campaign()->unit_map();
+  const ref<UNIT> army = units.item_at(5, 2);
+  const auto whole = land_maps();
+  units.put_at(nullptr, 5, 2);
+  const auto without = land_maps();
+  units.put_at(army, 5, 2);
+  ASSERT_NE(whole.first, without.first);
+  units.put_at(nullptr, 5, 2);
+  const GAME::RANGE_FILL_MEMO_SCOPE still_map(g);
+  EXPECT_EQ(land_maps(), without);
+  units.put_at(army, 5, 2);
+  EXPECT_EQ(land_maps(), whole);
+  units.put_at(nullptr, 5, 2);
+  EXPECT_EQ(land_maps(), without);
+}
+
 TEST(AiTacticalMaps, DistanceShares) {
   // An enemy army of offensive power 6 three steps away adds 2, one step
   // away 6.

@@ -219,6 +219,25 @@ TEST(UnitsWithinRange, CoreSearchMatchesThePlainTranscriptionOnRandomMaps) {
                                                                                extra)),
                 cells)
           << "round " << round << " remembered at " << x << "," << y;
+    // A reaching unit off the map when the fills are first replayed, then
+    // put back within the scope: each replay reads the map as it then stands.
+    if (!expected.empty()) {
+      const auto [ux, uy] = expected.back();
+      MAP<ref<UNIT>>& units = *f.campaign().unit_map();
+      const ref<UNIT> lifted = units.item_at(ux, uy);
+      units.put_at(nullptr, ux, uy);
+      const CELLS without = oracle_units(f, px, py, unit_type, country, range, extra);
+      const GAME::RANGE_FILL_MEMO_SCOPE lifted_first(f.game());
+      ASSERT_EQ(cells_of(f.game().unit_position_list_within_range_of_position(at(px, py), unit_type, country, range,
+                                                                               extra)),
+                without)
+          << "round " << round << " lifted";
+      units.put_at(lifted, ux, uy);
+      ASSERT_EQ(cells_of(f.game().unit_position_list_within_range_of_position(at(px, py), unit_type, country, range,
+                                                                               extra)),
+                expected)
+          << "round " << round << " put back";
+    }
     // With the range fills remembered as well: recorded, then replayed.
     const GAME::RANGE_FILL_MEMO_SCOPE still_map(f.game());
     for (int pass = 0; pass < 2; ++pass) {

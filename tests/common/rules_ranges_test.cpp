@@ -63,6 +63,9 @@ CELLS oracle_range(RULES_FIXTURE& f, int sx, int sy, int range, int movement_typ
       const int nx = p->x() + o.dx;
       const int ny = p->y() + o.dy;
       if (!hex::interior_bound(d, p->x() % 2 != 0, nx, ny, w, h)) continue;
+      // The last row of an odd column holds no tile; only a start on the
+      // frame gets a step there through the bound test.
+      if (nx % 2 != 0 && ny == h - 1) continue;
       int step = f.campaign().tile_map()->item_at(nx, ny)->movement_cost();
       auto t = f.campaign().terrain_map()->item_at(nx, ny);
       if (!ignore_terrain && t) step += t->movement_cost();
@@ -132,6 +135,23 @@ TEST(RangeList, RememberedFillsAnswerAsThePlainFill) {
       for (const auto& [x, y] : plain)
         ASSERT_TRUE(g.position_within_range_of_other_position(at(sx, sy), at(x, y), range, type));
       ASSERT_FALSE(g.position_within_range_of_other_position(at(sx, sy), at(0, 0), range, type));
+    }
+  }
+  // Starts on the frame as well, longer ranges and both cost rules.
+  for (int round = 0; round < 100; ++round) {
+    const auto f = random_range_map(rng);
+    GAME& g = f->game();
+    const GAME::RANGE_FILL_MEMO_SCOPE remembered(g);
+    for (int ask = 0; ask < 8; ++ask) {
+      const int sx = int(rng() % g.map_width());
+      const int sy = int(rng() % g.map_height());
+      if (sx % 2 != 0 && sy == g.map_height() - 1) continue;
+      const int range = int(rng() % 9);
+      const int type = 1 + int(rng() % 2);
+      const bool ignore = rng() % 2 == 0;
+      ASSERT_EQ(cells_of(g.calculate_range_list_from_position(at(sx, sy), range, type, ignore)),
+                oracle_range(*f, sx, sy, range, type, ignore))
+          << "round " << round << " ask " << ask;
     }
   }
   // A fill that would meet a tile-less cell fails only where the plain fill
