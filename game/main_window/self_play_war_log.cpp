@@ -84,9 +84,13 @@ void SELF_PLAY_WAR_LOG::note_changes(const CAMPAIGN& campaign, bool first) {
   for (std::int32_t id = IDS::first_country_id; id <= IDS::last_country_id; ++id) {
     if (id == IDS::neutral_id) continue;
     const COUNTRY& country = *campaign.country_array()->item(id);
-    const bool war = at_war(country);
     const std::int32_t side = country.alignment();
-    if (war && (first || !at_war_[id] || side_[id] != side))
+    // A country that entered the war and surrendered within one turn was
+    // never seen at war: its surrender brings its war entry with it.
+    const bool entered_and_fell = !first && country.surrendered() && !surrendered_[id] && !at_war_[id] &&
+                                  side != ALIGN::neutral_alignment;
+    const bool war = at_war(country);
+    if ((war && (first || !at_war_[id] || side_[id] != side)) || entered_and_fell)
       event(campaign, "at war: " + name_(id) + " (" + (side == ALIGN::axis_alignment ? "Axis" : "Allied") + ")" +
                           (first ? " from the start" : ""));
     if (!first && country.surrendered() && !surrendered_[id]) event(campaign, "surrendered: " + name_(id));

@@ -423,6 +423,34 @@ TEST(SelfPlay, WarLogNamesWhoTakesOrLiberatesACapital) {
   }
 }
 
+// A country that enters the war and surrenders between two observations,
+// as Denmark does on the day it is attacked, is logged at war before its
+// surrender; one seen at war before logs its entry once.
+TEST(SelfPlay, WarLogLogsTheEntryOfACountryThatFallsWithinATurn) {
+  using IDS = COUNTRY_ID_CONSTANTS;
+  constexpr std::int32_t denmark = 16, norway = 32;
+  CampaignBuilder b(2, 2);
+  b.side(IDS::uk_id, 2).side(IDS::germany_id, 1).side(denmark, 2, 0).side(norway, 2, 0);
+  CAMPAIGN& campaign = *b.campaign();
+  game::SELF_PLAY_WAR_LOG war([](std::int32_t id) { return std::to_string(id); });
+  war.start(campaign);
+  set_date(campaign, 1940, 4, 19);
+  b.country(norway).set_activation(100);
+  war.observe(campaign, 1, 1);
+  set_date(campaign, 1940, 5, 3);
+  for (const std::int32_t id : {denmark, norway}) {
+    b.country(id).set_activation(100);
+    b.country(id).set_surrendered(true);
+  }
+  war.observe(campaign, 2, 1);
+  const std::string text = war.text();
+  EXPECT_TRUE(has_line(text, "event: 1940/05/03 at war: 16 (Allied)")) << text;
+  EXPECT_TRUE(has_line(text, "event: 1940/05/03 surrendered: 16")) << text;
+  EXPECT_LT(text.find("at war: 16"), text.find("surrendered: 16")) << text;
+  EXPECT_TRUE(has_line(text, "event: 1940/04/19 at war: 32 (Allied)")) << text;
+  EXPECT_EQ(text.find("1940/05/03 at war: 32"), std::string::npos) << text;
+}
+
 // The naval war: the ships each side loses from the start on, and the
 // production points raiders take from each major's convoys.
 TEST(SelfPlay, WarLogCountsShipsLostBySideAndRaidLosses) {

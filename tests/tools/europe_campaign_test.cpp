@@ -194,7 +194,7 @@ TEST(EuropeCampaign, HundredsOfUnitsStandOnValidTilesAndInTheirInitialLists) {
   int listed = 0;
   for (std::int32_t id = 1; id <= 45; ++id) listed += c->country_array()->item(id)->initial_units_list()->count();
   EXPECT_EQ(listed, on_map);
-  EXPECT_GT(on_map, 350);
+  EXPECT_GT(on_map, 300);
   EXPECT_GT(at_sea, 40);
   // Every country at war in September 1939 has its forces.
   for (std::int32_t id = 1; id <= 45; ++id)

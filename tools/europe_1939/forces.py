@@ -35,7 +35,7 @@ ANNEXED = {10: 5, 15: 5}
 # some; 7, the neutral placeholder, stays out of the description.
 
 # Production points in hand and the industrial modifier of every major.
-ECONOMY = {1: (250, 85), 2: (80, 45), 3: (100, 100), 4: (200, 70), 5: (350, 160), 6: (80, 50)}
+ECONOMY = {1: (250, 85), 2: (80, 45), 3: (100, 100), 4: (200, 70), 5: (260, 160), 6: (80, 50)}
 # Research levels of September 1939: (country, area, level); areas 0
 # infantry weapons, 1 heavy tanks, 2 jets, 3 heavy bombers, 4 gun laying
 # radar, 5 long range aircraft, 6 advanced subs, 8 anti tank, 9
@@ -56,29 +56,34 @@ FORCES = [
     # Germany: the attack on Poland, the West wall, the fleet.
     (5, 0, 2, 52.5, 16.0, None), (5, 0, 1, 50.0, 7.5, None),
     (5, 1, 6, 53.8, 20.5, None), (5, 1, 6, 53.4, 16.4, None), (5, 1, 6, 50.6, 17.8, None),
-    (5, 1, 3, 49.0, 20.0, None), (5, 1, 8, 49.8, 7.4, None), (5, 1, 2, 52.5, 13.4, None),
+    (5, 1, 3, 49.0, 20.0, None), (5, 1, 6, 49.8, 7.4, None), (5, 1, 2, 52.5, 13.4, None),
     (5, 1, 1, 47.8, 14.0, None),
-    (5, 2, 4, 52.8, 16.8, None), (5, 2, 3, 50.9, 17.5, None), (5, 2, 2, 50.5, 7.0, None),
+    (5, 2, 4, 52.8, 16.8, None), (5, 2, 3, 50.9, 17.5, None),
     (5, 6, 3, 53.3, 17.3, None), (5, 6, 4, 50.7, 18.4, None), (5, 6, 1, 49.3, 19.6, None),
     (5, 7, 3, 52.0, 15.0, None), (5, 7, 2, 51.0, 9.0, None),
+    # The landing force for Norway waits at Kiel.
+    (5, 1, 2, 54.2, 9.9, None), (5, 2, 2, 54.2, 9.9, None),
     (5, 9, 2, 54.8, 7.0, 0), (5, 10, 3, 54.8, 12.0, 0), (5, 12, 4, 55.5, 5.0, 0),
-    # Poland: the armies of the frontier, too thin to hold it for long.
-    (33, 1, 3, 52.5, 18.5, None), (33, 1, 2, 50.3, 19.5, None), (33, 1, 2, 53.2, 21.0, None),
+    # Poland: the armies of the frontier, too thin to hold it for long (a
+    # minor with many units left at home holds out turn after turn once
+    # Warsaw has fallen).
+    (33, 1, 2, 52.5, 18.5, None), (33, 1, 1, 50.3, 19.5, None), (33, 1, 1, 53.2, 21.0, None),
     (33, 1, 1, 52.2, 21.0, None), (33, 2, 1, 51.8, 19.0, None), (33, 6, 1, 51.0, 20.5, None),
     (33, 7, 1, 52.3, 21.5, None),
-    # France and her empire. The Maginot Line holds six corps: with more the
-    # German drive on Paris stalled into the winter now and then, and France
-    # held out to the spring of 1941.
+    # France and her empire. The Maginot Line holds four corps and the
+    # north little more than the British corps: with more the German drive
+    # on Paris stalled into the autumn, and France held out to the spring
+    # of 1941 now and then.
     (2, 0, 1, 49.5, 5.5, None), (2, 0, 1, 48.86, 2.35, None),
-    (2, 1, 6, 49.0, 6.8, None), (2, 1, 3, 50.4, 3.3, None), (2, 1, 3, 45.5, 6.6, None),
-    (2, 2, 2, 49.2, 5.0, None), (2, 2, 2, 49.8, 3.5, None), (2, 6, 2, 49.3, 3.0, None),
-    (2, 7, 4, 48.7, 3.5, None),
+    (2, 1, 4, 49.0, 6.8, None), (2, 1, 1, 50.4, 3.3, None), (2, 1, 3, 45.5, 6.6, None),
+    (2, 2, 1, 49.2, 5.0, None), (2, 2, 1, 49.8, 3.5, None), (2, 6, 2, 49.3, 3.0, None),
+    (2, 7, 3, 48.7, 3.5, None),
     (2, 9, 2, 48.0, -5.6, 0), (2, 9, 1, 42.8, 6.2, 0), (2, 10, 3, 42.5, 5.0, 0), (2, 12, 2, 47.0, -4.0, 0),
     (9, 1, 2, 36.5, 3.0, None), (30, 1, 2, 34.0, -6.5, None), (42, 1, 1, 36.0, 9.5, None),
     (41, 1, 2, 33.8, 36.3, None),
     # The United Kingdom, the Commonwealth and the Middle East.
     (1, 0, 1, 51.5, -0.5, None), (1, 1, 5, 52.0, -1.0, None), (1, 1, 2, 55.9, -3.5, None),
-    (1, 1, 2, 50.5, 2.5, 2), (1, 2, 1, 51.6, 0.2, None), (1, 6, 1, 51.2, -1.5, None),
+    (1, 1, 1, 50.5, 2.5, 2), (1, 2, 1, 51.6, 0.2, None), (1, 6, 1, 51.2, -1.5, None),
     (1, 7, 4, 52.5, 0.0, None), (1, 1, 2, 31.2, 29.5, 17), (1, 1, 1, 31.8, 35.0, None),
     (1, 7, 1, 30.5, 31.5, 17),
     (1, 9, 3, 59.2, -2.0, 0), (1, 9, 1, 36.0, -6.5, 0), (1, 9, 2, 32.5, 29.0, 0),
@@ -97,12 +102,13 @@ FORCES = [
     # unit may stand on another country's land only while both are at war.
     (27, 1, 4, 32.5, 13.5, None), (27, 1, 3, 32.0, 22.5, None), (8, 1, 2, 41.3, 19.8, None),
     (27, 1, 2, 32.5, 15.0, None), (8, 1, 1, 41.0, 20.0, None),
-    # The Soviet Union.
+    # The Soviet Union. Its frontier armies are thin enough for the Axis to
+    # take a fifth of its land in 1941-42.
     (4, 0, 1, 55.75, 37.6, None), (4, 0, 1, 50.5, 30.5, None),
-    (4, 1, 6, 54.5, 28.5, None), (4, 1, 6, 50.0, 28.5, None), (4, 1, 4, 59.5, 30.5, None),
-    (4, 1, 4, 55.7, 37.6, None), (4, 1, 3, 46.7, 30.5, None), (4, 1, 2, 41.8, 44.5, None),
+    (4, 1, 3, 54.5, 28.5, None), (4, 1, 3, 50.0, 28.5, None), (4, 1, 4, 59.5, 30.5, None),
+    (4, 1, 3, 55.7, 37.6, None), (4, 1, 2, 46.7, 30.5, None), (4, 1, 2, 41.8, 44.5, None),
     (4, 1, 1, 68.5, 33.0, None),
-    (4, 2, 2, 53.5, 29.0, None), (4, 2, 2, 49.5, 29.0, None), (4, 2, 2, 55.3, 36.0, None),
+    (4, 2, 1, 53.5, 29.0, None), (4, 2, 1, 49.5, 29.0, None), (4, 2, 2, 55.3, 36.0, None),
     (4, 6, 2, 52.5, 29.5, None), (4, 6, 2, 50.0, 31.0, None), (4, 7, 2, 55.5, 38.5, None),
     (4, 7, 2, 50.5, 32.0, None),
     (4, 9, 1, 59.9, 28.5, 0), (4, 10, 1, 59.9, 27.5, 0), (4, 10, 1, 44.0, 33.0, 0),
@@ -111,9 +117,10 @@ FORCES = [
     (3, 1, 4, 41.5, -24.5, None), (3, 7, 2, 43.0, -25.0, None), (3, 9, 4, 41.0, -21.0, 0),
     (3, 10, 3, 44.0, -21.0, 0), (3, 11, 2, 38.0, -21.0, 0), (3, 12, 2, 46.0, -21.0, 0),
     # Neutral minors. Norway and the Low Countries hold no more than they
-    # did for weeks in 1940.
-    (32, 1, 1, 60.5, 10.0, None), (16, 1, 1, 55.5, 9.5, None), (31, 1, 2, 52.0, 5.5, None),
-    (12, 1, 3, 50.8, 4.8, None), (40, 1, 4, 47.0, 8.0, None), (38, 1, 6, 40.4, -3.7, None),
+    # did for weeks in 1940; Norway's army stands at Trondheim, away from
+    # the capital that the landings took on their first day.
+    (32, 1, 1, 63.4, 10.4, None), (16, 1, 1, 55.5, 9.5, None), (31, 1, 2, 52.0, 5.5, None),
+    (12, 1, 1, 50.8, 4.8, None), (40, 1, 4, 47.0, 8.0, None), (38, 1, 6, 40.4, -3.7, None),
     (34, 1, 3, 39.5, -8.5, None), (25, 1, 2, 53.3, -7.5, None), (20, 1, 5, 39.5, 22.0, None),
     (13, 1, 4, 42.7, 24.5, None), (11, 1, 2, 56.9, 25.0, None), (18, 1, 1, 59.0, 25.5, None),
     (28, 1, 2, 55.2, 24.0, None), (23, 1, 2, 35.7, 51.4, None), (37, 1, 1, 29.0, 41.5, None),

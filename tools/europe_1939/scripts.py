@@ -50,7 +50,7 @@ class Writer:
                     found.append("%d,%d" % (x, y))
         return found[:limit] if limit else found
 
-    def plan_conditions(self, country, friendly=None, against=None):
+    def plan_conditions(self, country, friendly=None, against=None, against_activation=100):
         """The lines every plan shares: the major's capital (or the friendly
         position given, "" for none) held and the major at war on its side.
         The tactical condition fails only while the capital, as a port, is
@@ -69,7 +69,8 @@ class Writer:
         return [
             ("FRIENDLY_POSITION", capital if friendly is None else friendly),
             ("VARIABLE_CONDITION", ["%d [%d] [100] [0]" % (country, side)] +
-             (["%d [%d] [100] [0]" % (against, SIDE.get(against, ALLIES if side == AXIS else AXIS))] if against else [])),
+             (["%d [%d] [%d] [0]" % (against, SIDE.get(against, ALLIES if side == AXIS else AXIS), against_activation)]
+              if against else [])),
             ("TACTICAL_CONDITION", "%s [3]" % capital),
             ("ACTIVATE_POSITION", "%s [0, 0] [0, 0] [0]" % capital),
             ("CANCEL_POSITION", "%s [0, 1] [99, 99] [%d]" % (capital, enemy)),
@@ -125,9 +126,9 @@ def events(w, target, templates):
         (8, 1, "1940/06/10", "Albania goes to war with Italy.", ["6 [1] [100] [0]"]),
         (32, 2, "1940/04/09", "Norway is drawn into the war.", []),
         (16, 2, "1940/04/09", "Denmark is drawn into the war.", []),
-        (31, 2, "1940/05/10", "The Netherlands are drawn into the war.", []),
-        (12, 2, "1940/05/10", "Belgium is drawn into the war.", []),
-        (29, 2, "1940/05/10", "Luxembourg is drawn into the war.", []),
+        (31, 2, "1940/04/01", "The Netherlands are drawn into the war.", []),
+        (12, 2, "1940/04/01", "Belgium is drawn into the war.", []),
+        (29, 2, "1940/04/01", "Luxembourg is drawn into the war.", []),
         (20, 2, "1940/10/28", "Greece joins the Allies.", []),
         (21, 1, "1940/11/20", "Hungary joins the Axis.", ["5 [1] [100] [0]"]),
         (36, 1, "1940/11/23", "Romania joins the Axis.", ["5 [1] [100] [0]"]),
@@ -233,12 +234,12 @@ def events(w, target, templates):
     # ally only the first would), and the transports carry them to Britain.
     reinforcements = [
         ("German reserves in the Ruhr", 5, "Essen", "1940/03/01", "Germany calls up its reserves for the west.",
-         [2, 2, 2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 6, 6, 7, 7, 7, 1, 1, 1, 1]),
+         [2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7]),
         ("German reserves on the Rhine", 5, "Frankfurt", "1940/03/01", "", [2, 2, 2, 6, 6, 7, 1, 1]),
         ("German second wave", 5, "Frankfurt", "1940/04/01", "", [2, 2, 2, 6, 6, 7, 7]),
         ("German armies in East Prussia", 5, "Königsberg", "1941/06/06", "Germany masses its armies in the east.",
-         [2, 2, 2, 6, 6, 1, 1]),
-        ("German armies in Silesia", 5, "Breslau", "1941/06/06", "", [2, 2, 6, 6, 1, 1]),
+         [2, 2, 2, 2, 6, 6, 6, 1, 1]),
+        ("German armies in Silesia", 5, "Breslau", "1941/06/06", "", [2, 2, 6, 6, 6, 1, 1]),
         ("American divisions for Europe", 3, "New York", "1942/02/01", "American divisions muster for Europe.",
          [2, 2, 6, 1, 1]),
         ("American divisions for North Africa", 3, "New York", "1942/08/01", "", [2, 6, 1, 1]),
@@ -354,13 +355,16 @@ def ai_plans(w, target, templates):
         plan("Hold " + place, "", c) + [("LENGTH", "20"), ("GOAL_POSITION", w.at(place)), ("DATE", "1939/09/01")] +
         w.plan_conditions(c) for c, place in capitals])
     # No build-up: a build-up offensive is dropped once its goal's country is
-    # at war, and one that gets past it declares war on a neutral goal.
+    # at war, and one that gets past it declares war on a neutral goal. The
+    # Axis moves every four weeks in the spring, on 5 April and 3 May 1940:
+    # the attack in the west and on Denmark comes on the first of them, so
+    # that France can fall by the end of July.
     offensives = [
         (5, "Warsaw", "1939/09/01", 16, "German armies march on Warsaw."),
-        (5, "Copenhagen", "1940/04/09", 4, "German troops cross into Denmark."),
-        (5, "Brussels", "1940/05/10", 12, "German armies strike through the Low Countries."),
-        (5, "Amsterdam", "1940/05/10", 4, ""),
-        (5, "Paris", "1940/05/10", 30, "German armies strike in the west."),
+        (5, "Copenhagen", "1940/04/01", 4, "German troops cross into Denmark."),
+        (5, "Brussels", "1940/04/01", 12, "German armies strike through the Low Countries."),
+        (5, "Amsterdam", "1940/04/01", 4, ""),
+        (5, "Paris", "1940/04/01", 30, "German armies strike in the west."),
         (5, "Belgrade", "1941/04/06", 6, "Germany invades Yugoslavia."),
         (5, "Athens", "1941/04/06", 5, "Germany invades Greece."),
         (5, "Moscow", "1941/06/22", 30, "Germany invades the Soviet Union."),
@@ -382,9 +386,9 @@ def ai_plans(w, target, templates):
     # the goal's country fights on.
     drives = [
         (5, "Warsaw", "1939/09/01", 16, 33),
-        (5, "Paris", "1940/05/10", 36, 2),
-        (5, "Brussels", "1940/05/10", 12, 12),
-        (5, "Copenhagen", "1940/04/09", 4, 16),
+        (5, "Paris", "1940/04/01", 36, 2),
+        (5, "Brussels", "1940/04/01", 12, 12),
+        (5, "Copenhagen", "1940/04/01", 4, 16),
         (5, "Moscow", "1941/06/22", 30, 4),
         (5, "Leningrad", "1941/06/22", 15, 4),
         (5, "Kiev", "1941/06/22", 15, 4),
@@ -425,7 +429,7 @@ def ai_plans(w, target, templates):
     # readied is dropped while it finds fewer units ready to board than its
     # size, so the waves are small (of 20 in Normandy none ever sailed).
     landings = [
-        (5, "Oslo", "1940/04/09", 6, 16, [(58.5, 9.5)], "Germany lands in Norway.", 32),
+        (5, "Oslo", "1940/04/09", 4, 16, [(58.5, 9.5)], "", 32),
         (5, "Bergen", "1940/04/09", 3, 16, [(60.4, 4.5)], "", 32),
         (3, "Oran", "1942/11/08", 4, 16, [(36.0, -2.0)], "American troops land in North Africa.", None),
         (1, "Palermo", "1943/07/10", 6, 24, [(37.5, 12.5)], "The Allies land in Sicily.", 6),
@@ -441,7 +445,19 @@ def ai_plans(w, target, templates):
     # have carried the divisions from America.
     gathering = {(5, "Oslo"): w.at("Kiel"), (5, "Bergen"): w.at("Kiel"), (3, "Caen"): w.at("London"),
                  (3, "Palermo"): w.at("Oran"), (1, "Naples"): w.at("Alexandria")}
+    # Germany's first landings in Norway are readied at Kiel, where their
+    # corps stand from the start, in the winter: a plan against a country
+    # that is not yet at war holds only until it is, so they sail after one
+    # turn, before Norway enters the war, and once at sea they need no
+    # condition. The waves above follow while Norway fights on.
+    first_landings = [(5, "Oslo", "1940/02/20", 4, 16, [(58.96, 10.05)], "Germany lands in Norway.", 32),
+                      (5, "Bergen", "1940/02/20", 2, 16, [(60.4, 4.5)], "", 32)]
     write(target, templates, "AI", "amphibious", "Landings from the sea.", [
+        plan("First landing at " + goal, popup, c, 1) +
+        [("SIZE", str(size)), ("BUILD_LENGTH", "1"), ("LENGTH", str(length)),
+         ("GOAL_POSITION", [w.at(goal)] + [w.sea_near(*p) for p in way]), ("DATE", date), ("STEAL", "1")] +
+        w.plan_conditions(c, gathering.get((c, goal)), against=against, against_activation=0)
+        for c, goal, date, size, length, way, popup, against in first_landings] + [
         plan(("Landings at " if against else "Landing at ") + goal, popup, c, 2 if against else 1) +
         [("SIZE", str(size)), ("BUILD_LENGTH", "3"), ("LENGTH", str(length)),
          ("GOAL_POSITION", [w.at(goal)] + [w.sea_near(*p) for p in way]), ("DATE", date), ("STEAL", "1")] +
