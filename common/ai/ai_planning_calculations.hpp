@@ -105,6 +105,15 @@ class AI_PLANNING_CALCULATIONS : public AI_POSITION_CALCULATIONS {
   // all when count is set, else stops at the first.
   std::int32_t plan_map_unit_type_count(const PLAN_EVENT& plan, std::int32_t unit_id, bool count);
 
+  // The cells that hold a unit, in scan order (x outer, y inner), so that
+  // the distance list reads these only. Remembered while the unit map is the
+  // same object and unwritten.
+  const std::vector<std::int32_t>& occupied_unit_cells();
+  std::vector<std::int32_t> occupied_cells_;
+  ref<MAP<ref<UNIT>>> occupied_cells_map_;
+  std::uint64_t occupied_cells_writes_ = 0;
+  std::int32_t occupied_cells_width_ = -1;
+  std::int32_t occupied_cells_height_ = -1;
   // Scratch of sorted_unit_distance_list_from_position: the kept units'
   // cells and distances, and the bucket counts by distance.
   std::vector<std::int32_t> distance_cells_;

@@ -33,24 +33,20 @@ ref<POSITION_LIST> AI_PLANNING_CALCULATIONS::sorted_unit_distance_list_from_posi
   const MAP_POSITION& from = must(position);
   const std::int32_t side = enemy ? other_side() : side_to_move();
   const std::int32_t w = map_width();
-  const std::int32_t h = map_height();
   distance_cells_.clear();
   distance_steps_.clear();
   std::int32_t farthest = 0;
-  // Row-major cells read column by column; the map has the game's size.
-  const std::vector<ref<UNIT>>& units = must(campaign()->unit_map()).cells();
-  if (units.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h))
-    throw FAILURE("Unit map size differs from the game's map");
+  const std::vector<std::int32_t>& occupied = occupied_unit_cells();
+  const std::vector<ref<UNIT>>& units = campaign()->unit_map()->cells();
   const COUNTRY_SIDES sides(*campaign());
-  for (std::int32_t x = 0; x < w; ++x)
-    for (std::int32_t y = 0; y < h; ++y) {
-      const UNIT* u = units[static_cast<std::size_t>(y * w + x)].get();
-      if (u == nullptr || sides.alignment(u->control_id()) != side) continue;
-      const std::int32_t steps = hex::walk_steps(from.x(), from.y(), x, y);
-      distance_cells_.push_back(y * w + x);
-      distance_steps_.push_back(steps);
-      if (steps > farthest) farthest = steps;
-    }
+  for (const std::int32_t cell : occupied) {
+    const UNIT& u = *units[static_cast<std::size_t>(cell)];
+    if (sides.alignment(u.control_id()) != side) continue;
+    const std::int32_t steps = hex::walk_steps(from.x(), from.y(), cell % w, cell / w);
+    distance_cells_.push_back(cell);
+    distance_steps_.push_back(steps);
+    if (steps > farthest) farthest = steps;
+  }
   const std::size_t kept = distance_cells_.size();
   distance_buckets_.assign(static_cast<std::size_t>(farthest) + 2, 0);
   for (std::int32_t steps : distance_steps_) ++distance_buckets_[static_cast<std::size_t>(steps) + 1];
@@ -64,6 +60,29 @@ ref<POSITION_LIST> AI_PLANNING_CALCULATIONS::sorted_unit_distance_list_from_posi
   return result;
 } catch (...) {
   rescue("sorted_unit_distance_list_from_position");
+}
+
+const std::vector<std::int32_t>& AI_PLANNING_CALCULATIONS::occupied_unit_cells() {
+  const ref<MAP<ref<UNIT>>>& map = campaign()->unit_map();
+  const std::uint64_t writes = must(map).writes().count();
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
+  if (occupied_cells_map_ == map && occupied_cells_writes_ == writes && occupied_cells_width_ == w &&
+      occupied_cells_height_ == h)
+    return occupied_cells_;
+  // Row-major cells read column by column; the map has the game's size.
+  const std::vector<ref<UNIT>>& units = map->cells();
+  if (units.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h))
+    throw FAILURE("Unit map size differs from the game's map");
+  occupied_cells_.clear();
+  for (std::int32_t x = 0; x < w; ++x)
+    for (std::int32_t y = 0; y < h; ++y)
+      if (units[static_cast<std::size_t>(y * w + x)]) occupied_cells_.push_back(y * w + x);
+  occupied_cells_map_ = map;
+  occupied_cells_writes_ = writes;
+  occupied_cells_width_ = w;
+  occupied_cells_height_ = h;
+  return occupied_cells_;
 }
 
 // The fleet is tried on its destination on the live unit map, and the
