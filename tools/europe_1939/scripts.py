@@ -441,8 +441,8 @@ def ai_plans(w, target, templates):
         (1, "Caen", "1944/06/06", 6, 16, [(49.8, -0.8)], "The Allies land in Normandy.", 5),
         (1, "Paris", "1944/06/06", 4, 16, [(49.6, 0.0)], "", 5),
         (1, "Lille", "1944/06/06", 4, 16, [(51.1, 2.0)], "", 5),
-        (3, "Caen", "1944/06/06", 3, 16, [(49.8, -0.8)], "", 5),
-        (3, "Paris", "1944/06/06", 3, 16, [(49.6, 0.0)], "", 5),
+        (3, "Caen", "1944/06/06", 2, 16, [(49.8, -0.8)], "", 5),
+        (3, "Paris", "1944/06/06", 2, 16, [(49.6, 0.0)], "", 5),
     ]
     # The search for a landing's units starts from its friendly position
     # (else the capital): Germany gathers at Kiel, the British sail for
