@@ -37,7 +37,7 @@ ANNEXED = {10: 5, 15: 5}
 # Production points in hand and the industrial modifier of every major.
 # Italy's economy keeps its army to the size of its war in Africa and the
 # Balkans: with more it held most of France once Germany was beaten.
-ECONOMY = {1: (250, 85), 2: (80, 45), 3: (100, 100), 4: (200, 70), 5: (320, 160), 6: (60, 40)}
+ECONOMY = {1: (250, 85), 2: (80, 45), 3: (100, 100), 4: (200, 70), 5: (290, 160), 6: (60, 40)}
 # Research levels of September 1939: (country, area, level); areas 0
 # infantry weapons, 1 heavy tanks, 2 jets, 3 heavy bombers, 4 gun laying
 # radar, 5 long range aircraft, 6 advanced subs, 8 anti tank, 9
@@ -69,7 +69,7 @@ FORCES = [
     # Poland: the armies of the frontier, too thin to hold it for long (a
     # minor with many units left at home holds out turn after turn once
     # Warsaw has fallen).
-    (33, 1, 2, 52.5, 18.5, None), (33, 1, 2, 50.3, 19.5, None), (33, 1, 2, 53.2, 21.0, None),
+    (33, 1, 2, 52.5, 18.5, None), (33, 1, 1, 50.3, 19.5, None), (33, 1, 1, 53.2, 21.0, None),
     (33, 1, 1, 52.2, 21.0, None), (33, 2, 1, 51.8, 19.0, None), (33, 6, 1, 51.0, 20.5, None),
     (33, 7, 1, 52.3, 21.5, None),
     # France and her empire. The Maginot Line holds four corps and the
@@ -77,9 +77,9 @@ FORCES = [
     # on Paris stalled into the autumn, and France held out to the spring
     # of 1941 now and then.
     (2, 0, 1, 49.5, 5.5, None), (2, 0, 1, 48.86, 2.35, None),
-    (2, 1, 4, 49.0, 6.8, None), (2, 1, 2, 50.4, 3.3, None), (2, 1, 3, 45.5, 6.6, None),
-    (2, 2, 1, 49.2, 5.0, None), (2, 2, 2, 49.8, 3.5, None), (2, 6, 2, 49.3, 3.0, None),
-    (2, 7, 4, 48.7, 3.5, None),
+    (2, 1, 4, 49.0, 6.8, None), (2, 1, 1, 50.4, 3.3, None), (2, 1, 3, 45.5, 6.6, None),
+    (2, 2, 1, 49.2, 5.0, None), (2, 2, 1, 49.8, 3.5, None), (2, 6, 2, 49.3, 3.0, None),
+    (2, 7, 3, 48.7, 3.5, None),
     (2, 9, 2, 48.0, -5.6, 0), (2, 9, 1, 42.8, 6.2, 0), (2, 10, 3, 42.5, 5.0, 0), (2, 12, 2, 47.0, -4.0, 0),
     (9, 1, 2, 36.5, 3.0, None), (30, 1, 2, 34.0, -6.5, None), (42, 1, 1, 36.0, 9.5, None),
     (41, 1, 2, 33.8, 36.3, None),
@@ -107,10 +107,10 @@ FORCES = [
     # The Soviet Union. Its frontier armies are thin enough for the Axis to
     # take a fifth of its land in 1941-42.
     (4, 0, 1, 55.75, 37.6, None), (4, 0, 1, 50.5, 30.5, None),
-    (4, 1, 4, 54.5, 28.5, None), (4, 1, 4, 50.0, 28.5, None), (4, 1, 4, 59.5, 30.5, None),
-    (4, 1, 4, 55.7, 37.6, None), (4, 1, 3, 46.7, 30.5, None), (4, 1, 2, 41.8, 44.5, None),
+    (4, 1, 3, 54.5, 28.5, None), (4, 1, 3, 50.0, 28.5, None), (4, 1, 4, 59.5, 30.5, None),
+    (4, 1, 3, 55.7, 37.6, None), (4, 1, 2, 46.7, 30.5, None), (4, 1, 2, 41.8, 44.5, None),
     (4, 1, 1, 68.5, 33.0, None),
-    (4, 2, 2, 53.5, 29.0, None), (4, 2, 2, 49.5, 29.0, None), (4, 2, 2, 55.3, 36.0, None),
+    (4, 2, 1, 53.5, 29.0, None), (4, 2, 1, 49.5, 29.0, None), (4, 2, 2, 55.3, 36.0, None),
     (4, 6, 2, 52.5, 29.5, None), (4, 6, 2, 50.0, 31.0, None), (4, 7, 2, 55.5, 38.5, None),
     (4, 7, 2, 50.5, 32.0, None),
     (4, 9, 1, 59.9, 28.5, 0), (4, 10, 1, 59.9, 27.5, 0), (4, 10, 1, 44.0, 33.0, 0),
@@ -122,7 +122,7 @@ FORCES = [
     # did for weeks in 1940; Norway's army stands at Trondheim, away from
     # the capital that the landings took on their first day.
     (32, 1, 1, 63.4, 10.4, None), (16, 1, 1, 55.5, 9.5, None), (31, 1, 2, 52.0, 5.5, None),
-    (12, 1, 2, 50.8, 4.8, None), (40, 1, 4, 47.0, 8.0, None), (38, 1, 6, 40.4, -3.7, None),
+    (12, 1, 1, 50.8, 4.8, None), (40, 1, 4, 47.0, 8.0, None), (38, 1, 6, 40.4, -3.7, None),
     (34, 1, 3, 39.5, -8.5, None), (25, 1, 2, 53.3, -7.5, None), (20, 1, 5, 39.5, 22.0, None),
     (13, 1, 4, 42.7, 24.5, None), (11, 1, 2, 56.9, 25.0, None), (18, 1, 1, 59.0, 25.5, None),
     (28, 1, 2, 55.2, 24.0, None), (23, 1, 2, 35.7, 51.4, None), (37, 1, 1, 29.0, 41.5, None),

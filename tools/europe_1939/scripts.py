@@ -234,12 +234,12 @@ def events(w, target, templates):
     # ally only the first would), and the transports carry them to Britain.
     reinforcements = [
         ("German reserves in the Ruhr", 5, "Essen", "1940/03/01", "Germany calls up its reserves for the west.",
-         [2, 2, 2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 6, 6, 7, 7, 7, 1, 1, 1, 1]),
+         [2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7]),
         ("German reserves on the Rhine", 5, "Frankfurt", "1940/03/01", "", [2, 2, 2, 6, 6, 7, 1, 1]),
         ("German second wave", 5, "Frankfurt", "1940/04/01", "", [2, 2, 2, 6, 6, 7, 7]),
         ("German armies in East Prussia", 5, "Königsberg", "1941/06/06", "Germany masses its armies in the east.",
-         [2, 2, 2, 6, 6, 1, 1]),
-        ("German armies in Silesia", 5, "Breslau", "1941/06/06", "", [2, 2, 6, 6, 1, 1]),
+         [2, 2, 2, 2, 6, 6, 6, 1, 1]),
+        ("German armies in Silesia", 5, "Breslau", "1941/06/06", "", [2, 2, 6, 6, 6, 1, 1]),
         ("American divisions for Europe", 3, "New York", "1942/02/01", "American divisions muster for Europe.",
          [2, 2, 6, 1, 1]),
         ("American divisions for North Africa", 3, "New York", "1942/08/01", "", [2, 6, 1, 1]),
