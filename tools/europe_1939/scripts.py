@@ -207,7 +207,7 @@ def events(w, target, templates):
           "Murmansk.", [
               event("Atlantic convoy", "", 2) +
               [("COUNTRY_ID", "3"), ("TRANSFER_ID", "1"), ("COUNTRY_ID_TRIGGER", "30"),
-               ("TRANSFER_ID_TRIGGER", "100"), ("PERCENTAGE", "10"), ("MAX_PERCENTAGE", "25"),
+               ("TRANSFER_ID_TRIGGER", "100"), ("PERCENTAGE", "20"), ("MAX_PERCENTAGE", "40"),
                ("SPRING_REDUCTION", "0"), ("SUMMER_REDUCTION", "0"), ("FALL_REDUCTION", "10"),
                ("WINTER_REDUCTION", "20"), ("SOURCE_PORT", w.at("Boston")),
                ("DESTINATION_PORT", w.at("Liverpool")), ("WAYPOINT", atlantic)],
@@ -425,9 +425,12 @@ def ai_plans(w, target, templates):
     # Landings that come again while the country they strike fights on
     # (the last field): Germany's on Norway, the Allied landings in Sicily
     # and at Salerno, and the armies waiting in Britain, which cross to
-    # Normandy in wave after wave while Germany fights on. A landing being
-    # readied is dropped while it finds fewer units ready to board than its
-    # size, so the waves are small (of 20 in Normandy none ever sailed).
+    # Normandy, the Seine, Flanders and the Scheldt in wave after wave
+    # while Germany fights on. A landing being readied is dropped while it
+    # finds fewer units ready to board than its size, and a wave puts its
+    # units ashore one transport at a time, so several small landings side
+    # by side carry more across than one large one (of 20 in Normandy none
+    # ever sailed).
     landings = [
         (5, "Oslo", "1940/04/09", 4, 16, [(58.5, 9.5)], "", 32),
         (5, "Bergen", "1940/04/09", 3, 16, [(60.4, 4.5)], "", 32),
@@ -436,13 +439,19 @@ def ai_plans(w, target, templates):
         (3, "Palermo", "1943/07/10", 3, 16, [(37.5, 12.5)], "", 6),
         (1, "Naples", "1943/09/09", 4, 16, [(40.5, 14.0)], "The Allies land at Salerno.", 6),
         (1, "Caen", "1944/06/06", 6, 16, [(49.8, -0.8)], "The Allies land in Normandy.", 5),
-        (3, "Caen", "1944/06/06", 3, 16, [(49.8, -0.8)], "", 5),
+        (1, "Paris", "1944/06/06", 4, 16, [(49.6, 0.0)], "", 5),
+        (1, "Lille", "1944/06/06", 4, 16, [(51.1, 2.0)], "", 5),
+        (3, "Caen", "1944/06/06", 2, 16, [(49.8, -0.8)], "", 5),
+        (3, "Paris", "1944/06/06", 2, 16, [(49.6, 0.0)], "", 5),
     ]
     # The search for a landing's units starts from its friendly position
     # (else the capital): Germany gathers at Kiel, the British sail for
     # Sicily from Britain and for Salerno from Alexandria, the Americans for
     # Sicily from Oran and for Normandy from Britain, where the transports
-    # have carried the divisions from America.
+    # have carried the divisions from America; the Americans for the Seine
+    # sail straight from America. The landings on France and the American
+    # ones may take units from defensive plans too: the divisions in Britain
+    # and America stand in them while no enemy is near.
     gathering = {(5, "Oslo"): w.at("Kiel"), (5, "Bergen"): w.at("Kiel"), (3, "Caen"): w.at("London"),
                  (3, "Palermo"): w.at("Oran"), (1, "Naples"): w.at("Alexandria")}
     # Germany's first landings in Norway are readied at Kiel, where their
@@ -460,7 +469,8 @@ def ai_plans(w, target, templates):
         for c, goal, date, size, length, way, popup, against in first_landings] + [
         plan(("Landings at " if against else "Landing at ") + goal, popup, c, 2 if against else 1) +
         [("SIZE", str(size)), ("BUILD_LENGTH", "3"), ("LENGTH", str(length)),
-         ("GOAL_POSITION", [w.at(goal)] + [w.sea_near(*p) for p in way]), ("DATE", date), ("STEAL", "1")] +
+         ("GOAL_POSITION", [w.at(goal)] + [w.sea_near(*p) for p in way]), ("DATE", date),
+         ("STEAL", "3" if c == 3 or (against == 5 and SIDE[c] == ALLIES) else "1")] +
         w.plan_conditions(c, gathering.get((c, goal)), against=against)
         for c, goal, date, size, length, way, popup, against in landings])
     # Fleets hold no friendly position: sea tiles belong to nobody here.
@@ -473,14 +483,20 @@ def ai_plans(w, target, templates):
         w.plan_conditions(c, "") for c, name, p in fleets])
     # A transport plan is dropped while it finds fewer units ready to board
     # than its size (of 8 none ever sailed), so each carries three at a
-    # time: the Americans cross to Liverpool and Plymouth, and to Oran for
-    # North Africa.
+    # time: the Americans cross to Liverpool, Plymouth and Portsmouth, and
+    # to Oran for North Africa; once the Allies hold Cherbourg or Brest the
+    # British and the Americans ship divisions there (a transport to a port
+    # the enemy holds is dropped at once). From 1942 the Allied transports
+    # may take units from defensive plans too.
     transports = [(1, "Port Said", "1940/06/10", 3), (6, "Tripoli harbour", "1940/06/10", 3),
                   (3, "Liverpool", "1942/01/01", 3), (1, "Haifa", "1941/01/01", 3), (3, "Mers el Kebir", "1942/10/15", 3),
-                  (3, "Plymouth", "1943/01/01", 3)]
+                  (3, "Plymouth", "1943/01/01", 3), (3, "Portsmouth", "1943/06/01", 3),
+                  (1, "Cherbourg", "1944/06/06", 3), (1, "Brest", "1944/06/06", 3),
+                  (3, "Cherbourg", "1944/06/06", 3), (3, "Brest", "1944/06/06", 3)]
     write(target, templates, "AI", "transport", "Troops carried by sea to distant fronts.", [
         plan("Transport to " + goal, "", c) + [("SIZE", str(size)), ("BUILD_LENGTH", "2"), ("LENGTH", "10"),
-                                               ("GOAL_POSITION", w.at(goal)), ("DATE", date), ("STEAL", "1")] +
+                                               ("GOAL_POSITION", w.at(goal)), ("DATE", date),
+                                               ("STEAL", "3" if SIDE[c] == ALLIES and date >= "1942" else "1")] +
         w.plan_conditions(c) for c, goal, date, size in transports])
 
 
