@@ -37,7 +37,7 @@ ANNEXED = {10: 5, 15: 5}
 # Production points in hand and the industrial modifier of every major.
 # Italy's economy keeps its army to the size of its war in Africa and the
 # Balkans: with more it held most of France once Germany was beaten.
-ECONOMY = {1: (250, 85), 2: (80, 45), 3: (100, 100), 4: (200, 70), 5: (260, 160), 6: (60, 40)}
+ECONOMY = {1: (250, 85), 2: (80, 45), 3: (100, 100), 4: (200, 70), 5: (240, 160), 6: (60, 40)}
 # Research levels of September 1939: (country, area, level); areas 0
 # infantry weapons, 1 heavy tanks, 2 jets, 3 heavy bombers, 4 gun laying
 # radar, 5 long range aircraft, 6 advanced subs, 8 anti tank, 9
