@@ -278,6 +278,14 @@ class NetworkHost : public ::testing::Test {
     return game::JOIN_PROOF::answer(*own, false, password, challenge);
   }
 
+  // The host's play time for a turn and its copy: minutes, 0 for no limit.
+  void set_turn_time(std::int32_t minutes) {
+    auto time = std::make_shared<TIME>();
+    time->make(0, minutes, 0);
+    w().set_master_play_time(time);
+    w().set_play_time(deep_twin(time));
+  }
+
   // The joining side's first two messages.
   void handshake() {
     send(std::make_shared<game::PASSWORD_MESSAGE>(answer_for("beta")));
@@ -694,10 +702,7 @@ TEST_F(NetworkHost, ASlowPeerDoesNotHoldTheWindowAndASilentOneIsLetGo) {
 // the host's request lets the host's clock run again.
 TEST_F(NetworkHost, CrossedPauseRequestsResolveWithoutABox) {
   host_and_join();
-  auto five = std::make_shared<TIME>();
-  five->make(0, 5, 0);
-  w().set_master_play_time(five);
-  w().set_play_time(deep_twin(five));
+  set_turn_time(5);
   handshake();
   ASSERT_TRUE(w().master_clock());
   boxes.clear();
@@ -776,10 +781,7 @@ TEST_F(NetworkHost, AJoinerTakesAPasswordedSideOnlyByProvingItsPassword) {
 // Ctrl+P is Purchase Units and asks no pause; P alone asks one.
 TEST_F(NetworkHost, CtrlPAsksNoPause) {
   host_and_join();
-  auto five = std::make_shared<TIME>();
-  five->make(0, 5, 0);
-  w().set_master_play_time(five);
-  w().set_play_time(deep_twin(five));
+  set_turn_time(5);
   handshake();
   ASSERT_TRUE(w().master_clock());
   const auto control_down = [] { return (plat::get_key_state(plat::VK_CONTROL) & 0x8000) != 0; };
@@ -801,10 +803,7 @@ TEST_F(NetworkHost, CtrlPAsksNoPause) {
 // request is asked as any other.
 TEST_F(NetworkHost, AHandOverClearsAnUnansweredPauseRequest) {
   host_and_join();
-  auto five = std::make_shared<TIME>();
-  five->make(0, 5, 0);
-  w().set_master_play_time(five);
-  w().set_play_time(deep_twin(five));
+  set_turn_time(5);
   handshake();
   const ref<SAVED_GAME> turn = end_host_turn();
   ASSERT_TRUE(turn);
@@ -1188,10 +1187,7 @@ std::string test_name(std::string name) {
 // limit) is neither asked nor answered, and the host plays on.
 TEST_F(NetworkHost, APauseRequestWithoutARunningClockIsIgnored) {
   host_and_join();
-  auto unlimited = std::make_shared<TIME>();
-  unlimited->make(0, 0, 0);
-  w().set_master_play_time(unlimited);
-  w().set_play_time(deep_twin(unlimited));
+  set_turn_time(0);
   handshake();
   ASSERT_FALSE(w().master_clock());
   boxes.clear();
