@@ -186,22 +186,19 @@ ref<MAP_POSITION> GAME::calculate_position_nearest_desired_destination_position(
 
   // The reference target: as far along the shortest path as the action
   // points go.
-  ref<MAP_POSITION> target = destination_position;
-  ref<EDGE_LIST> approach;
-  if (land_unit) {
-    if (land_regions.item_at(start.x(), start.y()) == land_regions.item_at(destination.x(), destination.y()))
-      approach = calculate_land_path_list(start_position, destination_position, unit, true, true, true, false, false);
-  } else if (naval_regions.item_at(start.x(), start.y()) ==
-             naval_regions.item_at(destination.x(), destination.y())) {
-    approach = calculate_naval_path_list(start_position, destination_position, unit, false, true, false, false, false);
-  }
   // A search that did not reach the destination leaves the destination as
   // the target.
-  if (approach && edge_list_has_map_position(approach, destination_position)) {
-    const ref<POSITION_LIST> reach = calculate_shortest_path_restricted_by_weighted_range(
-        start_position, destination_position, approach, u.action_points());
-    if (!reach->is_empty()) target = reach->last();
+  ref<MAP_POSITION> reach;
+  if (land_unit) {
+    if (land_regions.item_at(start.x(), start.y()) == land_regions.item_at(destination.x(), destination.y()))
+      reach = calculate_land_path_reach(start_position, destination_position, unit, true, true, true, false,
+                                        u.action_points());
+  } else if (naval_regions.item_at(start.x(), start.y()) ==
+             naval_regions.item_at(destination.x(), destination.y())) {
+    reach = calculate_naval_path_reach(start_position, destination_position, unit, false, true, false, false,
+                                       u.action_points());
   }
+  const ref<MAP_POSITION> target = reach ? reach : destination_position;
 
   const float start_distance = distance_by_kind(start_position, target);
   float best_distance = any_distance ? 1000.0f : start_distance;

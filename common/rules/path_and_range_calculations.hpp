@@ -76,6 +76,20 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
                                            bool blocked_by_units) override;
   ref<EDGE_LIST> calculate_naval_convoy_path_list(const ref<MAP_POSITION>& position,
                                                   const ref<MAP_POSITION>& target_position);
+  // The last position of the shortest path to the target within the range,
+  // as calculate_shortest_path_restricted_by_weighted_range reads it from
+  // the search's path list (units do not block these searches), without
+  // building the list; null when the search does not take the target or the
+  // range reaches not even the start.
+  ref<MAP_POSITION> calculate_land_path_reach(const ref<MAP_POSITION>& position,
+                                              const ref<MAP_POSITION>& target_position, const ref<UNIT>& unit,
+                                              bool count_river_crossings, bool count_terrain_costs,
+                                              bool count_enemy_adjacency, bool include_neutral, std::int32_t range);
+  ref<MAP_POSITION> calculate_naval_path_reach(const ref<MAP_POSITION>& position,
+                                               const ref<MAP_POSITION>& target_position, const ref<UNIT>& unit,
+                                               bool avoid_enemy_resources, bool count_enemy_adjacency,
+                                               bool avoid_enemy_land_units, bool avoid_enemy_naval_units,
+                                               std::int32_t range);
   bool queueable_naval_path_tile(std::int32_t step_cost, const ref<MAP_POSITION>& current,
                                  const ref<MAP_POSITION>& neighbour, const ref<MAP_POSITION>& destination,
                                  const ref<MAP<std::int32_t>>& visited, const ref<MAP<std::int32_t>>& cost,
@@ -242,6 +256,10 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   bool run_path_search(std::int32_t sx, std::int32_t sy, std::int32_t tx, std::int32_t ty,
                        const SEARCH_SETTINGS& settings);
   ref<EDGE_LIST> recorded_edge_list() const;
+  // The reach above, read from the recorded edges of a search that took
+  // (tx, ty) and recorded every position it took.
+  ref<MAP_POSITION> recorded_path_reach(std::int32_t sx, std::int32_t sy, std::int32_t tx, std::int32_t ty,
+                                        std::int32_t range);
 
  private:
   // Working arrays of the fills and searches, kept between calls so that a
@@ -263,6 +281,11 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   std::vector<QUEUE_ENTRY> heap_;
   std::vector<std::int32_t> fifo_;
   std::vector<SEARCH_EDGE> search_edges_;
+  // Per cell, the index of the first recorded edge into it (valid while
+  // first_edge_stamp_ equals first_edge_pass_).
+  std::uint32_t first_edge_pass_ = 0;
+  std::vector<std::uint32_t> first_edge_stamp_;
+  std::vector<std::int32_t> first_edge_;
 
   std::uint32_t next_stamp();
   // Region numbers of the connection map being computed, one per cell.

@@ -401,6 +401,64 @@ TEST(Distances, TheBoundNeverHidesANearerPlace) {
   EXPECT_GT(skipped, 500);  // the bound does skip searches
 }
 
+// The reach along a searched path matches the walk read back from the
+// search's path list and cut at the range, for land and naval searches with
+// the zone of control and the avoidance tests, at ranges from none to more
+// than any path weighs.
+TEST(PathReach, MatchesTheWalkReadBackFromThePathList) {
+  std::mt19937 rng(20261228);
+  int inside = 0;
+  int cut = 0;
+  for (int round = 0; round < 300; ++round) {
+    const int w = 4 + int(rng() % 9);
+    const int h = 4 + int(rng() % 8);
+    RULES_FIXTURE f(w, h, rng() % 2 == 0);
+    randomize(f, rng);
+    auto costs = std::make_shared<GAME_LIST<std::int32_t>>();
+    for (int v : {1, 1, 1, 1, 1, 3}) costs->extend(v);
+    f.campaign().set_movement_cost_list(costs);
+    GAME& g = f.game();
+    auto listed_reach = [&](const ref<EDGE_LIST>& list, int sx, int sy, int tx, int ty, int range) {
+      if (!g.edge_list_has_map_position(list, at(tx, ty))) return std::pair{-1, -1};
+      const auto walk = g.calculate_shortest_path_restricted_by_weighted_range(at(sx, sy), at(tx, ty), list, range);
+      return walk->is_empty() ? std::pair{-1, -1} : std::pair{walk->last()->x(), walk->last()->y()};
+    };
+    auto place = [](const ref<MAP_POSITION>& p) { return p ? std::pair{p->x(), p->y()} : std::pair{-1, -1}; };
+    for (int pair = 0; pair < 6; ++pair) {
+      const int sx = int(rng() % w), sy = int(rng() % (h - 1));
+      const int tx = int(rng() % w), ty = int(rng() % (h - 1));
+      const bool river = rng() % 2 == 0, terrain = rng() % 2 == 0, zone = rng() % 2 == 0;
+      const bool neutral = rng() % 2 == 0, resources = rng() % 2 == 0, land_units = rng() % 2 == 0;
+      const bool naval_units = rng() % 2 == 0;
+      const int range = int(rng() % 14) - 1;
+      ref<UNIT> mover = f.campaign().unit_map()->item_at(sx, sy);
+      if (!mover) {
+        mover = std::make_shared<UNIT>();
+        mover->make(1, 1, rng() % 2 == 0 ? 1 : 5, 5, 0, 0);
+      }
+      const auto land = listed_reach(
+          g.calculate_land_path_list(at(sx, sy), at(tx, ty), mover, river, terrain, zone, false, neutral), sx, sy,
+          tx, ty, range);
+      ASSERT_EQ(place(g.calculate_land_path_reach(at(sx, sy), at(tx, ty), mover, river, terrain, zone, neutral, range)),
+                land)
+          << "land, round " << round << " pair " << pair;
+      const auto naval = listed_reach(g.calculate_naval_path_list(at(sx, sy), at(tx, ty), mover, resources, zone,
+                                                                  land_units, naval_units, false),
+                                      sx, sy, tx, ty, range);
+      ASSERT_EQ(place(g.calculate_naval_path_reach(at(sx, sy), at(tx, ty), mover, resources, zone, land_units,
+                                                   naval_units, range)),
+                naval)
+          << "naval, round " << round << " pair " << pair;
+      for (const auto& reach : {land, naval}) {
+        if (reach.first >= 0) ++inside;
+        if (reach.first >= 0 && reach != std::pair{tx, ty}) ++cut;
+      }
+    }
+  }
+  EXPECT_GT(inside, 300);  // the searches often take the target
+  EXPECT_GT(cut, 100);     // and the range often ends the walk before it
+}
+
 TEST(EdgeLists, IndexWeightAndMembership) {
   RULES_FIXTURE f(6, 6);
   GAME& g = f.game();
