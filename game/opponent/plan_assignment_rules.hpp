@@ -41,10 +41,12 @@ class PLAN_ASSIGNMENT_RULES {
   std::int32_t region(const MAP_POSITION& p) const { return game.land_connection_map()->item_at(p.x(), p.y()); }
   bool same_region(const MAP_POSITION& a, const MAP_POSITION& b) const { return region(a) == region(b); }
 
-  // A land unit of the country that is not of a support kind.
+  // A land unit of the country that is not of a support kind; the class
+  // test last, as it costs more than the others, which most units fail.
   bool own_land_unit(const MAP_POSITION& p, std::int32_t country_id) const {
-    const LAND_UNIT* unit = land_unit_at(p);
-    return unit && unit->country_id() == country_id && !support_kind(unit->id());
+    const UNIT* unit = unit_at(p).get();
+    return unit && unit->country_id() == country_id && !support_kind(unit->id()) &&
+           dynamic_cast<const LAND_UNIT*>(unit) != nullptr;
   }
   // Whether a unit on a city, capital or fortress may leave it: no enemy
   // land unit can reach it (and, with the list test, it is not listed as

@@ -84,8 +84,12 @@ bool SECONDARY_ASSIGNMENT::support_search(const ref<PLAN_EVENT>& plan, std::int3
   const ref<MAP_POSITION>& goal = plan->goal_position_list()->first();
   for (const auto list = game.sorted_unit_distance_list_from_position(goal, false);
        const ref<MAP_POSITION>& q : *list) {
+    // The kind first: most listed units are of another one, and it is far
+    // cheaper to read than the class test.
+    const ref<UNIT>& listed = unit_at(*q);
+    if (!listed || listed->id() != kind) continue;
     const LAND_UNIT* unit = land_unit_at(*q);
-    if (!unit || !game.friendly_unit(unit_at(*q)) || unit->id() != kind) continue;
+    if (!unit || !game.friendly_unit(listed)) continue;
     if (unit->country_id() != plan->country_id() || !city_guard(q, false)) continue;
     if (plan_at(*q) || !same_region(*q, *goal)) continue;
     game.add_entry_to_plan(q, plan);
