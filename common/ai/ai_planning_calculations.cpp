@@ -207,10 +207,12 @@ std::int32_t AI_PLANNING_CALCULATIONS::plan_map_unit_type_count(const PLAN_EVENT
   const PLAN_EVENT* compared = nullptr;
   bool compared_same = false;
   std::int32_t found = 0;
-  for (std::size_t i = 0; i < plans.size(); ++i) {
-    const PLAN_EVENT* cell = plans[i].get();
-    const UNIT* unit = units[i].get();
-    if (cell == nullptr || unit == nullptr) continue;
+  // Only cells with a unit can count; a count or the first match does not
+  // depend on the order they are read in.
+  for (const std::int32_t i : occupied_unit_cells()) {
+    const PLAN_EVENT* cell = plans[static_cast<std::size_t>(i)].get();
+    const UNIT* unit = units[static_cast<std::size_t>(i)].get();
+    if (cell == nullptr) continue;
     if (cell != compared) {
       compared = cell;
       compared_same = same_plan(*cell, plan);
