@@ -249,6 +249,11 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
     bool avoid_enemy_land_units = false;
     bool avoid_enemy_naval_units = false;
   };
+  static SEARCH_SETTINGS land_search(const UNIT* unit, bool count_river_crossings, bool count_terrain_costs,
+                                     bool count_enemy_adjacency, bool blocked_by_units, bool include_neutral);
+  static SEARCH_SETTINGS naval_search(const UNIT* unit, bool avoid_enemy_resources, bool count_enemy_adjacency,
+                                      bool avoid_enemy_land_units, bool avoid_enemy_naval_units,
+                                      bool blocked_by_units);
 
   // The greedy best-first search of the land, naval and convoy path lists,
   // recording its edges in search_edges_. Returns whether the target was
@@ -260,6 +265,10 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   // (tx, ty) and recorded every position it took.
   ref<MAP_POSITION> recorded_path_reach(std::int32_t sx, std::int32_t sy, std::int32_t tx, std::int32_t ty,
                                         std::int32_t range);
+  // The search from position to target_position, then recorded_path_reach:
+  // Void when the search did not take the target.
+  ref<MAP_POSITION> searched_path_reach(const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position,
+                                        const SEARCH_SETTINGS& settings, std::int32_t range);
 
  private:
   // Working arrays of the fills and searches, kept between calls so that a

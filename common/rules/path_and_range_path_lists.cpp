@@ -388,18 +388,40 @@ ref<EDGE_LIST> PATH_AND_RANGE_CALCULATIONS::recorded_edge_list() const {
   return list;
 }
 
-ref<EDGE_LIST> PATH_AND_RANGE_CALCULATIONS::calculate_land_path_list(
-    const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position, const ref<UNIT>& unit,
-    bool count_river_crossings, bool count_terrain_costs, bool count_enemy_adjacency, bool blocked_by_units,
-    bool include_neutral) try {
+PATH_AND_RANGE_CALCULATIONS::SEARCH_SETTINGS PATH_AND_RANGE_CALCULATIONS::land_search(
+    const UNIT* unit, bool count_river_crossings, bool count_terrain_costs, bool count_enemy_adjacency,
+    bool blocked_by_units, bool include_neutral) {
   SEARCH_SETTINGS s;
   s.kind = SEARCH_KIND::land;
-  s.unit = unit.get();
+  s.unit = unit;
   s.count_river_crossings = count_river_crossings;
   s.count_terrain_costs = count_terrain_costs;
   s.count_enemy_adjacency = count_enemy_adjacency;
   s.blocked_by_units = blocked_by_units;
   s.include_neutral = include_neutral;
+  return s;
+}
+
+PATH_AND_RANGE_CALCULATIONS::SEARCH_SETTINGS PATH_AND_RANGE_CALCULATIONS::naval_search(
+    const UNIT* unit, bool avoid_enemy_resources, bool count_enemy_adjacency, bool avoid_enemy_land_units,
+    bool avoid_enemy_naval_units, bool blocked_by_units) {
+  SEARCH_SETTINGS s;
+  s.kind = SEARCH_KIND::naval;
+  s.unit = unit;
+  s.avoid_enemy_resources = avoid_enemy_resources;
+  s.count_enemy_adjacency = count_enemy_adjacency;
+  s.avoid_enemy_land_units = avoid_enemy_land_units;
+  s.avoid_enemy_naval_units = avoid_enemy_naval_units;
+  s.blocked_by_units = blocked_by_units;
+  return s;
+}
+
+ref<EDGE_LIST> PATH_AND_RANGE_CALCULATIONS::calculate_land_path_list(
+    const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position, const ref<UNIT>& unit,
+    bool count_river_crossings, bool count_terrain_costs, bool count_enemy_adjacency, bool blocked_by_units,
+    bool include_neutral) try {
+  const SEARCH_SETTINGS s = land_search(unit.get(), count_river_crossings, count_terrain_costs,
+                                        count_enemy_adjacency, blocked_by_units, include_neutral);
   run_path_search(must(position).x(), position->y(), must(target_position).x(), target_position->y(), s);
   return recorded_edge_list();
 } catch (...) {
@@ -410,14 +432,8 @@ ref<EDGE_LIST> PATH_AND_RANGE_CALCULATIONS::calculate_naval_path_list(
     const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position, const ref<UNIT>& unit,
     bool avoid_enemy_resources, bool count_enemy_adjacency, bool avoid_enemy_land_units,
     bool avoid_enemy_naval_units, bool blocked_by_units) try {
-  SEARCH_SETTINGS s;
-  s.kind = SEARCH_KIND::naval;
-  s.unit = unit.get();
-  s.avoid_enemy_resources = avoid_enemy_resources;
-  s.count_enemy_adjacency = count_enemy_adjacency;
-  s.avoid_enemy_land_units = avoid_enemy_land_units;
-  s.avoid_enemy_naval_units = avoid_enemy_naval_units;
-  s.blocked_by_units = blocked_by_units;
+  const SEARCH_SETTINGS s = naval_search(unit.get(), avoid_enemy_resources, count_enemy_adjacency,
+                                         avoid_enemy_land_units, avoid_enemy_naval_units, blocked_by_units);
   run_path_search(must(position).x(), position->y(), must(target_position).x(), target_position->y(), s);
   return recorded_edge_list();
 } catch (...) {

@@ -51,21 +51,22 @@ ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::recorded_path_reach(std::int32_t 
   return reach;
 }
 
-ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::calculate_land_path_reach(
-    const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position, const ref<UNIT>& unit,
-    bool count_river_crossings, bool count_terrain_costs, bool count_enemy_adjacency, bool include_neutral,
-    std::int32_t range) try {
-  SEARCH_SETTINGS s;
-  s.kind = SEARCH_KIND::land;
-  s.unit = unit.get();
-  s.count_river_crossings = count_river_crossings;
-  s.count_terrain_costs = count_terrain_costs;
-  s.count_enemy_adjacency = count_enemy_adjacency;
-  s.include_neutral = include_neutral;
+ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::searched_path_reach(const ref<MAP_POSITION>& position,
+                                                                   const ref<MAP_POSITION>& target_position,
+                                                                   const SEARCH_SETTINGS& s, std::int32_t range) {
   const MAP_POSITION& p = must(position);
   const MAP_POSITION& t = must(target_position);
   if (!run_path_search(p.x(), p.y(), t.x(), t.y(), s)) return nullptr;
   return recorded_path_reach(p.x(), p.y(), t.x(), t.y(), range);
+}
+
+ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::calculate_land_path_reach(
+    const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position, const ref<UNIT>& unit,
+    bool count_river_crossings, bool count_terrain_costs, bool count_enemy_adjacency, bool include_neutral,
+    std::int32_t range) try {
+  const SEARCH_SETTINGS s =
+      land_search(unit.get(), count_river_crossings, count_terrain_costs, count_enemy_adjacency, false, include_neutral);
+  return searched_path_reach(position, target_position, s, range);
 } catch (...) {
   rescue("calculate_land_path_reach");
 }
@@ -74,17 +75,9 @@ ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::calculate_naval_path_reach(
     const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position, const ref<UNIT>& unit,
     bool avoid_enemy_resources, bool count_enemy_adjacency, bool avoid_enemy_land_units, bool avoid_enemy_naval_units,
     std::int32_t range) try {
-  SEARCH_SETTINGS s;
-  s.kind = SEARCH_KIND::naval;
-  s.unit = unit.get();
-  s.avoid_enemy_resources = avoid_enemy_resources;
-  s.count_enemy_adjacency = count_enemy_adjacency;
-  s.avoid_enemy_land_units = avoid_enemy_land_units;
-  s.avoid_enemy_naval_units = avoid_enemy_naval_units;
-  const MAP_POSITION& p = must(position);
-  const MAP_POSITION& t = must(target_position);
-  if (!run_path_search(p.x(), p.y(), t.x(), t.y(), s)) return nullptr;
-  return recorded_path_reach(p.x(), p.y(), t.x(), t.y(), range);
+  const SEARCH_SETTINGS s = naval_search(unit.get(), avoid_enemy_resources, count_enemy_adjacency,
+                                         avoid_enemy_land_units, avoid_enemy_naval_units, false);
+  return searched_path_reach(position, target_position, s, range);
 } catch (...) {
   rescue("calculate_naval_path_reach");
 }
