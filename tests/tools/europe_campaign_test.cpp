@@ -285,5 +285,25 @@ TEST(EuropeCampaign, ScriptsAreCompiledForEveryKind) {
   EXPECT_EQ(planners(*c->master_diplomacy_event_list()), std::set<std::int32_t>{5});
 }
 
+// A transport of a landing follows its plan's route while more than two
+// goal positions are left and drops a sea waypoint only by standing on it,
+// so a waypoint makes a wave land one transport a turn. The Allied landings
+// on France hold only their target and the coastal landing position the
+// builder adds, and all their transports make for that coast at once.
+TEST(EuropeCampaign, AlliedLandingsOnFranceSailStraightForTheirCoast) {
+  const auto& c = europe();
+  ASSERT_TRUE(c);
+  const auto& plans = *c->master_amphibious_event_list();
+  std::int32_t on_france = 0;
+  for (std::int32_t i = 1; i <= plans.count(); ++i) {
+    const PLAN_EVENT& plan = *plans.i_th(i);
+    const MAP_POSITION& target = *plan.goal_position_list()->first();
+    if (c->tile_map()->item_at(target.x(), target.y())->country_id() != 2 || plan.country_id() > 3) continue;
+    ++on_france;
+    EXPECT_EQ(plan.goal_position_list()->count(), 2) << plan.name();
+  }
+  EXPECT_GE(on_france, 5);
+}
+
 }  // namespace
 }  // namespace qv7

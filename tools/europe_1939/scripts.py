@@ -425,12 +425,18 @@ def ai_plans(w, target, templates):
     # Landings that come again while the country they strike fights on
     # (the last field): Germany's on Norway, the Allied landings in Sicily
     # and at Salerno, and the armies waiting in Britain, which cross to
-    # Normandy, the Seine, Flanders and the Scheldt in wave after wave
-    # while Germany fights on. A landing being readied is dropped while it
-    # finds fewer units ready to board than its size, and a wave puts its
-    # units ashore one transport at a time, so several small landings side
-    # by side carry more across than one large one (of 20 in Normandy none
-    # ever sailed).
+    # Normandy, the Seine and Flanders in wave after wave while Germany
+    # fights on. A landing being readied is dropped while it finds fewer
+    # units ready to board than its size (of 20 in Normandy none ever
+    # sailed). A transport follows its plan's sea waypoints while more than
+    # two goal positions are left and drops one only by standing on it, so a
+    # waypoint lets one transport of a wave through a turn: the landings on
+    # France, short crossings, have none, and every transport of a wave
+    # makes for the coast the builder adds and lands as soon as half of them
+    # are in reach. They are readied for one turn, and a wave from Britain
+    # is given up after eight (a transport that found no way round Britain
+    # kept the next wave in port for months); those from America and Africa
+    # keep 16 for the voyage.
     landings = [
         (5, "Oslo", "1940/04/09", 4, 16, [(58.5, 9.5)], "", 32),
         (5, "Bergen", "1940/04/09", 3, 16, [(60.4, 4.5)], "", 32),
@@ -438,22 +444,26 @@ def ai_plans(w, target, templates):
         (1, "Palermo", "1943/07/10", 6, 24, [(37.5, 12.5)], "The Allies land in Sicily.", 6),
         (3, "Palermo", "1943/07/10", 3, 16, [(37.5, 12.5)], "", 6),
         (1, "Naples", "1943/09/09", 4, 16, [(40.5, 14.0)], "The Allies land at Salerno.", 6),
-        (1, "Caen", "1944/06/06", 6, 16, [(49.8, -0.8)], "The Allies land in Normandy.", 5),
-        (1, "Paris", "1944/06/06", 4, 16, [(49.6, 0.0)], "", 5),
-        (1, "Lille", "1944/06/06", 4, 16, [(51.1, 2.0)], "", 5),
-        (3, "Caen", "1944/06/06", 2, 16, [(49.8, -0.8)], "", 5),
-        (3, "Paris", "1944/06/06", 2, 16, [(49.6, 0.0)], "", 5),
+        (1, "Caen", "1944/06/06", 8, 8, [], "The Allies land in Normandy.", 5),
+        (1, "Paris", "1944/06/06", 6, 8, [], "", 5),
+        (1, "Lille", "1944/06/06", 5, 8, [], "", 5),
+        (3, "Caen", "1944/06/06", 4, 8, [], "", 5),
+        (3, "Bordeaux", "1944/06/06", 4, 16, [], "", 5),
+        (3, "Paris", "1944/06/06", 2, 16, [], "", 5),
     ]
     # The search for a landing's units starts from its friendly position
     # (else the capital): Germany gathers at Kiel, the British sail for
     # Sicily from Britain and for Salerno from Alexandria, the Americans for
     # Sicily from Oran and for Normandy from Britain, where the transports
     # have carried the divisions from America; the Americans for the Seine
-    # sail straight from America. The landings on France and the American
-    # ones may take units from defensive plans too: the divisions in Britain
-    # and America stand in them while no enemy is near.
+    # sail straight from America, and their army of North Africa, idle there
+    # once Tripoli has fallen, sails for Bordeaux from Oran. The landings on
+    # France and the American ones may take units from defensive plans too:
+    # the divisions in Britain and America stand in them while no enemy is
+    # near.
     gathering = {(5, "Oslo"): w.at("Kiel"), (5, "Bergen"): w.at("Kiel"), (3, "Caen"): w.at("London"),
-                 (3, "Palermo"): w.at("Oran"), (1, "Naples"): w.at("Alexandria")}
+                 (3, "Palermo"): w.at("Oran"), (1, "Naples"): w.at("Alexandria"),
+                 (3, "Bordeaux"): w.at("Oran")}
     # Germany's first landings in Norway are readied at Kiel, where their
     # corps stand from the start, in the winter: a plan against a country
     # that is not yet at war holds only until it is, so they sail after one
@@ -468,7 +478,8 @@ def ai_plans(w, target, templates):
         w.plan_conditions(c, gathering.get((c, goal)), against=against, against_activation=0)
         for c, goal, date, size, length, way, popup, against in first_landings] + [
         plan(("Landings at " if against else "Landing at ") + goal, popup, c, 2 if against else 1) +
-        [("SIZE", str(size)), ("BUILD_LENGTH", "3"), ("LENGTH", str(length)),
+        [("SIZE", str(size)), ("BUILD_LENGTH", "1" if against == 5 and SIDE[c] == ALLIES else "3"),
+         ("LENGTH", str(length)),
          ("GOAL_POSITION", [w.at(goal)] + [w.sea_near(*p) for p in way]), ("DATE", date),
          ("STEAL", "3" if c == 3 or (against == 5 and SIDE[c] == ALLIES) else "1")] +
         w.plan_conditions(c, gathering.get((c, goal)), against=against)
