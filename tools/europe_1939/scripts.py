@@ -441,9 +441,10 @@ def ai_plans(w, target, templates):
         (5, "Oslo", "1940/04/09", 4, 16, [(58.5, 9.5)], "", 32),
         (5, "Bergen", "1940/04/09", 3, 16, [(60.4, 4.5)], "", 32),
         (3, "Oran", "1942/11/08", 4, 16, [(36.0, -2.0)], "American troops land in North Africa.", None),
-        (1, "Palermo", "1943/07/10", 6, 24, [(37.5, 12.5)], "The Allies land in Sicily.", 6),
-        (3, "Palermo", "1943/07/10", 3, 16, [(37.5, 12.5)], "", 6),
-        (1, "Naples", "1943/09/09", 4, 16, [(40.5, 14.0)], "The Allies land at Salerno.", 6),
+        (1, "Palermo", "1943/07/10", 6, 24, [], "The Allies land in Sicily.", 6),
+        (3, "Palermo", "1943/07/10", 3, 16, [], "", 6),
+        (1, "Naples", "1943/09/09", 4, 16, [], "The Allies land at Salerno.", 6),
+        (3, "Naples", "1943/09/09", 3, 16, [], "", 6),
         (1, "Caen", "1944/06/06", 8, 8, [], "The Allies land in Normandy.", 5),
         (1, "Paris", "1944/06/06", 6, 8, [], "", 5),
         (1, "Lille", "1944/06/06", 5, 8, [], "", 5),
@@ -452,18 +453,20 @@ def ai_plans(w, target, templates):
         (3, "Paris", "1944/06/06", 2, 16, [], "", 5),
     ]
     # The search for a landing's units starts from its friendly position
-    # (else the capital): Germany gathers at Kiel, the British sail for
-    # Sicily from Britain and for Salerno from Alexandria, the Americans for
-    # Sicily from Oran and for Normandy from Britain, where the transports
-    # have carried the divisions from America; the Americans for the Seine
-    # sail straight from America, and their army of North Africa, idle there
-    # once Tripoli has fallen, sails for Bordeaux from Oran. The landings on
-    # France and the American ones may take units from defensive plans too:
-    # the divisions in Britain and America stand in them while no enemy is
-    # near.
+    # (else the capital): Germany gathers at Kiel; the British sail for
+    # Sicily and Salerno from Algiers and the Americans from Oran, straight
+    # along the African coast and north across the Tyrrhenian Sea (by way of
+    # a sea waypoint a wave lands one transport a turn, and a course from
+    # Alexandria runs into the Gulf of Taranto past the Italian fleet); the
+    # Americans sail for Normandy from Britain, where the transports have
+    # carried the divisions from America, for the Seine straight from
+    # America, and their army of North Africa, idle there once Tripoli has
+    # fallen, sails for Bordeaux from Oran. The landings on France and the
+    # American ones may take units from defensive plans too: the divisions
+    # in Britain and America stand in them while no enemy is near.
     gathering = {(5, "Oslo"): w.at("Kiel"), (5, "Bergen"): w.at("Kiel"), (3, "Caen"): w.at("London"),
-                 (3, "Palermo"): w.at("Oran"), (1, "Naples"): w.at("Alexandria"),
-                 (3, "Bordeaux"): w.at("Oran")}
+                 (1, "Palermo"): w.at("Algiers"), (3, "Palermo"): w.at("Oran"), (1, "Naples"): w.at("Algiers"),
+                 (3, "Naples"): w.at("Oran"), (3, "Bordeaux"): w.at("Oran")}
     # Germany's first landings in Norway are readied at Kiel, where their
     # corps stand from the start, in the winter: a plan against a country
     # that is not yet at war holds only until it is, so they sail after one
