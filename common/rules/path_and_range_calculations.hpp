@@ -295,6 +295,8 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   std::uint32_t first_edge_pass_ = 0;
   std::vector<std::uint32_t> first_edge_stamp_;
   std::vector<std::int32_t> first_edge_;
+  // The walk of recorded_path_reach, target first.
+  std::vector<std::int32_t> reach_walk_;
 
   std::uint32_t next_stamp();
   // Region numbers of the connection map being computed, one per cell.

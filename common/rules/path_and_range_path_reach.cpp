@@ -34,7 +34,8 @@ ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::recorded_path_reach(std::int32_t 
   const std::int32_t start = sy * w + sx;
   // Target first, start last; the start closes the walk even when it is the
   // target, as the read-back does.
-  std::vector<std::int32_t> walk{ty * w + tx};
+  std::vector<std::int32_t>& walk = reach_walk_;
+  walk.assign(1, ty * w + tx);
   std::int32_t from = search_edges_[static_cast<std::size_t>(first_edge_[walk.back()])].from;
   while (from != start) {
     // The first edge into a position was recorded when the search first took
