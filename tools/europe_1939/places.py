@@ -75,6 +75,10 @@ CITIES = [
 # Ports: (name, lat, lon); the nearest coast hex of the owner holds them.
 PORTS = [
     ("Portsmouth", 50.8, -1.1), ("Liverpool", 53.4, -3.0), ("Scapa Flow", 58.9, -3.1), ("Plymouth", 50.37, -4.14),
+    # A unit boards beside a port, and in 1944 Britain's western ports hold
+    # warships and the divisions landed from America: the south-east coast
+    # gives the waves for France room to board.
+    ("Dover", 51.13, 1.31), ("Harwich", 51.95, 1.28),
     ("Gibraltar", 36.14, -5.35), ("Valletta", 35.9, 14.5), ("Haifa", 32.8, 35.0), ("Famagusta", 35.1, 33.9),
     ("Brest", 48.4, -4.5), ("Toulon", 43.1, 5.9), ("Marseille", 43.3, 5.4), ("Cherbourg", 49.6, -1.6),
     ("Boston", 40.5, -23.0), ("Halifax", 57.6, -23.6), ("Murmansk", 68.97, 33.08), ("Arkhangelsk", 64.55, 40.5),
