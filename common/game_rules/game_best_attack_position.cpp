@@ -118,18 +118,25 @@ ref<MAP_EDGE> GAME::calculate_best_attack_position(const ref<MAP_POSITION>& posi
   MAP<ref<UNIT>>& unit_map = *c.unit_map();
 
   // Strike lists come from the enemy's positions when there are fewer of
-  // them than tiles in the strike square; decided once.
-  const ref<POSITION_LIST> enemy_units = enemy_unit_position_list();
-  ref<POSITION_LIST> enemy_resources;
-  std::int32_t targets = enemy_units->count();
-  if (id == U::rockets_id || id == U::bombers_id || id == U::battleship_id || id == U::cruiser_id ||
-      id == U::carrier_id) {
-    enemy_resources = enemy_resource_position_list();
-    targets += enemy_resources->count();
+  // them than tiles in the strike square; decided once. The positions are
+  // counted first, and only up to that bound, as the lists are built only
+  // to be used.
+  const bool strikes_far = id == U::rockets_id || (id >= U::air_fleet_id && id <= U::carrier_id) || strike_range > 1;
+  const bool strikes_resources = id == U::rockets_id || id == U::bombers_id || id == U::battleship_id ||
+                                 id == U::cruiser_id || id == U::carrier_id;
+  bool from_enemy_lists = false;
+  if (strikes_far) {
+    const std::int32_t bound = tile_strike_range_multiple(strike_range);
+    std::int32_t targets = enemy_unit_position_count(bound);
+    if (strikes_resources && targets < bound) targets += enemy_resource_position_count(bound - targets);
+    from_enemy_lists = targets < bound;
   }
-  const bool from_enemy_lists =
-      ((id == U::rockets_id || (id >= U::air_fleet_id && id <= U::carrier_id)) || strike_range > 1) &&
-      targets < tile_strike_range_multiple(strike_range);
+  ref<POSITION_LIST> enemy_units;
+  ref<POSITION_LIST> enemy_resources;
+  if (from_enemy_lists) {
+    enemy_units = enemy_unit_position_list();
+    if (strikes_resources) enemy_resources = enemy_resource_position_list();
+  }
   // Only tiles that hold a unit or a resource can be chosen as a target or
   // be the target looked for, so the tile fill lists just those.
   auto strike_list = [&](const ref<MAP_POSITION>& q) {

@@ -329,6 +329,10 @@ class GAME_ENGINE : public COUNTRY_ID_CONSTANTS, public TILE_CONSTANTS, public D
   ref<POSITION_LIST> unit_position_list();
   ref<POSITION_LIST> enemy_unit_position_list();
   ref<POSITION_LIST> enemy_resource_position_list();
+  // How many positions those two lists would hold, counted up to limit
+  // only: a count does not depend on the scan order.
+  std::int32_t enemy_unit_position_count(std::int32_t limit);
+  std::int32_t enemy_resource_position_count(std::int32_t limit);
 
   // ---- Diplomatic activity and unit status ------------------------------
 

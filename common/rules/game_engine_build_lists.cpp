@@ -262,4 +262,28 @@ ref<POSITION_LIST> GAME_ENGINE::enemy_resource_position_list() try {
   rescue("enemy_resource_position_list");
 }
 
+// The counts read the cells row by row, as they lie in memory.
+std::int32_t GAME_ENGINE::enemy_unit_position_count(std::int32_t limit) try {
+  const std::vector<ref<UNIT>>& units = layer_cells(campaign_->unit_map(), map_width_, map_height_);
+  const COUNTRY_SIDES sides(*campaign_);
+  std::int32_t count = 0;
+  for (const ref<UNIT>& unit : units)
+    if (unit != nullptr && enemy_alignment(sides.alignment(unit->control_id())) && ++count >= limit) break;
+  return count;
+} catch (...) {
+  rescue("enemy_unit_position_count");
+}
+
+std::int32_t GAME_ENGINE::enemy_resource_position_count(std::int32_t limit) try {
+  const std::vector<ref<RESOURCE>>& resources = layer_cells(campaign_->resource_map(), map_width_, map_height_);
+  const std::vector<ref<TILE>>& tiles = layer_cells(campaign_->tile_map(), map_width_, map_height_);
+  const COUNTRY_SIDES sides(*campaign_);
+  std::int32_t count = 0;
+  for (std::size_t cell = 0; cell < resources.size() && count < limit; ++cell)
+    if (resources[cell] != nullptr && enemy_alignment(sides.alignment(must(tiles[cell]).control_id()))) ++count;
+  return count;
+} catch (...) {
+  rescue("enemy_resource_position_count");
+}
+
 }  // namespace qv7

@@ -2,6 +2,8 @@
 // units, units, tiles and resources next to a position, naval-loop starts,
 // headquarters attachment, build lists and unit counts.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "common/core/array.hpp"
@@ -281,6 +283,27 @@ TEST(UnitsInPlay, CountsNamesAndMapLists) {
   EXPECT_FALSE(g.active_units());
   f.campaign().unit_map()->item_at(0, 1)->set_action_points(3);
   EXPECT_TRUE(g.active_units());
+}
+
+// The counts agree with the lists they stand for, up to the limit asked.
+TEST(UnitsInPlay, EnemyCountsStopAtTheirLimit) {
+  RULES_FIXTURE f(6, 6, true);
+  GAME& g = f.game();
+  f.put_unit(0, 0, 1, 1, 1);
+  f.put_unit(3, 2, 1, 1, 2);
+  f.put_unit(5, 4, 2, 9, 4);
+  f.put_unit(1, 1, 1, 1, 5);  // the side to move's own corps
+  f.put_resource(2, 2, RESOURCE::city_id, 5);
+  f.put_resource(4, 1, RESOURCE::port_id, 5);
+  f.put_resource(1, 3, RESOURCE::city_id, 5);
+  f.set_tile(1, 3, 1, 0, 5, 5);  // a resource on the side to move's own tile
+  ASSERT_EQ(g.enemy_unit_position_list()->count(), 3);
+  ASSERT_EQ(g.enemy_resource_position_list()->count(), 2);
+  for (const std::int32_t limit : {1, 2, 3, 4, 50}) {
+    SCOPED_TRACE(limit);
+    EXPECT_EQ(g.enemy_unit_position_count(limit), std::min(limit, 3));
+    EXPECT_EQ(g.enemy_resource_position_count(limit), std::min(limit, 2));
+  }
 }
 
 }  // namespace
