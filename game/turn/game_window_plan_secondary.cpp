@@ -88,7 +88,7 @@ bool SECONDARY_ASSIGNMENT::support_search(const ref<PLAN_EVENT>& plan, std::int3
     // cheaper to read than the class test.
     const ref<UNIT>& listed = unit_at(*q);
     if (!listed || listed->id() != kind) continue;
-    const LAND_UNIT* unit = land_unit_at(*q);
+    const auto* unit = dynamic_cast<const LAND_UNIT*>(listed.get());
     if (!unit || !game.friendly_unit(listed)) continue;
     if (unit->country_id() != plan->country_id() || !city_guard(q, false)) continue;
     if (plan_at(*q) || !same_region(*q, *goal)) continue;
