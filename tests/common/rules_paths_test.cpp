@@ -271,6 +271,45 @@ TEST(PathSearch, MatchesThePlainTranscriptionOnRandomMaps) {
   EXPECT_GT(reached, 30);  // the maps are not all blocked
 }
 
+// Free steps (tiles of cost 0) let a search reach a position again at the
+// cost it has; they turn up between two searches of the same map, so the
+// searches must not go on from the costs of the map before.
+TEST(PathSearch, MatchesThePlainTranscriptionWhereStepsCostNothing) {
+  std::mt19937 rng(20261228);
+  for (int round = 0; round < 150; ++round) {
+    const int w = 4 + int(rng() % 9);
+    const int h = 4 + int(rng() % 8);
+    RULES_FIXTURE f(w, h, rng() % 2 == 0);
+    randomize(f, rng);
+    GAME& g = f.game();
+    for (int pass = 0; pass < 2; ++pass) {
+      const int sx = 1 + int(rng() % (w - 2));
+      const int sy = 1 + int(rng() % (h - 2));
+      const int tx = 1 + int(rng() % (w - 2));
+      const int ty = 1 + int(rng() % (h - 2));
+      ORACLE_SETTINGS s;
+      s.terrain_costs = rng() % 2 == 0;
+      s.include_neutral = rng() % 2 == 0;
+      s.blocked_by_units = rng() % 2 == 0;
+      const auto land = edges_of(g.calculate_land_path_list(at(sx, sy), at(tx, ty), nullptr, false,
+                                                            s.terrain_costs, false, s.blocked_by_units,
+                                                            s.include_neutral));
+      ASSERT_EQ(land, oracle_search(f, sx, sy, tx, ty, s)) << "land, round " << round << " pass " << pass;
+      s.kind = KIND::naval;
+      const auto naval = edges_of(g.calculate_naval_path_list(at(sx, sy), at(tx, ty), nullptr, false, false, false,
+                                                              false, s.blocked_by_units));
+      ASSERT_EQ(naval, oracle_search(f, sx, sy, tx, ty, s)) << "naval, round " << round << " pass " << pass;
+      s.kind = KIND::convoy;
+      const auto convoy = edges_of(g.calculate_naval_convoy_path_list(at(sx, sy), at(tx, ty)));
+      ASSERT_EQ(convoy, oracle_search(f, sx, sy, tx, ty, s)) << "convoy, round " << round << " pass " << pass;
+      for (int cell = 0; cell < w * h / 3; ++cell) {
+        const int x = int(rng() % w), y = int(rng() % (h - 1));
+        f.tile(x, y).set_movement_cost(0);
+      }
+    }
+  }
+}
+
 TEST(ConnectionMaps, MatchThePlainTranscriptionOnRandomMaps) {
   std::mt19937 rng(4711);
   for (int round = 0; round < 200; ++round) {
