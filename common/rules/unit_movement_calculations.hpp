@@ -87,9 +87,13 @@ class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
 
   // The step cost of entering (nx, ny) from (px, py) in direction d, by the
   // rules of the view, within the running movement fill. Never negative, so
-  // no re-queueing fill can loop.
+  // no re-queueing fill can loop. Where the zone of control can only add to
+  // it, the caller passes the points left as affordable: a step that costs
+  // more than that without the zone answers that cost, which the admission
+  // refuses as it would the whole cost, and the zone is not worked out.
   std::int32_t movement_step_cost(const COUNTRY_SIDES& sides, const UNIT& unit, const MOVEMENT_RULES& rules,
-                                  std::int32_t px, std::int32_t py, std::int32_t nx, std::int32_t ny, std::int32_t d);
+                                  std::int32_t px, std::int32_t py, std::int32_t nx, std::int32_t ny, std::int32_t d,
+                                  std::int32_t affordable);
   // The admission test on plain values: the to tile's visited flag and cost
   // and the from tile's cost stand for the fill's maps, and action_points
   // for the mover's, decoded once per fill.

@@ -8,6 +8,7 @@
 // may change an order or a tie.
 
 #include <algorithm>
+#include <limits>
 
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
@@ -89,7 +90,7 @@ bool UNIT_MOVEMENT_CALCULATIONS::tile_frozen(std::int32_t x, std::int32_t y) con
 std::int32_t UNIT_MOVEMENT_CALCULATIONS::movement_step_cost(const COUNTRY_SIDES& sides, const UNIT& unit,
                                                             const MOVEMENT_RULES& rules, std::int32_t px,
                                                             std::int32_t py, std::int32_t nx, std::int32_t ny,
-                                                            std::int32_t d) {
+                                                            std::int32_t d, std::int32_t affordable) {
   const CAMPAIGN& c = *campaign();
   std::int32_t cost = 0;
   if (rules.view == MOVEMENT_VIEW::ai_naval) {
@@ -110,6 +111,7 @@ std::int32_t UNIT_MOVEMENT_CALCULATIONS::movement_step_cost(const COUNTRY_SIDES&
         cost += c.movement_cost_list()->i_th(MOVEMENT_COST_CONSTANTS::river_crossing_cost_item);
     }
   }
+  if (std::max(cost, 0) > affordable) return std::max(cost, 0);
   // Zone of control: enemies of the mover, which for the computer's view of
   // the other side are the units of the side on turn.
   if (sides.activation(unit.country_id()) == ALIGN::full_activation && fill_zone_of_control(unit, rules, nx, ny))
@@ -273,6 +275,13 @@ ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::movement_fill(const ref<UNIT>& unit_r
   movement_cost_[start_cell] = 0;
   movement_predecessor_[start_cell] = static_cast<std::int32_t>(start_cell);
 
+  // Whether the zone of control's item of the cost list is there and not
+  // negative, so that a zone can only make a step dearer.
+  const GAME_LIST<std::int32_t>* costs = campaign()->movement_cost_list().get();
+  const std::int32_t zone_item = MOVEMENT_COST_CONSTANTS::zone_of_control_cost_item;
+  const bool zone_only_adds =
+      costs != nullptr && zone_item >= 1 && zone_item <= costs->count() && costs->i_th(zone_item) >= 0;
+
   bool first = true;
   for (std::size_t head = 0; head < queue.size(); ++head) {
     const std::size_t p = static_cast<std::size_t>(queue[head]);
@@ -306,7 +315,9 @@ ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::movement_fill(const ref<UNIT>& unit_r
       // Step costs are never negative, so these tiles would be refused
       // whatever the step costs: skip working it out.
       if ((visited && from_cost >= movement_cost_[n]) || from_cost > action_points) continue;
-      const std::int32_t c = movement_step_cost(sides, unit, rules, px, py, nx, ny, d);
+      const std::int32_t c = movement_step_cost(sides, unit, rules, px, py, nx, ny, d,
+                                                zone_only_adds ? action_points - from_cost
+                                                               : std::numeric_limits<std::int32_t>::max());
       if (!movement_admits(sides, unit, rules, action_points, c, px, py, nx, ny, from_cost, visited,
                            visited ? movement_cost_[n] : 0))
         continue;

@@ -263,6 +263,35 @@ TEST(MovementRange, MatchesThePlainTranscriptionOnRandomMaps) {
   EXPECT_GT(long_lists, 40);  // the maps do not block every move
 }
 
+// A zone of control whose cost is negative makes a step cheaper, so a step
+// the action points cannot pay without it may still be taken: the fills
+// must work the zone out for every step then, as for a cost of 0 or more.
+TEST(MovementRange, MatchesThePlainTranscriptionWhereZonesOfControlCostLittle) {
+  std::mt19937 rng(20261228);
+  for (int round = 0; round < 200; ++round) {
+    const int w = 4 + int(rng() % 9);
+    const int h = 4 + int(rng() % 8);
+    RULES_FIXTURE f(w, h, rng() % 2 == 0);
+    randomize_with_fog_and_weather(f, rng);
+    const int zone_costs[] = {-3, -1, 0, 2};
+    set_costs(f, int(rng() % 3), zone_costs[rng() % 4]);
+    const int sx = 1 + int(rng() % (w - 2));
+    const int sy = 1 + int(rng() % (h - 2));
+    auto unit = random_mover(f, rng, sx, sy);
+    const auto none = std::make_shared<POSITION_LIST>();
+    GAME& g = f.game();
+    ASSERT_EQ(edges_of(g.calculate_unit_movement_range_list(unit, at(sx, sy), none)),
+              oracle_fill(f, unit, sx, sy, VIEW::own, false, false, none))
+        << "own, round " << round;
+    ASSERT_EQ(edges_of(g.calculate_unit_movement_range_list_for_ai_enemy_units(unit, at(sx, sy), none)),
+              oracle_fill(f, unit, sx, sy, VIEW::ai_enemy, false, false, none))
+        << "enemy, round " << round;
+    ASSERT_EQ(edges_of(g.calculate_unit_movement_range_list_for_ai_naval_units(unit, at(sx, sy), false, false)),
+              oracle_fill(f, unit, sx, sy, VIEW::ai_naval, false, false, none))
+        << "naval, round " << round;
+  }
+}
+
 // The fills read the countries and the zones of control once per fill: on
 // one map, fills after a country's activation changed and after units moved
 // must see the change.
