@@ -348,24 +348,23 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   // The least cost of entering a cell in the distances' searches, read
   // from the same maps and write counts as the remembered weights: of the
   // tile alone (sea searches, land without terrain costs) and of the tile
-  // with its terrain (passable terrain only); and the most of each.
+  // with its terrain.
   struct LEAST_STEP_COSTS {
     SEARCH_LAYERS_STAMP stamp;
     std::int32_t tile = 0;
     std::int32_t tile_and_terrain = 0;
-    std::int32_t most_tile = 0;
-    std::int32_t most_tile_and_terrain = 0;
   };
   LEAST_STEP_COSTS least_step_costs_;
   const LEAST_STEP_COSTS& least_step_costs();
-  // Bounds on the cost of any one step of a search with these settings;
-  // not known when the campaign's cost list lacks an item the search adds.
-  struct STEP_COST_BOUNDS {
+  // Bounds on what a step of a search with these settings adds to the cost
+  // of the cell it enters (river crossings, the zone of control); not known
+  // when the campaign's cost list lacks an item the search adds.
+  struct ADDED_STEP_COSTS {
     bool known = false;
     std::int64_t least = 0;
     std::int64_t most = 0;
   };
-  STEP_COST_BOUNDS step_cost_bounds(const SEARCH_SETTINGS& s);
+  ADDED_STEP_COSTS added_step_costs(const SEARCH_SETTINGS& s) const;
   // Enough for every unit's questions of a turn on the largest map.
   static constexpr std::size_t remembered_weights_kept = std::size_t{1} << 20;
   template <class SEARCH>

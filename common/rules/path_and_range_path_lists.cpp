@@ -43,6 +43,10 @@ using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using ZONE = WEATHER_ZONE_CONSTANTS;
 using PRIMARY = PRIMARY_SEASONAL_EFFECTS_CONSTANTS;
 
+bool in_range(std::int64_t sum) {
+  return sum >= std::numeric_limits<std::int32_t>::min() && sum <= std::numeric_limits<std::int32_t>::max();
+}
+
 // The convoy search may enter the frame: every neighbour inside the grid,
 // but a North step from an even column never reaches row 0.
 bool convoy_bound(std::int32_t d, bool odd_column, std::int32_t nx, std::int32_t ny, std::int32_t w,
@@ -298,7 +302,8 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
 
   const bool land = s.kind == SEARCH_KIND::land;
   const bool convoy = s.kind == SEARCH_KIND::convoy;
-  const STEP_COST_BOUNDS steps = step_cost_bounds(s);
+  const ADDED_STEP_COSTS added = added_step_costs(s);
+  const bool terrain_counted = land && s.count_terrain_costs;
   const bool blocking = !convoy && s.blocked_by_units;
   const bool avoiding = !convoy && (s.avoid_enemy_resources || s.avoid_enemy_land_units || s.avoid_enemy_naval_units);
   // A unit on a cell other than the start that is not an enemy stops the
@@ -334,14 +339,6 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
     const TILE* from = tiles[p].get();
     const std::int32_t p_cost = cost_[p];
     const float p_remaining = remaining_[p];
-    // A neighbour reached before is admitted again only at a summed cost
-    // strictly below its own, and no step costs less than steps.least: a
-    // neighbour reached at p_cost + steps.least or less is refused whatever
-    // its tests and step cost, which are not worked out. The sums stay in
-    // range whatever the step, so the comparison is the one made below.
-    const bool steps_bound = steps.known && p_cost + steps.most <= std::numeric_limits<std::int32_t>::max() &&
-                             p_cost + steps.least >= std::numeric_limits<std::int32_t>::min();
-    const std::int64_t least_sum = p_cost + steps.least;
     for (std::int32_t d : hex::scan_order) {
       const hex::OFFSET& o = hex::offset(px, d);
       const std::int32_t nx = px + o.dx;
@@ -350,10 +347,26 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
                  : (!hex::interior_bound(d, odd, nx, ny, w, h) || !hex::on_map(nx, ny, w, h)))
         continue;
       const std::int32_t n = ny * w + nx;
-      if (steps_bound && visited_[n] == stamp && least_sum >= cost_[n]) continue;
       // A position without a tile is never entered.
       const TILE* to = tiles[n].get();
       if (to == nullptr) continue;
+      // A neighbour reached before is admitted again only at a summed cost
+      // strictly below its own. A step costs the cell's own cost (and its
+      // terrain's) plus what crossings and zones add: where even the least
+      // such step would not bring the sum below, the neighbour is refused
+      // whatever its tests and step cost, which are not worked out. The
+      // step and the sum stay in range whatever the step, so this is the
+      // comparison made below.
+      if (added.known && visited_[n] == stamp) {
+        std::int64_t entered = to->movement_cost();
+        if (terrain_counted)
+          if (const TERRAIN* terrain = (*layers.terrain)[n].get()) entered += terrain->movement_cost();
+        const std::int64_t least_step = entered + added.least;
+        const std::int64_t most_step = entered + added.most;
+        if (p_cost + least_step >= cost_[n] && in_range(least_step) && in_range(most_step) &&
+            in_range(p_cost + least_step) && in_range(p_cost + most_step))
+          continue;
+      }
       // The admission conditions first, then the step cost for the last
       // one: a lower summed cost where the neighbour was reached before.
       if (land) {
@@ -534,52 +547,42 @@ const PATH_AND_RANGE_CALCULATIONS::LEAST_STEP_COSTS& PATH_AND_RANGE_CALCULATIONS
   const std::vector<ref<TERRAIN>>& terrain = layer_cells(c.terrain_map(), w, h);
   l.tile = 1;
   l.tile_and_terrain = 1;
-  l.most_tile = 0;
-  l.most_tile_and_terrain = 0;
   for (std::size_t cell = 0; cell < tiles.size(); ++cell) {
     const TILE* tile = tiles[cell].get();
     if (tile == nullptr) continue;
     const std::int32_t cost = tile->movement_cost();
     l.tile = std::min(l.tile, cost);
-    l.most_tile = std::max(l.most_tile, cost);
     // Impassable terrain is never entered by a land search; the sea
     // searches read the tile alone.
     const TERRAIN* t = terrain[cell].get();
     const bool passable = t == nullptr || t->movement_cost() != TERRAIN::impassable_movement_cost;
-    if (passable) {
-      const std::int32_t with_terrain = cost + (t != nullptr ? t->movement_cost() : 0);
-      l.tile_and_terrain = std::min(l.tile_and_terrain, with_terrain);
-      l.most_tile_and_terrain = std::max(l.most_tile_and_terrain, with_terrain);
-    }
+    if (passable) l.tile_and_terrain = std::min(l.tile_and_terrain, cost + (t != nullptr ? t->movement_cost() : 0));
   }
   return l;
 }
 
-// A step enters a cell with a tile (and on land passable terrain): its
-// cost, and its terrain's where counted, then up to two river crossings
-// and one zone of control, each adding its item of the cost list.
-PATH_AND_RANGE_CALCULATIONS::STEP_COST_BOUNDS PATH_AND_RANGE_CALCULATIONS::step_cost_bounds(const SEARCH_SETTINGS& s) {
-  const LEAST_STEP_COSTS& l = least_step_costs();
-  const bool land = s.kind == SEARCH_KIND::land;
-  const bool terrain = land && s.count_terrain_costs;
-  STEP_COST_BOUNDS bounds;
-  bounds.least = terrain ? l.tile_and_terrain : l.tile;
-  bounds.most = terrain ? l.most_tile_and_terrain : l.most_tile;
+// A land step may cross two rivers, one leaving its cell and one entering
+// the next, and a step of either kind may enter a zone of control; each adds
+// its item of the cost list.
+PATH_AND_RANGE_CALCULATIONS::ADDED_STEP_COSTS PATH_AND_RANGE_CALCULATIONS::added_step_costs(
+    const SEARCH_SETTINGS& s) const {
+  ADDED_STEP_COSTS added;
   const GAME_LIST<std::int32_t>* costs = campaign()->movement_cost_list().get();
   auto add_item = [&](std::int32_t item, std::int64_t times) {
     if (costs == nullptr || item < 1 || item > costs->count()) return false;
-    const std::int64_t added = times * costs->i_th(item);
-    bounds.least += std::min<std::int64_t>(added, 0);
-    bounds.most += std::max<std::int64_t>(added, 0);
+    const std::int64_t cost = times * costs->i_th(item);
+    added.least += std::min<std::int64_t>(cost, 0);
+    added.most += std::max<std::int64_t>(cost, 0);
     return true;
   };
-  if (land && s.count_river_crossings && !add_item(MOVEMENT_COST_CONSTANTS::river_crossing_cost_item, 2))
-    return bounds;
+  if (s.kind == SEARCH_KIND::land && s.count_river_crossings &&
+      !add_item(MOVEMENT_COST_CONSTANTS::river_crossing_cost_item, 2))
+    return added;
   if (s.kind != SEARCH_KIND::convoy && s.count_enemy_adjacency && s.unit != nullptr &&
       !add_item(MOVEMENT_COST_CONSTANTS::zone_of_control_cost_item, 1))
-    return bounds;
-  bounds.known = true;
-  return bounds;
+    return added;
+  added.known = true;
+  return added;
 }
 
 bool PATH_AND_RANGE_CALCULATIONS::land_distance_may_be_below(std::int32_t x, std::int32_t y, std::int32_t tx,

@@ -37,6 +37,9 @@ struct ORACLE_SETTINGS {
   bool terrain_costs = false;
   bool include_neutral = false;
   bool blocked_by_units = false;
+  // River crossings on land, at this cost each (weather off: no river freezes).
+  bool river_crossings = false;
+  int river_cost = 0;
 };
 
 std::vector<EDGE> oracle_search(RULES_FIXTURE& f, int sx, int sy, int tx, int ty, ORACLE_SETTINGS s) {
@@ -114,6 +117,14 @@ std::vector<EDGE> oracle_search(RULES_FIXTURE& f, int sx, int sy, int tx, int ty
       int step = t->movement_cost();
       auto terrain = c.terrain_map()->item_at(nx, ny);
       if (s.kind == KIND::land && s.terrain_costs && terrain) step += terrain->movement_cost();
+      if (s.kind == KIND::land && s.river_crossings) {
+        const auto entered_river = c.river_map()->item_at(nx, ny);
+        if (entered_river && g.enemy_tile(t) && ((entered_river->edge_id() >> hex::opposite(d)) & 1) != 0)
+          step += s.river_cost;
+        const auto left_river = c.river_map()->item_at(x, y);
+        if (left_river && from && g.enemy_tile(from) && ((left_river->edge_id() >> d) & 1) != 0)
+          step += s.river_cost;
+      }
       bool ok;
       if (s.kind == KIND::land) {
         ok = (!terrain || terrain->movement_cost() != -1) && (t->type_id() == 1 || t->type_id() == 3) &&
@@ -307,6 +318,47 @@ TEST(PathSearch, MatchesThePlainTranscriptionWhereStepsCostNothing) {
         f.tile(x, y).set_movement_cost(0);
       }
     }
+  }
+}
+
+// A river crossing's cost, dearer or cheaper than nothing, is part of the
+// step: a cheaper crossing lets a search reach a position again at a lower
+// sum than the tiles' costs alone would.
+TEST(PathSearch, MatchesThePlainTranscriptionWithRiverCrossings) {
+  std::mt19937 rng(281226);
+  for (int round = 0; round < 200; ++round) {
+    const int w = 4 + int(rng() % 9);
+    const int h = 4 + int(rng() % 8);
+    RULES_FIXTURE f(w, h, rng() % 2 == 0);
+    randomize(f, rng);
+    // Tiles of cost 2 or more: two cheaper crossings still leave no step
+    // below 0, so no search goes round a cycle for ever.
+    for (int x = 0; x < w; ++x)
+      for (int y = 0; y < h; ++y)
+        if (const auto& tile = f.campaign().tile_map()->item_at(x, y)) tile->set_movement_cost(tile->movement_cost() + 1);
+    ORACLE_SETTINGS s;
+    s.river_crossings = true;
+    const int river_costs[] = {-1, 0, 2};
+    s.river_cost = river_costs[rng() % 3];
+    auto costs = std::make_shared<GAME_LIST<std::int32_t>>();
+    for (int v : {1, 1, 1, 1, s.river_cost, 1}) costs->extend(v);
+    f.campaign().set_movement_cost_list(costs);
+    for (int x = 0; x < w; ++x)
+      for (int y = 0; y < h; ++y)
+        if (rng() % 4 == 0) {
+          auto river = std::make_shared<TERRAIN>();
+          river->set_edge_id(int(rng() % 256));
+          f.campaign().river_map()->put_at(river, x, y);
+        }
+    const int sx = 1 + int(rng() % (w - 2));
+    const int sy = 1 + int(rng() % (h - 2));
+    const int tx = 1 + int(rng() % (w - 2));
+    const int ty = 1 + int(rng() % (h - 2));
+    s.terrain_costs = rng() % 2 == 0;
+    s.include_neutral = rng() % 2 == 0;
+    const auto land = edges_of(f.game().calculate_land_path_list(at(sx, sy), at(tx, ty), nullptr, true,
+                                                                 s.terrain_costs, false, false, s.include_neutral));
+    ASSERT_EQ(land, oracle_search(f, sx, sy, tx, ty, s)) << "round " << round << " river cost " << s.river_cost;
   }
 }
 
