@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "common/core/linked_list.hpp"
@@ -247,6 +248,38 @@ void randomize(RULES_FIXTURE& f, std::mt19937& rng) {
     }
 }
 
+// A search drawn at random on f's map: its start, goal and settings, and the
+// land path the game finds.
+struct DRAWN_SEARCH {
+  int sx = 0, sy = 0, tx = 0, ty = 0;
+  ORACLE_SETTINGS settings;
+  std::vector<EDGE> land;
+};
+
+// Draws a start, a goal and settings, and checks the game's land and naval
+// searches between them against the plain transcription.
+DRAWN_SEARCH check_land_and_naval_search(RULES_FIXTURE& f, std::mt19937& rng, int w, int h, const std::string& where) {
+  DRAWN_SEARCH d;
+  d.sx = 1 + int(rng() % (w - 2));
+  d.sy = 1 + int(rng() % (h - 2));
+  d.tx = 1 + int(rng() % (w - 2));
+  d.ty = 1 + int(rng() % (h - 2));
+  ORACLE_SETTINGS& s = d.settings;
+  s.terrain_costs = rng() % 2 == 0;
+  s.include_neutral = rng() % 2 == 0;
+  s.blocked_by_units = rng() % 2 == 0;
+  GAME& g = f.game();
+  d.land = edges_of(g.calculate_land_path_list(at(d.sx, d.sy), at(d.tx, d.ty), nullptr, false, s.terrain_costs, false,
+                                               s.blocked_by_units, s.include_neutral));
+  s.kind = KIND::land;
+  EXPECT_EQ(d.land, oracle_search(f, d.sx, d.sy, d.tx, d.ty, s)) << "land, " << where;
+  const auto naval = edges_of(g.calculate_naval_path_list(at(d.sx, d.sy), at(d.tx, d.ty), nullptr, false, false,
+                                                          false, false, s.blocked_by_units));
+  s.kind = KIND::naval;
+  EXPECT_EQ(naval, oracle_search(f, d.sx, d.sy, d.tx, d.ty, s)) << "naval, " << where;
+  return d;
+}
+
 TEST(PathSearch, MatchesThePlainTranscriptionOnRandomMaps) {
   std::mt19937 rng(20261217);
   int reached = 0;
@@ -255,29 +288,13 @@ TEST(PathSearch, MatchesThePlainTranscriptionOnRandomMaps) {
     const int h = 4 + int(rng() % 8);
     RULES_FIXTURE f(w, h, rng() % 2 == 0);
     randomize(f, rng);
-    const int sx = 1 + int(rng() % (w - 2));
-    const int sy = 1 + int(rng() % (h - 2));
-    const int tx = 1 + int(rng() % (w - 2));
-    const int ty = 1 + int(rng() % (h - 2));
-    ORACLE_SETTINGS s;
-    s.terrain_costs = rng() % 2 == 0;
-    s.include_neutral = rng() % 2 == 0;
-    s.blocked_by_units = rng() % 2 == 0;
-    GAME& g = f.game();
-    const auto land = edges_of(g.calculate_land_path_list(at(sx, sy), at(tx, ty), nullptr, false, s.terrain_costs,
-                                                          false, s.blocked_by_units, s.include_neutral));
-    s.kind = KIND::land;
-    ASSERT_EQ(land, oracle_search(f, sx, sy, tx, ty, s)) << "land, round " << round;
-    const auto naval = edges_of(
-        g.calculate_naval_path_list(at(sx, sy), at(tx, ty), nullptr, false, false, false, false, s.blocked_by_units));
-    s.kind = KIND::naval;
-    ASSERT_EQ(naval, oracle_search(f, sx, sy, tx, ty, s)) << "naval, round " << round;
+    DRAWN_SEARCH d = check_land_and_naval_search(f, rng, w, h, "round " + std::to_string(round));
     const int cx = int(rng() % w);
     const int cy = int(rng() % (h - 1));
-    const auto convoy = edges_of(g.calculate_naval_convoy_path_list(at(cx, cy), at(tx, ty)));
-    s.kind = KIND::convoy;
-    ASSERT_EQ(convoy, oracle_search(f, cx, cy, tx, ty, s)) << "convoy, round " << round;
-    if (!land.empty() && land.back().x2 == tx && land.back().y2 == ty) ++reached;
+    const auto convoy = edges_of(f.game().calculate_naval_convoy_path_list(at(cx, cy), at(d.tx, d.ty)));
+    d.settings.kind = KIND::convoy;
+    ASSERT_EQ(convoy, oracle_search(f, cx, cy, d.tx, d.ty, d.settings)) << "convoy, round " << round;
+    if (!d.land.empty() && d.land.back().x2 == d.tx && d.land.back().y2 == d.ty) ++reached;
   }
   EXPECT_GT(reached, 30);  // the maps are not all blocked
 }
@@ -292,27 +309,12 @@ TEST(PathSearch, MatchesThePlainTranscriptionWhereStepsCostNothing) {
     const int h = 4 + int(rng() % 8);
     RULES_FIXTURE f(w, h, rng() % 2 == 0);
     randomize(f, rng);
-    GAME& g = f.game();
     for (int pass = 0; pass < 2; ++pass) {
-      const int sx = 1 + int(rng() % (w - 2));
-      const int sy = 1 + int(rng() % (h - 2));
-      const int tx = 1 + int(rng() % (w - 2));
-      const int ty = 1 + int(rng() % (h - 2));
-      ORACLE_SETTINGS s;
-      s.terrain_costs = rng() % 2 == 0;
-      s.include_neutral = rng() % 2 == 0;
-      s.blocked_by_units = rng() % 2 == 0;
-      const auto land = edges_of(g.calculate_land_path_list(at(sx, sy), at(tx, ty), nullptr, false,
-                                                            s.terrain_costs, false, s.blocked_by_units,
-                                                            s.include_neutral));
-      ASSERT_EQ(land, oracle_search(f, sx, sy, tx, ty, s)) << "land, round " << round << " pass " << pass;
-      s.kind = KIND::naval;
-      const auto naval = edges_of(g.calculate_naval_path_list(at(sx, sy), at(tx, ty), nullptr, false, false, false,
-                                                              false, s.blocked_by_units));
-      ASSERT_EQ(naval, oracle_search(f, sx, sy, tx, ty, s)) << "naval, round " << round << " pass " << pass;
-      s.kind = KIND::convoy;
-      const auto convoy = edges_of(g.calculate_naval_convoy_path_list(at(sx, sy), at(tx, ty)));
-      ASSERT_EQ(convoy, oracle_search(f, sx, sy, tx, ty, s)) << "convoy, round " << round << " pass " << pass;
+      const std::string where = "round " + std::to_string(round) + " pass " + std::to_string(pass);
+      DRAWN_SEARCH d = check_land_and_naval_search(f, rng, w, h, where);
+      d.settings.kind = KIND::convoy;
+      const auto convoy = edges_of(f.game().calculate_naval_convoy_path_list(at(d.sx, d.sy), at(d.tx, d.ty)));
+      ASSERT_EQ(convoy, oracle_search(f, d.sx, d.sy, d.tx, d.ty, d.settings)) << "convoy, " << where;
       for (int cell = 0; cell < w * h / 3; ++cell) {
         const int x = int(rng() % w), y = int(rng() % (h - 1));
         f.tile(x, y).set_movement_cost(0);
