@@ -141,7 +141,7 @@ TEST_F(AiCombat, AStepAsideAfterDestroyingTheTargetAttacksNothingMore) {
     bool own_city_at_target;  // and an enemy next to it: the step goes to 2,2
     std::pair<int, int> aside;
   };
-  for (const CASE c : {CASE{"onto the emptied tile", false, {4, 2}}, CASE{"beside its own city", true, {2, 2}}}) {
+  for (const CASE& c : {CASE{"onto the emptied tile", false, {4, 2}}, CASE{"beside its own city", true, {2, 2}}}) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
