@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -210,6 +211,9 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
                                              bool own_country);
 
  protected:
+  // An item of the campaign's movement cost list; none when the list is
+  // missing or too short to hold it.
+  std::optional<std::int32_t> movement_cost_item(std::int32_t item) const;
   // The breadth-first range fill on plain values: calls take for each tile
   // as it leaves the queue (the start first); a false answer stops the fill
   // after that tile has been expanded.

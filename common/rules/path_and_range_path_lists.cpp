@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
@@ -567,10 +568,10 @@ const PATH_AND_RANGE_CALCULATIONS::LEAST_STEP_COSTS& PATH_AND_RANGE_CALCULATIONS
 PATH_AND_RANGE_CALCULATIONS::ADDED_STEP_COSTS PATH_AND_RANGE_CALCULATIONS::added_step_costs(
     const SEARCH_SETTINGS& s) const {
   ADDED_STEP_COSTS added;
-  const GAME_LIST<std::int32_t>* costs = campaign()->movement_cost_list().get();
   auto add_item = [&](std::int32_t item, std::int64_t times) {
-    if (costs == nullptr || item < 1 || item > costs->count()) return false;
-    const std::int64_t cost = times * costs->i_th(item);
+    const std::optional<std::int32_t> listed = movement_cost_item(item);
+    if (!listed) return false;
+    const std::int64_t cost = times * *listed;
     added.least += std::min<std::int64_t>(cost, 0);
     added.most += std::max<std::int64_t>(cost, 0);
     return true;
@@ -583,6 +584,12 @@ PATH_AND_RANGE_CALCULATIONS::ADDED_STEP_COSTS PATH_AND_RANGE_CALCULATIONS::added
     return added;
   added.known = true;
   return added;
+}
+
+std::optional<std::int32_t> PATH_AND_RANGE_CALCULATIONS::movement_cost_item(std::int32_t item) const {
+  const GAME_LIST<std::int32_t>* costs = campaign()->movement_cost_list().get();
+  if (costs == nullptr || item < 1 || item > costs->count()) return std::nullopt;
+  return costs->i_th(item);
 }
 
 bool PATH_AND_RANGE_CALCULATIONS::land_distance_may_be_below(std::int32_t x, std::int32_t y, std::int32_t tx,

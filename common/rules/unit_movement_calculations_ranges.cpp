@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
@@ -277,10 +278,8 @@ ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::movement_fill(const ref<UNIT>& unit_r
 
   // Whether the zone of control's item of the cost list is there and not
   // negative, so that a zone can only make a step dearer.
-  const GAME_LIST<std::int32_t>* costs = campaign()->movement_cost_list().get();
-  const std::int32_t zone_item = MOVEMENT_COST_CONSTANTS::zone_of_control_cost_item;
-  const bool zone_only_adds =
-      costs != nullptr && zone_item >= 1 && zone_item <= costs->count() && costs->i_th(zone_item) >= 0;
+  const std::optional<std::int32_t> zone_cost = movement_cost_item(MOVEMENT_COST_CONSTANTS::zone_of_control_cost_item);
+  const bool zone_only_adds = zone_cost && *zone_cost >= 0;
 
   bool first = true;
   for (std::size_t head = 0; head < queue.size(); ++head) {
