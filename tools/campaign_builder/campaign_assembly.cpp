@@ -162,7 +162,7 @@ ref<WEATHER> weather_zone(const WeatherEntry& entry) {
   return zone;
 }
 
-// Production, research and annexations of the description.
+// Production, occupation efficiency, research and annexations of the description.
 void set_countries(CAMPAIGN& campaign, const CampaignDescription& d) {
   for (const auto& [letter, c] : d.countries) {
     COUNTRY& country = *campaign.country_array()->item(c.id);
@@ -180,6 +180,8 @@ void set_countries(CAMPAIGN& campaign, const CampaignDescription& d) {
     country.set_mpp(economy.mpp);
     country.set_industrial_modifier(economy.industrial_modifier);
   }
+  for (const auto& [letter, efficiency] : d.occupation)
+    campaign.country_array()->item(d.countries.at(letter).id)->set_max_occupational_efficiency(efficiency);
   for (const ResearchEntry& r : d.research) {
     const RESEARCH& research = *campaign.country_array()->item(d.countries.at(r.country).id)->research();
     if (r.level > research.max_level_array()->item(r.area))

@@ -132,6 +132,10 @@ void read_campaign_text(const std::filesystem::path& file, CampaignDescription& 
       if (w.size() != 3) e.fail("economy: country-letter mpp industrial-modifier");
       EconomyEntry economy{number(e, w[1], 0, 9999), number(e, w[2], 0, 1000)};
       if (!d.economies.emplace(letter(e, w[0]), economy).second) e.fail("economy of " + w[0] + " given twice");
+    } else if (key == "occupation") {
+      if (w.size() != 2) e.fail("occupation: country-letter efficiency");
+      if (!d.occupation.emplace(letter(e, w[0]), number(e, w[1], 0, 100)).second)
+        e.fail("occupation of " + w[0] + " given twice");
     } else if (key == "research") {
       if (w.size() != 3) e.fail("research: country-letter area level");
       d.research.push_back({letter(e, w[0]), number(e, w[1], 0, 16), number(e, w[2], 0, 5)});
@@ -160,6 +164,10 @@ void read_campaign_text(const std::filesystem::path& file, CampaignDescription& 
   for (const auto& [letter, economy] : d.economies)
     if (!d.countries.count(letter))
       throw std::runtime_error(file.filename().string() + ": economy of country letter " + letter + " without a country");
+  for (const auto& [letter, efficiency] : d.occupation)
+    if (!d.countries.count(letter))
+      throw std::runtime_error(file.filename().string() + ": occupation of country letter " + letter +
+                               " without a country");
   for (const ResearchEntry& r : d.research)
     if (!d.countries.count(r.country))
       throw std::runtime_error(file.filename().string() + ": research of country letter " + r.country +

@@ -24,6 +24,9 @@
 //                                  joining the Axis and the Allies
 //   economy: G 150 100             country letter, production points in
 //                                  hand, industrial modifier in percent
+//   occupation: I 80               country letter, the share in percent of
+//                                  its resources' strength that an enemy
+//                                  holding them can reach (left out: 0)
 //   research: G 1 2                country letter, research area 0-16, level
 //   annexed: 10 5                  a country already annexed (no land of its
 //                                  own), by the country that holds it
@@ -101,6 +104,9 @@ struct CampaignDescription {
   std::vector<WeatherEntry> weather_zones;
   std::map<char, CountryEntry> countries;
   std::map<char, EconomyEntry> economies;  // by country letter
+  // Occupation efficiency in percent by country letter: the share of the
+  // country's resource strength an enemy holding them reaches (left out: 0).
+  std::map<char, std::int32_t> occupation;
   std::vector<ResearchEntry> research;
   std::map<std::int32_t, std::int32_t> annexed;  // country id -> occupier id
   std::map<char, ResourceEntry> resources;
