@@ -116,6 +116,16 @@ TEST(EuropeCampaign, CapitalsLieWhereTheMapOfEuropePutsThem) {
     EXPECT_LT(capital_of(*c, a.north).y(), capital_of(*c, a.south).y()) << a.north << " north of " << a.south;
 }
 
+// The Allies ship and supply their armies from the ports and towns they take
+// from Italy and Libya; every other country's resources stay at nothing for
+// whoever takes them.
+TEST(EuropeCampaign, OnlyItalyAndLibyaYieldTheirResourcesToTheEnemyThatHoldsThem) {
+  const auto& c = europe();
+  ASSERT_TRUE(c);
+  for (std::int32_t id = 1; id <= 45; ++id)
+    EXPECT_EQ(c->country_array()->item(id)->max_occupational_efficiency(), id == 6 || id == 27 ? 80 : 0) << id;
+}
+
 TEST(EuropeCampaign, EveryCountryStandsOnItsSideOfSeptember1939) {
   const auto& c = europe();
   ASSERT_TRUE(c);

@@ -38,6 +38,11 @@ ANNEXED = {10: 5, 15: 5}
 # Italy's economy keeps its army to the size of its war in Africa and the
 # Balkans: with more it held most of France once Germany was beaten.
 ECONOMY = {1: (250, 85), 2: (80, 45), 3: (100, 100), 4: (200, 70), 5: (240, 160), 6: (60, 40)}
+# The share of their resources' strength that an enemy holding them
+# reaches: Italy's and Libya's, so that the ports the British take in Libya
+# ship their armies to Italy and the towns they take there supply them.
+# Every other country's stays at none, on which the rest of the war is tuned.
+OCCUPATION = {6: 80, 27: 80}
 # Research levels of September 1939: (country, area, level); areas 0
 # infantry weapons, 1 heavy tanks, 2 jets, 3 heavy bombers, 4 gun laying
 # radar, 5 long range aircraft, 6 advanced subs, 8 anti tank, 9
@@ -99,7 +104,8 @@ FORCES = [
     (6, 1, 2, 41.9, 12.5, None), (6, 1, 2, 40.8, 14.5, None), (6, 1, 1, 38.0, 14.0, None),
     (6, 2, 2, 45.2, 9.5, None), (6, 2, 1, 45.6, 12.8, None), (6, 6, 1, 45.0, 10.5, None),
     (6, 7, 2, 44.5, 11.3, None), (6, 7, 1, 40.6, 16.5, None),
-    (6, 9, 2, 39.8, 17.8, 0), (6, 9, 2, 40.5, 13.5, 0), (6, 10, 4, 37.5, 16.0, 0), (6, 12, 4, 38.5, 11.0, 0),
+    # Italy's fleet is small: a bigger one sank every landing in Italy.
+    (6, 9, 1, 39.8, 17.8, 0), (6, 9, 1, 40.5, 13.5, 0), (6, 10, 2, 37.5, 16.0, 0), (6, 12, 2, 38.5, 11.0, 0),
     # The garrisons of Libya and Albania are their own countries' corps: a
     # unit may stand on another country's land only while both are at war.
     (27, 1, 4, 32.5, 13.5, None), (27, 1, 3, 32.0, 22.5, None), (8, 1, 2, 41.3, 19.8, None),

@@ -146,6 +146,8 @@ def campaign_text(legend):
     lines.append("")
     for country, (mpp, modifier) in sorted(forces.ECONOMY.items()):
         lines.append("economy: %s %d %d" % (forces.COUNTRIES[country][0], mpp, modifier))
+    for country, efficiency in sorted(forces.OCCUPATION.items()):
+        lines.append("occupation: %s %d" % (forces.COUNTRIES[country][0], efficiency))
     for country, area, level in forces.RESEARCH:
         lines.append("research: %s %d %d" % (forces.COUNTRIES[country][0], area, level))
     lines.append("")

@@ -231,7 +231,9 @@ def events(w, target, templates):
     # by script on their dates: the forces of 1939 and the production hold
     # too little for them. The Americans muster at New York, on their own
     # land, where every unit of an event finds a place (on the land of an
-    # ally only the first would), and the transports carry them to Britain.
+    # ally only the first would), and the transports carry them to Britain;
+    # for the same reason Britain's armies and warships for North Africa and
+    # the Mediterranean come at Haifa, in British Palestine.
     reinforcements = [
         ("German reserves in the Ruhr", 5, "Essen", "1940/03/01", "Germany calls up its reserves for the west.",
          [2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7]),
@@ -240,10 +242,17 @@ def events(w, target, templates):
         ("German armies in East Prussia", 5, "Königsberg", "1941/06/06", "Germany masses its armies in the east.",
          [2, 2, 2, 2, 6, 6, 6, 1, 1]),
         ("German armies in Silesia", 5, "Breslau", "1941/06/06", "", [2, 2, 6, 6, 6, 1, 1]),
+        ("British Eighth Army reinforcements", 1, "Haifa", "1942/09/01",
+         "The Eighth Army is reinforced for El Alamein.", [2, 2, 6, 6, 1, 7]),
+        ("British Force H", 1, "Haifa", "1942/10/01", "", [9, 10, 11]),
+        ("British Mediterranean squadron", 1, "Haifa", "1943/03/01", "Warships reinforce the Mediterranean Fleet.",
+         [9, 10, 10, 11, 10]),
         ("American divisions for Europe", 3, "New York", "1942/02/01", "American divisions muster for Europe.",
          [2, 2, 6, 1, 1]),
         ("American divisions for North Africa", 3, "New York", "1942/08/01", "", [2, 6, 1, 1]),
         ("American armies for the invasion", 3, "New York", "1943/06/01", "", [2, 2, 2, 6, 6, 1, 1]),
+        ("British Second Army", 1, "London", "1944/03/01", "The British Second Army gathers for the invasion.",
+         [2, 2, 2, 6, 6, 1]),
         ("Soviet winter reserves", 4, "Moscow", "1942/11/19", "The Red Army gathers for the winter offensive.",
          [2, 2, 6, 6, 1]),
         ("Soviet summer reserves", 4, "Moscow", "1943/07/12", "", [2] * 10 + [6] * 6 + [7] * 4),
@@ -296,9 +305,11 @@ def ai_plans(w, target, templates):
     purchases = {
         5: {"HQ": (15, 1), "CORPS": (60, 3), "ARMY": (40, 2), "ENGINEERS": (10, 1), "PARATROOPS": (10, 1),
             "TANK_GROUP": (40, 2), "AIR_FLEET": (40, 2), "BOMBERS": (15, 1), "SUB": (25, 2), "ROCKETS": (5, 1)},
-        # Italy's army stays the size of its war in Africa and the Balkans.
+        # Italy's army stays the size of its war in Africa and the Balkans,
+        # and it builds no battleships or cruisers: with them its fleet sank
+        # every Allied landing in Italy.
         6: {"HQ": (10, 1), "CORPS": (20, 1), "ARMY": (15, 1), "TANK_GROUP": (20, 1), "AIR_FLEET": (20, 1),
-            "BATTLESHIP": (10, 1), "CRUISER": (10, 1), "SUB": (15, 1)},
+            "SUB": (5, 1)},
         # Britain's island fills up: it buys more ships and aircraft than
         # divisions, which wait there for the transports.
         1: {"HQ": (10, 1), "CORPS": (15, 1), "ARMY": (15, 1), "ENGINEERS": (5, 1), "PARATROOPS": (5, 1),
@@ -349,8 +360,9 @@ def ai_plans(w, target, templates):
         plan(name_of_major(c) + " courts country %d" % d, "", c) + [("DIPLOMATIC_ID", str(d)),
                                                                     ("DATE", "1939/09/01")] + w.plan_conditions(c)
         for c, d in diplomacy])
-    # Paris is no fortress: France keeps no guard there, as in June 1940.
-    capitals = [(5, "Berlin"), (1, "London"), (6, "Rome"), (4, "Moscow"), (4, "Leningrad"), (3, "Washington")]
+    # Paris is no fortress: France keeps no guard there, as in June 1940;
+    # nor does Italy in Rome, which its guard held against every landing.
+    capitals = [(5, "Berlin"), (1, "London"), (4, "Moscow"), (4, "Leningrad"), (3, "Washington")]
     write(target, templates, "AI", "garrison", "Each power keeps a guard in its capitals.", [
         plan("Hold " + place, "", c) + [("LENGTH", "20"), ("GOAL_POSITION", w.at(place)), ("DATE", "1939/09/01")] +
         w.plan_conditions(c) for c, place in capitals])
@@ -399,6 +411,9 @@ def ai_plans(w, target, templates):
         (4, "Berlin", "1944/06/22", 12, 5),
         (4, "Warsaw", "1943/07/01", 16, 5),
         (1, "Paris", "1944/06/20", 6, 5),
+        # The Eighth Army drives on Tripoli from El Alamein while Libya
+        # fights on.
+        (1, "Tripoli", "1942/10/23", 10, 27),
         (1, "Rome", "1943/09/10", 4, 6),
         (3, "Rome", "1943/09/10", 3, 6),
         (1, "Berlin", "1944/09/01", 8, 5),
@@ -423,8 +438,8 @@ def ai_plans(w, target, templates):
         w.plan_conditions(c, against=enemy)
         for c, goal, date, size, enemy in drives])
     # Landings that come again while the country they strike fights on
-    # (the last field): Germany's on Norway, the Allied landings in Sicily
-    # and at Salerno, and the armies waiting in Britain, which cross to
+    # (the last field): Germany's on Norway, the Allied landings at Rome, in
+    # Sicily and at Salerno, and the armies waiting in Britain, which cross to
     # Normandy, the Seine and Flanders in wave after wave while Germany
     # fights on. A landing being readied is dropped while it finds fewer
     # units ready to board than its size (of 20 in Normandy none ever
@@ -444,6 +459,7 @@ def ai_plans(w, target, templates):
         (1, "Palermo", "1943/07/10", 6, 24, [], "The Allies land in Sicily.", 6),
         (3, "Palermo", "1943/07/10", 3, 16, [], "", 6),
         (1, "Naples", "1943/09/09", 4, 16, [], "The Allies land at Salerno.", 6),
+        (1, "Rome", "1943/06/01", 6, 16, [], "", 6),
         (3, "Naples", "1943/09/09", 3, 16, [], "", 6),
         (1, "Caen", "1944/06/06", 8, 8, [], "The Allies land in Normandy.", 5),
         (1, "Paris", "1944/06/06", 6, 8, [], "", 5),
@@ -453,20 +469,19 @@ def ai_plans(w, target, templates):
         (3, "Paris", "1944/06/06", 2, 16, [], "", 5),
     ]
     # The search for a landing's units starts from its friendly position
-    # (else the capital): Germany gathers at Kiel; the British sail for
-    # Sicily and Salerno from Algiers and the Americans from Oran, straight
-    # along the African coast and north across the Tyrrhenian Sea (by way of
-    # a sea waypoint a wave lands one transport a turn, and a course from
-    # Alexandria runs into the Gulf of Taranto past the Italian fleet); the
-    # Americans sail for Normandy from Britain, where the transports have
-    # carried the divisions from America, for the Seine straight from
+    # (else the capital): Germany gathers at Kiel; the British sail for Rome
+    # from Alexandria, their base in Egypt, and the Eighth Army for Sicily
+    # and Salerno from Tobruk, its port nearest Italy (no British unit stands
+    # near Algiers); the Americans sail for Sicily and Salerno from Oran, for
+    # Normandy from Britain, where the transports have carried the
+    # divisions from America, for the Seine straight from
     # America, and their army of North Africa, idle there once Tripoli has
     # fallen, sails for Bordeaux from Oran. The landings on France and the
     # American ones may take units from defensive plans too: the divisions
     # in Britain and America stand in them while no enemy is near.
     gathering = {(5, "Oslo"): w.at("Kiel"), (5, "Bergen"): w.at("Kiel"), (3, "Caen"): w.at("London"),
-                 (1, "Palermo"): w.at("Algiers"), (3, "Palermo"): w.at("Oran"), (1, "Naples"): w.at("Algiers"),
-                 (3, "Naples"): w.at("Oran"), (3, "Bordeaux"): w.at("Oran")}
+                 (1, "Rome"): w.at("Alexandria"), (1, "Palermo"): w.at("Tobruk"), (1, "Naples"): w.at("Tobruk"),
+                 (3, "Palermo"): w.at("Oran"), (3, "Naples"): w.at("Oran"), (3, "Bordeaux"): w.at("Oran")}
     # Germany's first landings in Norway are readied at Kiel, where their
     # corps stand from the start, in the winter: a plan against a country
     # that is not yet at war holds only until it is, so they sail after one
