@@ -476,9 +476,10 @@ def ai_plans(w, target, templates):
     # Normandy from Britain, where the transports have carried the
     # divisions from America, for the Seine straight from
     # America, and their army of North Africa, idle there once Tripoli has
-    # fallen, sails for Bordeaux from Oran. The landings on France and the
-    # American ones may take units from defensive plans too: the divisions
-    # in Britain and America stand in them while no enemy is near.
+    # fallen, sails for Bordeaux from Oran. The landings on France, the
+    # American ones and the British one at Rome may take units from
+    # defensive plans too: the divisions in Britain, America and Egypt stand
+    # in them while no enemy is near.
     gathering = {(5, "Oslo"): w.at("Kiel"), (5, "Bergen"): w.at("Kiel"), (3, "Caen"): w.at("London"),
                  (1, "Rome"): w.at("Alexandria"), (1, "Palermo"): w.at("Tobruk"), (1, "Naples"): w.at("Tobruk"),
                  (3, "Palermo"): w.at("Oran"), (3, "Naples"): w.at("Oran"), (3, "Bordeaux"): w.at("Oran")}
@@ -499,7 +500,7 @@ def ai_plans(w, target, templates):
         [("SIZE", str(size)), ("BUILD_LENGTH", "1" if against == 5 and SIDE[c] == ALLIES else "3"),
          ("LENGTH", str(length)),
          ("GOAL_POSITION", [w.at(goal)] + [w.sea_near(*p) for p in way]), ("DATE", date),
-         ("STEAL", "3" if c == 3 or (against == 5 and SIDE[c] == ALLIES) else "1")] +
+         ("STEAL", "3" if c == 3 or goal == "Rome" or (against == 5 and SIDE[c] == ALLIES) else "1")] +
         w.plan_conditions(c, gathering.get((c, goal)), against=against)
         for c, goal, date, size, length, way, popup, against in landings])
     # Fleets hold no friendly position: sea tiles belong to nobody here.
