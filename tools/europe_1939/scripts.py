@@ -233,14 +233,18 @@ def events(w, target, templates):
     # land, where every unit of an event finds a place (on the land of an
     # ally only the first would), and the transports carry them to Britain;
     # for the same reason Britain's armies and warships for North Africa and
-    # the Mediterranean come at Haifa, in British Palestine.
+    # the Mediterranean come at Haifa, in British Palestine. Britain itself
+    # is full by 1944 (an event there found no free place beside any of its
+    # towns and ports and never came), so its last army comes at Haifa in
+    # October 1943, for the war in Italy. The armies massed in East Prussia
+    # for June 1941 carry the Axis a fifth of the way into the Soviet Union.
     reinforcements = [
         ("German reserves in the Ruhr", 5, "Essen", "1940/03/01", "Germany calls up its reserves for the west.",
          [2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7]),
         ("German reserves on the Rhine", 5, "Frankfurt", "1940/03/01", "", [2, 2, 2, 6, 6, 7, 1, 1]),
         ("German second wave", 5, "Frankfurt", "1940/04/01", "", [2, 2, 2, 6, 6, 7, 7]),
         ("German armies in East Prussia", 5, "Königsberg", "1941/06/06", "Germany masses its armies in the east.",
-         [2, 2, 2, 2, 6, 6, 6, 1, 1]),
+         [2, 2, 2, 2, 2, 6, 6, 6, 6, 1, 1]),
         ("German armies in Silesia", 5, "Breslau", "1941/06/06", "", [2, 2, 6, 6, 6, 1, 1]),
         ("British Eighth Army reinforcements", 1, "Haifa", "1942/09/01",
          "The Eighth Army is reinforced for El Alamein.", [2, 2, 6, 6, 1, 7]),
@@ -251,7 +255,7 @@ def events(w, target, templates):
          [2, 2, 6, 1, 1]),
         ("American divisions for North Africa", 3, "New York", "1942/08/01", "", [2, 6, 1, 1]),
         ("American armies for the invasion", 3, "New York", "1943/06/01", "", [2, 2, 2, 6, 6, 1, 1]),
-        ("British Second Army", 1, "London", "1944/03/01", "The British Second Army gathers for the invasion.",
+        ("British Tenth Army", 1, "Haifa", "1943/10/01", "British reinforcements reach the Middle East for Italy.",
          [2, 2, 2, 6, 6, 1]),
         ("Soviet winter reserves", 4, "Moscow", "1942/11/19", "The Red Army gathers for the winter offensive.",
          [2, 2, 6, 6, 1]),
@@ -448,10 +452,9 @@ def ai_plans(w, target, templates):
     # waypoint lets one transport of a wave through a turn: the landings on
     # France, short crossings, have none, and every transport of a wave
     # makes for the coast the builder adds and lands as soon as half of them
-    # are in reach. They are readied for one turn, and a wave from Britain
-    # is given up after eight (a transport that found no way round Britain
-    # kept the next wave in port for months); those from America and Africa
-    # keep 16 for the voyage.
+    # are in reach. They are readied for one turn and keep 16 for the
+    # voyage. The waves from Britain are small: its island is crowded by
+    # 1944, and a landing of eight rarely found that many free to board.
     landings = [
         (5, "Oslo", "1940/04/09", 4, 16, [(58.5, 9.5)], "", 32),
         (5, "Bergen", "1940/04/09", 3, 16, [(60.4, 4.5)], "", 32),
@@ -461,10 +464,10 @@ def ai_plans(w, target, templates):
         (1, "Naples", "1943/09/09", 4, 16, [], "The Allies land at Salerno.", 6),
         (1, "Rome", "1943/06/01", 6, 16, [], "", 6),
         (3, "Naples", "1943/09/09", 3, 16, [], "", 6),
-        (1, "Caen", "1944/06/06", 8, 8, [], "The Allies land in Normandy.", 5),
-        (1, "Paris", "1944/06/06", 6, 8, [], "", 5),
-        (1, "Lille", "1944/06/06", 5, 8, [], "", 5),
-        (3, "Caen", "1944/06/06", 4, 8, [], "", 5),
+        (1, "Caen", "1944/06/06", 6, 16, [], "The Allies land in Normandy.", 5),
+        (1, "Paris", "1944/06/06", 5, 16, [], "", 5),
+        (1, "Lille", "1944/06/06", 4, 16, [], "", 5),
+        (3, "Caen", "1944/06/06", 3, 16, [], "", 5),
         (3, "Bordeaux", "1944/06/06", 4, 16, [], "", 5),
         (3, "Paris", "1944/06/06", 2, 16, [], "", 5),
     ]
