@@ -161,17 +161,15 @@ void read_campaign_text(const std::filesystem::path& file, CampaignDescription& 
   if (d.name.empty()) throw std::runtime_error(file.filename().string() + ": the campaign has no name");
   if (d.start[0] == 0 || d.end[0] == 0)
     throw std::runtime_error(file.filename().string() + ": the campaign needs a start and an end date");
-  for (const auto& [letter, economy] : d.economies)
-    if (!d.countries.count(letter))
-      throw std::runtime_error(file.filename().string() + ": economy of country letter " + letter + " without a country");
-  for (const auto& [letter, efficiency] : d.occupation)
-    if (!d.countries.count(letter))
-      throw std::runtime_error(file.filename().string() + ": occupation of country letter " + letter +
+  // Economies, occupation and research name a country by its letter.
+  auto need_country = [&](const std::string& what, char country) {
+    if (!d.countries.count(country))
+      throw std::runtime_error(file.filename().string() + ": " + what + " of country letter " + country +
                                " without a country");
-  for (const ResearchEntry& r : d.research)
-    if (!d.countries.count(r.country))
-      throw std::runtime_error(file.filename().string() + ": research of country letter " + r.country +
-                               " without a country");
+  };
+  for (const auto& [letter, economy] : d.economies) need_country("economy", letter);
+  for (const auto& [letter, efficiency] : d.occupation) need_country("occupation", letter);
+  for (const ResearchEntry& r : d.research) need_country("research", r.country);
 }
 
 void read_map_text(const std::filesystem::path& file, CampaignDescription& d) {
