@@ -277,7 +277,6 @@ TEST(EuropeCampaign, ScriptsAreCompiledForEveryKind) {
                        LIST{"garrison", c->master_garrison_event_list()->count()},
                        LIST{"offensive", c->master_offensive_event_list()->count()},
                        LIST{"amphibious", c->master_amphibious_event_list()->count()},
-                       LIST{"fleet", c->master_fleet_event_list()->count()},
                        LIST{"transport", c->master_transport_event_list()->count()}})
     EXPECT_GT(l.count, 0) << l.name;
   EXPECT_EQ(c->war_entry_event_list()->count(), 19);
@@ -293,6 +292,22 @@ TEST(EuropeCampaign, ScriptsAreCompiledForEveryKind) {
   EXPECT_EQ(planners(*c->master_purchase_event_list()), majors);
   EXPECT_EQ(planners(*c->master_research_event_list()), majors);
   EXPECT_EQ(planners(*c->master_diplomacy_event_list()), std::set<std::int32_t>{5});
+}
+
+// The opponent never puts in force a plan without a goal or a friendly
+// position, so such a plan would sit in the campaign doing nothing.
+TEST(EuropeCampaign, EveryPlanHasTheGoalAndFriendlyPositionItIsCarriedOutFrom) {
+  const auto& c = europe();
+  ASSERT_TRUE(c);
+  for (const auto* list : {c->master_garrison_event_list().get(), c->master_fortification_event_list().get(),
+                           c->master_offensive_event_list().get(), c->master_amphibious_event_list().get(),
+                           c->master_transport_event_list().get(), c->master_amphibious_minor_event_list().get(),
+                           c->master_transport_minor_event_list().get(), c->master_fleet_event_list().get()})
+    for (std::int32_t i = 1; i <= list->count(); ++i) {
+      const PLAN_EVENT& plan = *list->i_th(i);
+      EXPECT_TRUE(plan.goal_position_list() && !plan.goal_position_list()->is_empty()) << plan.name();
+      EXPECT_TRUE(plan.friendly_position_list() && !plan.friendly_position_list()->is_empty()) << plan.name();
+    }
 }
 
 // A transport of a landing follows its plan's route while more than two

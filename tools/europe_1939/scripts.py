@@ -236,7 +236,9 @@ def events(w, target, templates):
     # the Mediterranean come at Haifa, in British Palestine. Britain itself
     # is full by 1944 (an event there found no free place beside any of its
     # towns and ports and never came), so its last army comes at Haifa in
-    # October 1943, for the war in Italy. The armies massed in East Prussia
+    # June 1943, in time to sail with the landings in Italy: Rome then falls
+    # by the end of 1944 in seven games of ten, against three of five when
+    # it came in October. The armies massed in East Prussia
     # for June 1941 carry the Axis a fifth of the way into the Soviet Union.
     reinforcements = [
         ("German reserves in the Ruhr", 5, "Essen", "1940/03/01", "Germany calls up its reserves for the west.",
@@ -255,7 +257,7 @@ def events(w, target, templates):
          [2, 2, 6, 1, 1]),
         ("American divisions for North Africa", 3, "New York", "1942/08/01", "", [2, 6, 1, 1]),
         ("American armies for the invasion", 3, "New York", "1943/06/01", "", [2, 2, 2, 6, 6, 1, 1]),
-        ("British Tenth Army", 1, "Haifa", "1943/10/01", "British reinforcements reach the Middle East for Italy.",
+        ("British Tenth Army", 1, "Haifa", "1943/06/01", "British reinforcements reach the Middle East for Italy.",
          [2, 2, 2, 6, 6, 1]),
         ("Soviet winter reserves", 4, "Moscow", "1942/11/19", "The Red Army gathers for the winter offensive.",
          [2, 2, 6, 6, 1]),
@@ -389,7 +391,7 @@ def ai_plans(w, target, templates):
         (6, "Alexandria", "1940/09/13", 6, "Italy advances into Egypt."),
         (1, "Tripoli", "1941/01/01", 6, ""),
         (3, "Tripoli", "1942/11/15", 8, "American armies advance on Tripoli."),
-        (4, "Berlin", "1944/06/22", 12, ""),
+        (4, "Berlin", "1944/08/01", 12, ""),
         (4, "Warsaw", "1943/07/01", 16, "The Red Army goes over to the offensive."),
         (1, "Rome", "1943/09/03", 4, "The Allies invade Italy."),
         (1, "Paris", "1944/06/06", 6, ""),
@@ -410,9 +412,12 @@ def ai_plans(w, target, templates):
         (5, "Kiev", "1941/06/22", 15, 4),
         # The drive on Berlin comes before the one on Warsaw and asks for no
         # more units than the Red Army has free or on offensives (one of 20
-        # waited until 1945); the Western Allies drive from the Normandy
-        # beaches on Paris and Berlin.
-        (4, "Berlin", "1944/06/22", 12, 5),
+        # waited until 1945); it starts in August 1944, after the summer
+        # reserves of June have broken the front (from June, Berlin fell
+        # before 1945 in one game of five, most often before the Western
+        # Allies had landed in strength). The Western Allies drive from the
+        # Normandy beaches on Paris and Berlin.
+        (4, "Berlin", "1944/08/01", 12, 5),
         (4, "Warsaw", "1943/07/01", 16, 5),
         (1, "Paris", "1944/06/20", 6, 5),
         # The Eighth Army drives on Tripoli from El Alamein while Libya
@@ -506,14 +511,11 @@ def ai_plans(w, target, templates):
          ("STEAL", "3" if c == 3 or goal == "Rome" or (against == 5 and SIDE[c] == ALLIES) else "1")] +
         w.plan_conditions(c, gathering.get((c, goal)), against=against)
         for c, goal, date, size, length, way, popup, against in landings])
-    # Fleets hold no friendly position: sea tiles belong to nobody here.
-    fleets = [(1, "Home Fleet", (57.0, 2.0)), (1, "Mediterranean Fleet", (34.0, 25.0)),
-              (6, "Italian fleet", (37.0, 17.0)), (5, "Baltic fleet", (55.5, 16.0)),
-              (2, "French Atlantic fleet", (46.5, -4.5))]
-    write(target, templates, "AI", "fleet", "Where the fleets keep station.", [
-        plan(name, "", c) + [("SIZE", "3"), ("BUILD_LENGTH", "1"), ("LENGTH", "20"),
-                             ("GOAL_POSITION", w.sea_near(*p)), ("DATE", "1939/09/01")] +
-        w.plan_conditions(c, "") for c, name, p in fleets])
+    # No fleet plans: a fleet's first friendly position must be a water tile
+    # of its own country, and this map's ports lie on coastal land, while a
+    # plan without a friendly position is never put in force. The warships
+    # keep to the moves the opponent makes without a plan.
+    write(target, templates, "AI", "fleet", "No fleet keeps station: the map has no water tile of a country.", [])
     # A transport plan is dropped while it finds fewer units ready to board
     # than its size (of 8 none ever sailed), so each carries three at a
     # time: the Americans cross to Liverpool, Plymouth and Portsmouth, and
