@@ -237,7 +237,7 @@ def events(w, target, templates):
     # is full by 1944 (an event there found no free place beside any of its
     # towns and ports and never came), so its last army comes at Haifa in
     # June 1943, in time to sail with the landings in Italy: Rome then falls
-    # by the end of 1944 in seven games of ten, against three of five when
+    # by the end of 1944 in two games of three, against three of five when
     # it came in October. The armies massed in East Prussia
     # for June 1941 carry the Axis a fifth of the way into the Soviet Union.
     reinforcements = [
@@ -460,6 +460,8 @@ def ai_plans(w, target, templates):
     # are in reach. They are readied for one turn and keep 16 for the
     # voyage. The waves from Britain are small: its island is crowded by
     # 1944, and a landing of eight rarely found that many free to board.
+    # The British sail for Bordeaux too: in some games their waves for the
+    # Channel coast lay in port for months.
     landings = [
         (5, "Oslo", "1940/04/09", 4, 16, [(58.5, 9.5)], "", 32),
         (5, "Bergen", "1940/04/09", 3, 16, [(60.4, 4.5)], "", 32),
@@ -474,6 +476,7 @@ def ai_plans(w, target, templates):
         (1, "Lille", "1944/06/06", 4, 16, [], "", 5),
         (3, "Caen", "1944/06/06", 3, 16, [], "", 5),
         (3, "Bordeaux", "1944/06/06", 4, 16, [], "", 5),
+        (1, "Bordeaux", "1944/06/06", 4, 16, [], "", 5),
         (3, "Paris", "1944/06/06", 2, 16, [], "", 5),
     ]
     # The search for a landing's units starts from its friendly position
