@@ -52,7 +52,7 @@ class Writer:
 
     def plan_conditions(self, country, friendly=None, against=None, against_activation=100):
         """The lines every plan shares: the major's capital (or the friendly
-        position given, "" for none) held and the major at war on its side.
+        position given) held and the major at war on its side.
         The tactical condition fails only while the capital, as a port, is
         threatened from the sea (one threatened from the air, as a capital
         within an enemy air fleet's reach is most turns, would stop the
@@ -238,8 +238,8 @@ def events(w, target, templates):
     # towns and ports and never came), so its last army comes at Haifa in
     # June 1943, in time to sail with the landings in Italy: Rome then falls
     # by the end of 1944 in two games of three, against three of five when
-    # it came in October. The armies massed in East Prussia
-    # for June 1941 carry the Axis a fifth of the way into the Soviet Union.
+    # it came in October. The armies massed in East Prussia for June 1941
+    # carry the Axis a fifth of the way into the Soviet Union.
     reinforcements = [
         ("German reserves in the Ruhr", 5, "Essen", "1940/03/01", "Germany calls up its reserves for the west.",
          [2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7]),
