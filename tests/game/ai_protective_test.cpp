@@ -108,6 +108,32 @@ TEST_F(Protective, AThreatenedHeadquartersFallsBackOnlyAboveOneAndAHalfTimesItsD
   }
 }
 
+// Rockets sent straight to (3,1) are replayed along the path, which stops
+// at once beside the hidden French corps above and below them: held up
+// short of the end, they are not there for the hidden corps beside the end
+// to attack (the game ended on the estimate of that attack).
+TEST_F(Protective, UnitsHeldUpBesideAHiddenEnemyAreNotAttackedWhereTheyNeverArrived) {
+  b.side(2, 2);
+  b.land(0, 0, 7, 5, 5);
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 6; ++y) b.tile(x, y).set_movement_cost(1);
+  UNIT& rockets = b.unit(1, 1, 5, 5, 8);
+  rockets.set_action_points(3);
+  UNIT& beside_end = b.unit(4, 1, 1, 2, 10);
+  for (const auto& [x, y] : {std::pair{1, 0}, std::pair{1, 2}}) b.unit(x, y, 1, 2, 10);
+  options().set_fog_of_war(true);
+  play();
+  for (const auto& [x, y] : {std::pair{1, 0}, std::pair{1, 2}, std::pair{4, 1}})
+    campaign().fog_of_war_map()->put_at(1, x, y);
+  const auto move = window().ordinary_phase_move(campaign().unit_map()->item_at(1, 1), new_map_position(1, 1),
+                                                 new_map_position(3, 1), false, true, true);
+  EXPECT_TRUE(move.surprise);
+  EXPECT_FALSE(move.hidden_attacked);
+  EXPECT_EQ(where(&rockets), std::make_pair(1, 1));
+  EXPECT_EQ(rockets.strength(), 8);
+  EXPECT_EQ(beside_end.strength(), 10);
+}
+
 // Ships at sea outmatched by more than twice their defence go to port;
 // submarines and transports never do.
 TEST_F(Protective, ThreatenedShipsAtSeaGoToPortAboveTwiceTheirDefence) {

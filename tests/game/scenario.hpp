@@ -29,6 +29,8 @@ class RECORDING_WINDOW : public game::MAIN_WINDOW {
   bool mouse_on_tile(std::int32_t x, std::int32_t y) override;
   // As after a game's set-up, for the handlers' game-screen branches.
   void set_initialized() { initialized_ = true; }
+  // One recorded move of the computer opponent, for its tests.
+  using AI_PHASE_TOOLKIT::ordinary_phase_move;
   // As when a game is shown, for the handlers' game-screen branches.
   void set_show_game() { show_game_ = true; }
   // As while the main window loads a multiplayer game.
