@@ -104,8 +104,9 @@ AI_PHASE_TOOLKIT::PHASE_MOVE AI_PHASE_TOOLKIT::ordinary_phase_move(const ref<UNI
   // A move that ends straight on its end position is still replayed along
   // the path, which stops beside a hidden enemy: a unit held up short of the
   // end is not there to be attacked.
-  const bool arrived = phase_campaign().unit_map()->item_at(final_position->x(), final_position->y()) == unit;
-  if (hidden && show_contact && arrived) move.hidden_attacked = surprise_contact(unit, final_position, hidden);
+  if (hidden && show_contact &&
+      phase_campaign().unit_map()->item_at(final_position->x(), final_position->y()) == unit)
+    move.hidden_attacked = surprise_contact(unit, final_position, hidden);
   return move;
 }
 
