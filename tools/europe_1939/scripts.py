@@ -42,6 +42,16 @@ class Writer:
                     route.append(p)
         return route
 
+    def sea_in(self, south, north, west, east, nearest=None):
+        """The sea tiles whose middles lie within the latitudes and longitudes,
+        row by row or, given a place, the nearest to it first."""
+        tiles = [(x, y) for y in range(g.HEIGHT) for x in range(g.WIDTH)
+                 if self.owners[y][x] == 0 and south <= g.centre(x, y)[0] <= north and west <= g.centre(x, y)[1] <= east]
+        if nearest:
+            middle = g.centre(*self.named[nearest])
+            tiles.sort(key=lambda t: g.distance(middle, g.centre(*t)))
+        return ["%d,%d" % t for t in tiles]
+
     def tiles_of(self, country, test, limit=None):
         found = []
         for y in range(g.HEIGHT):
@@ -218,13 +228,23 @@ def events(w, target, templates):
                ("WINTER_REDUCTION", "40"), ("SOURCE_PORT", w.at("Liverpool")),
                ("DESTINATION_PORT", w.at("Murmansk")), ("WAYPOINT", arctic)],
           ])
-    write(target, templates, "Events", "naval_loop", "Fleets run the length of the Mediterranean.", [
+    # Left to itself the Mediterranean Fleet lies off Cyprus and Haifa for
+    # the whole war while Italy's few warships sink the landings in Italy:
+    # its ships there sail for the Gulf of Naples, where they meet the
+    # Italian fleet, and Rome falls by the end of 1944 in three games in
+    # four rather than in two in three.
+    write(target, templates, "Events", "naval_loop", "Fleets run the length of the Mediterranean, and the "
+          "Mediterranean Fleet sails from the Levant for the Gulf of Naples.", [
         event("Mediterranean run", "", 2) + [("COUNTRY_ID", "1"), ("TRIGGER", "50"), ("DELAY", "2"),
                                              ("FAILED_DELAY", "4"), ("START_POSITION", w.sea_near(36.0, -4.0)),
                                              ("FINISH_POSITION", w.sea_near(31.8, 29.0))],
         event("Italian convoy run", "", 2) + [("COUNTRY_ID", "6"), ("TRIGGER", "50"), ("DELAY", "1"),
                                               ("FAILED_DELAY", "3"), ("START_POSITION", w.sea_near(38.0, 15.0)),
                                               ("FINISH_POSITION", w.sea_near(33.2, 13.2))],
+        event("Mediterranean Fleet sortie", "", 2) + [("COUNTRY_ID", "1"), ("TRIGGER", "50"), ("DELAY", "2"),
+                                                      ("FAILED_DELAY", "4"),
+                                                      ("START_POSITION", w.sea_in(32.0, 36.7, 31.0, 36.7)),
+                                                      ("FINISH_POSITION", w.sea_in(39.5, 41.0, 12.5, 15.0, "Naples"))],
     ])
     # The armies raised for the campaigns of 1940 and 1941, the American
     # divisions raised for the war in Europe and the Soviet reserves come in
@@ -238,8 +258,9 @@ def events(w, target, templates):
     # towns and ports and never came), so its last army comes at Haifa in
     # June 1943, in time to sail with the landings in Italy: Rome then falls
     # by the end of 1944 in two games of three, against three of five when
-    # it came in October. The armies massed in East Prussia for June 1941
-    # carry the Axis a fifth of the way into the Soviet Union.
+    # it came in October. The armies massed in East Prussia and Silesia for
+    # June 1941 and those sent east for the summer of 1942, when the Axis
+    # stands deepest in the Soviet Union, carry it a fifth of the way in.
     reinforcements = [
         ("German reserves in the Ruhr", 5, "Essen", "1940/03/01", "Germany calls up its reserves for the west.",
          [2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7]),
@@ -247,7 +268,8 @@ def events(w, target, templates):
         ("German second wave", 5, "Frankfurt", "1940/04/01", "", [2, 2, 2, 6, 6, 7, 7]),
         ("German armies in East Prussia", 5, "Königsberg", "1941/06/06", "Germany masses its armies in the east.",
          [2, 2, 2, 2, 2, 6, 6, 6, 6, 1, 1]),
-        ("German armies in Silesia", 5, "Breslau", "1941/06/06", "", [2, 2, 6, 6, 6, 1, 1]),
+        ("German armies in Silesia", 5, "Breslau", "1941/06/06", "", [2, 2, 2, 6, 6, 6, 6, 6, 1, 1]),
+        ("German armies for the summer offensive", 5, "Breslau", "1942/05/01", "", [2, 2, 2, 6, 6, 6, 1, 1]),
         ("British Eighth Army reinforcements", 1, "Haifa", "1942/09/01",
          "The Eighth Army is reinforced for El Alamein.", [2, 2, 6, 6, 1, 7]),
         ("British Force H", 1, "Haifa", "1942/10/01", "", [9, 10, 11]),
@@ -391,7 +413,7 @@ def ai_plans(w, target, templates):
         (6, "Alexandria", "1940/09/13", 6, "Italy advances into Egypt."),
         (1, "Tripoli", "1941/01/01", 6, ""),
         (3, "Tripoli", "1942/11/15", 8, "American armies advance on Tripoli."),
-        (4, "Berlin", "1944/08/01", 12, ""),
+        (4, "Berlin", "1944/09/15", 12, ""),
         (4, "Warsaw", "1943/07/01", 16, "The Red Army goes over to the offensive."),
         (1, "Rome", "1943/09/03", 4, "The Allies invade Italy."),
         (1, "Paris", "1944/06/06", 6, ""),
@@ -412,12 +434,14 @@ def ai_plans(w, target, templates):
         (5, "Kiev", "1941/06/22", 15, 4),
         # The drive on Berlin comes before the one on Warsaw and asks for no
         # more units than the Red Army has free or on offensives (one of 20
-        # waited until 1945); it starts in August 1944, after the summer
-        # reserves of June have broken the front (from June, Berlin fell
-        # before 1945 in one game of five, most often before the Western
-        # Allies had landed in strength). The Western Allies drive from the
-        # Normandy beaches on Paris and Berlin.
-        (4, "Berlin", "1944/08/01", 12, 5),
+        # waited until 1945); it starts in mid-September 1944, after the
+        # summer reserves of June have broken the front. From June, Berlin
+        # fell before 1945 in one game of five, most often before the Western
+        # Allies had landed in strength; from August, 15 British and American
+        # units stood in France in three games of four, against four of five
+        # from September. The Western Allies drive from the Normandy beaches
+        # on Paris and Berlin.
+        (4, "Berlin", "1944/09/15", 12, 5),
         (4, "Warsaw", "1943/07/01", 16, 5),
         (1, "Paris", "1944/06/20", 6, 5),
         # The Eighth Army drives on Tripoli from El Alamein while Libya
