@@ -45,8 +45,11 @@ class Writer:
     def sea_in(self, south, north, west, east, nearest=None):
         """The sea tiles whose middles lie within the latitudes and longitudes,
         row by row or, given a place, the nearest to it first."""
-        tiles = [(x, y) for y in range(g.HEIGHT) for x in range(g.WIDTH)
-                 if self.owners[y][x] == 0 and south <= g.centre(x, y)[0] <= north and west <= g.centre(x, y)[1] <= east]
+        def inside(x, y):
+            lat, lon = g.centre(x, y)
+            return south <= lat <= north and west <= lon <= east
+
+        tiles = [(x, y) for y in range(g.HEIGHT) for x in range(g.WIDTH) if self.owners[y][x] == 0 and inside(x, y)]
         if nearest:
             middle = g.centre(*self.named[nearest])
             tiles.sort(key=lambda t: g.distance(middle, g.centre(*t)))
