@@ -77,14 +77,17 @@ FORCES = [
     (33, 1, 2, 52.5, 18.5, None), (33, 1, 1, 50.3, 19.5, None), (33, 1, 1, 53.2, 21.0, None),
     (33, 1, 1, 52.2, 21.0, None), (33, 2, 1, 51.8, 19.0, None), (33, 6, 1, 51.0, 20.5, None),
     (33, 7, 1, 52.3, 21.5, None),
-    # France and her empire. The Maginot Line holds four corps and the
-    # north little more than the British corps: with more the German drive
-    # on Paris stalled into the autumn, and France held out to the spring
-    # of 1941 now and then.
+    # France and her empire. The Maginot Line holds three corps, the Alps
+    # two and the north little more than the British corps: with more the
+    # German drive on Paris stalled into the autumn, and France held out to
+    # the spring of 1941 now and then. With a corps more on each front and
+    # a third air fleet Paris fell by mid-June 1940 in one game in four
+    # and France by the end of July in four in five; without them in one
+    # in two and nine in ten.
     (2, 0, 1, 49.5, 5.5, None), (2, 0, 1, 48.86, 2.35, None),
-    (2, 1, 4, 49.0, 6.8, None), (2, 1, 1, 50.4, 3.3, None), (2, 1, 3, 45.5, 6.6, None),
+    (2, 1, 3, 49.0, 6.8, None), (2, 1, 1, 50.4, 3.3, None), (2, 1, 2, 45.5, 6.6, None),
     (2, 2, 1, 49.2, 5.0, None), (2, 2, 1, 49.8, 3.5, None), (2, 6, 2, 49.3, 3.0, None),
-    (2, 7, 3, 48.7, 3.5, None),
+    (2, 7, 2, 48.7, 3.5, None),
     (2, 9, 2, 48.0, -5.6, 0), (2, 9, 1, 42.8, 6.2, 0), (2, 10, 3, 42.5, 5.0, 0), (2, 12, 2, 47.0, -4.0, 0),
     (9, 1, 2, 36.5, 3.0, None), (30, 1, 2, 34.0, -6.5, None), (42, 1, 1, 36.0, 9.5, None),
     (41, 1, 2, 33.8, 36.3, None),

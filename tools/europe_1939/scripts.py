@@ -272,7 +272,7 @@ def events(w, target, templates):
         ("German armies in East Prussia", 5, "Königsberg", "1941/06/06", "Germany masses its armies in the east.",
          [2, 2, 2, 2, 2, 6, 6, 6, 6, 1, 1]),
         ("German armies in Silesia", 5, "Breslau", "1941/06/06", "", [2, 2, 2, 6, 6, 6, 6, 6, 1, 1]),
-        ("German armies for the summer offensive", 5, "Breslau", "1942/05/01", "", [2, 2, 2, 6, 6, 6, 1, 1]),
+        ("German armies for the summer offensive", 5, "Breslau", "1942/05/01", "", [2, 2, 2, 2, 6, 6, 6, 6, 1, 1]),
         ("British Eighth Army reinforcements", 1, "Haifa", "1942/09/01",
          "The Eighth Army is reinforced for El Alamein.", [2, 2, 6, 6, 1, 7]),
         ("British Force H", 1, "Haifa", "1942/10/01", "", [9, 10, 11]),
