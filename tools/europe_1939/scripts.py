@@ -45,15 +45,11 @@ class Writer:
     def sea_in(self, south, north, west, east, nearest=None):
         """The sea tiles whose middles lie within the latitudes and longitudes,
         row by row or, given a place, the nearest to it first."""
-        def inside(x, y):
-            lat, lon = g.centre(x, y)
-            return south <= lat <= north and west <= lon <= east
-
-        tiles = [(x, y) for y in range(g.HEIGHT) for x in range(g.WIDTH) if self.owners[y][x] == 0 and inside(x, y)]
+        tiles = self.tiles_of(0, lambda x, y, lat, lon: south <= lat <= north and west <= lon <= east)
         if nearest:
             middle = g.centre(*self.named[nearest])
-            tiles.sort(key=lambda t: g.distance(middle, g.centre(*t)))
-        return ["%d,%d" % t for t in tiles]
+            tiles.sort(key=lambda t: g.distance(middle, g.centre(*map(int, t.split(",")))))
+        return tiles
 
     def tiles_of(self, country, test, limit=None):
         found = []
