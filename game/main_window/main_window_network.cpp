@@ -72,9 +72,10 @@ void MAIN_WINDOW::start_network_play(const std::shared_ptr<plat::TcpSocket>& soc
   start_tray_icon_timer();
   if (!joining) return;
   // The host waits for these two before its clock and clicks start: the
-  // answer to its challenge, which proves the side's password without it.
-  const std::string answer =
-      JOIN_PROOF::answer(must(game()->options()), local_side_is_axis(), network_password_, network_challenge_);
+  // answer to its challenge, which proves the side's password without it,
+  // on this connection only.
+  const std::string answer = JOIN_PROOF::answer(must(game()->options()), local_side_is_axis(), network_password_,
+                                                network_challenge_, socket->session_binding());
   network_password_.clear();
   network_challenge_.clear();
   send_network_message(std::make_shared<PASSWORD_MESSAGE>(answer), *pale_grey(), false);

@@ -15,9 +15,10 @@ namespace {
 
 constexpr std::size_t challenge_bytes = 32;
 
-// What is signed: the challenge bound to the side it is given for.
-std::string signed_text(const std::string& challenge, bool axis) {
-  return "qv7 join " + challenge + (axis ? " axis" : " allies");
+// What is signed: the challenge bound to the side it is given for and to
+// the connection's session.
+std::string signed_text(const std::string& challenge, bool axis, const std::string& binding) {
+  return "qv7 join " + challenge + (axis ? " axis " : " allies ") + binding;
 }
 
 std::vector<std::string> fields_of(const std::string& answer) {
@@ -55,10 +56,10 @@ bool JOIN_PROOF::is_challenge(const std::string& text) {
 }
 
 std::string JOIN_PROOF::answer(OPTIONS& options, bool axis, const std::string& password,
-                               const std::string& challenge) {
+                               const std::string& challenge, const std::string& binding) {
   const std::optional<std::string>& stored = axis ? options.axis_pwd() : options.allied_pwd();
   if (!stored || stored->empty()) return {};
-  const std::string text = signed_text(challenge, axis);
+  const std::string text = signed_text(challenge, axis, binding);
   if (PASSWORD_KEY::is_verifier(*stored)) return *stored + " " + PASSWORD_KEY::signature(*stored, password, text);
   if (!PASSWORD_KEY::is_older_hash(*stored)) return {};
   const std::string older_hash = *stored;
@@ -69,15 +70,17 @@ std::string JOIN_PROOF::answer(OPTIONS& options, bool axis, const std::string& p
 }
 
 std::optional<std::string> JOIN_PROOF::accepted(const std::optional<std::string>& stored, const std::string& answer,
-                                                const std::string& challenge, bool axis) {
+                                                const std::string& challenge, bool axis,
+                                                const std::string& binding) {
   if (answer.empty()) {
     // No password: right for a side that has none, and a first set of none.
     if (!stored || stored->empty()) return std::string();
     return std::nullopt;
   }
-  if (stored && stored->empty()) return std::nullopt;
+  // An answer outside a session proves nothing about who sent it.
+  if ((stored && stored->empty()) || binding.empty()) return std::nullopt;
   const std::vector<std::string> fields = fields_of(answer);
-  const std::string text = signed_text(challenge, axis);
+  const std::string text = signed_text(challenge, axis, binding);
   const bool older = stored && PASSWORD_KEY::is_older_hash(*stored);
   if (fields.size() != (older ? 3u : 2u)) return std::nullopt;
   const std::string& verifier = fields[0];

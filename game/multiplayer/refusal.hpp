@@ -24,7 +24,8 @@ struct REFUSAL_BOX {
   std::string line_3;
 };
 
-// The refusal's words, or empty for any other failure.
+// The refusal's words (a REFUSAL's, or a frame the session refused), or
+// empty for any other failure.
 std::string refusal_words(std::exception_ptr failure);
 
 }  // namespace qv7::game

@@ -146,8 +146,10 @@ void GAME_WINDOW::receive_password_answer(const std::string& answer) {
   OPTIONS& options = must(game()->options());
   // The sender plays the side that this window does not.
   const bool axis = !local_side_is_axis();
+  // The answer proves the password on the connection it was made for only.
+  const std::string& binding = must(must(connection_).active_medium()).session_binding();
   const std::optional<std::string> kept =
-      JOIN_PROOF::accepted(axis ? options.axis_pwd() : options.allied_pwd(), answer, challenge, axis);
+      JOIN_PROOF::accepted(axis ? options.axis_pwd() : options.allied_pwd(), answer, challenge, axis, binding);
   if (!kept) throw REFUSAL("The other player did not prove its side's password");
   options.set_stored_side_pwd(axis, *kept);
 }

@@ -5,14 +5,18 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sodium.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <utility>
 
+#include "platform/net/frame_seal.hpp"
 #include "platform/net/net_error.hpp"
 
 namespace plat {
@@ -47,12 +51,26 @@ int remaining_ms(std::chrono::steady_clock::time_point deadline) {
   return left > 0 ? static_cast<int>(left) : 0;
 }
 
+// A session's first frame: the tag, then the end's key-exchange public key.
+constexpr char hello_tag[] = "qv7 session 1 ";
+constexpr std::size_t hello_tag_size = sizeof hello_tag - 1;
+
+std::string hex_of(const unsigned char* bytes, std::size_t size) {
+  std::string text(size * 2 + 1, '\0');
+  sodium_bin2hex(text.data(), text.size(), bytes, size);
+  text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 TcpSocket::~TcpSocket() { close(); }
 
 TcpSocket::TcpSocket(TcpSocket&& other) noexcept
-    : fd_(other.fd_), io_timeout_ms_(other.io_timeout_ms_) {
+    : fd_(other.fd_),
+      io_timeout_ms_(other.io_timeout_ms_),
+      seal_(std::move(other.seal_)),
+      session_binding_(std::move(other.session_binding_)) {
   other.fd_ = -1;
 }
 
@@ -61,6 +79,8 @@ TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
     close();
     fd_ = other.fd_;
     io_timeout_ms_ = other.io_timeout_ms_;
+    seal_ = std::move(other.seal_);
+    session_binding_ = std::move(other.session_binding_);
     other.fd_ = -1;
   }
   return *this;
@@ -191,7 +211,62 @@ void TcpSocket::receive_all(void* data, std::size_t size) {
   }
 }
 
-void TcpSocket::send_message(const std::string& bytes) {
+void TcpSocket::start_session(bool host) {
+  if (sodium_init() < 0) throw FrameRefused("The key exchange library could not be initialized");
+  std::array<unsigned char, crypto_kx_PUBLICKEYBYTES> own_public{};
+  std::array<unsigned char, crypto_kx_SECRETKEYBYTES> own_secret{};
+  crypto_kx_keypair(own_public.data(), own_secret.data());
+  struct WIPE {
+    std::array<unsigned char, crypto_kx_SECRETKEYBYTES>& key;
+    ~WIPE() { sodium_memzero(key.data(), key.size()); }
+  } wipe{own_secret};
+  seal_.reset();
+  session_binding_.clear();
+  send_message(hello_tag + std::string(reinterpret_cast<const char*>(own_public.data()), own_public.size()));
+  // A longer first frame is no hello either; the bound keeps it small.
+  const std::string hello = receive_message(1024);
+  if (hello.size() != hello_tag_size + crypto_kx_PUBLICKEYBYTES || hello.compare(0, hello_tag_size, hello_tag) != 0) {
+    close();
+    throw FrameRefused("The other end does not open a session");
+  }
+  const auto* peer_public = reinterpret_cast<const unsigned char*>(hello.data() + hello_tag_size);
+  FrameSeal::Key receive_key{};
+  FrameSeal::Key send_key{};
+  static_assert(crypto_kx_SESSIONKEYBYTES == FrameSeal::key_size);
+  const int agreed = host ? crypto_kx_server_session_keys(receive_key.data(), send_key.data(), own_public.data(),
+                                                          own_secret.data(), peer_public)
+                          : crypto_kx_client_session_keys(receive_key.data(), send_key.data(), own_public.data(),
+                                                          own_secret.data(), peer_public);
+  if (agreed != 0) {
+    close();
+    throw FrameRefused("The other end's session key is not a valid key");
+  }
+  seal_ = std::make_unique<FrameSeal>(receive_key, send_key);
+  sodium_memzero(receive_key.data(), receive_key.size());
+  sodium_memzero(send_key.data(), send_key.size());
+  const std::string own = hex_of(own_public.data(), own_public.size());
+  const std::string peer = hex_of(peer_public, crypto_kx_PUBLICKEYBYTES);
+  session_binding_ = host ? own + peer : peer + own;
+}
+
+std::size_t TcpSocket::frame_bound(std::size_t max_size) const {
+  if (!seal_) return max_size;
+  return max_size > SIZE_MAX - FrameSeal::overhead ? SIZE_MAX : max_size + FrameSeal::overhead;
+}
+
+std::string TcpSocket::opened(std::string frame) {
+  if (!seal_) return frame;
+  std::optional<std::string> plain = seal_->open(frame);
+  if (!plain) {
+    close();
+    throw FrameRefused("A received frame is not the one the other end sent: changed, dropped, inserted or moved");
+  }
+  return std::move(*plain);
+}
+
+void TcpSocket::send_message(const std::string& plain) {
+  const std::string sealed = seal_ ? seal_->seal(plain) : std::string();
+  const std::string& bytes = seal_ ? sealed : plain;
   if (bytes.size() > 0xFFFFFFFFu) raise("Send", EMSGSIZE);
   auto n = static_cast<std::uint32_t>(bytes.size());
   unsigned char header[4] = {static_cast<unsigned char>(n >> 24), static_cast<unsigned char>(n >> 16),
@@ -205,7 +280,7 @@ std::string TcpSocket::receive_message(std::size_t max_size) {
   receive_all(header, sizeof header);
   std::size_t n = (std::size_t{header[0]} << 24) | (std::size_t{header[1]} << 16) |
                   (std::size_t{header[2]} << 8) | std::size_t{header[3]};
-  if (n > max_size) fail("Receive", EMSGSIZE);
+  if (n > frame_bound(max_size)) fail("Receive", EMSGSIZE);
   // Grow as the bytes arrive: a peer that announces a large message and then
   // stops costs no more memory than it has sent.
   constexpr std::size_t chunk = 1u << 20;
@@ -216,7 +291,7 @@ std::string TcpSocket::receive_message(std::size_t max_size) {
     bytes.resize(at + step);
     receive_all(bytes.data() + at, step);
   }
-  return bytes;
+  return opened(std::move(bytes));
 }
 
 std::size_t TcpSocket::receive_available(void* data, std::size_t size) {
@@ -244,7 +319,7 @@ std::optional<std::string> TcpSocket::receive_message_now(std::size_t max_size, 
     if (frame_header_read_ == header_size) {
       frame_size_ = (std::size_t{frame_header_[0]} << 24) | (std::size_t{frame_header_[1]} << 16) |
                     (std::size_t{frame_header_[2]} << 8) | std::size_t{frame_header_[3]};
-      if (frame_size_ > max_size) fail("Receive", EMSGSIZE);
+      if (frame_size_ > frame_bound(max_size)) fail("Receive", EMSGSIZE);
       frame_.clear();
     }
   }
@@ -260,7 +335,7 @@ std::optional<std::string> TcpSocket::receive_message_now(std::size_t max_size, 
     }
     if (frame_.size() == frame_size_) {
       frame_header_read_ = 0;
-      return std::exchange(frame_, std::string());
+      return opened(std::exchange(frame_, std::string()));
     }
   }
   if (frame_header_read_ > 0 && now >= frame_deadline_) fail("Receive", ETIMEDOUT);

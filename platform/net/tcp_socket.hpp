@@ -5,12 +5,19 @@
 // its bound, so a damaged or hostile peer cannot make it allocate without
 // limit. A socket that failed in the middle of a frame is closed, since the
 // stream can no longer be read in step.
+//
+// A game's connection runs a session (start_session): from then on every
+// frame is sealed under keys that only the two ends hold (FrameSeal), and a
+// frame that does not open fails with FrameRefused and closes the socket.
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/net/frame_seal.hpp"
 
 namespace plat {
 
@@ -55,7 +62,20 @@ class TcpSocket {
   void send_all(const void* data, std::size_t size);
   void receive_all(void* data, std::size_t size);
 
+  // Starts the session of a connected socket: each end sends a fresh
+  // key-exchange public key in a first frame and reads the other's, and the
+  // keys they agree on seal every later frame both ways. `host` is the end
+  // that accepted. Within the socket's wait limits; a first frame that is
+  // not a hello fails with FrameRefused.
+  void start_session(bool host);
+  // Both ends' public keys as this end saw them, the host's first, in
+  // hexadecimal; empty before the session. The two ends of one connection
+  // hold the same text, the two connections that a relay joins do not.
+  const std::string& session_binding() const { return session_binding_; }
+
+  // A frame of the bytes; sealed in a session.
   void send_message(const std::string& bytes);
+  // The next frame's bytes (opened in a session; max_size bounds them).
   std::string receive_message(std::size_t max_size = default_max_message);
   // A frame read without waiting: each call takes the bytes that have
   // arrived and gives the frame once it is whole, never the next one's
@@ -84,9 +104,15 @@ class TcpSocket {
   std::string frame_;
   std::chrono::steady_clock::time_point frame_deadline_{};
   bool closed_by_peer_ = false;
+  std::unique_ptr<FrameSeal> seal_;
+  std::string session_binding_;
 
   // What has arrived, up to size bytes, without waiting; 0 when nothing has.
   std::size_t receive_available(void* data, std::size_t size);
+
+  // A whole received frame as the peer sent it: opened in a session.
+  std::string opened(std::string frame);
+  std::size_t frame_bound(std::size_t max_size) const;
 
   void wait_ready(short events);
   [[noreturn]] void fail(const std::string& what, int error_number);

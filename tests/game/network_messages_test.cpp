@@ -61,7 +61,7 @@ TEST(NetworkMessages, EachKindTravelsAsItsOwnClass) {
 
 // The joining side proves its side's password to the host by a signed
 // challenge: the answer never holds the password, and only the right
-// password, for this challenge and this side, passes.
+// password, for this challenge, this side and this connection, passes.
 TEST(NetworkMessages, AJoinAnswerProvesThePasswordWithoutHoldingIt) {
   OPTIONS joiner;
   joiner.set_allied_pwd("beta");
@@ -69,39 +69,48 @@ TEST(NetworkMessages, AJoinAnswerProvesThePasswordWithoutHoldingIt) {
   const std::string challenge = game::JOIN_PROOF::new_challenge();
   EXPECT_TRUE(game::JOIN_PROOF::is_challenge(challenge));
   EXPECT_NE(challenge, game::JOIN_PROOF::new_challenge());
-  const std::string right = game::JOIN_PROOF::answer(joiner, false, "beta", challenge);
+  // Both ends' key-exchange keys on this connection, and on a relay's
+  // connection to the host.
+  const std::string binding(128, 'a');
+  const std::string relays_binding = std::string(64, 'a') + std::string(64, 'b');
+  const std::string right = game::JOIN_PROOF::answer(joiner, false, "beta", challenge, binding);
   EXPECT_EQ(right.find("beta"), std::string::npos) << right;
   EXPECT_LE(right.size(), game::JOIN_PROOF::max_answer);
-  EXPECT_EQ(game::JOIN_PROOF::accepted(stored, right, challenge, false), stored);
+  EXPECT_EQ(game::JOIN_PROOF::accepted(stored, right, challenge, false, binding), stored);
 
   struct CASE {
     const char* name;
     std::string answer;
     std::string challenge;
     bool axis;
+    std::string binding;
   };
   const std::string verifier = right.substr(0, right.find(' '));
   for (const CASE& c : std::vector<CASE>{
-           {"wrong password", game::JOIN_PROOF::answer(joiner, false, "evil", challenge), challenge, false},
-           {"the password itself", "beta", challenge, false},
-           {"another challenge", right, game::JOIN_PROOF::new_challenge(), false},
-           {"the other side", right, challenge, true},
-           {"no signature", verifier, challenge, false},
-           {"no password", "", challenge, false},
+           {"wrong password", game::JOIN_PROOF::answer(joiner, false, "evil", challenge, binding), challenge, false,
+            binding},
+           {"the password itself", "beta", challenge, false, binding},
+           {"another challenge", right, game::JOIN_PROOF::new_challenge(), false, binding},
+           {"the other side", right, challenge, true, binding},
+           {"forwarded to another connection", right, challenge, false, relays_binding},
+           {"outside a session", right, challenge, false, ""},
+           {"no signature", verifier, challenge, false, binding},
+           {"no password", "", challenge, false, binding},
        }) {
     SCOPED_TRACE(c.name);
-    EXPECT_FALSE(game::JOIN_PROOF::accepted(stored, c.answer, c.challenge, c.axis));
+    EXPECT_FALSE(game::JOIN_PROOF::accepted(stored, c.answer, c.challenge, c.axis, c.binding));
   }
 
   // A side without a password set takes the joiner's verifier, or none;
   // a side that has none takes no other.
   OPTIONS fresh;
   fresh.set_allied_pwd("gamma");
-  const std::string first = game::JOIN_PROOF::answer(fresh, false, "gamma", challenge);
-  EXPECT_EQ(game::JOIN_PROOF::accepted(std::nullopt, first, challenge, false), fresh.allied_pwd());
-  EXPECT_EQ(game::JOIN_PROOF::accepted(std::nullopt, "", challenge, false), std::string());
-  EXPECT_FALSE(game::JOIN_PROOF::accepted(std::string(), first, challenge, false));
-  EXPECT_EQ(game::JOIN_PROOF::accepted(std::string(), "", challenge, false), std::string());
+  const std::string first = game::JOIN_PROOF::answer(fresh, false, "gamma", challenge, binding);
+  EXPECT_EQ(game::JOIN_PROOF::accepted(std::nullopt, first, challenge, false, binding), fresh.allied_pwd());
+  EXPECT_FALSE(game::JOIN_PROOF::accepted(std::nullopt, first, challenge, false, relays_binding));
+  EXPECT_EQ(game::JOIN_PROOF::accepted(std::nullopt, "", challenge, false, binding), std::string());
+  EXPECT_FALSE(game::JOIN_PROOF::accepted(std::string(), first, challenge, false, binding));
+  EXPECT_EQ(game::JOIN_PROOF::accepted(std::string(), "", challenge, false, binding), std::string());
 }
 
 // A password kept as the Argon2id hash of a game saved before verifiers
@@ -117,14 +126,18 @@ TEST(NetworkMessages, AnOlderPasswordHashStillVerifiesAndIsReplacedAtTheJoin) {
   EXPECT_TRUE(joiner.verify_allied_pwd("beta"));
   EXPECT_FALSE(joiner.verify_allied_pwd("evil"));
   const std::string challenge = game::JOIN_PROOF::new_challenge();
-  const std::string answer = game::JOIN_PROOF::answer(joiner, false, "beta", challenge);
+  const std::string binding(128, 'c');
+  const std::string answer = game::JOIN_PROOF::answer(joiner, false, "beta", challenge, binding);
   EXPECT_EQ(answer.find("beta"), std::string::npos);
-  const std::optional<std::string> kept = game::JOIN_PROOF::accepted(std::string(hash), answer, challenge, false);
+  const std::optional<std::string> kept =
+      game::JOIN_PROOF::accepted(std::string(hash), answer, challenge, false, binding);
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept, joiner.allied_pwd());
   EXPECT_TRUE(PASSWORD_KEY::is_verifier(*kept));
   EXPECT_TRUE(joiner.verify_allied_pwd("beta"));
-  EXPECT_FALSE(game::JOIN_PROOF::accepted(std::string(hash), answer, game::JOIN_PROOF::new_challenge(), false));
+  EXPECT_FALSE(
+      game::JOIN_PROOF::accepted(std::string(hash), answer, game::JOIN_PROOF::new_challenge(), false, binding));
+  EXPECT_FALSE(game::JOIN_PROOF::accepted(std::string(hash), answer, challenge, false, std::string(128, 'd')));
 }
 
 TEST(NetworkMessages, PlayTimeTextIsWrittenAndReadStrictly) {

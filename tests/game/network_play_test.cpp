@@ -23,6 +23,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -60,6 +62,7 @@
 #include "game/multiplayer/message.hpp"
 #include "game/multiplayer/received_objects.hpp"
 #include "platform/fs/fs.hpp"
+#include "platform/net/frame_seal.hpp"
 #include "platform/net/net_error.hpp"
 #include "platform/net/tcp_socket.hpp"
 #include "platform/win/desktop.hpp"
@@ -78,6 +81,122 @@ std::uint16_t free_port() {
   plat::TcpSocket probe = plat::TcpSocket::listen_on(0, 1, "127.0.0.1");
   return probe.local_port();
 }
+
+// A program between the joining side and the host on the loopback address.
+// It takes the joining side's connection on its own port, opens one to the
+// host, and passes each frame on as its script says (as it came, by
+// default). A passing relay holds no key of the two ends' session: it sees
+// sealed frames, the sessions' hellos first. A reading relay runs a session
+// with each end and passes the messages themselves: it joins the host once
+// told to go, and listens only once it has the host's game, so that it is
+// ready before the joining side comes.
+class RELAY {
+ public:
+  // What the relay does with a frame on its way to the host (or from it),
+  // the frame's number that way counted from 0; it writes what it passes
+  // on to `out`.
+  using SCRIPT =
+      std::function<void(bool to_host, std::size_t number, const std::string& frame, plat::TcpSocket& out)>;
+
+  RELAY(std::uint16_t port, std::uint16_t host_port, bool reading)
+      : port_(port), host_port_(host_port), reading_(reading), thread_([this] { run(); }) {}
+  ~RELAY() {
+    stop_ = true;
+    thread_.join();
+  }
+
+  std::uint16_t port() const { return port_; }
+  void go() { go_ = true; }
+  void set_script(SCRIPT script) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    script_ = std::move(script);
+  }
+  // The messages a reading relay has passed towards the host.
+  std::vector<std::string> read_towards_host() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return read_;
+  }
+  bool ended() const { return ended_; }
+
+  static void pass(bool, std::size_t, const std::string& frame, plat::TcpSocket& out) { out.send_message(frame); }
+
+ private:
+  bool wait(const std::function<bool()>& done, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!stop_ && std::chrono::steady_clock::now() < end) {
+      if (done()) return true;
+      std::this_thread::sleep_for(5ms);
+    }
+    return false;
+  }
+
+  bool join_host() {
+    return wait([&] {
+      try {
+        host_ = plat::TcpSocket::connect_to("127.0.0.1", host_port_, 2000);
+        host_.set_io_timeout(20000);
+        if (reading_) host_.start_session(false);
+        return true;
+      } catch (const std::exception&) {
+        return false;
+      }
+    }, 90s);
+  }
+
+  bool take_joiner() {
+    plat::TcpSocket listener = plat::TcpSocket::listen_on(port_, 1, "127.0.0.1");
+    if (!wait([&] { return listener.readable(0); }, 90s)) return false;
+    joiner_ = listener.accept();
+    joiner_.set_io_timeout(20000);
+    if (reading_) joiner_.start_session(true);
+    return true;
+  }
+
+  void run() {
+    try {
+      // A reading relay has the host's game ready when the joining side
+      // comes; a passing one has nothing to give the host before it.
+      const bool ready = reading_ ? wait([&] { return go_.load(); }, 90s) && join_host() && take_joiner()
+                                  : take_joiner() && join_host();
+      std::size_t numbers[2] = {0, 0};
+      while (ready && !stop_) {
+        bool moved = false;
+        for (const bool to_host : {true, false}) {
+          plat::TcpSocket& from = to_host ? joiner_ : host_;
+          const std::optional<std::string> frame =
+              from.receive_message_now(plat::TcpSocket::default_max_message, 20000);
+          if (!frame) continue;
+          moved = true;
+          const std::lock_guard<std::mutex> lock(mutex_);
+          if (reading_ && to_host) {
+            const auto message = std::dynamic_pointer_cast<game::MESSAGE>(retrieve_bytes(*frame));
+            read_.push_back(message ? message->text() : "");
+          }
+          (script_ ? script_ : pass)(to_host, numbers[to_host]++, *frame, to_host ? host_ : joiner_);
+        }
+        if (!moved) std::this_thread::sleep_for(1ms);
+      }
+    } catch (const std::exception&) {
+      // Either end has gone: the relay lets the other go too.
+    }
+    joiner_.close();
+    host_.close();
+    ended_ = true;
+  }
+
+  std::uint16_t port_;
+  std::uint16_t host_port_;
+  bool reading_;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> ended_{false};
+  std::atomic<bool> go_{false};
+  std::mutex mutex_;
+  SCRIPT script_;
+  std::vector<std::string> read_;
+  plat::TcpSocket joiner_;
+  plat::TcpSocket host_;
+  std::thread thread_;
+};
 
 // A box that the window shows: its title and last line (its middle line, or
 // the second of two).
@@ -102,7 +221,10 @@ class NetworkHost : public ::testing::Test {
         << "#NETWORK_PORT= " << port << "\n#NETWORK_TIMEOUT= 1500\n";
   }
 
-  void TearDown() override { s.host().set_idle_hook(nullptr); }
+  void TearDown() override {
+    s.host().set_idle_hook(nullptr);
+    relay.reset();
+  }
 
   RECORDING_WINDOW& w() { return s.window(); }
   std::string text(const char* key) { return w().localized_text(key); }
@@ -186,24 +308,39 @@ class NetworkHost : public ::testing::Test {
     return next;
   }
 
-  // From the main menu to a hosted game with the test's socket joined;
-  // the host plays the Axis and moves first.
-  void host_and_join(bool test_joins = true) {
+  // From the main menu to a hosted game with the test's socket joined
+  // (through the relay when there is one); the host plays the Axis and
+  // moves first. Before the join the host may set the Allied password.
+  void host_and_join(bool test_joins = true, const char* allied_password = nullptr) {
     std::vector<std::function<bool()>> steps = steps_to_hosting();
+    // The test's session starts beside the window, which answers it when
+    // it accepts the connection.
+    std::thread session;
     steps.insert(steps.end(), {
         [&] {
           const auto& dialog = *w().network_server_dialog();
           if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+          if (allied_password) w().game()->options()->set_allied_pwd(allied_password);
+          if (relay) relay->go();
           if (test_joins) {
-            peer = plat::TcpSocket::connect_to("127.0.0.1", port, 2000);
+            peer = plat::TcpSocket::connect_to("127.0.0.1", relay ? relay->port() : port, 2000);
             peer.set_io_timeout(5000);
+            session = std::thread([this] {
+              try {
+                peer.start_session(false);
+              } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+              }
+            });
           }
           return true;
         },
     });
     // The wait for another process's client is bounded too, generously: that
     // process starts and loads its campaign meanwhile.
-    ASSERT_EQ(run_from_the_main_menu(steps, 90s), steps.size());
+    const std::size_t taken = run_from_the_main_menu(steps, 90s);
+    if (session.joinable()) session.join();
+    ASSERT_EQ(taken, steps.size());
     ASSERT_TRUE(w().initialized());
     ASSERT_TRUE(w().connection());
     if (!test_joins) return;
@@ -275,7 +412,7 @@ class NetworkHost : public ::testing::Test {
   std::string answer_for(const std::string& password) {
     const ref<OPTIONS> own = deep_twin(w().game()->options());
     if (!own->allied_pwd()) own->set_allied_pwd(password);
-    return game::JOIN_PROOF::answer(*own, false, password, challenge);
+    return game::JOIN_PROOF::answer(*own, false, password, challenge, peer.session_binding());
   }
 
   // The host's play time for a turn and its copy: minutes, 0 for no limit.
@@ -324,9 +461,11 @@ class NetworkHost : public ::testing::Test {
                   const std::function<void(char, std::size_t)>& tell);
 
   // This test program again, running only the joining test named, with
-  // this process's port and the given extra environment settings.
-  pid_t spawn_joiner(const std::string& test, const std::vector<std::string>& settings) {
-    std::vector<std::string> added{"QV7_NETWORK_JOIN_PORT=" + std::to_string(port)};
+  // this process's port (or the one given) and the given extra environment
+  // settings.
+  pid_t spawn_joiner(const std::string& test, const std::vector<std::string>& settings,
+                     std::optional<std::uint16_t> join_port = std::nullopt) {
+    std::vector<std::string> added{"QV7_NETWORK_JOIN_PORT=" + std::to_string(join_port.value_or(port))};
     added.insert(added.end(), settings.begin(), settings.end());
     std::vector<char*> environment;
     // The joining process runs its one test whole, whichever share of the
@@ -361,7 +500,7 @@ class NetworkHost : public ::testing::Test {
   // The joining player's way in: Connect to 127.0.0.1 and the side's
   // password. The host may not listen yet: a refused connection's box is
   // closed and Connect tried again, a few times a second, for a bounded time.
-  void join_by_address() {
+  void join_by_address(bool play_after = true) {
     s.set_setting("#IP_0=", "127");
     s.set_setting("#IP_1=", "0");
     s.set_setting("#IP_2=", "0");
@@ -399,12 +538,15 @@ class NetworkHost : public ::testing::Test {
     ASSERT_EQ(s.run_script(), -1) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
     s.host().set_idle_hook(nullptr);
     ASSERT_TRUE(typed_password);
-    ASSERT_TRUE(w().initialized());
+    if (play_after) {
+      ASSERT_TRUE(w().initialized());
+    }
   }
 
   SCENARIO s;
   std::uint16_t port = 0;
   plat::TcpSocket peer;
+  std::unique_ptr<RELAY> relay;
   ref<SAVED_GAME> received_game;
   std::string challenge;
   std::vector<BOX> boxes;
@@ -652,23 +794,24 @@ TEST_F(NetworkHost, FuzzedMessagesAreTakenOrRefusedNeverEndingTheProgram) {
 // the loop keeps turning while the bytes come and the line shows once
 // whole. One that connects and sends nothing is let go at the handshake.
 TEST_F(NetworkHost, ASlowPeerDoesNotHoldTheWindowAndASilentOneIsLetGo) {
+  // The joining side's sealed frames pass a relay, which trickles them.
+  relay = std::make_unique<RELAY>(free_port(), port, false);
   host_and_join();
   handshake();
-  const std::string frame = [] {
-    const std::string bytes = store_bytes(std::make_shared<game::TEXT_MESSAGE>("Bob:  slow"));
-    const auto n = static_cast<std::uint32_t>(bytes.size());
-    return std::string{static_cast<char>(n >> 24), static_cast<char>(n >> 16), static_cast<char>(n >> 8),
-                       static_cast<char>(n)} +
-           bytes;
-  }();
-  // Within the 1.5 s a frame may take, the last byte after about a second.
-  const auto pause = std::chrono::milliseconds(1000) / static_cast<int>(frame.size());
-  std::thread trickle([&] {
+  relay->set_script([](bool to_host, std::size_t, const std::string& sealed, plat::TcpSocket& out) {
+    if (!to_host) return out.send_message(sealed);
+    const auto n = static_cast<std::uint32_t>(sealed.size());
+    const std::string frame = std::string{static_cast<char>(n >> 24), static_cast<char>(n >> 16),
+                                          static_cast<char>(n >> 8), static_cast<char>(n)} +
+                              sealed;
+    // Within the 1.5 s a frame may take, the last byte after about a second.
+    const auto pause = std::chrono::milliseconds(1000) / static_cast<int>(frame.size());
     for (const char byte : frame) {
-      peer.send_all(&byte, 1);
+      out.send_all(&byte, 1);
       std::this_thread::sleep_for(pause);
     }
   });
+  send(std::make_shared<game::TEXT_MESSAGE>("Bob:  slow"));
   auto last_turn = std::chrono::steady_clock::now();
   std::chrono::steady_clock::duration longest{};
   const bool shown = run_for([&] {
@@ -677,7 +820,6 @@ TEST_F(NetworkHost, ASlowPeerDoesNotHoldTheWindowAndASilentOneIsLetGo) {
     last_turn = now;
     return last_chat_line() == "Bob:  slow";
   });
-  trickle.join();
   EXPECT_TRUE(shown);
   EXPECT_LT(longest, 300ms);
   EXPECT_TRUE(w().initialized());
@@ -686,6 +828,7 @@ TEST_F(NetworkHost, ASlowPeerDoesNotHoldTheWindowAndASilentOneIsLetGo) {
   peer.close();
 
   // A second game whose joining side never speaks.
+  relay.reset();
   boxes.clear();
   host_and_join();
   const auto started = std::chrono::steady_clock::now();
@@ -1000,6 +1143,7 @@ TEST_F(NetworkHost, AJoinedGameNamedOutsideTheCampaignsFolderIsRefused) {
       try {
         plat::TcpSocket client = listener.accept();
         client.set_io_timeout(5000);
+        client.start_session(true);
         ref<CAMPAIGN> campaign = duel_campaign();
         campaign->set_name(name);
         auto options = std::make_shared<OPTIONS>();
@@ -1061,6 +1205,7 @@ TEST_F(NetworkHost, TheJoiningSideNeverSendsItsPassword) {
   plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
   std::string challenge_sent;
   std::string answer;
+  std::string binding;
   // The host holds the connection until the joiner is through: a close
   // right after the answer could fail the joiner's first send of play.
   std::atomic<bool> joined{false};
@@ -1069,6 +1214,8 @@ TEST_F(NetworkHost, TheJoiningSideNeverSendsItsPassword) {
     try {
       plat::TcpSocket client = listener.accept();
       client.set_io_timeout(20000);
+      client.start_session(true);
+      binding = client.session_binding();
       ref<CAMPAIGN> campaign = duel_campaign();
       campaign->set_name("duel");
       auto options = std::make_shared<OPTIONS>();
@@ -1098,7 +1245,8 @@ TEST_F(NetworkHost, TheJoiningSideNeverSendsItsPassword) {
   ASSERT_FALSE(answer.empty());
   EXPECT_EQ(answer.find("beta"), std::string::npos) << answer;
   // The Allies had no password: the host takes the verifier of "beta".
-  const std::optional<std::string> kept = game::JOIN_PROOF::accepted(std::nullopt, answer, challenge_sent, false);
+  const std::optional<std::string> kept =
+      game::JOIN_PROOF::accepted(std::nullopt, answer, challenge_sent, false, binding);
   ASSERT_TRUE(kept);
   auto check = std::make_shared<OPTIONS>();
   check->set_stored_side_pwd(false, *kept);
@@ -1219,6 +1367,114 @@ TEST_F(NetworkHost, TheOtherPlayerLeavingEndsPlayAsAFailedRead) {
     EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3="));
     EXPECT_TRUE(w().show_main_screen());
   }
+}
+
+// A relay that passes the bytes between the joining side and the host holds
+// no key of their session: a frame that it changes, drops or adds after the
+// join is refused with the received-data box and the fault logged, and the
+// host's program goes on at its main menu.
+TEST_F(NetworkHost, ARelayCanNeitherChangeDropNorInsertAFrame) {
+  // The relay's script for the joining side's first frame after the join;
+  // every other frame passes as it came.
+  const auto once = [](std::function<void(std::string, plat::TcpSocket&)> act) -> RELAY::SCRIPT {
+    auto done = std::make_shared<bool>(false);
+    return [=](bool to_host, std::size_t number, const std::string& frame, plat::TcpSocket& out) {
+      if (!to_host || *done) return RELAY::pass(to_host, number, frame, out);
+      *done = true;
+      act(frame, out);
+    };
+  };
+  struct TAMPER {
+    const char* name;
+    RELAY::SCRIPT script;
+  };
+  for (const TAMPER& c : std::vector<TAMPER>{
+           {"a byte changed", once([](std::string frame, plat::TcpSocket& out) {
+              frame[frame.size() / 2] ^= 0x20;
+              out.send_message(frame);
+            })},
+           {"a frame dropped", once([](std::string, plat::TcpSocket&) {})},
+           {"a frame sent twice", once([](std::string frame, plat::TcpSocket& out) {
+              out.send_message(frame);
+              out.send_message(frame);
+            })},
+           {"a frame made up", once([](std::string frame, plat::TcpSocket& out) {
+              out.send_message(store_bytes(std::make_shared<game::TEXT_MESSAGE>("Mallory:  hi")));
+              out.send_message(frame);
+            })},
+       }) {
+    SCOPED_TRACE(c.name);
+    relay = std::make_unique<RELAY>(free_port(), port, false);
+    host_and_join();
+    handshake();
+    boxes.clear();
+    relay->set_script(c.script);
+    send(std::make_shared<game::TEXT_MESSAGE>("Bob:  one"));
+    send(std::make_shared<game::TEXT_MESSAGE>("Bob:  two"));
+    bool shown_two = false;
+    ASSERT_TRUE(run_for([&] {
+      shown_two = shown_two || last_chat_line() == "Bob:  two";
+      return !w().initialized();
+    }));
+    EXPECT_FALSE(shown_two);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, text("#ERROR="));
+    EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3="));
+    EXPECT_NE(error_log().find("not the one the other end sent"), std::string::npos) << error_log();
+    EXPECT_TRUE(w().show_main_screen());
+    peer.close();
+    relay.reset();
+  }
+}
+
+// A relay that runs a session with each of two programs and passes the
+// joining program's messages on, its proof first, cannot take the joining
+// side: the proof was made on the joining program's own connection. The
+// host refuses it with the received-data box before its clock ever starts
+// and keeps the side's password; the joining program, whose host the relay
+// was, ends at its main menu too.
+TEST_F(NetworkHost, ARelayCannotTakeTheJoiningSideWithAForwardedProof) {
+  if (std::getenv("QV7_NETWORK_JOIN_PORT")) GTEST_SKIP() << "the joining process runs the joining test only";
+  relay = std::make_unique<RELAY>(free_port(), port, true);
+  pid_t child = 0;
+  ASSERT_NO_FATAL_FAILURE(child = spawn_joiner("NetworkHost.JoiningThroughARelay", {}, relay->port()));
+  host_and_join(false, "beta");
+  if (HasFatalFailure()) {
+    joiner_result(child, 1ms);
+    return;
+  }
+  const ref<OPTIONS> options = w().game()->options();
+  const std::optional<std::string> allied = options->allied_pwd();
+  boxes.clear();
+  bool started = false;
+  EXPECT_TRUE(run_for([&] {
+    started = started || w().network_started();
+    return !w().initialized();
+  }, 60s));
+  EXPECT_FALSE(started);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, text("#ERROR="));
+  EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3="));
+  EXPECT_NE(error_log().find("did not prove its side's password"), std::string::npos) << error_log();
+  EXPECT_EQ(options->allied_pwd(), allied);
+  // The relay read the joining program's proof and passed it on.
+  const std::vector<std::string> read = relay->read_towards_host();
+  ASSERT_FALSE(read.empty());
+  EXPECT_TRUE(PASSWORD_KEY::is_verifier(read[0].substr(0, read[0].find(' ')))) << read[0];
+  EXPECT_EQ(joiner_result(child, 60s), 0);
+}
+
+TEST_F(NetworkHost, JoiningThroughARelay) {
+  if (!std::getenv("QV7_NETWORK_JOIN_PORT") || std::getenv("QV7_NETWORK_DIGESTS"))
+    GTEST_SKIP() << "run by the relay test";
+  join_by_address(false);
+  if (HasFatalFailure()) return;
+  // Its proof refused at the host, the relay lets it go: a box, then the
+  // main menu.
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 60s));
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().title, text("#ERROR="));
+  EXPECT_TRUE(w().show_main_screen());
 }
 
 // Input that only the moving side may send, sent when the host moves or

@@ -4,9 +4,12 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "platform/net/frame_seal.hpp"
 #include "platform/net/local_addresses.hpp"
 #include "platform/net/net_error.hpp"
 #include "platform/net/poller.hpp"
@@ -163,6 +166,124 @@ TEST(Net, ADeadlineBoundsAFrameTrickledSlowly) {
   stop = true;
   trickle.join();
   EXPECT_FALSE(link.server.is_open());
+}
+
+// The two ends of a connection start their sessions together, as the two
+// programs do (each sends its hello, then reads the other's).
+void start_sessions(TcpSocket& host, TcpSocket& joiner) {
+  std::thread joining([&] {
+    try {
+      joiner.start_session(false);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+  });
+  host.start_session(true);
+  joining.join();
+}
+
+TEST(Net, ASessionSealsEveryFrameBothWaysAndBothEndsShareItsBinding) {
+  Loopback link;
+  link.server.set_io_timeout(2000);
+  link.client.set_io_timeout(2000);
+  EXPECT_EQ(link.server.session_binding(), "");
+  start_sessions(link.server, link.client);
+  EXPECT_EQ(link.server.session_binding().size(), 128u);
+  EXPECT_EQ(link.server.session_binding(), link.client.session_binding());
+  link.client.send_message("first");
+  link.client.send_message("");
+  link.server.send_message(std::string(300000, 'x'));
+  EXPECT_EQ(link.server.receive_message(16), "first");
+  EXPECT_EQ(link.server.receive_message(16), "");
+  EXPECT_EQ(link.client.receive_message(), std::string(300000, 'x'));
+  // The frame read without waiting opens the same way; the bound is the
+  // plain message's.
+  link.client.send_message("later");
+  std::optional<std::string> later;
+  for (int tries = 0; !later && tries < 2000; ++tries) {
+    later = link.server.receive_message_now(5, 2000);
+    if (!later) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(later, std::optional<std::string>("later"));
+  // Another session on another connection agrees on other keys.
+  Loopback other;
+  other.server.set_io_timeout(2000);
+  other.client.set_io_timeout(2000);
+  start_sessions(other.server, other.client);
+  EXPECT_NE(other.server.session_binding(), link.server.session_binding());
+}
+
+// A peer that opens no session (an older program that sends the game at
+// once) is refused at its first frame.
+TEST(Net, AFirstFrameThatIsNoHelloIsRefused) {
+  Loopback link;
+  link.server.set_io_timeout(2000);
+  link.client.send_message("QV7S a stored game");
+  EXPECT_THROW(link.server.start_session(true), plat::FrameRefused);
+  EXPECT_FALSE(link.server.is_open());
+}
+
+// A relay between the two ends that only passes the bytes on: the ends
+// agree on keys it does not hold, and whatever it does to a frame in either
+// direction, the receiver refuses that frame (not as a socket error) and
+// the connection ends.
+struct RELAY_SCRIPT {
+  const char* name;
+  // The frames the relay passes on, given the three sealed frames sent.
+  std::function<std::vector<std::string>(const std::vector<std::string>&)> passed;
+};
+
+TEST(Net, ARelayCanNeitherChangeDropNorInsertASealedFrame) {
+  const std::vector<RELAY_SCRIPT> scripts{
+      {"a byte changed", [](std::vector<std::string> f) { f[1][f[1].size() / 2] ^= 1; return f; }},
+      {"the tag cut off", [](std::vector<std::string> f) { f[1].resize(f[1].size() - 16); return f; }},
+      {"a frame dropped", [](const std::vector<std::string>& f) { return std::vector<std::string>{f[0], f[2]}; }},
+      {"a frame sent again", [](const std::vector<std::string>& f) { return std::vector<std::string>{f[0], f[0], f[1]}; }},
+      {"two frames swapped", [](const std::vector<std::string>& f) { return std::vector<std::string>{f[0], f[2], f[1]}; }},
+      {"a frame made up", [](const std::vector<std::string>& f) {
+         return std::vector<std::string>{f[0], std::string(f[1].size(), 'z'), f[1]};
+       }},
+  };
+  for (const RELAY_SCRIPT& script : scripts) {
+    for (const bool to_host : {true, false}) {
+      SCOPED_TRACE(std::string(script.name) + (to_host ? " towards the host" : " towards the joiner"));
+      // joiner <-> relay (near) ... relay (far) <-> host
+      Loopback near_link;
+      Loopback far_link;
+      for (TcpSocket* s : {&near_link.client, &near_link.server, &far_link.client, &far_link.server})
+        s->set_io_timeout(2000);
+      TcpSocket& joiner = near_link.client;
+      TcpSocket& host = far_link.server;
+      // The relay passes both hellos on unchanged.
+      std::thread relay([&] {
+        try {
+          far_link.client.send_message(near_link.server.receive_message(1024));
+          near_link.server.send_message(far_link.client.receive_message(1024));
+        } catch (const std::exception& e) {
+          ADD_FAILURE() << e.what();
+        }
+      });
+      start_sessions(host, joiner);
+      relay.join();
+      ASSERT_EQ(host.session_binding(), joiner.session_binding());
+      TcpSocket& sender = to_host ? joiner : host;
+      TcpSocket& receiver = to_host ? host : joiner;
+      TcpSocket& relay_in = to_host ? near_link.server : far_link.client;
+      TcpSocket& relay_out = to_host ? far_link.client : near_link.server;
+      std::vector<std::string> sealed;
+      for (const char* message : {"one", "two", "three"}) {
+        sender.send_message(message);
+        sealed.push_back(relay_in.receive_message());
+        EXPECT_EQ(sealed.back().find(message), std::string::npos) << "sent in clear";
+      }
+      for (const std::string& frame : script.passed(sealed)) relay_out.send_message(frame);
+      EXPECT_EQ(receiver.receive_message(), "one");
+      plat::clear_socket_error();
+      EXPECT_THROW(receiver.receive_message(), plat::FrameRefused);
+      EXPECT_FALSE(plat::socket_error_pending());
+      EXPECT_FALSE(receiver.is_open());
+    }
+  }
 }
 
 TEST(Net, LocalAddressesAreDottedAndNotLoopback) {

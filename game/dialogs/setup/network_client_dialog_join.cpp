@@ -1,6 +1,7 @@
 // The join of the network client dialog: the connection to the host, the
-// two objects it sends, the joined game's campaign check against the
-// installed campaign files and the campaign folder's customizations.
+// session that seals it, the objects the host sends, the joined game's
+// campaign check against the installed campaign files and the campaign
+// folder's customizations.
 #include "common/core/failure.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
@@ -81,6 +82,8 @@ void NETWORK_CLIENT_DIALOG::connect_to_server() {
     client_socket_->set_io_timeout(window.network_timeout_ms());
     // The host's two objects come within one deadline.
     client_socket_->set_io_deadline(window.network_timeout_ms());
+    // Everything from here on travels sealed under the session's keys.
+    client_socket_->start_session(false);
     draw_message_text_to_screen(text("#NETWORK_TEXT_1="));
     const ref<ANY> first = retrieve_bytes(client_socket_->receive_message(max_network_frame));
     if (!first) throw REFUSAL("The host's game cannot be read");

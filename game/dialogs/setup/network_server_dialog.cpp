@@ -223,6 +223,8 @@ void NETWORK_SERVER_DIALOG::accept_client_and_send_game() {
   server_out_socket_ = std::make_shared<plat::TcpSocket>(server_in_socket_->accept());
   server_out_socket_->set_io_timeout(main().network_timeout_ms());
   server_out_socket_->set_io_deadline(main().network_timeout_ms());
+  // Everything from here on travels sealed under the session's keys.
+  server_out_socket_->start_session(true);
   change_cursor_to_wait();
   draw_message_text_to_screen(main().localized_text("#NETWORK_TEXT_1="));
   MAIN_WINDOW& window = main();
