@@ -1,0 +1,80 @@
+#pragma once
+// The random player of the game: sets games up from the main menu as a
+// player does (against the computer or hot seat, either shipped campaign,
+// fog of war and undo on or off), then takes each step among what the
+// screen offers, drawn from the seed or replayed from a step file. The
+// computer plays its own turns; at every hand-over the campaign must pass
+// the whole check a saved game meets at its load.
+//
+// Step lines (map positions are columns and rows of the campaign map):
+//   game computer|hotseat CAMPAIGN axis|allies fog=0|1 undo=0|1 clock=H:M:S
+//   click X,Y   right X,Y   ctrl X,Y   hover X,Y      on a map tile
+//   button K    flag K      rflag K    minimap X,Y    the screen's controls
+//   char C      ctrlkey L   key NAME   menu K         keys; a pop-up's item K
+//   password                                        the side's password, Enter
+// and the dialog steps of DIALOG_PLAYER.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/gfx/rect.hpp"
+#include "tests/random/map_view.hpp"
+
+namespace plat {
+class HeadlessHost;
+}
+
+namespace qv7::test {
+
+class SCENARIO;
+class STEP_RECORD;
+class FINDING_WATCH;
+
+class GAME_PLAYER {
+ public:
+  GAME_PLAYER(STEP_RECORD& record, FINDING_WATCH& watch, std::uint64_t steps);
+  // Plays games until the steps are spent or something is found; answers
+  // the finding's signature, empty when none.
+  std::string run();
+  std::uint64_t games() const { return games_; }
+  // Sides' turns handed over, and a digest of the campaigns the games came to.
+  std::uint64_t hand_overs() const { return hand_overs_; }
+  std::size_t digest() const { return digest_; }
+
+ private:
+  // One game from its set-up line; the finding, or empty.
+  std::string play(const std::string& setup);
+  std::string draw_setup();
+  void on_idle(plat::HeadlessHost& host);
+  void set_up_step(plat::HeadlessHost& host);
+  std::string draw_step();
+  std::string draw_screen_step();
+  void act(const std::string& line);
+  std::optional<plat::Point> tile_point(std::int32_t x, std::int32_t y);
+  void click_client(plat::Point p, int button, bool control);
+  // Throws the end of this game (the program's exit with stop_code).
+  [[noreturn]] void stop();
+
+  STEP_RECORD& record_;
+  FINDING_WATCH& watch_;
+  std::uint64_t steps_;
+  std::uint64_t games_ = 0;
+  std::uint64_t hand_overs_ = 0;
+  std::size_t digest_ = 0;
+
+  // The game under way.
+  SCENARIO* scenario_ = nullptr;
+  bool hot_seat_ = false;
+  bool axis_ = false;
+  bool set_up_done_ = false;
+  bool main_menu_clicked_ = false;
+  std::uint64_t game_steps_ = 0;
+  std::uint64_t game_step_limit_ = 0;
+  std::string finding_;
+  MAP_VIEW view_;
+};
+
+}  // namespace qv7::test

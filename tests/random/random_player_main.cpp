@@ -1,0 +1,115 @@
+// The random player of both programs, headless.
+//   random_player game|editor [--seed S] [--steps N] [--out FILE]
+//       plays from the seed, writing each step to FILE as it is taken
+//   random_player game|editor --replay FILE
+//       plays the steps of FILE again, exactly
+//   random_player game|editor --shrink FILE --out FILE [--seconds T]
+//       writes the fewest steps of FILE found in T seconds that still find
+//       what FILE finds
+// Every run takes --hang SECONDS (default 120): the wall time one step may
+// take before the run counts as hung; and --known FILE, the findings
+// already reported (one text a line). A run prints "games G steps N" and
+// exits 0 when it found nothing; a known finding it prints as
+// "KNOWN: <signature>" and exits 0 too; otherwise it prints
+// "FINDING: <signature>" and exits 1.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/random/editor_player.hpp"
+#include "tests/random/finding_watch.hpp"
+#include "tests/random/game_player.hpp"
+#include "tests/random/shrinker.hpp"
+#include "tests/random/step_record.hpp"
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: random_player game|editor [--seed S] [--steps N] [--out FILE] [--replay FILE]\n"
+               "       [--shrink FILE --out FILE [--seconds T]] [--hang SECONDS]\n");
+  return 2;
+}
+
+std::string this_program() {
+  char path[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+  return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : "random_player";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace qv7::test;
+  if (argc < 2) return usage();
+  const std::string mode = argv[1];
+  if (mode != "game" && mode != "editor") return usage();
+  std::uint32_t seed = 1;
+  std::uint64_t steps = 1000;
+  int hang = 120, seconds = 600;
+  std::string out, replay, shrink, known;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string option = argv[i], value = argv[i + 1];
+    if (option == "--seed") seed = static_cast<std::uint32_t>(std::stoul(value));
+    else if (option == "--steps") steps = std::stoull(value);
+    else if (option == "--out") out = value;
+    else if (option == "--replay") replay = value;
+    else if (option == "--shrink") shrink = value;
+    else if (option == "--hang") hang = std::stoi(value);
+    else if (option == "--seconds") seconds = std::stoi(value);
+    else if (option == "--known") known = value;
+    else return usage();
+  }
+  if (argc % 2 != 0) return usage();
+
+  if (!shrink.empty()) {
+    if (out.empty()) return usage();
+    SHRINKER shrinker(this_program(), mode, {"--hang", std::to_string(hang)});
+    const std::vector<std::string> lines = STEP_RECORD::read_lines(shrink);
+    const std::string signature = shrinker.replay(lines);
+    if (signature.empty()) {
+      std::printf("the steps of %s find nothing\n", shrink.c_str());
+      return 1;
+    }
+    const std::vector<std::string> few = shrinker.shrink(lines, signature, seconds);
+    std::ofstream file(out, std::ios::trunc);
+    file << "# " << signature << "\n";
+    for (const std::string& line : few) file << line << '\n';
+    std::printf("%zu of %zu steps find: %s\n", few.size(), lines.size(), signature.c_str());
+    return 0;
+  }
+
+  STEP_RECORD record = replay.empty() ? STEP_RECORD(seed, out) : STEP_RECORD(STEP_RECORD::read_lines(replay));
+  FINDING_WATCH watch(hang);
+  if (!known.empty()) watch.read_known(known);
+  std::string finding;
+  std::uint64_t games = 0;
+  if (mode == "game") {
+    GAME_PLAYER player(record, watch, steps);
+    finding = player.run();
+    games = player.games();
+    std::printf("turns %llu digest %zx\n", static_cast<unsigned long long>(player.hand_overs()), player.digest());
+  } else {
+    EDITOR_PLAYER player(record, watch, steps);
+    finding = player.run();
+    games = player.games();
+    std::printf("saves %llu turns %llu\n", static_cast<unsigned long long>(player.saves()),
+                static_cast<unsigned long long>(player.turns()));
+  }
+  std::printf("games %llu steps %llu\n", static_cast<unsigned long long>(games),
+              static_cast<unsigned long long>(record.steps()));
+  if (watch.tolerated() > 0)
+    std::printf("known findings passed over: %llu\n", static_cast<unsigned long long>(watch.tolerated()));
+  if (finding.empty()) return 0;
+  if (watch.known(finding)) {
+    std::printf("KNOWN: %s\n", finding.c_str());
+    return 0;
+  }
+  FINDING_WATCH::print(finding);
+  std::printf("at step %llu: %s\n", static_cast<unsigned long long>(record.steps()), record.last().c_str());
+  return 1;
+}

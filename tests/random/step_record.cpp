@@ -1,0 +1,60 @@
+#include "tests/random/step_record.hpp"
+
+namespace qv7::test {
+
+STEP_RECORD::STEP_RECORD(std::uint32_t seed, const std::string& path) : replaying_(false), random_(seed) {
+  if (!path.empty()) out_.open(path, std::ios::trunc);
+}
+
+STEP_RECORD::STEP_RECORD(std::vector<std::string> lines) : replaying_(true), lines_(std::move(lines)) {}
+
+std::uint32_t STEP_RECORD::draw(std::uint32_t n) {
+  // The raw generator, not a distribution: the same seed draws the same
+  // steps with every standard library.
+  return n == 0 ? 0 : static_cast<std::uint32_t>(random_() % n);
+}
+
+std::optional<std::string> STEP_RECORD::next() {
+  if (next_ >= lines_.size()) return std::nullopt;
+  return lines_[next_++];
+}
+
+std::optional<std::string> STEP_RECORD::peek() const {
+  if (next_ >= lines_.size()) return std::nullopt;
+  return lines_[next_];
+}
+
+void STEP_RECORD::take(const std::string& line) {
+  ++steps_;
+  last_ = line;
+  if (out_.is_open()) out_ << line << '\n' << std::flush;
+}
+
+std::vector<std::string> STEP_RECORD::read_lines(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Blank lines and comments ("# ...") say what a step file shows.
+    if (!line.empty() && line[0] != '#') lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string STEP_RECORD::position(std::int32_t x, std::int32_t y) {
+  return std::to_string(x) + "," + std::to_string(y);
+}
+
+std::string STEP_RECORD::one_word(std::string name) {
+  for (char& c : name)
+    if (c == ' ') c = '_';
+  return name;
+}
+
+std::string STEP_RECORD::words(std::string word) {
+  for (char& c : word)
+    if (c == '_') c = ' ';
+  return word;
+}
+
+}  // namespace qv7::test
