@@ -87,6 +87,7 @@ std::string EDITOR_PLAYER::edit(const std::string& opening) {
   finding_.clear();
   saved_name_.clear();
   saved_bytes_.clear();
+  reopen_path_.clear();
 
   session_ = std::make_unique<EDITOR_SESSION>();
   struct RESET {
@@ -114,6 +115,7 @@ std::string EDITOR_PLAYER::edit(const std::string& opening) {
     }
     saved_name_ = std::filesystem::path(host_path).stem().string();
     saved_bytes_ = plat::read_file(host_path);
+    reopen_path_ = path;
   });
   session_->skip_video_mode_dialog();
   session_->on_idle = [this] { on_idle(); };
@@ -149,7 +151,10 @@ void EDITOR_PLAYER::on_idle() {
   }
   const bool quiet = !host.desktop().tracking() && !DIALOG_PLAYER::running_dialog(host.desktop()) &&
                      !w.left_button_down();
-  if (quiet) check_round_trip();
+  if (quiet) {
+    check_round_trip();
+    if (!reopen_path_.empty()) check_reopen();
+  }
   std::string line;
   if (record_.replaying()) {
     const std::optional<std::string> next = record_.peek();
@@ -193,6 +198,22 @@ void EDITOR_PLAYER::check_round_trip() {
   const ref<ANY> back = retrieve_bytes(bytes);
   if (!back || store_bytes(back) != bytes) {
     finding_ = "the campaign does not open back as it was saved";
+    stop();
+  }
+}
+
+void EDITOR_PLAYER::check_reopen() {
+  editor::MAIN_WINDOW& w = session_->application->main_window();
+  const std::string path = reopen_path_;
+  reopen_path_.clear();
+  const ref<ANY> saved = retrieve(plat::host_path(path));
+  // Open, with the file dialog answered by the file just saved.
+  const plat::FileDialogPresenter previous =
+      plat::set_file_dialog_presenter([&](const plat::FileDialogRequest&) { return std::optional<std::string>(path); });
+  w.on_menu_command(40002);
+  plat::set_file_dialog_presenter(previous);
+  if (!saved || !w.game() || store_bytes(w.game()->campaign()) != store_bytes(saved)) {
+    finding_ = "the campaign saved opens back different";
     stop();
   }
 }

@@ -4,10 +4,11 @@
 // from the seed or replayed from a step file: every enabled command of the
 // menu bar, the tool-bar buttons, the sprite box, strokes, clicks, double
 // clicks and right clicks on the map, the keys, and whatever the open
-// dialog or pop-up menu offers. After each step the campaign must save and
-// open back equal; every campaign the editor saves must pass the game's
-// check of a campaign file, and the last one saved plays a turn of the game
-// when the session ends.
+// dialog or pop-up menu offers. After each step the campaign must go
+// through its stored form and back unchanged; every campaign the editor
+// saves must open back in the editor as it was and pass the game's check of
+// a campaign file, and the last one saved plays a turn of the game when the
+// session ends.
 //
 // Step lines (map positions are columns and rows of the campaign map):
 //   editor new|Europe_1939|Training_1939          a session and its campaign
@@ -60,6 +61,8 @@ class EDITOR_PLAYER {
   void act(const std::string& line);
   // The round trip of the campaign through its stored form.
   void check_round_trip();
+  // The file last saved opened again (the editor's Open): the same campaign.
+  void check_reopen();
   // The game plays a turn of the campaign file last saved.
   std::string play_a_turn();
   [[noreturn]] void stop();
@@ -82,6 +85,8 @@ class EDITOR_PLAYER {
   // The last file saved that the game accepts, with its campaign folder.
   std::string saved_bytes_;
   std::string saved_name_;
+  // A file saved since the last quiet moment, to open again.
+  std::string reopen_path_;
   MAP_VIEW view_;
 };
 

@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
 
   if (!shrink.empty()) {
     if (out.empty()) return usage();
-    SHRINKER shrinker(this_program(), mode, {"--hang", std::to_string(hang)});
+    std::vector<std::string> options = {"--hang", std::to_string(hang)};
+    if (!known.empty()) options.insert(options.end(), {"--known", "'" + known + "'"});
+    SHRINKER shrinker(this_program(), mode, options);
     const std::vector<std::string> lines = STEP_RECORD::read_lines(shrink);
     const std::string signature = shrinker.replay(lines);
     if (signature.empty()) {
