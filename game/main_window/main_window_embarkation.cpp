@@ -81,7 +81,7 @@ void MAIN_WINDOW::embark_unit(const ref<UNIT>& unit, bool amphibious, std::int32
   if (!rules.has_unit(port)) {
     at = port;
   } else {
-    for (const ref<MAP_POSITION>& q : *rules.adjacent_empty_tile_list(port, 2, 2, true)) {
+    for (const auto around = rules.adjacent_empty_tile_list(port, 2, 2, true); const ref<MAP_POSITION>& q : *around) {
       const TILE& tile = must(campaign.tile_map()->item_at(q->x(), q->y()));
       if (tile.type_id() != TYPE::land_and_water_type_id ||
           (country(tile.country_id()).activation() == ALIGN::full_activation &&

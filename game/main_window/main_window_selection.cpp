@@ -219,7 +219,7 @@ bool MAIN_WINDOW::transport_offers_unload(const UNIT& unit, const ref<MAP_POSITI
   }
   if (!in_port || !rules.adjacent_empty_tile(p, 2, 1, false) || frozen) return false;
   const COUNTRY& own = must(campaign.country_array()->item(unit.country_id()));
-  for (const ref<MAP_POSITION>& q : *rules.adjacent_empty_tile_list(p, 2, 1, false)) {
+  for (const auto around = rules.adjacent_empty_tile_list(p, 2, 1, false); const ref<MAP_POSITION>& q : *around) {
     const ref<TILE> tile = campaign.tile_map()->item_at(q->x(), q->y());
     if (!rules.friendly_tile(tile)) continue;
     const COUNTRY& owner = must(campaign.country_array()->item(tile->country_id()));

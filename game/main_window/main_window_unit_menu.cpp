@@ -305,7 +305,7 @@ void MAIN_WINDOW::enable_unit_commands(const ref<MAP_POSITION>& p) {
   const bool room_ashore = rules.adjacent_empty_tile(p, 2, 1, false);
   bool unload = false;
   if (friendly && type == U::transport_id && has_points && in_port && room_ashore && !frozen) {
-    for (const ref<MAP_POSITION>& q : *rules.adjacent_empty_tile_list(p, 2, 1, false)) {
+    for (const auto around = rules.adjacent_empty_tile_list(p, 2, 1, false); const ref<MAP_POSITION>& q : *around) {
       const ref<TILE> t = campaign.tile_map()->item_at(q->x(), q->y());
       if (rules.friendly_tile(t) &&
           ((at_war(t->country_id()) && at_war(u.country_id())) || t->country_id() == u.country_id())) {

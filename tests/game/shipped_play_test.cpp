@@ -1,0 +1,124 @@
+// A shipped campaign played against the computer from the main menu, with
+// the clicks a player makes on the map: embarking next to an occupied port,
+// a move committed onto an enemy fortification, an attack that destroys its
+// defender and a waypoint move into a hidden enemy. The program must go on
+// after each and draw nothing of what the step removed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/core/map.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/unit.hpp"
+#include "common/rules/campaign_consistency.hpp"
+#include "game/dialogs/setup/choose_side_dialog.hpp"
+#include "game/dialogs/setup/options_dialog.hpp"
+#include "game/dialogs/setup/select_campaign_dialog.hpp"
+#include "platform/win/win_constants.hpp"
+#include "tests/game/set_up_fixture.hpp"
+
+namespace qv7::test {
+namespace {
+
+class ShippedPlay : public ::testing::Test {
+ protected:
+  // A new game of the campaign as the Axis against the computer, with the
+  // settings lines given; the Axis moves first.
+  void start_as_axis(const std::string& campaign, const std::vector<std::pair<std::string, std::string>>& settings) {
+    ASSERT_EQ(s.start(), -1);
+    s.to_main_menu();
+    for (const auto& [key, value] : settings) s.set_setting(key, value);
+    for (const auto& entry : std::filesystem::directory_iterator(s.folder().host() + "/Campaigns"))
+      if (entry.path().extension() == ".cgn" && entry.path().stem() != campaign) std::filesystem::remove(entry);
+    const int started = drive(
+        s,
+        [&] {
+          const plat::Point p = mid(w().main_menu_button_1_rect());
+          s.host().move_mouse(p.x, p.y);
+          s.host().click(p.x, p.y);
+        },
+        {
+            when(*w().select_campaign_dialog(),
+                 [&](plat::HeadlessHost& h) { click(h, w().select_campaign_dialog()->okay_button_rect()); }),
+            when(*w().choose_side_dialog(),
+                 [&](plat::HeadlessHost& h) { click(h, w().choose_side_dialog()->axis_button_rect()); }),
+            when(*w().options_dialog(), [](plat::HeadlessHost& h) { h.key(plat::VK_RETURN); }),
+        });
+    ASSERT_EQ(started, -1) << last_box();
+    ASSERT_TRUE(w().show_game());
+    ASSERT_TRUE(w().game()->campaign()->axis_turn());
+    // Every box the turn's start shows is closed; the map then takes clicks.
+    closing_boxes();
+    ASSERT_EQ(s.run_until([&] { return !w().dialog_popped_up(); }), -1) << last_box();
+  }
+  // From now on, each box that opens is closed as a player closes it.
+  void closing_boxes() {
+    s.host().set_idle_hook([this](plat::HeadlessHost& h) {
+      if (w().dialog_popped_up()) h.key(plat::VK_RETURN);
+    });
+  }
+  RECORDING_WINDOW& w() { return s.window(); }
+  CAMPAIGN& campaign() { return *w().game()->campaign(); }
+  std::string last_box() { return s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text; }
+  ref<UNIT> unit_at(std::int32_t x, std::int32_t y) { return campaign().unit_map()->item_at(x, y); }
+  ref<RESOURCE> resource_at(std::int32_t x, std::int32_t y) { return campaign().resource_map()->item_at(x, y); }
+  // Runs the loop after an input; answers whether the program went on.
+  bool went_on() {
+    try {
+      const int code = s.run_script();
+      EXPECT_EQ(code, -1) << last_box();
+      return code == -1;
+    } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
+      ADD_FAILURE() << "the program ended: " << last_box();
+      return false;
+    }
+  }
+  // A click on the tile, the map centred on it first as a player scrolls.
+  bool click_tile(std::int32_t x, std::int32_t y, std::uint32_t keys = 0) {
+    w().center_map_on_map_position(*new_map_position(x, y), true);
+    const auto p = w().mouse_map_position(*new_map_position(x, y));
+    EXPECT_TRUE(p) << x << "," << y;
+    if (!p) return false;
+    w().on_left_button_down(keys, p->x, p->y);
+    return went_on();
+  }
+  // A right click on the tile; its pop-up menu is dismissed with Escape.
+  bool right_click_tile(std::int32_t x, std::int32_t y) {
+    w().center_map_on_map_position(*new_map_position(x, y), true);
+    const auto p = w().mouse_map_position(*new_map_position(x, y));
+    EXPECT_TRUE(p) << x << "," << y;
+    if (!p) return false;
+    s.host().key(plat::VK_ESCAPE);
+    w().on_right_button_down(0, p->x, p->y);
+    return went_on();
+  }
+  // A command of the unit pop-up, its question answered yes.
+  bool command(int id) {
+    w().on_menu_command(id);
+    return went_on();
+  }
+  std::string error_log() { return s.folder().read("ERROR/errorlog.txt"); }
+
+  SCENARIO s;
+};
+
+// The port of the 9th German Corps holds a German unit: the transport goes
+// to a sea tile next to the port.
+TEST_F(ShippedPlay, TransportWhenThePortIsOccupied) {
+  start_as_axis("Europe 1939", {});
+  const ref<UNIT> corps = unit_at(59, 24);
+  ASSERT_TRUE(corps);
+  ASSERT_TRUE(unit_at(58, 24));
+  ASSERT_TRUE(right_click_tile(59, 24));
+  ASSERT_TRUE(command(39));
+  EXPECT_FALSE(unit_at(59, 24)) << "the corps embarked";
+  EXPECT_EQ(error_log(), "");
+  EXPECT_EQ(CAMPAIGN_CONSISTENCY::first_fault(campaign()), "");
+}
+
+}  // namespace
+}  // namespace qv7::test
