@@ -68,10 +68,13 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
     reset_lists_and_flags();
     redraw_after_drop();
   }
-  const ref<UNIT> unit = campaign.unit_map()->item_at(p->x(), p->y());
-  const ref<RESOURCE> resource = campaign.resource_map()->item_at(p->x(), p->y());
+  // A commit or an attack may remove what the tile held (an overrun
+  // fortification, a destroyed defender): the tile is read again after each.
+  const auto unit_here = [&] { return campaign.unit_map()->item_at(p->x(), p->y()); };
+  const auto resource_here = [&] { return campaign.resource_map()->item_at(p->x(), p->y()); };
   // 2. A click outside the movement range, or on a blocked tile, drops it.
   if (unit_position_selected && selected_unit_is_moveable && !target_cursor_set) {
+    const ref<RESOURCE> resource = resource_here();
     const bool visible_unit =
         rules.has_unit(p) && (!fog || campaign.fog_of_war_map()->item_at(p->x(), p->y()) != FOG::fog_hidden);
     const bool blocked =
@@ -88,6 +91,7 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
     }
   }
   // 4. Select, inspect or attack.
+  const ref<UNIT> unit = unit_here();
   bool attacked = false;
   if (!unit_moved) {
     if (unit) {
@@ -107,10 +111,10 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
         last_unit_position_selected = p;
         draw_map_layers_on_map_surface();
         draw_map_to_screen();
-        draw_unit_text_to_screen(p->x(), p->y());
+        if (unit_here()) draw_unit_text_to_screen(p->x(), p->y());
       }
     }
-    if (resource && !attacked) {
+    if (resource_here() && !attacked) {
       if (target_cursor_set) fresh_attack(keys, x, y, p, nullptr);
       else select_resource(p);
     }
@@ -138,14 +142,15 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
     }
     draw_map_layers_on_map_surface();
     draw_map_to_screen();
-    draw_unit_text_to_screen(p->x(), p->y());
-    if (resource) {
+    if (unit_here()) draw_unit_text_to_screen(p->x(), p->y());
+    else unit_position_selected = false;
+    if (resource_here()) {
       resource_position_selected = true;
       last_resource_position_selected = p;
       draw_resource_text_to_screen(p->x(), p->y());
     }
   }
-  if (target_cursor_set && resource && !attacked) attack_after_move(p, nullptr);
+  if (target_cursor_set && resource_here() && !attacked) attack_after_move(p, nullptr);
 }
 
 void MAIN_WINDOW::select_resource(const ref<MAP_POSITION>& p) {

@@ -133,10 +133,18 @@ void GAME_WINDOW::commit_last_unit_moved() {
     if (!drop) verify_mirror_status_of_unit_map();
     // 9. Tile control along the path.
     if (land_unit && unit->id() != U::air_fleet_id && unit->id() != U::bombers_id && !drop) {
-      const ref<POSITION_LIST> path =
+      const ref<POSITION_LIST> walk =
           !controlled->is_empty()
               ? rules.calculate_shortest_unit_controlled_movement_path(unit, a, b, controlled, options.fog_of_war())
               : rules.calculate_shortest_unit_movement_path(unit, a, b, movement, options.fog_of_war());
+      // The enemy the move met is no longer hidden: a walk over the laid
+      // positions then runs on past the tile the unit stopped on. The path
+      // ends there.
+      auto path = std::make_shared<POSITION_LIST>();
+      for (const ref<MAP_POSITION>& p : *walk) {
+        path->extend(p);
+        if (*p == *b) break;
+      }
       animate_tile_control_update_after_land_unit_move(path);
     } else if (drop) {
       paratroops->set_prepared(false);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "common/core/map.hpp"
@@ -66,9 +67,10 @@ class ShippedPlay : public ::testing::Test {
   std::string last_box() { return s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text; }
   ref<UNIT> unit_at(std::int32_t x, std::int32_t y) { return campaign().unit_map()->item_at(x, y); }
   ref<RESOURCE> resource_at(std::int32_t x, std::int32_t y) { return campaign().resource_map()->item_at(x, y); }
-  // Runs the loop after an input; answers whether the program went on.
-  bool went_on() {
+  // Gives the input and runs the loop; answers whether the program went on.
+  bool went_on(const std::function<void()>& input) {
     try {
+      input();
       const int code = s.run_script();
       EXPECT_EQ(code, -1) << last_box();
       return code == -1;
@@ -77,29 +79,29 @@ class ShippedPlay : public ::testing::Test {
       return false;
     }
   }
-  // A click on the tile, the map centred on it first as a player scrolls.
-  bool click_tile(std::int32_t x, std::int32_t y, std::uint32_t keys = 0) {
+  // The tile's point on the screen, the map centred on it first as a player
+  // scrolls.
+  plat::Point on_screen(std::int32_t x, std::int32_t y) {
     w().center_map_on_map_position(*new_map_position(x, y), true);
     const auto p = w().mouse_map_position(*new_map_position(x, y));
     EXPECT_TRUE(p) << x << "," << y;
-    if (!p) return false;
-    w().on_left_button_down(keys, p->x, p->y);
-    return went_on();
+    return p.value_or(plat::Point{});
+  }
+  bool click_tile(std::int32_t x, std::int32_t y, std::uint32_t keys = 0) {
+    const plat::Point p = on_screen(x, y);
+    return went_on([&] { w().on_left_button_down(keys, p.x, p.y); });
   }
   // A right click on the tile; its pop-up menu is dismissed with Escape.
   bool right_click_tile(std::int32_t x, std::int32_t y) {
-    w().center_map_on_map_position(*new_map_position(x, y), true);
-    const auto p = w().mouse_map_position(*new_map_position(x, y));
-    EXPECT_TRUE(p) << x << "," << y;
-    if (!p) return false;
-    s.host().key(plat::VK_ESCAPE);
-    w().on_right_button_down(0, p->x, p->y);
-    return went_on();
+    const plat::Point p = on_screen(x, y);
+    return went_on([&] {
+      s.host().key(plat::VK_ESCAPE);
+      w().on_right_button_down(0, p.x, p.y);
+    });
   }
   // A command of the unit pop-up, its question answered yes.
   bool command(int id) {
-    w().on_menu_command(id);
-    return went_on();
+    return went_on([&] { w().on_menu_command(id); });
   }
   std::string error_log() { return s.folder().read("ERROR/errorlog.txt"); }
 
@@ -120,5 +122,59 @@ TEST_F(ShippedPlay, TransportWhenThePortIsOccupied) {
   EXPECT_EQ(CAMPAIGN_CONSISTENCY::first_fault(campaign()), "");
 }
 
+// The corps moves onto the French fortification; the next click on it
+// commits the move, which overruns the fortification.
+TEST_F(ShippedPlay, CommittedMoveOverrunsAFortification) {
+  start_as_axis("Training 1939", {{"#FOG_OF_WAR=", "0"}});
+  const ref<UNIT> corps = unit_at(25, 17);
+  ASSERT_TRUE(corps && resource_at(23, 17));
+  ASSERT_TRUE(click_tile(25, 17));
+  ASSERT_TRUE(click_tile(23, 17));
+  ASSERT_EQ(unit_at(23, 17), corps);
+  ASSERT_TRUE(click_tile(23, 17));
+  EXPECT_FALSE(resource_at(23, 17)) << "the fortification was overrun";
+  EXPECT_EQ(unit_at(23, 17), corps);
+  EXPECT_FALSE(w().resource_position_selected) << "nothing is left to select";
+  // The box of the commit is closed by a click on the map.
+  ASSERT_TRUE(click_tile(26, 19));
+  EXPECT_EQ(error_log(), "");
+}
+
+// The panzer moves next to a French corps of strength 1 and attacks it; the
+// corps is destroyed.
+TEST_F(ShippedPlay, AttackAfterAMoveDestroysTheDefender) {
+  start_as_axis("Training 1939", {{"#FOG_OF_WAR=", "0"}});
+  GAME& rules = *w().game();
+  const ref<UNIT> french = unit_at(22, 17);
+  ASSERT_TRUE(french);
+  french->set_strength(1);
+  rules.remove_unit(new_map_position(22, 17));
+  rules.add_unit(french, new_map_position(23, 17));
+  const ref<UNIT> panzer = unit_at(27, 15);
+  ASSERT_TRUE(panzer);
+  ASSERT_TRUE(click_tile(27, 15));
+  ASSERT_TRUE(click_tile(24, 17));
+  ASSERT_EQ(unit_at(24, 17), panzer);
+  const plat::Point p = on_screen(23, 17);
+  w().on_mouse_move(0, p.x, p.y);
+  ASSERT_TRUE(w().target_cursor_set);
+  ASSERT_TRUE(click_tile(23, 17));
+  EXPECT_NE(unit_at(23, 17), french) << "the corps was destroyed";
+  EXPECT_EQ(error_log(), "");
+}
+
+// A waypoint, then a move that meets a hidden French corps: the enemy
+// ambushes the corps that stopped next to it.
+TEST_F(ShippedPlay, WaypointMoveRunsIntoAnAmbush) {
+  start_as_axis("Training 1939", {{"#FOG_OF_WAR=", "1"}, {"#UNDO_MOVES=", "1"}});
+  ASSERT_TRUE(click_tile(25, 21));
+  ASSERT_TRUE(click_tile(22, 21, plat::MK_CONTROL));
+  ASSERT_TRUE(click_tile(22, 20));
+  EXPECT_FALSE(unit_at(25, 21)) << "the corps moved";
+  EXPECT_EQ(error_log(), "");
+  EXPECT_EQ(CAMPAIGN_CONSISTENCY::first_fault(campaign()), "");
+}
+
 }  // namespace
 }  // namespace qv7::test
+
