@@ -5,8 +5,10 @@
 namespace plat {
 
 namespace {
-// One thread runs all network work, as the window's thread does.
-int pending_error = 0;
+// Each thread's own: the window's thread runs all of a program's network
+// work, and another thread's sockets (a test's peer or relay) do not touch
+// what the window reports.
+thread_local int pending_error = 0;
 }  // namespace
 
 NetError::NetError(const std::string& text, int error_number)

@@ -16,10 +16,11 @@ class NetError : public std::runtime_error {
   int error_number_;
 };
 
-// The socket layer's pending error: set by every failing socket call, kept
-// until the next failure replaces it or clear_socket_error. Callers that
-// report a failure show socket_error_text() when an error is pending and
-// the failure's own text otherwise.
+// The socket layer's pending error, one for each thread: set by every
+// failing socket call, kept until the next failure replaces it or
+// clear_socket_error. Callers that report a failure show
+// socket_error_text() when an error is pending and the failure's own text
+// otherwise.
 bool socket_error_pending();
 int last_socket_error();
 void set_socket_error(int error_number);

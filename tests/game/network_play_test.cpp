@@ -107,6 +107,11 @@ class RELAY {
 
   std::uint16_t port() const { return port_; }
   void go() { go_ = true; }
+  // Whether the relay listens for the joining side within a few seconds.
+  bool wait_listening() {
+    for (int waited = 0; waited < 5000 && !listening_; ++waited) std::this_thread::sleep_for(1ms);
+    return listening_;
+  }
   void set_script(SCRIPT script) {
     const std::lock_guard<std::mutex> lock(mutex_);
     script_ = std::move(script);
@@ -145,6 +150,7 @@ class RELAY {
 
   bool take_joiner() {
     plat::TcpSocket listener = plat::TcpSocket::listen_on(port_, 1, "127.0.0.1");
+    listening_ = true;
     if (!wait([&] { return listener.readable(0); }, 90s)) return false;
     joiner_ = listener.accept();
     joiner_.set_io_timeout(20000);
@@ -190,6 +196,7 @@ class RELAY {
   std::atomic<bool> stop_{false};
   std::atomic<bool> ended_{false};
   std::atomic<bool> go_{false};
+  std::atomic<bool> listening_{false};
   std::mutex mutex_;
   SCRIPT script_;
   std::vector<std::string> read_;
@@ -541,6 +548,75 @@ class NetworkHost : public ::testing::Test {
     if (play_after) {
       ASSERT_TRUE(w().initialized());
     }
+  }
+
+  // A join that the test refuses to let through: its own host, in a thread
+  // listening on host_port, accepts the connection, starts the session and
+  // serves it; the refusal box's last line, the client dialog then closed
+  // and the joining program at its main menu.
+  std::string join_refused(std::uint16_t host_port, const std::function<void(plat::TcpSocket&)>& serve) {
+    s.set_setting("#IP_0=", "127");
+    s.set_setting("#IP_1=", "0");
+    s.set_setting("#IP_2=", "0");
+    s.set_setting("#IP_3=", "1");
+    plat::TcpSocket listener = plat::TcpSocket::listen_on(host_port, 1, "127.0.0.1");
+    std::thread hostile_host([&] {
+      if (!listener.readable(10000)) return;
+      try {
+        plat::TcpSocket client = listener.accept();
+        client.set_io_timeout(5000);
+        client.start_session(true);
+        serve(client);
+        // Held open until the joining side has made up its mind.
+        client.readable(5000);
+      } catch (const std::exception&) {
+      }
+    });
+    bool chose_join = false;
+    bool connected = false;
+    std::string refusal;
+    const auto give_up = std::chrono::steady_clock::now() + 15s;
+    s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+      const auto client = w().network_client_dialog();
+      if (!chose_join && w().multiplayer_dialog()->is_running()) {
+        chose_join = true;
+        click(h, w().multiplayer_dialog()->button_rectangle_array()->item(3));
+      } else if (client->is_running()) {
+        const auto box = client->information_message_dialog();
+        if (box->is_running()) {
+          // The box's words; the fault is logged.
+          refusal = box->message_3();
+          h.key(plat::VK_RETURN);
+        } else if (!connected) {
+          connected = true;
+          h.key(plat::VK_RETURN);
+        } else if (!refusal.empty() || std::chrono::steady_clock::now() > give_up) {
+          client->on_menu_command(40002);
+        }
+      }
+    });
+    w().post_command(9);
+    EXPECT_EQ(s.run_script(), -1);
+    s.host().set_idle_hook(nullptr);
+    hostile_host.join();
+    EXPECT_FALSE(w().initialized());
+    EXPECT_FALSE(w().client_socket());
+    EXPECT_EQ(w().network_client_dialog()->result_id(), 2);
+    return refusal;
+  }
+
+  // A game as a test's host sends it: the campaign, network options.
+  static ref<SAVED_GAME> hosts_game(const ref<CAMPAIGN>& campaign) {
+    auto options = std::make_shared<OPTIONS>();
+    options->make();
+    options->set_network(true);
+    auto time = std::make_shared<TIME>();
+    time->make(0, 0, 0);
+    const auto list = [] { return std::make_shared<GAME_LIST<std::string>>(); };
+    auto game = std::make_shared<SAVED_GAME>();
+    game->make(campaign, nullptr, nullptr, options, nullptr, "v1.07", list(), list(), list(), list(), 0, false,
+               std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>(), time, time);
+    return game;
   }
 
   SCENARIO s;
@@ -1131,70 +1207,44 @@ TEST_F(NetworkHost, JoiningProcessPlaysThreeTurns) {
 // the join fails with a message, the dialog stays open for another try,
 // and no path is built from the name.
 TEST_F(NetworkHost, AJoinedGameNamedOutsideTheCampaignsFolderIsRefused) {
-  s.set_setting("#IP_0=", "127");
-  s.set_setting("#IP_1=", "0");
-  s.set_setting("#IP_2=", "0");
-  s.set_setting("#IP_3=", "1");
   for (const char* name : {"..", "a\\b", "/x", ""}) {
     SCOPED_TRACE(name);
-    plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
-    std::thread hostile_host([&] {
-      if (!listener.readable(10000)) return;
-      try {
-        plat::TcpSocket client = listener.accept();
-        client.set_io_timeout(5000);
-        client.start_session(true);
-        ref<CAMPAIGN> campaign = duel_campaign();
-        campaign->set_name(name);
-        auto options = std::make_shared<OPTIONS>();
-        options->make();
-        options->set_network(true);
-        auto time = std::make_shared<TIME>();
-        time->make(0, 0, 0);
-        const auto list = [] { return std::make_shared<GAME_LIST<std::string>>(); };
-        auto game = std::make_shared<SAVED_GAME>();
-        game->make(campaign, nullptr, nullptr, options, nullptr, "v1.07", list(), list(), list(), list(), 0, false,
-                   std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>(), time, time);
-        client.send_message(store_bytes(game));
-        client.send_message(store_bytes(deep_twin(campaign->weather_zone_list())));
-        client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(game::JOIN_PROOF::new_challenge())));
-        // Held open until the joining side has made up its mind.
-        client.readable(5000);
-      } catch (const plat::NetError&) {
-      }
+    const std::string refusal = join_refused(port, [&](plat::TcpSocket& client) {
+      ref<CAMPAIGN> campaign = duel_campaign();
+      campaign->set_name(name);
+      client.send_message(store_bytes(hosts_game(campaign)));
+      client.send_message(store_bytes(deep_twin(campaign->weather_zone_list())));
+      client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(game::JOIN_PROOF::new_challenge())));
     });
-    bool chose_join = false;
-    bool connected = false;
-    std::string refusal;
-    const auto give_up = std::chrono::steady_clock::now() + 15s;
-    s.host().set_idle_hook([&](plat::HeadlessHost& h) {
-      const auto client = w().network_client_dialog();
-      if (!chose_join && w().multiplayer_dialog()->is_running()) {
-        chose_join = true;
-        click(h, w().multiplayer_dialog()->button_rectangle_array()->item(3));
-      } else if (client->is_running()) {
-        const auto box = client->information_message_dialog();
-        if (box->is_running()) {
-          // The box tells that the data cannot be read; the fault is logged.
-          refusal = box->message_3();
-          h.key(plat::VK_RETURN);
-        } else if (!connected) {
-          connected = true;
-          h.key(plat::VK_RETURN);
-        } else if (!refusal.empty() || std::chrono::steady_clock::now() > give_up) {
-          client->on_menu_command(40002);
-        }
-      }
-    });
-    w().post_command(9);
-    EXPECT_EQ(s.run_script(), -1);
-    s.host().set_idle_hook(nullptr);
-    hostile_host.join();
     EXPECT_EQ(refusal, text("#NETWORK_ERROR_3="));
     EXPECT_NE(error_log().find("no valid name"), std::string::npos) << error_log();
-    EXPECT_FALSE(w().initialized());
-    EXPECT_FALSE(w().client_socket());
-    EXPECT_EQ(w().network_client_dialog()->result_id(), 2);
+  }
+}
+
+// The host's frames pass a relay that changes one of them, the game, the
+// weather zones or the challenge: the joining program refuses the join with
+// the received-data box and the fault logged.
+TEST_F(NetworkHost, AJoinWhoseFrameARelayChangedIsRefused) {
+  const std::uint16_t host_port = free_port();
+  // The host's frames counted from its session's hello.
+  for (const std::size_t changed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(changed);
+    relay = std::make_unique<RELAY>(port, host_port, false);
+    relay->set_script([changed](bool to_host, std::size_t number, std::string frame, plat::TcpSocket& out) {
+      if (!to_host && number == changed) frame[frame.size() / 2] ^= 0x20;
+      out.send_message(frame);
+    });
+    ASSERT_TRUE(relay->wait_listening());
+    const std::string refusal = join_refused(host_port, [](plat::TcpSocket& client) {
+      ref<CAMPAIGN> campaign = duel_campaign();
+      campaign->set_name("duel");
+      client.send_message(store_bytes(hosts_game(campaign)));
+      client.send_message(store_bytes(deep_twin(campaign->weather_zone_list())));
+      client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(game::JOIN_PROOF::new_challenge())));
+    });
+    EXPECT_EQ(refusal, text("#NETWORK_ERROR_3="));
+    EXPECT_NE(error_log().find("not the one the other end sent"), std::string::npos) << error_log();
+    relay.reset();
   }
 }
 
@@ -1218,16 +1268,8 @@ TEST_F(NetworkHost, TheJoiningSideNeverSendsItsPassword) {
       binding = client.session_binding();
       ref<CAMPAIGN> campaign = duel_campaign();
       campaign->set_name("duel");
-      auto options = std::make_shared<OPTIONS>();
-      options->make();
-      options->set_network(true);
-      options->set_axis_pwd("alpha");
-      auto time = std::make_shared<TIME>();
-      time->make(0, 0, 0);
-      const auto list = [] { return std::make_shared<GAME_LIST<std::string>>(); };
-      auto game = std::make_shared<SAVED_GAME>();
-      game->make(campaign, nullptr, nullptr, options, nullptr, "v1.07", list(), list(), list(), list(), 0, false,
-                 std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>(), time, time);
+      const ref<SAVED_GAME> game = hosts_game(campaign);
+      game->options()->set_axis_pwd("alpha");
       client.send_message(store_bytes(game));
       client.send_message(store_bytes(deep_twin(campaign->weather_zone_list())));
       challenge_sent = game::JOIN_PROOF::new_challenge();
