@@ -55,23 +55,13 @@ EDITOR_PLAYER::EDITOR_PLAYER(STEP_RECORD& record, FINDING_WATCH& watch, std::uin
 EDITOR_PLAYER::~EDITOR_PLAYER() = default;
 
 std::string EDITOR_PLAYER::run() {
-  while (true) {
-    std::string opening;
-    if (record_.replaying()) {
-      std::optional<std::string> line;
-      while ((line = record_.next()) && line->rfind("editor ", 0) != 0) {
-      }
-      if (!line) return "";
-      opening = *line;
-    } else {
-      if (record_.steps() >= steps_) return "";
-      opening = draw_opening();
-    }
-    record_.take(opening);
-    std::string finding = edit(opening);
+  while (const auto opening =
+             record_.opening("editor ", record_.steps() >= steps_, [this] { return draw_opening(); })) {
+    std::string finding = edit(*opening);
     if (finding.empty() && !saved_name_.empty()) finding = play_a_turn();
     if (!finding.empty()) return finding;
   }
+  return "";
 }
 
 std::string EDITOR_PLAYER::draw_opening() {
@@ -155,19 +145,12 @@ void EDITOR_PLAYER::on_idle() {
     check_round_trip();
     if (!reopen_path_.empty()) check_reopen();
   }
-  std::string line;
-  if (record_.replaying()) {
-    const std::optional<std::string> next = record_.peek();
-    if (!next || next->rfind("editor ", 0) == 0) stop();
-    line = *record_.next();
-  } else {
-    if (record_.steps() >= steps_ || session_steps_ >= session_step_limit_) stop();
-    line = draw_step();
-  }
+  const auto line = record_.step("editor ", record_.steps() >= steps_ || session_steps_ >= session_step_limit_,
+                                 [this] { return draw_step(); });
+  if (!line) stop();
   ++session_steps_;
-  record_.take(line);
   watch_.step(record_.steps());
-  act(line);
+  act(*line);
 }
 
 void EDITOR_PLAYER::open_step() {

@@ -39,23 +39,12 @@ GAME_PLAYER::GAME_PLAYER(STEP_RECORD& record, FINDING_WATCH& watch, std::uint64_
     : record_(record), watch_(watch), steps_(steps) {}
 
 std::string GAME_PLAYER::run() {
-  while (true) {
-    std::string setup;
-    if (record_.replaying()) {
-      // Steps before the first set-up line belong to no game.
-      std::optional<std::string> line;
-      while ((line = record_.next()) && line->rfind("game ", 0) != 0) {
-      }
-      if (!line) return "";
-      setup = *line;
-    } else {
-      if (record_.steps() >= steps_) return "";
-      setup = draw_setup();
-    }
-    record_.take(setup);
-    const std::string finding = play(setup);
+  while (const auto setup =
+             record_.opening("game ", record_.steps() >= steps_, [this] { return draw_setup(); })) {
+    const std::string finding = play(*setup);
     if (!finding.empty()) return finding;
   }
+  return "";
 }
 
 std::string GAME_PLAYER::draw_setup() {
@@ -153,19 +142,12 @@ void GAME_PLAYER::on_idle(plat::HeadlessHost& host) {
   }
   // Back at the main menu: the game is over.
   if (!w.show_game()) stop();
-  std::string line;
-  if (record_.replaying()) {
-    const std::optional<std::string> next = record_.peek();
-    if (!next || next->rfind("game ", 0) == 0) stop();
-    line = *record_.next();
-  } else {
-    if (record_.steps() >= steps_ || game_steps_ >= game_step_limit_) stop();
-    line = draw_step();
-  }
+  const auto line = record_.step("game ", record_.steps() >= steps_ || game_steps_ >= game_step_limit_,
+                                 [this] { return draw_step(); });
+  if (!line) stop();
   ++game_steps_;
-  record_.take(line);
   watch_.step(record_.steps());
-  act(line);
+  act(*line);
 }
 
 void GAME_PLAYER::set_up_step(plat::HeadlessHost& host) {

@@ -14,14 +14,29 @@ std::uint32_t STEP_RECORD::draw(std::uint32_t n) {
   return n == 0 ? 0 : static_cast<std::uint32_t>(random_() % n);
 }
 
-std::optional<std::string> STEP_RECORD::next() {
-  if (next_ >= lines_.size()) return std::nullopt;
-  return lines_[next_++];
+std::optional<std::string> STEP_RECORD::opening(const std::string& word, bool spent,
+                                                 const std::function<std::string()>& draw) {
+  std::optional<std::string> line;
+  if (replaying_) {
+    while (next_ < lines_.size() && lines_[next_].rfind(word, 0) != 0) ++next_;
+    if (next_ < lines_.size()) line = lines_[next_++];
+  } else if (!spent) {
+    line = draw();
+  }
+  if (line) take(*line);
+  return line;
 }
 
-std::optional<std::string> STEP_RECORD::peek() const {
-  if (next_ >= lines_.size()) return std::nullopt;
-  return lines_[next_];
+std::optional<std::string> STEP_RECORD::step(const std::string& word, bool spent,
+                                              const std::function<std::string()>& draw) {
+  std::optional<std::string> line;
+  if (replaying_) {
+    if (next_ < lines_.size() && lines_[next_].rfind(word, 0) != 0) line = lines_[next_++];
+  } else if (!spent) {
+    line = draw();
+  }
+  if (line) take(*line);
+  return line;
 }
 
 void STEP_RECORD::take(const std::string& line) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -28,12 +29,13 @@ class STEP_RECORD {
   const T& pick(const std::vector<T>& items) {
     return items[draw(static_cast<std::uint32_t>(items.size()))];
   }
-  // The next replayed line, Void at the end.
-  std::optional<std::string> next();
-  // The next replayed line without taking it.
-  std::optional<std::string> peek() const;
-  // Notes a step taken (written when drawing).
-  void take(const std::string& line);
+  // The line that opens the next game or session (it starts with word):
+  // replayed (lines before it passed over) or drawn unless spent; taken.
+  // Void when there is none.
+  std::optional<std::string> opening(const std::string& word, bool spent, const std::function<std::string()>& draw);
+  // The next step of the game or session under way: replayed (Void at the
+  // next opening line or the end) or drawn unless spent; taken.
+  std::optional<std::string> step(const std::string& word, bool spent, const std::function<std::string()>& draw);
   std::uint64_t steps() const { return steps_; }
   const std::string& last() const { return last_; }
 
@@ -48,6 +50,9 @@ class STEP_RECORD {
   static constexpr int stop_code = 0x5107;
 
  private:
+  // Notes a step taken (written when drawing).
+  void take(const std::string& line);
+
   bool replaying_;
   std::mt19937 random_;
   std::ofstream out_;
