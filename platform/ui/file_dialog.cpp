@@ -81,10 +81,14 @@ std::optional<std::string> own_dialog(const FileDialogRequest& request) {
   shape.height_units = 170;
   shape.style = WS_POPUP;
   dialog.make(request.owner, shape);
-  FileDialogWindow* outer = running();
+  // The outer dialog is the running one again however this one ends, also
+  // when an exception (a program end) leaves its loop.
+  struct RUNNING {
+    FileDialogWindow* outer = running();
+    ~RUNNING() { running() = outer; }
+  } running_scope;
   running() = &dialog;
   const std::int32_t result = dialog.run_modal();
-  running() = outer;
   if (result != 1) return std::nullopt;
   return dialog.chosen();
 }
