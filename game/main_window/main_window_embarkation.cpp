@@ -129,6 +129,15 @@ void MAIN_WINDOW::embark_unit(const ref<UNIT>& unit, bool amphibious, std::int32
     remove_unit_and_update_fog_of_war_map(*from);
     verify_mirror_status_of_unit_map();
   };
+  // Recorded before the surprise contact, whose combat the other side
+  // plays on the transport.
+  if (options.email() || options.network()) {
+    auto record = std::make_shared<REPLAY_STRUCT>();
+    record->make(from, transport_at, 0, 0,
+                 amphibious ? REPLAY::amphibious_embarkation_record : REPLAY::transport_embarkation_record, 0, nullptr,
+                 nullptr);
+    replay_list_->extend(record);
+  }
   const bool contact = rules.adjacent_hidden_unit(transport_at, 2, 2, 1);
   const ref<MAP_POSITION> enemy_at = contact ? rules.adjacent_hidden_unit_position(transport_at, 2, 2, 1) : nullptr;
   animate_spotted_enemy_units(*transport_at);
@@ -158,13 +167,6 @@ void MAIN_WINDOW::embark_unit(const ref<UNIT>& unit, bool amphibious, std::int32
     leave_tile();
   }
   change_cursor_to_default();
-  if (options.email() || options.network()) {
-    auto record = std::make_shared<REPLAY_STRUCT>();
-    record->make(from, transport_at, 0, 0,
-                 amphibious ? REPLAY::amphibious_embarkation_record : REPLAY::transport_embarkation_record, 0, nullptr,
-                 nullptr);
-    replay_list_->extend(record);
-  }
 }
 
 void MAIN_WINDOW::disband_command() {

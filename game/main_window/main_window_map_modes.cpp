@@ -49,6 +49,14 @@ void MAIN_WINDOW::place_new_unit(std::uint32_t keys, int x, int y) {
   unit->set_morale(5.0f);
   dialog->remove_placed_unit_from_production_list();
   change_cursot_to_wait();
+  // The other side sets the unit down as it stood when placed, before any
+  // record of what it does next.
+  const OPTIONS& options = must(must(game_).options());
+  if (options.email() || options.network()) {
+    auto record = std::make_shared<REPLAY_STRUCT>();
+    record->make(deep_twin(p), nullptr, 0, 0, REPLAY::placement_record, 0, nullptr, deep_twin(unit));
+    replay_list_->extend(record);
+  }
   add_unit_and_update_fog_of_war_map(unit, *p);
   verify_mirror_status_of_unit_map();
   reset_lists_and_flags();
@@ -57,6 +65,10 @@ void MAIN_WINDOW::place_new_unit(std::uint32_t keys, int x, int y) {
   draw_info_bar_text_to_screen(p->x(), p->y());
   start_unit_flashing();
   change_cursor_to_default();
+  if (options.network()) {
+    send_replay_list_and_autosave();
+    if (!initialized()) return;
+  }
   on_menu_command(17);
 }
 

@@ -36,6 +36,10 @@
 #include "common/core/time.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/combat_target_struct.hpp"
+#include "common/model/country.hpp"
+#include "common/model/map_edge.hpp"
+#include "common/model/production_struct.hpp"
 #include "common/model/economy.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
@@ -43,10 +47,14 @@
 #include "common/model/replay_struct.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/transport.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/setup/choose_side_dialog.hpp"
+#include "game/dialogs/units/new_units_dialog.hpp"
+#include "game/dialogs/units/reinforce_unit_dialog.hpp"
 #include "game/dialogs/splashes/information_message_dialog.hpp"
 #include "game/dialogs/splashes/information_message_main_dialog.hpp"
 #include "game/dialogs/setup/multiplayer_dialog.hpp"
@@ -205,6 +213,95 @@ class RELAY {
   std::thread thread_;
 };
 
+// The campaign of a turn with every kind of recorded action: German land
+// west of a strait, French land east of it, two German ports on the coast,
+// a German city, a corps due for placement, a loaded transport at sea, a
+// weak French corps on German land and German units to act. Every tile
+// costs one action point. Both programs make it alike.
+ref<CAMPAIGN> actions_campaign() {
+  CampaignBuilder b(12, 8);
+  b.land(0, 0, 4, 7, 5).land(8, 0, 11, 7, 1);
+  b.side(5, 1).side(1, 2);
+  b.resource(1, 3, 4, 10);
+  b.resource(10, 3, 4, 10);
+  // The ports lie on the coast, land and water.
+  for (const auto& [x, y] : {std::pair{4, 1}, std::pair{4, 4}}) {
+    b.resource(x, y, 0, 10);
+    b.tile(x, y).set_type_id(TYPE_ID_CONSTANTS::land_and_water_type_id);
+  }
+  b.resource(0, 6, 3, 10);
+  b.country(5).capitals_list()->extend(new_map_position(1, 3));
+  b.country(1).capitals_list()->extend(new_map_position(10, 3));
+  b.country(5).set_mpp(500);
+  // A transport fitted out at a port has these points.
+  b.country(5).combat_target_info()->item(14)->set_ap(3);
+  // A unit with action points and equal values against every kind of
+  // target.
+  const auto fighting = [&b](std::int32_t x, std::int32_t y, std::int32_t type, std::int32_t country,
+                             std::int32_t points, std::int32_t strength = 10) -> UNIT& {
+    UNIT& u = b.unit(x, y, type, country, strength);
+    u.set_action_points(points);
+    COMBAT_TARGET_STRUCT& values = *u.combat_target_info();
+    for (auto set : {&COMBAT_TARGET_STRUCT::set_sa, &COMBAT_TARGET_STRUCT::set_ta, &COMBAT_TARGET_STRUCT::set_aa,
+                     &COMBAT_TARGET_STRUCT::set_ba, &COMBAT_TARGET_STRUCT::set_na, &COMBAT_TARGET_STRUCT::set_ca,
+                     &COMBAT_TARGET_STRUCT::set_ua, &COMBAT_TARGET_STRUCT::set_sd, &COMBAT_TARGET_STRUCT::set_td,
+                     &COMBAT_TARGET_STRUCT::set_ad, &COMBAT_TARGET_STRUCT::set_bd, &COMBAT_TARGET_STRUCT::set_nd,
+                     &COMBAT_TARGET_STRUCT::set_cd, &COMBAT_TARGET_STRUCT::set_ud})
+      (values.*set)(1);
+    values.set_sr(1);
+    values.set_s(1);
+    values.set_ap(points);
+    return u;
+  };
+  fighting(3, 1, 1, 5, 3);      // embarks at the port (4, 1)
+  fighting(3, 4, 1, 5, 3);      // embarks on an amphibious transport at (4, 4)
+  fighting(2, 6, 6, 5, 6);      // tanks that attack
+  fighting(3, 6, 1, 1, 0, 2);   // the French corps they attack
+  fighting(1, 1, 1, 5, 3, 5);   // a weak corps, reinforced
+  fighting(2, 2, 1, 5, 3);      // moved by rail
+  fighting(0, 0, 1, 5, 3);      // disbanded
+  fighting(5, 6, 14, 5, 3);     // a transport at sea, loaded
+  const ref<CAMPAIGN> campaign = b.campaign();
+  const auto off_the_map = [&](std::int32_t x, std::int32_t y) {
+    const ref<UNIT> unit = campaign->unit_map()->item_at(x, y);
+    campaign->unit_map()->put_at(nullptr, x, y);
+    unit->set_index(1);
+    return unit;
+  };
+  fighting(0, 7, 1, 5, 3);
+  must(std::dynamic_pointer_cast<TRANSPORT>(campaign->unit_map()->item_at(5, 6))).set_unit(off_the_map(0, 7));
+  fighting(0, 7, 1, 5, 3);
+  auto due = std::make_shared<PRODUCTION_STRUCT>();
+  due->make(off_the_map(0, 7), deep_twin(campaign->date()));
+  b.country(5).production_list()->extend(due);
+  for (std::int32_t x = 0; x < 12; ++x)
+    for (std::int32_t y = 0; y < 8; ++y) b.tile(x, y).set_movement_cost(1);
+  campaign->economy()->set_collect(false);
+  campaign->set_operational_movement(true);
+  complete_tables(*campaign);
+  campaign->movement_cost_list()->wipe_out();
+  for (std::int32_t item = 1; item <= 10; ++item) campaign->movement_cost_list()->extend(1);
+  campaign->set_name(duel_campaign()->name());
+  return with_pictures(campaign);
+}
+
+// The units of the map, one a line: where, which kind, whose, how strong,
+// and a transport's load.
+std::string unit_lines(const CAMPAIGN& campaign) {
+  std::string lines;
+  const auto& units = *campaign.unit_map();
+  for (std::int32_t x = 0; x < units.width(); ++x)
+    for (std::int32_t y = 0; y < units.height(); ++y)
+      if (const ref<UNIT>& unit = units.item_at(x, y)) {
+        lines += std::to_string(x) + "," + std::to_string(y) + " kind " + std::to_string(unit->id()) + " of " +
+                 std::to_string(unit->country_id()) + " strength " + std::to_string(unit->strength());
+        if (const auto* transport = dynamic_cast<const TRANSPORT*>(unit.get()); transport && transport->unit())
+          lines += " carrying kind " + std::to_string(transport->unit()->id());
+        lines += "\n";
+      }
+  return lines;
+}
+
 // A box that the window shows: its title and last line (its middle line, or
 // the second of two).
 struct BOX {
@@ -219,7 +316,8 @@ class NetworkHost : public ::testing::Test {
     // The virtual clock runs on while the real peer takes its time.
     s.host().set_time_limit(1000ull * 3600u * 1000u);
     s.to_main_menu();
-    put_campaign(s, "duel.cgn", duel_campaign());
+    // The joining process of the every-action test plays that test's campaign.
+    put_campaign(s, "duel.cgn", std::getenv("QV7_NETWORK_ACTIONS") ? actions_campaign() : duel_campaign());
     put_campaign_ini(s, "duel", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
     // The joining process of the two-process test takes its parent's port.
     const char* given = std::getenv("QV7_NETWORK_JOIN_PORT");
@@ -242,31 +340,38 @@ class NetworkHost : public ::testing::Test {
   bool run_for(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
     const auto end = std::chrono::steady_clock::now() + limit;
     s.host().set_idle_hook([this](plat::HeadlessHost& h) {
-      for (game::GAME_MESSAGE_DIALOG* box :
-           {static_cast<game::GAME_MESSAGE_DIALOG*>(w().information_message_main_dialog().get()),
-            static_cast<game::GAME_MESSAGE_DIALOG*>(w().question_message_main_dialog().get())}) {
-        if (!box->is_running() || answered_ == box) continue;
-        answered_ = box;
-        boxes.push_back({box->title(), box->message_3().empty() ? box->message_2() : box->message_3()});
-        if (box == w().question_message_main_dialog().get() && !answer_yes) {
-          box->on_menu_command(40002);
-        } else {
-          h.key(plat::VK_RETURN);
-        }
-        return;
-      }
-      if (!w().information_message_main_dialog()->is_running() && !w().question_message_main_dialog()->is_running()) {
-        answered_ = nullptr;
-        // The turn's own dialogs (new units, the campaign's messages) are
-        // closed as a player who only ends turns would.
-        if (close_game_dialogs && w().dialog_popped_up()) w().close_open_dialogs();
-      }
+      if (on_idle && on_idle(h)) return;
+      if (answer_box(h)) return;
+      // The turn's own dialogs (new units, the campaign's messages) are
+      // closed as a player who only ends turns would.
+      if (!answered_ && close_game_dialogs && w().dialog_popped_up()) w().close_open_dialogs();
       // Waiting for the peer: spare the processor.
       std::this_thread::sleep_for(1ms);
     });
     EXPECT_EQ(s.run_until([&] { return done() || std::chrono::steady_clock::now() > end; }), -1);
     s.host().set_idle_hook(nullptr);
     return done();
+  }
+
+  // Answers the window's box that shows (yes, or the planned answer) and
+  // notes it; true when one shows.
+  bool answer_box(plat::HeadlessHost& h) {
+    for (game::GAME_MESSAGE_DIALOG* box :
+         {static_cast<game::GAME_MESSAGE_DIALOG*>(w().information_message_main_dialog().get()),
+          static_cast<game::GAME_MESSAGE_DIALOG*>(w().question_message_main_dialog().get())}) {
+      if (!box->is_running() || answered_ == box) continue;
+      answered_ = box;
+      boxes.push_back({box->title(), box->message_3().empty() ? box->message_2() : box->message_3()});
+      if (box == w().question_message_main_dialog().get() && !answer_yes) {
+        box->on_menu_command(40002);
+      } else {
+        h.key(plat::VK_RETURN);
+      }
+      return true;
+    }
+    if (!w().information_message_main_dialog()->is_running() && !w().question_message_main_dialog()->is_running())
+      answered_ = nullptr;
+    return false;
   }
 
   // The menus from the main menu to the server dialog: hosting the first
@@ -628,6 +733,9 @@ class NetworkHost : public ::testing::Test {
   std::vector<BOX> boxes;
   bool answer_yes = true;
   bool close_game_dialogs = false;
+  // With a hook set, each idle moment of run_for goes to it first; it
+  // answers true when it took the moment.
+  std::function<bool(plat::HeadlessHost&)> on_idle;
   game::GAME_MESSAGE_DIALOG* answered_ = nullptr;
 };
 
@@ -1102,6 +1210,169 @@ TEST_F(NetworkHost, JoiningProcess) {
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back().title, text("#ERROR="));
   EXPECT_TRUE(w().show_main_screen());
+}
+
+// A turn that records every kind of action, each followed by a move of the
+// same unit where the rules leave it points to move: a placement, an
+// attack, an embarkation on a transport, an unload; and a reinforcement,
+// an embarkation on an amphibious transport, an operational move and a
+// disbanding. The joining program plays every record as it comes and
+// holds the same units as the host when the turn's last record has come.
+TEST_F(NetworkHost, TwoProcessesPlayEveryRecordedActionOfATurnInOrder) {
+  if (std::getenv("QV7_NETWORK_JOIN_PORT")) GTEST_SKIP() << "the joining process runs the joining test only";
+  put_campaign(s, "duel.cgn", actions_campaign());
+  s.set_setting("#FOG_OF_WAR=", "0");
+  const std::string joiner_units = s.folder().host() + "/joiner_units.txt";
+  pid_t child = 0;
+  ASSERT_NO_FATAL_FAILURE(child = spawn_joiner("NetworkHost.JoiningProcessWatchesEveryAction",
+                                               {"QV7_NETWORK_ACTIONS=" + joiner_units}));
+  const auto stop_joiner = [&] { joiner_result(child, 1ms); };
+  host_and_join(false);
+  if (HasFatalFailure()) return stop_joiner();
+  // The clock starts on the joining side's synchronization, and the new
+  // units dialog offers the corps due: Enter places it.
+  bool placing = false;
+  on_idle = [&](plat::HeadlessHost& h) {
+    if (placing || !w().new_units_dialog()->is_running()) return false;
+    placing = true;
+    h.key(plat::VK_RETURN);
+    return true;
+  };
+  const bool placement_offered = run_for([&] { return w().placing_new_unit; }, 120s);
+  on_idle = nullptr;
+  if (!placement_offered) return stop_joiner();
+  const ref<CAMPAIGN> campaign = w().game()->campaign();
+  const auto unit_at = [&](std::int32_t x, std::int32_t y) { return campaign->unit_map()->item_at(x, y); };
+  // Each step runs the loop with the window's boxes answered yes; a step
+  // after which the game has ended stops the test.
+  const auto step = [&](const std::function<void()>& act) {
+    s.host().set_idle_hook([this](plat::HeadlessHost& h) { answer_box(h); });
+    act();
+    EXPECT_EQ(s.run_script(), -1);
+    s.host().set_idle_hook(nullptr);
+    ASSERT_TRUE(w().initialized()) << (boxes.empty() ? "" : boxes.back().line);
+    ASSERT_TRUE(run_for([&] { return !w().dialog_popped_up(); }));
+  };
+  const auto click_tile = [&](std::int32_t x, std::int32_t y) {
+    step([&] {
+      w().center_map_on_map_position(*new_map_position(x, y), true);
+      const auto point = w().mouse_map_position(*new_map_position(x, y));
+      ASSERT_TRUE(point) << x << "," << y;
+      w().on_mouse_move(0, point->x, point->y);
+      w().on_left_button_down(0, point->x, point->y);
+    });
+  };
+  // The unit selected, or the one at the position, moves to a free tile
+  // of its reach; a click on it there settles the move.
+  const auto move_unit = [&](std::int32_t x, std::int32_t y) {
+    SCOPED_TRACE("move from " + std::to_string(x) + "," + std::to_string(y));
+    const ref<UNIT> unit = unit_at(x, y);
+    ASSERT_TRUE(unit);
+    if (!w().unit_position_selected || *w().last_unit_position_selected != *new_map_position(x, y))
+      ASSERT_NO_FATAL_FAILURE(click_tile(x, y));
+    ASSERT_TRUE(w().selected_unit_is_moveable) << "points " << unit->action_points();
+    ref<MAP_POSITION> to;
+    for (const ref<MAP_EDGE>& edge : *w().unit_movement_list)
+      if (*edge->node2() != *new_map_position(x, y) && !unit_at(edge->node2()->x(), edge->node2()->y()))
+        to = deep_twin(edge->node2());
+    ASSERT_TRUE(to);
+    ASSERT_NO_FATAL_FAILURE(click_tile(to->x(), to->y()));
+    ASSERT_EQ(unit_at(to->x(), to->y()), unit);
+    ASSERT_NO_FATAL_FAILURE(click_tile(to->x(), to->y()));
+    EXPECT_FALSE(w().unit_moved);
+  };
+  // A command of the unit pop-up for the unit at the position.
+  const auto command = [&](std::int32_t x, std::int32_t y, int id) {
+    step([&] {
+      w().reset_lists_and_flags();
+      w().last_unit_position_selected = new_map_position(x, y);
+      w().on_menu_command(id);
+    });
+  };
+  const auto first_of = [](const ref<LINKED_LIST<ref<MAP_POSITION>>>& list) {
+    EXPECT_TRUE(list && !list->is_empty());
+    return list && !list->is_empty() ? deep_twin(list->first()) : new_map_position(0, 0);
+  };
+
+  // The placement, then a move of the placed corps.
+  const ref<MAP_POSITION> placed_at = first_of(w().unit_purchase_placement_list);
+  ASSERT_NO_FATAL_FAILURE(click_tile(placed_at->x(), placed_at->y()));
+  ASSERT_TRUE(unit_at(placed_at->x(), placed_at->y()));
+  ASSERT_NO_FATAL_FAILURE(move_unit(placed_at->x(), placed_at->y()));
+
+  // The attack, then the tanks' second move.
+  ASSERT_NO_FATAL_FAILURE(click_tile(2, 6));
+  ASSERT_NO_FATAL_FAILURE(click_tile(3, 6));
+  ASSERT_TRUE(w().selected_unit_on_second_move);
+  ASSERT_NO_FATAL_FAILURE(move_unit(2, 6));
+
+  // The embarkation on a transport at the port, then the transport's move.
+  ASSERT_NO_FATAL_FAILURE(command(3, 1, 39));
+  ASSERT_TRUE(unit_at(4, 1));
+  ASSERT_NO_FATAL_FAILURE(move_unit(4, 1));
+
+  // The unload from the transport at sea, then the landed corps' move.
+  ASSERT_NO_FATAL_FAILURE(command(5, 6, 41));
+  const ref<MAP_POSITION> landed_at = first_of(w().unit_unload_list);
+  ASSERT_NO_FATAL_FAILURE(click_tile(landed_at->x(), landed_at->y()));
+  ASSERT_TRUE(unit_at(landed_at->x(), landed_at->y()));
+  ASSERT_FALSE(unit_at(5, 6));
+  ASSERT_NO_FATAL_FAILURE(move_unit(landed_at->x(), landed_at->y()));
+
+  // The reinforcement of the weak corps, to its most.
+  int reinforce_step = 0;
+  on_idle = [&](plat::HeadlessHost& h) {
+    auto& dialog = *w().reinforce_unit_dialog();
+    if (!dialog.is_running() || reinforce_step > 1) return false;
+    click(h, reinforce_step++ == 0 ? dialog.max_button_rect() : dialog.reinforce_button_rect());
+    return true;
+  };
+  w().reset_lists_and_flags();
+  w().last_unit_position_selected = new_map_position(1, 1);
+  w().post_command(34);
+  const bool reinforced = run_for([&] { return reinforce_step > 1 && !w().reinforce_unit_dialog()->is_running(); });
+  on_idle = nullptr;
+  ASSERT_TRUE(reinforced);
+  ASSERT_GT(unit_at(1, 1)->strength(), 5);
+
+  // The embarkation on an amphibious transport, the operational move and
+  // the disbanding, which leave no points to move.
+  ASSERT_NO_FATAL_FAILURE(command(3, 4, 40));
+  ASSERT_TRUE(unit_at(4, 4));
+  ASSERT_NO_FATAL_FAILURE(command(2, 2, 38));
+  const ref<MAP_POSITION> operated_to = first_of(w().unit_operate_list);
+  ASSERT_NO_FATAL_FAILURE(click_tile(operated_to->x(), operated_to->y()));
+  ASSERT_FALSE(unit_at(2, 2));
+  ASSERT_NO_FATAL_FAILURE(command(0, 0, 42));
+  ASSERT_FALSE(unit_at(0, 0));
+
+  // The last records have gone before the chat line that follows them.
+  chat("done");
+  const std::string host_units = unit_lines(*campaign);
+  EXPECT_TRUE(run_for([&] { return std::filesystem::exists(joiner_units + ".done"); }, 60s));
+  EXPECT_EQ(s.folder().read("joiner_units.txt"), host_units);
+  EXPECT_TRUE(w().initialized());
+  w().post_command(29);
+  EXPECT_TRUE(run_for([&] { return !w().initialized(); }));
+  EXPECT_EQ(joiner_result(child, 30s), 0);
+}
+
+TEST_F(NetworkHost, JoiningProcessWatchesEveryAction) {
+  const char* units = std::getenv("QV7_NETWORK_ACTIONS");
+  if (!units) GTEST_SKIP() << "run by the two-process test";
+  join_by_address();
+  if (HasFatalFailure()) return;
+  boxes.clear();
+  const bool done = run_for([&] { return last_chat_line() == "Player:  done" || !w().initialized(); }, 120s);
+  {
+    std::ofstream(units) << (w().initialized() ? unit_lines(*w().game()->campaign()) : "");
+  }
+  std::ofstream(std::string(units) + ".done") << "";
+  ASSERT_TRUE(done);
+  ASSERT_TRUE(w().initialized()) << (boxes.empty() ? "" : boxes.back().line) << "\n" << error_log();
+  EXPECT_TRUE(boxes.empty());
+  // The host quits: its notice, then the failed read brings the main menu.
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 60s));
 }
 
 constexpr int network_turns = 3;
