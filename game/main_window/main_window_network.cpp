@@ -81,6 +81,11 @@ void MAIN_WINDOW::start_network_play(const std::shared_ptr<plat::TcpSocket>& soc
   send_network_message(std::make_shared<PASSWORD_MESSAGE>(answer), *pale_grey(), false);
   if (!initialized()) return;
   send_network_message(std::make_shared<SYNCHRONIZATION_MESSAGE>(), *pale_grey(), false);
+  if (!initialized()) return;
+  // The host's clock starts on this synchronization, and this side's with
+  // it, as at every take-over: from the host's first turn on, a pause that
+  // either side asks finds the other's clock running and is answered.
+  start_network_clock();
 }
 
 void MAIN_WINDOW::chat_command() {

@@ -108,6 +108,10 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // types a password first).
   void start_network_connection(const std::shared_ptr<plat::TcpSocket>& socket, bool await_handshake);
   int network_handshake_ms();
+  // The turn's clock starts (when the turn has a time limit and the game
+  // goes on) and the game takes clicks: on this side's own synchronization
+  // or the other side's.
+  void start_network_clock();
   // Timer 2: at most one received object per tick, when nothing else runs.
   // Frames are read without waiting, their bytes gathered across ticks; a
   // frame not whole within network_timeout_ms of its first byte ends play.

@@ -78,6 +78,12 @@ void GAME_WINDOW::start_network_connection(const std::shared_ptr<plat::TcpSocket
   start_chat_timer();
 }
 
+void GAME_WINDOW::start_network_clock() {
+  if (!must(game()->campaign()).game_over() && master_play_time_ && master_play_time_->minute() != 0)
+    set_master_clock(now());
+  network_started_ = true;
+}
+
 void GAME_WINDOW::poll_network_connection() {
   if (!initialized() || die_error_raised() || animating_replay_ || dialog_popped_up_ || !connection_ || !poll_) return;
   // Nothing is taken while the player is in the middle of a unit action.
@@ -162,8 +168,7 @@ void GAME_WINDOW::receive_synchronization(const std::string& text) {
     if (master_play_time_ && seconds_of(*left) > seconds_of(*master_play_time_)) left = deep_twin(master_play_time_);
     play_time_ = left;
   }
-  if (!over && master_play_time_ && master_play_time_->minute() != 0) set_master_clock(now());
-  network_started_ = true;
+  start_network_clock();
   if (!playing_replay) show_network_game_menu_page(last_game_menu_buttons_offset_);
   if (!over) {
     draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_14="), *pale_grey());
@@ -450,8 +455,7 @@ void GAME_WINDOW::take_over_network_turn() {
   if (sound_effects_ && sound_ && !visible_with_focus()) sound_->play_notify_sound();
   const CAMPAIGN& campaign = must(rules->campaign());
   if (!campaign.game_over()) {
-    if (master_play_time_ && master_play_time_->minute() != 0) set_master_clock(now());
-    network_started_ = true;
+    start_network_clock();
     start_unit_flashing();
     draw_map_layers_on_map_surface();
     draw_reset_buffer_dc();

@@ -1570,6 +1570,59 @@ TEST_F(NetworkHost, TheJoiningSideNeverSendsItsPassword) {
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
 }
 
+// In the host's first turn the joining side's clock runs with the host's,
+// started by its own first synchronization: a pause the host asks then is
+// put to the joining player, and the answer goes back.
+TEST_F(NetworkHost, TheJoiningSideAnswersAPauseInTheHostsFirstTurn) {
+  plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
+  const std::string request = "Pause?" + w().pause_request_tag();
+  std::string answer;
+  std::atomic<bool> answered{false};
+  std::atomic<bool> finished{false};
+  std::thread host([&] {
+    if (!listener.readable(20000)) return;
+    try {
+      plat::TcpSocket client = listener.accept();
+      client.set_io_timeout(10000);
+      client.start_session(true);
+      ref<CAMPAIGN> campaign = duel_campaign();
+      campaign->set_name("duel");
+      const ref<SAVED_GAME> game = hosts_game(campaign);
+      // Five minutes a turn.
+      game->master_play_time()->make(0, 5, 0);
+      game->play_time()->make(0, 5, 0);
+      client.send_message(store_bytes(game));
+      client.send_message(store_bytes(deep_twin(campaign->weather_zone_list())));
+      client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(game::JOIN_PROOF::new_challenge())));
+      // The answer to the challenge, then the synchronization that starts
+      // the host's clock; the host asks for a pause at once.
+      client.receive_message(game::max_network_frame);
+      client.receive_message(game::max_network_frame);
+      client.send_message(store_bytes(std::make_shared<game::PAUSE_MESSAGE>(request)));
+      const auto reply = std::dynamic_pointer_cast<game::PAUSE_MESSAGE>(
+          retrieve_bytes(client.receive_message(game::max_network_frame)));
+      if (reply) answer = reply->text();
+      answered = true;
+      for (int waited = 0; waited < 20000 && !finished; ++waited) std::this_thread::sleep_for(1ms);
+    } catch (const plat::NetError&) {
+      answered = true;
+    }
+  });
+  join_by_address();
+  boxes.clear();
+  answer_yes = true;
+  const bool done = run_for([&] { return answered.load(); }, 15s);
+  finished = true;
+  host.join();
+  ASSERT_TRUE(done);
+  EXPECT_NE(answer.find(w().pause_accepted_tag()), std::string::npos) << answer;
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, text("#NETWORK_TEXT_8="));
+  // Paused: the clock stands until the host resumes.
+  EXPECT_FALSE(w().network_started());
+  EXPECT_FALSE(w().master_clock());
+}
+
 // A host whose port another program holds is told so in the game's words,
 // with the port and the system's reason, never a failure text of the
 // program; closing the box leaves the dialog to be closed.
