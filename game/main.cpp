@@ -23,7 +23,7 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: qv7 [--self-play CAMPAIGN [--turns N] [--seed S] [--check]]\n");
+  std::fprintf(stderr, "usage: qv7 [--self-play CAMPAIGN [--turns N] [--seed S] [--check] [--keep-saves]]\n");
   return 2;
 }
 
@@ -52,16 +52,23 @@ void report_fatal_end() {
 // seeded; the summary goes to the standard output. With "--check" the
 // campaign is checked after every side's turn as its saved game would be at
 // the load, and the first fault ends the run as a fatal failure naming the
+// turn. With "--keep-saves" each turn's automatic save is also kept under the
+// number of the turn it follows, so that two runs can be compared turn by
 // turn.
 int self_play(int argc, char** argv) {
   std::string campaign;
   unsigned long turns = 10;
   unsigned long seed = 1;
   bool check = false;
+  bool keep_saves = false;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--check") {
       check = true;
+      continue;
+    }
+    if (option == "--keep-saves") {
+      keep_saves = true;
       continue;
     }
     if (i + 1 >= argc) return usage();
@@ -102,13 +109,20 @@ int self_play(int argc, char** argv) {
   window->show();
   host.switch_away();
   host.run_script();
-  const auto check_turn = [&](std::int32_t turn) {
+  const auto after_turn = [&](std::int32_t turn) {
+    if (keep_saves) {
+      const std::string autosave = window->autosave_path(qv7::game::MAIN_WINDOW::AUTOSAVE_MODE::ai);
+      std::string number = std::to_string(turn);
+      number.insert(0, number.size() < 5 ? 5 - number.size() : 0, '0');
+      plat::copy_file(autosave, autosave.substr(0, autosave.rfind('\\') + 1) + "Turn " + number + ".sav");
+    }
+    if (!check) return;
     // The check a saved game of this turn would meet at its load.
     const std::string fault = qv7::game::campaign_fault(*window->game()->campaign());
     if (!fault.empty()) throw qv7::FAILURE("check after turn " + std::to_string(turn) + ": " + fault);
   };
   const auto summary = window->play_self(campaign, static_cast<std::uint32_t>(seed), static_cast<std::int32_t>(turns),
-                                         check ? std::function<void(std::int32_t)>(check_turn) : nullptr);
+                                         check || keep_saves ? std::function<void(std::int32_t)>(after_turn) : nullptr);
   std::fputs(summary.text.c_str(), stdout);
   window->destroy();
   return 0;

@@ -57,10 +57,20 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
     std::int32_t turns = 0;
     double axis_seconds = 0.0;
     double allied_seconds = 0.0;
-    // The longest side's turn, its number and its processor time.
-    double slowest_seconds = 0.0;
-    std::int32_t slowest_turn = 0;
-    double slowest_cpu_seconds = 0.0;
+    double axis_cpu_seconds = 0.0;
+    double allied_cpu_seconds = 0.0;
+    // One side's turn: its number, wall time and processor time.
+    struct TURN_TIME {
+      std::int32_t turn = 0;
+      double seconds = 0.0;
+      double cpu_seconds = 0.0;
+    };
+    // The longest side's turn by wall time, and the longest by processor
+    // time, which another process on the machine can make differ.
+    TURN_TIME slowest;
+    TURN_TIME slowest_cpu;
+    // Adds a side's turn to its side's times and to the slowest ones.
+    void note_turn(bool axis, const TURN_TIME& time);
     // Attacks resolved in each side's turn, in turn order.
     std::vector<std::int32_t> combats;
     // The countries that surrendered, with the turn, in that order.

@@ -96,13 +96,8 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
     playing_replay = true;
     animate_and_handle_artificial_intelligence();
     handle_end_turn();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    (axis ? summary.axis_seconds : summary.allied_seconds) += seconds;
-    if (seconds > summary.slowest_seconds) {
-      summary.slowest_seconds = seconds;
-      summary.slowest_turn = turn;
-      summary.slowest_cpu_seconds = static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
-    }
+    summary.note_turn(axis, {turn, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                             static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC});
     summary.combats.push_back(combats_resolved() - combats_before);
     for (std::int32_t id = first_country_id; id <= last_country_id; ++id) {
       const bool now = campaign->country(id).surrendered();
@@ -123,6 +118,13 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
   }
   summary.text = self_play_text(summary) + war.text();
   return summary;
+}
+
+void MAIN_WINDOW::SELF_PLAY_SUMMARY::note_turn(bool axis, const TURN_TIME& time) {
+  (axis ? axis_seconds : allied_seconds) += time.seconds;
+  (axis ? axis_cpu_seconds : allied_cpu_seconds) += time.cpu_seconds;
+  if (time.seconds > slowest.seconds) slowest = time;
+  if (time.cpu_seconds > slowest_cpu.cpu_seconds) slowest_cpu = time;
 }
 
 // A victory script ended it, or the campaign's last date did (the stalemate),
@@ -150,9 +152,13 @@ std::string MAIN_WINDOW::self_play_text(const SELF_PLAY_SUMMARY& summary) {
   }
   text += "seconds, Axis: " + format_g(summary.axis_seconds) + "\n";
   text += "seconds, Allies: " + format_g(summary.allied_seconds) + "\n";
+  text += "CPU seconds, Axis: " + format_g(summary.axis_cpu_seconds) + "\n";
+  text += "CPU seconds, Allies: " + format_g(summary.allied_cpu_seconds) + "\n";
   text += "ended: " + self_play_ending() + "\n";
-  text += "slowest turn: " + std::to_string(summary.slowest_turn) + ", seconds " + format_g(summary.slowest_seconds) +
-          ", CPU seconds " + format_g(summary.slowest_cpu_seconds) + "\n";
+  const auto turn_time = [](const SELF_PLAY_SUMMARY::TURN_TIME& time) {
+    return std::to_string(time.turn) + ", seconds " + format_g(time.seconds) + ", CPU seconds " + format_g(time.cpu_seconds);
+  };
+  text += "slowest turn: " + turn_time(summary.slowest) + "; by CPU: " + turn_time(summary.slowest_cpu) + "\n";
   text += "surrendered:";
   for (const auto& [id, turn] : summary.surrenders) text += " " + country_names()->item(id) + " (turn " + std::to_string(turn) + ")";
   text += "\ncombats per turn:";

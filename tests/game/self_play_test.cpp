@@ -141,12 +141,32 @@ TEST(SelfPlay, ACampaignTheListRefusesIsRefusedBeforeItsFirstTurn) {
       << failure;
 }
 
+// The slowest side's turn by wall time need not be the slowest by processor
+// time (another process can hold the processor): each is named.
+TEST(SelfPlay, SlowestTurnIsTakenByWallTimeAndByProcessorTimeApart) {
+  using SUMMARY = game::MAIN_WINDOW::SELF_PLAY_SUMMARY;
+  SUMMARY summary;
+  const struct {
+    bool axis;
+    SUMMARY::TURN_TIME time;
+  } turns[] = {{true, {1, 0.5, 0.25}}, {false, {2, 0.75, 0.125}}, {true, {3, 0.25, 0.5}}, {false, {4, 0.75, 0.5}}};
+  for (const auto& t : turns) summary.note_turn(t.axis, t.time);
+  EXPECT_EQ(summary.slowest.turn, 2);
+  EXPECT_EQ(summary.slowest.cpu_seconds, 0.125);
+  EXPECT_EQ(summary.slowest_cpu.turn, 3);
+  EXPECT_EQ(summary.slowest_cpu.seconds, 0.25);
+  EXPECT_EQ(summary.axis_seconds, 0.75);
+  EXPECT_EQ(summary.allied_cpu_seconds, 0.625);
+}
+
 TEST(SelfPlay, TrainingNineteenThirtyNineTenTurnsBothSidesSavesReadBackAndRepeat) {
   const SELF_PLAY_RUN first = self_play("Training 1939", 11, 10);
   ASSERT_EQ(first.failure, "");
   EXPECT_EQ(first.turns, 10);
   EXPECT_NE(first.summary.find("turns: 10"), std::string::npos) << first.summary;
   EXPECT_NE(first.summary.find("seconds, Axis: "), std::string::npos) << first.summary;
+  EXPECT_NE(first.summary.find("CPU seconds, Allies: "), std::string::npos) << first.summary;
+  EXPECT_NE(first.summary.find("; by CPU: "), std::string::npos) << first.summary;
   EXPECT_TRUE(first.player_save_kept);
   const SELF_PLAY_RUN second = self_play("Training 1939", 11, 10);
   ASSERT_EQ(second.failure, "");
