@@ -81,15 +81,7 @@ ref<MAP_POSITION> AI_COMBAT_CALCULATIONS::calculate_weakest_attackable_enemy_pos
     return !fog || exempt || fog_map->item_at(p.x(), p.y()) != FOG::fog_hidden;
   };
   // P is a goal of the attacker's country's plan of the kind.
-  auto goal = [&](std::int32_t kind, const ref<MAP_POSITION>& p) {
-    auto goals = std::make_shared<GAME_LIST<ref<MAP_POSITION>>>();
-    goals->extend(p);
-    auto probe = std::make_shared<PLAN_EVENT>();
-    probe->set_id(kind);
-    probe->set_country_id(country);
-    probe->set_goal_position_list(goals);
-    return has_plan(probe);
-  };
+  auto goal = [&](std::int32_t kind, const ref<MAP_POSITION>& p) { return has_plan_with_goal(kind, country, must(p)); };
   auto supported = [&](std::int32_t count, const MAP_POSITION& p, std::int32_t tile_kind, std::int32_t unit_kind) {
     return unit_count_around(p.x(), p.y(), tile_kind, unit_kind, false, true, nullptr) >= count;
   };

@@ -80,6 +80,19 @@ bool AI_PLANNING_CALCULATIONS::has_plan(const ref<PLAN_EVENT>& plan) try {
   rescue("has_plan");
 }
 
+bool AI_PLANNING_CALCULATIONS::has_plan_with_goal(std::int32_t plan_id, std::int32_t country_id,
+                                                  const MAP_POSITION& goal) try {
+  for (const ref<PLAN_EVENT>& stored : must(campaign()->plan_event_list())) {
+    const PLAN_EVENT& p = must(stored);
+    if (p.country_id() != country_id || p.id() != plan_id) continue;
+    const MAP_POSITION& stored_goal = must(must(p.goal_position_list()).first());
+    if (stored_goal.x() == goal.x() && stored_goal.y() == goal.y()) return true;
+  }
+  return false;
+} catch (...) {
+  rescue("has_plan_with_goal");
+}
+
 ref<PLAN_EVENT> AI_PLANNING_CALCULATIONS::retrieve_plan(const ref<PLAN_EVENT>& plan) try {
   const std::int32_t i = plan_index(plan);
   if (i == 0) return nullptr;

@@ -44,6 +44,8 @@ class AI_PLANNING_CALCULATIONS : public AI_POSITION_CALCULATIONS {
   // wins when two share a key.
 
   bool has_plan(const ref<PLAN_EVENT>& plan);
+  // The same test for the key given by its parts, without a plan to probe.
+  bool has_plan_with_goal(std::int32_t plan_id, std::int32_t country_id, const MAP_POSITION& goal);
   // The list position of the stored plan, 0 when there is none.
   std::int32_t plan_index(const ref<PLAN_EVENT>& plan);
   // The stored plan, Void when there is none.

@@ -9,6 +9,8 @@
 // headquarters attachment entry to the trial position; each is undone
 // before the next, and also when a failure passes through.
 
+#include <vector>
+
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
@@ -143,6 +145,20 @@ ref<MAP_EDGE> GAME::calculate_best_attack_position(const ref<MAP_POSITION>& posi
     return from_enemy_lists ? calculate_best_attack_unit_strike_range_list(q, enemy_units, enemy_resources, false)
                             : calculate_unit_strike_range_target_list(q);
   };
+  // Phase 4 asks again for the lists of phase 2, on the same trial
+  // placements of a map that is otherwise as it was: each list of phase 2 is
+  // kept by its movement edge (the target search reads it without changing
+  // it) and handed out again.
+  std::vector<ref<POSITION_LIST>> trial_strike_lists;
+  auto trial_strike_list = [&](std::size_t edge, const ref<MAP_POSITION>& q, bool keep) {
+    if (edge < trial_strike_lists.size() && trial_strike_lists[edge]) return trial_strike_lists[edge];
+    ref<POSITION_LIST> list = strike_list(q);
+    if (keep) {
+      if (trial_strike_lists.empty()) trial_strike_lists.resize(moves.items().size());
+      trial_strike_lists[edge] = list;
+    }
+    return list;
+  };
   auto unit_on = [&](const MAP_POSITION& p) { return c.unit_map()->item_at(p.x(), p.y()).get(); };
   auto resource_on = [&](const MAP_POSITION& p) { return c.resource_map()->item_at(p.x(), p.y()).get(); };
   auto naval_unit_on = [&](const MAP_POSITION& p) {
@@ -225,12 +241,12 @@ ref<MAP_EDGE> GAME::calculate_best_attack_position(const ref<MAP_POSITION>& posi
 
   // Phase 2: the target, chosen by trial moves to every free reachable tile.
   if (!best_target || best_remaining != 0) {
-    for (const auto& edge : moves.items()) {
-      const ref<MAP_POSITION>& q = must(edge).node2();
+    for (std::size_t i = 0; i < moves.items().size(); ++i) {
+      const ref<MAP_POSITION>& q = must(moves.items()[i]).node2();
       must(q);
       if (!trial_position(q, false)) continue;
       TRIAL_PLACEMENT trial(unit_map, attacker, attachment, q);
-      const ref<MAP_POSITION> t = calculate_weakest_attackable_enemy_position(q, strike_list(q), true);
+      const ref<MAP_POSITION> t = calculate_weakest_attackable_enemy_position(q, trial_strike_list(i, q, true), true);
       if (!t) continue;
       mode = combat_mode();
       std::int32_t remaining = remaining_strength(t, q, true);
@@ -283,12 +299,12 @@ ref<MAP_EDGE> GAME::calculate_best_attack_position(const ref<MAP_POSITION>& posi
 
   // Phase 4: the best reachable position for that target.
   if (best_target && best_remaining != 0) {
-    for (const auto& edge : moves.items()) {
-      const ref<MAP_POSITION>& q = must(edge).node2();
+    for (std::size_t i = 0; i < moves.items().size(); ++i) {
+      const ref<MAP_POSITION>& q = must(moves.items()[i]).node2();
       must(q);
       if (!trial_position(q, true)) continue;
       TRIAL_PLACEMENT trial(unit_map, attacker, attachment, q);
-      if (!holds_position(*strike_list(q), *best_target)) continue;
+      if (!holds_position(*trial_strike_list(i, q, false), *best_target)) continue;
       const float distance = goal_distance(q, *best_target);
       std::int32_t remaining = remaining_strength(best_target, q, true);
       if (remaining < 1) remaining = 0;

@@ -242,8 +242,8 @@ void ANIMATE_COMBAT::naval_combat_at(const ref<MAP_POSITION>& position) {
     const ref<MAP_POSITION> goal = nearest_amphibious_goal(*unit, attack_position);
     if (!(*attack_position == *position)) {
       if (worth_sailing(*unit, position, attack_position, target, goal)) {
-        unit_movement_list =
-            rules.calculate_unit_movement_range_list(unit, position, std::make_shared<POSITION_LIST>());
+        // The sail reads the movement fill made above: nothing has moved
+        // since, and the trial placements of the attack search are undone.
         const NAVAL_SAIL moved = sail(unit, position, attack_position, 0);
         if (moved.contact) {
           if (!moved.hidden_attacked && active) {

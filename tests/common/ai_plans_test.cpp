@@ -70,8 +70,11 @@ TEST_F(PLANS, LookUpsCompareTheKeyOnlyAndFindTheFirstStoredPlan) {
   EXPECT_EQ(g.plan_index(copy_of(offensive)), 2);
   EXPECT_EQ(g.retrieve_plan(twin), garrison);
 
+  EXPECT_TRUE(g.has_plan_with_goal(0, 5, *at(1, 1)));
+  EXPECT_TRUE(g.has_plan_with_goal(8, 5, *at(2, 2)));
   for (const auto& missing : {plan(6, 0, 1, 1), plan(5, 1, 1, 1), plan(5, 0, 1, 2), plan(5, 0, 2, 1)}) {
     EXPECT_FALSE(g.has_plan(missing));
+    EXPECT_FALSE(g.has_plan_with_goal(missing->id(), missing->country_id(), *missing->goal_position_list()->first()));
     EXPECT_EQ(g.plan_index(missing), 0);
     EXPECT_EQ(g.retrieve_plan(missing), nullptr);
   }
