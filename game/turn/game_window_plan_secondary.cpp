@@ -2,6 +2,9 @@
 // offensive or defensive plan of their own, the offensive, defensive and
 // build-up offensive plans get support units, and new offensive and
 // defensive plans get their starting values.
+#include <cstdint>
+#include <unordered_map>
+
 #include "common/model/activation_2_condition_event_struct.hpp"
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
@@ -34,7 +37,26 @@ class SECONDARY_ASSIGNMENT : public PLAN_ASSIGNMENT_RULES {
  private:
   ref<PLAN_EVENT> new_plan(std::int32_t country_id, std::int32_t id, const ref<MAP_POSITION>& goal) const;
   bool support_search(const ref<PLAN_EVENT>& plan, std::int32_t kind);
+  // The side's units by distance from the goal. The passes only enter units
+  // into plans, which moves no unit: the list of a goal is made once and
+  // asked for again by every kind and pass, while the unit map is unwritten.
+  const POSITION_LIST& units_by_distance(const ref<MAP_POSITION>& goal);
+
+  std::unordered_map<std::int64_t, ref<POSITION_LIST>> units_by_distance_;
+  std::uint64_t units_by_distance_writes_ = 0;
 };
+
+const POSITION_LIST& SECONDARY_ASSIGNMENT::units_by_distance(const ref<MAP_POSITION>& goal) {
+  const std::uint64_t writes = campaign.unit_map()->writes().count();
+  if (writes != units_by_distance_writes_) {
+    units_by_distance_.clear();
+    units_by_distance_writes_ = writes;
+  }
+  const MAP_POSITION& at = *goal;
+  ref<POSITION_LIST>& list = units_by_distance_[(static_cast<std::int64_t>(at.x()) << 32) + at.y()];
+  if (!list) list = game.sorted_unit_distance_list_from_position(goal, false);
+  return *list;
+}
 
 ref<PLAN_EVENT> SECONDARY_ASSIGNMENT::new_plan(std::int32_t country_id, std::int32_t id,
                                                const ref<MAP_POSITION>& goal) const {
@@ -82,8 +104,7 @@ void SECONDARY_ASSIGNMENT::plans_for_free_units() {
 
 bool SECONDARY_ASSIGNMENT::support_search(const ref<PLAN_EVENT>& plan, std::int32_t kind) {
   const ref<MAP_POSITION>& goal = plan->goal_position_list()->first();
-  for (const auto list = game.sorted_unit_distance_list_from_position(goal, false);
-       const ref<MAP_POSITION>& q : *list) {
+  for (const ref<MAP_POSITION>& q : units_by_distance(goal)) {
     // The kind first: most listed units are of another one, and it is far
     // cheaper to read than the class test.
     const ref<UNIT>& listed = unit_at(*q);

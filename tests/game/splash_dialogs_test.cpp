@@ -67,6 +67,21 @@ TEST_F(SplashDialogs, ASplashOfDMillisecondsClosesAtTickDBy55Plus1) {
   }
 }
 
+// Nobody watches a self-played game: its pop-ups take their texts but no
+// time and open no window.
+TEST_F(SplashDialogs, SelfPlayGoesOnAtOnceWithoutOpeningTheSplash) {
+  s.window().self_play = true;
+  auto splash = s.window().splash_message_dialog();
+  const std::uint64_t before = s.host().clock().milliseconds();
+  bool opened = false;
+  show([&] { splash->activate_dialog(2000, "Germany declares war", 5); }, [&] { opened |= splash->is_running(); });
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(splash->message(), "Germany declares war");
+  EXPECT_EQ(s.host().clock().milliseconds(), before);
+  EXPECT_FALSE(splash->exists());
+  s.window().self_play = false;
+}
+
 TEST_F(SplashDialogs, AClickOrKeyEndsWith1AndCommand40002With2) {
   auto splash = s.window().splash_message_dialog();
   struct Case {

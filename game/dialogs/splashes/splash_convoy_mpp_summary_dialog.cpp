@@ -48,7 +48,7 @@ void SPLASH_CONVOY_MPP_SUMMARY_DIALOG::activate_dialog(std::int32_t delay, const
         throw FAILURE("The convoy lists of a power differ in length");
       }
     }
-    run_modal();
+    show_for_delay();
   } catch (...) {
     rescue_feature("activate_dialog");
   }

@@ -23,6 +23,11 @@ void SPLASH_DIALOG::begin_activation(std::int32_t delay) {
   delay_ = delay;
 }
 
+void SPLASH_DIALOG::show_for_delay() {
+  if (main_window().self_play) return;
+  run_modal();
+}
+
 void SPLASH_DIALOG::make_client_resources() {
   move(0, 0, 1, 1, false);
   client_dc_ = client_dc();

@@ -55,6 +55,9 @@ class SPLASH_DIALOG : public MODAL_DIALOG, public FONTS, public FONT_COLORS, pub
   // The start of every activation: the main window (the parent when it is
   // one), the program folder from it and the delay.
   void begin_activation(std::int32_t delay);
+  // Shows the pop-up until its delay runs out or it is dismissed; a
+  // self-played game, which nobody watches, goes on at once.
+  void show_for_delay();
   // The heirs' first set-up steps: 1 x 1 at (0, 0), the screen context and
   // a buffer as large as the main window's client area.
   void make_client_resources();

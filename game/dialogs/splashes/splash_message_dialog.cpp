@@ -11,7 +11,7 @@ void SPLASH_MESSAGE_DIALOG::activate_dialog(std::int32_t delay, const std::strin
     begin_activation(delay);
     message_ = message;
     country_id_ = country_id;
-    run_modal();
+    show_for_delay();
   } catch (...) {
     rescue_feature("activate_dialog");
   }

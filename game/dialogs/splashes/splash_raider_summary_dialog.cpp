@@ -6,7 +6,7 @@ void SPLASH_RAIDER_SUMMARY_DIALOG::activate_dialog(std::int32_t delay, const std
   try {
     begin_activation(delay);
     string_list_ = string_list;
-    run_modal();
+    show_for_delay();
   } catch (...) {
     rescue_feature("activate_dialog");
   }

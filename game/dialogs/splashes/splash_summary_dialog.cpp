@@ -8,7 +8,7 @@ void SPLASH_SUMMARY_DIALOG::activate_dialog(std::int32_t delay, const std::vecto
     begin_activation(delay);
     string_list_ = string_list;
     header_flag_ = header_flag;
-    run_modal();
+    show_for_delay();
   } catch (...) {
     rescue_feature("activate_dialog");
   }

@@ -11,7 +11,7 @@ void SPLASH_VICTORY_SUMMARY_DIALOG::activate_dialog(std::int32_t delay, const st
     begin_activation(delay);
     if (summary_list.empty()) throw FAILURE("The victory summary has no entry");
     message_ = summary_list.front().text;
-    run_modal();
+    show_for_delay();
   } catch (...) {
     rescue_feature("activate_dialog");
   }
