@@ -138,13 +138,18 @@ void BM_NearestCity(benchmark::State& state, bool cold) {
 BENCHMARK_CAPTURE(BM_NearestCity, warm, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_NearestCity, cold, true)->Unit(benchmark::kMicrosecond);
 
-void BM_NearestPort(benchmark::State& state) {
+// The same two forms for the nearest port.
+void BM_NearestPort(benchmark::State& state, bool cold) {
   auto& c = ai_campaign();
   for (auto _ : state)
-    for (const auto& p : c.starts) benchmark::DoNotOptimize(c.game.calculate_nearest_port_position(p, true, false, false));
+    for (const auto& p : c.starts) {
+      if (cold) qv7::bench::write_a_tile(*c.campaign);
+      benchmark::DoNotOptimize(c.game.calculate_nearest_port_position(p, true, false, false));
+    }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(c.starts.size()));
 }
-BENCHMARK(BM_NearestPort)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NearestPort, warm, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NearestPort, cold, true)->Unit(benchmark::kMicrosecond);
 
 // Where a computer-moved unit goes toward a distant destination: one call per
 // start, with its movement range list made beforehand, toward the start half
