@@ -230,12 +230,10 @@ ref<MAP_POSITION> GAME::calculate_position_nearest_desired_destination_position(
   if (same_place(*best, start) && ordinary_move && !(destination_unit && friendly_unit(destination_unit)) &&
       u.type_id() == TYPE::land_type_id && !U::is_air_unit_id(type) && !prepared_paratroops(u) &&
       !fortifying_engineers(u)) {
-    const ref<EDGE_LIST> paths =
-        calculate_land_path_list(start_position, target, unit, true, true, true, true, neutral_destination);
-    if (!paths->is_empty()) {
+    // The walk along the land path list, read from the search itself.
+    if (const ref<POSITION_LIST> walk = land_path_walk_restricted_by_action_points(
+            unit, start_position, target, true, true, true, true, neutral_destination, options()->fog_of_war())) {
       const TESTS tests = movement_tests(type, threat_checks);
-      const ref<POSITION_LIST> walk = calculate_shortest_unit_movement_path_restricted_by_action_points(
-          unit, start_position, target, paths, options()->fog_of_war());
       for (const ref<MAP_POSITION>& r : walk->items()) {
         if (!has_tile(must(r))) continue;
         const float d = calculate_distance_between_positions(r, target);

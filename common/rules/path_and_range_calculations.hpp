@@ -265,6 +265,15 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   bool run_path_search(std::int32_t sx, std::int32_t sy, std::int32_t tx, std::int32_t ty,
                        const SEARCH_SETTINGS& settings);
   ref<EDGE_LIST> recorded_edge_list() const;
+  // The recorded edges of the last search, in the order its list holds them.
+  const std::vector<SEARCH_EDGE>& recorded_edges() const { return search_edges_; }
+  // Indexes the first recorded edge into each cell; first_recorded_edge then
+  // answers it (its index in recorded_edges), or -1 when no edge leads there.
+  void index_first_recorded_edges();
+  std::int32_t first_recorded_edge(std::int32_t cell) const {
+    return first_edge_stamp_[static_cast<std::size_t>(cell)] == first_edge_pass_ ? first_edge_[static_cast<std::size_t>(cell)]
+                                                                               : -1;
+  }
   // The reach above, read from the recorded edges of a search that took
   // (tx, ty) and recorded every position it took.
   ref<MAP_POSITION> recorded_path_reach(std::int32_t sx, std::int32_t sy, std::int32_t tx, std::int32_t ty,

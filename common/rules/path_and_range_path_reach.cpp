@@ -15,10 +15,8 @@
 
 namespace qv7 {
 
-ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::recorded_path_reach(std::int32_t sx, std::int32_t sy, std::int32_t tx,
-                                                                   std::int32_t ty, std::int32_t range) {
-  const std::int32_t w = map_width();
-  const auto cells = static_cast<std::size_t>(w * map_height());
+void PATH_AND_RANGE_CALCULATIONS::index_first_recorded_edges() {
+  const auto cells = static_cast<std::size_t>(map_width() * map_height());
   if (first_edge_.size() != cells) {
     first_edge_.assign(cells, 0);
     first_edge_stamp_.assign(cells, 0);
@@ -31,6 +29,12 @@ ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::recorded_path_reach(std::int32_t 
     first_edge_stamp_[to] = pass;
     first_edge_[to] = static_cast<std::int32_t>(i);
   }
+}
+
+ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::recorded_path_reach(std::int32_t sx, std::int32_t sy, std::int32_t tx,
+                                                                   std::int32_t ty, std::int32_t range) {
+  const std::int32_t w = map_width();
+  index_first_recorded_edges();
   const std::int32_t start = sy * w + sx;
   // Target first, start last; the start closes the walk even when it is the
   // target, as the read-back does.

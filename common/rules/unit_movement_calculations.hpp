@@ -66,6 +66,14 @@ class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
   ref<POSITION_LIST> calculate_shortest_unit_movement_path_restricted_by_action_points(
       const ref<UNIT>& unit, const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position,
       const ref<EDGE_LIST>& range_list, bool stop_at_hidden);
+  // calculate_land_path_list's search from position to target_position and
+  // the walk that the call above reads from its list, read from the
+  // search's own edges without making the list: the same positions. Void
+  // when the search lists no edge.
+  ref<POSITION_LIST> land_path_walk_restricted_by_action_points(
+      const ref<UNIT>& unit, const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position,
+      bool count_river_crossings, bool count_terrain_costs, bool count_enemy_adjacency, bool blocked_by_units,
+      bool include_neutral, bool stop_at_hidden);
 
   // ---- Operate and unload lists ----------------------------------------------
 
@@ -123,6 +131,9 @@ class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
   ref<POSITION_LIST> read_back(const ref<MAP_POSITION>& start, const ref<MAP_POSITION>& end,
                                const ref<EDGE_LIST>& edge_list, const UNIT* stop_unit);
   bool stops_walk(const UNIT& unit, const ref<MAP_POSITION>& position);
+  // The last cuts of a walk restricted by action points: a land unit stops
+  // before a neutral tile or one it may not enter, any unit before an enemy.
+  void cut_walk_at_borders_and_enemies(const UNIT& unit, POSITION_LIST& walk);
   ref<POSITION_LIST> operate_list(const ref<MAP_POSITION>& position, bool event_targets);
   bool operate_step(const UNIT& unit, std::int32_t fx, std::int32_t fy, std::int32_t tx, std::int32_t ty,
                     bool to_visited);

@@ -125,6 +125,96 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_shortest_unit_controlle
   rescue("calculate_shortest_unit_controlled_movement_path");
 }
 
+void UNIT_MOVEMENT_CALCULATIONS::cut_walk_at_borders_and_enemies(const UNIT& u, POSITION_LIST& walk) {
+  if (u.type_id() == TYPE::land_type_id) {
+    for (std::int32_t i = 1; i <= walk.count(); ++i) {
+      const MAP_POSITION& p = *walk.i_th(i);
+      const TILE& tile = must(campaign()->tile_map()->item_at(p.x(), p.y()));
+      const bool both_active = activation_of(tile.country_id()) == ALIGN::full_activation &&
+                               activation_of(u.country_id()) == ALIGN::full_activation;
+      if (tile.control_id() == neutral_id || (!both_active && tile.country_id() != u.country_id())) {
+        cut_from(walk, i);
+        break;
+      }
+    }
+  }
+  for (std::int32_t i = 2; i <= walk.count(); ++i) {
+    const MAP_POSITION& p = *walk.i_th(i);
+    const ref<UNIT>& occupant = campaign()->unit_map()->item_at(p.x(), p.y());
+    if (occupant != nullptr && enemy_unit(occupant)) {
+      cut_from(walk, i);
+      break;
+    }
+  }
+}
+
+ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::land_path_walk_restricted_by_action_points(
+    const ref<UNIT>& unit, const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position,
+    bool count_river_crossings, bool count_terrain_costs, bool count_enemy_adjacency, bool blocked_by_units,
+    bool include_neutral, bool stop_at_hidden) try {
+  const UNIT& u = must(unit);
+  const MAP_POSITION& start = must(position);
+  const MAP_POSITION& target = must(target_position);
+  run_path_search(start.x(), start.y(), target.x(), target.y(),
+                  land_search(unit.get(), count_river_crossings, count_terrain_costs, count_enemy_adjacency,
+                              blocked_by_units, include_neutral));
+  const std::vector<SEARCH_EDGE>& edges = recorded_edges();
+  if (edges.empty()) return nullptr;
+  const std::int32_t w = map_width();
+  const std::int32_t start_cell = start.y() * w + start.x();
+  // The listed position nearest the target; the first of equals wins.
+  std::int32_t nearest = start_cell;
+  float best = 1000.0f;
+  for (const SEARCH_EDGE& e : edges) {
+    const float d = step_distance(target.x(), target.y(), e.to % w, e.to / w);
+    if (d < best) {
+      best = d;
+      nearest = e.to;
+    }
+  }
+  // As the list's look-ups: the first edge into a cell, or the list's first
+  // edge where none leads there.
+  index_first_recorded_edges();
+  const auto first_edge = [&](std::int32_t cell) -> const SEARCH_EDGE& {
+    const std::int32_t i = first_recorded_edge(cell);
+    return edges[static_cast<std::size_t>(i < 0 ? 0 : i)];
+  };
+  std::vector<std::int32_t> working{nearest};
+  std::size_t steps = 0;
+  for (const SEARCH_EDGE* edge = &first_edge(nearest); edge->from != start_cell; edge = &first_edge(edge->from)) {
+    if (++steps > edges.size()) throw FAILURE("Edge list chain does not lead back to the start position");
+    working.push_back(edge->from);
+  }
+  working.push_back(start_cell);
+  auto walk = std::make_shared<POSITION_LIST>();
+  for (auto it = working.rbegin(); it != working.rend(); ++it) {
+    walk->extend(new_map_position(*it % w, *it / w));
+    if (stop_at_hidden && stops_walk(u, walk->last())) break;
+  }
+  // Every step must be the first edge's own step.
+  for (std::int32_t i = 2; i <= walk->count(); ++i) {
+    const MAP_POSITION& p = *walk->i_th(i);
+    const MAP_POSITION& before = *walk->i_th(i - 1);
+    const std::int32_t index = first_recorded_edge(p.y() * w + p.x());
+    if (index < 0 || edges[static_cast<std::size_t>(index)].from != before.y() * w + before.x()) {
+      cut_from(*walk, i);
+      break;
+    }
+  }
+  const float action_points = static_cast<float>(u.action_points());
+  for (std::int32_t i = 1; i <= walk->count(); ++i) {
+    const MAP_POSITION& p = *walk->i_th(i);
+    if (first_edge(p.y() * w + p.x()).weight > action_points) {
+      cut_from(*walk, i);
+      break;
+    }
+  }
+  cut_walk_at_borders_and_enemies(u, *walk);
+  return walk;
+} catch (...) {
+  rescue("land_path_walk_restricted_by_action_points");
+}
+
 ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_shortest_unit_movement_path_restricted_by_action_points(
     const ref<UNIT>& unit, const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position,
     const ref<EDGE_LIST>& range_list, bool stop_at_hidden) try {
@@ -155,26 +245,7 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_shortest_unit_movement_
       cut_from(*walk, i);
       break;
     }
-  if (u.type_id() == TYPE::land_type_id) {
-    for (std::int32_t i = 1; i <= walk->count(); ++i) {
-      const MAP_POSITION& p = *walk->i_th(i);
-      const TILE& tile = must(campaign()->tile_map()->item_at(p.x(), p.y()));
-      const bool both_active = activation_of(tile.country_id()) == ALIGN::full_activation &&
-                               activation_of(u.country_id()) == ALIGN::full_activation;
-      if (tile.control_id() == neutral_id || (!both_active && tile.country_id() != u.country_id())) {
-        cut_from(*walk, i);
-        break;
-      }
-    }
-  }
-  for (std::int32_t i = 2; i <= walk->count(); ++i) {
-    const MAP_POSITION& p = *walk->i_th(i);
-    const ref<UNIT>& occupant = campaign()->unit_map()->item_at(p.x(), p.y());
-    if (occupant != nullptr && enemy_unit(occupant)) {
-      cut_from(*walk, i);
-      break;
-    }
-  }
+  cut_walk_at_borders_and_enemies(u, *walk);
   return walk;
 } catch (...) {
   rescue("calculate_shortest_unit_movement_path_restricted_by_action_points");

@@ -552,6 +552,55 @@ TEST(PathReach, MatchesTheWalkReadBackFromThePathList) {
   EXPECT_GT(cut, 100);     // and the range often ends the walk before it
 }
 
+// The walk read from the land search's own edges is the walk read back from
+// its path list and cut by the action points, the borders and the enemies,
+// with and without the stop at hidden units.
+TEST(LandPathWalk, MatchesTheWalkReadFromThePathList) {
+  std::mt19937 rng(20261229);
+  int longer = 0;
+  for (int round = 0; round < 300; ++round) {
+    const int w = 4 + int(rng() % 9);
+    const int h = 4 + int(rng() % 8);
+    RULES_FIXTURE f(w, h, rng() % 2 == 0);
+    randomize(f, rng);
+    auto costs = std::make_shared<GAME_LIST<std::int32_t>>();
+    for (int v : {1, 1, 1, 1, 1, 3}) costs->extend(v);
+    f.campaign().set_movement_cost_list(costs);
+    for (int x = 0; x < w; ++x)
+      for (int y = 0; y < h; ++y) f.campaign().fog_of_war_map()->put_at(rng() % 4 == 0 ? 1 : 0, x, y);
+    f.options().set_fog_of_war(rng() % 2 == 0);
+    GAME& g = f.game();
+    auto cells = [](const ref<POSITION_LIST>& walk) {
+      std::vector<std::pair<int, int>> out;
+      if (walk)
+        for (const auto& p : walk->items()) out.emplace_back(p->x(), p->y());
+      return out;
+    };
+    for (int pair = 0; pair < 6; ++pair) {
+      const int sx = int(rng() % w), sy = int(rng() % (h - 1));
+      const int tx = int(rng() % w), ty = int(rng() % (h - 1));
+      const bool river = rng() % 2 == 0, terrain = rng() % 2 == 0, zone = rng() % 2 == 0;
+      const bool blocked = rng() % 2 == 0, neutral = rng() % 2 == 0, stop = rng() % 2 == 0;
+      ref<UNIT> mover = f.campaign().unit_map()->item_at(sx, sy);
+      if (!mover) {
+        mover = std::make_shared<UNIT>();
+        mover->make(rng() % 3 == 0 ? 2 : 1, 1, rng() % 2 == 0 ? 1 : 5, 5, 0, 0);
+      }
+      mover->set_action_points(int(rng() % 12));
+      const auto list = g.calculate_land_path_list(at(sx, sy), at(tx, ty), mover, river, terrain, zone, blocked, neutral);
+      const auto listed =
+          list->is_empty() ? std::vector<std::pair<int, int>>{}
+                           : cells(g.calculate_shortest_unit_movement_path_restricted_by_action_points(
+                                 mover, at(sx, sy), at(tx, ty), list, stop));
+      const auto read = cells(g.land_path_walk_restricted_by_action_points(mover, at(sx, sy), at(tx, ty), river,
+                                                                            terrain, zone, blocked, neutral, stop));
+      ASSERT_EQ(read, listed) << "round " << round << " pair " << pair;
+      if (read.size() > 2) ++longer;
+    }
+  }
+  EXPECT_GT(longer, 100);  // many walks go several steps
+}
+
 TEST(EdgeLists, IndexWeightAndMembership) {
   RULES_FIXTURE f(6, 6);
   GAME& g = f.game();
