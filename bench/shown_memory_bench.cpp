@@ -24,6 +24,7 @@
 #include "game/dialogs/setup/options_dialog.hpp"
 #include "game/dialogs/splashes/question_message_main_dialog.hpp"
 #include "game/dialogs/setup/select_campaign_dialog.hpp"
+#include "platform/core/free_memory.hpp"
 #include "platform/ui/file_dialog.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/scenario.hpp"
@@ -36,14 +37,15 @@ namespace {
 
 using namespace qv7;
 
-// VmHWM of this process, in MB.
-double high_water_mb() {
+// A memory line of this process's status (VmHWM, VmRSS), in MB.
+double status_mb(const std::string& key) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024.0;
   return 0;
 }
+double high_water_mb() { return status_mb("VmHWM"); }
 
 using COUNTERS = std::map<std::string, double>;
 
@@ -118,6 +120,9 @@ std::string shown_game_memory(COUNTERS& counters) {
   if (s.start() != -1) return "the game did not start";
   s.to_main_menu();
   std::filesystem::remove(s.folder().host() + "/Campaigns/Training 1939.cgn");
+  // The resident size at the main menu before the game, in the game after
+  // its turns, and back at the main menu after the quit.
+  counters["first_main_menu_mb"] = status_mb("VmRSS");
   test::RECORDING_WINDOW& w = s.window();
   const int started = test::drive(
       s,
@@ -143,6 +148,18 @@ std::string shown_game_memory(COUNTERS& counters) {
   }
   counters["turns"] = turns;
   counters["peak_mb"] = high_water_mb();
+  counters["game_mb"] = status_mb("VmRSS");
+  // Quit (Ctrl+Q, answered yes) back to the main menu: what the game held
+  // goes with it.
+  const int quit = test::drive(s, [&] { w.post_command(29); },
+                               {test::when(*w.question_message_main_dialog(),
+                                           [](plat::HeadlessHost& h) { h.key(plat::VK_RETURN); })});
+  if (quit != -1 || w.show_game()) return "the quit did not go back to the main menu";
+  // The recording window's own hold on the last replayed campaign is the
+  // test's, not the game's.
+  w.replayed_campaign = nullptr;
+  plat::return_free_memory();
+  counters["main_menu_mb"] = status_mb("VmRSS");
   return "";
 }
 

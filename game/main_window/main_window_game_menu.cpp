@@ -8,6 +8,7 @@
 #include "game/dialogs/setup/network_send_message_dialog.hpp"
 #include "game/dialogs/units/new_units_dialog.hpp"
 #include "game/dialogs/setup/options_dialog.hpp"
+#include "game/dialogs/setup/select_campaign_dialog.hpp"
 #include "game/dialogs/units/purchase_unit_dialog.hpp"
 #include "game/dialogs/splashes/question_message_main_dialog.hpp"
 #include "game/dialogs/setup/saved_game_dialog.hpp"
@@ -15,6 +16,7 @@
 #include "game/initialization/game_menu_commands.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/sound/sound.hpp"
+#include "platform/core/free_memory.hpp"
 
 namespace qv7::game {
 
@@ -30,6 +32,12 @@ void MAIN_WINDOW::return_to_main_screen(bool release_first) {
   show_main_screen_ = true;
   const auto release = [this] {
     release_resources();
+    // The game goes with its screen: the rules, the campaign (also as the
+    // campaign list chose it) and the sounds only a game plays.
+    set_game(nullptr);
+    select_campaign_dialog()->release_campaign();
+    if (sound_) sound_->release_game_buffers();
+    plat::return_free_memory();
     // A campaign may have used its own pictures, sounds or texts.
     set_support_file_paths();
   };

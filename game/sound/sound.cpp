@@ -39,6 +39,20 @@ void SOUND::initialize_all_buffers() {
   initialize_buffer_list();
 }
 
+void SOUND::release_game_buffers() {
+  for (std::int32_t i = 0; i < buffer_count; ++i) {
+    const auto id = static_cast<BUFFER_ID>(i);
+    if (id == button_click_buffer || id == click_buffer || id == hover_click_buffer || id == intro_buffer ||
+        id == menu_selection_buffer || id == theme_buffer || id == credits_buffer)
+      continue;
+    BUFFER& b = buffers_[id];
+    if (!b) continue;
+    if (b->status() == status_playing) b->stop();
+    b.reset();
+  }
+  initialize_buffer_list();
+}
+
 void SOUND::initialize_buffer_list() {
   buffer_list_ = std::make_shared<std::vector<BUFFER>>(std::begin(buffers_), std::end(buffers_));
 }

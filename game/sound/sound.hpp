@@ -92,6 +92,9 @@ class SOUND : public GLIM_DELAY, public RESOURCE_ID_CONSTANTS, public UNIT_ID_CO
   void initialize_interface_buffers();
   // Every buffer but the credits and the intro, then the list.
   void initialize_all_buffers();
+  // Releases the buffers that only a game plays, all but those of the start
+  // screen and the credits; initialize_all_buffers loads them again.
+  void release_game_buffers();
   // Rebuilds buffer_list from the 90 buffers, Void ones included.
   void initialize_buffer_list();
   // Loads one buffer from its wave file, releasing what it held first.

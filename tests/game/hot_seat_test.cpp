@@ -312,6 +312,9 @@ TEST_F(HotSeat, QuitTwiceAndStartAgain) {
     EXPECT_FALSE(w().buffer_surface());
     EXPECT_FALSE(w().master_play_time());
     EXPECT_TRUE(w().chat_list()->is_empty());
+    // The game and its campaign go with the game screen.
+    EXPECT_FALSE(w().game());
+    EXPECT_FALSE(w().select_campaign_dialog()->campaign());
   }
   ASSERT_EQ(start_hot_seat("gamma"), -1);
   EXPECT_TRUE(w().show_game());

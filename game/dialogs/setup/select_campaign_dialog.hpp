@@ -69,6 +69,9 @@ class SELECT_CAMPAIGN_DIALOG : public PAGED_LIST_DIALOG {
 
   // --- state for callers and tests ---
   const ref<CAMPAIGN>& campaign() const { return campaign_; }
+  // The chosen campaign is the one a started game plays: it goes with the
+  // game.
+  void release_campaign() { campaign_ = nullptr; }
   std::int32_t row_count() const override { return static_cast<std::int32_t>(campaign_name_list_.size()); }
   const std::vector<bool>& campaign_scenario_list() const { return campaign_scenario_list_; }
   const std::vector<std::string>& campaign_name_list() const { return campaign_name_list_; }
