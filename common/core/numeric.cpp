@@ -1,6 +1,8 @@
 #include "common/core/numeric.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 
 #include "common/core/failure.hpp"
@@ -27,6 +29,12 @@ std::int32_t round_half_away(double x) {
 std::int32_t floor_to_int(double x) { return checked_int(std::floor(x)); }
 std::int32_t ceil_to_int(double x) { return checked_int(std::ceil(x)); }
 std::int32_t truncate_to_int(double x) { return checked_int(std::trunc(x)); }
+
+std::int32_t percent_of_percent(std::int64_t value, std::int32_t percent, std::int32_t share) {
+  const std::int64_t result = value * percent / 100 * share / 100;
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(result, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
 
 std::string format_g(double x) {
   // snprintf with "%g" follows LC_NUMERIC; the program never changes it from "C".

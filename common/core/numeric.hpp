@@ -18,6 +18,11 @@ std::int32_t floor_to_int(double x);
 std::int32_t ceil_to_int(double x);
 std::int32_t truncate_to_int(double x);
 
+// A share of a share, in percent: ((value * percent) / 100 * share) / 100
+// with integer divisions, computed in 64 bits and held within the INTEGER
+// range, so a large value cannot overflow the products.
+std::int32_t percent_of_percent(std::int64_t value, std::int32_t percent, std::int32_t share);
+
 // The C library's "%g" form in the C locale.
 std::string format_g(double x);
 

@@ -73,6 +73,18 @@ void derive(KEY_PAIR& pair, const std::string& password, const unsigned char* sa
   sodium_memzero(seed.data(), seed.size());
 }
 
+// The number written at the front of the text, up to the next character
+// that is not a digit; nothing when there is no digit or it is too long.
+std::optional<unsigned long long> leading_number(const std::string& text, std::size_t& at) {
+  constexpr std::size_t most_digits = 18;
+  const std::size_t first = at;
+  unsigned long long value = 0;
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - first < most_digits)
+    value = value * 10 + static_cast<unsigned long long>(text[at++] - '0');
+  if (at == first || (at < text.size() && text[at] >= '0' && text[at] <= '9')) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 std::string PASSWORD_KEY::new_verifier(const std::string& password) {
@@ -88,8 +100,29 @@ std::string PASSWORD_KEY::new_verifier(const std::string& password) {
 bool PASSWORD_KEY::is_verifier(const std::string& stored) { return parts_of(stored).has_value(); }
 
 bool PASSWORD_KEY::is_older_hash(const std::string& stored) {
-  return stored.compare(0, std::strlen(crypto_pwhash_STRPREFIX), crypto_pwhash_STRPREFIX) == 0 &&
-         stored.size() < crypto_pwhash_STRBYTES;
+  // "$argon2id$v=19$m=<KiB>,t=<passes>,p=<lanes>$<salt>$<hash>": the passes
+  // and memory it names are what a verify spends, so only those the game
+  // wrote (or less) are taken.
+  if (stored.size() >= crypto_pwhash_STRBYTES) return false;
+  const std::string head = std::string(crypto_pwhash_STRPREFIX) + "v=19$m=";
+  if (stored.compare(0, head.size(), head) != 0) return false;
+  std::size_t at = head.size();
+  const auto field = [&](const char* after) -> std::optional<unsigned long long> {
+    const auto value = leading_number(stored, at);
+    const std::size_t length = std::strlen(after);
+    if (!value || stored.compare(at, length, after) != 0) return std::nullopt;
+    at += length;
+    return value;
+  };
+  const auto memory = field(",t=");
+  const auto passes = memory ? field(",p=") : std::nullopt;
+  const auto lanes = passes ? field("$") : std::nullopt;
+  return lanes && *memory >= 1 && *memory <= crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024 && *passes >= 1 &&
+         *passes <= crypto_pwhash_OPSLIMIT_INTERACTIVE && *lanes == 1;
+}
+
+bool PASSWORD_KEY::is_stored_form(const std::optional<std::string>& stored) {
+  return !stored || stored->empty() || is_verifier(*stored) || is_older_hash(*stored);
 }
 
 bool PASSWORD_KEY::matches(const std::string& stored, const std::string& typed) {

@@ -18,9 +18,13 @@ class PASSWORD_KEY {
  public:
   // A new verifier of a non-empty password, with a fresh salt.
   static std::string new_verifier(const std::string& password);
-  // Whether the text is a verifier of this form, or an older hash.
+  // Whether the text is a verifier of this form, or an older hash whose
+  // passes and memory are no more than the game gave them.
   static bool is_verifier(const std::string& stored);
   static bool is_older_hash(const std::string& stored);
+  // Whether a stored side password is one of the forms the game keeps:
+  // none, empty (no password), a verifier or an older hash.
+  static bool is_stored_form(const std::optional<std::string>& stored);
   // Whether the typed password is the one the stored verifier or older
   // hash was made from; anything else stored matches nothing.
   static bool matches(const std::string& stored, const std::string& typed);

@@ -47,7 +47,7 @@ std::int32_t research_level(const COUNTRY& country, std::int32_t category) {
 }
 
 std::int32_t build_penalty_term(std::int32_t b, const COUNTRY& country, const UNIT& unit) {
-  return round_half_away(static_cast<double>(b * country.build_penalty()) * 0.01 * unit.ammo());
+  return round_half_away(static_cast<double>(std::int64_t{b} * country.build_penalty()) * 0.01 * unit.ammo());
 }
 
 std::int32_t production_technology_term(std::int32_t b, const COUNTRY& country) {
@@ -147,7 +147,7 @@ bool GAME_ENGINE::upgradeable_resource(const ref<RESOURCE>& resource, const ref<
   const std::int32_t level = research_level(c, RESEARCH::anti_aircraft_radar);
   std::int32_t v = decode_integer(must(campaign_->resource_mpp_list()).i_th(4));
   if (v == 0) v = 1;
-  const std::int32_t price = 10 * v;
+  const std::int64_t price = 10 * std::int64_t{v};
   if (must(resource).level() == level) return false;
   return price <= c.mpp();
 } catch (...) {

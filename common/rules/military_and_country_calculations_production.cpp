@@ -118,16 +118,18 @@ void MILITARY_AND_COUNTRY_CALCULATIONS::calculate_axis_military_production_point
 float MILITARY_AND_COUNTRY_CALCULATIONS::resource_production_share(
     bool major_owner, std::int32_t v, std::int32_t s, std::int32_t a, std::int32_t im,
     std::int32_t it_level, std::int32_t it_percentage) {
-  if (!major_owner) return static_cast<float>(v * s);
+  // The products in 64 bits: each is exact, and the same as in 32 bits for
+  // the values the editor gives.
+  if (!major_owner) return static_cast<float>(std::int64_t{v} * s);
   const double factor = static_cast<double>(im) * 0.01 +
                         static_cast<double>(it_percentage) * 0.01 * static_cast<double>(it_level);
-  return static_cast<float>(factor * static_cast<double>(v * a * s) * 0.01);
+  return static_cast<float>(factor * static_cast<double>(std::int64_t{v} * a * s) * 0.01);
 }
 
 float MILITARY_AND_COUNTRY_CALCULATIONS::owner_resource_production_share(
     bool major_owner, std::int32_t v, std::int32_t s, std::int32_t a, std::int32_t im) {
-  if (!major_owner) return static_cast<float>(v * s);
-  return static_cast<float>(static_cast<double>(v * a * s) * 0.01 * static_cast<double>(im) /
+  if (!major_owner) return static_cast<float>(std::int64_t{v} * s);
+  return static_cast<float>(static_cast<double>(std::int64_t{v} * a * s) * 0.01 * static_cast<double>(im) /
                             100.0);
 }
 

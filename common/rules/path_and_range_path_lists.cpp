@@ -44,6 +44,9 @@ using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 using ZONE = WEATHER_ZONE_CONSTANTS;
 using PRIMARY = PRIMARY_SEASONAL_EFFECTS_CONSTANTS;
 
+// How many times, on average, a search may take each cell of the map.
+constexpr std::size_t taken_per_cell = 64;
+
 bool in_range(std::int64_t sum) {
   return sum >= std::numeric_limits<std::int32_t>::min() && sum <= std::numeric_limits<std::int32_t>::max();
 }
@@ -284,6 +287,7 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
   fifo_.clear();
   std::size_t fifo_head = 0;
   std::uint32_t order = 0;
+  std::size_t taken = 0;
 
   // Least distance on top; among equal distances the entry queued first.
   auto later = [](const QUEUE_ENTRY& a, const QUEUE_ENTRY& b) {
@@ -315,8 +319,15 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
     return unit != nullptr && !enemy_alignment(alignment_of(unit->control_id()));
   };
 
+  // A position is taken again only at a lower summed cost: with steps that
+  // cost nothing or more, rarely (a search of a shipped campaign takes
+  // fewer positions than the map has cells), but steps below nothing could
+  // lower the sum around a cycle without end. The work stops at a bound by
+  // the map's cells far above what a sound map needs.
+  const std::size_t most_taken = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * taken_per_cell;
   bool reached = false;
-  while (!(heap_.empty() && fifo_head == fifo_.size())) {
+  while (!(heap_.empty() && fifo_head == fifo_.size()) && taken < most_taken) {
+    ++taken;
     std::int32_t p;
     if (!heap_.empty()) {
       std::pop_heap(heap_.begin(), heap_.end(), later);

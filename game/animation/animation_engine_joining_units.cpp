@@ -197,7 +197,7 @@ ref<UNIT> ANIMATION_ENGINE::make_scripted_unit(const UNIT& listed, std::int32_t 
     const std::int32_t existing = rules.number_of_unit_type(country_id, type);
     if (limit <= existing) {
       const std::int32_t over = existing - limit;
-      unit.set_cost(unit.cost() + round_half_away(country.build_penalty() * unit.cost() * 0.01 * (over + 1)));
+      unit.set_cost(unit.cost() + round_half_away(static_cast<double>(std::int64_t{country.build_penalty()} * unit.cost()) * 0.01 * (over + 1)));
       unit.set_ammo(over + 1);
     }
   }

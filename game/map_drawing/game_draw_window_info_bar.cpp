@@ -89,8 +89,9 @@ INFO_BAR_TEXTS GAME_DRAW_WINDOW::info_bar_texts(std::int32_t x, std::int32_t y) 
     if (COUNTRY_ID_CONSTANTS::is_major_country_id(owner_id) && (!options.fog_of_war() || own_side)) {
       const RESEARCH& research = must(owner->research());
       t.industry = ":" +
-                   std::to_string(owner->industrial_modifier() + research.level_array()->item(industrial_technology) *
-                                                                     research.it_increment_percentage()) +
+                   std::to_string(std::int64_t{owner->industrial_modifier()} +
+                                  std::int64_t{research.level_array()->item(industrial_technology)} *
+                                      research.it_increment_percentage()) +
                    "%";
       t.industry_shown = true;
     }

@@ -65,12 +65,13 @@ std::vector<SCREEN_TEXT_LINE> GAME_DRAW_WINDOW::resource_text_lines(std::int32_t
   std::string value = text("#VALUE=") + " -";
   std::string efficiency = text("#EFFICIENCY=") + " -";
   if (!hidden) {
-    const std::int32_t points =
+    const std::int64_t points =
         resource->id() <= RES::capital_id
-            ? E::decode_integer(campaign.resource_mpp_list()->i_th(resource->id() + 1)) * resource->strength()
+            ? std::int64_t{E::decode_integer(campaign.resource_mpp_list()->i_th(resource->id() + 1))} *
+                  resource->strength()
             : 0;
     value = text("#VALUE=") + " " + std::to_string(points) + " " + text("#MPP=");
-    efficiency = text("#EFFICIENCY=") + " " + std::to_string(resource->strength() * 10) + "%";
+    efficiency = text("#EFFICIENCY=") + " " + std::to_string(std::int64_t{resource->strength()} * 10) + "%";
   }
 
   const bool white = friendly || inactive_minor;

@@ -22,10 +22,12 @@
 #include "common/model/saved_game.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
 #include "game/multiplayer/refusal.hpp"
+#include "game/turn/rule_table_checks.hpp"
 #include "game/turn/saved_game_checks.hpp"
 
 namespace qv7::game {
@@ -126,8 +128,13 @@ ref<GAME_LIST<ref<WEATHER>>> checked_weather_list(const ref<ANY>& object, const 
   if (!list) throw REFUSAL("The received weather zones are not a weather list");
   const auto& own = campaign.weather_zone_list();
   if (!own || own->count() != list->count()) throw REFUSAL("The received weather zones do not fit the campaign");
-  for (const ref<WEATHER>& zone : list->items())
+  std::int32_t number = 0;
+  for (const ref<WEATHER>& zone : list->items()) {
     if (!zone) throw REFUSAL("The received weather zones hold an empty item");
+    // The info bar and the weather rules look each condition up by name.
+    if (const std::string fault = weather_zone_fault(zone, ++number); !fault.empty())
+      throw REFUSAL("The received weather zones cannot be used: " + fault);
+  }
   return list;
 }
 
@@ -209,11 +216,20 @@ struct RECORD_CHECK {
   }
 };
 
+bool same_tile(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
+
+// The combat sets the strengths of the attacker and of what stands on the
+// target, which belongs to the other side.
 void check_attack(const RECORD_CHECK& c) {
-  c.need_own_unit(c.record.start_position());
+  const UNIT& attacker = c.need_own_unit(c.record.start_position());
   const MAP_POSITION& target = *c.record.end_position();
-  if (c.unit_at(c.record.end_position()) == nullptr && !c.campaign.resource_map()->item_at(target.x(), target.y()))
+  if (same_tile(*c.record.start_position(), target)) c.refuse("strikes the tile it starts from");
+  const UNIT* defender = c.unit_at(c.record.end_position());
+  if (defender == nullptr && !c.campaign.resource_map()->item_at(target.x(), target.y()))
     c.refuse("strikes a tile with no unit and no resource");
+  if (defender != nullptr && c.campaign.country(defender->control_id()).alignment() ==
+                                 c.campaign.country(attacker.control_id()).alignment())
+    c.refuse("strikes a unit of its own side");
 }
 
 void check_submarine_dive(const RECORD_CHECK& c) {
@@ -241,10 +257,17 @@ void check_unload(const RECORD_CHECK& c) {
     c.refuse("has no loaded transport to unload");
 }
 
+// The transport is set down on the end, a tile a ship may stand on that
+// holds no unit, before the land unit leaves the start.
 void check_embarkation(const RECORD_CHECK& c) {
   const auto* land = dynamic_cast<const LAND_UNIT*>(&c.need_own_unit(c.record.start_position()));
   if (land == nullptr) c.refuse("has no land unit to embark");
   c.need_country(land->country_id());
+  const MAP_POSITION& end = *c.record.end_position();
+  if (same_tile(*c.record.start_position(), end)) c.refuse("ends on the tile it starts from");
+  const TILE* tile = c.campaign.tile_map()->item_at(end.x(), end.y()).get();
+  if (tile == nullptr || tile->type_id() == TYPE_ID_CONSTANTS::land_type_id) c.refuse("ends on land");
+  if (c.unit_at(c.record.end_position()) != nullptr) c.refuse("ends on a tile that holds a unit");
 }
 
 // The gain is added to the unit's strength as it stands.
@@ -281,7 +304,7 @@ void check_move(const RECORD_CHECK& c) {
   if (!flight) return;
   const MAP_POSITION& start = *c.record.start_position();
   const MAP_POSITION& end = *c.record.end_position();
-  if (start.x() == end.x() && start.y() == end.y()) c.refuse("lands on the tile it starts from");
+  if (same_tile(start, end)) c.refuse("lands on the tile it starts from");
   if (!drop && c.unit_at(c.record.end_position()) != nullptr) c.refuse("lands on a tile that holds a unit");
 }
 

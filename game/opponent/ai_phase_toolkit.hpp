@@ -122,7 +122,7 @@ class AI_PHASE_TOOLKIT : public virtual ANIMATION_ENGINE {
   // minor of the Allies or the Axis, 0 for a minor of neither side.
   std::int32_t prototype_set(std::int32_t country_id);
   // Who pays for and controls the buyer's units: a major power itself, a
-  // minor's parent.
+  // minor's parent; 0 for a minor without one, which buys nothing.
   std::int32_t paying_country(std::int32_t country_id);
   // A copy of the prototype of the type in the set.
   ref<UNIT> unit_prototype(std::int32_t set, std::int32_t type);

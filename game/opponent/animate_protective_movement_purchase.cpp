@@ -121,7 +121,7 @@ ANIMATE_PROTECTIVE_MOVEMENT::PURCHASE ANIMATE_PROTECTIVE_MOVEMENT::protective_co
   set_unit_levels(unit);
   set_unit_level_research_combat_target_info(unit);
   const COUNTRY& buyer = phase_country(country_id);
-  unit->set_cost(round_half_away(unit->cost() + (unit_base * buyer.build_penalty()) * 0.01 * unit->ammo()));
+  unit->set_cost(round_half_away(unit->cost() + static_cast<double>(std::int64_t{unit_base} * buyer.build_penalty()) * 0.01 * unit->ammo()));
   unit->set_cost(round_half_away(unit->cost() - unit_base * 0.05 * production_technology_level(country_id)));
 
   const bool fog = options.fog_of_war();

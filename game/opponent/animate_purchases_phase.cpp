@@ -95,7 +95,7 @@ void ANIMATE_PURCHASES::complete_purchase(const ref<UNIT>& unit, const ref<DATE>
                                           std::int32_t price) {
   const std::int32_t base = build_cost(buyer.country, unit->id());
   const COUNTRY& country = phase_country(buyer.country);
-  unit->set_cost(round_half_away(unit->cost() + (base * country.build_penalty()) * 0.01 * unit->ammo()));
+  unit->set_cost(round_half_away(unit->cost() + static_cast<double>(std::int64_t{base} * country.build_penalty()) * 0.01 * unit->ammo()));
   unit->set_cost(round_half_away(unit->cost() - 0.05 * base * production_technology_level(buyer.country)));
   auto entry = std::make_shared<PRODUCTION_STRUCT>();
   entry->make(unit, date);
@@ -195,8 +195,10 @@ void ANIMATE_PURCHASES::buy_scripted_unit(const BUYER& buyer, std::int32_t type,
 void ANIMATE_PURCHASES::buy_scripted_units(const PURCHASE_EVENT& event) {
   GAME& rules = *game_;
   const BUYER buyer = buyer_of(event.country_id());
-  // A minor without a side has no prototype set.
-  if (buyer.set == 0) return;
+  // A minor without a side has no prototype set, and one that no parent
+  // pays for (a country without land that joined under no patron) buys
+  // nothing.
+  if (buyer.set == 0 || buyer.payer == 0) return;
   const std::int32_t pt = production_technology_level(buyer.country);
   const double income = rules.calculate_military_production_points_from_country(buyer.payer, buyer.payer);
   const std::int32_t passes = phase_country(buyer.payer).mpp() > 4 * income ? 11 : 1;
@@ -221,7 +223,7 @@ void ANIMATE_PURCHASES::animate_purchases() {
       const COUNTRY& country = phase_country(id);
       if (!side_country(country) || country.surrendered() || country.annexed()) continue;
       const BUYER buyer = buyer_of(id);
-      if (buyer.set == 0) continue;
+      if (buyer.set == 0 || buyer.payer == 0) continue;
       rebuild_headquarters(buyer);
       rebuild_units(buyer);
     }

@@ -100,8 +100,11 @@ bool ANIMATE_PURCHASES::place_produced_unit(const PRODUCTION_STRUCT& entry, std:
   CAMPAIGN& campaign = phase_campaign();
   if (entry.date()->days_to(*campaign.date()) < 0) return false;
   const ref<UNIT>& unit = entry.unit();
-  // A major power controls its own units, a minor's parent the minor's.
-  unit->set_control_id(paying_country(unit->country_id()));
+  // A major power controls its own units, a minor's parent the minor's; a
+  // minor without a parent has no one to control what it queued.
+  const std::int32_t controller = paying_country(unit->country_id());
+  if (controller == 0) return false;
+  unit->set_control_id(controller);
   unit->set_morale(5.0f);
   unit_purchase_placement_list = rules.calculate_unit_purchase_placement_list(unit);
   if (unit_purchase_placement_list->is_empty()) return false;

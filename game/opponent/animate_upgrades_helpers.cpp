@@ -39,7 +39,7 @@ ref<ARRAY<std::int32_t>> ANIMATE_UPGRADES::upgrade_helper(const ref<UNIT>& unit)
       rules.set_base_cost_of_unit(copy);
       u.set_cost(u.cost() + round_half_away(b * slot.rate));
       if (slot.level == 0 && u.cost() == present_cost) continue;
-      u.set_cost(u.cost() + round_half_away(static_cast<double>(b * penalty) * 0.01 * excess));
+      u.set_cost(u.cost() + round_half_away(static_cast<double>(std::int64_t{b} * penalty) * 0.01 * excess));
       u.set_cost(u.cost() - round_half_away(b * 0.05 * discount_level));
       if (u.cost() - present_cost <= mpp) result->put(u.cost(), slot.level + 1);
     }

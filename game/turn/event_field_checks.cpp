@@ -271,8 +271,10 @@ std::string script_events_fault(const CAMPAIGN& c) {
            list_fault(c, c.convoy_event_list(), "convoy", LISTED::positions,
                       [](const CONVOY_EVENT& e, EVENT_FIELDS& check) {
                         major_receiver(e, check);
-                        // A season's share of the load, in percent, multiplies what
-                        // the convoy carries.
+                        // The share of the production carried, in percent, and a
+                        // season's share of the load multiply what the convoy carries.
+                        check.range("share carried", e.percentage(), 0, 100);
+                        check.range("highest share carried", e.max_percentage(), 0, 100);
                         for (std::int32_t season = 1; season <= 4; ++season)
                           check.range("share of a season", e.season_decrease_array()->item(season), 0, 100);
                         check.position("source", e.source_position(), true);

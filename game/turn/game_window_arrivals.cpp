@@ -117,7 +117,7 @@ void GAME_WINDOW::complete_scripted_unit(const ref<UNIT>& made, const UNIT& list
   const std::int32_t on_map = rules.number_of_unit_type(country_id, id);
   if (rules.options()->soft_build_limits() && on_map >= limit) {
     const std::int32_t k = on_map - limit;
-    cost += rounded_half_up(c.build_penalty() * cost * 0.01 * (k + 1));
+    cost += rounded_half_up(static_cast<double>(std::int64_t{c.build_penalty()} * cost) * 0.01 * (k + 1));
     unit.set_ammo(k + 1);
   }
   cost -=

@@ -146,10 +146,10 @@ void GAME_WINDOW::handle_mpp_collection() {
       if (!IDS::is_major_country_id(sender)) {
         const std::int32_t x = round_half_away(
             rules.calculate_military_production_points_from_country(sender, convoy_controller_id(sender)));
-        amount = ((p * x) / 100 * d) / 100;
+        amount = percent_of_percent(x, p, d);
       } else {
         const std::int32_t x = from.mpp() - old_mpp_array.item(sender) + net_receipts.item(sender);
-        amount = ((x * p) / 100 * d) / 100;
+        amount = percent_of_percent(x, p, d);
       }
       convoy_mpp_array.item(receiver).push_back(amount);
       convoy_season_decrease_array.item(receiver).push_back(d);

@@ -62,10 +62,10 @@ std::int32_t GAME_WINDOW::convoy_amount(const CONVOY_EVENT& convoy, std::int32_t
   const std::int32_t s = convoy.season_decrease_array()->item(rules.campaign()->season());
   if (IDS::is_major_country_id(c)) {
     const std::int32_t base = round_half_away(rules.calculate_military_production_points(c));
-    return (((received.item(c) + base) * convoy.percentage()) / 100) * s / 100;
+    return percent_of_percent(std::int64_t{received.item(c)} + base, convoy.percentage(), s);
   }
   const std::int32_t base = round_half_away(rules.calculate_military_production_points_from_country(c, controller_id));
-  return ((convoy.percentage() * base) / 100) * s / 100;
+  return percent_of_percent(base, convoy.percentage(), s);
 }
 
 void GAME_WINDOW::handle_convoy_scripts() {

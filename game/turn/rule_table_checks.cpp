@@ -9,6 +9,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/carrier.hpp"
 #include "common/model/combat_target_struct.hpp"
+#include "common/model/e.hpp"
 #include "common/model/economy.hpp"
 #include "common/model/country.hpp"
 #include "common/model/country_id_constants.hpp"
@@ -62,6 +63,24 @@ constexpr std::int32_t max_level = 5;
 // raid's loss is divided.
 constexpr std::int32_t first_day_count = 1;
 constexpr std::int32_t last_day_count = 365;
+// The values the editor's dialogs give, and that the path searches and the
+// production sums rely on: a step never costs less than nothing (a
+// terrain's -1 keeps units out), and the products of production values,
+// strengths and modifiers stay far inside the integer range.
+constexpr std::int32_t impassable_cost = -1;
+constexpr std::int32_t most_added_cost = 8;
+constexpr std::int32_t most_tile_cost = 1;
+constexpr std::int32_t most_production_value = 5;
+constexpr std::int32_t most_resource_strength = 10;
+constexpr std::int32_t most_industrial_modifier = 1000;
+constexpr std::int32_t least_research_increment = 5;
+constexpr std::int32_t most_percentage = 100;
+constexpr std::int32_t most_fortification_delay = 365;
+constexpr const char* movement_cost_names[movement_costs] = {
+    "the movement cost of forest",          "the movement cost of mountains",
+    "the movement cost of marsh",           "the movement cost of depressions",
+    "the cost of an enemy river crossing",  "the cost of passing an enemy zone of control",
+    "the cost of a blitz attack or move"};
 
 std::string range(std::int32_t first, std::int32_t last) {
   return std::to_string(first) + " to " + std::to_string(last) + " expected";
@@ -81,7 +100,17 @@ std::string tables_fault(const CAMPAIGN& c) {
   if (std::string f = length_fault(c.terrain_defence_list(), "terrain-defence", defence_entries); !f.empty()) return f;
   for (const ref<TERRAIN_STRUCT>& entry : c.terrain_defence_list()->items())
     if (!entry) return "the terrain-defence table has an empty entry";
+  for (std::int32_t n = 1; n <= movement_costs; ++n)
+    if (std::string f = out_of_range(movement_cost_names[n - 1], c.movement_cost_list()->i_th(n),
+                                     n <= terrain_kinds - 1 ? impassable_cost : 0, most_added_cost);
+        !f.empty())
+      return f;
   if (std::string f = length_fault(c.resource_mpp_list(), "resource-production", resource_kinds); !f.empty()) return f;
+  for (std::int32_t kind = 0; kind < resource_kinds; ++kind)
+    if (std::string f = out_of_range("the production value of resource kind " + std::to_string(kind),
+                                     E::decode_integer(c.resource_mpp_list()->i_th(kind + 1)), 0, most_production_value);
+        !f.empty())
+      return f;
   const ECONOMY& economy = *c.economy();
   for (const std::string& f :
        {out_of_range("the turn length", economy.turn_length(), first_day_count, last_day_count),
@@ -89,16 +118,8 @@ std::string tables_fault(const CAMPAIGN& c) {
     if (!f.empty()) return f;
   if (!c.weather_zone_list()) return "the weather zones are missing";
   std::int32_t number = 0;
-  for (const ref<WEATHER>& zone : c.weather_zone_list()->items()) {
-    const std::string name = "the climate of weather zone " + std::to_string(++number);
-    if (!zone) return "weather zone " + std::to_string(number) + " is empty";
-    for (const std::string& f : {out_of_range(name, zone->zone(), 0, weather_kinds - 1),
-                                 out_of_range("the ground of weather zone " + std::to_string(number), zone->primary(),
-                                              0, weather_kinds - 1),
-                                 out_of_range("the sea of weather zone " + std::to_string(number), zone->secondary(), 0,
-                                              weather_kinds - 1)})
-      if (!f.empty()) return f;
-  }
+  for (const ref<WEATHER>& zone : c.weather_zone_list()->items())
+    if (std::string f = weather_zone_fault(zone, ++number); !f.empty()) return f;
   return {};
 }
 
@@ -187,12 +208,26 @@ std::string cell_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y) {
                                    TYPE::land_and_water_type_id);
       !f.empty())
     return f;
-  if (std::string f = terrain_kind_fault(c.terrain_map()->item_at(x, y), "terrain", x, y); !f.empty()) return f;
-  if (std::string f = terrain_kind_fault(c.river_map()->item_at(x, y), "river", x, y); !f.empty()) return f;
-  if (const ref<RESOURCE>& resource = c.resource_map()->item_at(x, y)) {
-    if (std::string f = out_of_range("the kind of the resource" + at_position(x, y), resource->id(), 0, resource_kinds - 1);
+  // A tile costs what its prototype does (1); a map whose tiles cost
+  // nothing counts only what terrain, rivers and zones add.
+  if (std::string f =
+          out_of_range("the movement cost of the tile" + at_position(x, y), tile.movement_cost(), 0, most_tile_cost);
+      !f.empty())
+    return f;
+  const ref<TERRAIN>& terrain = c.terrain_map()->item_at(x, y);
+  if (std::string f = terrain_kind_fault(terrain, "terrain", x, y); !f.empty()) return f;
+  if (terrain)
+    if (std::string f = out_of_range("the movement cost of the terrain" + at_position(x, y), terrain->movement_cost(),
+                                     impassable_cost, most_added_cost);
         !f.empty())
       return f;
+  if (std::string f = terrain_kind_fault(c.river_map()->item_at(x, y), "river", x, y); !f.empty()) return f;
+  if (const ref<RESOURCE>& resource = c.resource_map()->item_at(x, y)) {
+    for (const std::string& f :
+         {out_of_range("the kind of the resource" + at_position(x, y), resource->id(), 0, resource_kinds - 1),
+          out_of_range("the strength of the resource" + at_position(x, y), resource->strength(), 0,
+                       most_resource_strength)})
+      if (!f.empty()) return f;
     if (!tile_of_countries(tile)) return "the resource" + at_position(x, y) + " lies at sea";
   }
   // The nationality of the unit that took the tile: a surrender hands the
@@ -292,6 +327,10 @@ std::string unit_event_units_fault(const CAMPAIGN& c) {
 std::string research_fault(const COUNTRY& country, const std::string& name) {
   const ref<RESEARCH>& research = country.research();
   if (!research) return {};
+  if (std::string f = out_of_range("the industrial research increment of " + name,
+                                   research->it_increment_percentage(), least_research_increment, most_percentage);
+      !f.empty())
+    return f;
   using AREA = RESEARCH_CONSTANTS;
   for (std::int32_t area = AREA::first_research_category; area <= AREA::last_research_category; ++area)
     for (const std::string& f :
@@ -307,6 +346,10 @@ std::string country_fault(const CAMPAIGN& c, const COUNTRY& country) {
   const std::string name = "country " + std::to_string(country.id());
   for (const std::string& f :
        {out_of_range("the side of " + name, country.alignment(), ALIGN::neutral_alignment, ALIGN::allied_alignment),
+        out_of_range("the industrial modifier of " + name, country.industrial_modifier(), 0, most_industrial_modifier),
+        out_of_range("the build penalty of " + name, country.build_penalty(), 0, most_percentage),
+        out_of_range("the fortification delay of " + name, country.fortification_delay(), 0,
+                     most_fortification_delay),
         country_id_fault("the occupier of " + name, country.occupier_id()),
         country_id_fault("the Allied parent of " + name, country.allied_parent_id()),
         country_id_fault("the Axis parent of " + name, country.axis_parent_id()),
@@ -326,6 +369,16 @@ std::string country_fault(const CAMPAIGN& c, const COUNTRY& country) {
 }
 
 }  // namespace
+
+std::string weather_zone_fault(const ref<WEATHER>& zone, std::int32_t number) {
+  const std::string name = "weather zone " + std::to_string(number);
+  if (!zone) return name + " is empty";
+  for (const std::string& f : {out_of_range("the climate of " + name, zone->zone(), 0, weather_kinds - 1),
+                               out_of_range("the ground of " + name, zone->primary(), 0, weather_kinds - 1),
+                               out_of_range("the sea of " + name, zone->secondary(), 0, weather_kinds - 1)})
+    if (!f.empty()) return f;
+  return {};
+}
 
 std::string unit_rule_fault(const CAMPAIGN& campaign, const UNIT& unit, const std::string& name) {
   return unit_fault(campaign, unit, name);

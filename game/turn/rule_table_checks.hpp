@@ -12,9 +12,12 @@
 #include <cstdint>
 #include <string>
 
+#include "common/core/any.hpp"
+
 namespace qv7 {
 class CAMPAIGN;
 class UNIT;
+class WEATHER;
 }  // namespace qv7
 
 namespace qv7::game {
@@ -30,6 +33,10 @@ std::string rule_table_fault(const CAMPAIGN& campaign);
 // domain the type names, its mode, its levels, its headquarters on the map
 // and its cargo; name is how the fault calls it ("the unit at (3, 4)").
 std::string unit_rule_fault(const CAMPAIGN& campaign, const UNIT& unit, const std::string& name);
+
+// The first fault of the weather zone numbered from 1: empty, or a climate,
+// ground or sea condition outside the conditions the game names.
+std::string weather_zone_fault(const ref<WEATHER>& zone, std::int32_t number);
 
 // "<what> is <value>, <first> to <last> expected", or empty when in range.
 std::string out_of_range(const std::string& what, std::int32_t value, std::int32_t first, std::int32_t last);

@@ -9,6 +9,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/password_key.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/model/terrain.hpp"
@@ -116,6 +117,11 @@ std::string saved_game_fault(const SAVED_GAME& game, bool date_stamp_required) {
   if (date_stamp_required ? !date_sound(game.date_stamp()) : game.date_stamp() && !date_sound(game.date_stamp()))
     return "no valid date stamp";
   if (game.options()->difficulty() < -2 || game.options()->difficulty() > 2) return "difficulty out of range";
+  // A stored password is verified as it names itself: one the game did not
+  // write is never verified.
+  if (!PASSWORD_KEY::is_stored_form(game.options()->axis_pwd())) return "the Axis password is not one the game keeps";
+  if (!PASSWORD_KEY::is_stored_form(game.options()->allied_pwd()))
+    return "the Allied password is not one the game keeps";
   if (!game.losses_summary_list() || !game.activity_summary_list() || !game.research_summary_list() ||
       !game.victory_summary_list() || !game.replay_list())
     return "a summary or the replay list is missing";

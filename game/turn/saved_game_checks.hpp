@@ -4,9 +4,9 @@
 // dates and the season in range, a map of at least 2 x 2 with every layer
 // of its size, a map centre on it, weather values naming zones the campaign
 // has, picture numbers the standard sheets hold, the campaign invariants
-// every turn keeps (countries, owners, units), and replay records that stay
-// on the map. Saved games read from files and received from a network peer
-// pass the same checks.
+// every turn keeps (countries, owners, units), replay records that stay on
+// the map, and stored passwords of the forms the game keeps. Saved games
+// read from files and received from a network peer pass the same checks.
 
 #include <string>
 

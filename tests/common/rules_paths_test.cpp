@@ -394,6 +394,20 @@ TEST(PathSearch, OpenLandFromAnInteriorStart) {
   EXPECT_EQ(f.game().calculate_distance_between_land_positions(at(5, 5), at(8, 5), false, false), 2.0f);
 }
 
+// Steps that cost less than nothing (a campaign the check refuses, handed
+// to the rules all the same) let a position be taken again around a cycle,
+// each time cheaper: the search still ends, within a bound by the map's
+// cells, towards a target off the map or on it.
+TEST(PathSearch, StepsBelowNothingEndWithinABoundByTheMapsCells) {
+  RULES_FIXTURE f(12, 10);
+  for (int x = 0; x < 12; ++x)
+    for (int y = 0; y < 10; ++y) f.tile(x, y).set_movement_cost(-2);
+  for (const auto& target : {at(-1, -1), at(11, 8)}) {
+    const auto edges = f.game().calculate_land_path_list(at(5, 5), target, nullptr, false, false, false, false, false);
+    EXPECT_LE(edges->count(), 12 * 10 * 64);
+  }
+}
+
 // The zone-of-control surcharge follows the units as they stand at each
 // call, also when the same rules object searches again.
 TEST(PathSearch, ZoneOfControlFollowsTheUnitsOfEachCall) {

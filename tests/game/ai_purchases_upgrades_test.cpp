@@ -135,6 +135,37 @@ TEST_F(Purchases, AMinorsPurchaseIsPaidByItsParent) {
   EXPECT_EQ(unit.control_id(), 5);
 }
 
+// A minor without land joined its side under no patron: no one pays for
+// it or controls its units, so it buys and places nothing, and the unit it
+// queued waits as it was.
+TEST_F(Purchases, AMinorWithoutAParentBuysAndPlacesNothing) {
+  b.side(20, 1, 100, 0);
+  ASSERT_EQ(country(20).parent_id(), 0);
+  country(20).unit_build_info()->cost_array()->put(E::encode_integer(100), 1);
+  country(20).unit_build_info()->limit_array()->put(E::encode_integer(20), 1);
+  auto list = std::make_shared<SORTED_TWO_WAY_LIST<HQ_STRUCT>>();
+  auto entry = std::make_shared<HQ_STRUCT>();
+  entry->make(E::encode_string("Mannerheim*"), E::encode_integer(4));
+  list->extend(entry);
+  country(20).unit_build_info()->set_hq_list(list);
+  b.unit(0, 0, 1, 20);
+  const ref<UNIT> queued = campaign().unit_map()->item_at(0, 0);
+  campaign().unit_map()->put_at(nullptr, 0, 0);
+  auto order = std::make_shared<PRODUCTION_STRUCT>();
+  order->make(queued, day(1939, 9, 1));
+  country(20).production_list()->extend(order);
+  country(5).set_mpp(500);
+  country(20).set_mpp(500);
+  campaign().purchase_event_list()->extend(purchase(20, 1, 100, 1));
+  play();
+  window().animate_purchases();
+  EXPECT_EQ(country(5).mpp(), 500);
+  EXPECT_EQ(country(20).mpp(), 500);
+  ASSERT_EQ(country(20).production_list()->count(), 1);
+  EXPECT_EQ(country(20).production_list()->first()->unit()->control_id(), 20);
+  EXPECT_EQ(units_on_map(), 0);
+}
+
 class Upgrades : public Purchases {
  protected:
   // The land units' list of the upgrade phases.

@@ -278,6 +278,8 @@ TEST(EmailLoad, MovesThatDoNotFitRefuseTheFileAndTheMainMenuComesBack) {
   const ref<MAP_POSITION> submarine = moving_unit_of_type(*campaign, UNIT::sub_id);
   const ref<MAP_POSITION> fleet = moving_unit_of_type(*campaign, UNIT::air_fleet_id);
   ASSERT_TRUE(land && sea && corps && submarine && fleet);
+  // The embarkation ends on a free sea tile: only the port is missing.
+  embarkation->set_end_position(sea);
   // A move record starts and ends on the one tile.
   const ref<REPLAY_STRUCT> own_tile_flight = record(4, fleet);
   const std::vector<std::pair<ref<REPLAY_STRUCT>, const char*>> cases{
@@ -298,6 +300,10 @@ TEST(EmailLoad, MovesThatDoNotFitRefuseTheFileAndTheMainMenuComesBack) {
       {placement(*campaign, corps, land, [](UNIT& u) { u.set_id(UNIT::sub_id); }), "not stored as a unit"},
       {placement(*campaign, corps, corps), "tile that holds one"},
       {own_tile_flight, "lands on the tile it starts from"},
+      // An attack and an embarkation onto their own tile failed in the
+      // playback with an internal text.
+      {record(0, corps), "strikes the tile it starts from"},
+      {record(9, corps), "ends on the tile it starts from"},
   };
   for (const auto& [move, fault] : cases) {
     SCOPED_TRACE(fault);

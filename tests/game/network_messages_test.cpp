@@ -227,6 +227,56 @@ TEST(NetworkMessages, AReceivedGameIsCheckedAndPlaysOverTheNetwork) {
   refused(no_replays);
 }
 
+// An older hash names the passes and memory its verify spends: one that
+// asks for more than the game gave its own is not taken, and a saved game
+// or a host's game that holds it is refused before any verify.
+TEST(NetworkMessages, AnOlderHashAskingMoreThanTheGameGaveIsRefusedUnverified) {
+  ASSERT_GE(sodium_init(), 0);
+  char hash[crypto_pwhash_STRBYTES];
+  ASSERT_EQ(crypto_pwhash_str(hash, "beta", 4, crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE),
+            0);
+  const std::string written = hash;
+  const std::string head = "$argon2id$v=19$m=65536,t=2,p=1$";
+  ASSERT_EQ(written.compare(0, head.size(), head), 0) << written;
+  const std::string tail = written.substr(head.size());
+  const std::vector<std::pair<std::string, bool>> cases{
+      {written, true},
+      {"$argon2id$v=19$m=65536,t=1,p=1$" + tail, true},
+      {"$argon2id$v=19$m=4096,t=2,p=1$" + tail, true},
+      {"$argon2id$v=19$m=8,t=4294967295,p=1$" + tail, false},
+      {"$argon2id$v=19$m=65537,t=2,p=1$" + tail, false},
+      {"$argon2id$v=19$m=4294967296,t=2,p=1$" + tail, false},
+      {"$argon2id$v=19$m=65536,t=3,p=1$" + tail, false},
+      {"$argon2id$v=19$m=65536,t=2,p=2$" + tail, false},
+      {"$argon2id$v=19$m=65536,t=0,p=1$" + tail, false},
+      {"$argon2id$v=19$m=065536000000000000000,t=2,p=1$" + tail, false},
+      {"$argon2id$v=19$m=65536,t=2$" + tail, false},
+      {"$argon2id$v=19$m=,t=2,p=1$" + tail, false},
+      {"$argon2id$v=19$m=65536,t=+2,p=1$" + tail, false},
+      {"$argon2id$m=65536,t=2,p=1$" + tail, false},
+  };
+  for (const auto& [stored, taken] : cases) {
+    SCOPED_TRACE(stored);
+    EXPECT_EQ(PASSWORD_KEY::is_older_hash(stored), taken);
+    const ref<SAVED_GAME> game = network_game();
+    OPTIONS* options = game->options().get();
+    options->set_stored_side_pwd(true, stored);
+    const std::string fault = game::saved_game_fault(*game, false);
+    if (taken) {
+      EXPECT_EQ(fault, "");
+      continue;
+    }
+    EXPECT_EQ(fault, "the Axis password is not one the game keeps");
+    EXPECT_FALSE(options->verify_axis_pwd("beta"));
+    try {
+      game::checked_network_game(retrieve_bytes(store_bytes(game)));
+      ADD_FAILURE() << "taken over";
+    } catch (const FAILURE& failure) {
+      EXPECT_NE(std::string(failure.what()).find(fault), std::string::npos) << failure.what();
+    }
+  }
+}
+
 TEST(NetworkMessages, ReplayListsMustFitTheCampaign) {
   const ref<CAMPAIGN> campaign = small_campaign();
   const std::int32_t width = campaign->tile_map()->width();
@@ -354,8 +404,17 @@ TEST(NetworkMessages, EachRecordIsCheckedAgainstTheCampaignItPlaysOn) {
   b.side(1, 2).side(5, 1);
   b.unit(1, 1, 1, 1, 10);
   b.unit(4, 1, 1, 5, 10);
+  // A second British corps, and a sea corner with a German submarine.
+  b.unit(2, 1, 1, 1, 10);
+  b.sea(0, 3).sea(1, 3);
+  b.unit(1, 3, UNIT::sub_id, 5, 10);
   const ref<CAMPAIGN> campaign = b.campaign();
   campaign->set_axis_turn(false);
+  const auto from_to = [](std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t ex, std::int32_t ey) {
+    ref<REPLAY_STRUCT> r = record(type, x, y);
+    r->set_end_position(new_map_position(ex, ey));
+    return r;
+  };
   const auto war_on = [](std::int32_t country_id) {
     ref<REPLAY_STRUCT> r = record(11, 1, 1);
     r->set_country_id(country_id);
@@ -381,7 +440,8 @@ TEST(NetworkMessages, EachRecordIsCheckedAgainstTheCampaignItPlaysOn) {
   ref<REPLAY_STRUCT> joining_nowhere = record(12, 1, 1);
   joining_nowhere->set_country_id(5);
   joining_nowhere->set_value_1(0);
-  for (const ref<REPLAY_STRUCT>& sound : {record(4, 1, 1), record(8, 1, 1), war_on(5), attack, interception, placed(5)})
+  for (const ref<REPLAY_STRUCT>& sound :
+       {record(4, 1, 1), record(8, 1, 1), war_on(5), attack, interception, placed(5), from_to(9, 1, 1, 0, 3)})
     EXPECT_NO_THROW(game::check_replay_record(*sound, *campaign)) << sound->type();
   const std::vector<std::pair<ref<REPLAY_STRUCT>, const char*>> broken{
       {record(4, 2, 2), "empty tile"},  {record(0, 3, 3), "empty tile"}, {record(7, 0, 0), "empty tile"},
@@ -390,6 +450,12 @@ TEST(NetworkMessages, EachRecordIsCheckedAgainstTheCampaignItPlaysOn) {
       {record(4, 4, 1), "not moving"}, {record(8, 4, 1), "not moving"},  {wrong_interception, "not moving"},
       {war_on(37), "takes no part"},   {placed(37), "takes no part"},  {gain, "strength of 16"},
       {joining_nowhere, "joins side 0"},
+      // Playback would strike or set down the unit on its own tile.
+      {record(0, 1, 1), "strikes the tile it starts from"},
+      {from_to(0, 1, 1, 2, 1), "strikes a unit of its own side"},
+      {record(9, 1, 1), "ends on the tile it starts from"},
+      {from_to(9, 1, 1, 2, 2), "ends on land"},
+      {from_to(10, 1, 1, 1, 3), "ends on a tile that holds a unit"},
   };
   for (const auto& [r, fault] : broken) {
     SCOPED_TRACE(fault);

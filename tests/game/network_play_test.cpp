@@ -1474,21 +1474,51 @@ TEST_F(NetworkHost, JoiningProcessPlaysThreeTurns) {
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 60s));
 }
 
-// A host that sends a game whose campaign name is not one folder name:
-// the join fails with a message, the dialog stays open for another try,
-// and no path is built from the name.
+// A host that sends a game whose campaign name is not one folder name,
+// weather zones whose conditions the game cannot name, or a side password
+// whose verify would spend more than the game ever gives it: the join
+// fails with a message, the dialog stays open for another try, and no path
+// is built from the name, no zone is shown and no password is verified.
 TEST_F(NetworkHost, AJoinedGameNamedOutsideTheCampaignsFolderIsRefused) {
-  for (const char* name : {"..", "a\\b", "/x", ""}) {
-    SCOPED_TRACE(name);
+  struct CASE {
+    const char* name;
+    std::function<void(GAME_LIST<ref<WEATHER>>&)> spoil_weather;
+    const char* allied_password;
+    const char* logged;
+  };
+  const std::vector<CASE> cases{
+      {"..", nullptr, nullptr, "no valid name"},
+      {"a\\b", nullptr, nullptr, "no valid name"},
+      {"/x", nullptr, nullptr, "no valid name"},
+      {"", nullptr, nullptr, "no valid name"},
+      {nullptr, [](GAME_LIST<ref<WEATHER>>& zones) { zones.first()->set_primary(3); }, nullptr,
+       "the ground of weather zone 1 is 3"},
+      {nullptr, [](GAME_LIST<ref<WEATHER>>& zones) { zones.last()->set_secondary(-1); }, nullptr,
+       "the sea of weather zone"},
+      {nullptr, nullptr, "$argon2id$v=19$m=8,t=4294967295,p=1$c2FsdHNhbHRzYWx0$aGFzaGhhc2hoYXNoaGFzaA",
+       "the Allied password is not one the game keeps"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.logged);
     const std::string refusal = join_refused(port, [&](plat::TcpSocket& client) {
       ref<CAMPAIGN> campaign = duel_campaign();
-      campaign->set_name(name);
-      client.send_message(store_bytes(hosts_game(campaign)));
-      client.send_message(store_bytes(deep_twin(campaign->weather_zone_list())));
+      if (c.name) campaign->set_name(c.name);
+      if (c.spoil_weather) {
+        // The host's campaign has a sound zone; the zones sent are not.
+        auto zone = std::make_shared<WEATHER>();
+        zone->make();
+        campaign->weather_zone_list()->extend(zone);
+      }
+      const ref<SAVED_GAME> game = hosts_game(campaign);
+      if (c.allied_password) game->options()->set_stored_side_pwd(false, c.allied_password);
+      client.send_message(store_bytes(game));
+      const ref<GAME_LIST<ref<WEATHER>>> zones = deep_twin(campaign->weather_zone_list());
+      if (c.spoil_weather) c.spoil_weather(*zones);
+      client.send_message(store_bytes(zones));
       client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(game::JOIN_PROOF::new_challenge())));
     });
     EXPECT_EQ(refusal, text("#NETWORK_ERROR_3="));
-    EXPECT_NE(error_log().find("no valid name"), std::string::npos) << error_log();
+    EXPECT_NE(error_log().find(c.logged), std::string::npos) << error_log();
   }
 }
 

@@ -24,6 +24,7 @@
 #include "common/model/convoy_event.hpp"
 #include "common/model/country.hpp"
 #include "common/model/data_map_entry.hpp"
+#include "common/model/e.hpp"
 #include "common/model/economy.hpp"
 #include "common/model/free_unit_event.hpp"
 #include "common/model/hq.hpp"
@@ -345,6 +346,45 @@ TEST(RuleTables, ShortTablesAndKindsOutOfRangeAreRefusedFromAFileAndFromAPeer) {
        [](CAMPAIGN& c) {
          const ref<MAP_POSITION> sea = first_sea_position(c);
          c.resource_map()->put_at(deep_twin(first_of(*c.resource_map())), sea->x(), sea->y());
+       }},
+      // Steps that cost less than nothing let the path search take a
+      // position again, each time cheaper, without end.
+      {"the movement cost of forest is -2, -1 to 8 expected",
+       [](CAMPAIGN& c) { c.movement_cost_list()->put_i_th(-2, 1); }},
+      {"the cost of an enemy river crossing is -1, 0 to 8 expected",
+       [](CAMPAIGN& c) { c.movement_cost_list()->put_i_th(-1, 5); }},
+      {"the cost of passing an enemy zone of control is 9, 0 to 8 expected",
+       [](CAMPAIGN& c) { c.movement_cost_list()->put_i_th(9, 6); }},
+      {"the movement cost of the tile at (0, 0) is -1, 0 to 1 expected",
+       [](CAMPAIGN& c) { c.tile_map()->item_at(0, 0)->set_movement_cost(-1); }},
+      {"the movement cost of the terrain at (1, 1) is -3, -1 to 8 expected",
+       [](CAMPAIGN& c) {
+         auto mountains = std::make_shared<TERRAIN>();
+         mountains->set_id(2);
+         mountains->set_index(1);
+         mountains->set_movement_cost(-3);
+         c.terrain_map()->put_at(mountains, 1, 1);
+       }},
+      // Products of these ran past the integer range.
+      {"the production value of resource kind 2 is 6, 0 to 5 expected",
+       [](CAMPAIGN& c) { c.resource_mpp_list()->put_i_th(E::encode_integer(6), 3); }},
+      {"the strength of the resource at", [](CAMPAIGN& c) { first_of(*c.resource_map())->set_strength(11); }},
+      {"the industrial modifier of country 1 is 1001, 0 to 1000 expected",
+       [](CAMPAIGN& c) { c.country_array()->item(1)->set_industrial_modifier(1001); }},
+      {"the industrial research increment of country 2 is 4, 5 to 100 expected",
+       [](CAMPAIGN& c) { c.country_array()->item(2)->research()->set_it_increment_percentage(4); }},
+      {"the build penalty of country 3 is 101, 0 to 100 expected",
+       [](CAMPAIGN& c) { c.country_array()->item(3)->set_build_penalty(101); }},
+      {"the fortification delay of country 5 is -1, 0 to 365 expected",
+       [](CAMPAIGN& c) { c.country_array()->item(5)->set_fortification_delay(-1); }},
+      {"the share carried of a convoy event is 101, 0 to 100 expected",
+       [](CAMPAIGN& c) {
+         auto seasons = std::make_shared<ARRAY<std::int32_t>>(1, 4);
+         seasons->fill(100);
+         auto e = std::make_shared<CONVOY_EVENT>();
+         e->make(no_values(), "c", "", 0, 0, true, 2, 0, 5, 6, new_map_position(1, 1), new_map_position(2, 1), 101,
+                 100, seasons);
+         c.convoy_event_list()->extend(e);
        }},
   };
   for (const auto& [fault, spoil] : cases) {

@@ -78,10 +78,11 @@ CampaignBuilder::CampaignBuilder(std::int32_t width, std::int32_t height)
   center->make(width / 2, height / 2);
   campaign_->set_center_position(center);
   campaign_->set_end_date(day(1945, 5, 8));
-  // Every campaign values its seven resource kinds; the surrender worth
-  // that a game start computes reads them. The movement costs and the
-  // defence values have the lengths a loaded game is checked for.
-  for (const std::int32_t value : {2, 5, 5, 10, 20, 0, 0}) campaign_->resource_mpp_list()->extend(E::encode_integer(value));
+  // Every campaign values its seven resource kinds (0 to 5 each, as the
+  // editor gives them); the surrender worth that a game start computes
+  // reads them. The movement costs and the defence values have the lengths
+  // a loaded game is checked for.
+  for (const std::int32_t value : {2, 5, 5, 4, 5, 0, 0}) campaign_->resource_mpp_list()->extend(E::encode_integer(value));
   for (const std::int32_t cost : {1, 2, 2, 2, 1, 1, 1}) campaign_->movement_cost_list()->extend(cost);
   for (std::int32_t entry = 1; entry <= 13; ++entry)
     campaign_->terrain_defence_list()->extend(std::make_shared<TERRAIN_STRUCT>());

@@ -12,7 +12,7 @@ namespace qv7::test {
 
 void complete_tables(CAMPAIGN& campaign) {
   campaign.resource_mpp_list()->wipe_out();
-  for (const std::int32_t value : {2, 5, 5, 10, 20, 0, 0}) campaign.resource_mpp_list()->extend(E::encode_integer(value));
+  for (const std::int32_t value : {2, 5, 5, 4, 5, 0, 0}) campaign.resource_mpp_list()->extend(E::encode_integer(value));
   campaign.terrain_defence_list()->wipe_out();
   for (std::int32_t entry = 1; entry <= 14; ++entry) {
     auto terrain = std::make_shared<TERRAIN_STRUCT>();

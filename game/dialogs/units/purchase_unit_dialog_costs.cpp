@@ -179,7 +179,7 @@ void PURCHASE_UNIT_DIALOG::set_updated_unit_research_values() {
       else u.set_cost(round_half_away(u.cost() + b * step.factor * level));
     }
     set_summary_values(u);
-    u.set_cost(round_half_away(u.cost() + static_cast<double>(b * owner.build_penalty()) * 0.01 * u.ammo()));
+    u.set_cost(round_half_away(u.cost() + static_cast<double>(std::int64_t{b} * owner.build_penalty()) * 0.01 * u.ammo()));
     const std::int32_t technology = must(must(owner.research()).level_array()).item(15);
     u.set_cost(round_half_away(u.cost() - b * 0.05 * technology));
   } catch (...) {
