@@ -6,7 +6,11 @@
 // production queues, on naval loops and among the initial units as sound
 // as those on it), every country id a country names,
 // every position a country lists on the map, and every scripted event's
-// fields. A saved game or a peer's snapshot that passes plays its turns
+// fields; and the values the editor gives within its ranges (movement,
+// tile and terrain costs, resource values and strengths, a country's
+// modifiers, penalty, delay and research increment, convoy shares), so
+// that no step costs less than nothing and no product leaves the integer
+// range. A saved game or a peer's snapshot that passes plays its turns
 // without a failed index.
 
 #include <cstdint>
