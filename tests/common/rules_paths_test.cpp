@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -508,6 +509,30 @@ TEST(Distances, TheBoundNeverHidesANearerPlace) {
   EXPECT_GT(skipped, 500);  // the bound does skip searches
 }
 
+
+// A random small map of the size drawn, with zones of control and river
+// crossings in its cost list.
+std::unique_ptr<RULES_FIXTURE> random_costed_map(std::mt19937& rng) {
+  const int w = 4 + int(rng() % 9);
+  const int h = 4 + int(rng() % 8);
+  auto f = std::make_unique<RULES_FIXTURE>(w, h, rng() % 2 == 0);
+  randomize(*f, rng);
+  auto costs = std::make_shared<GAME_LIST<std::int32_t>>();
+  for (int v : {1, 1, 1, 1, 1, 3}) costs->extend(v);
+  f->campaign().set_movement_cost_list(costs);
+  return f;
+}
+
+// The unit on the start, or a new land unit of country 1 or 5 under 5.
+ref<UNIT> mover_on(RULES_FIXTURE& f, std::mt19937& rng, int x, int y, int type_id) {
+  ref<UNIT> mover = f.campaign().unit_map()->item_at(x, y);
+  if (mover) return mover;
+  mover = std::make_shared<UNIT>();
+  const int country = rng() % 2 == 0 ? 1 : 5;
+  mover->make(type_id, 1, country, 5, 0, 0);
+  return mover;
+}
+
 // The reach along a searched path matches the walk read back from the
 // search's path list and cut at the range, for land and naval searches with
 // the zone of control and the avoidance tests, at ranges from none to more
@@ -517,13 +542,10 @@ TEST(PathReach, MatchesTheWalkReadBackFromThePathList) {
   int inside = 0;
   int cut = 0;
   for (int round = 0; round < 300; ++round) {
-    const int w = 4 + int(rng() % 9);
-    const int h = 4 + int(rng() % 8);
-    RULES_FIXTURE f(w, h, rng() % 2 == 0);
-    randomize(f, rng);
-    auto costs = std::make_shared<GAME_LIST<std::int32_t>>();
-    for (int v : {1, 1, 1, 1, 1, 3}) costs->extend(v);
-    f.campaign().set_movement_cost_list(costs);
+    const auto map = random_costed_map(rng);
+    RULES_FIXTURE& f = *map;
+    const int w = f.game().map_width();
+    const int h = f.game().map_height();
     GAME& g = f.game();
     auto listed_reach = [&](const ref<EDGE_LIST>& list, int sx, int sy, int tx, int ty, int range) {
       if (!g.edge_list_has_map_position(list, at(tx, ty))) return std::pair{-1, -1};
@@ -538,11 +560,7 @@ TEST(PathReach, MatchesTheWalkReadBackFromThePathList) {
       const bool neutral = rng() % 2 == 0, resources = rng() % 2 == 0, land_units = rng() % 2 == 0;
       const bool naval_units = rng() % 2 == 0;
       const int range = int(rng() % 14) - 1;
-      ref<UNIT> mover = f.campaign().unit_map()->item_at(sx, sy);
-      if (!mover) {
-        mover = std::make_shared<UNIT>();
-        mover->make(1, 1, rng() % 2 == 0 ? 1 : 5, 5, 0, 0);
-      }
+      const ref<UNIT> mover = mover_on(f, rng, sx, sy, 1);
       const auto land = listed_reach(
           g.calculate_land_path_list(at(sx, sy), at(tx, ty), mover, river, terrain, zone, false, neutral), sx, sy,
           tx, ty, range);
@@ -573,13 +591,10 @@ TEST(LandPathWalk, MatchesTheWalkReadFromThePathList) {
   std::mt19937 rng(20261229);
   int longer = 0;
   for (int round = 0; round < 300; ++round) {
-    const int w = 4 + int(rng() % 9);
-    const int h = 4 + int(rng() % 8);
-    RULES_FIXTURE f(w, h, rng() % 2 == 0);
-    randomize(f, rng);
-    auto costs = std::make_shared<GAME_LIST<std::int32_t>>();
-    for (int v : {1, 1, 1, 1, 1, 3}) costs->extend(v);
-    f.campaign().set_movement_cost_list(costs);
+    const auto map = random_costed_map(rng);
+    RULES_FIXTURE& f = *map;
+    const int w = f.game().map_width();
+    const int h = f.game().map_height();
     for (int x = 0; x < w; ++x)
       for (int y = 0; y < h; ++y) f.campaign().fog_of_war_map()->put_at(rng() % 4 == 0 ? 1 : 0, x, y);
     f.options().set_fog_of_war(rng() % 2 == 0);
@@ -595,11 +610,8 @@ TEST(LandPathWalk, MatchesTheWalkReadFromThePathList) {
       const int tx = int(rng() % w), ty = int(rng() % (h - 1));
       const bool river = rng() % 2 == 0, terrain = rng() % 2 == 0, zone = rng() % 2 == 0;
       const bool blocked = rng() % 2 == 0, neutral = rng() % 2 == 0, stop = rng() % 2 == 0;
-      ref<UNIT> mover = f.campaign().unit_map()->item_at(sx, sy);
-      if (!mover) {
-        mover = std::make_shared<UNIT>();
-        mover->make(rng() % 3 == 0 ? 2 : 1, 1, rng() % 2 == 0 ? 1 : 5, 5, 0, 0);
-      }
+      const int type_id = rng() % 3 == 0 ? 2 : 1;
+      const ref<UNIT> mover = mover_on(f, rng, sx, sy, type_id);
       mover->set_action_points(int(rng() % 12));
       const auto list = g.calculate_land_path_list(at(sx, sy), at(tx, ty), mover, river, terrain, zone, blocked, neutral);
       const auto listed =
