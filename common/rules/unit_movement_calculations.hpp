@@ -135,10 +135,11 @@ class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
   // before a neutral tile or one it may not enter, any unit before an enemy.
   void cut_walk_at_borders_and_enemies(const UNIT& unit, POSITION_LIST& walk);
   ref<POSITION_LIST> operate_list(const ref<MAP_POSITION>& position, bool event_targets);
-  bool operate_step(const UNIT& unit, std::int32_t fx, std::int32_t fy, std::int32_t tx, std::int32_t ty,
-                    bool to_visited);
-  bool cooperation_condition(const UNIT& unit, const TILE& tile) const;
-  bool side_and_activation_condition(const UNIT& unit, const TILE& tile) const;
+  bool operate_step(const COUNTRY_SIDES& sides, const UNIT& unit, std::int32_t fx, std::int32_t fy, std::int32_t tx,
+                    std::int32_t ty, bool to_visited);
+  // The conditions read the countries' sides as the fill's sides hold them.
+  bool cooperation_condition(const COUNTRY_SIDES& sides, const UNIT& unit, const TILE& tile) const;
+  bool side_and_activation_condition(const COUNTRY_SIDES& sides, const UNIT& unit, const TILE& tile) const;
 
   // Working arrays of the movement fills, kept between calls. A cell is
   // visited when its stamp equals the call's stamp.

@@ -20,6 +20,7 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
+#include "common/rules/country_sides.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "common/rules/unit_movement_calculations.hpp"
@@ -38,30 +39,31 @@ bool operate_target_kind(const RESOURCE& resource) {
 
 }  // namespace
 
-bool UNIT_MOVEMENT_CALCULATIONS::side_and_activation_condition(const UNIT& unit, const TILE& tile) const {
-  if (alignment_of(tile.control_id()) != alignment_of(unit.control_id())) return false;
-  return (activation_of(tile.country_id()) == ALIGN::full_activation &&
-          activation_of(unit.country_id()) == ALIGN::full_activation) ||
+bool UNIT_MOVEMENT_CALCULATIONS::side_and_activation_condition(const COUNTRY_SIDES& sides, const UNIT& unit,
+                                                               const TILE& tile) const {
+  if (sides.alignment(tile.control_id()) != sides.alignment(unit.control_id())) return false;
+  return (sides.activation(tile.country_id()) == ALIGN::full_activation &&
+          sides.activation(unit.country_id()) == ALIGN::full_activation) ||
          tile.country_id() == unit.country_id();
 }
 
-bool UNIT_MOVEMENT_CALCULATIONS::cooperation_condition(const UNIT& unit, const TILE& tile) const {
-  const CAMPAIGN& c = *campaign();
-  const bool unit_cooperative = c.country(unit.country_id()).cooperative();
-  if (c.country(tile.country_id()).cooperative() && unit_cooperative) return true;
-  const bool occupied = alignment_of(tile.country_id()) != alignment_of(tile.control_id());
-  if (occupied && c.country(tile.control_id()).cooperative() && unit_cooperative) return true;
+bool UNIT_MOVEMENT_CALCULATIONS::cooperation_condition(const COUNTRY_SIDES& sides, const UNIT& unit,
+                                                       const TILE& tile) const {
+  const bool unit_cooperative = sides.cooperative(unit.country_id());
+  if (sides.cooperative(tile.country_id()) && unit_cooperative) return true;
+  const bool occupied = sides.alignment(tile.country_id()) != sides.alignment(tile.control_id());
+  if (occupied && sides.cooperative(tile.control_id()) && unit_cooperative) return true;
   return tile.control_id() == unit.control_id();
 }
 
-bool UNIT_MOVEMENT_CALCULATIONS::operate_step(const UNIT& unit, std::int32_t fx, std::int32_t fy, std::int32_t tx,
-                                              std::int32_t ty, bool to_visited) {
+bool UNIT_MOVEMENT_CALCULATIONS::operate_step(const COUNTRY_SIDES& sides, const UNIT& unit, std::int32_t fx,
+                                              std::int32_t fy, std::int32_t tx, std::int32_t ty, bool to_visited) {
   if (const TERRAIN* terrain = campaign()->terrain_map()->item_at(tx, ty).get())
     if (terrain->movement_cost() == TERRAIN::impassable_movement_cost) return false;
   const TILE& to = must(campaign()->tile_map()->item_at(tx, ty));
   bool answer = false;
   if ((to.type_id() == TYPE::land_type_id || to.type_id() == TYPE::land_and_water_type_id) &&
-      side_and_activation_condition(unit, to) && cooperation_condition(unit, to))
+      side_and_activation_condition(sides, unit, to) && cooperation_condition(sides, unit, to))
     answer = !to_visited;
   const TILE& from = must(campaign()->tile_map()->item_at(fx, fy));
   if (from.type_id() != TYPE::water_type_id && to.type_id() == TYPE::land_type_id &&
@@ -75,7 +77,8 @@ bool UNIT_MOVEMENT_CALCULATIONS::queable_unit_operate_tile(const ref<LAND_UNIT>&
                                                            const ref<MAP<std::int32_t>>& visited) try {
   const MAP_POSITION& a = must(from);
   const MAP_POSITION& b = must(to);
-  return operate_step(must(unit), a.x(), a.y(), b.x(), b.y(), must(visited).item_at(b.x(), b.y()) != 0);
+  return operate_step(COUNTRY_SIDES(*campaign()), must(unit), a.x(), a.y(), b.x(), b.y(),
+                      must(visited).item_at(b.x(), b.y()) != 0);
 } catch (...) {
   rescue("queable_unit_operate_tile");
 }
@@ -84,6 +87,8 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::operate_list(const ref<MAP_POSITI
   const CAMPAIGN& c = *campaign();
   const MAP_POSITION& start = must(position);
   const UNIT& unit = must(c.unit_map()->item_at(start.x(), start.y()));
+  // Nothing changes a country while the list is made: each is read once.
+  const COUNTRY_SIDES sides(c);
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();
   const std::size_t cells = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
@@ -112,7 +117,7 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::operate_list(const ref<MAP_POSITI
       if (!hex::interior_bound(d, odd, nx, ny, w, h) || (nx % 2 != 0 && ny == h - 1)) continue;
       const std::int32_t n = cell_of(nx, ny);
       // The step test never admits a visited tile: skip asking it.
-      if (visited[static_cast<std::size_t>(n)] != 0 || !operate_step(unit, px, py, nx, ny, false)) continue;
+      if (visited[static_cast<std::size_t>(n)] != 0 || !operate_step(sides, unit, px, py, nx, ny, false)) continue;
       visited[static_cast<std::size_t>(n)] = 1;
       queue.push_back(n);
     }
@@ -128,7 +133,7 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::operate_list(const ref<MAP_POSITI
         if (!major && unit.country_id() != tile.country_id()) continue;
         if (!operate_target_kind(*resource) || resource->strength() <= 4) continue;
         if (listed[static_cast<std::size_t>(cell_of(x, y))] != 0) continue;
-        if (!side_and_activation_condition(unit, tile) || !cooperation_condition(unit, tile)) continue;
+        if (!side_and_activation_condition(sides, unit, tile) || !cooperation_condition(sides, unit, tile)) continue;
         targets.push_back(cell_of(x, y));
       }
   }
@@ -149,7 +154,7 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::operate_list(const ref<MAP_POSITI
       const TILE& tile = must(c.tile_map()->item_at(nx, ny));
       if (tile.type_id() != TYPE::land_type_id && tile.type_id() != TYPE::land_and_water_type_id) continue;
       if (!valid_adjacent_tile_at(tx, ty, nx, ny, 1, 1)) continue;
-      if (!unit_matches_tile(unit, tile) || !cooperation_condition(unit, tile)) continue;
+      if (!unit_matches_tile(sides, unit, tile) || !cooperation_condition(sides, unit, tile)) continue;
       result->extend(new_map_position(nx, ny));
     }
   }
