@@ -69,17 +69,7 @@ class MapInput : public ::testing::Test {
   UNIT& unit(std::int32_t x, std::int32_t y, std::int32_t type, std::int32_t country, std::int32_t points,
              std::int32_t strike_range = 1) {
     UNIT& u = builder().unit(x, y, type, country);
-    u.set_action_points(points);
-    COMBAT_TARGET_STRUCT& values = *u.combat_target_info();
-    for (auto set : {&COMBAT_TARGET_STRUCT::set_sa, &COMBAT_TARGET_STRUCT::set_ta, &COMBAT_TARGET_STRUCT::set_aa,
-                     &COMBAT_TARGET_STRUCT::set_ba, &COMBAT_TARGET_STRUCT::set_na, &COMBAT_TARGET_STRUCT::set_ca,
-                     &COMBAT_TARGET_STRUCT::set_ua, &COMBAT_TARGET_STRUCT::set_sd, &COMBAT_TARGET_STRUCT::set_td,
-                     &COMBAT_TARGET_STRUCT::set_ad, &COMBAT_TARGET_STRUCT::set_bd, &COMBAT_TARGET_STRUCT::set_nd,
-                     &COMBAT_TARGET_STRUCT::set_cd, &COMBAT_TARGET_STRUCT::set_ud})
-      (values.*set)(1);
-    values.set_sr(strike_range);
-    values.set_s(strike_range);
-    values.set_ap(points);
+    give_plain_fighting_values(u, points, strike_range);
     return u;
   }
   void start() {

@@ -36,7 +36,6 @@
 #include "common/core/time.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
-#include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
 #include "common/model/map_edge.hpp"
 #include "common/model/production_struct.hpp"
@@ -235,23 +234,9 @@ ref<CAMPAIGN> actions_campaign() {
   b.country(5).set_mpp(500);
   // A transport fitted out at a port has these points.
   b.country(5).combat_target_info()->item(14)->set_ap(3);
-  // A unit with action points and equal values against every kind of
-  // target.
   const auto fighting = [&b](std::int32_t x, std::int32_t y, std::int32_t type, std::int32_t country,
-                             std::int32_t points, std::int32_t strength = 10) -> UNIT& {
-    UNIT& u = b.unit(x, y, type, country, strength);
-    u.set_action_points(points);
-    COMBAT_TARGET_STRUCT& values = *u.combat_target_info();
-    for (auto set : {&COMBAT_TARGET_STRUCT::set_sa, &COMBAT_TARGET_STRUCT::set_ta, &COMBAT_TARGET_STRUCT::set_aa,
-                     &COMBAT_TARGET_STRUCT::set_ba, &COMBAT_TARGET_STRUCT::set_na, &COMBAT_TARGET_STRUCT::set_ca,
-                     &COMBAT_TARGET_STRUCT::set_ua, &COMBAT_TARGET_STRUCT::set_sd, &COMBAT_TARGET_STRUCT::set_td,
-                     &COMBAT_TARGET_STRUCT::set_ad, &COMBAT_TARGET_STRUCT::set_bd, &COMBAT_TARGET_STRUCT::set_nd,
-                     &COMBAT_TARGET_STRUCT::set_cd, &COMBAT_TARGET_STRUCT::set_ud})
-      (values.*set)(1);
-    values.set_sr(1);
-    values.set_s(1);
-    values.set_ap(points);
-    return u;
+                             std::int32_t points, std::int32_t strength = 10) {
+    give_plain_fighting_values(b.unit(x, y, type, country, strength), points);
   };
   fighting(3, 1, 1, 5, 3);      // embarks at the port (4, 1)
   fighting(3, 4, 1, 5, 3);      // embarks on an amphibious transport at (4, 4)

@@ -7,6 +7,7 @@
 #include "common/model/country.hpp"
 #include "common/model/e.hpp"
 #include "common/model/terrain_struct.hpp"
+#include "common/model/unit.hpp"
 
 namespace qv7::test {
 
@@ -32,6 +33,20 @@ void open_to_the_opponent(CAMPAIGN& campaign) {
   campaign.set_movement_cost_list(costs);
   campaign.set_operational_movement(true);
   campaign.set_rebasing(true);
+}
+
+void give_plain_fighting_values(UNIT& unit, std::int32_t points, std::int32_t strike_range) {
+  unit.set_action_points(points);
+  COMBAT_TARGET_STRUCT& values = *unit.combat_target_info();
+  for (auto set : {&COMBAT_TARGET_STRUCT::set_sa, &COMBAT_TARGET_STRUCT::set_ta, &COMBAT_TARGET_STRUCT::set_aa,
+                   &COMBAT_TARGET_STRUCT::set_ba, &COMBAT_TARGET_STRUCT::set_na, &COMBAT_TARGET_STRUCT::set_ca,
+                   &COMBAT_TARGET_STRUCT::set_ua, &COMBAT_TARGET_STRUCT::set_sd, &COMBAT_TARGET_STRUCT::set_td,
+                   &COMBAT_TARGET_STRUCT::set_ad, &COMBAT_TARGET_STRUCT::set_bd, &COMBAT_TARGET_STRUCT::set_nd,
+                   &COMBAT_TARGET_STRUCT::set_cd, &COMBAT_TARGET_STRUCT::set_ud})
+    (values.*set)(1);
+  values.set_sr(strike_range);
+  values.set_s(strike_range);
+  values.set_ap(points);
 }
 
 }  // namespace qv7::test

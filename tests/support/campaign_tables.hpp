@@ -3,6 +3,10 @@
 
 #include "common/model/campaign.hpp"
 
+namespace qv7 {
+class UNIT;
+}
+
 namespace qv7::test {
 
 // Production values per resource kind, scrambled (port 2, oil 5, mine 5,
@@ -15,5 +19,9 @@ void complete_tables(CAMPAIGN& campaign);
 // the movement costs of the sea tiles (ships need them), operational moves
 // and rebasing on.
 void open_to_the_opponent(CAMPAIGN& campaign);
+
+// A plain fighter: 1 against and for every kind of target, the strike
+// range and the action points given, in its table and as its own points.
+void give_plain_fighting_values(UNIT& unit, std::int32_t points, std::int32_t strike_range = 1);
 
 }  // namespace qv7::test
