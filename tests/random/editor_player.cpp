@@ -170,7 +170,9 @@ void EDITOR_PLAYER::open_step() {
     open_asked_ = true;
     w.post_command(opening_ == "new" ? 40001 : 40002);
   } else {
-    host.clock().advance(100);
+    // The command and its dialogs are over and no campaign is open.
+    finding_ = "the editor opens no campaign (" + opening_ + ")";
+    stop();
   }
 }
 
