@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "common/game_rules/game.hpp"
+#include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
 #include "editor/main_window.hpp"
 #include "game/turn/saved_game_checks.hpp"
@@ -197,10 +199,24 @@ void EDITOR_PLAYER::check_reopen() {
       plat::set_file_dialog_presenter([&](const plat::FileDialogRequest&) { return std::optional<std::string>(path); });
   w.on_menu_command(40002);
   plat::set_file_dialog_presenter(previous);
-  if (!saved || !w.game() || store_bytes(w.game()->campaign()) != store_bytes(saved)) {
-    finding_ = "the campaign saved opens back different";
+  if (!saved || !w.game()) {
+    finding_ = "the campaign saved does not open back";
     stop();
   }
+  if (store_bytes(w.game()->campaign()) == store_bytes(saved)) return;
+  // Which way a counter faces is told apart from every other change.
+  const auto without_facing = [](const ref<ANY>& campaign) {
+    const auto twin = std::dynamic_pointer_cast<CAMPAIGN>(deep_twin(campaign));
+    const auto& units = *twin->unit_map();
+    for (std::int32_t y = 0; y < units.height(); ++y)
+      for (std::int32_t x = 0; x < units.width(); ++x)
+        if (const ref<UNIT>& unit = units.item_at(x, y)) unit->set_edge_id(unit->edge_id() & ~(8 | 32));
+    return store_bytes(twin);
+  };
+  const bool turned_only = without_facing(w.game()->campaign()) == without_facing(saved);
+  finding_ = turned_only ? "the campaign saved opens back with its units turned"
+                         : "the campaign saved opens back different";
+  stop();
 }
 
 std::string EDITOR_PLAYER::draw_step() {
