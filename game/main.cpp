@@ -1,6 +1,11 @@
 // The game program: a full-screen window on the desktop, started in the
 // program folder that holds its support files. With "--self-play" it runs
 // headless instead: the computer plays both sides of a campaign.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -48,6 +53,46 @@ void report_fatal_end() {
   std::fprintf(stderr, "qv7: %s\n", log.substr(start == std::string::npos ? 0 : start + 1).c_str());
 }
 
+// The settings file as a self-play run found it, and its put-back: at the
+// end of the run (an exit, a fatal end) and at a signal that ends it, with
+// calls safe in a signal handler only.
+std::string& settings_kept() {
+  static std::string kept;
+  return kept;
+}
+
+void restore_settings() {
+  const std::string& kept = settings_kept();
+  if (kept.empty()) return;
+  // An unchanged file is left alone.
+  int file = ::open("qv7.ini", O_RDONLY);
+  if (file >= 0) {
+    char buffer[4096];
+    std::size_t same = 0;
+    bool differs = false;
+    for (ssize_t n; !differs && (n = ::read(file, buffer, sizeof buffer)) > 0;) {
+      differs = same + static_cast<std::size_t>(n) > kept.size() ||
+                kept.compare(same, static_cast<std::size_t>(n), buffer, static_cast<std::size_t>(n)) != 0;
+      same += static_cast<std::size_t>(n);
+    }
+    ::close(file);
+    if (!differs && same == kept.size()) return;
+  }
+  file = ::open("qv7.ini", O_WRONLY | O_TRUNC);
+  if (file < 0) return;
+  for (std::size_t done = 0; done < kept.size();) {
+    const ssize_t n = ::write(file, kept.data() + done, kept.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(file);
+}
+
+void restore_settings_and_end(int number) {
+  restore_settings();
+  ::_exit(128 + number);
+}
+
 // The computer plays both sides for the given number of sides' turns,
 // seeded; the summary goes to the standard output. With "--check" the
 // campaign is checked after every side's turn as its saved game would be at
@@ -89,19 +134,42 @@ int self_play(int argc, char** argv) {
     }
   }
   if (campaign.empty()) return usage();
-  // A first start would ask for the screen size: record the headless one.
-  std::string settings = plat::read_file("qv7.ini");
-  const auto record = [&](const std::string& key, const std::string& value) {
-    const std::size_t at = settings.find(key + " 0\n");
-    if (at != std::string::npos) settings.replace(at, key.size() + 2, key + " " + value);
+  // The run's desktop is the one the settings record, when the window fits
+  // it; a first start (0 x 0) or a smaller record would make Setup ask for
+  // the screen size, so the run records a desktop of its own for its time.
+  // The settings file is put back as it was when the run ends, however it
+  // ends: a game's start writes its options into it too.
+  const std::string settings = plat::read_file("qv7.ini");
+  settings_kept() = settings;
+  const auto value = [&](const std::string& key) {
+    const std::size_t at = settings.find(key);
+    return at == std::string::npos ? 0 : std::atoi(settings.c_str() + at + key.size());
   };
-  record("#ORIGINAL_SCREEN_WIDTH=", "1024");
-  record("#ORIGINAL_SCREEN_HEIGHT=", "768");
-  plat::write_file_atomic("qv7.ini", settings);
-  plat::screen_info() = plat::ScreenInfo{1024, 768, 32};
+  const int recorded_width = value("#ORIGINAL_SCREEN_WIDTH="), recorded_height = value("#ORIGINAL_SCREEN_HEIGHT=");
+  const int width = std::max({recorded_width, value("#WINDOW_WIDTH="), 1024});
+  const int height = std::max({recorded_height, value("#WINDOW_HEIGHT="), 768});
+  if (recorded_width != width && recorded_height != height) {
+    std::string recorded = settings;
+    const auto record = [&](const std::string& key, int number) {
+      const std::size_t at = recorded.find(key);
+      if (at == std::string::npos) return;
+      const std::size_t end = recorded.find_first_of("\r\n", at);
+      recorded.replace(at, (end == std::string::npos ? recorded.size() : end) - at, key + " " + std::to_string(number));
+    };
+    record("#ORIGINAL_SCREEN_WIDTH=", width);
+    record("#ORIGINAL_SCREEN_HEIGHT=", height);
+    plat::write_file_atomic("qv7.ini", recorded);
+  }
+  std::atexit(restore_settings);
+  for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, restore_settings_and_end);
+  plat::screen_info() = plat::ScreenInfo{width, height, 32};
   // Nobody sees the fatal report's box: its reason goes to the terminal too.
-  qv7::game::STRATEGY_GAME_WINDOW::set_exit_function([](int) { report_fatal_end(); });
-  plat::HeadlessHost host(1024, 768);
+  // A fatal end leaves at once (no exit handlers): the settings go back here.
+  qv7::game::STRATEGY_GAME_WINDOW::set_exit_function([](int) {
+    report_fatal_end();
+    restore_settings();
+  });
+  plat::HeadlessHost host(width, height);
   auto window = std::make_shared<qv7::game::MAIN_WINDOW>();
   window->make();
   if (!window->runable()) return 1;
@@ -131,7 +199,16 @@ int self_play(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1) return self_play(argc, argv);
+  if (argc > 1) {
+    // An exception that escapes the run ends it through the exit handlers,
+    // which put the settings back.
+    try {
+      return self_play(argc, argv);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "qv7: %s\n", e.what());
+      return 1;
+    }
+  }
   std::unique_ptr<plat::SdlHost> host;
   try {
     // The monitor's size is the desktop (0 x 0), as Setup compares it with

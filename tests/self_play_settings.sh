@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Self-play runs in a program folder whatever screen its settings record
+# (a first start's 0 x 0, or a desktop larger than the headless one), and
+# leaves the settings file as it found it, also when the run ends in a
+# fatal failure (a campaign that is not there).
+# Usage: self_play_settings.sh <qv7 program> <program folder>
+set -euo pipefail
+program="$1"
+folder="$2"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+for run in "1280 1024 Training 1939" "1152 864 Training 1939" "0 0 Training 1939" "0 0 Nowhere"; do
+  read -r width height campaign <<<"$run"
+  copy="$scratch/program.$width.${campaign%% *}"
+  mkdir "$copy"
+  for entry in "$folder"/*; do
+    case "$(basename "$entry")" in
+      Bitmaps | Interface | Sound) ln -s "$entry" "$copy/" ;;
+      *) cp -r "$entry" "$copy/" ;;
+    esac
+  done
+  sed -i -e "s/^#ORIGINAL_SCREEN_WIDTH=.*/#ORIGINAL_SCREEN_WIDTH= $width/" \
+    -e "s/^#ORIGINAL_SCREEN_HEIGHT=.*/#ORIGINAL_SCREEN_HEIGHT= $height/" "$copy/qv7.ini"
+  cp "$copy/qv7.ini" "$scratch/settings"
+  if [ "$campaign" = Nowhere ]; then
+    if output="$(cd "$copy" && "$program" --self-play "$campaign" --turns 2 --seed 3 2>&1)"; then
+      echo "a missing campaign: self-play succeeded: $output" >&2
+      failures=$((failures + 1))
+    fi
+  elif ! output="$(cd "$copy" && "$program" --self-play "$campaign" --turns 2 --seed 3 --check 2>&1)"; then
+    echo "recorded $width x $height: self-play failed: $output" >&2
+    failures=$((failures + 1))
+  elif ! grep -q '^turns: [0-9]' <<<"$output"; then
+    echo "recorded $width x $height: no summary: $output" >&2
+    failures=$((failures + 1))
+  fi
+  if ! cmp -s "$copy/qv7.ini" "$scratch/settings"; then
+    echo "recorded $width x $height, $campaign: the settings file changed:" >&2
+    diff "$scratch/settings" "$copy/qv7.ini" >&2 || true
+    failures=$((failures + 1))
+  fi
+done
+exit $((failures > 0))
