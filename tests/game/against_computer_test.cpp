@@ -13,10 +13,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
 #include "common/rules/campaign_consistency.hpp"
-#include "game/dialogs/setup/choose_side_dialog.hpp"
-#include "game/dialogs/setup/options_dialog.hpp"
 #include "game/dialogs/splashes/question_message_main_dialog.hpp"
-#include "game/dialogs/setup/select_campaign_dialog.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/set_up_fixture.hpp"
 
@@ -39,20 +36,7 @@ class AgainstComputer : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(AgainstComputer, TenTurnsAsTheAllies) {
-  const int started = drive(
-      s,
-      [&] {
-        const plat::Point p = mid(w().main_menu_button_1_rect());
-        s.host().move_mouse(p.x, p.y);
-        s.host().click(p.x, p.y);
-      },
-      {
-          when(*w().select_campaign_dialog(),
-               [&](plat::HeadlessHost& h) { click(h, w().select_campaign_dialog()->okay_button_rect()); }),
-          when(*w().choose_side_dialog(),
-               [&](plat::HeadlessHost& h) { click(h, w().choose_side_dialog()->allied_button_rect()); }),
-          when(*w().options_dialog(), [](plat::HeadlessHost& h) { h.key(plat::VK_RETURN); }),
-      });
+  const int started = start_game_against_computer(s, true);
   ASSERT_EQ(started, -1) << last_box();
   ASSERT_TRUE(w().show_game());
   const GAME& game = *w().game();

@@ -13,7 +13,11 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
+#include "game/dialogs/setup/choose_side_dialog.hpp"
+#include "game/dialogs/setup/options_dialog.hpp"
+#include "game/dialogs/setup/select_campaign_dialog.hpp"
 #include "platform/ui/dialog.hpp"
+#include "platform/win/win_constants.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/campaign_tables.hpp"
 
@@ -125,6 +129,27 @@ int drive(SCENARIO& s, const std::function<void()>& action, std::vector<WAITING_
   s.host().set_idle_hook(nullptr);
   EXPECT_EQ(next, steps.size()) << "steps left";
   return code;
+}
+
+int start_game_against_computer(SCENARIO& s, bool as_allies) {
+  RECORDING_WINDOW& w = s.window();
+  return drive(
+      s,
+      [&] {
+        const plat::Point p = mid(w.main_menu_button_1_rect());
+        s.host().move_mouse(p.x, p.y);
+        s.host().click(p.x, p.y);
+      },
+      {
+          when(*w.select_campaign_dialog(),
+               [&](plat::HeadlessHost& h) { click(h, w.select_campaign_dialog()->okay_button_rect()); }),
+          when(*w.choose_side_dialog(),
+               [&](plat::HeadlessHost& h) {
+                 click(h, as_allies ? w.choose_side_dialog()->allied_button_rect()
+                                    : w.choose_side_dialog()->axis_button_rect());
+               }),
+          when(*w.options_dialog(), [](plat::HeadlessHost& h) { h.key(plat::VK_RETURN); }),
+      });
 }
 
 plat::Point mid(const plat::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }

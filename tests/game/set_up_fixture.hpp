@@ -60,6 +60,11 @@ WAITING_STEP when(plat::Dialog& dialog, const HOST_STEP& step);
 // at the idle moments; answers the exit code of a fatal end, or -1.
 int drive(SCENARIO& s, const std::function<void()>& action, std::vector<WAITING_STEP> steps);
 
+// A new game against the computer from the main menu, as a player starts
+// it: the first main-menu button, the campaign listed first, the side, the
+// options as offered. Answers the exit code of a fatal end, or -1.
+int start_game_against_computer(SCENARIO& s, bool as_allies);
+
 plat::Point mid(const plat::Rect& r);
 void click(plat::HeadlessHost& h, const plat::Rect& r);
 // Settings lines of the scenario's "qv7.ini".

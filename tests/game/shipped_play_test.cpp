@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/core/map.hpp"
 #include "common/game_rules/game.hpp"
@@ -16,9 +17,9 @@
 #include "common/model/resource.hpp"
 #include "common/model/unit.hpp"
 #include "common/rules/campaign_consistency.hpp"
-#include "game/dialogs/setup/choose_side_dialog.hpp"
-#include "game/dialogs/setup/options_dialog.hpp"
-#include "game/dialogs/setup/select_campaign_dialog.hpp"
+#include "game/dialogs/splashes/question_message_main_dialog.hpp"
+#include "game/initialization/fonts.hpp"
+#include "platform/gfx/font.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/set_up_fixture.hpp"
 
@@ -35,20 +36,7 @@ class ShippedPlay : public ::testing::Test {
     for (const auto& [key, value] : settings) s.set_setting(key, value);
     for (const auto& entry : std::filesystem::directory_iterator(s.folder().host() + "/Campaigns"))
       if (entry.path().extension() == ".cgn" && entry.path().stem() != campaign) std::filesystem::remove(entry);
-    const int started = drive(
-        s,
-        [&] {
-          const plat::Point p = mid(w().main_menu_button_1_rect());
-          s.host().move_mouse(p.x, p.y);
-          s.host().click(p.x, p.y);
-        },
-        {
-            when(*w().select_campaign_dialog(),
-                 [&](plat::HeadlessHost& h) { click(h, w().select_campaign_dialog()->okay_button_rect()); }),
-            when(*w().choose_side_dialog(),
-                 [&](plat::HeadlessHost& h) { click(h, w().choose_side_dialog()->axis_button_rect()); }),
-            when(*w().options_dialog(), [](plat::HeadlessHost& h) { h.key(plat::VK_RETURN); }),
-        });
+    const int started = start_game_against_computer(s, false);
     ASSERT_EQ(started, -1) << last_box();
     ASSERT_TRUE(w().show_game());
     ASSERT_TRUE(w().game()->campaign()->axis_turn());
@@ -120,6 +108,45 @@ TEST_F(ShippedPlay, TransportWhenThePortIsOccupied) {
   EXPECT_FALSE(unit_at(59, 24)) << "the corps embarked";
   EXPECT_EQ(error_log(), "");
   EXPECT_EQ(CAMPAIGN_CONSISTENCY::first_fault(campaign()), "");
+}
+
+// The question shows its whole text inside its picture, on rows that
+// clear the title and the buttons, and tells the price as a price.
+TEST_F(ShippedPlay, TransportQuestionShowsItsWholeTextAndItsPrice) {
+  start_as_axis("Europe 1939", {});
+  ASSERT_TRUE(right_click_tile(59, 24));
+  auto& box = *w().question_message_main_dialog();
+  std::vector<game::GAME_MESSAGE_DIALOG::ROW> rows;
+  plat::Rect title, yes;
+  s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+    if (box.is_running() && rows.empty()) {
+      rows = box.message_rows();
+      title = box.title_text_rect();
+      yes = box.yes_button_rect();
+      s.screenshot("transport_question");
+      h.key(plat::VK_ESCAPE);
+    } else if (w().dialog_popped_up()) {
+      h.key(plat::VK_RETURN);
+    }
+  });
+  ASSERT_TRUE(command(39));
+  EXPECT_EQ(box.title(), "Transport");
+  const std::string text = box.message_3();
+  EXPECT_NE(text.find("This move costs "), std::string::npos) << text;
+  EXPECT_NE(text.find(" MPP."), std::string::npos) << text;
+  ASSERT_GT(rows.size(), 1u) << "one line cannot hold " << text;
+  std::string joined;
+  const plat::Font& font = *game::FONTS::arial_font();
+  for (const auto& row : rows) {
+    joined += (joined.empty() ? "" : " ") + row.text;
+    EXPECT_LE(font.extent(row.text).x, row.rect.width()) << row.text;
+    EXPECT_GE(row.rect.top, title.bottom) << row.text;
+    EXPECT_LE(row.rect.bottom, yes.top) << row.text;
+    EXPECT_GE(row.rect.left, 0);
+    EXPECT_LE(row.rect.right, 1024);
+  }
+  EXPECT_EQ(joined, text);
+  EXPECT_TRUE(unit_at(59, 24)) << "the answer was no";
 }
 
 // The corps moves onto the French fortification; the next click on it
