@@ -8,9 +8,6 @@
 
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
-#include "game/dialogs/setup/choose_side_dialog.hpp"
-#include "game/dialogs/setup/options_dialog.hpp"
-#include "game/dialogs/setup/select_campaign_dialog.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/set_up_fixture.hpp"
@@ -24,20 +21,7 @@ TEST(IdleGameScreen, TenSecondsWithoutInputPresentOnlyTheUnitFlash) {
   s.to_main_menu();
   RECORDING_WINDOW& w = s.window();
   // The player takes the Axis, who move first: the game screen waits for him.
-  const int started = drive(
-      s,
-      [&] {
-        const plat::Point p = mid(w.main_menu_button_1_rect());
-        s.host().move_mouse(p.x, p.y);
-        s.host().click(p.x, p.y);
-      },
-      {
-          when(*w.select_campaign_dialog(),
-               [&](plat::HeadlessHost& h) { click(h, w.select_campaign_dialog()->okay_button_rect()); }),
-          when(*w.choose_side_dialog(),
-               [&](plat::HeadlessHost& h) { click(h, w.choose_side_dialog()->axis_button_rect()); }),
-          when(*w.options_dialog(), [](plat::HeadlessHost& h) { h.key(plat::VK_RETURN); }),
-      });
+  const int started = start_game_against_computer(s, false);
   ASSERT_EQ(started, -1);
   ASSERT_TRUE(w.show_game());
   ASSERT_EQ(w.game()->campaign()->name(), "Europe 1939");
