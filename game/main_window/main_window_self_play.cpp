@@ -1,6 +1,7 @@
 // Self-play: the computer plays both sides of a campaign for a number of
 // sides' turns, seeded, without anyone at the screen; the hand-overs go to
 // it and this loop plays each side's turn in order.
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <vector>
@@ -132,7 +133,11 @@ void MAIN_WINDOW::SELF_PLAY_SUMMARY::note_turn(bool axis, const TURN_TIME& time)
 std::string MAIN_WINDOW::self_play_ending() {
   const CAMPAIGN& campaign = *game()->campaign();
   if (!campaign.game_over()) return "turn limit, " + campaign.date()->text();
-  if (!victory_summary_list_.empty()) return "victory, " + campaign.date()->text() + ": " + victory_summary_list_.back().text;
+  if (!victory_summary_list_.empty()) {
+    // The campaign's ending texts begin with their own blank.
+    const std::string& ending = victory_summary_list_.back().text;
+    return "victory, " + campaign.date()->text() + ": " + ending.substr(std::min(ending.find_first_not_of(' '), ending.size()));
+  }
   return "last date, " + campaign.date()->text();
 }
 

@@ -151,7 +151,7 @@ void SELF_PLAY_WAR_LOG::note_production(const CAMPAIGN& campaign, std::int32_t t
       const std::int32_t since = ready_since_.try_emplace(unit, turn).first->second;
       waiting += turn - since > longest_wait;
     }
-    if (PEAK& peak = waiting_[id]; waiting > peak.most) peak = {waiting, peak.most == 0 ? campaign.date()->text() : peak.date};
+    raise(waiting_[id], waiting, campaign);
   }
   std::erase_if(ready_since_, [&](const auto& entry) { return !queued.count(entry.first); });
 }

@@ -105,6 +105,8 @@ void HeadlessHost::come_back() {
 }
 void HeadlessHost::close_program() { queue({InputEvent::Kind::quit, 0, 0, 0, false}); }
 
+void HeadlessHost::close_window() { queue({InputEvent::Kind::close_box, 0, 0, 0, false}); }
+
 void HeadlessHost::poll_input(Desktop&) {}
 
 bool HeadlessHost::wait(Desktop& desktop, std::uint64_t deadline) {

@@ -48,7 +48,10 @@ class HeadlessHost : public Host {
   // The user switches to another program (alt-tab) and back.
   void switch_away();
   void come_back();
+  // The system asks the program to end (SIGTERM, a logout).
   void close_program();
+  // The user closes the program's window (its close box).
+  void close_window();
   void queue(const InputEvent& event) { script_.push_back(event); }
   bool script_done() const { return script_.empty(); }
   // Runs the loop until the script has been delivered and handled, and

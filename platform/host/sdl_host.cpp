@@ -94,6 +94,9 @@ void SdlHost::PresentingClock::busy_wait_step(std::uint64_t deadline) {
 }
 
 SdlHost::SdlHost(const SdlHostOptions& given) : options_(given) {
+  // The window's close box is the program's to answer (it may ask the
+  // user); SDL_QUIT then comes only from the system (SIGTERM, a logout).
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("Cannot start the display: ") + SDL_GetError());
   }
@@ -295,6 +298,9 @@ void SdlHost::translate(const void* event, Desktop& desktop) {
         }
         case SDL_WINDOWEVENT_SHOWN:
           take_keyboard();
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          desktop.queue_input({K::close_box, 0, 0, 0, false});
           break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:

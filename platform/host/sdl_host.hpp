@@ -7,9 +7,11 @@
 // frame buffer is presented when its pixels changed: when the loop is
 // idle, and also at most every 16 ms while the program busy-waits or reads
 // the clock, because a turn draws for a long time without returning to the
-// loop. An idle loop sleeps in SDL until an event or its next timer, so a
-// program that waits for the user uses no processor. Message boxes are the
-// layer's own, drawn over the screen.
+// loop. An idle loop sleeps in SDL until an event, its next timer or 100 ms
+// have passed, so a program that waits for the user uses next to no
+// processor. Message boxes are the layer's own, drawn over the screen. The
+// window's close box and the system's request to end (SIGTERM, a logout)
+// reach the desktop as two kinds of input.
 //
 // Runs under SDL_VIDEODRIVER=offscreen (and SDL_AUDIODRIVER=dummy) for tests.
 

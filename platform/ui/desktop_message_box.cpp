@@ -120,7 +120,9 @@ std::int32_t run_message_box(Desktop& desktop, const MessageBoxRequest& request)
   };
   desktop.run_until([&] { return answer != 0 || desktop.quit_requested(); }, filter);
   desktop.remove_overlay(&overlay);
-  return answer != 0 ? answer : (has(IDCANCEL) ? IDCANCEL : buttons.front().answer);
+  // Ended unanswered (the program ends): the choice that does nothing.
+  if (answer == 0) answer = has(IDCANCEL) ? IDCANCEL : has(IDNO) ? IDNO : buttons.front().answer;
+  return answer;
 }
 
 }  // namespace plat

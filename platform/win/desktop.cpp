@@ -211,6 +211,10 @@ void Desktop::detach(Window* w) {
   if (capture_ == w) capture_ = nullptr;
   if (hover_ == w) hover_ = nullptr;
   if (closing_dialog_ == w) closing_dialog_ = nullptr;
+  if (key_focus_ == w) {
+    key_focus_ = nullptr;
+    key_focus_gone_ = true;
+  }
   if (w->parent_) {
     std::erase(w->parent_->children_, w);
   } else {
@@ -473,6 +477,11 @@ void Desktop::run() {
 // step, so that nothing goes on drawing into a window the close took away.
 // True when it acted.
 bool Desktop::continue_close() {
+  if (!filters_.empty() && !close_by_user_) {
+    // A box or menu waits for the user: the system's request ends it all.
+    quit_ = true;
+    return true;
+  }
   for (auto it = top_levels_.rbegin(); it != top_levels_.rend(); ++it) {
     Window* w = *it;
     if (!w->exists() || !w->runs_modally()) continue;
@@ -490,7 +499,11 @@ bool Desktop::continue_close() {
     bool& closing;
     ~Done() { closing = false; }
   } done{closing_main_};
-  (*first)->on_end_request();
+  if (close_by_user_) {
+    (*first)->on_close();
+  } else {
+    (*first)->on_end_request();
+  }
   return true;
 }
 
@@ -509,9 +522,11 @@ void Desktop::dispatch_input(const InputEvent& e) {
     default:
       break;
   }
-  if (e.kind == K::character && key_focus_ && key_focus_ != focus_) return;
-  if (e.kind == K::key_down) key_focus_ = focus_;
-  if (e.kind == K::key_up) key_focus_ = nullptr;
+  if (e.kind == K::character && (key_focus_gone_ || (key_focus_ && key_focus_ != focus_))) return;
+  if (e.kind == K::key_down || e.kind == K::key_up) {
+    key_focus_ = e.kind == K::key_down ? focus_ : nullptr;
+    key_focus_gone_ = false;
+  }
   auto press = [this](int vk) { keys_[vk] = static_cast<std::int16_t>(0x8000 | ((keys_[vk] & 1) ^ 1)); };
   auto release = [this](int vk) { keys_[vk] = static_cast<std::int16_t>(keys_[vk] & 1); };
   switch (e.kind) {
@@ -528,12 +543,21 @@ void Desktop::dispatch_input(const InputEvent& e) {
     return;
   }
   if (e.kind == K::quit) {
-    // A second request while the program's window answers the first (its
-    // save question) ends every loop: the program ends without the answer.
-    if (closing_main_) {
+    // A second request while the first is carried out (the program's
+    // window asks its save question) ends every loop: the program ends
+    // without the answer.
+    if (closing_main_ || close_pending_) {
       quit_ = true;
     } else {
       close_pending_ = true;
+      close_by_user_ = false;
+    }
+    return;
+  }
+  if (e.kind == K::close_box) {
+    if (!closing_main_ && !close_pending_ && filters_.empty()) {
+      close_pending_ = true;
+      close_by_user_ = true;
     }
     return;
   }

@@ -107,10 +107,14 @@ class Desktop {
   bool tracking() const { return !filters_.empty(); }
   void post_quit() { quit_ = true; }
   bool quit_requested() const { return quit_; }
-  // The system asked the program to end (SIGTERM, a logout, the window
-  // manager's close) and the request is still being carried out: the
-  // modal dialogs close, then the program's window gets on_end_request. A
-  // second request while that window answers ends every loop (quit).
+  // A close is being carried out: the system asked the program to end
+  // (SIGTERM, a logout), or the user closed its window (the window
+  // manager's close box). The modal dialogs close, then the program's
+  // window gets on_end_request or, for the close box, on_close. A close
+  // box while a box or menu tracks the input, or while the window answers,
+  // is not taken (the window is disabled meanwhile). A request of the
+  // system that meets a box or menu, or that comes while an earlier close
+  // is carried out, ends every loop (quit): no question holds it up.
   bool close_pending() const { return close_pending_; }
 
   // Dispatches one due message; false when none was due.
@@ -187,6 +191,7 @@ class Desktop {
   // program's first window gets its close box. closing_dialog_ is the
   // dialog told to close whose loop has not ended yet.
   bool close_pending_ = false;
+  bool close_by_user_ = false;  // the pending close is the close box's
   bool closing_main_ = false;
   Window* closing_dialog_ = nullptr;
   int loop_depth_ = 0;
@@ -206,7 +211,10 @@ class Desktop {
   // a key is released: the characters that key types go to it alone, as a
   // keyboard translation posts them to the key's window. A box the key
   // closed does not hand them to the window that takes the keyboard next.
+  // The record goes with its window (key_focus_gone_): a window made later
+  // at the same address is not the key's window.
   const Window* key_focus_ = nullptr;
+  bool key_focus_gone_ = false;
   std::deque<Posted> posted_;
   std::deque<InputEvent> input_;
   std::vector<Timer> timers_;

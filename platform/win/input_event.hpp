@@ -18,7 +18,8 @@ struct InputEvent {
     key_up,
     character,  // one Windows-1252 character
     app_active, // the program gained (value 1) or lost (value 0) the user
-    quit,       // the user asked to close the program
+    quit,       // the system asked the program to end (SIGTERM, a logout)
+    close_box,  // the user closed the program's window (the window manager's close)
   };
   Kind kind = Kind::mouse_move;
   std::int32_t x = 0;

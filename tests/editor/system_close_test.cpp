@@ -2,7 +2,9 @@
 // dialog closes as its Escape does; then the editor ends at once, unless
 // the campaign has unsaved changes, which the save question offers to keep
 // (Cancel keeps the editor and its work); a second request while the
-// question is open ends the editor without writing.
+// question is open ends the editor without writing, and so does a request
+// that meets any other question. The window's close box closes the
+// dialogs the same way and then asks what File > Exit asks.
 
 #include <gtest/gtest.h>
 
@@ -86,16 +88,72 @@ TEST_F(SystemClose, AtTheFirstStartsVideoModeDialogTheEditorEndsOnceStarted) {
   on_idle = [&] {
     if (!sent && application->main_window().video_mode_dialog().is_running()) {
       sent = true;
-      host->close_program();
+      host->close_window();
     }
   };
   editor::MAIN_WINDOW& w = start();
-  answer({plat::IDNO});
+  answer({plat::IDYES});
   EXPECT_TRUE(sent);
   EXPECT_EQ(w.video_mode_dialog().result_id(), 2);
   EXPECT_EQ(application->run(), 0);
-  EXPECT_TRUE(boxes.empty());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, w.localized_text("#DO_YOU_WANT_TO_EXIT=") + "\t");
   EXPECT_FALSE(w.exists());
+  EXPECT_TRUE(exits.empty());
+}
+
+// The close box asks; No keeps the editor. A close box while the question
+// is open is not taken (the window waits for the answer).
+TEST_F(SystemClose, TheCloseBoxAsksAndNoKeepsTheEditor) {
+  skip_video_mode_dialog();
+  editor::MAIN_WINDOW& w = start();
+  bool in_box = false;
+  bool kept = false;
+  plat::set_message_box_presenter([&](const plat::MessageBoxRequest& r) {
+    return host->desktop().run_box([&] {
+      boxes.push_back(r);
+      if (boxes.size() > 1) return plat::IDYES;
+      in_box = true;
+      host->close_window();
+      host->run_script();
+      in_box = false;
+      return plat::IDNO;
+    });
+  });
+  int sent = 0;
+  on_idle = [&] {
+    if (in_box) return;
+    if (sent == 1 && boxes.size() == 1) kept = w.exists();
+    if (sent == 0 || (sent == 1 && boxes.size() == 1)) {
+      ++sent;
+      host->close_window();
+    }
+  };
+  EXPECT_EQ(application->run(), 0);
+  EXPECT_TRUE(kept);
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const auto& box : boxes) EXPECT_EQ(box.text, w.localized_text("#DO_YOU_WANT_TO_EXIT=") + "\t");
+  EXPECT_FALSE(w.exists());
+  EXPECT_TRUE(exits.empty());
+}
+
+// File > Exit's question is open when the system asks the editor to end:
+// the editor ends without the answer.
+TEST_F(SystemClose, TheSystemsRequestEndsTheEditorWhileAQuestionIsOpen) {
+  skip_video_mode_dialog();
+  editor::MAIN_WINDOW& w = start();
+  plat::set_message_box_presenter([this](const plat::MessageBoxRequest& r) {
+    return host->desktop().run_box([&] {
+      boxes.push_back(r);
+      host->close_program();
+      return plat::run_message_box(host->desktop(), r);
+    });
+  });
+  host->desktop().post_command(&w, 40018);
+  EXPECT_EQ(application->run(), 0);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, w.localized_text("#DO_YOU_WANT_TO_EXIT=") + "\t");
+  EXPECT_TRUE(host->desktop().quit_requested());
   EXPECT_TRUE(exits.empty());
 }
 

@@ -216,7 +216,12 @@ TEST(SelfPlay, TrainingNineteenThirtyNinePlaysToItsEnd) {
   // with France's surrender): no game was while the Axis needed London,
   // which it has no ships to reach, and Germany's offensives waited on a
   // draw of up to 99 Allied units near Berlin.
-  EXPECT_NE(run.summary.find("ended: victory, "), std::string::npos) << run.summary;
+  const std::size_t ended = run.summary.find("ended: victory, ");
+  ASSERT_NE(ended, std::string::npos) << run.summary;
+  // "ended: victory, <date>: <the ending's text>", one blank after the colon.
+  const std::size_t colon = run.summary.find(": ", ended + 16);
+  ASSERT_NE(colon, std::string::npos);
+  EXPECT_NE(run.summary[colon + 2], ' ') << run.summary.substr(ended, 80);
   EXPECT_NE(run.summary.find(" surrendered: France\n"), std::string::npos) << run.summary;
   // The war's events carry their dates: the sides at war from the start,
   // and every surrender the turn list names.
@@ -403,6 +408,35 @@ TEST(SelfPlay, WarLogDatesEachPeakWhenItIsReached) {
   EXPECT_TRUE(has_line(text, "western ground units in France 1944/05-1945/06: most 3 from 1944/07/01, american "
                              "most 1 from 1944/07/01"))
       << text;
+}
+
+// Units ready in a build queue for more than twelve turns count as waiting;
+// the most of them carries the date the most was reached, like every peak.
+TEST(SelfPlay, WarLogDatesTheMostWaitingUnitsWhenReached) {
+  using IDS = COUNTRY_ID_CONSTANTS;
+  CampaignBuilder b(4, 2);
+  b.land(0, 0, 3, 1, IDS::uk_id).side(IDS::uk_id, 2);
+  CAMPAIGN& campaign = *b.campaign();
+  COUNTRY& uk = b.country(IDS::uk_id);
+  if (!uk.production_list()) uk.set_production_list(std::make_shared<LINKED_LIST<ref<PRODUCTION_STRUCT>>>());
+  auto queue = [&] {
+    auto unit = std::make_shared<UNIT>();
+    unit->make(1, 1, IDS::uk_id, IDS::uk_id, 0, 1);
+    auto entry = std::make_shared<PRODUCTION_STRUCT>();
+    entry->make(unit, deep_twin(campaign.date()));
+    uk.production_list()->extend(entry);
+  };
+  game::SELF_PLAY_WAR_LOG war([](std::int32_t id) { return std::to_string(id); });
+  set_date(campaign, 1940, 1, 1);
+  war.start(campaign);
+  for (std::int32_t turn = 1; turn <= 16; ++turn) {
+    set_date(campaign, 1940, 1, turn);
+    if (turn <= 2) queue();
+    war.observe(campaign, turn, 2);
+  }
+  // The first unit waits from turn 14 (one), the second joins at turn 15.
+  EXPECT_TRUE(has_line(war.text(), "waiting: " + std::to_string(IDS::uk_id) + " most 2 from 1940/01/15"))
+      << war.text();
 }
 
 // A capital coming back to its own country names who brought it back: the

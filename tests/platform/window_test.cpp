@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -277,6 +279,42 @@ TEST_F(Fixture, KeysReachTheFocusWithTheirControlCharactersAndKeyState) {
   EXPECT_EQ(log, (Log{"main key 17", "main key 90", "main char 26", "main key 27", "main char 27", "main key 37"}));
   EXPECT_TRUE(get_key_state(VK_LEFT) & 0x8000);
   EXPECT_FALSE(get_key_state('Z') & 0x8000);
+}
+
+// The character a key types belongs to the window that had the keyboard
+// at its key-down. When that window closes on the key-down and a new one
+// takes the keyboard, the character goes nowhere, also when the new window
+// is made at the address of the old (a dialog object made again in place).
+TEST_F(Fixture, TheCharacterOfAKeyThatClosedItsWindowReachesNoNewWindow) {
+  Log boxes;
+  for (const bool same_address : {true, false}) {
+    SCOPED_TRACE(same_address ? "same address" : "elsewhere");
+    std::optional<MainWindow> first, second;
+    auto open = [&](std::optional<MainWindow>& slot, const std::string& name) {
+      slot.emplace(boxes, name);
+      slot->create(host.desktop(), nullptr, &main, Rect{10, 10, 200, 100}, WS_POPUP | WS_VISIBLE);
+      slot->set_focus();
+    };
+    boxes.clear();
+    open(first, "summary");
+    const Window* summary = &*first;
+    host.key_down('B');
+    host.run_script();
+    ASSERT_EQ(boxes.back(), "summary key 66");
+    // The summary closes on the key and the password box opens.
+    first->destroy();
+    first.reset();
+    open(same_address ? first : second, "password");
+    ASSERT_EQ(&*(same_address ? first : second) == summary, same_address);
+    host.type("b");
+    host.key_up('B');
+    host.type("x");
+    host.run_script();
+    Log typed;
+    std::copy_if(boxes.begin(), boxes.end(), std::back_inserter(typed),
+                 [](const std::string& line) { return line.find(" char ") != std::string::npos; });
+    EXPECT_EQ(typed, Log({"password char 120"}));
+  }
 }
 
 TEST_F(Fixture, MouseInClientCoordinatesDoubleClicksAndCursorPosition) {

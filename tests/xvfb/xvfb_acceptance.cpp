@@ -13,7 +13,11 @@
 // "sigterm": the program is sent SIGTERM (a logout, kill) while the video
 // mode dialog waits, and must end as its close does, with exit code 0. The
 // program may be the editor in this mode: with nothing to save it ends at
-// once as well, without a question.
+// once as well, without a question. "close_box": the program's window gets
+// WM_DELETE_WINDOW while the video mode dialog waits, as a window manager
+// sends it when the user clicks the close box: the game ends with exit code
+// 0; the editor first asks whether to exit, and ends when Return answers
+// Yes.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -33,6 +37,9 @@
 
 #include "platform/gfx/bitmap.hpp"
 #include "platform/host/png_file.hpp"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 extern char** environ;
 
@@ -65,7 +72,7 @@ std::uint32_t be32(const unsigned char* p) {
   return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
 
-// The whole screen through xwd (a ZPixmap of 32 bits per pixel).
+// The whole screen through xwd (a ZPixmap of 32 or 24 bits per pixel).
 std::shared_ptr<plat::Bitmap> screen_shot(const std::string& scratch) {
   if (run({"xwd", "-root", "-silent", "-out", scratch}) != 0) return nullptr;
   std::ifstream in(scratch, std::ios::binary);
@@ -75,7 +82,8 @@ std::shared_ptr<plat::Bitmap> screen_shot(const std::string& scratch) {
   const std::uint32_t header_size = field(0), width = field(4), height = field(5), byte_order = field(7),
                       bits_per_pixel = field(11), bytes_per_line = field(12), red_mask = field(14),
                       green_mask = field(15), blue_mask = field(16), ncolors = field(19);
-  if (bits_per_pixel != 32) return nullptr;
+  if (bits_per_pixel != 32 && bits_per_pixel != 24) return nullptr;
+  const std::uint32_t bytes = bits_per_pixel / 8;
   const std::size_t start = header_size + std::size_t(ncolors) * 12;
   if (d.size() < start + std::size_t(bytes_per_line) * height) return nullptr;
   auto shift_of = [](std::uint32_t mask) {
@@ -86,16 +94,55 @@ std::shared_ptr<plat::Bitmap> screen_shot(const std::string& scratch) {
   auto picture = plat::Bitmap::make(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
   for (std::uint32_t y = 0; y < height; ++y) {
     for (std::uint32_t x = 0; x < width; ++x) {
-      const unsigned char* p = d.data() + start + std::size_t(y) * bytes_per_line + 4 * x;
-      const std::uint32_t v = byte_order == 0 ? (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[2]) << 16) |
-                                                    (std::uint32_t(p[1]) << 8) | p[0]
-                                              : be32(p);
+      const unsigned char* p = d.data() + start + std::size_t(y) * bytes_per_line + bytes * x;
+      std::uint32_t v = 0;
+      for (std::uint32_t i = 0; i < bytes; ++i) v |= std::uint32_t(p[byte_order == 0 ? i : bytes - 1 - i]) << (8 * i);
       const std::uint32_t r = (v & red_mask) >> shift_of(red_mask), g = (v & green_mask) >> shift_of(green_mask),
                           b = (v & blue_mask) >> shift_of(blue_mask);
       picture->put_pixel(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), (r << 16) | (g << 8) | b);
     }
   }
   return picture;
+}
+
+// Sends the program's top-level window (found by its _NET_WM_PID) the
+// window manager's close request, WM_DELETE_WINDOW. True when sent.
+bool send_close_box(pid_t pid) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+  const Atom delete_window = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  const Atom window_pid = XInternAtom(display, "_NET_WM_PID", False);
+  ::Window root = DefaultRootWindow(display), parent = 0;
+  ::Window* children = nullptr;
+  unsigned int count = 0;
+  bool sent = false;
+  if (XQueryTree(display, root, &root, &parent, &children, &count)) {
+    for (unsigned int i = 0; i < count && !sent; ++i) {
+      Atom type = 0;
+      int format = 0;
+      unsigned long items = 0, left = 0;
+      unsigned char* data = nullptr;
+      if (XGetWindowProperty(display, children[i], window_pid, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                             &left, &data) != Success || !data)
+        continue;
+      if (format == 32 && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = children[i];
+        e.xclient.message_type = protocols;
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = static_cast<long>(delete_window);
+        e.xclient.data.l[1] = CurrentTime;
+        sent = XSendEvent(display, children[i], False, NoEventMask, &e) != 0;
+      }
+      XFree(data);
+    }
+    if (children) XFree(children);
+  }
+  XFlush(display);
+  XCloseDisplay(display);
+  return sent;
 }
 
 struct Check {
@@ -125,16 +172,22 @@ std::uint32_t pixel_of(const std::shared_ptr<plat::Bitmap>& b, int x, int y) { r
 
 int main(int argc, char** argv) {
   const std::string mode = argc == 5 ? argv[4] : "";
-  if (argc != 4 && !(argc == 5 && (mode == "click" || mode == "sigterm"))) {
-    std::fprintf(stderr, "usage: xvfb_acceptance <qv7> <program folder> <screenshot folder> [click|sigterm]\n");
+  if (argc != 4 && !(argc == 5 && (mode == "click" || mode == "sigterm" || mode == "close_box"))) {
+    std::fprintf(stderr,
+                 "usage: xvfb_acceptance <qv7> <program folder> <screenshot folder> [click|sigterm|close_box]\n");
     return 2;
   }
   const bool click_setup = mode == "click";
-  const bool sigterm_at_setup = mode == "sigterm";
+  const bool close_box_at_setup = mode == "close_box";
+  // Both end the program at its first start's video mode dialog.
+  const bool sigterm_at_setup = mode == "sigterm" || close_box_at_setup;
   const std::string program = fs::absolute(argv[1]).string();
   const std::string program_name = fs::path(program).filename().string();
   const std::string shot_prefix = (program_name == "qv7" ? "" : program_name + "_") +
-                                  (click_setup ? "xvfb_click_" : sigterm_at_setup ? "xvfb_sigterm_" : "xvfb_");
+                                  (click_setup            ? "xvfb_click_"
+                                   : close_box_at_setup ? "xvfb_close_box_"
+                                   : sigterm_at_setup   ? "xvfb_sigterm_"
+                                                        : "xvfb_");
   char pattern[] = "/tmp/qv7_xvfb_XXXXXX";
   if (!mkdtemp(pattern)) return 2;
   const std::string folder = std::string(pattern) + "/program";
@@ -170,7 +223,9 @@ int main(int argc, char** argv) {
   constexpr std::uint32_t caption_blue = 0x0A246A;
   int caption_top = -1;
   int caption_middle = -1;
-  auto find_caption = [&](const plat::Bitmap& s) {
+  int caption_width = 0;
+  // The first row of a caption band more than 200 pixels wide.
+  auto caption_of = [&](const plat::Bitmap& s, int& top, int& middle, int& width) {
     for (int y = 0; y < s.height(); ++y) {
       int first = -1, count = 0;
       for (int x = 0; x < s.width(); ++x) {
@@ -179,16 +234,45 @@ int main(int argc, char** argv) {
         ++count;
       }
       if (count > 200) {
-        caption_top = y;
-        caption_middle = first + count / 2;
+        top = y;
+        middle = first + count / 2;
+        width = count;
         return true;
       }
     }
     return false;
   };
+  auto find_caption = [&](const plat::Bitmap& s) { return caption_of(s, caption_top, caption_middle, caption_width); };
+  int status = 0;
+  bool reaped = false;
+  auto running = [&] {
+    if (!reaped && waitpid(game, &status, WNOHANG) == game) reaped = true;
+    return !reaped;
+  };
   if (step(check.wait_for("the video mode dialog", find_caption))) {
     check.save(shot_prefix + "video_mode_dialog");
-    if (sigterm_at_setup) {
+    if (close_box_at_setup) {
+      passed = false;  // checked by the way the program ends
+      if (!send_close_box(game)) std::fprintf(stderr, "xvfb acceptance: no window of the program to close\n");
+      if (program_name == "editor") {
+        // The question's box (a caption band of another width than the
+        // dialog's) while the editor waits for the answer.
+        int top = 0, middle = 0, width = 0;
+        const int dialog_width = caption_width;
+        if (check.wait_for("the question whether to exit", [&](const plat::Bitmap& s) {
+              return caption_of(s, top, middle, width) && width != dialog_width;
+            }) && running()) {
+          check.save(shot_prefix + "exit_question");
+          std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        if (running()) {
+          run({"xdotool", "key", "Return"});
+        } else {
+          std::fprintf(stderr, "xvfb acceptance: the editor ended without asking\n");
+          caption_top = -1;
+        }
+      }
+    } else if (sigterm_at_setup) {
       kill(game, SIGTERM);
       passed = false;  // no screen to check: only the way the program ends counts
     } else if (click_setup) {
@@ -257,10 +341,9 @@ int main(int argc, char** argv) {
       run({"xdotool", "key", "x"});
     }
   }
-  int status = 0;
   int exit_code = -1;
   for (int i = 0; i < 200; ++i) {
-    if (waitpid(game, &status, WNOHANG) == game) {
+    if (!running()) {
       // A fault's signal counts as the shell shows it (139 for SIGSEGV).
       exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
       break;
