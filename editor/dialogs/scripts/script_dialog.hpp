@@ -3,9 +3,10 @@
 // one kind listed by name, the compiled events of the selected one, the
 // file opened in a text editor, and checks and compilations of one or all
 // files. Every activation (coming back from the text editor, say) checks
-// and compiles the files changed since their last compilation; a script
-// whose events do not come from a file that passed is marked with "*", its
-// events leave the campaign and the notice below the buttons shows.
+// and compiles the files changed since they last passed; a script whose
+// events do not come from a file that passed is marked with "*", its
+// events leave the campaign and the notice below the buttons shows. A
+// script whose last check failed stays marked until Update or Update All.
 //
 // Per script the state is the campaign's stamp (the file's modification
 // time at its last compilation, 0 for none) and the verified flag, which
