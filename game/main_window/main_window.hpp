@@ -123,8 +123,13 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   void map_command();
   // Command 20: the diplomacy dialog, then the frame redrawn.
   void diplomacy_command();
-  // Command 21: the reports dialog.
+  // Command 21: the reports dialog, then the frame redrawn.
   void reports_command();
+  // The sequence around the research, diplomacy, reports and purchase
+  // dialogs: unit flashing stops while the dialog runs, then the production
+  // points, the screen under the dialog and the game-menu buttons are
+  // drawn again from the buffer.
+  void run_strategic_dialog(const std::function<void()>& show);
 
   // --- the game screen: start, passwords, game menu, leaving ---
   enum class START { campaign, multiplayer_campaign, saved_game };

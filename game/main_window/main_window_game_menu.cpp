@@ -118,16 +118,7 @@ void MAIN_WINDOW::new_units_command() {
 }
 
 void MAIN_WINDOW::purchase_command() {
-  change_cursot_to_wait();
-  stop_unit_flashing();
-  purchase_unit_dialog()->run_modal();
-  change_cursor_to_default();
-  change_cursot_to_wait();
-  draw_mpp_text_to_buffer_dc();
-  draw_client_buffer_to_screen();
-  draw_all_game_menu_buttons_to_screen();
-  start_unit_flashing();
-  change_cursor_to_default();
+  run_strategic_dialog([&] { purchase_unit_dialog()->run_modal(); });
   if (new_units_dialog_popup_) {
     new_units_dialog_popup_ = false;
     run_command(new_units_command_id);

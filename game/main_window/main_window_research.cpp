@@ -16,16 +16,7 @@ using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 }  // namespace
 
 void MAIN_WINDOW::research_command() {
-  change_cursot_to_wait();
-  stop_unit_flashing();
-  research_dialog()->run_modal();
-  change_cursor_to_default();
-  change_cursot_to_wait();
-  draw_mpp_text_to_buffer_dc();
-  draw_client_buffer_to_screen();
-  draw_all_game_menu_buttons_to_screen();
-  start_unit_flashing();
-  change_cursor_to_default();
+  run_strategic_dialog([&] { research_dialog()->run_modal(); });
 }
 
 bool MAIN_WINDOW::open_production_of_clicked_flag(int x, int y) {

@@ -50,10 +50,12 @@ void MAIN_WINDOW::map_command() {
   if (must(game_->options()).network()) send_replay_list_and_autosave();
 }
 
-void MAIN_WINDOW::diplomacy_command() {
+void MAIN_WINDOW::run_strategic_dialog(const std::function<void()>& show) {
   change_cursot_to_wait();
   stop_unit_flashing();
-  diplomacy_dialog()->run_modal();
+  show();
+  change_cursor_to_default();
+  change_cursot_to_wait();
   draw_mpp_text_to_buffer_dc();
   draw_client_buffer_to_screen();
   draw_all_game_menu_buttons_to_screen();
@@ -61,6 +63,12 @@ void MAIN_WINDOW::diplomacy_command() {
   change_cursor_to_default();
 }
 
-void MAIN_WINDOW::reports_command() { reports_dialog()->run_modal(); }
+void MAIN_WINDOW::diplomacy_command() {
+  run_strategic_dialog([&] { diplomacy_dialog()->run_modal(); });
+}
+
+void MAIN_WINDOW::reports_command() {
+  run_strategic_dialog([&] { reports_dialog()->run_modal(); });
+}
 
 }  // namespace qv7::game

@@ -15,6 +15,7 @@ ToolTip::ToolTip(Desktop& desktop) : desktop_(desktop) {
 }
 
 ToolTip::~ToolTip() {
+  if (!Desktop::alive(&desktop_)) return;
   hide();
   desktop_.remove_idle_task(task_);
 }

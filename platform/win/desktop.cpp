@@ -50,6 +50,10 @@ Desktop::~Desktop() {
 
 Desktop* Desktop::current() { return live_desktops.empty() ? nullptr : live_desktops.back(); }
 
+bool Desktop::alive(const Desktop* desktop) {
+  return std::find(live_desktops.begin(), live_desktops.end(), desktop) != live_desktops.end();
+}
+
 void Desktop::resize(std::int32_t width, std::int32_t height) {
   framebuffer_->resize(width, height);
   geometry_changed();

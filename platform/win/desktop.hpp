@@ -48,6 +48,10 @@ class Desktop {
 
   // The desktop in use (the one made last and not yet destroyed).
   static Desktop* current();
+  // Whether the desktop still exists: objects that outlive the host (the
+  // program's once-made window ends at the program's exit) leave a desktop
+  // that is gone alone.
+  static bool alive(const Desktop* desktop);
 
   Host& host() { return host_; }
   std::int32_t width() const { return framebuffer_->width(); }

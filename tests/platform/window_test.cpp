@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -607,6 +608,17 @@ TEST_F(Fixture, ToolTipShowsAfterRestingAndGoesWhenLeaving) {
   host.run_script();
   host.desktop().run_until([&] { return !tips.is_showing(); });
   EXPECT_EQ(tips.tool_count(), 1);
+}
+
+// A window made once for the program's life keeps its tips until the
+// program's exit, after its host and desktop have gone: they end without
+// touching the desktop.
+TEST(ToolTipLife, ATipThatOutlivesItsDesktopEndsQuietly) {
+  auto host = std::make_unique<HeadlessHost>(640, 480);
+  auto tips = std::make_unique<ToolTip>(host->desktop());
+  host.reset();
+  tips.reset();
+  SUCCEED();
 }
 
 // A tip shown goes when a box (or a pop-up menu) tracks the input, and when

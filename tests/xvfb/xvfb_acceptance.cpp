@@ -17,7 +17,10 @@
 // WM_DELETE_WINDOW while the video mode dialog waits, as a window manager
 // sends it when the user clicks the close box: the game ends with exit code
 // 0; the editor first asks whether to exit, and ends when Return answers
-// Yes.
+// Yes. "reports": from the main menu a new game of "Training 1939" as the
+// Axis; Tab opens the reports and their Close button closes them, and the
+// rows between the map and the panels below must show what they showed
+// before; SIGTERM then ends the game.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -172,13 +175,14 @@ std::uint32_t pixel_of(const std::shared_ptr<plat::Bitmap>& b, int x, int y) { r
 
 int main(int argc, char** argv) {
   const std::string mode = argc == 5 ? argv[4] : "";
-  if (argc != 4 && !(argc == 5 && (mode == "click" || mode == "sigterm" || mode == "close_box"))) {
+  if (argc != 4 && !(argc == 5 && (mode == "click" || mode == "sigterm" || mode == "close_box" || mode == "reports"))) {
     std::fprintf(stderr,
-                 "usage: xvfb_acceptance <qv7> <program folder> <screenshot folder> [click|sigterm|close_box]\n");
+                 "usage: xvfb_acceptance <qv7> <program folder> <screenshot folder> [click|sigterm|close_box|reports]\n");
     return 2;
   }
   const bool click_setup = mode == "click";
   const bool close_box_at_setup = mode == "close_box";
+  const bool reports_in_game = mode == "reports";
   // Both end the program at its first start's video mode dialog.
   const bool sigterm_at_setup = mode == "sigterm" || close_box_at_setup;
   const std::string program = fs::absolute(argv[1]).string();
@@ -186,6 +190,7 @@ int main(int argc, char** argv) {
   const std::string shot_prefix = (program_name == "qv7" ? "" : program_name + "_") +
                                   (click_setup            ? "xvfb_click_"
                                    : close_box_at_setup ? "xvfb_close_box_"
+                                   : reports_in_game    ? "xvfb_reports_"
                                    : sigterm_at_setup   ? "xvfb_sigterm_"
                                                         : "xvfb_");
   char pattern[] = "/tmp/qv7_xvfb_XXXXXX";
@@ -318,15 +323,71 @@ int main(int argc, char** argv) {
                screen(s, 147, 230) == pixel_of(buttons, 100, 20);
       }))) {
     check.save(shot_prefix + "main_menu");
-    run({"xdotool", "mousemove", std::to_string(150 + ox), std::to_string(232 + oy)});
+    if (!reports_in_game) run({"xdotool", "mousemove", std::to_string(150 + ox), std::to_string(232 + oy)});
   }
-  if (passed && step(check.wait_for("the highlight of button 1", [&](const plat::Bitmap& s) {
+  // A click, then the wait until the screen at (x, y) shows another colour.
+  auto click_until_changed = [&](const std::string& what, int cx, int cy, int x, int y) {
+    const std::uint32_t was = check.last ? screen(*check.last, x, y) : 0;
+    click_on(cx, cy);
+    return step(check.wait_for(what, [&](const plat::Bitmap& s) { return screen(s, x, y) != was; }));
+  };
+  // The rows between the map and the panels below.
+  auto strip = [&](const plat::Bitmap& s) {
+    std::vector<std::uint32_t> rows;
+    for (int y = 661; y < 668; ++y)
+      for (int x = 0; x < 1024; ++x) rows.push_back(screen(s, x, y));
+    return rows;
+  };
+  if (reports_in_game && passed) {
+    // New Campaign, "Training 1939", OK, Axis, Start: the game screen.
+    if (click_until_changed("the campaigns", 150, 230, 800, 350)) {
+      click_on(100, 226);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    if (passed && click_until_changed("the sides", 386, 575, 800, 350) &&
+        click_until_changed("the options", 392, 383, 900, 300) &&
+        click_until_changed("the game", 386, 565, 990, 40)) {
+      std::vector<std::uint32_t> last;
+      step(check.wait_for("the game screen settled", [&](const plat::Bitmap& s) {
+        const std::vector<std::uint32_t> now = strip(s);
+        const bool same = now == last;
+        last = now;
+        return same;
+      }));
+    }
+    std::vector<std::uint32_t> before;
+    if (passed) {
+      check.save(shot_prefix + "game");
+      before = strip(*check.last);
+      const std::uint32_t map = screen(*check.last, 512, 116);
+      run({"xdotool", "key", "Tab"});
+      if (step(check.wait_for("the reports", [&](const plat::Bitmap& s) { return screen(s, 512, 116) != map; }))) {
+        check.save(shot_prefix + "open");
+        click_on(386, 595);
+        step(check.wait_for("the reports closed", [&](const plat::Bitmap& s) { return screen(s, 512, 116) == map; }));
+      }
+    }
+    if (passed) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+      check.last = screen_shot(check.scratch);
+      check.save(shot_prefix + "closed");
+      const std::vector<std::uint32_t> after = check.last ? strip(*check.last) : std::vector<std::uint32_t>{};
+      std::size_t changed = 0;
+      for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) changed += before[i] != after[i];
+      if (after.size() != before.size() || changed > 0) {
+        std::fprintf(stderr, "xvfb acceptance: %zu pixels below the map kept the reports' frame\n", changed);
+        passed = false;
+      }
+    }
+    kill(game, SIGTERM);
+  }
+  if (passed && !reports_in_game && step(check.wait_for("the highlight of button 1", [&](const plat::Bitmap& s) {
         return screen(s, 147, 230) == pixel_of(buttons, 100, 40 + 20);
       }))) {
     check.save(shot_prefix + "hover_button_1");
     click_on(150, 680);
   }
-  if (passed && step(check.wait_for("the credits", [&](const plat::Bitmap& s) {
+  if (passed && !reports_in_game && step(check.wait_for("the credits", [&](const plat::Bitmap& s) {
         return screen(s, 100, 100) == 0 && screen(s, 147, 680) == 0;
       }))) {
     check.save(shot_prefix + "credits");
