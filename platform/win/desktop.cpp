@@ -215,10 +215,7 @@ void Desktop::detach(Window* w) {
   if (capture_ == w) capture_ = nullptr;
   if (hover_ == w) hover_ = nullptr;
   if (closing_dialog_ == w) closing_dialog_ = nullptr;
-  if (key_focus_ == w) {
-    key_focus_ = nullptr;
-    key_focus_gone_ = true;
-  }
+  if (key_focus_ == w) key_focus_ = nullptr;
   if (w->parent_) {
     std::erase(w->parent_->children_, w);
   } else {
@@ -526,10 +523,13 @@ void Desktop::dispatch_input(const InputEvent& e) {
     default:
       break;
   }
-  if (e.kind == K::character && (key_focus_gone_ || (key_focus_ && key_focus_ != focus_))) return;
+  // Between a key-down and its key-up the characters it types go only to
+  // the window that had the keyboard at the key-down, while that window
+  // still exists and has it: none when no window had the keyboard.
+  if (e.kind == K::character && key_held_ && (!key_focus_ || key_focus_ != focus_)) return;
   if (e.kind == K::key_down || e.kind == K::key_up) {
-    key_focus_ = e.kind == K::key_down ? focus_ : nullptr;
-    key_focus_gone_ = false;
+    key_held_ = e.kind == K::key_down;
+    key_focus_ = key_held_ ? focus_ : nullptr;
   }
   auto press = [this](int vk) { keys_[vk] = static_cast<std::int16_t>(0x8000 | ((keys_[vk] & 1) ^ 1)); };
   auto release = [this](int vk) { keys_[vk] = static_cast<std::int16_t>(keys_[vk] & 1); };

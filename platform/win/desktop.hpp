@@ -212,13 +212,14 @@ class Desktop {
   Point cursor_pos_{};
   std::int16_t keys_[256] = {};
   // The window that had the keyboard when the last key went down, until
-  // a key is released: the characters that key types go to it alone, as a
-  // keyboard translation posts them to the key's window. A box the key
-  // closed does not hand them to the window that takes the keyboard next.
-  // The record goes with its window (key_focus_gone_): a window made later
-  // at the same address is not the key's window.
+  // a key is released (key_held_): the characters that key types go to it
+  // alone, as a keyboard translation posts them to the key's window. A box
+  // the key closed does not hand them to the window that takes the
+  // keyboard next: the record goes with its window, so a window made later
+  // at the same address is not the key's window, and a key that went down
+  // while no window had the keyboard types into none.
   const Window* key_focus_ = nullptr;
-  bool key_focus_gone_ = false;
+  bool key_held_ = false;
   std::deque<Posted> posted_;
   std::deque<InputEvent> input_;
   std::vector<Timer> timers_;

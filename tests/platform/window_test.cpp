@@ -285,11 +285,14 @@ TEST_F(Fixture, KeysReachTheFocusWithTheirControlCharactersAndKeyState) {
 // The character a key types belongs to the window that had the keyboard
 // at its key-down. When that window closes on the key-down and a new one
 // takes the keyboard, the character goes nowhere, also when the new window
-// is made at the address of the old (a dialog object made again in place).
+// is made at the address of the old (a dialog object made again in place);
+// and a key that went down while no window had the keyboard types into
+// none.
 TEST_F(Fixture, TheCharacterOfAKeyThatClosedItsWindowReachesNoNewWindow) {
+  enum class AT { same_address, elsewhere, no_keyboard };
   Log boxes;
-  for (const bool same_address : {true, false}) {
-    SCOPED_TRACE(same_address ? "same address" : "elsewhere");
+  for (const AT at : {AT::same_address, AT::elsewhere, AT::no_keyboard}) {
+    SCOPED_TRACE(static_cast<int>(at));
     std::optional<MainWindow> first, second;
     auto open = [&](std::optional<MainWindow>& slot, const std::string& name) {
       slot.emplace(boxes, name);
@@ -299,14 +302,22 @@ TEST_F(Fixture, TheCharacterOfAKeyThatClosedItsWindowReachesNoNewWindow) {
     boxes.clear();
     open(first, "summary");
     const Window* summary = &*first;
+    // Between two windows nothing has the keyboard: the main window rests.
+    if (at == AT::no_keyboard) {
+      main.enable(false);
+      first->destroy();
+      ASSERT_EQ(host.desktop().focus(), nullptr);
+    }
     host.key_down('B');
     host.run_script();
-    ASSERT_EQ(boxes.back(), "summary key 66");
     // The summary closes on the key and the password box opens.
-    first->destroy();
+    if (first->exists()) {
+      ASSERT_EQ(boxes.back(), "summary key 66");
+      first->destroy();
+    }
     first.reset();
-    open(same_address ? first : second, "password");
-    ASSERT_EQ(&*(same_address ? first : second) == summary, same_address);
+    open(at == AT::same_address ? first : second, "password");
+    if (at == AT::same_address) ASSERT_EQ(&*first, summary);
     host.type("b");
     host.key_up('B');
     host.type("x");
@@ -315,6 +326,7 @@ TEST_F(Fixture, TheCharacterOfAKeyThatClosedItsWindowReachesNoNewWindow) {
     std::copy_if(boxes.begin(), boxes.end(), std::back_inserter(typed),
                  [](const std::string& line) { return line.find(" char ") != std::string::npos; });
     EXPECT_EQ(typed, Log({"password char 120"}));
+    main.enable(true);
   }
 }
 
