@@ -24,6 +24,9 @@ struct REPLAY_ID_CONSTANTS {
   static constexpr std::int32_t country_join_record = 12;
   // A unit placed on the map.
   static constexpr std::int32_t placement_record = 13;
+  // Paratroops prepared for a drop (value 1 is 1) or stood down (0), with
+  // the action points left them in value 2.
+  static constexpr std::int32_t preparation_record = 14;
 
   bool operator==(const REPLAY_ID_CONSTANTS&) const = default;
 };

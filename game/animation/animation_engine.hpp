@@ -113,6 +113,7 @@ class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
   void play_declaration_of_war(const REPLAY_STRUCT& record);
   void play_country_join(const REPLAY_STRUCT& record);
   void play_placement(const REPLAY_STRUCT& record);
+  void play_preparation(const REPLAY_STRUCT& record);
   void play_path_move(const REPLAY_STRUCT& record);
   void play_flight(std::size_t index);
   void play_unload(std::size_t index);

@@ -80,7 +80,8 @@ void ANIMATION_ENGINE::play_replay_record(std::size_t index) {
   if (type <= REPLAY::amphibious_embarkation_record && type != REPLAY::strength_gain_record &&
       type != REPLAY::disband_record && (!record.start_position() || !record.end_position()))
     return;
-  if ((type == REPLAY::disband_record || type == REPLAY::strength_gain_record || type == REPLAY::placement_record) &&
+  if ((type == REPLAY::disband_record || type == REPLAY::strength_gain_record || type == REPLAY::placement_record ||
+       type == REPLAY::preparation_record) &&
       !record.start_position())
     return;
   switch (type) {
@@ -131,6 +132,9 @@ void ANIMATION_ENGINE::play_replay_record(std::size_t index) {
       break;
     case REPLAY::placement_record:
       play_placement(record);
+      break;
+    case REPLAY::preparation_record:
+      play_preparation(record);
       break;
     default: break;
   }
@@ -235,6 +239,16 @@ void ANIMATION_ENGINE::play_disbanding(const REPLAY_STRUCT& record) {
   remove_unit_and_update_fog_of_war_map(start);
   refresh_map();
   if (visible) closing_pause();
+}
+
+// The paratroops take the recorded state unseen; the drop that follows
+// shows them.
+void ANIMATION_ENGINE::play_preparation(const REPLAY_STRUCT& record) {
+  const MAP_POSITION& start = position_of(record.start_position());
+  PARATROOPS& paratroops =
+      must(std::dynamic_pointer_cast<PARATROOPS>(game_->campaign()->unit_map()->item_at(start.x(), start.y())));
+  paratroops.set_prepared(record.value_1() != 0);
+  paratroops.set_action_points(record.value_2());
 }
 
 void ANIMATION_ENGINE::play_strength_gain(const REPLAY_STRUCT& record) {

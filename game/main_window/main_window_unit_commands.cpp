@@ -17,6 +17,8 @@
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
+#include "common/model/replay_id_constants.hpp"
+#include "common/model/replay_struct.hpp"
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/sub.hpp"
@@ -211,6 +213,19 @@ void MAIN_WINDOW::prepare_command() {
   // Stopping keeps one action point for a unit that had some; preparing
   // takes them all.
   paratroops.set_action_points(!paratroops.prepared() && paratroops.action_points() != 0 ? 1 : 0);
+  // The other side prepares or stands down the same unit before it plays
+  // the unit's next move, a drop or a move on foot.
+  const OPTIONS& options = must(must(game_).options());
+  if (options.email() || options.network()) {
+    auto record = std::make_shared<REPLAY_STRUCT>();
+    record->make(deep_twin(last_unit_position_selected), nullptr, paratroops.prepared() ? 1 : 0,
+                 paratroops.action_points(), REPLAY_ID_CONSTANTS::preparation_record, 0, nullptr, nullptr);
+    replay_list_->extend(record);
+  }
+  if (options.network()) {
+    send_replay_list_and_autosave();
+    if (!initialized()) return;
+  }
   unit_command_redraw();
 }
 

@@ -37,7 +37,7 @@ namespace {
 using REPLAY = REPLAY_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 constexpr std::int32_t last_unit_type = UNIT_ID_CONSTANTS::amphibious_transport_id;
-constexpr std::int32_t last_record_kind = REPLAY::placement_record;
+constexpr std::int32_t last_record_kind = REPLAY::preparation_record;
 
 bool on_map(const ref<MAP_POSITION>& position, const CAMPAIGN& campaign) {
   if (!position) return true;
@@ -176,7 +176,7 @@ std::string record_name(std::int32_t type) {
       "attack",           "attack on a diving submarine", "interception", "escorted interception",
       "move",             "unload",                       "operational move", "disbanding",
       "strength gain",    "embarkation on a transport",   "amphibious embarkation", "declaration of war",
-      "country's joining", "placement"};
+      "country's joining", "placement",                  "preparation of paratroops"};
   return type >= 0 && type <= last_record_kind ? names[static_cast<std::size_t>(type)] : "record";
 }
 
@@ -291,6 +291,17 @@ void check_placement(const RECORD_CHECK& c) {
     c.refuse("places a unit that cannot stand there: " + fault);
 }
 
+// The record sets the paratroops' flag and action points: 1 prepared with
+// none left, or 0 stood down with at most the one point stopping keeps.
+void check_preparation(const RECORD_CHECK& c) {
+  if (!dynamic_cast<const PARATROOPS*>(&c.need_own_unit(c.record.start_position())))
+    c.refuse("acts on a unit that is not paratroops");
+  const std::int32_t prepared = c.record.value_1();
+  const std::int32_t points = c.record.value_2();
+  if ((prepared != 0 && prepared != 1) || points < 0 || points > 1 || (prepared == 1 && points != 0))
+    c.refuse("sets prepared " + std::to_string(prepared) + " with " + std::to_string(points) + " action points");
+}
+
 // A flight (an air fleet's or a bomber's move, paratroops' drop, any
 // operational move) lifts the unit off its tile and sets it down on the
 // end: on its own tile it would vanish, and on another unit's it would
@@ -316,8 +327,8 @@ void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign) 
   if (!on_map(record.start_position(), campaign) || !on_map(record.end_position(), campaign))
     c.refuse("leaves the map");
   // The same kinds the playback skips for want of their tiles.
-  const bool on_one_tile =
-      type == REPLAY::disband_record || type == REPLAY::strength_gain_record || type == REPLAY::placement_record;
+  const bool on_one_tile = type == REPLAY::disband_record || type == REPLAY::strength_gain_record ||
+                           type == REPLAY::placement_record || type == REPLAY::preparation_record;
   if (type <= REPLAY::amphibious_embarkation_record && !on_one_tile &&
       (!record.start_position() || !record.end_position()))
     return;
@@ -342,6 +353,7 @@ void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign) 
         c.refuse("joins side " + std::to_string(record.value_1()));
       break;
     case REPLAY::placement_record: check_placement(c); break;
+    case REPLAY::preparation_record: check_preparation(c); break;
     default: break;
   }
 }

@@ -296,7 +296,7 @@ TEST(NetworkMessages, ReplayListsMustFitTheCampaign) {
   ref<REPLAY_STRUCT> unknown_unit_kind = record(4, 0, 0);
   unknown_unit_kind->set_unit(std::make_shared<UNIT>());
   unknown_unit_kind->unit()->set_id(99);
-  for (const auto& bad : std::vector<ref<REPLAY_LIST>>{list_of({record(14, 0, 0)}), list_of({record(-1, 0, 0)}),
+  for (const auto& bad : std::vector<ref<REPLAY_LIST>>{list_of({record(15, 0, 0)}), list_of({record(-1, 0, 0)}),
                                                         list_of({nullptr}), list_of({record(4, width, 0)}),
                                                         list_of({record(4, 0, -1)}), list_of({bad_country}),
                                                         list_of({unknown_unit_kind}), list_of({strong_attacker}),
@@ -408,8 +408,16 @@ TEST(NetworkMessages, EachRecordIsCheckedAgainstTheCampaignItPlaysOn) {
   b.unit(2, 1, 1, 1, 10);
   b.sea(0, 3).sea(1, 3);
   b.unit(1, 3, UNIT::sub_id, 5, 10);
+  // British paratroops.
+  b.unit(0, 1, 4, 1, 10);
   const ref<CAMPAIGN> campaign = b.campaign();
   campaign->set_axis_turn(false);
+  const auto preparation = [](std::int32_t x, std::int32_t y, std::int32_t prepared, std::int32_t points) {
+    ref<REPLAY_STRUCT> r = record(14, x, y);
+    r->set_value_1(prepared);
+    r->set_value_2(points);
+    return r;
+  };
   const auto from_to = [](std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t ex, std::int32_t ey) {
     ref<REPLAY_STRUCT> r = record(type, x, y);
     r->set_end_position(new_map_position(ex, ey));
@@ -441,7 +449,8 @@ TEST(NetworkMessages, EachRecordIsCheckedAgainstTheCampaignItPlaysOn) {
   joining_nowhere->set_country_id(5);
   joining_nowhere->set_value_1(0);
   for (const ref<REPLAY_STRUCT>& sound :
-       {record(4, 1, 1), record(8, 1, 1), war_on(5), attack, interception, placed(5), from_to(9, 1, 1, 0, 3)})
+       {record(4, 1, 1), record(8, 1, 1), war_on(5), attack, interception, placed(5), from_to(9, 1, 1, 0, 3),
+        preparation(0, 1, 1, 0), preparation(0, 1, 0, 1)})
     EXPECT_NO_THROW(game::check_replay_record(*sound, *campaign)) << sound->type();
   const std::vector<std::pair<ref<REPLAY_STRUCT>, const char*>> broken{
       {record(4, 2, 2), "empty tile"},  {record(0, 3, 3), "empty tile"}, {record(7, 0, 0), "empty tile"},
@@ -450,6 +459,13 @@ TEST(NetworkMessages, EachRecordIsCheckedAgainstTheCampaignItPlaysOn) {
       {record(4, 4, 1), "not moving"}, {record(8, 4, 1), "not moving"},  {wrong_interception, "not moving"},
       {war_on(37), "takes no part"},   {placed(37), "takes no part"},  {gain, "strength of 16"},
       {joining_nowhere, "joins side 0"},
+      {preparation(2, 2, 1, 0), "empty tile"},
+      {preparation(4, 1, 1, 0), "not moving"},
+      {preparation(1, 1, 1, 0), "not paratroops"},
+      {preparation(0, 1, 2, 0), "prepared 2"},
+      {preparation(0, 1, 1, 1), "prepared 1 with 1"},
+      {preparation(0, 1, 0, -1), "with -1"},
+      {preparation(0, 1, 0, 2), "with 2"},
       // Playback would strike or set down the unit on its own tile.
       {record(0, 1, 1), "strikes the tile it starts from"},
       {from_to(0, 1, 1, 2, 1), "strikes a unit of its own side"},

@@ -42,6 +42,7 @@
 #include "common/model/economy.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/paratroops.hpp"
 #include "common/model/password_key.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/saved_game.hpp"
@@ -49,6 +50,7 @@
 #include "common/model/transport.hpp"
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_id_constants.hpp"
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/setup/choose_side_dialog.hpp"
@@ -246,6 +248,13 @@ ref<CAMPAIGN> actions_campaign() {
   fighting(2, 2, 1, 5, 3);      // moved by rail
   fighting(0, 0, 1, 5, 3);      // disbanded
   fighting(5, 6, 14, 5, 3);     // a transport at sea, loaded
+  // Paratroops that stand down and move, and paratroops that prepare.
+  for (const auto& [x, y] : {std::pair{0, 4}, std::pair{0, 5}}) {
+    fighting(x, y, UNIT_ID_CONSTANTS::paratroops_id, 5, 3);
+    UNIT& paratroops = *b.campaign()->unit_map()->item_at(x, y);
+    paratroops.combat_target_info()->set_opr(3);
+    dynamic_cast<PARATROOPS&>(paratroops).set_prepared(y == 4);
+  }
   const ref<CAMPAIGN> campaign = b.campaign();
   const auto off_the_map = [&](std::int32_t x, std::int32_t y) {
     const ref<UNIT> unit = campaign->unit_map()->item_at(x, y);
@@ -271,7 +280,7 @@ ref<CAMPAIGN> actions_campaign() {
 }
 
 // The units of the map, one a line: where, which kind, whose, how strong,
-// and a transport's load.
+// a transport's load, and paratroops' preparation and landing.
 std::string unit_lines(const CAMPAIGN& campaign) {
   std::string lines;
   const auto& units = *campaign.unit_map();
@@ -282,6 +291,8 @@ std::string unit_lines(const CAMPAIGN& campaign) {
                  std::to_string(unit->country_id()) + " strength " + std::to_string(unit->strength());
         if (const auto* transport = dynamic_cast<const TRANSPORT*>(unit.get()); transport && transport->unit())
           lines += " carrying kind " + std::to_string(transport->unit()->id());
+        if (const auto* paratroops = dynamic_cast<const PARATROOPS*>(unit.get()))
+          lines += std::string(paratroops->prepared() ? " prepared" : "") + (paratroops->unloaded() ? " landed" : "");
         lines += "\n";
       }
   return lines;
@@ -1330,6 +1341,14 @@ TEST_F(NetworkHost, TwoProcessesPlayEveryRecordedActionOfATurnInOrder) {
   ASSERT_FALSE(unit_at(2, 2));
   ASSERT_NO_FATAL_FAILURE(command(0, 0, 42));
   ASSERT_FALSE(unit_at(0, 0));
+
+  // Prepared paratroops stand down and then move on foot, not as a drop;
+  // others prepare.
+  ASSERT_NO_FATAL_FAILURE(command(0, 4, 56));
+  ASSERT_FALSE(must(std::dynamic_pointer_cast<PARATROOPS>(unit_at(0, 4))).prepared());
+  ASSERT_NO_FATAL_FAILURE(move_unit(0, 4));
+  ASSERT_NO_FATAL_FAILURE(command(0, 5, 56));
+  ASSERT_TRUE(must(std::dynamic_pointer_cast<PARATROOPS>(unit_at(0, 5))).prepared());
 
   // The last records have gone before the chat line that follows them.
   chat("done");
