@@ -12,6 +12,7 @@
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
 #include "common/model/engineers.hpp"
+#include "common/model/hq_boarding.hpp"
 #include "common/model/map_edge.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
@@ -318,6 +319,10 @@ void ANIMATION_ENGINE::play_embarkation(const REPLAY_STRUCT& record) {
   const ref<TRANSPORT> vessel = std::dynamic_pointer_cast<TRANSPORT>(deep_twin(prototype));
   if (!vessel) throw FAILURE("The transport prototype is not a transport");
   land->set_entrenchment(0);
+  // The unit leaves its tile, and so the list of the headquarters it was
+  // attached to, as when a player embarks it.
+  rules.clear_hq_attached_unit_list_of_old_unit_position(start_ref, land->country_id());
+  forget_attachments_of_boarding_hq(*land);
   vessel->set_unit(embarking);
   vessel->set_country_id(land->country_id());
   vessel->set_control_id(land->control_id());

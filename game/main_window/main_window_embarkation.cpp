@@ -8,6 +8,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
+#include "common/model/hq_boarding.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
@@ -101,6 +102,7 @@ void MAIN_WINDOW::embark_unit(const ref<UNIT>& unit, bool amphibious, std::int32
   const ref<TRANSPORT> transport = std::dynamic_pointer_cast<TRANSPORT>(
       deep_twin(rules.unit_sprite_data_list()->i_th(block * 34 - (amphibious ? 3 : 4))));
   if (auto land = std::dynamic_pointer_cast<LAND_UNIT>(unit)) land->set_entrenchment(0);
+  forget_attachments_of_boarding_hq(*unit);
   must(transport).set_unit(unit);
   transport->set_country_id(unit->country_id());
   transport->set_control_id(unit->control_id());

@@ -31,12 +31,13 @@ using REPLAY = REPLAY_ID_CONSTANTS;
 }  // namespace
 
 // The ordinary move that pushes a land unit or a blocking ship aside, with
-// no progress line. Beside a transport (clearing) a contact of an air unit
-// is passed over and support units never attack.
+// no progress line; a land unit takes its headquarters attachment along.
+// Beside a transport (clearing) a contact of an air unit is passed over and
+// support units never attack.
 void ANIMATE_PROTECTIVE_MOVEMENT::push_aside(const ref<UNIT>& unit, const ref<MAP_POSITION>& from,
                                              const ref<MAP_POSITION>& bump, bool clearing) {
   const bool air = unit->id() == U::air_fleet_id || unit->id() == U::bombers_id;
-  const PHASE_MOVE move = ordinary_phase_move(unit, from, bump, true, true, !(clearing && air), false);
+  const PHASE_MOVE move = ordinary_phase_move(unit, from, bump, true, true, !(clearing && air));
   const bool at_war = owner_at_war(*unit);
   if (!move.surprise || (clearing && air)) {
     if (at_war && (!clearing || (unit->id() != U::hq_id && !air)))

@@ -52,8 +52,9 @@ ref<MAP_POSITION> ANIMATE_TRANSPORT::landing_phase_move(const ref<UNIT>& unit, c
   const bool air = id == U::air_fleet_id || id == U::bombers_id;
   // A bumped air unit takes no notice of a hidden enemy.
   const bool show_contact = !(reaction == LANDING_REACTION::land && air);
-  const PHASE_MOVE move = ordinary_move_on_range(unit, from, end, true, show_contact, 0,
-                                                        reaction == LANDING_REACTION::follow_up);
+  // Every land unit that moves, pushed aside or following up, takes its
+  // headquarters attachment along.
+  const PHASE_MOVE move = ordinary_move_on_range(unit, from, end, true, show_contact, 0, true);
   const bool at_war = owner_at_war(*unit);
   const bool contact = move.surprise && show_contact;
   if (reaction == LANDING_REACTION::transport) return end;

@@ -7,10 +7,12 @@
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
+#include "common/model/hq.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/weather.hpp"
+#include "common/rules/campaign_consistency.hpp"
 #include "common/store/object_store.hpp"
 #include "tests/game/ai_phases_fixture.hpp"
 
@@ -129,6 +131,30 @@ TEST_F(Transport, AUnitBoardsBesideATakenPort) {
         EXPECT_EQ(distance({x, y}, {3, 2}), 1.0f);
       }
   EXPECT_EQ(transports, 1);
+}
+
+// A unit that boards leaves the attachment list of its headquarters, and a
+// headquarters that boards leaves its units ashore: no list names a tile
+// the unit has left, or a unit its headquarters cannot follow from the sea.
+TEST_F(Transport, BoardingEndsAnAttachment) {
+  for (const bool hq_boards : {false, true}) {
+    SCOPED_TRACE(hq_boards ? "headquarters boards" : "unit boards");
+    next_case();
+    coast();
+    UNIT& boarding = b.unit(2, 2, hq_boards ? 0 : 1, 5, 8);
+    boarding.set_action_points(2);
+    UNIT& ashore = b.unit(1, 2, hq_boards ? 1 : 0, 5, 8);
+    const auto& attached = dynamic_cast<HQ&>(hq_boards ? boarding : ashore).attached_unit_list();
+    attached->extend(new_map_position(hq_boards ? 1 : 2, 2));
+    assign(10, {{7, 2}}, 2, 2);
+    play();
+    give_sea_range();
+    land_units({{2, 2}});
+    window().animate_amphibious_transport();
+    ASSERT_EQ(unit_at(2, 2), nullptr);
+    EXPECT_TRUE(attached->is_empty());
+    EXPECT_EQ(CAMPAIGN_CONSISTENCY::first_fault(campaign()), "");
+  }
 }
 
 // Each amphibious plan gets one readiness entry per run: half its
@@ -287,6 +313,27 @@ TEST_F(Transport, ASeaTransportUnloadsInItsPlansPortAndReleasesTheUnit) {
     for (int y = 0; y < 6; ++y) EXPECT_EQ(campaign().plan_map()->item_at(x, y), nullptr) << x << "," << y;
   EXPECT_EQ(unit_at(3, 2), nullptr);
   EXPECT_EQ(where(&transport), std::make_pair(-1, -1));
+}
+
+// A land unit pushed aside from the tile a transport unloads on takes its
+// headquarters attachment along.
+TEST_F(Transport, AUnitPushedAsideByALandingKeepsItsHeadquarters) {
+  coast();
+  UNIT& transport = b.unit(5, 2, 14, 5, 8);
+  transport.set_action_points(4);
+  assign(11, {{3, 2}}, 5, 2);
+  UNIT& corps = b.unit(3, 2, 1, 5, 8);
+  corps.set_action_points(2);
+  auto& hq = dynamic_cast<HQ&>(b.unit(1, 2, 0, 5, 8));
+  hq.attached_unit_list()->extend(new_map_position(3, 2));
+  play();
+  give_sea_range();
+  window().animate_sea_transport_move_and_unload();
+  const auto now = where(&corps);
+  ASSERT_NE(now, std::make_pair(3, 2));
+  ASSERT_EQ(hq.attached_unit_list()->count(), 1);
+  EXPECT_EQ(std::make_pair(hq.attached_unit_list()->first()->x(), hq.attached_unit_list()->first()->y()), now);
+  EXPECT_EQ(CAMPAIGN_CONSISTENCY::first_fault(campaign()), "");
 }
 
 // A sea transport follows a route of two positions toward its waypoint; an

@@ -15,6 +15,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
+#include "common/model/hq.hpp"
 #include "common/model/map_edge.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
@@ -28,6 +29,7 @@
 #include "common/model/resource.hpp"
 #include "common/model/sub.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
 #include "game/dialogs/splashes/splash_message_dialog.hpp"
 #include "platform/ui/menu.hpp"
@@ -494,6 +496,26 @@ TEST_F(MapInput, DisbandingRefundsAndEmbarkingCharges) {
   EXPECT_EQ(transport->id(), 14);
   EXPECT_EQ(transport->country_id(), 5);
   EXPECT_EQ(w().replay_list()->last()->type(), 9);
+}
+
+// A headquarters that boards leaves the units attached to it ashore.
+TEST_F(MapInput, AnEmbarkingHeadquartersLeavesItsUnitsAshore) {
+  for (std::int32_t y = 0; y <= 9; ++y) builder().sea(4, y);
+  builder().resource(3, 4, 0, 10);  // a German port on the coast
+  UNIT& hq = builder().unit(3, 5, 0, 5);
+  hq.set_action_points(3);
+  hq.set_cost(60);
+  builder().unit(2, 5, 1, 5);
+  dynamic_cast<HQ&>(hq).attached_unit_list()->extend(at(2, 5));
+  start();
+  builder().country(5).set_mpp(100);
+  w().reset_lists_and_flags();
+  w().last_unit_position_selected = at(3, 5);
+  command_answered(39, true);
+  auto* transport = dynamic_cast<TRANSPORT*>(unit_at(3, 4));
+  ASSERT_NE(transport, nullptr);
+  ASSERT_EQ(transport->unit().get(), &hq);
+  EXPECT_TRUE(dynamic_cast<HQ&>(hq).attached_unit_list()->is_empty());
 }
 
 TEST_F(MapInput, ShortcutsAreRefusedWhileAUnitActs) {
