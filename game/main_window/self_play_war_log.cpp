@@ -6,6 +6,7 @@
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/hq.hpp"
 #include "common/model/losses_struct.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/production_struct.hpp"
@@ -175,9 +176,12 @@ void SELF_PLAY_WAR_LOG::note_units(const CAMPAIGN& campaign) {
   std::int32_t americans_abroad = 0;
   std::int32_t western_in_france = 0;
   std::int32_t americans_in_france = 0;
+  std::map<std::int32_t, std::int32_t> attached;
   for (std::int32_t x = 0; x < units.width(); ++x)
     for (std::int32_t y = 0; y < units.height(); ++y) {
       const UNIT* unit = units.item_at(x, y).get();
+      if (const auto* hq = dynamic_cast<const HQ*>(unit); hq != nullptr && hq->attached_unit_list())
+        attached[hq->control_id()] += hq->attached_unit_list()->count();
       if (unit == nullptr || !is_ground_unit_id(unit->id())) continue;
       const std::int32_t control = unit->control_id();
       if (control != IDS::usa_id && control != IDS::uk_id) continue;
@@ -189,6 +193,7 @@ void SELF_PLAY_WAR_LOG::note_units(const CAMPAIGN& campaign) {
         americans_in_france += american;
       }
     }
+  for (const auto& [major, count] : attached) raise(attached_[major], count, campaign);
   const DATE& date = *campaign.date();
   raise(americans_abroad_, americans_abroad, campaign);
   if (!at_war(*campaign.country_array()->item(IDS::usa_id)))
@@ -242,6 +247,8 @@ std::string SELF_PLAY_WAR_LOG::text() const {
   for (const auto& [id, peak] : waiting_)
     if (peak.most > 0)
       text += "waiting: " + name_(id) + " most " + std::to_string(peak.most) + " from " + peak.date + "\n";
+  for (const auto& [id, peak] : attached_)
+    if (peak.most > 0) text += "hq attached units: " + name_(id) + " " + most(peak) + "\n";
   text += "american ground units abroad: " + most(americans_abroad_) + "\n";
   text += "american ground units abroad before the war: " + most(americans_abroad_before_war_) + "\n";
   text += "american ground units in combat in Europe or Africa: " + std::to_string(americans_in_combat_.size()) +

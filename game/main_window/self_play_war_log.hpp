@@ -5,6 +5,7 @@
 // a capital with its date, each major's highest share of each enemy major's
 // home tiles, the turns each major ended at the production-point cap, the
 // bought units that waited more than six of their side's turns for a place,
+// the most units each major's headquarters had attached at once,
 // the American ground units outside the American and Canadian boxes (also
 // before the United States are at war), those that fought in Europe or
 // Africa, Germany's units above its start before March 1940, the British
@@ -45,11 +46,11 @@ class SELF_PLAY_WAR_LOG {
   // The production points raiders took from the major's convoys in a turn.
   void note_raid_losses(std::int32_t major, std::int32_t points);
   // One item a line: "event: DATE what", then "share:", "cap turns:",
-  // "waiting:", "american ground units abroad:", "american ground units
-  // abroad before the war:", "american ground units in combat in Europe or
-  // Africa:", "german units above the start before 1940/03/01:", "western
-  // ground units in France 1944/05-1945/06:", "ships lost:" and "raid
-  // losses:" lines.
+  // "waiting:", "hq attached units:", "american ground units abroad:",
+  // "american ground units abroad before the war:", "american ground units
+  // in combat in Europe or Africa:", "german units above the start before
+  // 1940/03/01:", "western ground units in France 1944/05-1945/06:", "ships
+  // lost:" and "raid losses:" lines.
   std::string text() const;
 
  private:
@@ -83,6 +84,8 @@ class SELF_PLAY_WAR_LOG {
   // The sides' turn each queued unit was first seen ready to be placed.
   std::map<const UNIT*, std::int32_t> ready_since_;
   std::map<std::int32_t, PEAK> waiting_;
+  // The most units each major's headquarters had attached at once.
+  std::map<std::int32_t, PEAK> attached_;
   PEAK americans_abroad_;
   PEAK americans_abroad_before_war_;
   // Germany's units on the map at the start, and its most above them

@@ -21,6 +21,7 @@
 #include "common/core/map.hpp"
 #include "common/core/date.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/hq.hpp"
 #include "common/model/country.hpp"
 #include "common/model/losses_struct.hpp"
 #include "common/model/tile.hpp"
@@ -366,8 +367,9 @@ bool has_line(const std::string& text, const std::string& line) { return text.fi
 
 // The war log's peaks carry the date each was reached: the most Americans
 // abroad (and those abroad while the United States are not at war), the
-// most German units above the start before March 1940, and the most British
-// and American ground units in France from May 1944 to June 1945.
+// most German units above the start before March 1940, the most British
+// and American ground units in France from May 1944 to June 1945, and the
+// most units a major's headquarters had attached.
 TEST(SelfPlay, WarLogDatesEachPeakWhenItIsReached) {
   using IDS = COUNTRY_ID_CONSTANTS;
   CampaignBuilder b(10, 4);
@@ -375,6 +377,8 @@ TEST(SelfPlay, WarLogDatesEachPeakWhenItIsReached) {
   b.land(8, 0, 9, 3, IDS::germany_id);
   b.side(IDS::usa_id, 2, 40).side(IDS::uk_id, 2).side(IDS::france_id, 2).side(IDS::germany_id, 1);
   b.unit(8, 0, 1, IDS::germany_id);
+  auto& attached = *dynamic_cast<HQ&>(b.unit(4, 0, 0, IDS::uk_id)).attached_unit_list();
+  attached.extend(new_map_position(3, 0));
   CAMPAIGN& campaign = *b.campaign();
   game::SELF_PLAY_WAR_LOG war([](std::int32_t id) { return std::to_string(id); });
   war.start(campaign);
@@ -397,11 +401,13 @@ TEST(SelfPlay, WarLogDatesEachPeakWhenItIsReached) {
     set_date(campaign, step.year, step.month, step.day);
     b.country(IDS::usa_id).set_activation(step.usa_activation);
     for (const auto& [x, controller] : step.units) b.unit(x, row, x == 8 || x == 9 ? 6 : 1, controller);
+    if (step.year == 1944 && step.month == 4) attached.extend(new_map_position(2, 0));
     ++row;
     if (row > 3) row = 1;
     war.observe(campaign, turn + 1, turn % 2 + 1);
   }
   const std::string text = war.text();
+  EXPECT_TRUE(has_line(text, "hq attached units: 1 most 2 from 1944/04/01")) << text;
   EXPECT_TRUE(has_line(text, "american ground units abroad: most 5 from 1945/08/01")) << text;
   EXPECT_TRUE(has_line(text, "american ground units abroad before the war: most 2 from 1940/02/20")) << text;
   EXPECT_TRUE(has_line(text, "german units above the start before 1940/03/01: most 2 from 1940/02/20")) << text;
