@@ -8,6 +8,7 @@
 #include "common/model/country_id_constants.hpp"
 #include "common/model/data_map_entry.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/new_campaign_values.hpp"
 #include "common/model/political_alignment_constants.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/resource_id_constants.hpp"
@@ -219,16 +220,7 @@ ref<ARRAY<ref<COUNTRY>>> MAIN_WINDOW::country_array() {
       }
       const bool minor = id >= 7;
       country->set_industrial_modifier(id == 1 || id == 5 || minor ? 100 : 0);
-      country->set_fortification_delay(30);
-      country->set_build_penalty(minor ? 50 : 10);
-      country->set_max_occupational_efficiency(80);
-      country->set_cooperative(true);
-      country->set_max_hq_attachments(minor ? 3 : 5);
-      country->set_max_hq_attachment_range(minor ? 3 : 5);
-      if (minor) {
-        country->set_allied_parent_id(1);
-        country->set_axis_parent_id(5);
-      }
+      set_new_campaign_values(*country);
       countries->put(country, id);
     }
     return countries;

@@ -329,6 +329,7 @@ TEST(RuleTables, ShortTablesAndKindsOutOfRangeAreRefusedFromAFileAndFromAPeer) {
       // under controller 0 once the country is on a side.
       {"Allied patron 0: country 30",
        [](CAMPAIGN& c) {
+         c.country_array()->item(30)->set_allied_parent_id(0);
          auto listed = no_values();
          listed->extend(new_map_position(1, 1));
          auto e = std::make_shared<TERRITORY_EVENT>();

@@ -116,14 +116,28 @@ TEST(EuropeCampaign, CapitalsLieWhereTheMapOfEuropePutsThem) {
     EXPECT_LT(capital_of(*c, a.north).y(), capital_of(*c, a.south).y()) << a.north << " north of " << a.south;
 }
 
-// The Allies ship and supply their armies from the ports and towns they take
-// from Italy and Libya; every other country's resources stay at nothing for
-// whoever takes them.
-TEST(EuropeCampaign, OnlyItalyAndLibyaYieldTheirResourcesToTheEnemyThatHoldsThem) {
+// Every country carries the rule values the editor gives it in a new
+// campaign but the share of their resources an enemy reaches: the Allies
+// ship and supply their armies from the ports and towns they take from
+// Italy and Libya, and every other country's land (the countries without
+// land left out) yields nothing to whoever takes it.
+TEST(EuropeCampaign, EveryCountryHasTheRuleValuesOfANewCampaignButOccupation) {
   const auto& c = europe();
   ASSERT_TRUE(c);
-  for (std::int32_t id = 1; id <= 45; ++id)
-    EXPECT_EQ(c->country_array()->item(id)->max_occupational_efficiency(), id == 6 || id == 27 ? 80 : 0) << id;
+  for (std::int32_t id = 1; id <= 45; ++id) {
+    SCOPED_TRACE(id);
+    const COUNTRY& k = *c->country_array()->item(id);
+    const bool minor = id > 6;
+    EXPECT_EQ(k.max_hq_attachments(), minor ? 3 : 5);
+    EXPECT_EQ(k.max_hq_attachment_range(), minor ? 3 : 5);
+    EXPECT_EQ(k.build_penalty(), minor ? 50 : 10);
+    EXPECT_EQ(k.fortification_delay(), 30);
+    const bool as_new = id == 6 || id == 27 || id == 7 || id == 10 || id == 15;
+    EXPECT_EQ(k.max_occupational_efficiency(), as_new ? 80 : 0);
+    EXPECT_TRUE(k.cooperative());
+    EXPECT_EQ(k.allied_parent_id() != 0, minor);
+    EXPECT_EQ(k.axis_parent_id() != 0, minor);
+  }
 }
 
 TEST(EuropeCampaign, EveryCountryStandsOnItsSideOfSeptember1939) {

@@ -35,6 +35,7 @@
 #include "common/model/victory_event.hpp"
 #include "common/model/war_entry_event.hpp"
 #include "common/model/weather.hpp"
+#include "common/rules/campaign_consistency.hpp"
 #include "common/scripts/script_campaign_context.hpp"
 #include "common/scripts/script_folder.hpp"
 #include "common/scripts/script_text.hpp"
@@ -177,6 +178,19 @@ TEST(TrainingCampaign, UnitsStandOnValidTilesAndInTheirInitialLists) {
 
 // Each power starts with production points and earns, from the resources it
 // holds, enough for a corps within two turns and for research besides.
+// Land painted with the editor's neutral brush goes to country 7, a minor
+// with the patrons of a new campaign: the game takes the campaign.
+TEST(TrainingCampaign, LandPaintedNeutralKeepsTheCampaignSound) {
+  auto c = training();
+  ASSERT_TRUE(c);
+  ASSERT_EQ(CAMPAIGN_CONSISTENCY::first_fault(*c), "");
+  TILE& land = *c->tile_map()->item_at(24, 5);
+  ASSERT_EQ(land.country_id(), 5);
+  land.set_country_id(7);
+  land.set_control_id(7);
+  EXPECT_EQ(CAMPAIGN_CONSISTENCY::first_fault(*c), "");
+}
+
 TEST(TrainingCampaign, EveryPowerHasAnIncomeThatPaysForUnitsAndResearch) {
   auto c = training();
   ASSERT_TRUE(c);
@@ -348,6 +362,41 @@ TEST_F(FaultyDescription, TheUnchangedCopyBuilds) {
   EXPECT_TRUE(fs::is_empty(root_ / "campaign_builder_homes"));
 }
 
+// A value campaign.txt gives replaces the new campaign's for that country
+// alone.
+TEST_F(FaultyDescription, ACountrysRuleValuesAreThoseOfANewCampaignUnlessGiven) {
+  replace("campaign.txt", "patrons: B 5 2",
+          "patrons: B 5 2\nhq attachments: G 2\nhq range: B 1\ncooperative: B 0\nbuild penalty: G 25\n"
+          "fortification delay: F 12");
+  const auto [status, errors] = build();
+  ASSERT_EQ(status, 0) << errors;
+  auto c = std::dynamic_pointer_cast<CAMPAIGN>(
+      retrieve((root_ / "program" / "Campaigns" / "Training 1939.cgn").string()));
+  ASSERT_TRUE(c);
+  struct VALUES {
+    std::int32_t id, attachments, range, penalty, delay, occupation;
+    bool cooperative;
+  };
+  // The campaign's own occupation lines give its four countries 0.
+  for (const VALUES v : {VALUES{5, 2, 5, 25, 30, 0, true}, VALUES{12, 3, 1, 50, 30, 0, false},
+                         VALUES{2, 5, 5, 10, 12, 0, true}, VALUES{1, 5, 5, 10, 30, 0, true},
+                         VALUES{30, 3, 3, 50, 30, 80, true}}) {
+    const COUNTRY& k = *c->country_array()->item(v.id);
+    SCOPED_TRACE(v.id);
+    EXPECT_EQ(k.max_hq_attachments(), v.attachments);
+    EXPECT_EQ(k.max_hq_attachment_range(), v.range);
+    EXPECT_EQ(k.build_penalty(), v.penalty);
+    EXPECT_EQ(k.fortification_delay(), v.delay);
+    EXPECT_EQ(k.max_occupational_efficiency(), v.occupation);
+    EXPECT_EQ(k.cooperative(), v.cooperative);
+  }
+  // Benelux follows its own patrons, every other minor those of a new campaign.
+  EXPECT_EQ(c->country_array()->item(12)->axis_parent_id(), 5);
+  EXPECT_EQ(c->country_array()->item(12)->allied_parent_id(), 2);
+  EXPECT_EQ(c->country_array()->item(30)->allied_parent_id(), 1);
+  EXPECT_EQ(c->country_array()->item(30)->axis_parent_id(), 5);
+}
+
 TEST_F(FaultyDescription, AScriptErrorStopsTheBuildWithItsExactMessage) {
   replace("Scripts/Events/victory.txt", "#ALIGNMENT= 2", "#ALIGNMENT= 3");
   auto campaign = training();
@@ -393,6 +442,10 @@ TEST_F(FaultyDescription, MapFaultsStopTheBuild) {
        "occupation of country letter Q without a country"},
       {"campaign.txt", "country: B 12 2 0 7", "country: B 12 2 0 7\noccupation: B 120", "120 is outside 0..100"},
       {"campaign.txt", "patrons: B 5 2", "patrons: F 5 2", "patrons of F, which is no minor"},
+      {"campaign.txt", "patrons: B 5 2", "patrons: B 5 2\nhq range: Q 3", "hq range of country letter Q without a country"},
+      {"campaign.txt", "patrons: B 5 2", "patrons: B 5 2\ncooperative: B 2", "2 is outside 0..1"},
+      {"campaign.txt", "patrons: B 5 2", "patrons: B 5 2\nbuild penalty: B 5\nbuild penalty: B 6",
+       "build penalty of B given twice"},
       {"map.txt", "[rivers]", terrain_layer_with('f') + "[rivers]", "terrain letter f at 24,5 has no legend"},
       {"campaign.txt", "name: Training 1939", "name: ../Training 1939",
        "'../Training 1939' cannot name a folder of the campaigns"},

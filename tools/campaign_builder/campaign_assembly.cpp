@@ -14,6 +14,7 @@
 #include "common/model/game_object.hpp"
 #include "common/model/hq_struct.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/new_campaign_values.hpp"
 #include "common/model/plan_event.hpp"
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
@@ -162,8 +163,11 @@ ref<WEATHER> weather_zone(const WeatherEntry& entry) {
   return zone;
 }
 
-// Production, occupation efficiency, research and annexations of the description.
+// Every country's rule values and patrons as a new campaign in the editor
+// has them, then the sides, patrons, production, rule values, research and
+// annexations of the description.
 void set_countries(CAMPAIGN& campaign, const CampaignDescription& d) {
+  for (std::int32_t id = 1; id <= 45; ++id) set_new_campaign_values(*campaign.country_array()->item(id));
   for (const auto& [letter, c] : d.countries) {
     COUNTRY& country = *campaign.country_array()->item(c.id);
     country.set_alignment(c.alignment);
@@ -171,8 +175,9 @@ void set_countries(CAMPAIGN& campaign, const CampaignDescription& d) {
     // A major power leads itself: its tiles stay under its own control when
     // it joins a side.
     country.set_parent_id(c.id <= 6 && c.parent_id == 0 ? c.id : c.parent_id);
-    country.set_axis_parent_id(c.axis_parent_id);
-    country.set_allied_parent_id(c.allied_parent_id);
+    // A minor without a patrons line follows the new campaign's patrons.
+    if (c.axis_parent_id != 0) country.set_axis_parent_id(c.axis_parent_id);
+    if (c.allied_parent_id != 0) country.set_allied_parent_id(c.allied_parent_id);
     country.set_prepared_for_war(c.alignment != 0);
   }
   for (const auto& [letter, economy] : d.economies) {
@@ -180,8 +185,9 @@ void set_countries(CAMPAIGN& campaign, const CampaignDescription& d) {
     country.set_mpp(economy.mpp);
     country.set_industrial_modifier(economy.industrial_modifier);
   }
-  for (const auto& [letter, efficiency] : d.occupation)
-    campaign.country_array()->item(d.countries.at(letter).id)->set_max_occupational_efficiency(efficiency);
+  for (const CountryValueKey& k : country_value_keys())
+    if (const auto values = d.country_values.find(k.key); values != d.country_values.end())
+      for (const auto& [letter, value] : values->second) k.set(*campaign.country_array()->item(d.countries.at(letter).id), value);
   for (const ResearchEntry& r : d.research) {
     const RESEARCH& research = *campaign.country_array()->item(d.countries.at(r.country).id)->research();
     if (r.level > research.max_level_array()->item(r.area))

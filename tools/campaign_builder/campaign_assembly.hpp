@@ -30,7 +30,9 @@ void set_default_tables(CAMPAIGN& campaign, const std::filesystem::path& program
 // The whole campaign of the description: tiles (coasts chosen from the land
 // around, variants of full land and open sea by position), rivers,
 // resources, units from their prototypes (also in their countries' initial
-// unit lists), the weather zone, countries on their sides and capitals.
+// unit lists), the weather zone, countries on their sides and capitals,
+// each country with the rule values and patrons of a new campaign in the
+// editor unless the description gives its own.
 // Throws std::runtime_error on a letter without a legend, a unit on a tile
 // it cannot stand on, or a land-owning country without a capital.
 ref<CAMPAIGN> assemble_campaign(const CampaignDescription& description, const std::filesystem::path& program_folder);

@@ -1,5 +1,7 @@
 #include "tools/campaign_builder/campaign_description.hpp"
 
+#include "common/model/country.hpp"
+
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -80,6 +82,12 @@ WeatherEntry weather_zone(const LineError& e, const std::vector<std::string>& w)
   return zone;
 }
 
+const CountryValueKey* country_value_key(const std::string& key) {
+  for (const CountryValueKey& k : country_value_keys())
+    if (k.key == key) return &k;
+  return nullptr;
+}
+
 void read_campaign_text(const std::filesystem::path& file, CampaignDescription& d) {
   const auto lines = lines_of(file);
   for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -132,10 +140,10 @@ void read_campaign_text(const std::filesystem::path& file, CampaignDescription& 
       if (w.size() != 3) e.fail("economy: country-letter mpp industrial-modifier");
       EconomyEntry economy{number(e, w[1], 0, 9999), number(e, w[2], 0, 1000)};
       if (!d.economies.emplace(letter(e, w[0]), economy).second) e.fail("economy of " + w[0] + " given twice");
-    } else if (key == "occupation") {
-      if (w.size() != 2) e.fail("occupation: country-letter efficiency");
-      if (!d.occupation.emplace(letter(e, w[0]), number(e, w[1], 0, 100)).second)
-        e.fail("occupation of " + w[0] + " given twice");
+    } else if (const CountryValueKey* k = country_value_key(key)) {
+      if (w.size() != 2) e.fail(key + ": country-letter value");
+      if (!d.country_values[key].emplace(letter(e, w[0]), number(e, w[1], k->low, k->high)).second)
+        e.fail(key + " of " + w[0] + " given twice");
     } else if (key == "research") {
       if (w.size() != 3) e.fail("research: country-letter area level");
       d.research.push_back({letter(e, w[0]), number(e, w[1], 0, 16), number(e, w[2], 0, 5)});
@@ -168,7 +176,8 @@ void read_campaign_text(const std::filesystem::path& file, CampaignDescription& 
                                " without a country");
   };
   for (const auto& [letter, economy] : d.economies) need_country("economy", letter);
-  for (const auto& [letter, efficiency] : d.occupation) need_country("occupation", letter);
+  for (const auto& [key, values] : d.country_values)
+    for (const auto& [letter, value] : values) need_country(key, letter);
   for (const ResearchEntry& r : d.research) need_country("research", r.country);
 }
 
@@ -199,6 +208,19 @@ void read_map_text(const std::filesystem::path& file, CampaignDescription& d) {
 }
 
 }  // namespace
+
+// The ranges are those the editor's country dialog offers.
+const std::vector<CountryValueKey>& country_value_keys() {
+  static const std::vector<CountryValueKey> keys = {
+      {"occupation", 0, 100, [](COUNTRY& c, std::int32_t v) { c.set_max_occupational_efficiency(v); }},
+      {"hq attachments", 0, 25, [](COUNTRY& c, std::int32_t v) { c.set_max_hq_attachments(v); }},
+      {"hq range", 0, 25, [](COUNTRY& c, std::int32_t v) { c.set_max_hq_attachment_range(v); }},
+      {"cooperative", 0, 1, [](COUNTRY& c, std::int32_t v) { c.set_cooperative(v != 0); }},
+      {"build penalty", 0, 100, [](COUNTRY& c, std::int32_t v) { c.set_build_penalty(v); }},
+      {"fortification delay", 0, 365, [](COUNTRY& c, std::int32_t v) { c.set_fortification_delay(v); }},
+  };
+  return keys;
+}
 
 std::int32_t CampaignDescription::width() const {
   return static_cast<std::int32_t>(layers.at("owners").front().size());

@@ -26,7 +26,21 @@
 //                                  hand, industrial modifier in percent
 //   occupation: I 80               country letter, the share in percent of
 //                                  its resources' strength that an enemy
-//                                  holding them can reach (left out: 0)
+//                                  holding them can reach
+//   hq attachments: G 5            country letter, the units one of its HQs
+//                                  can command
+//   hq range: G 5                  country letter, the farthest an attached
+//                                  unit may stand from its HQ
+//   cooperative: G 1               country letter, 1 when its allies may
+//                                  share its supply, land and air cover, 0
+//                                  when not
+//   build penalty: G 10            country letter, the extra cost in percent
+//                                  of a unit beyond the soft build limits
+//   fortification delay: G 30      country letter, the turns a fortification
+//                                  takes
+//                                  (a country's values left out, and its
+//                                  patrons, are those of a new campaign in
+//                                  the editor)
 //   research: G 1 2                country letter, research area 0-16, level
 //   annexed: 10 5                  a country already annexed (no land of its
 //                                  own), by the country that holds it
@@ -47,6 +61,10 @@
 #include <map>
 #include <string>
 #include <vector>
+
+namespace qv7 {
+class COUNTRY;
+}
 
 namespace qv7::campaign_build {
 
@@ -94,6 +112,16 @@ struct UnitEntry {
   std::string name;
 };
 
+// A per-country rule value campaign.txt may give: its key, its range and
+// how it is stored in the country.
+struct CountryValueKey {
+  std::string key;
+  std::int32_t low = 0;
+  std::int32_t high = 0;
+  void (*set)(COUNTRY&, std::int32_t) = nullptr;
+};
+const std::vector<CountryValueKey>& country_value_keys();
+
 struct CampaignDescription {
   std::string name;
   std::string description;
@@ -104,9 +132,9 @@ struct CampaignDescription {
   std::vector<WeatherEntry> weather_zones;
   std::map<char, CountryEntry> countries;
   std::map<char, EconomyEntry> economies;  // by country letter
-  // Occupation efficiency in percent by country letter: the share of the
-  // country's resource strength an enemy holding them reaches (left out: 0).
-  std::map<char, std::int32_t> occupation;
+  // Per-country rule values by key of country_value_keys, then by country
+  // letter; a value left out keeps the new campaign's.
+  std::map<std::string, std::map<char, std::int32_t>> country_values;
   std::vector<ResearchEntry> research;
   std::map<std::int32_t, std::int32_t> annexed;  // country id -> occupier id
   std::map<char, ResourceEntry> resources;

@@ -38,11 +38,20 @@ ANNEXED = {10: 5, 15: 5}
 # Italy's economy keeps its army to the size of its war in Africa and the
 # Balkans: with more it held most of France once Germany was beaten.
 ECONOMY = {1: (250, 85), 2: (80, 45), 3: (100, 100), 4: (200, 70), 5: (240, 160), 6: (60, 40)}
-# The share of their resources' strength that an enemy holding them
-# reaches: Italy's and Libya's, so that the ports the British take in Libya
-# ship their armies to Italy and the towns they take there supply them.
-# Every other country's stays at none, on which the rest of the war is tuned.
-OCCUPATION = {6: 80, 27: 80}
+# Every country carries the rule values the editor gives it in a new
+# campaign: 5 HQ attachments within 5 hexes for a major, 3 within 3 for a
+# minor, cooperative, a build penalty of 10 for a major and 50 for a minor,
+# a fortification delay of 30 and an occupation efficiency of 80. The values
+# that differ, by key of campaign.txt: (key, value, countries, why).
+COUNTRY_VALUES = [
+    ("occupation", 0, sorted(c for c in COUNTRIES if c not in (6, 27)),
+     "The resources an enemy takes yield it nothing but Italy's and Libya's, "
+     "so that the ports the British take in Libya ship their armies to Italy "
+     "and the towns they take there supply them; the rest of the war is tuned "
+     "on it. With 80 Germany sits at the production-point cap from 1942 and "
+     "the Axis wins the war in 1942; with 25 (and none for the Soviet Union) "
+     "Berlin falls in three games in four rather than nineteen in twenty."),
+]
 # Research levels of September 1939: (country, area, level); areas 0
 # infantry weapons, 1 heavy tanks, 2 jets, 3 heavy bombers, 4 gun laying
 # radar, 5 long range aircraft, 6 advanced subs, 8 anti tank, 9

@@ -14,6 +14,7 @@ this script again."""
 import os
 import string
 import sys
+import textwrap
 from collections import deque
 
 import features
@@ -146,8 +147,14 @@ def campaign_text(legend):
     lines.append("")
     for country, (mpp, modifier) in sorted(forces.ECONOMY.items()):
         lines.append("economy: %s %d %d" % (forces.COUNTRIES[country][0], mpp, modifier))
-    for country, efficiency in sorted(forces.OCCUPATION.items()):
-        lines.append("occupation: %s %d" % (forces.COUNTRIES[country][0], efficiency))
+    lines.append("; Every country has the rule values of a new campaign in the editor (5 HQ")
+    lines.append("; attachments within 5 hexes for a major, 3 within 3 for a minor,")
+    lines.append("; cooperative, build penalty 10 for a major and 50 for a minor,")
+    lines.append("; fortification delay 30, occupation efficiency 80)" + (" but these:" if forces.COUNTRY_VALUES else "."))
+    for key, value, countries, why in forces.COUNTRY_VALUES:
+        lines.extend("; " + line for line in textwrap.wrap(why, 74))
+        for country in countries:
+            lines.append("%s: %s %d" % (key, forces.COUNTRIES[country][0], value))
     for country, area, level in forces.RESEARCH:
         lines.append("research: %s %d %d" % (forces.COUNTRIES[country][0], area, level))
     lines.append("")
