@@ -251,13 +251,8 @@ class CAMPAIGN : public ANY,
   // The country of an id. The sea (id 0) has no country: it answers as a
   // neutral country (alignment 0, activation 0, not cooperative) that no one
   // can change. Any other id outside 1..45 is a FAILURE. The look-up goes by
-  // the array index, never by the countries' own id attribute. Inline for a
-  // held country: the movement and path searches look one up at every step.
-  const COUNTRY& country(std::int32_t id) const {
-    if (id >= first_country_id && id <= last_country_id && country_array_)
-      if (const COUNTRY* held = country_array_->item(id).get()) return *held;
-    return checked_country(id);
-  }
+  // the array index, never by the countries' own id attribute.
+  const COUNTRY& country(std::int32_t id) const;
 
   // Stores the date (shared) and derives the season from it.
   void set_date(const ref<DATE>& value);
@@ -272,10 +267,6 @@ class CAMPAIGN : public ANY,
   void serialize(Archive& archive, std::uint32_t version);
 
  private:
-  // The sea's country, or the FAILURE of an id or array the inline look-up
-  // does not hold.
-  const COUNTRY& checked_country(std::int32_t id) const;
-
   ref<ARRAY<ref<COUNTRY>>> country_array_;
   ref<MAP<ref<TILE>>> tile_map_;
   ref<MAP<ref<TERRAIN>>> river_map_;
