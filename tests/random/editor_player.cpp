@@ -108,6 +108,8 @@ std::string EDITOR_PLAYER::edit(const std::string& opening) {
     saved_name_ = std::filesystem::path(host_path).stem().string();
     saved_bytes_ = plat::read_file(host_path);
     reopen_path_ = path;
+    const editor::MAIN_WINDOW& w = session_->application->main_window();
+    reopen_campaign_ = w.game() ? store_bytes(w.game()->campaign()) : std::string();
   });
   session_->skip_video_mode_dialog();
   session_->on_idle = [this] { on_idle(); };
@@ -193,6 +195,7 @@ void EDITOR_PLAYER::check_reopen() {
   editor::MAIN_WINDOW& w = session_->application->main_window();
   const std::string path = reopen_path_;
   reopen_path_.clear();
+  if (!w.game() || store_bytes(w.game()->campaign()) != reopen_campaign_) return;
   const ref<ANY> saved = retrieve(plat::host_path(path));
   // Open, with the file dialog answered by the file just saved.
   const plat::FileDialogPresenter previous =

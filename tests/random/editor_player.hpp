@@ -87,6 +87,9 @@ class EDITOR_PLAYER {
   std::string saved_name_;
   // A file saved since the last quiet moment, to open again.
   std::string reopen_path_;
+  // The campaign the editor held when it saved that file: one edited since
+  // is no longer the file's, and Open first asks to save it.
+  std::string reopen_campaign_;
   MAP_VIEW view_;
 };
 
