@@ -317,7 +317,9 @@ TEST_F(Fixture, TheCharacterOfAKeyThatClosedItsWindowReachesNoNewWindow) {
     }
     first.reset();
     open(at == AT::same_address ? first : second, "password");
-    if (at == AT::same_address) ASSERT_EQ(&*first, summary);
+    if (at == AT::same_address) {
+      ASSERT_EQ(&*first, summary);
+    }
     host.type("b");
     host.key_up('B');
     host.type("x");
