@@ -80,6 +80,13 @@ void ANIMATION_ENGINE::play_attack(std::size_t index) {
                                        ? follow_up_after(index, REPLAY::attack_record)
                                        : nullptr;
   const bool shown = replay_shown();
+  // The air fleet on the target intercepted the attacker and was destroyed
+  // in that fight, which played just before: the strike finds nothing left
+  // to hit and changes nothing.
+  if (!defender && !resource) {
+    redraw_map();
+    return;
+  }
 
   // The two sides' texts, as they stood before the attack, for the
   // computer's losses summary and battle honours.

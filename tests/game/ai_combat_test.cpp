@@ -274,5 +274,25 @@ TEST_F(AiCombat, AirUnitsStrikeFromWhereTheyStand) {
   }
 }
 
+// Bombers strike an air fleet that intercepts them and falls in that fight
+// (an escort of their own nearby); the strike recorded after it finds
+// nothing left to hit, and the records play without a fault.
+TEST_F(AiCombat, AnInterceptingTargetThatFallsLeavesTheStrikeNothingToHit) {
+  UNIT& bombers = german(4, 2, 8, 8);
+  UNIT& escort = german(4, 3, 7, 5);  // too weak to strike itself
+  UNIT& fleet = b.unit(5, 2, 7, 2, 5);
+  fleet.set_action_points(3);
+  fleet.set_supply(8);
+  outclass(escort, fleet);
+  outclass(bombers, fleet);
+  play();
+  window().ai_turn = true;
+  lists();
+  window().animate_air_unit_combat();
+  EXPECT_TRUE(window().replay_list()->is_empty());
+  EXPECT_EQ(unit_at(5, 2), nullptr);
+  EXPECT_EQ(where(&bombers), std::make_pair(4, 2));
+}
+
 }  // namespace
 }  // namespace qv7::test
