@@ -1264,8 +1264,9 @@ TEST_F(NetworkHost, TwoProcessesPlayEveryRecordedActionOfATurnInOrder) {
     SCOPED_TRACE("move from " + std::to_string(x) + "," + std::to_string(y));
     const ref<UNIT> unit = unit_at(x, y);
     ASSERT_TRUE(unit);
-    if (!w().unit_position_selected || *w().last_unit_position_selected != *new_map_position(x, y))
+    if (!w().unit_position_selected || *w().last_unit_position_selected != *new_map_position(x, y)) {
       ASSERT_NO_FATAL_FAILURE(click_tile(x, y));
+    }
     ASSERT_TRUE(w().selected_unit_is_moveable) << "points " << unit->action_points();
     ref<MAP_POSITION> to;
     for (const ref<MAP_EDGE>& edge : *w().unit_movement_list)
