@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/rules/hex_grid.hpp"
 #include "common/rules/military_and_country_calculations.hpp"
 
 namespace qv7 {
@@ -233,6 +234,9 @@ class COMBAT_CALCULATIONS : public MILITARY_AND_COUNTRY_CALCULATIONS {
   bool strike_step_admits(const UNIT& unit, std::int32_t range, std::int32_t step, std::int32_t cx, std::int32_t cy,
                           std::int32_t nx, std::int32_t ny, std::int32_t current_distance, bool next_visited);
   ref<POSITION_LIST> strike_range_list(const ref<MAP_POSITION>& position, bool worst_case, bool targets_only);
+  // The offsets the strike fill of a range above 1 visits, in its order,
+  // from a start in an even or odd column whose fill meets no map edge.
+  const std::vector<hex::OFFSET>& open_strike_order(std::int32_t range, bool odd_column);
 
   std::string defender_type_value_;
   std::string attacker_type_value_;
@@ -244,6 +248,8 @@ class COMBAT_CALCULATIONS : public MILITARY_AND_COUNTRY_CALCULATIONS {
   std::vector<std::uint32_t> strike_visited_;
   std::vector<std::int32_t> strike_distance_;
   std::vector<std::int32_t> strike_queue_;
+  // The open fills' orders by range and column parity (range * 2 + odd).
+  std::vector<std::vector<hex::OFFSET>> open_strike_orders_;
 };
 
 }  // namespace qv7

@@ -113,39 +113,26 @@ bool COMBAT_CALCULATIONS::queable_unit_strike_range_tile(const ref<UNIT>& unit, 
   rescue("queable_unit_strike_range_tile");
 }
 
-ref<POSITION_LIST> COMBAT_CALCULATIONS::strike_range_list(const ref<MAP_POSITION>& position, bool worst_case,
-                                                          bool targets_only) {
-  const MAP_POSITION& start = must(position);
-  const std::int32_t w = map_width();
-  const std::int32_t h = map_height();
-  if (!hex::on_map(start.x(), start.y(), w, h))
-    throw FAILURE("Position " + std::to_string(start.x()) + "," + std::to_string(start.y()) + " outside the map");
-  const UNIT& unit = unit_ref(unit_at(start.x(), start.y()), start);
-  const std::int32_t range = strike_range_at(unit, start.x(), start.y(), worst_case);
+namespace {
 
-  const std::size_t cells = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-  if (strike_visited_.size() != cells) {
-    strike_visited_.assign(cells, 0);
-    strike_distance_.assign(cells, 0);
-    strike_stamp_ = 0;
-  }
-  const std::uint32_t stamp = advance_pass_stamp(strike_stamp_, {&strike_visited_});
-
-  auto result = std::make_shared<POSITION_LIST>();
-  result->compare_objects();
-  std::vector<std::int32_t>& queue = strike_queue_;
+// The breadth-first fill from cell s of a w by h grid: admits(px, py, nx,
+// ny, distance of p, whether n was reached) decides each step, visit(p) is
+// called for every cell leaving the queue but the start. visited and
+// distance hold a cell each; a cell is reached when visited holds stamp.
+template <class ADMITS, class VISIT>
+void strike_fill(std::int32_t s, std::int32_t w, std::int32_t h, std::int32_t range, std::uint32_t stamp,
+                 std::vector<std::uint32_t>& visited, std::vector<std::int32_t>& distance,
+                 std::vector<std::int32_t>& queue, ADMITS&& admits, VISIT&& visit) {
   queue.clear();
-  const std::int32_t s = start.y() * w + start.x();
   queue.push_back(s);
-  strike_distance_[static_cast<std::size_t>(s)] = 0;
+  distance[static_cast<std::size_t>(s)] = 0;
   for (std::size_t head = 0; head < queue.size(); ++head) {
     const std::int32_t p = queue[head];
     const std::int32_t px = p % w;
     const std::int32_t py = p / w;
-    strike_visited_[static_cast<std::size_t>(p)] = stamp;
-    if (p != s && (!targets_only || unit_at(px, py) != nullptr || resource_at(px, py) != nullptr))
-      result->extend(new_map_position(px, py));
-    const std::int32_t from_distance = strike_distance_[static_cast<std::size_t>(p)];
+    visited[static_cast<std::size_t>(p)] = stamp;
+    if (p != s) visit(p);
+    const std::int32_t from_distance = distance[static_cast<std::size_t>(p)];
     // Nothing further can be admitted from the outermost ring.
     if (from_distance + 1 > range) continue;
     const bool odd = px % 2 != 0;
@@ -157,12 +144,79 @@ ref<POSITION_LIST> COMBAT_CALCULATIONS::strike_range_list(const ref<MAP_POSITION
       // start in the last row could reach it.
       if (!hex::interior_bound(d, odd, nx, ny, w, h) || (nx % 2 != 0 && ny == h - 1)) continue;
       const std::size_t n = static_cast<std::size_t>(ny * w + nx);
-      if (!strike_step_admits(unit, range, 1, px, py, nx, ny, from_distance, strike_visited_[n] == stamp)) continue;
-      strike_visited_[n] = stamp;
+      if (!admits(px, py, nx, ny, from_distance, visited[n] == stamp)) continue;
+      visited[n] = stamp;
       queue.push_back(static_cast<std::int32_t>(n));
-      strike_distance_[n] = from_distance + 1;
+      distance[n] = from_distance + 1;
     }
   }
+}
+
+}  // namespace
+
+// Beyond range 1 a step is admitted by its distance alone, so a fill that
+// meets no edge of the map visits the same offsets from every start of a
+// column parity: they are found once, by the fill on a grid with room on
+// every side.
+const std::vector<hex::OFFSET>& COMBAT_CALCULATIONS::open_strike_order(std::int32_t range, bool odd_column) {
+  const std::size_t key = static_cast<std::size_t>(range) * 2 + (odd_column ? 1 : 0);
+  if (open_strike_orders_.size() <= key) open_strike_orders_.resize(key + 1);
+  std::vector<hex::OFFSET>& order = open_strike_orders_[key];
+  if (!order.empty()) return order;
+  const std::int32_t w = 4 * range + 8;
+  const std::int32_t h = 2 * range + 6;
+  const std::int32_t sx = 2 * range + 4 + (odd_column ? 1 : 0);
+  const std::int32_t sy = range + 3;
+  const std::size_t cells = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  std::vector<std::uint32_t> visited(cells, 0);
+  std::vector<std::int32_t> distance(cells, 0);
+  std::vector<std::int32_t> queue;
+  strike_fill(
+      sy * w + sx, w, h, range, 1, visited, distance, queue,
+      [&](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t from_distance, bool reached) {
+        return from_distance + 1 <= range && !reached;
+      },
+      [&](std::int32_t p) { order.push_back(hex::OFFSET{p % w - sx, p / w - sy}); });
+  return order;
+}
+
+ref<POSITION_LIST> COMBAT_CALCULATIONS::strike_range_list(const ref<MAP_POSITION>& position, bool worst_case,
+                                                          bool targets_only) {
+  const MAP_POSITION& start = must(position);
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
+  if (!hex::on_map(start.x(), start.y(), w, h))
+    throw FAILURE("Position " + std::to_string(start.x()) + "," + std::to_string(start.y()) + " outside the map");
+  const UNIT& unit = unit_ref(unit_at(start.x(), start.y()), start);
+  const std::int32_t range = strike_range_at(unit, start.x(), start.y(), worst_case);
+
+  auto result = std::make_shared<POSITION_LIST>();
+  result->compare_objects();
+  auto list = [&](std::int32_t px, std::int32_t py) {
+    if (!targets_only || unit_at(px, py) != nullptr || resource_at(px, py) != nullptr)
+      result->extend(new_map_position(px, py));
+  };
+  // A step moves at most two columns and one row: a fill of this range
+  // from here stays off the frame and off the last row.
+  const std::int32_t x = start.x();
+  const std::int32_t y = start.y();
+  if (range > 1 && x - 2 * range >= 1 && x + 2 * range <= w - 2 && y - range >= 1 && y + range <= h - 2) {
+    for (const hex::OFFSET& o : open_strike_order(range, x % 2 != 0)) list(x + o.dx, y + o.dy);
+    return result;
+  }
+
+  const std::size_t cells = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  if (strike_visited_.size() != cells) {
+    strike_visited_.assign(cells, 0);
+    strike_distance_.assign(cells, 0);
+    strike_stamp_ = 0;
+  }
+  const std::uint32_t stamp = advance_pass_stamp(strike_stamp_, {&strike_visited_});
+  strike_fill(
+      y * w + x, w, h, range, stamp, strike_visited_, strike_distance_, strike_queue_,
+      [&](std::int32_t px, std::int32_t py, std::int32_t nx, std::int32_t ny, std::int32_t from_distance,
+          bool reached) { return strike_step_admits(unit, range, 1, px, py, nx, ny, from_distance, reached); },
+      [&](std::int32_t p) { list(p % w, p / w); });
   return result;
 }
 

@@ -578,6 +578,39 @@ TEST(StrikeRanges, FillMatchesTheLiteralFillOnRandomMaps) {
   }
 }
 
+// Long ranges from every start of maps wide enough for fills that meet no
+// edge, next to fills that do; targets listed in the fill's order.
+TEST(StrikeRanges, LongRangeFillsMatchTheLiteralFillFromEveryStart) {
+  std::mt19937 rng(7219);
+  for (int round = 0; round < 6; ++round) {
+    const int w = 16 + int(rng() % 14), h = 10 + int(rng() % 8);
+    RULES_FIXTURE f(w, h);
+    for (int n = 0; n < w * h / 4; ++n) {
+      const int px = int(rng() % w), py = int(rng() % h);
+      if (rng() % 2 != 0) unit(f, px, py, 1, 5);
+      else resource(f, px, py, 3, 10);
+    }
+    const int range = 2 + round % 5;
+    for (int x = 0; x < w; ++x)
+      for (int y = 0; y < h - 1; ++y) {
+        const ref<UNIT> kept = f.campaign().unit_map()->item_at(x, y);
+        auto u = unit(f, x, y, 9, 5);
+        info(u).set_sr(range);
+        const CELLS literal = cells_of(*literal_strike_range_list(f.game(), at(x, y), false));
+        ASSERT_EQ(cells_of(*f.game().calculate_unit_strike_range_list(at(x, y))), literal)
+            << "round " << round << " at " << x << "," << y;
+        CELLS targets;
+        for (const auto& cell : literal)
+          if (f.campaign().unit_map()->item_at(cell.first, cell.second) ||
+              f.campaign().resource_map()->item_at(cell.first, cell.second))
+            targets.push_back(cell);
+        ASSERT_EQ(cells_of(*f.game().calculate_unit_strike_range_target_list(at(x, y))), targets)
+            << "round " << round << " at " << x << "," << y;
+        f.campaign().unit_map()->put_at(kept, x, y);
+      }
+  }
+}
+
 TEST(StrikeRanges, WeatherShortensAirUnitsAndStormsGroundCarriers) {
   RULES_FIXTURE f(20, 20);
   f.options().set_weather(true);
