@@ -16,15 +16,16 @@ bool HQ_ATTACHMENT_INDEX::follow(const ref<MAP<ref<UNIT>>>& units) {
   }
   const WRITE_JOURNAL& journal = units_->writes();
   if (journal.count() != map_writes_) {
-    // A trial placement and its undo are a few writes; anything the journal
-    // no longer holds is read again whole.
+    // A trial placement and its undo are a few writes; after more than the
+    // journal holds, the cells whose unit is another than the one read are
+    // read again.
     const std::uint64_t seen = map_writes_;
     map_writes_ = journal.count();
     for (std::uint64_t n = seen; n < map_writes_; ++n) {
       const std::int32_t cell = journal.cell_of(n);
       if (cell == WRITE_JOURNAL::every_cell) {
-        rebuild();
-        return listless_ == 0;
+        read_changed_cells();
+        break;
       }
       read_cell(cell);
     }
@@ -67,6 +68,7 @@ void HQ_ATTACHMENT_INDEX::rebuild() {
   source_of_cell_.assign(cells, -1);
   if (claims_.size() != cells) claims_.assign(cells, {});
   const std::vector<ref<UNIT>>& units = units_->cells();
+  read_units_ = units;
   for (std::size_t cell = 0; cell < cells; ++cell)
     if (const auto* hq = dynamic_cast<const HQ*>(units[cell].get()))
       add_source(static_cast<std::int32_t>(cell), *hq);
@@ -74,8 +76,15 @@ void HQ_ATTACHMENT_INDEX::rebuild() {
 
 void HQ_ATTACHMENT_INDEX::read_cell(std::int32_t cell) {
   drop_source(cell);
-  if (const auto* hq = dynamic_cast<const HQ*>(units_->cells()[static_cast<std::size_t>(cell)].get()))
-    add_source(cell, *hq);
+  const ref<UNIT>& unit = units_->cells()[static_cast<std::size_t>(cell)];
+  read_units_[static_cast<std::size_t>(cell)] = unit;
+  if (const auto* hq = dynamic_cast<const HQ*>(unit.get())) add_source(cell, *hq);
+}
+
+void HQ_ATTACHMENT_INDEX::read_changed_cells() {
+  const std::vector<ref<UNIT>>& units = units_->cells();
+  for (std::size_t cell = 0; cell < units.size(); ++cell)
+    if (units[cell] != read_units_[cell]) read_cell(static_cast<std::int32_t>(cell));
 }
 
 void HQ_ATTACHMENT_INDEX::add_source(std::int32_t cell, const HQ& hq) {

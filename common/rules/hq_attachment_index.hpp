@@ -10,10 +10,10 @@
 // It is never stored and holds nothing of its own. Before answering it
 // compares the unit map's write count and the count of writes of watched
 // lists (it watches every list it reads) with those it last saw: a few unit
-// map writes are caught up by reading their cells again, a changed list by
-// reading that list again, anything more by a rebuild. Entries of the lists
-// are taken as values: a position is replaced in a list, never changed in
-// place.
+// map writes are caught up by reading their cells again, more by reading the
+// cells whose unit is not the one it read, a changed list by reading that
+// list again. Entries of the lists are taken as values: a position is
+// replaced in a list, never changed in place.
 
 #include <cstdint>
 #include <vector>
@@ -55,6 +55,7 @@ class HQ_ATTACHMENT_INDEX {
 
   void rebuild();
   void read_cell(std::int32_t cell);
+  void read_changed_cells();
   void add_source(std::int32_t cell, const HQ& hq);
   void drop_source(std::int32_t cell);
   void read_list(SOURCE& source);
@@ -73,6 +74,9 @@ class HQ_ATTACHMENT_INDEX {
   std::vector<std::int32_t> source_of_cell_;
   // Per cell: the cells of the headquarters whose lists hold it, in scan order.
   std::vector<std::vector<std::int32_t>> claims_;
+  // Per cell: the unit as last read. Held, so that a unit made since at the
+  // address of one gone is never taken for it.
+  std::vector<ref<UNIT>> read_units_;
 };
 
 }  // namespace qv7
