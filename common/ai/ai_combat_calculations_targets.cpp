@@ -52,6 +52,9 @@ ref<MAP_POSITION> AI_COMBAT_CALCULATIONS::calculate_weakest_attackable_enemy_pos
   const bool fog = options()->fog_of_war();
   const MAP<std::int32_t>* fog_map = fog ? &must(campaign()->fog_of_war_map()) : nullptr;
   const bool big_gun_ship = type == U::battleship_id || type == U::cruiser_id;
+  // Every step below walks the candidates: without one there is no target
+  // and no draw.
+  if (list.is_empty()) return result;
 
   auto unit_on = [&](const MAP_POSITION& p) { return unit_at(p.x(), p.y()); };
   auto resource_on = [&](const MAP_POSITION& p) { return resource_at(p.x(), p.y()); };
