@@ -377,6 +377,9 @@ void GAME_WINDOW::handle_plan_primary_assignment() {
   try {
     GAME& rules = *game();
     CAMPAIGN& campaign = *rules.campaign();
+    // Plans are handed out and no unit moves: the enemy's reach around the
+    // places asked about again and again is worked out once.
+    const GAME::REACH_MEMO_SCOPE remembered(rules);
     PRIMARY_ASSIGNMENT assignment(rules);
     assignment.recount();
     const bool axis_ai = rules.options()->axis_ai();

@@ -161,6 +161,9 @@ void SECONDARY_ASSIGNMENT::starting_values() {
 
 void GAME_WINDOW::handle_plan_secondary_assignment() {
   try {
+    // Plans are handed out and no unit moves: the enemy's reach around the
+    // places asked about again and again is worked out once.
+    const GAME::REACH_MEMO_SCOPE remembered(*game());
     SECONDARY_ASSIGNMENT assignment(*game());
     assignment.plans_for_free_units();
     assignment.support_pass({0}, false, true);
