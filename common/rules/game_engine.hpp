@@ -382,6 +382,10 @@ class GAME_ENGINE : public COUNTRY_ID_CONSTANTS, public TILE_CONSTANTS, public D
   std::int32_t unit_count_around(std::int32_t x, std::int32_t y, std::int32_t movement_type,
                                  std::int32_t tile_type, bool enemy, bool fully_active_only,
                                  POSITION_LIST* list);
+  // The units of the type on the tiles around (x, y), before any crossing
+  // or side test: for a type other than land and water, at least the count
+  // of unit_count_around with that tile type.
+  std::int32_t units_of_type_around(std::int32_t x, std::int32_t y, std::int32_t type_id) const;
   bool hidden_unit_around(std::int32_t x, std::int32_t y, std::int32_t movement_type, std::int32_t tile_type,
                           std::int32_t fog_value, std::int32_t* found_x, std::int32_t* found_y);
   float step_distance(std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty) const;

@@ -47,6 +47,20 @@ std::int32_t GAME_ENGINE::unit_count_around(std::int32_t x, std::int32_t y, std:
   return count;
 }
 
+std::int32_t GAME_ENGINE::units_of_type_around(std::int32_t x, std::int32_t y, std::int32_t type_id) const {
+  const bool even = x % 2 == 0;
+  std::int32_t count = 0;
+  for (std::int32_t d : hex::scan_order) {
+    const hex::OFFSET& o = even ? hex::even_offsets[d] : hex::odd_offsets[d];
+    const std::int32_t nx = x + o.dx;
+    const std::int32_t ny = y + o.dy;
+    if (!hex::on_map(nx, ny, map_width_, map_height_)) continue;
+    const UNIT* unit = unit_at(nx, ny);
+    if (unit != nullptr && unit->type_id() == type_id) ++count;
+  }
+  return count;
+}
+
 bool GAME_ENGINE::adjacent_units(std::int32_t minimum_count, const ref<MAP_POSITION>& position,
                                  std::int32_t movement_type, std::int32_t tile_type, bool enemy,
                                  bool fully_active_only) try {

@@ -77,17 +77,7 @@ bool PATH_AND_RANGE_CALCULATIONS::zone_of_control(std::int32_t nx, std::int32_t 
   const std::int32_t kind = unit.type_id();
   // Mostly fewer than two units of the kind stand around at all, and then
   // none of the tests below can count two.
-  const std::int32_t w = map_width();
-  const std::int32_t h = map_height();
-  const std::vector<ref<UNIT>>& units = layer_cells(campaign()->unit_map(), w, h);
-  std::int32_t around = 0;
-  for (std::int32_t d = 0; d < 8; ++d) {
-    const hex::OFFSET& o = hex::offset(nx, d);
-    if (!hex::on_map(nx + o.dx, ny + o.dy, w, h)) continue;
-    const UNIT* other = units[(ny + o.dy) * w + nx + o.dx].get();
-    if (other != nullptr && other->type_id() == kind) ++around;
-  }
-  if (around < 2) return false;
+  if (units_of_type_around(nx, ny, kind) < 2) return false;
   // Units hostile to the mover: enemy units when it is friendly, else
   // friendly ones.
   const bool hostile_are_enemy = friendly_alignment(alignment_of(unit.control_id()));

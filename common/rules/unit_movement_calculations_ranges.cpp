@@ -130,7 +130,10 @@ bool UNIT_MOVEMENT_CALCULATIONS::fill_zone_of_control(const UNIT& unit, const MO
                            static_cast<std::size_t>(x);
   if (movement_zone_stamp_[cell] == movement_stamp_) return movement_zone_[cell] != 0;
   const bool enemies = rules.view != MOVEMENT_VIEW::ai_enemy;
+  // Mostly fewer than two units of the mover's kind stand around at all,
+  // and then the count of the hostile ones cannot reach two.
   const bool zone =
+      (unit.type_id() == TYPE::land_and_water_type_id || units_of_type_around(x, y, unit.type_id()) >= 2) &&
       unit_count_around(x, y, unit.type_id(), unit.type_id(), enemies, true, nullptr) >= 2 &&
       !(options()->fog_of_war() && hidden_unit_around(x, y, unit.type_id(), unit.type_id(), 1, nullptr, nullptr));
   movement_zone_stamp_[cell] = movement_stamp_;
