@@ -207,6 +207,7 @@ ref<POSITION_LIST> AI_PURCHASING_CALCULATIONS::calculate_unit_purchase_placement
   result->compare_objects();
   const MOVEMENT_RULES own_rules{MOVEMENT_VIEW::own, false, false};
   const COUNTRY_SIDES sides(c);
+  const GROUND& layers = ground();
   const std::int32_t action_points = unit.action_points();
   for (const std::int32_t p : placement_candidates_) {
     const std::int32_t px = p % w;
@@ -223,7 +224,7 @@ ref<POSITION_LIST> AI_PURCHASING_CALCULATIONS::calculate_unit_purchase_placement
           !(unit.type_id() == TYPE::water_type_id && neighbour->type_id() == TYPE::water_type_id))
         return;
       // The unit's own step test with no cost spent and nothing visited.
-      if (!movement_admits(sides, unit, own_rules, action_points, 0, px, py, nx, ny, 0, false, 0)) return;
+      if (!movement_admits(layers, sides, unit, own_rules, action_points, 0, px, py, nx, ny, 0, false, 0)) return;
       result->extend(new_map_position(nx, ny));
     });
   }

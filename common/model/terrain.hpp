@@ -21,7 +21,11 @@ class TERRAIN : public MAP_OBJECT, public TERRAIN_ID_CONSTANTS {
   std::int32_t edge_id() const { return edge_id_; }
   void set_name(const std::string& value) { name_ = value; }
   void set_id(std::int32_t value) { id_ = value; }
-  void set_edge_id(std::int32_t value) { edge_id_ = value; }
+  // The searches and fills read a river's edges.
+  void set_edge_id(std::int32_t value) {
+    edge_id_ = value;
+    OBJECT_WRITES::note();
+  }
 
   bool operator==(const TERRAIN&) const = default;
   bool is_equal(const ANY& other) const override { return equal_as(*this, other); }

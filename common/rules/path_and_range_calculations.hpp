@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/rules/game_engine.hpp"
+#include "common/rules/ground_cells.hpp"
 
 namespace qv7 {
 
@@ -211,6 +212,9 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
                                              bool own_country);
 
  protected:
+  // The tile, terrain and river layers' cells as they stand now.
+  using GROUND = std::vector<GROUND_CELLS::CELL>;
+  const GROUND& ground() { return ground_cells_.cells(campaign(), map_width(), map_height()); }
   // An item of the campaign's movement cost list; none when the list is
   // missing or too short to hold it.
   std::optional<std::int32_t> movement_cost_item(std::int32_t item) const;
@@ -284,6 +288,7 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
                                         const SEARCH_SETTINGS& settings, std::int32_t range);
 
  private:
+  GROUND_CELLS ground_cells_;
   // Working arrays of the fills and searches, kept between calls so that a
   // search allocates nothing once they have grown to the map's size. A cell
   // counts as visited (or waiting) when its stamp equals the current one.
@@ -396,14 +401,6 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   template <class WORK>
   bool around_cell(std::int32_t cell, std::uint8_t known, std::uint8_t value, const WORK& work);
 
-  // The layers a search reads, as cells y * width + x.
-  struct SEARCH_LAYERS {
-    const std::vector<ref<TILE>>* tiles = nullptr;
-    const std::vector<ref<TERRAIN>>* terrain = nullptr;
-    const std::vector<ref<TERRAIN>>* rivers = nullptr;
-    const std::vector<ref<UNIT>>* units = nullptr;
-  };
-
   // The directed step tests of the connection maps; direction is that of
   // b from a.
   bool land_connection_step(const TILE* a, const TILE& b, std::int32_t direction, bool to_visited,
@@ -411,17 +408,17 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   bool naval_connection_step(const TILE* a, const TILE& b, bool b_has_resource, std::int32_t direction,
                              bool to_visited, bool avoid_enemy_coast);
   void fill_land_connection_map(bool include_neutral, bool special);
-  std::int32_t land_step_cost(const SEARCH_LAYERS& layers, std::int32_t p, std::int32_t n, std::int32_t direction,
+  std::int32_t land_step_cost(const GROUND& ground, std::int32_t p, std::int32_t n, std::int32_t direction,
                               const SEARCH_SETTINGS& settings);
-  std::int32_t naval_step_cost(const SEARCH_LAYERS& layers, std::int32_t n, const SEARCH_SETTINGS& settings);
+  std::int32_t naval_step_cost(const GROUND& ground, std::int32_t n, const SEARCH_SETTINGS& settings);
   bool zone_of_control(std::int32_t nx, std::int32_t ny, const UNIT& unit);
   bool river_frozen(std::int32_t x, std::int32_t y);
   // The admission conditions of the path searches that do not depend on
-  // the search's maps, for a step in direction from the tile from onto the
-  // tile to with its terrain and unit.
-  bool land_path_open(const TILE* from, const TILE& to, const TERRAIN* terrain, const UNIT* unit,
+  // the search's maps, for a step in direction from the cell from onto the
+  // cell to (which holds a tile) and its unit.
+  bool land_path_open(const GROUND_CELLS::CELL& from, const GROUND_CELLS::CELL& to, const UNIT* unit,
                       std::int32_t direction, bool blocked_by_units, bool include_neutral);
-  bool naval_path_enters(const TILE* from, const TILE& to, std::int32_t direction);
+  bool naval_path_enters(const GROUND_CELLS::CELL& from, const GROUND_CELLS::CELL& to, std::int32_t direction);
   bool naval_path_avoided(std::int32_t x, std::int32_t y, bool avoid_enemy_resources, bool avoid_enemy_land_units,
                           bool avoid_enemy_naval_units);
   bool blocked_by_friendly_unit(const UNIT* unit, bool blocked_by_units);

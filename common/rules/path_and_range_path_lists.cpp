@@ -106,26 +106,20 @@ bool PATH_AND_RANGE_CALCULATIONS::naval_path_avoided(std::int32_t x, std::int32_
   return avoid_enemy_naval_units && unit_count_around(x, y, 2, 2, true, false, nullptr) >= 1;
 }
 
-std::int32_t PATH_AND_RANGE_CALCULATIONS::land_step_cost(const SEARCH_LAYERS& layers, std::int32_t p,
-                                                         std::int32_t n, std::int32_t direction,
-                                                         const SEARCH_SETTINGS& s) {
+std::int32_t PATH_AND_RANGE_CALCULATIONS::land_step_cost(const GROUND& ground, std::int32_t p, std::int32_t n,
+                                                         std::int32_t direction, const SEARCH_SETTINGS& s) {
   const std::int32_t w = map_width();
-  const TILE& entered = *(*layers.tiles)[n];
-  std::int32_t cost = entered.movement_cost();
-  if (s.count_terrain_costs) {
-    const TERRAIN* terrain = (*layers.terrain)[n].get();
-    if (terrain != nullptr) cost += terrain->movement_cost();
-  }
+  const GROUND_CELLS::CELL& entered = ground[static_cast<std::size_t>(n)];
+  std::int32_t cost = entered.tile_cost;
+  if (s.count_terrain_costs && entered.terrain) cost += entered.terrain_cost;
   if (s.count_river_crossings) {
     const CAMPAIGN& c = *campaign();
-    const TERRAIN* river = (*layers.rivers)[n].get();
-    if (river != nullptr && enemy_alignment(alignment_of(entered.control_id())) && !river_frozen(n % w, n / w) &&
-        ((river->edge_id() >> hex::opposite(direction)) & 1) != 0)
+    if (entered.river && enemy_alignment(alignment_of(entered.control_id)) && !river_frozen(n % w, n / w) &&
+        ((entered.river_edges >> hex::opposite(direction)) & 1) != 0)
       cost += c.movement_cost_list()->i_th(MOVEMENT_COST_CONSTANTS::river_crossing_cost_item);
-    const TERRAIN* left_river = (*layers.rivers)[p].get();
-    const TILE* left = (*layers.tiles)[p].get();
-    if (left_river != nullptr && left != nullptr && enemy_alignment(alignment_of(left->control_id())) &&
-        !river_frozen(p % w, p / w) && ((left_river->edge_id() >> direction) & 1) != 0)
+    const GROUND_CELLS::CELL& left = ground[static_cast<std::size_t>(p)];
+    if (left.river && left.tile && enemy_alignment(alignment_of(left.control_id)) && !river_frozen(p % w, p / w) &&
+        ((left.river_edges >> direction) & 1) != 0)
       cost += c.movement_cost_list()->i_th(MOVEMENT_COST_CONSTANTS::river_crossing_cost_item);
   }
   if (s.count_enemy_adjacency && s.unit != nullptr &&
@@ -134,10 +128,10 @@ std::int32_t PATH_AND_RANGE_CALCULATIONS::land_step_cost(const SEARCH_LAYERS& la
   return cost;
 }
 
-std::int32_t PATH_AND_RANGE_CALCULATIONS::naval_step_cost(const SEARCH_LAYERS& layers, std::int32_t n,
+std::int32_t PATH_AND_RANGE_CALCULATIONS::naval_step_cost(const GROUND& ground, std::int32_t n,
                                                           const SEARCH_SETTINGS& s) {
   const std::int32_t w = map_width();
-  std::int32_t cost = (*layers.tiles)[n]->movement_cost();
+  std::int32_t cost = ground[static_cast<std::size_t>(n)].tile_cost;
   if (s.count_enemy_adjacency && s.unit != nullptr &&
       around_cell(n, around_zone_known, around_zone, [&] { return zone_of_control(n % w, n / w, *s.unit); }))
     cost += campaign()->movement_cost_list()->i_th(MOVEMENT_COST_CONSTANTS::zone_of_control_cost_item);
@@ -146,24 +140,24 @@ std::int32_t PATH_AND_RANGE_CALCULATIONS::naval_step_cost(const SEARCH_LAYERS& l
 
 // ---- Admission tests ----------------------------------------------------------
 
-bool PATH_AND_RANGE_CALCULATIONS::land_path_open(const TILE* from, const TILE& to, const TERRAIN* terrain,
+bool PATH_AND_RANGE_CALCULATIONS::land_path_open(const GROUND_CELLS::CELL& from, const GROUND_CELLS::CELL& to,
                                                  const UNIT* unit, std::int32_t direction, bool blocked_by_units,
                                                  bool include_neutral) {
-  if (terrain != nullptr && terrain->movement_cost() == TERRAIN::impassable_movement_cost) return false;
-  if (to.type_id() != TYPE::land_type_id && to.type_id() != TYPE::land_and_water_type_id) return false;
-  if (!include_neutral && to.control_id() == neutral_id) return false;
-  if (from != nullptr && from->type_id() != TYPE::water_type_id && to.type_id() == TYPE::land_type_id &&
-      edge_crossing::land_blocked(from->edge_id(), direction))
+  if (to.terrain && to.terrain_cost == TERRAIN::impassable_movement_cost) return false;
+  if (to.type_id != TYPE::land_type_id && to.type_id != TYPE::land_and_water_type_id) return false;
+  if (!include_neutral && to.control_id == neutral_id) return false;
+  if (from.tile && from.type_id != TYPE::water_type_id && to.type_id == TYPE::land_type_id &&
+      edge_crossing::land_blocked(from.edge_id, direction))
     return false;
   return !blocked_by_friendly_unit(unit, blocked_by_units);
 }
 
-bool PATH_AND_RANGE_CALCULATIONS::naval_path_enters(const TILE* from, const TILE& to, std::int32_t direction) {
-  if (!(to.type_id() == TYPE::water_type_id ||
-        (to.type_id() == TYPE::land_and_water_type_id && to.control_id() != neutral_id)))
+bool PATH_AND_RANGE_CALCULATIONS::naval_path_enters(const GROUND_CELLS::CELL& from, const GROUND_CELLS::CELL& to,
+                                                    std::int32_t direction) {
+  if (!(to.type_id == TYPE::water_type_id || (to.type_id == TYPE::land_and_water_type_id && to.control_id != neutral_id)))
     return false;
-  return !(from != nullptr && from->type_id() == TYPE::water_type_id && to.type_id() != TYPE::land_type_id &&
-           edge_crossing::naval_blocked(to.edge_id(), direction));
+  return !(from.tile && from.type_id == TYPE::water_type_id && to.type_id != TYPE::land_type_id &&
+           edge_crossing::naval_blocked(to.edge_id, direction));
 }
 
 bool PATH_AND_RANGE_CALCULATIONS::blocked_by_friendly_unit(const UNIT* unit, bool blocked_by_units) {
@@ -176,8 +170,9 @@ bool PATH_AND_RANGE_CALCULATIONS::land_path_admits(std::int32_t step_cost, std::
                                                    bool blocked_by_units, bool include_neutral) {
   const TILE* to = tile_at(tx, ty);
   if (to == nullptr) return false;
-  if (!land_path_open(tile_at(fx, fy), *to, campaign()->terrain_map()->item_at(tx, ty).get(), unit_at(tx, ty),
-                      hex::direction_of(fx, fy, tx, ty), blocked_by_units, include_neutral))
+  if (!land_path_open(GROUND_CELLS::read(tile_at(fx, fy), nullptr, nullptr),
+                      GROUND_CELLS::read(to, campaign()->terrain_map()->item_at(tx, ty).get(), nullptr),
+                      unit_at(tx, ty), hex::direction_of(fx, fy, tx, ty), blocked_by_units, include_neutral))
     return false;
   return !to_visited || from_cost + step_cost < to_cost;
 }
@@ -188,7 +183,9 @@ bool PATH_AND_RANGE_CALCULATIONS::naval_path_admits(std::int32_t step_cost, std:
                                                     bool avoid_enemy_resources, bool avoid_enemy_land_units,
                                                     bool avoid_enemy_naval_units, bool blocked_by_units) {
   const TILE* to = tile_at(tx, ty);
-  if (to == nullptr || !naval_path_enters(tile_at(fx, fy), *to, hex::direction_of(fx, fy, tx, ty))) return false;
+  if (to == nullptr || !naval_path_enters(GROUND_CELLS::read(tile_at(fx, fy), nullptr, nullptr),
+                                          GROUND_CELLS::read(to, nullptr, nullptr), hex::direction_of(fx, fy, tx, ty)))
+    return false;
   if (naval_path_avoided(tx, ty, avoid_enemy_resources, avoid_enemy_land_units, avoid_enemy_naval_units))
     return false;
   if (blocked_by_friendly_unit(unit_at(tx, ty), blocked_by_units)) return false;
@@ -263,13 +260,8 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
   const std::int32_t h = map_height();
   if (!hex::on_map(sx, sy, w, h)) throw FAILURE("Search start outside the map");
   const CAMPAIGN& c = *campaign();
-  SEARCH_LAYERS layers;
-  layers.tiles = &layer_cells(c.tile_map(), w, h);
-  layers.terrain = &layer_cells(c.terrain_map(), w, h);
-  layers.rivers = &layer_cells(c.river_map(), w, h);
-  layers.units = &layer_cells(c.unit_map(), w, h);
-  const std::vector<ref<TILE>>& tiles = *layers.tiles;
-  const std::vector<ref<UNIT>>& units = *layers.units;
+  const GROUND& layers = ground();
+  const std::vector<ref<UNIT>>& units = layer_cells(c.unit_map(), w, h);
   prepare_scratch();
   const std::uint32_t stamp = next_stamp();
   search_edges_.clear();
@@ -338,7 +330,7 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
     const std::int32_t px = p % w;
     const std::int32_t py = p / w;
     const bool odd = px % 2 != 0;
-    const TILE* from = tiles[p].get();
+    const GROUND_CELLS::CELL& from = layers[static_cast<std::size_t>(p)];
     const std::int32_t p_cost = cost_[p];
     const float p_remaining = remaining_[p];
     for (std::int32_t d : hex::scan_order) {
@@ -350,8 +342,8 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
         continue;
       const std::int32_t n = ny * w + nx;
       // A position without a tile is never entered.
-      const TILE* to = tiles[n].get();
-      if (to == nullptr) continue;
+      const GROUND_CELLS::CELL& to = layers[static_cast<std::size_t>(n)];
+      if (!to.tile) continue;
       // A neighbour reached before is admitted again only at a summed cost
       // strictly below its own. A step costs the cell's own cost (and its
       // terrain's) plus what crossings and zones add: where even the least
@@ -360,9 +352,8 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
       // step and the sum stay in range whatever the step, so this is the
       // comparison made below.
       if (added.known && visited_[n] == stamp) {
-        std::int64_t entered = to->movement_cost();
-        if (terrain_counted)
-          if (const TERRAIN* terrain = (*layers.terrain)[n].get()) entered += terrain->movement_cost();
+        std::int64_t entered = to.tile_cost;
+        if (terrain_counted && to.terrain) entered += to.terrain_cost;
         const std::int64_t least_step = entered + added.least;
         const std::int64_t most_step = entered + added.most;
         if (p_cost + least_step >= cost_[n] && in_range(least_step) && in_range(most_step) &&
@@ -372,11 +363,10 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
       // The admission conditions first, then the step cost for the last
       // one: a lower summed cost where the neighbour was reached before.
       if (land) {
-        if (!land_path_open(from, *to, (*layers.terrain)[n].get(), units[n].get(), d, s.blocked_by_units,
-                            s.include_neutral))
+        if (!land_path_open(from, to, units[n].get(), d, s.blocked_by_units, s.include_neutral))
           continue;
       } else {
-        if (!naval_path_enters(from, *to, d)) continue;
+        if (!naval_path_enters(from, to, d)) continue;
         if (avoiding && around_cell(n, around_avoided_known, around_avoided, [&] {
               return naval_path_avoided(nx, ny, s.avoid_enemy_resources, s.avoid_enemy_land_units,
                                         s.avoid_enemy_naval_units);

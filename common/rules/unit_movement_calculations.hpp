@@ -99,15 +99,16 @@ class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
   // it, the caller passes the points left as affordable: a step that costs
   // more than that without the zone answers that cost, which the admission
   // refuses as it would the whole cost, and the zone is not worked out.
-  std::int32_t movement_step_cost(const COUNTRY_SIDES& sides, const UNIT& unit, const MOVEMENT_RULES& rules,
-                                  std::int32_t px, std::int32_t py, std::int32_t nx, std::int32_t ny, std::int32_t d,
-                                  std::int32_t affordable);
+  std::int32_t movement_step_cost(const GROUND& ground, const COUNTRY_SIDES& sides, const UNIT& unit,
+                                  const MOVEMENT_RULES& rules, std::int32_t px, std::int32_t py, std::int32_t nx,
+                                  std::int32_t ny, std::int32_t d, std::int32_t affordable);
   // The admission test on plain values: the to tile's visited flag and cost
   // and the from tile's cost stand for the fill's maps, and action_points
   // for the mover's, decoded once per fill.
-  bool movement_admits(const COUNTRY_SIDES& sides, const UNIT& unit, const MOVEMENT_RULES& rules,
-                       std::int32_t action_points, std::int32_t step_cost, std::int32_t px, std::int32_t py, std::int32_t nx, std::int32_t ny,
-                       std::int32_t from_cost, bool to_visited, std::int32_t to_cost);
+  bool movement_admits(const GROUND& ground, const COUNTRY_SIDES& sides, const UNIT& unit,
+                       const MOVEMENT_RULES& rules, std::int32_t action_points, std::int32_t step_cost,
+                       std::int32_t px, std::int32_t py, std::int32_t nx, std::int32_t ny, std::int32_t from_cost,
+                       bool to_visited, std::int32_t to_cost);
   // Whether a tile taken from the queue is listed (the start always is).
   bool movement_listed(const COUNTRY_SIDES& sides, const UNIT& unit, const MOVEMENT_RULES& rules, std::int32_t x,
                        std::int32_t y);
@@ -115,6 +116,9 @@ class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
   // Plain forms of the side tests the fills ask per tile.
   bool unit_matches_tile(const UNIT& unit, const TILE& tile) const;
   bool unit_matches_tile(const COUNTRY_SIDES& sides, const UNIT& unit, const TILE& tile) const;
+  // The same test on a tile's owner and controller.
+  bool unit_matches_owner(const COUNTRY_SIDES& sides, const UNIT& unit, std::int32_t country_id,
+                          std::int32_t control_id) const;
   bool friendly_control(std::int32_t control_id) const { return friendly_alignment(alignment_of(control_id)); }
   bool enemy_control(std::int32_t control_id) const { return enemy_alignment(alignment_of(control_id)); }
   bool hidden_at(std::int32_t x, std::int32_t y) const;
@@ -135,11 +139,14 @@ class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
   // before a neutral tile or one it may not enter, any unit before an enemy.
   void cut_walk_at_borders_and_enemies(const UNIT& unit, POSITION_LIST& walk);
   ref<POSITION_LIST> operate_list(const ref<MAP_POSITION>& position, bool event_targets);
-  bool operate_step(const COUNTRY_SIDES& sides, const UNIT& unit, std::int32_t fx, std::int32_t fy, std::int32_t tx,
-                    std::int32_t ty, bool to_visited);
-  // The conditions read the countries' sides as the fill's sides hold them.
-  bool cooperation_condition(const COUNTRY_SIDES& sides, const UNIT& unit, const TILE& tile) const;
-  bool side_and_activation_condition(const COUNTRY_SIDES& sides, const UNIT& unit, const TILE& tile) const;
+  bool operate_step(const GROUND& ground, const COUNTRY_SIDES& sides, const UNIT& unit, std::int32_t fx,
+                    std::int32_t fy, std::int32_t tx, std::int32_t ty, bool to_visited);
+  // The conditions on a tile's owner and controller read the countries'
+  // sides as the fill's sides hold them.
+  bool cooperation_condition(const COUNTRY_SIDES& sides, const UNIT& unit, std::int32_t country_id,
+                             std::int32_t control_id) const;
+  bool side_and_activation_condition(const COUNTRY_SIDES& sides, const UNIT& unit, std::int32_t country_id,
+                                     std::int32_t control_id) const;
 
   // Working arrays of the movement fills, kept between calls. A cell is
   // visited when its stamp equals the call's stamp.

@@ -40,34 +40,39 @@ bool operate_target_kind(const RESOURCE& resource) {
 }  // namespace
 
 bool UNIT_MOVEMENT_CALCULATIONS::side_and_activation_condition(const COUNTRY_SIDES& sides, const UNIT& unit,
-                                                               const TILE& tile) const {
-  if (sides.alignment(tile.control_id()) != sides.alignment(unit.control_id())) return false;
-  return (sides.activation(tile.country_id()) == ALIGN::full_activation &&
+                                                               std::int32_t country_id,
+                                                               std::int32_t control_id) const {
+  if (sides.alignment(control_id) != sides.alignment(unit.control_id())) return false;
+  return (sides.activation(country_id) == ALIGN::full_activation &&
           sides.activation(unit.country_id()) == ALIGN::full_activation) ||
-         tile.country_id() == unit.country_id();
+         country_id == unit.country_id();
 }
 
 bool UNIT_MOVEMENT_CALCULATIONS::cooperation_condition(const COUNTRY_SIDES& sides, const UNIT& unit,
-                                                       const TILE& tile) const {
+                                                       std::int32_t country_id, std::int32_t control_id) const {
   const bool unit_cooperative = sides.cooperative(unit.country_id());
-  if (sides.cooperative(tile.country_id()) && unit_cooperative) return true;
-  const bool occupied = sides.alignment(tile.country_id()) != sides.alignment(tile.control_id());
-  if (occupied && sides.cooperative(tile.control_id()) && unit_cooperative) return true;
-  return tile.control_id() == unit.control_id();
+  if (sides.cooperative(country_id) && unit_cooperative) return true;
+  const bool occupied = sides.alignment(country_id) != sides.alignment(control_id);
+  if (occupied && sides.cooperative(control_id) && unit_cooperative) return true;
+  return control_id == unit.control_id();
 }
 
-bool UNIT_MOVEMENT_CALCULATIONS::operate_step(const COUNTRY_SIDES& sides, const UNIT& unit, std::int32_t fx,
-                                              std::int32_t fy, std::int32_t tx, std::int32_t ty, bool to_visited) {
-  if (const TERRAIN* terrain = campaign()->terrain_map()->item_at(tx, ty).get())
-    if (terrain->movement_cost() == TERRAIN::impassable_movement_cost) return false;
-  const TILE& to = must(campaign()->tile_map()->item_at(tx, ty));
+bool UNIT_MOVEMENT_CALCULATIONS::operate_step(const GROUND& ground, const COUNTRY_SIDES& sides, const UNIT& unit,
+                                              std::int32_t fx, std::int32_t fy, std::int32_t tx, std::int32_t ty,
+                                              bool to_visited) {
+  const std::size_t w = static_cast<std::size_t>(map_width());
+  const GROUND_CELLS::CELL& entered = ground[static_cast<std::size_t>(ty) * w + static_cast<std::size_t>(tx)];
+  if (entered.terrain && entered.terrain_cost == TERRAIN::impassable_movement_cost) return false;
+  const GROUND_CELLS::CELL& to = GROUND_CELLS::tile_cell(entered, "Void target");
   bool answer = false;
-  if ((to.type_id() == TYPE::land_type_id || to.type_id() == TYPE::land_and_water_type_id) &&
-      side_and_activation_condition(sides, unit, to) && cooperation_condition(sides, unit, to))
+  if ((to.type_id == TYPE::land_type_id || to.type_id == TYPE::land_and_water_type_id) &&
+      side_and_activation_condition(sides, unit, to.country_id, to.control_id) &&
+      cooperation_condition(sides, unit, to.country_id, to.control_id))
     answer = !to_visited;
-  const TILE& from = must(campaign()->tile_map()->item_at(fx, fy));
-  if (from.type_id() != TYPE::water_type_id && to.type_id() == TYPE::land_type_id &&
-      edge_crossing::land_blocked(from.edge_id(), hex::direction_of(fx, fy, tx, ty)))
+  const GROUND_CELLS::CELL& from =
+      GROUND_CELLS::tile_cell(ground[static_cast<std::size_t>(fy) * w + static_cast<std::size_t>(fx)], "Void target");
+  if (from.type_id != TYPE::water_type_id && to.type_id == TYPE::land_type_id &&
+      edge_crossing::land_blocked(from.edge_id, hex::direction_of(fx, fy, tx, ty)))
     answer = false;
   return answer;
 }
@@ -77,8 +82,11 @@ bool UNIT_MOVEMENT_CALCULATIONS::queable_unit_operate_tile(const ref<LAND_UNIT>&
                                                            const ref<MAP<std::int32_t>>& visited) try {
   const MAP_POSITION& a = must(from);
   const MAP_POSITION& b = must(to);
-  return operate_step(COUNTRY_SIDES(*campaign()), must(unit), a.x(), a.y(), b.x(), b.y(),
-                      must(visited).item_at(b.x(), b.y()) != 0);
+  const bool to_visited = must(visited).item_at(b.x(), b.y()) != 0;
+  // Positions off the map fail as the tile layer's look-up does.
+  tile_at(a.x(), a.y());
+  tile_at(b.x(), b.y());
+  return operate_step(ground(), COUNTRY_SIDES(*campaign()), must(unit), a.x(), a.y(), b.x(), b.y(), to_visited);
 } catch (...) {
   rescue("queable_unit_operate_tile");
 }
@@ -89,6 +97,7 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::operate_list(const ref<MAP_POSITI
   const UNIT& unit = must(c.unit_map()->item_at(start.x(), start.y()));
   // Nothing changes a country while the list is made: each is read once.
   const COUNTRY_SIDES sides(c);
+  const GROUND& layers = ground();
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();
   const std::size_t cells = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
@@ -117,7 +126,7 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::operate_list(const ref<MAP_POSITI
       if (!hex::interior_bound(d, odd, nx, ny, w, h) || (nx % 2 != 0 && ny == h - 1)) continue;
       const std::int32_t n = cell_of(nx, ny);
       // The step test never admits a visited tile: skip asking it.
-      if (visited[static_cast<std::size_t>(n)] != 0 || !operate_step(sides, unit, px, py, nx, ny, false)) continue;
+      if (visited[static_cast<std::size_t>(n)] != 0 || !operate_step(layers, sides, unit, px, py, nx, ny, false)) continue;
       visited[static_cast<std::size_t>(n)] = 1;
       queue.push_back(n);
     }
@@ -133,7 +142,9 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::operate_list(const ref<MAP_POSITI
         if (!major && unit.country_id() != tile.country_id()) continue;
         if (!operate_target_kind(*resource) || resource->strength() <= 4) continue;
         if (listed[static_cast<std::size_t>(cell_of(x, y))] != 0) continue;
-        if (!side_and_activation_condition(sides, unit, tile) || !cooperation_condition(sides, unit, tile)) continue;
+        if (!side_and_activation_condition(sides, unit, tile.country_id(), tile.control_id()) ||
+            !cooperation_condition(sides, unit, tile.country_id(), tile.control_id()))
+          continue;
         targets.push_back(cell_of(x, y));
       }
   }
@@ -154,7 +165,8 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::operate_list(const ref<MAP_POSITI
       const TILE& tile = must(c.tile_map()->item_at(nx, ny));
       if (tile.type_id() != TYPE::land_type_id && tile.type_id() != TYPE::land_and_water_type_id) continue;
       if (!valid_adjacent_tile_at(tx, ty, nx, ny, 1, 1)) continue;
-      if (!unit_matches_tile(sides, unit, tile) || !cooperation_condition(sides, unit, tile)) continue;
+      if (!unit_matches_tile(sides, unit, tile) || !cooperation_condition(sides, unit, tile.country_id(), tile.control_id()))
+        continue;
       result->extend(new_map_position(nx, ny));
     }
   }

@@ -67,11 +67,16 @@ bool UNIT_MOVEMENT_CALCULATIONS::unit_matches_tile(const UNIT& unit, const TILE&
 
 bool UNIT_MOVEMENT_CALCULATIONS::unit_matches_tile(const COUNTRY_SIDES& sides, const UNIT& unit,
                                                    const TILE& tile) const {
-  if (sides.alignment(unit.control_id()) != sides.alignment(tile.control_id())) return false;
-  if (sides.activation(tile.country_id()) == ALIGN::full_activation &&
+  return unit_matches_owner(sides, unit, tile.country_id(), tile.control_id());
+}
+
+bool UNIT_MOVEMENT_CALCULATIONS::unit_matches_owner(const COUNTRY_SIDES& sides, const UNIT& unit,
+                                                    std::int32_t country_id, std::int32_t control_id) const {
+  if (sides.alignment(unit.control_id()) != sides.alignment(control_id)) return false;
+  if (sides.activation(country_id) == ALIGN::full_activation &&
       sides.activation(unit.country_id()) == ALIGN::full_activation)
     return true;
-  return unit.country_id() == tile.country_id();
+  return unit.country_id() == country_id;
 }
 
 bool UNIT_MOVEMENT_CALCULATIONS::hidden_at(std::int32_t x, std::int32_t y) const {
@@ -88,27 +93,32 @@ bool UNIT_MOVEMENT_CALCULATIONS::tile_frozen(std::int32_t x, std::int32_t y) con
 
 // ---- Step cost -----------------------------------------------------------------------
 
-std::int32_t UNIT_MOVEMENT_CALCULATIONS::movement_step_cost(const COUNTRY_SIDES& sides, const UNIT& unit,
-                                                            const MOVEMENT_RULES& rules, std::int32_t px,
-                                                            std::int32_t py, std::int32_t nx, std::int32_t ny,
-                                                            std::int32_t d, std::int32_t affordable) {
+std::int32_t UNIT_MOVEMENT_CALCULATIONS::movement_step_cost(const GROUND& ground, const COUNTRY_SIDES& sides,
+                                                            const UNIT& unit, const MOVEMENT_RULES& rules,
+                                                            std::int32_t px, std::int32_t py, std::int32_t nx,
+                                                            std::int32_t ny, std::int32_t d,
+                                                            std::int32_t affordable) {
   const CAMPAIGN& c = *campaign();
+  const std::size_t w = static_cast<std::size_t>(map_width());
+  const GROUND_CELLS::CELL& entered = ground[static_cast<std::size_t>(ny) * w + static_cast<std::size_t>(nx)];
   std::int32_t cost = 0;
   if (rules.view == MOVEMENT_VIEW::ai_naval) {
-    cost = tile_ref(tile_at(nx, ny)).movement_cost();
+    cost = GROUND_CELLS::tile_cell(entered).tile_cost;
   } else {
     if (U::is_air_unit_id(unit.id()) || prepared_paratroops(unit)) return 1;
-    const TILE& to = tile_ref(tile_at(nx, ny));
-    cost = to.movement_cost();
-    if (const TERRAIN* terrain = c.terrain_map()->item_at(nx, ny).get()) cost += terrain->movement_cost();
-    if (const TERRAIN* river = c.river_map()->item_at(nx, ny).get()) {
-      if (!unit_matches_tile(sides, unit, to) && !tile_frozen(nx, ny) &&
-          ((river->edge_id() >> hex::opposite(d)) & 1) != 0)
+    const GROUND_CELLS::CELL& to = GROUND_CELLS::tile_cell(entered);
+    cost = to.tile_cost;
+    if (to.terrain) cost += to.terrain_cost;
+    if (to.river) {
+      if (!unit_matches_owner(sides, unit, to.country_id, to.control_id) && !tile_frozen(nx, ny) &&
+          ((to.river_edges >> hex::opposite(d)) & 1) != 0)
         cost += c.movement_cost_list()->i_th(MOVEMENT_COST_CONSTANTS::river_crossing_cost_item);
     }
-    if (const TERRAIN* river = c.river_map()->item_at(px, py).get()) {
-      if (!unit_matches_tile(sides, unit, tile_ref(tile_at(px, py))) && !tile_frozen(px, py) &&
-          ((river->edge_id() >> d) & 1) != 0)
+    const GROUND_CELLS::CELL& left = ground[static_cast<std::size_t>(py) * w + static_cast<std::size_t>(px)];
+    if (left.river) {
+      const GROUND_CELLS::CELL& from = GROUND_CELLS::tile_cell(left);
+      if (!unit_matches_owner(sides, unit, from.country_id, from.control_id) && !tile_frozen(px, py) &&
+          ((from.river_edges >> d) & 1) != 0)
         cost += c.movement_cost_list()->i_th(MOVEMENT_COST_CONSTANTS::river_crossing_cost_item);
     }
   }
@@ -143,13 +153,19 @@ bool UNIT_MOVEMENT_CALCULATIONS::fill_zone_of_control(const UNIT& unit, const MO
 
 // ---- Admission -----------------------------------------------------------------------
 
-bool UNIT_MOVEMENT_CALCULATIONS::movement_admits(const COUNTRY_SIDES& sides, const UNIT& unit,
-                                                 const MOVEMENT_RULES& rules, std::int32_t action_points,
-                                                 std::int32_t step_cost, std::int32_t px, std::int32_t py,
-                                                 std::int32_t nx, std::int32_t ny, std::int32_t from_cost,
-                                                 bool to_visited, std::int32_t to_cost) {
+bool UNIT_MOVEMENT_CALCULATIONS::movement_admits(const GROUND& ground, const COUNTRY_SIDES& sides,
+                                                 const UNIT& unit, const MOVEMENT_RULES& rules,
+                                                 std::int32_t action_points, std::int32_t step_cost, std::int32_t px,
+                                                 std::int32_t py, std::int32_t nx, std::int32_t ny,
+                                                 std::int32_t from_cost, bool to_visited, std::int32_t to_cost) {
   const CAMPAIGN& c = *campaign();
-  const TILE& to = tile_ref(tile_at(nx, ny));
+  const std::size_t w = static_cast<std::size_t>(map_width());
+  const GROUND_CELLS::CELL& to =
+      GROUND_CELLS::tile_cell(ground[static_cast<std::size_t>(ny) * w + static_cast<std::size_t>(nx)]);
+  auto from_tile = [&]() -> const GROUND_CELLS::CELL& {
+    return GROUND_CELLS::tile_cell(ground[static_cast<std::size_t>(py) * w + static_cast<std::size_t>(px)]);
+  };
+  auto matches = [&] { return unit_matches_owner(sides, unit, to.country_id, to.control_id); };
   const std::int32_t new_cost = from_cost + step_cost;
   const bool ai_enemy = rules.view == MOVEMENT_VIEW::ai_enemy;
   // The occupant rule: units of the mover's side let it pass, units of the
@@ -162,14 +178,13 @@ bool UNIT_MOVEMENT_CALCULATIONS::movement_admits(const COUNTRY_SIDES& sides, con
   };
 
   if (unit.type_id() == TYPE::water_type_id || rules.view == MOVEMENT_VIEW::ai_naval) {
-    if (!(to.type_id() == TYPE::water_type_id ||
-          (to.type_id() == TYPE::land_and_water_type_id && unit_matches_tile(sides, unit, to))))
+    if (!(to.type_id == TYPE::water_type_id || (to.type_id == TYPE::land_and_water_type_id && matches())))
       return false;
     if (const RESOURCE* resource = resource_at(nx, ny)) {
       if (resource->id() != RESOURCE::port_id) return false;
-      const std::int32_t side = sides.alignment(to.control_id());
+      const std::int32_t side = sides.alignment(to.control_id);
       const bool open_port = ai_enemy ? friendly_alignment(side) : enemy_alignment(side);
-      if (!(unit_matches_tile(sides, unit, to) || (open_port && resource->strength() == 0))) return false;
+      if (!(matches() || (open_port && resource->strength() == 0))) return false;
     }
     if (new_cost > action_points) return false;
     if (const UNIT* occupant = unit_at(nx, ny))
@@ -178,9 +193,8 @@ bool UNIT_MOVEMENT_CALCULATIONS::movement_admits(const COUNTRY_SIDES& sides, con
       const std::int32_t zone = c.weather_map()->item_at(nx, ny);
       if (zone != 0 && must(c.weather_zone_list()->i_th(zone)).zone() == ZONE::frozen) return false;
     }
-    const TILE& from = tile_ref(tile_at(px, py));
-    if (from.type_id() == TYPE::water_type_id && to.type_id() != TYPE::land_type_id &&
-        edge_crossing::naval_blocked(to.edge_id(), hex::direction_of(px, py, nx, ny)))
+    if (from_tile().type_id == TYPE::water_type_id && to.type_id != TYPE::land_type_id &&
+        edge_crossing::naval_blocked(to.edge_id, hex::direction_of(px, py, nx, ny)))
       return false;
     if (rules.view == MOVEMENT_VIEW::ai_naval) {
       if (rules.avoid_enemy_resources && adjacent_resource(new_map_position(nx, ny), 2, true, false)) return false;
@@ -189,23 +203,22 @@ bool UNIT_MOVEMENT_CALCULATIONS::movement_admits(const COUNTRY_SIDES& sides, con
         return false;
     }
   } else {
-    if (const TERRAIN* terrain = c.terrain_map()->item_at(nx, ny).get())
-      if (terrain->movement_cost() == TERRAIN::impassable_movement_cost) return false;
+    if (to.terrain && to.terrain_cost == TERRAIN::impassable_movement_cost) return false;
     if (U::is_air_unit_id(unit.id()) || prepared_paratroops(unit)) {
       if (action_points < new_cost) return false;
     } else {
-      if (to.type_id() != TYPE::land_type_id && to.type_id() != TYPE::land_and_water_type_id) return false;
+      if (to.type_id != TYPE::land_type_id && to.type_id != TYPE::land_and_water_type_id) return false;
       if (!((sides.activation(unit.country_id()) == ALIGN::full_activation &&
-             sides.activation(to.country_id()) == ALIGN::full_activation) ||
-            to.country_id() == unit.country_id()))
+             sides.activation(to.country_id) == ALIGN::full_activation) ||
+            to.country_id == unit.country_id()))
         return false;
       if (action_points < new_cost) return false;
       if (const UNIT* occupant = unit_at(nx, ny))
         if (!occupant_passes(*occupant)) return false;
     }
-    const TILE& from = tile_ref(tile_at(px, py));
-    if (from.type_id() != TYPE::water_type_id && to.type_id() == TYPE::land_type_id &&
-        edge_crossing::land_blocked(from.edge_id(), hex::direction_of(px, py, nx, ny)))
+    const GROUND_CELLS::CELL& from = from_tile();
+    if (from.type_id != TYPE::water_type_id && to.type_id == TYPE::land_type_id &&
+        edge_crossing::land_blocked(from.edge_id, hex::direction_of(px, py, nx, ny)))
       return false;
   }
   return !to_visited || new_cost < to_cost;
@@ -260,6 +273,7 @@ ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::movement_fill(const ref<UNIT>& unit_r
   }
   const std::uint32_t stamp = advance_pass_stamp(movement_stamp_, {&movement_visited_, &movement_zone_stamp_});
   const COUNTRY_SIDES sides(*campaign());
+  const GROUND& layers = ground();
   auto cell_of = [w](std::int32_t x, std::int32_t y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
 
   if (excluded_positions != nullptr)
@@ -317,10 +331,10 @@ ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::movement_fill(const ref<UNIT>& unit_r
       // Step costs are never negative, so these tiles would be refused
       // whatever the step costs: skip working it out.
       if ((visited && from_cost >= movement_cost_[n]) || from_cost > action_points) continue;
-      const std::int32_t c = movement_step_cost(sides, unit, rules, px, py, nx, ny, d,
+      const std::int32_t c = movement_step_cost(layers, sides, unit, rules, px, py, nx, ny, d,
                                                 zone_only_adds ? action_points - from_cost
                                                                : std::numeric_limits<std::int32_t>::max());
-      if (!movement_admits(sides, unit, rules, action_points, c, px, py, nx, ny, from_cost, visited,
+      if (!movement_admits(layers, sides, unit, rules, action_points, c, px, py, nx, ny, from_cost, visited,
                            visited ? movement_cost_[n] : 0))
         continue;
       movement_visited_[n] = stamp;
@@ -366,7 +380,10 @@ bool UNIT_MOVEMENT_CALCULATIONS::queueable_with_maps(const ref<UNIT>& unit, cons
   const MAP_POSITION& n = must(to);
   const bool to_visited = must(visited).item_at(n.x(), n.y()) != 0;
   const UNIT& mover = must(unit);
-  return movement_admits(COUNTRY_SIDES(*campaign()), mover, rules, mover.action_points(), step_cost, p.x(), p.y(),
+  // Positions off the map fail as the tile layer's look-up does.
+  tile_at(p.x(), p.y());
+  tile_at(n.x(), n.y());
+  return movement_admits(ground(), COUNTRY_SIDES(*campaign()), mover, rules, mover.action_points(), step_cost, p.x(), p.y(),
                          n.x(), n.y(), must(cost).item_at(p.x(), p.y()), to_visited, cost->item_at(n.x(), n.y()));
 }
 

@@ -1,10 +1,12 @@
 // The connection maps, the place searches and the path weights remember what
-// they worked out while nothing they read has changed. On seeded random
-// maps, through random writes of everything they read (tile owner,
-// controller, type, edges and cost, a new tile object, terrain placed, taken
-// away or of another cost, a country's activation and alignment, a resource
-// placed or taken away, the side to move, the handed-out maps themselves),
-// every answer equals that of a rules object that remembers nothing.
+// they worked out while nothing they read has changed, and the fills and
+// searches read a copy of the ground layers made while they stand still. On
+// seeded random maps, through random writes of everything they read (tile
+// owner, controller, type, edges and cost, a new tile object, terrain
+// placed, taken away or of another cost, a river placed, taken away or of
+// other edges, a country's activation and alignment, a resource placed or
+// taken away, the side to move, the handed-out maps themselves), every
+// answer equals that of a rules object that remembers nothing.
 
 #include <gtest/gtest.h>
 
@@ -14,15 +16,18 @@
 #include <random>
 #include <string>
 
+#include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/map_edge.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -45,6 +50,19 @@ std::string text_of(const MAP<std::int32_t>& map) {
 
 std::string text_of(const ref<MAP_POSITION>& p) {
   return p ? std::to_string(p->x()) + "," + std::to_string(p->y()) : "none";
+}
+
+std::string text_of(const EDGE_LIST& edges) {
+  std::string text;
+  for (const ref<MAP_EDGE>& e : edges.items())
+    text += text_of(e->node1()) + ">" + text_of(e->node2()) + ":" + std::to_string(e->weight()) + ' ';
+  return text;
+}
+
+std::string text_of(const POSITION_LIST& positions) {
+  std::string text;
+  for (const ref<MAP_POSITION>& p : positions.items()) text += text_of(p) + ' ';
+  return text;
 }
 
 using PICK = std::function<int(int)>;
@@ -111,6 +129,17 @@ void write_randomly(CAMPAIGN& campaign, GAME& remembering, const PICK& pick) {
         auto placed = std::make_shared<TERRAIN>();
         placed->set_movement_cost(pick(4));
         campaign.terrain_map()->put_at(pick(2) == 0 ? nullptr : placed, x, y);
+      }
+      break;
+    }
+    case 12: {
+      const ref<TERRAIN>& river = campaign.river_map()->item_at(x, y);
+      if (river && pick(2) == 0) {
+        river->set_edge_id(pick(0x100));
+      } else {
+        auto placed = std::make_shared<TERRAIN>();
+        placed->set_edge_id(pick(0x100));
+        campaign.river_map()->put_at(pick(2) == 0 ? nullptr : placed, x, y);
       }
       break;
     }
@@ -199,6 +228,40 @@ TEST(ConnectionMemo, NearestPlacesEqualFreshSearchesThroughRandomWrites) {
     }
     const std::string city = text_of(g.calculate_nearest_city_position(at, same_region, enemy, full_activation));
     return city + " " + text_of(*g.land_connection_map());
+  });
+}
+
+// The movement fills of the three views, the land and naval path lists and
+// the operate list of the first unit from the cell on, in cell order.
+TEST(ConnectionMemo, FillsSearchesAndOperateListsEqualFreshOnesThroughRandomWrites) {
+  expect_equal_answers_through_random_writes(6, [](GAME& g, int kind, std::int32_t x, std::int32_t y) {
+    const std::int32_t w = g.map_width();
+    const std::int32_t h = g.map_height();
+    const MAP<ref<UNIT>>& units = *g.campaign()->unit_map();
+    std::int32_t cell = y * w + x;
+    for (std::int32_t tried = 0; tried < w * h && !units.item_at(cell % w, cell / w); ++tried) cell = (cell + 1) % (w * h);
+    const ref<UNIT>& unit = units.item_at(cell % w, cell / w);
+    if (!unit) return std::string("no unit");
+    unit->set_action_points(6);
+    const auto at = std::make_shared<MAP_POSITION>();
+    at->make(cell % w, cell / w);
+    const auto target = std::make_shared<MAP_POSITION>();
+    target->make(w - 1 - at->x(), h - 1 - at->y());
+    const auto none = std::make_shared<POSITION_LIST>();
+    switch (kind) {
+      case 0:
+        return text_of(*g.calculate_unit_movement_range_list(unit, at, none));
+      case 1:
+        return text_of(*g.calculate_unit_movement_range_list_for_ai_enemy_units(unit, at, none));
+      case 2:
+        return text_of(*g.calculate_unit_movement_range_list_for_ai_naval_units(unit, at, true, true));
+      case 3:
+        return text_of(*g.calculate_land_path_list(at, target, unit, true, true, true, false, true));
+      case 4:
+        return text_of(*g.calculate_naval_path_list(at, target, unit, false, true, false, false, true));
+      default:
+        return text_of(*g.calculate_unit_operate_list(at));
+    }
   });
 }
 
