@@ -121,7 +121,7 @@ class FOG_OF_WAR_CALCULATIONS : public RESOURCE_CALCULATIONS, public FOG_OF_WAR_
   // or in full when the frame changed or too much did.
   void update_ai_view();
   // Recomputes fog_cells_ at the positions marked in view_dirty_ from the
-  // last view, for the changed positions listed.
+  // last view, for the changed positions listed with their inputs before.
   void patch_ai_view(const std::vector<std::size_t>& changed, const std::vector<VIEW_INPUT>& before);
   // Whether a unit of the viewing side stands next to (x, y), by the
   // adjacency test of the fog-of-war maps; answers are kept for the
@@ -138,7 +138,8 @@ class FOG_OF_WAR_CALCULATIONS : public RESOURCE_CALCULATIONS, public FOG_OF_WAR_
   // tile map (whose terrain the crossings and the sea rule read).
   std::vector<std::int32_t> ai_view_cells_;
   std::vector<VIEW_INPUT> ai_view_inputs_;
-  std::vector<VIEW_INPUT> next_view_inputs_;
+  // The positions whose inputs spot, in row order.
+  std::vector<std::size_t> view_spotters_;
   std::vector<std::uint8_t> view_dirty_;
   std::weak_ptr<const void> ai_view_tiles_;
   std::int32_t ai_view_width_ = -1;

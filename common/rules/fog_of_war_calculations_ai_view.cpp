@@ -79,19 +79,30 @@ void FOG_OF_WAR_CALCULATIONS::update_ai_view() {
   ai_view_valid_ = false;
 
   const std::size_t cells = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-  next_view_inputs_.resize(cells);
+  if (!same_frame) ai_view_inputs_.assign(cells, VIEW_INPUT{});
   const auto& units = must(campaign()->unit_map()).cells();
   const auto& resources = must(campaign()->resource_map()).cells();
+  // The inputs are brought up to date in place; a changed position keeps
+  // what it held before for the patch.
   std::vector<std::size_t> changed;
+  std::vector<VIEW_INPUT> before;
+  view_spotters_.clear();
   bool in_full = !same_frame;
   for (std::int32_t y = 0; y < h; ++y)
     for (std::int32_t x = 0; x < w; ++x) {
       const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
-      VIEW_INPUT& input = next_view_inputs_[at];
-      input = units[at] || resources[at] ? view_input_at(x, y, viewer) : VIEW_INPUT{};
-      if (in_full || input == ai_view_inputs_[at]) continue;
-      changed.push_back(at);
-      if (changed.size() > most_changed_positions) in_full = true;
+      VIEW_INPUT& kept = ai_view_inputs_[at];
+      const bool taken = units[at] || resources[at];
+      if (!taken && kept == VIEW_INPUT{}) continue;
+      const VIEW_INPUT input = taken ? view_input_at(x, y, viewer) : VIEW_INPUT{};
+      if (input.range > 0) view_spotters_.push_back(at);
+      if (input == kept) continue;
+      if (!in_full) {
+        changed.push_back(at);
+        before.push_back(kept);
+        if (changed.size() > most_changed_positions) in_full = true;
+      }
+      kept = input;
     }
 
   if (in_full) {
@@ -99,10 +110,9 @@ void FOG_OF_WAR_CALCULATIONS::update_ai_view() {
     raise_fog_cells(true);
   } else {
     fog_cells_.swap(ai_view_cells_);
-    if (!changed.empty()) patch_ai_view(changed, ai_view_inputs_);
+    if (!changed.empty()) patch_ai_view(changed, before);
   }
   ai_view_cells_.swap(fog_cells_);
-  ai_view_inputs_.swap(next_view_inputs_);
   ai_view_tiles_ = tiles;
   ai_view_width_ = w;
   ai_view_height_ = h;
@@ -115,10 +125,11 @@ void FOG_OF_WAR_CALCULATIONS::patch_ai_view(const std::vector<std::size_t>& chan
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();
   const std::int32_t viewer = other_side();
-  const std::vector<VIEW_INPUT>& now = next_view_inputs_;
+  const std::vector<VIEW_INPUT>& now = ai_view_inputs_;
   view_dirty_.assign(fog_cells_.size(), 0);
   std::vector<REACH> reaches;
-  for (const std::size_t at : changed) {
+  for (std::size_t i = 0; i < changed.size(); ++i) {
+    const std::size_t at = changed[i];
     const auto x = static_cast<std::int32_t>(at % static_cast<std::size_t>(w));
     const auto y = static_cast<std::int32_t>(at / static_cast<std::size_t>(w));
     view_dirty_[at] = 1;
@@ -128,12 +139,12 @@ void FOG_OF_WAR_CALCULATIONS::patch_ai_view(const std::vector<std::size_t>& chan
         view_dirty_[static_cast<std::size_t>(y + o.dy) * static_cast<std::size_t>(w) +
                     static_cast<std::size_t>(x + o.dx)] = 1;
     }
-    for (const std::int32_t range : {before[at].range, now[at].range})
+    for (const std::int32_t range : {before[i].range, now[at].range})
       if (range > 0)
         for (const SPOTTED_TILE& reached : spotting_fill(w, h, x, y, range))
           view_dirty_[static_cast<std::size_t>(reached.y) * static_cast<std::size_t>(w) +
                       static_cast<std::size_t>(reached.x)] = 1;
-    reaches.push_back(reach_of(x, y, std::max({before[at].range, now[at].range, 0}) + 1));
+    reaches.push_back(reach_of(x, y, std::max({before[i].range, now[at].range, 0}) + 1));
   }
 
   // Each marked position starts again from what stands on it.
@@ -146,14 +157,14 @@ void FOG_OF_WAR_CALCULATIONS::patch_ai_view(const std::vector<std::size_t>& chan
   }
   // Then every spotter that can reach one raises it.
   viewer_adjacency_.assign(fog_cells_.size(), 0);
-  for (std::int32_t y = 0; y < h; ++y)
-    for (std::int32_t x = 0; x < w; ++x) {
-      const VIEW_INPUT& input = now[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
-      if (input.range <= 0) continue;
-      const REACH reach = reach_of(x, y, input.range);
-      if (std::none_of(reaches.begin(), reaches.end(), [&](const REACH& r) { return r.meets(reach); })) continue;
-      raise_spotted_by(x, y, {input.range, input.half_range_at_sea != 0}, true, &view_dirty_);
-    }
+  for (const std::size_t at : view_spotters_) {
+    const auto x = static_cast<std::int32_t>(at % static_cast<std::size_t>(w));
+    const auto y = static_cast<std::int32_t>(at / static_cast<std::size_t>(w));
+    const VIEW_INPUT& input = now[at];
+    const REACH reach = reach_of(x, y, input.range);
+    if (std::none_of(reaches.begin(), reaches.end(), [&](const REACH& r) { return r.meets(reach); })) continue;
+    raise_spotted_by(x, y, {input.range, input.half_range_at_sea != 0}, true, &view_dirty_);
+  }
 }
 
 }  // namespace qv7
