@@ -137,6 +137,7 @@ void ANIMATE_REORGANIZATION::handle_naval_unit_reorganization() {
   try {
     GAME& rules = *game_;
     CAMPAIGN& campaign = *rules.campaign();
+    const GAME::REACH_MEMO_SCOPE remembered(rules);
     start_thinking();
     const std::vector<ref<MAP_POSITION>> walk = must(rules.sorted_offensive_naval_unit_list()).items();
     for (const ref<MAP_POSITION>& position : walk) {
