@@ -9,6 +9,7 @@
 // the same way whatever is chosen.
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "common/ai/ai_combat_calculations.hpp"
@@ -88,14 +89,43 @@ ref<MAP_POSITION> AI_COMBAT_CALCULATIONS::calculate_weakest_attackable_enemy_pos
   auto supported = [&](std::int32_t count, const MAP_POSITION& p, std::int32_t tile_kind, std::int32_t unit_kind) {
     return unit_count_around(p.x(), p.y(), tile_kind, unit_kind, false, true, nullptr) >= count;
   };
+  // The two loss estimates of the candidate last asked about, each worked
+  // out once: the rating, the margin and the remaining strength of one
+  // candidate read the same ones, and nothing changes between them.
+  struct ESTIMATES {
+    const MAP_POSITION* at = nullptr;
+    bool moved = false;
+    std::optional<std::int32_t> attacker_loss;
+    std::optional<std::int32_t> defender_loss;
+  };
+  ESTIMATES estimates;
+  auto estimates_of = [&](const ref<MAP_POSITION>& p, bool moved) -> ESTIMATES& {
+    if (estimates.at != p.get() || estimates.moved != moved) estimates = ESTIMATES{p.get(), moved, {}, {}};
+    return estimates;
+  };
+  auto attacker_loss = [&](const ref<MAP_POSITION>& p, bool moved) {
+    ESTIMATES& e = estimates_of(p, moved);
+    if (!e.attacker_loss) e.attacker_loss = calculate_estimated_attacker_losses(attacker_position, p, false, moved);
+    return *e.attacker_loss;
+  };
+  auto defender_loss = [&](const ref<MAP_POSITION>& p, bool moved) {
+    ESTIMATES& e = estimates_of(p, moved);
+    if (!e.defender_loss)
+      e.defender_loss = calculate_estimated_defender_losses(attacker_position, p, false, moved, false);
+    return *e.defender_loss;
+  };
+  // Without an interception the rating is the defender's loss less the
+  // attacker's; only air units, carriers and bombers can meet one.
+  const bool rating_without_interception = !U::is_air_unit_id(type) && type != U::carrier_id;
   auto rating = [&](const ref<MAP_POSITION>& p, bool moved) {
-    return calcluate_defender_minus_attacker_attack_ratio(attacker_position, p, false, moved);
+    if (!rating_without_interception)
+      return calcluate_defender_minus_attacker_attack_ratio(attacker_position, p, false, moved);
+    const std::int32_t defender_side = defender_loss(p, moved);
+    return defender_side - attacker_loss(p, moved);
   };
-  auto margin = [&](const ref<MAP_POSITION>& p, bool moved) {
-    return attacker.strength() - calculate_estimated_attacker_losses(attacker_position, p, false, moved);
-  };
+  auto margin = [&](const ref<MAP_POSITION>& p, bool moved) { return attacker.strength() - attacker_loss(p, moved); };
   auto remaining = [&](const ref<MAP_POSITION>& p, std::int32_t strength, bool moved) {
-    return strength - calculate_estimated_defender_losses(attacker_position, p, false, moved, false);
+    return strength - defender_loss(p, moved);
   };
   auto accept = [&](const ref<MAP_POSITION>& p, std::int32_t step) {
     result = p;
