@@ -26,7 +26,7 @@
 #include "common/core/date.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
-#include "common/serial/class_versions.hpp"
+#include "common/serial/stored_form_writer.hpp"
 #include "common/serial/polymorphic_caster.hpp"
 
 namespace qv7 {
@@ -221,8 +221,7 @@ void CEREAL_LOAD_FUNCTION_NAME(PortableBinaryInputArchive& archive,
 
 // Instantiates T::serialize for storing and retrieving; one line in T's .cpp.
 #define QV7_STORABLE(T)                                                                              \
-  template void T::serialize<cereal::PortableBinaryOutputArchive>(cereal::PortableBinaryOutputArchive&, \
-                                                                  std::uint32_t);                    \
+  template void T::serialize<qv7::stored_form_writer>(qv7::stored_form_writer&, std::uint32_t);     \
   template void T::serialize<cereal::PortableBinaryInputArchive>(cereal::PortableBinaryInputArchive&, \
                                                                  std::uint32_t);
 

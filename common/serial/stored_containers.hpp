@@ -15,11 +15,11 @@
 
 namespace cereal {
 class PortableBinaryInputArchive;
-class PortableBinaryOutputArchive;
 }  // namespace cereal
 
 namespace qv7 {
 
+class stored_form_writer;
 class ACTIVATION_1_EVENT;
 class ACTIVATION_2_CONDITION_EVENT_STRUCT;
 class ACTIVATION_2_EVENT;
@@ -147,8 +147,7 @@ class WEATHER;
   X(SORTED_TWO_WAY_LIST<std::string>)
 
 #define QV7_EXTERN_CONTAINER_FORM(T)                                                                         \
-  extern template void T::serialize<cereal::PortableBinaryOutputArchive>(cereal::PortableBinaryOutputArchive&, \
-                                                                         std::uint32_t);                    \
+  extern template void T::serialize<stored_form_writer>(stored_form_writer&, std::uint32_t);              \
   extern template void T::serialize<cereal::PortableBinaryInputArchive>(cereal::PortableBinaryInputArchive&,   \
                                                                         std::uint32_t);
 QV7_STORED_CONTAINERS(QV7_EXTERN_CONTAINER_FORM)

@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <typeindex>
 #include <vector>
 
+#include "common/core/array.hpp"
 #include "common/core/date.hpp"
 #include "common/core/failure.hpp"
 #include "common/core/map.hpp"
@@ -47,10 +49,38 @@ class UNREGISTERED_NODE : public ANY {
   }
 };
 
+// A storable class with every kind of attribute the stored classes have.
+class FORM_NODE : public ANY {
+ public:
+  ref<ANY> other_class;
+  ref<FORM_NODE> own_class;
+  ref<ANY> back_reference;
+  ref<ANY> void_reference;
+  ref<ARRAY<std::int32_t>> numbers;
+  std::optional<std::string> named;
+  std::optional<std::string> unnamed;
+  std::vector<std::int32_t> values;
+  std::vector<bool> switches;
+  std::vector<ref<ANY>> list;
+  std::string text;
+  double wide = 0;
+  float real = 0;
+  std::int64_t large = 0;
+  std::uint8_t byte = 0;
+  bool flag = false;
+
+  template <class Archive>
+  void serialize(Archive& archive, std::uint32_t) {
+    archive(cereal::base_class<ANY>(this), other_class, own_class, back_reference, void_reference, numbers, named,
+            unnamed, values, switches, list, text, wide, real, large, byte, flag);
+  }
+};
+
 }  // namespace
 }  // namespace qv7
 
 CEREAL_REGISTER_TYPE_WITH_NAME(qv7::TEST_NODE, "TEST_NODE")
+CEREAL_REGISTER_TYPE_WITH_NAME(qv7::FORM_NODE, "FORM_NODE")
 
 namespace qv7 {
 namespace {
@@ -120,6 +150,65 @@ TEST(ObjectStore, RoundTripKeepsValuesSharingAndVoid) {
   EXPECT_TRUE(child->flag);
   EXPECT_EQ(std::dynamic_pointer_cast<DATE>(back->children[3])->year(), 1945);
   EXPECT_EQ(back->value, 2147483647);
+}
+
+// Two nodes, a shared date met first through a base reference and then
+// through its own class, Void, a map of references, and a list holding the
+// inner node again.
+ref<FORM_NODE> form_graph() {
+  auto date = std::make_shared<DATE>();
+  date->make(1939, 9, 1);
+  auto numbers = std::make_shared<ARRAY<std::int32_t>>();
+  numbers->make(1, 3);
+  numbers->put(-1, 1);
+  numbers->put(65536, 3);
+  auto map = std::make_shared<MAP<ref<ANY>>>();
+  map->make(2, 2);
+  map->put_at(date, 1, 1);
+  auto inner = std::make_shared<FORM_NODE>();
+  inner->other_class = date;
+  inner->named = "Army Group";
+  inner->text = "inner";
+  auto root = std::make_shared<FORM_NODE>();
+  root->other_class = map;
+  root->own_class = inner;
+  root->back_reference = date;
+  root->numbers = numbers;
+  root->unnamed = std::nullopt;
+  root->named = "";
+  root->values = {7, -2147483647 - 1, 0};
+  root->switches = {true, false, true};
+  root->list = {inner, nullptr, date, std::make_shared<ANY>()};
+  root->text = std::string("text\0with a zero", 16);
+  root->wide = 0.1;
+  root->real = -2.5f;
+  root->large = -5000000000;
+  root->byte = 200;
+  root->flag = true;
+  return root;
+}
+
+// The stored form stays the one files and peers already hold: these are the
+// bytes cereal's portable binary archive wrote for the graph.
+TEST(ObjectStore, StoredFormIsThePortableBinaryArchivesForm) {
+  const std::string expected_hex =
+      "515637530102000000010000800900000000000000464f524d5f4e4f44450100008000000000000000000200008008000000"
+      "000000004d41505b414e595d0200008000000000040000000000000000000000000000000000000003000080040000000000"
+      "0000444154450300008000000000930700000900000001000000000100000004000000020000000200000000000040040000"
+      "80030000000300000000000000000000000000000000000000000a0000000000000041726d792047726f7570010000000000"
+      "000000000000000000000000000000000000000500000000000000696e6e6572000000000000000000000000000000000000"
+      "000000000300000003000000000000000000004005000080000000000300000000000000ffffffff00000000000001000100"
+      "0000030000000000000000000000000103000000000000000700000000000080000000000300000000000000010001040000"
+      "0000000000010000000400000000000000030000000300000000000040060000801000000000000000746578740077697468"
+      "2061207a65726f9a9999999999b93f000020c0000efad5feffffffc801";
+  const std::string bytes = store_bytes(form_graph());
+  std::string hex;
+  for (const unsigned char byte : bytes) {
+    hex.push_back("0123456789abcdef"[byte >> 4]);
+    hex.push_back("0123456789abcdef"[byte & 15]);
+  }
+  EXPECT_EQ(hex, expected_hex);
+  EXPECT_TRUE(deep_equal(retrieve_bytes(bytes), form_graph()));
 }
 
 TEST(ObjectStore, VoidRootRoundTrips) { EXPECT_FALSE(retrieve_bytes(store_bytes(nullptr))); }
