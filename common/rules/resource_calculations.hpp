@@ -103,6 +103,9 @@ class RESOURCE_CALCULATIONS : public UNIT_SUPPLY_CALCULATIONS {
   std::uint32_t resource_generation_ = 0;
   std::vector<std::uint32_t> event_marks_;
   std::uint32_t event_generation_ = 0;
+  // Per position, the countries (bit 1 to 6) whose fill of the side's pass
+  // reached it so far.
+  std::vector<std::uint8_t> reached_by_countries_;
 };
 
 }  // namespace qv7

@@ -49,19 +49,34 @@ void RESOURCE_CALCULATIONS::calculate_side_resource_strength(std::int32_t alignm
     const TILE& tile = must(campaign()->tile_map()->item_at(p.x(), p.y()));
     return alignment_of(tile.country_id()) != alignment_of(tile.control_id());
   };
+  // A country's fill from a position that an earlier fill of the same
+  // country reached reaches only positions that fill reached (a step's test
+  // does not depend on the start), whose resources are all marked connected
+  // by then: it would change nothing, and is left out.
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
+  reached_by_countries_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+  auto fill = [&](const ref<MAP_POSITION>& start, std::int32_t id) {
+    const MAP_POSITION& p = must(start);
+    const auto bit = static_cast<std::uint8_t>(1u << id);
+    const std::size_t at = static_cast<std::size_t>(p.y()) * static_cast<std::size_t>(w) + static_cast<std::size_t>(p.x());
+    if (hex::on_map(p.x(), p.y(), w, h) && (reached_by_countries_[at] & bit) != 0) return;
+    calculate_resource_strength(start, id, events);
+    for (const std::int32_t cell : resource_queue_) reached_by_countries_[static_cast<std::size_t>(cell)] |= bit;
+  };
   // Only the first capital of a country starts a fill.
   for (std::int32_t id = 1; id <= 6; ++id) {
     const COUNTRY& country = c.country(id);
     if (country.alignment() != alignment) continue;
     const auto& capitals = must(country.capitals_list());
     if (capitals.is_empty()) continue;
-    if (!occupied(must(capitals.first()))) calculate_resource_strength(capitals.first(), id, events);
+    if (!occupied(must(capitals.first()))) fill(capitals.first(), id);
   }
   for (std::int32_t id = 1; id <= 6; ++id) {
     const COUNTRY& country = c.country(id);
     if (country.alignment() != alignment) continue;
     for (const auto& centre : must(country.industrial_centers_list()).items())
-      if (!occupied(must(centre))) calculate_resource_strength(centre, id, events);
+      if (!occupied(must(centre))) fill(centre, id);
   }
   for (std::int32_t id = 1; id <= 6; ++id)
     if (c.country(id).alignment() == alignment) calculate_non_connected_resource_strength(id, events);
