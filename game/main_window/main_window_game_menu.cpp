@@ -16,7 +16,9 @@
 #include "game/initialization/game_menu_commands.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/sound/sound.hpp"
+#include "platform/audio/decoded_sounds.hpp"
 #include "platform/core/free_memory.hpp"
+#include "platform/gfx/bitmap.hpp"
 
 namespace qv7::game {
 
@@ -37,6 +39,11 @@ void MAIN_WINDOW::return_to_main_screen(bool release_first) {
     set_game(nullptr);
     select_campaign_dialog()->release_campaign();
     if (sound_) sound_->release_game_buffers();
+    // The samples and pictures kept for the next load that nothing holds
+    // now are the game's: a next game decodes them again (a fraction of a
+    // second) rather than the main menu keeping them (about 30 MB).
+    plat::DecodedSounds::shared().drop_unused();
+    plat::Bitmap::drop_unused_kept_pictures();
     plat::return_free_memory();
     // A campaign may have used its own pictures, sounds or texts.
     set_support_file_paths();

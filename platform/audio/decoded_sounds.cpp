@@ -20,4 +20,8 @@ void DecodedSounds::keep(const FileIdentity& file, std::uint32_t buffer_bytes, D
   kept_.keep(ENTRY{file, buffer_bytes, std::move(sound)});
 }
 
+void DecodedSounds::drop_unused() {
+  kept_.drop([](const ENTRY& e) { return e.sound.samples.use_count() == 1; });
+}
+
 }  // namespace plat

@@ -29,6 +29,9 @@ class DecodedSounds {
 
   std::optional<DecodedSound> find(const FileIdentity& file, std::uint32_t buffer_bytes);
   void keep(const FileIdentity& file, std::uint32_t buffer_bytes, DecodedSound sound);
+  // Lets go of the samples no buffer shares any more, as when a game's
+  // sounds go with the game.
+  void drop_unused();
 
  private:
   struct ENTRY {

@@ -31,6 +31,13 @@ class RecentFirstCache {
     return std::nullopt;
   }
 
+  // Lets go of every entry unused(entry&) accepts.
+  template <class UNUSED>
+  void drop(UNUSED&& unused) {
+    const std::lock_guard lock(mutex_);
+    entries_.remove_if(unused);
+  }
+
   // Puts the entry first and lets go of the oldest ones beyond the budget;
   // the new entry stays even when it alone is over it.
   void keep(ENTRY entry) {

@@ -193,6 +193,9 @@ class DecodedPictures {
   }
 
   void keep(DecodedPicture picture) { kept_.keep(std::move(picture)); }
+  void drop_unused() {
+    kept_.drop([](const DecodedPicture& p) { return p.pixels.use_count() == 1; });
+  }
 
  private:
   RecentFirstCache<DecodedPicture> kept_{std::size_t{512} << 20, [](const DecodedPicture& p) {
@@ -449,6 +452,9 @@ class OpenedPictures {
   void keep(const FileIdentity& identity, std::int32_t column_width, std::shared_ptr<Bitmap::Blocks> blocks) {
     kept_.keep({identity, column_width, std::move(blocks)});
   }
+  void drop_unused() {
+    kept_.drop([](const OPENED& p) { return p.blocks.use_count() == 1; });
+  }
 
  private:
   struct OPENED {
@@ -466,6 +472,11 @@ OpenedPictures& opened_pictures() {
 }
 
 }  // namespace
+
+void Bitmap::drop_unused_kept_pictures() {
+  opened_pictures().drop_unused();
+  decoded_pictures().drop_unused();
+}
 
 std::shared_ptr<Bitmap> Bitmap::open_bmp(const std::string& host_path, std::int32_t column_width) {
   const std::optional<FileIdentity> identity = FileIdentity::of(host_path);

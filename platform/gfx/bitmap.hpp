@@ -35,6 +35,9 @@ class Bitmap {
   // the cells beside it. Void as load_bmp is; a file that no longer reads
   // when the pixels are needed throws std::runtime_error then.
   static std::shared_ptr<Bitmap> open_bmp(const std::string& host_path, std::int32_t column_width = 0);
+  // Lets go of the kept pictures that no bitmap shares any more, as when a
+  // game's sheets and dialogs go with the game.
+  static void drop_unused_kept_pictures();
 
   std::int32_t width() const { return width_; }
   std::int32_t height() const { return height_; }

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/audio/decoded_sounds.hpp"
 #include "platform/audio/sound_device.hpp"
 #include "platform/audio/sound_error.hpp"
 #include "platform/audio/wave_file.hpp"
@@ -146,6 +147,22 @@ TEST_F(AudioFixture, ASettledSoundIsDecodedOnceUntilRewritten) {
   const std::vector<std::int16_t> other = {-5, 5, 100, -100, 7, 7};
   write("settled.wav", wave16_bytes(2, other));
   EXPECT_EQ(heard(device.create_buffer_from_file(path, SoundBuffer::static_buffer, 0, "new")), other);
+}
+
+// Dropping the unused samples lets go of those no buffer shares and keeps
+// the others, as a quit to the main menu does with the game's sounds.
+TEST(DecodedSounds, DropLetsGoOfTheSamplesNoBufferShares) {
+  plat::DecodedSounds sounds;
+  const auto samples = [](float value) { return std::make_shared<const std::vector<float>>(4, value); };
+  const plat::FileIdentity shared_file{1, 10, 16, 5, 5}, alone_file{1, 11, 16, 5, 5};
+  const auto held = samples(0.5f);
+  sounds.keep(shared_file, 0, {8000, 4, 2, held});
+  sounds.keep(alone_file, 0, {8000, 4, 2, samples(0.25f)});
+  sounds.drop_unused();
+  const auto kept = sounds.find(shared_file, 0);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->samples, held);
+  EXPECT_FALSE(sounds.find(alone_file, 0));
 }
 
 // A damaged sound gives silence of the asked size and one log line.

@@ -129,15 +129,18 @@ TEST_F(BitmapFile, RandomDamageReadsAsVoidOrAPicture) {
   }
 }
 
-// A picture loaded again is shared with the first load until either writes:
-// a write stays in its own bitmap, and a file rewritten with other bytes
-// loads its new picture.
+// A picture loaded again is shared with the first load until either writes
+// (also when the unused kept pictures go): a write stays in its own bitmap,
+// and a file rewritten with other bytes loads its new picture.
 TEST_F(BitmapFile, LoadsAgainShareUntilWrittenAndFollowTheFile) {
   const std::string bytes = bmp_bytes(16, 3, 1, 3);
   auto first = load(bytes);
   auto second = Bitmap::load_bmp(path.string());
   ASSERT_TRUE(first && second);
   EXPECT_EQ(std::as_const(*first).pixels(), std::as_const(*second).pixels());
+  // Letting go of the unused kept pictures keeps one that bitmaps share.
+  Bitmap::drop_unused_kept_pictures();
+  EXPECT_EQ(std::as_const(*Bitmap::load_bmp(path.string())).pixels(), std::as_const(*first).pixels());
   first->put_pixel(0, 0, 0x00123456u);
   EXPECT_EQ(second->pixel(0, 0), 0u);
   EXPECT_EQ(Bitmap::load_bmp(path.string())->pixel(0, 0), 0u);
