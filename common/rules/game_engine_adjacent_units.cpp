@@ -16,6 +16,7 @@
 #include "common/model/unit.hpp"
 #include "common/rules/game_engine.hpp"
 #include "common/rules/hex_grid.hpp"
+#include "common/rules/layer_cells.hpp"
 
 namespace qv7 {
 
@@ -48,6 +49,7 @@ std::int32_t GAME_ENGINE::unit_count_around(std::int32_t x, std::int32_t y, std:
 }
 
 std::int32_t GAME_ENGINE::units_of_type_around(std::int32_t x, std::int32_t y, std::int32_t type_id) const {
+  const std::vector<ref<UNIT>>& units = layer_cells(campaign_->unit_map(), map_width_, map_height_);
   const bool even = x % 2 == 0;
   std::int32_t count = 0;
   for (std::int32_t d : hex::scan_order) {
@@ -55,7 +57,7 @@ std::int32_t GAME_ENGINE::units_of_type_around(std::int32_t x, std::int32_t y, s
     const std::int32_t nx = x + o.dx;
     const std::int32_t ny = y + o.dy;
     if (!hex::on_map(nx, ny, map_width_, map_height_)) continue;
-    const UNIT* unit = unit_at(nx, ny);
+    const UNIT* unit = units[static_cast<std::size_t>(ny * map_width_ + nx)].get();
     if (unit != nullptr && unit->type_id() == type_id) ++count;
   }
   return count;

@@ -412,6 +412,10 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
                               const SEARCH_SETTINGS& settings);
   std::int32_t naval_step_cost(const GROUND& ground, std::int32_t n, const SEARCH_SETTINGS& settings);
   bool zone_of_control(std::int32_t nx, std::int32_t ny, const UNIT& unit);
+  // What the zone of control reads of the mover, the same all through a
+  // search: worked out at its first use in the search, -1 before.
+  std::int8_t zone_mover_active_ = -1;
+  std::int8_t zone_hostile_are_enemy_ = -1;
   bool river_frozen(std::int32_t x, std::int32_t y);
   // The admission conditions of the path searches that do not depend on
   // the search's maps, for a step in direction from the cell from onto the

@@ -73,14 +73,17 @@ bool PATH_AND_RANGE_CALCULATIONS::river_frozen(std::int32_t x, std::int32_t y) {
 }
 
 bool PATH_AND_RANGE_CALCULATIONS::zone_of_control(std::int32_t nx, std::int32_t ny, const UNIT& unit) {
-  if (activation_of(unit.country_id()) != ALIGN::full_activation) return false;
+  if (zone_mover_active_ < 0) zone_mover_active_ = activation_of(unit.country_id()) == ALIGN::full_activation ? 1 : 0;
+  if (zone_mover_active_ == 0) return false;
   const std::int32_t kind = unit.type_id();
   // Mostly fewer than two units of the kind stand around at all, and then
   // none of the tests below can count two.
   if (units_of_type_around(nx, ny, kind) < 2) return false;
   // Units hostile to the mover: enemy units when it is friendly, else
   // friendly ones.
-  const bool hostile_are_enemy = friendly_alignment(alignment_of(unit.control_id()));
+  if (zone_hostile_are_enemy_ < 0)
+    zone_hostile_are_enemy_ = friendly_alignment(alignment_of(unit.control_id())) ? 1 : 0;
+  const bool hostile_are_enemy = zone_hostile_are_enemy_ != 0;
   if (unit_count_around(nx, ny, kind, kind, hostile_are_enemy, true, nullptr) < 2) return false;
   if (must(options()).fog_of_war() && hidden_unit_around(nx, ny, kind, kind, 1, nullptr, nullptr)) return false;
   return true;
@@ -264,6 +267,8 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
   const std::vector<ref<UNIT>>& units = layer_cells(c.unit_map(), w, h);
   prepare_scratch();
   const std::uint32_t stamp = next_stamp();
+  zone_mover_active_ = -1;
+  zone_hostile_are_enemy_ = -1;
   search_edges_.clear();
   heap_.clear();
   fifo_.clear();
