@@ -203,6 +203,8 @@ void SELF_PLAY_WAR_LOG::note_units(const CAMPAIGN& campaign) {
   if (date >= day(1944, 5, 1) && date <= day(1945, 6, 30)) {
     raise(western_in_france_, western_in_france, campaign);
     raise(americans_in_france_, americans_in_france, campaign);
+    if (western_in_france > 0 && !western_landed_) event(campaign, "western ground units in France");
+    western_landed_ = western_landed_ || western_in_france > 0;
   }
 }
 

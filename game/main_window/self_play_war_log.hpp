@@ -96,6 +96,8 @@ class SELF_PLAY_WAR_LOG {
   // May 1944 to June 1945, and the American ones alone.
   PEAK western_in_france_;
   PEAK americans_in_france_;
+  // Whether the first of them has been seen (an event marks the day).
+  bool western_landed_ = false;
   // Each country's naval losses counted so far, and the ships each side
   // lost since the start.
   std::map<std::int32_t, std::int32_t> naval_losses_;

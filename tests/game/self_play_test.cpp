@@ -414,6 +414,7 @@ TEST(SelfPlay, WarLogDatesEachPeakWhenItIsReached) {
   EXPECT_TRUE(has_line(text, "western ground units in France 1944/05-1945/06: most 3 from 1944/07/01, american "
                              "most 1 from 1944/07/01"))
       << text;
+  EXPECT_TRUE(has_line(text, "event: 1944/07/01 western ground units in France")) << text;
 }
 
 // Units ready in a build queue for more than twelve turns count as waiting;
