@@ -397,6 +397,31 @@ TEST_F(FaultyDescription, ACountrysRuleValuesAreThoseOfANewCampaignUnlessGiven) 
   EXPECT_EQ(c->country_array()->item(30)->axis_parent_id(), 5);
 }
 
+// A build limit campaign.txt gives replaces the rule tables' for that
+// country and type alone, and the type's list holds a name for every unit
+// the limit allows.
+TEST_F(FaultyDescription, ABuildLimitIsTheRuleTablesUnlessGiven) {
+  replace("campaign.txt", "patrons: B 5 2", "patrons: B 5 2\nbuild limit: G 1 60\nbuild limit: F 2 3");
+  const auto [status, errors] = build();
+  ASSERT_EQ(status, 0) << errors;
+  auto c = std::dynamic_pointer_cast<CAMPAIGN>(
+      retrieve((root_ / "program" / "Campaigns" / "Training 1939.cgn").string()));
+  ASSERT_TRUE(c);
+  struct LIMIT {
+    std::int32_t country, type, limit, ordinals;
+  };
+  // The tables give a great power 48 corps and 20 armies, France 10 armies.
+  for (const LIMIT l : {LIMIT{5, 1, 60, 60}, LIMIT{5, 2, 20, 20}, LIMIT{2, 2, 3, 10}, LIMIT{1, 1, 48, 48}}) {
+    SCOPED_TRACE(std::to_string(l.country) + " " + std::to_string(l.type));
+    const UNIT_BUILD_STRUCT& build = *c->country_array()->item(l.country)->unit_build_info();
+    EXPECT_EQ(E::decode_integer(build.limit_array()->item(l.type)), l.limit);
+    std::set<std::string> names;
+    for (const std::string& name : build.name_array()->item(l.type)->items()) names.insert(E::decode_string(name));
+    for (const std::int32_t n : {1, 21, l.ordinals}) EXPECT_EQ(names.count(catalogue::ordinal(n)) == 1, n <= l.ordinals) << n;
+    EXPECT_FALSE(names.count(catalogue::ordinal(l.ordinals + 1)));
+  }
+}
+
 TEST_F(FaultyDescription, AScriptErrorStopsTheBuildWithItsExactMessage) {
   replace("Scripts/Events/victory.txt", "#ALIGNMENT= 2", "#ALIGNMENT= 3");
   auto campaign = training();
@@ -446,6 +471,9 @@ TEST_F(FaultyDescription, MapFaultsStopTheBuild) {
       {"campaign.txt", "patrons: B 5 2", "patrons: B 5 2\ncooperative: B 2", "2 is outside 0..1"},
       {"campaign.txt", "patrons: B 5 2", "patrons: B 5 2\nbuild penalty: B 5\nbuild penalty: B 6",
        "build penalty of B given twice"},
+      {"campaign.txt", "patrons: B 5 2", "patrons: B 5 2\nbuild limit: G 13 5", "13 is outside 1..12"},
+      {"campaign.txt", "patrons: B 5 2", "patrons: B 5 2\nbuild limit: Q 1 5",
+       "build limit of country letter Q without a country"},
       {"map.txt", "[rivers]", terrain_layer_with('f') + "[rivers]", "terrain letter f at 24,5 has no legend"},
       {"campaign.txt", "name: Training 1939", "name: ../Training 1939",
        "'../Training 1939' cannot name a folder of the campaigns"},

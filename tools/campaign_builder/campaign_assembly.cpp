@@ -1,5 +1,6 @@
 #include "tools/campaign_builder/campaign_assembly.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
 #include "common/model/data_map_entry.hpp"
+#include "common/model/e.hpp"
 #include "common/model/game_object.hpp"
 #include "common/model/hq_struct.hpp"
 #include "common/model/map_position.hpp"
@@ -188,6 +190,18 @@ void set_countries(CAMPAIGN& campaign, const CampaignDescription& d) {
   for (const CountryValueKey& k : country_value_keys())
     if (const auto values = d.country_values.find(k.key); values != d.country_values.end())
       for (const auto& [letter, value] : values->second) k.set(*campaign.country_array()->item(d.countries.at(letter).id), value);
+  for (const BuildLimitEntry& b : d.build_limits) {
+    UNIT_BUILD_STRUCT& build = *campaign.country_array()->item(d.countries.at(b.country).id)->unit_build_info();
+    build.limit_array()->put(E::encode_integer(b.limit), b.unit_id);
+    // A unit bought takes the first free name of its type's list, which
+    // holds "1st", "2nd" ... for every unit the limit allows beside the
+    // names of the units on the map.
+    auto& names = *build.name_array()->item(b.unit_id);
+    for (std::int32_t n = 1; n <= b.limit; ++n) {
+      const std::string name = E::encode_string(catalogue::ordinal(n));
+      if (std::find(names.items().begin(), names.items().end(), name) == names.items().end()) names.extend(name);
+    }
+  }
   for (const ResearchEntry& r : d.research) {
     const RESEARCH& research = *campaign.country_array()->item(d.countries.at(r.country).id)->research();
     if (r.level > research.max_level_array()->item(r.area))

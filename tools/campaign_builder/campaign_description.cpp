@@ -147,6 +147,9 @@ void read_campaign_text(const std::filesystem::path& file, CampaignDescription& 
     } else if (key == "research") {
       if (w.size() != 3) e.fail("research: country-letter area level");
       d.research.push_back({letter(e, w[0]), number(e, w[1], 0, 16), number(e, w[2], 0, 5)});
+    } else if (key == "build limit") {
+      if (w.size() != 3) e.fail("build limit: country-letter unit-type limit");
+      d.build_limits.push_back({letter(e, w[0]), number(e, w[1], 1, 12), number(e, w[2], 0, 999)});
     } else if (key == "annexed") {
       if (w.size() != 2) e.fail("annexed: country-id occupier-id");
       if (!d.annexed.emplace(number(e, w[0], 8, 45), number(e, w[1], 1, 45)).second)
@@ -179,6 +182,7 @@ void read_campaign_text(const std::filesystem::path& file, CampaignDescription& 
   for (const auto& [key, values] : d.country_values)
     for (const auto& [letter, value] : values) need_country(key, letter);
   for (const ResearchEntry& r : d.research) need_country("research", r.country);
+  for (const BuildLimitEntry& b : d.build_limits) need_country("build limit", b.country);
 }
 
 void read_map_text(const std::filesystem::path& file, CampaignDescription& d) {

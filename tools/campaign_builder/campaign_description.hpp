@@ -41,6 +41,9 @@
 //                                  (a country's values left out, and its
 //                                  patrons, are those of a new campaign in
 //                                  the editor)
+//   build limit: U 1 60            country letter, unit type 1-12, the most
+//                                  units of that type it may have in play
+//                                  (else the rule tables' limit)
 //   research: G 1 2                country letter, research area 0-16, level
 //   annexed: 10 5                  a country already annexed (no land of its
 //                                  own), by the country that holds it
@@ -106,6 +109,12 @@ struct ResearchEntry {
   std::int32_t level = 0;
 };
 
+struct BuildLimitEntry {
+  char country = 0;
+  std::int32_t unit_id = 0;
+  std::int32_t limit = 0;
+};
+
 struct UnitEntry {
   std::int32_t country_id = 0;
   std::int32_t unit_id = 0;
@@ -136,6 +145,7 @@ struct CampaignDescription {
   // letter; a value left out keeps the new campaign's.
   std::map<std::string, std::map<char, std::int32_t>> country_values;
   std::vector<ResearchEntry> research;
+  std::vector<BuildLimitEntry> build_limits;
   std::map<std::int32_t, std::int32_t> annexed;  // country id -> occupier id
   std::map<char, ResourceEntry> resources;
   std::map<char, std::int32_t> terrains;  // letter -> terrain kind
