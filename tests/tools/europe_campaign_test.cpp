@@ -119,8 +119,9 @@ TEST(EuropeCampaign, CapitalsLieWhereTheMapOfEuropePutsThem) {
 // Every country carries the rule values the editor gives it in a new
 // campaign but the share of their resources an enemy reaches: the Allies
 // ship and supply their armies from the ports and towns they take from
-// Italy and Libya, and every other country's land (the countries without
-// land left out) yields nothing to whoever takes it.
+// Italy and Libya, Poland's and France's yield Germany a share, and every
+// other country's land (the countries without land left out) yields
+// nothing to whoever takes it.
 TEST(EuropeCampaign, EveryCountryHasTheRuleValuesOfANewCampaignButOccupation) {
   const auto& c = europe();
   ASSERT_TRUE(c);
@@ -133,7 +134,8 @@ TEST(EuropeCampaign, EveryCountryHasTheRuleValuesOfANewCampaignButOccupation) {
     EXPECT_EQ(k.build_penalty(), minor ? 50 : 10);
     EXPECT_EQ(k.fortification_delay(), 30);
     const bool as_new = id == 6 || id == 27 || id == 7 || id == 10 || id == 15;
-    EXPECT_EQ(k.max_occupational_efficiency(), as_new ? 80 : 0);
+    const bool share = id == 2 || id == 33;
+    EXPECT_EQ(k.max_occupational_efficiency(), as_new ? 80 : share ? 30 : 0);
     EXPECT_TRUE(k.cooperative());
     EXPECT_EQ(k.allied_parent_id() != 0, minor);
     EXPECT_EQ(k.axis_parent_id() != 0, minor);

@@ -44,14 +44,23 @@ ECONOMY = {1: (250, 85), 2: (80, 45), 3: (100, 100), 4: (200, 70), 5: (240, 160)
 # a fortification delay of 30 and an occupation efficiency of 80. The values
 # that differ, by key of campaign.txt: (key, value, countries, why).
 COUNTRY_VALUES = [
-    ("occupation", 0, sorted(c for c in COUNTRIES if c not in (6, 27)),
+    ("occupation", 30, [2, 33],
+     "The resources Germany takes in Poland and France yield it three tenths "
+     "of their strength (a share is read from the country that loses them)."),
+    ("occupation", 0, sorted(c for c in COUNTRIES if c not in (2, 6, 27, 33)),
      "The resources an enemy takes yield it nothing but Italy's and Libya's, "
      "so that the ports the British take in Libya ship their armies to Italy "
-     "and the towns they take there supply them; the rest of the war is tuned "
-     "on it. With 80 Germany sits at the production-point cap from 1942 and "
-     "the Axis wins the war in 1942; with 25 (and none for the Soviet Union) "
-     "Berlin falls in three games in four rather than nineteen in twenty."),
+     "and the towns they take there supply them, and Poland's and France's; "
+     "the rest of the war is tuned on it. With 80 everywhere Germany sits at "
+     "the production-point cap from 1942 and the Axis wins the war in 1942; "
+     "with 25 (and none for the Soviet Union) Berlin falls in three games in "
+     "four rather than nineteen in twenty."),
 ]
+# Build limits beyond the rule tables' (country, unit type, limit): with a
+# great power's Britain reached every limit it buys to by 1943 and ended
+# the war with thousands of production points it could not spend, up to
+# the cap of 9,999.
+BUILD_LIMITS = [(1, 1, 96), (1, 2, 40), (1, 6, 28), (1, 7, 28), (1, 8, 16)]
 # Research levels of September 1939: (country, area, level); areas 0
 # infantry weapons, 1 heavy tanks, 2 jets, 3 heavy bombers, 4 gun laying
 # radar, 5 long range aircraft, 6 advanced subs, 8 anti tank, 9
@@ -138,10 +147,12 @@ FORCES = [
     (3, 10, 3, 44.0, -21.0, 0), (3, 11, 2, 38.0, -21.0, 0), (3, 12, 2, 46.0, -21.0, 0),
     # Neutral minors. Norway and the Low Countries hold no more than they
     # did for weeks in 1940; Norway's army stands at Trondheim, away from
-    # the capital that the landings took on their first day.
+    # the capital that the landings took on their first day. Greece holds
+    # two corps: with five it stood into 1942 or to the end in half the
+    # games.
     (32, 1, 1, 63.4, 10.4, None), (16, 1, 1, 55.5, 9.5, None), (31, 1, 2, 52.0, 5.5, None),
     (12, 1, 1, 50.8, 4.8, None), (40, 1, 4, 47.0, 8.0, None), (38, 1, 6, 40.4, -3.7, None),
-    (34, 1, 3, 39.5, -8.5, None), (25, 1, 2, 53.3, -7.5, None), (20, 1, 5, 39.5, 22.0, None),
+    (34, 1, 3, 39.5, -8.5, None), (25, 1, 2, 53.3, -7.5, None), (20, 1, 2, 39.5, 22.0, None),
     (13, 1, 4, 42.7, 24.5, None), (11, 1, 2, 56.9, 25.0, None), (18, 1, 1, 59.0, 25.5, None),
     (28, 1, 2, 55.2, 24.0, None), (23, 1, 2, 35.7, 51.4, None), (37, 1, 1, 29.0, 41.5, None),
     (39, 1, 5, 59.5, 16.0, None), (39, 7, 1, 59.3, 17.5, None),

@@ -155,6 +155,12 @@ def campaign_text(legend):
         lines.extend("; " + line for line in textwrap.wrap(why, 74))
         for country in countries:
             lines.append("%s: %s %d" % (key, forces.COUNTRIES[country][0], value))
+    if forces.BUILD_LIMITS:
+        lines.append("; Britain may build more corps, armies, tank groups, air fleets and")
+        lines.append("; bombers than the rule tables give a great power: with their limits it")
+        lines.append("; ended the war with thousands of production points it could not spend.")
+    for country, unit_type, limit in forces.BUILD_LIMITS:
+        lines.append("build limit: %s %d %d" % (forces.COUNTRIES[country][0], unit_type, limit))
     for country, area, level in forces.RESEARCH:
         lines.append("research: %s %d %d" % (forces.COUNTRIES[country][0], area, level))
     lines.append("")

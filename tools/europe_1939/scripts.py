@@ -9,6 +9,9 @@ import geography as g
 import places
 
 AXIS, ALLIES = 1, 2
+# A plan condition that holds while the United States leans to the Allies
+# but is not yet at war.
+AMERICA_NEUTRAL = "3 [2] [0] [0]"
 SIDE = {1: ALLIES, 2: ALLIES, 3: ALLIES, 4: ALLIES, 5: AXIS, 6: AXIS}
 CAPITAL = {country: entry[0] for country, entry in places.CAPITALS.items()}
 
@@ -59,7 +62,7 @@ class Writer:
                     found.append("%d,%d" % (x, y))
         return found[:limit] if limit else found
 
-    def plan_conditions(self, country, friendly=None, against=None, against_activation=100):
+    def plan_conditions(self, country, friendly=None, against=None, against_activation=100, also=()):
         """The lines every plan shares: the major's capital (or the friendly
         position given) held and the major at war on its side.
         The tactical condition fails only while the capital, as a port, is
@@ -79,7 +82,7 @@ class Writer:
             ("FRIENDLY_POSITION", capital if friendly is None else friendly),
             ("VARIABLE_CONDITION", ["%d [%d] [100] [0]" % (country, side)] +
              (["%d [%d] [%d] [0]" % (against, SIDE.get(against, ALLIES if side == AXIS else AXIS), against_activation)]
-              if against else [])),
+              if against else []) + list(also)),
             ("TACTICAL_CONDITION", "%s [3]" % capital),
             ("ACTIVATE_POSITION", "%s [0, 0] [0, 0] [0]" % capital),
             ("CANCEL_POSITION", "%s [0, 1] [99, 99] [%d]" % (capital, enemy)),
@@ -129,15 +132,18 @@ def events(w, target, templates):
     write(target, templates, "Events", "victory", "The Axis wins by holding London, Paris and Moscow, or Paris, "
           "Moscow and Leningrad; the Allies by holding Berlin.", victory)
 
+    # The Low Countries are dated 1 May 1940, so that they enter on the
+    # Axis turn of 3 May: the next falls on 31 May, three weeks after the
+    # historical 10 May.
     entries = [
         (6, 1, "1940/06/10", "Italy declares war on France and Britain.", []),
         (27, 1, "1940/06/10", "Libya goes to war with Italy.", ["6 [1] [100] [0]"]),
         (8, 1, "1940/06/10", "Albania goes to war with Italy.", ["6 [1] [100] [0]"]),
         (32, 2, "1940/04/09", "Norway is drawn into the war.", []),
         (16, 2, "1940/04/09", "Denmark is drawn into the war.", []),
-        (31, 2, "1940/04/01", "The Netherlands are drawn into the war.", []),
-        (12, 2, "1940/04/01", "Belgium is drawn into the war.", []),
-        (29, 2, "1940/04/01", "Luxembourg is drawn into the war.", []),
+        (31, 2, "1940/05/01", "The Netherlands are drawn into the war.", []),
+        (12, 2, "1940/05/01", "Belgium is drawn into the war.", []),
+        (29, 2, "1940/05/01", "Luxembourg is drawn into the war.", []),
         (20, 2, "1940/10/28", "Greece joins the Allies.", []),
         (21, 1, "1940/11/20", "Hungary joins the Axis.", ["5 [1] [100] [0]"]),
         (36, 1, "1940/11/23", "Romania joins the Axis.", ["5 [1] [100] [0]"]),
@@ -210,6 +216,11 @@ def events(w, target, templates):
                               ("ADD_UNIT", "1"), ("DISRUPTION_RANGE", "2"),
                               ("MAP_POSITION", w.tiles_of(c, rough, 8))]
         for c, chance, name in partisans])
+    # A convoy carries its share of the sender's production times its
+    # season's value in percent (100 lets it all pass), and raiders take
+    # from it only in a season whose value is not 0: the Atlantic convoy,
+    # which carried nothing in spring and summer, was raided of 0 to 15
+    # production points in a whole war.
     atlantic = w.sea_route([(40.5, -22.0), (47.0, -18.0), (52.0, -13.0), (54.5, -8.0)])
     arctic = w.sea_route([(54.0, -5.2), (58.0, -7.5), (63.0, 0.0), (70.0, 15.0), (70.5, 30.0)])
     write(target, templates, "Events", "convoy", "Convoys cross the Atlantic to Britain and round Norway to "
@@ -217,8 +228,8 @@ def events(w, target, templates):
               event("Atlantic convoy", "", 2) +
               [("COUNTRY_ID", "3"), ("TRANSFER_ID", "1"), ("COUNTRY_ID_TRIGGER", "30"),
                ("TRANSFER_ID_TRIGGER", "100"), ("PERCENTAGE", "20"), ("MAX_PERCENTAGE", "40"),
-               ("SPRING_REDUCTION", "0"), ("SUMMER_REDUCTION", "0"), ("FALL_REDUCTION", "10"),
-               ("WINTER_REDUCTION", "20"), ("SOURCE_PORT", w.at("Boston")),
+               ("SPRING_REDUCTION", "20"), ("SUMMER_REDUCTION", "20"), ("FALL_REDUCTION", "30"),
+               ("WINTER_REDUCTION", "40"), ("SOURCE_PORT", w.at("Boston")),
                ("DESTINATION_PORT", w.at("Liverpool")), ("WAYPOINT", atlantic)],
               event("Arctic convoy", "", 2) +
               [("COUNTRY_ID", "1"), ("TRANSFER_ID", "4"), ("COUNTRY_ID_TRIGGER", "100"),
@@ -257,9 +268,15 @@ def events(w, target, templates):
     # towns and ports and never came), so its last army comes at Haifa in
     # June 1943, in time to sail with the landings in Italy: Rome then falls
     # by the end of 1944 in two games of three, against three of five when
-    # it came in October. The armies massed in East Prussia and Silesia for
+    # it came in October. Once Italy has surrendered Germany gathers some
+    # twenty units in its north: two more British armies come at Naples in
+    # February and June 1944, or Germany took Rome back in a game in three.
+    # The armies massed in East Prussia and Silesia for
     # June 1941 and those sent east for the summer of 1942, when the Axis
-    # stands deepest in the Soviet Union, carry it a fifth of the way in.
+    # stands deepest in the Soviet Union, carry it a fifth of the way in. The
+    # armies for the Balkans come at Vienna in March 1941 and drive on Athens
+    # from Sofia once Bulgaria has joined the Axis: Greece, which holds two
+    # corps, then falls in the summer of 1941 rather than late or never.
     reinforcements = [
         ("German reserves in the Ruhr", 5, "Essen", "1940/03/01", "Germany calls up its reserves for the west.",
          [2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7]),
@@ -268,6 +285,7 @@ def events(w, target, templates):
         ("German armies in East Prussia", 5, "Königsberg", "1941/06/06", "Germany masses its armies in the east.",
          [2, 2, 2, 2, 2, 6, 6, 6, 6, 1, 1]),
         ("German armies in Silesia", 5, "Breslau", "1941/06/06", "", [2, 2, 2, 6, 6, 6, 6, 6, 1, 1]),
+        ("German armies for the Balkans", 5, "Vienna", "1941/03/01", "", [2, 2, 2, 2, 6, 6, 6, 1]),
         ("German armies for the summer offensive", 5, "Breslau", "1942/05/01", "", [2, 2, 2, 2, 6, 6, 6, 6, 1, 1]),
         ("British Eighth Army reinforcements", 1, "Haifa", "1942/09/01",
          "The Eighth Army is reinforced for El Alamein.", [2, 2, 6, 6, 1, 7]),
@@ -280,10 +298,13 @@ def events(w, target, templates):
         ("American armies for the invasion", 3, "New York", "1943/06/01", "", [2, 2, 2, 6, 6, 1, 1]),
         ("British Tenth Army", 1, "Haifa", "1943/06/01", "British reinforcements reach the Middle East for Italy.",
          [2, 2, 2, 6, 6, 1]),
+        ("British armies in Italy", 1, "Naples", "1944/02/01", "British reinforcements land at Naples.",
+         [2, 2, 2, 6, 6, 1, 1]),
+        ("British armies for the Gothic Line", 1, "Naples", "1944/06/01", "", [2, 2, 6, 6, 1, 1]),
         ("Soviet winter reserves", 4, "Moscow", "1942/11/19", "The Red Army gathers for the winter offensive.",
          [2, 2, 6, 6, 1]),
         ("Soviet summer reserves", 4, "Moscow", "1943/07/12", "", [2] * 10 + [6] * 6 + [7] * 4),
-        ("Soviet reserves for Bagration", 4, "Moscow", "1944/06/22", "", [2] * 14 + [6] * 8 + [7] * 4),
+        ("Soviet reserves for Bagration", 4, "Moscow", "1944/06/22", "", [2] * 14 + [6] * 12 + [7] * 4),
         ("Soviet reserves for the Vistula", 4, "Moscow", "1945/01/12", "", [2] * 10 + [6] * 6 + [7] * 4),
     ]
     # A unit event comes on its date or on the first turn its condition
@@ -389,23 +410,31 @@ def ai_plans(w, target, templates):
         for c, d in diplomacy])
     # Paris is no fortress: France keeps no guard there, as in June 1940;
     # nor does Italy in Rome, which its guard held against every landing.
-    capitals = [(5, "Berlin"), (1, "London"), (4, "Moscow"), (4, "Leningrad"), (3, "Washington")]
-    write(target, templates, "AI", "garrison", "Each power keeps a guard in its capitals.", [
-        plan("Hold " + place, "", c) + [("LENGTH", "20"), ("GOAL_POSITION", w.at(place)), ("DATE", "1939/09/01")] +
-        w.plan_conditions(c) for c, place in capitals])
+    # Liberated Paris and Rome are guarded once the Allies hold them: left
+    # empty, Germany's armies walked back into them.
+    capitals = [(5, ["Berlin"], "1939/09/01", None), (1, ["London"], "1939/09/01", None),
+                (4, ["Moscow"], "1939/09/01", None), (4, ["Leningrad"], "1939/09/01", None),
+                (3, ["Washington"], "1939/09/01", None), (2, ["Paris"], "1944/05/25", None),
+                (1, ["Rome", "Naples", "Florence", "Milan", "Turin", "Venice"], "1943/09/01", "Rome")]
+    write(target, templates, "AI", "garrison", "Each power keeps a guard in its capitals, and the Allies in "
+          "liberated Paris and Rome.", [
+        plan("Hold " + held[0], "", c) + [("LENGTH", "20"), ("GOAL_POSITION", [w.at(p) for p in held]),
+                                          ("DATE", date)] +
+        w.plan_conditions(c, w.at(friendly) if friendly else None) for c, held, date, friendly in capitals])
     # No build-up: a build-up offensive is dropped once its goal's country is
     # at war, and one that gets past it declares war on a neutral goal. The
     # Axis moves every four weeks in the spring, on 5 April and 3 May 1940:
-    # the attack in the west and on Denmark comes on the first of them, so
-    # that France can fall by the end of July.
+    # the attack on Denmark comes on the first of them, the attack in the
+    # west on the second, the day the Low Countries enter the war, so that
+    # they fall in May and France by the end of the summer.
     offensives = [
         (5, "Warsaw", "1939/09/01", 16, "German armies march on Warsaw."),
         (5, "Copenhagen", "1940/04/01", 4, "German troops cross into Denmark."),
-        (5, "Brussels", "1940/04/01", 12, "German armies strike through the Low Countries."),
-        (5, "Amsterdam", "1940/04/01", 4, ""),
-        (5, "Paris", "1940/04/01", 30, "German armies strike in the west."),
+        (5, "Brussels", "1940/05/01", 12, "German armies strike through the Low Countries."),
+        (5, "Amsterdam", "1940/05/01", 4, ""),
+        (5, "Paris", "1940/05/01", 30, "German armies strike in the west."),
         (5, "Belgrade", "1941/04/06", 6, "Germany invades Yugoslavia."),
-        (5, "Athens", "1941/04/06", 5, "Germany invades Greece."),
+        (5, "Athens", "1941/03/28", 8, "Germany invades Greece."),
         (5, "Moscow", "1941/06/22", 30, "Germany invades the Soviet Union."),
         (5, "Leningrad", "1941/06/22", 15, ""),
         (5, "Kiev", "1941/06/22", 15, ""),
@@ -425,8 +454,9 @@ def ai_plans(w, target, templates):
     # the goal's country fights on.
     drives = [
         (5, "Warsaw", "1939/09/01", 16, 33),
-        (5, "Paris", "1940/04/01", 36, 2),
-        (5, "Brussels", "1940/04/01", 12, 12),
+        (5, "Paris", "1940/05/01", 36, 2),
+        (5, "Brussels", "1940/05/01", 12, 12),
+        (5, "Athens", "1941/03/28", 8, 20),
         (5, "Copenhagen", "1940/04/01", 4, 16),
         (5, "Moscow", "1941/06/22", 30, 4),
         (5, "Leningrad", "1941/06/22", 15, 4),
@@ -442,7 +472,7 @@ def ai_plans(w, target, templates):
         # on Paris and Berlin.
         (4, "Berlin", "1944/09/15", 12, 5),
         (4, "Warsaw", "1943/07/01", 16, 5),
-        (1, "Paris", "1944/06/20", 6, 5),
+        (1, "Paris", "1944/06/06", 6, 5),
         # The Eighth Army drives on Tripoli from El Alamein while Libya
         # fights on.
         (1, "Tripoli", "1942/10/23", 10, 27),
@@ -455,6 +485,17 @@ def ai_plans(w, target, templates):
     # every turn while its enemy fights on: the Soviet drive on Warsaw takes
     # no units from the other offensives, so it never strips the drive on
     # Berlin.
+    # Germany's drives of 1939 and 1940 hold only while the United States
+    # is not at war: once France was liberated in 1944 the drive on Paris,
+    # renewed for as long as France fought on, sent 36 units back at Paris,
+    # and France fell again.
+    before_america = {(5, "Warsaw"), (5, "Paris"), (5, "Brussels"), (5, "Copenhagen")}
+
+    # The drives on the Balkans gather their units from Vienna, where the
+    # armies for them come in March 1941, and from Sofia once Bulgaria has
+    # joined, not from Berlin.
+    gathering = {(5, "Athens"): w.at("Sofia"), (5, "Belgrade"): w.at("Vienna")}
+
     def steal(country, goal):
         return "0" if (country, goal) == (4, "Warsaw") else "1"
 
@@ -463,11 +504,12 @@ def ai_plans(w, target, templates):
         plan("Offensive on " + goal, popup, c, 1) + [("SIZE", str(size)), ("BUILD_LENGTH", "0"), ("LENGTH", "24"),
                                                     ("GOAL_POSITION", w.at(goal)), ("DATE", date),
                                                     ("STEAL", steal(c, goal))] +
-        w.plan_conditions(c) for c, goal, date, size, popup in offensives] + [
+        w.plan_conditions(c, gathering.get((c, goal))) for c, goal, date, size, popup in offensives] + [
         plan("Drive on " + goal, "", c, 2) + [("SIZE", str(size)), ("BUILD_LENGTH", "0"), ("LENGTH", "24"),
                                               ("GOAL_POSITION", w.at(goal)), ("DATE", date),
                                               ("STEAL", steal(c, goal))] +
-        w.plan_conditions(c, against=enemy)
+        w.plan_conditions(c, gathering.get((c, goal)), against=enemy,
+                          also=[AMERICA_NEUTRAL] if (c, goal) in before_america else [])
         for c, goal, date, size, enemy in drives])
     # Landings that come again while the country they strike fights on
     # (the last field): Germany's on Norway, the Allied landings at Rome, in
@@ -481,7 +523,9 @@ def ai_plans(w, target, templates):
     # France, short crossings, have none, and every transport of a wave
     # makes for the coast the builder adds and lands as soon as half of them
     # are in reach. They are readied for one turn and keep 16 for the
-    # voyage. The waves from Britain are small: its island is crowded by
+    # voyage, and they are dated late in May 1944: readied on the Allies'
+    # first turn from 6 June (its 30th) they landed from the end of July.
+    # The waves from Britain are small: its island is crowded by
     # 1944, and a landing of eight rarely found that many free to board.
     # The British sail for Bordeaux too: in some games their waves for the
     # Channel coast lay in port for months.
@@ -494,13 +538,13 @@ def ai_plans(w, target, templates):
         (1, "Naples", "1943/09/09", 4, 16, [], "The Allies land at Salerno.", 6),
         (1, "Rome", "1943/06/01", 6, 16, [], "", 6),
         (3, "Naples", "1943/09/09", 3, 16, [], "", 6),
-        (1, "Caen", "1944/06/06", 6, 16, [], "The Allies land in Normandy.", 5),
-        (1, "Paris", "1944/06/06", 5, 16, [], "", 5),
-        (1, "Lille", "1944/06/06", 4, 16, [], "", 5),
-        (3, "Caen", "1944/06/06", 3, 16, [], "", 5),
-        (3, "Bordeaux", "1944/06/06", 4, 16, [], "", 5),
-        (1, "Bordeaux", "1944/06/06", 4, 16, [], "", 5),
-        (3, "Paris", "1944/06/06", 2, 16, [], "", 5),
+        (1, "Caen", "1944/05/25", 6, 16, [], "The Allies land in Normandy.", 5),
+        (1, "Paris", "1944/05/25", 5, 16, [], "", 5),
+        (1, "Lille", "1944/05/25", 4, 16, [], "", 5),
+        (3, "Caen", "1944/05/25", 3, 16, [], "", 5),
+        (3, "Bordeaux", "1944/05/25", 4, 16, [], "", 5),
+        (1, "Bordeaux", "1944/05/25", 4, 16, [], "", 5),
+        (3, "Paris", "1944/05/25", 2, 16, [], "", 5),
     ]
     # The search for a landing's units starts from its friendly position
     # (else the capital): Germany gathers at Kiel; the British sail for Rome
