@@ -115,6 +115,14 @@ bool COMBAT_CALCULATIONS::queable_unit_strike_range_tile(const ref<UNIT>& unit, 
 
 namespace {
 
+// Whether the fill may step in direction d to (nx, ny): never onto the
+// frame, nor onto the last row of an odd column, which holds no tile (only a
+// step from a start in the last row could reach it).
+bool strike_step_on_map(std::int32_t d, bool odd_column, std::int32_t nx, std::int32_t ny, std::int32_t w,
+                        std::int32_t h) {
+  return hex::interior_bound(d, odd_column, nx, ny, w, h) && !(nx % 2 != 0 && ny == h - 1);
+}
+
 // The breadth-first fill from cell s of a w by h grid: admits(px, py, nx,
 // ny, distance of p, whether n was reached) decides each step, visit(p) is
 // called for every cell leaving the queue but the start. visited and
@@ -140,9 +148,7 @@ void strike_fill(std::int32_t s, std::int32_t w, std::int32_t h, std::int32_t ra
       const hex::OFFSET& o = hex::offset(px, d);
       const std::int32_t nx = px + o.dx;
       const std::int32_t ny = py + o.dy;
-      // The last row of an odd column holds no tile; only a step from a
-      // start in the last row could reach it.
-      if (!hex::interior_bound(d, odd, nx, ny, w, h) || (nx % 2 != 0 && ny == h - 1)) continue;
+      if (!strike_step_on_map(d, odd, nx, ny, w, h)) continue;
       const std::size_t n = static_cast<std::size_t>(ny * w + nx);
       if (!admits(px, py, nx, ny, from_distance, visited[n] == stamp)) continue;
       visited[n] = stamp;
@@ -202,6 +208,22 @@ ref<POSITION_LIST> COMBAT_CALCULATIONS::strike_range_list(const ref<MAP_POSITION
   const std::int32_t y = start.y();
   if (range > 1 && x - 2 * range >= 1 && x + 2 * range <= w - 2 && y - range >= 1 && y + range <= h - 2) {
     for (const hex::OFFSET& o : open_strike_order(range, x % 2 != 0)) list(x + o.dx, y + o.dy);
+    return result;
+  }
+
+  // Range 1 reaches the first ring, from which nothing is queued: the
+  // neighbours are listed in the fill's order as they are admitted, and a
+  // target list asks about the step only to a tile where something stands.
+  if (range == 1) {
+    const bool odd = x % 2 != 0;
+    for (std::int32_t d : hex::scan_order) {
+      const hex::OFFSET& o = hex::offset(x, d);
+      const std::int32_t nx = x + o.dx;
+      const std::int32_t ny = y + o.dy;
+      if (!strike_step_on_map(d, odd, nx, ny, w, h)) continue;
+      if (targets_only && unit_at(nx, ny) == nullptr && resource_at(nx, ny) == nullptr) continue;
+      if (strike_step_admits(unit, range, 1, x, y, nx, ny, 0, false)) result->extend(new_map_position(nx, ny));
+    }
     return result;
   }
 
