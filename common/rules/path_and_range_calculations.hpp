@@ -13,6 +13,7 @@
 
 namespace qv7 {
 
+class COUNTRY_SIDES;
 class TERRAIN;
 class TILE;
 class UNIT;
@@ -403,7 +404,8 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
 
   // The directed step tests of the connection maps; direction is that of
   // b from a.
-  bool land_connection_step(const TILE* a, const TILE& b, std::int32_t direction, bool to_visited,
+  bool land_connection_step(const COUNTRY_SIDES& sides, const TILE* a, const TILE& b, std::int32_t direction,
+                            bool to_visited,
                             bool include_neutral, bool special);
   bool naval_connection_step(const TILE* a, const TILE& b, bool b_has_resource, std::int32_t direction,
                              bool to_visited, bool avoid_enemy_coast);

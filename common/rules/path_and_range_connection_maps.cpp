@@ -20,6 +20,7 @@
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/type_id_constants.hpp"
+#include "common/rules/country_sides.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
 #include "common/rules/hex_grid.hpp"
 #include "common/rules/layer_cells.hpp"
@@ -131,12 +132,14 @@ void copy_regions(const std::vector<std::int32_t>& numbers, MAP<std::int32_t>& r
 
 // ---- Land -------------------------------------------------------------------
 
-bool PATH_AND_RANGE_CALCULATIONS::land_connection_step(const TILE* a, const TILE& b, std::int32_t direction,
-                                                       bool to_visited, bool include_neutral, bool special) {
+bool PATH_AND_RANGE_CALCULATIONS::land_connection_step(const COUNTRY_SIDES& sides, const TILE* a, const TILE& b,
+                                                       std::int32_t direction, bool to_visited, bool include_neutral,
+                                                       bool special) {
   bool answer = false;
   if (b.type_id() == TYPE::land_type_id || b.type_id() == TYPE::land_and_water_type_id) {
     if (special)
-      answer = b.control_id() != neutral_id && activation_of(b.country_id()) == ALIGN::full_activation && !to_visited;
+      answer =
+          b.control_id() != neutral_id && sides.activation(b.country_id()) == ALIGN::full_activation && !to_visited;
     else if (include_neutral || b.control_id() != neutral_id)
       answer = !to_visited;
   }
@@ -153,7 +156,7 @@ bool PATH_AND_RANGE_CALCULATIONS::queueable_land_connection_tile(const ref<MAP_P
   const TILE* b = tile_at(must(to).x(), to->y());
   const bool to_visited = must(visited).item_at(to->x(), to->y()) != 0;
   if (b == nullptr) return false;
-  return land_connection_step(tile_at(must(from).x(), from->y()), *b,
+  return land_connection_step(COUNTRY_SIDES(*campaign()), tile_at(must(from).x(), from->y()), *b,
                               hex::direction_of(from->x(), from->y(), to->x(), to->y()), to_visited,
                               include_neutral, false);
 } catch (...) {
@@ -166,7 +169,7 @@ bool PATH_AND_RANGE_CALCULATIONS::queueable_land_connection_tile_special(const r
   const TILE* b = tile_at(must(to).x(), to->y());
   const bool to_visited = must(visited).item_at(to->x(), to->y()) != 0;
   if (b == nullptr) return false;
-  return land_connection_step(tile_at(must(from).x(), from->y()), *b,
+  return land_connection_step(COUNTRY_SIDES(*campaign()), tile_at(must(from).x(), from->y()), *b,
                               hex::direction_of(from->x(), from->y(), to->x(), to->y()), to_visited, false, true);
 } catch (...) {
   rescue("queueable_land_connection_tile_special");
@@ -189,16 +192,19 @@ void PATH_AND_RANGE_CALCULATIONS::fill_land_connection_map(bool include_neutral,
   set_land_connection_map(result);
   const std::vector<ref<TILE>>& tiles = layer_cells(tile_map, w, h);
   regions_.assign(tiles.size(), 0);
+  // Nothing changes a country while the map is numbered: each is read once.
+  const COUNTRY_SIDES sides(*campaign());
   const auto in_domain = [w, h](std::int32_t x, std::int32_t y) { return interior_tile(x, y, w, h); };
   const auto seeds = [&](std::int32_t cell) {
     const TILE* seed = tiles[cell].get();
     if (seed == nullptr || seed->type_id() != TYPE::land_type_id) return false;
-    if (special) return seed->control_id() != neutral_id && activation_of(seed->country_id()) == ALIGN::full_activation;
+    if (special)
+      return seed->control_id() != neutral_id && sides.activation(seed->country_id()) == ALIGN::full_activation;
     return include_neutral || seed->control_id() != neutral_id;
   };
   const auto step = [&](const TILE* a, std::int32_t to, std::int32_t d) {
     const TILE* b = tiles[to].get();
-    return b != nullptr && land_connection_step(a, *b, d, false, include_neutral, special);
+    return b != nullptr && land_connection_step(sides, a, *b, d, false, include_neutral, special);
   };
   number_regions(regions_, tiles, w, h, fifo_, in_domain, seeds, step);
   copy_regions(regions_, *result);
