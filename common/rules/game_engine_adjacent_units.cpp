@@ -28,38 +28,28 @@ using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 std::int32_t GAME_ENGINE::unit_count_around(std::int32_t x, std::int32_t y, std::int32_t movement_type,
                                             std::int32_t tile_type, bool enemy, bool fully_active_only,
                                             POSITION_LIST* list) {
-  const bool even = x % 2 == 0;
   std::int32_t count = 0;
-  for (std::int32_t d : hex::scan_order) {
-    const hex::OFFSET& o = even ? hex::even_offsets[d] : hex::odd_offsets[d];
-    const std::int32_t nx = x + o.dx;
-    const std::int32_t ny = y + o.dy;
-    if (!hex::on_map(nx, ny, map_width_, map_height_)) continue;
+  hex::scan_neighbours_on_map(x, y, map_width_, map_height_, [&](std::int32_t nx, std::int32_t ny) {
     const UNIT* unit = unit_at(nx, ny);
-    if (unit == nullptr) continue;
-    if (tile_type != TYPE::land_and_water_type_id && unit->type_id() != tile_type) continue;
-    if (!valid_adjacent_tile_at(x, y, nx, ny, movement_type, tile_type)) continue;
+    if (unit == nullptr) return;
+    if (tile_type != TYPE::land_and_water_type_id && unit->type_id() != tile_type) return;
+    if (!valid_adjacent_tile_at(x, y, nx, ny, movement_type, tile_type)) return;
     const std::int32_t side = alignment_of(unit->control_id());
-    if (enemy ? !enemy_alignment(side) : !friendly_alignment(side)) continue;
-    if (fully_active_only && activation_of(unit->country_id()) != ALIGN::full_activation) continue;
+    if (enemy ? !enemy_alignment(side) : !friendly_alignment(side)) return;
+    if (fully_active_only && activation_of(unit->country_id()) != ALIGN::full_activation) return;
     ++count;
     if (list != nullptr) list->extend(new_map_position(nx, ny));
-  }
+  });
   return count;
 }
 
 std::int32_t GAME_ENGINE::units_of_type_around(std::int32_t x, std::int32_t y, std::int32_t type_id) const {
   const std::vector<ref<UNIT>>& units = layer_cells(campaign_->unit_map(), map_width_, map_height_);
-  const bool even = x % 2 == 0;
   std::int32_t count = 0;
-  for (std::int32_t d : hex::scan_order) {
-    const hex::OFFSET& o = even ? hex::even_offsets[d] : hex::odd_offsets[d];
-    const std::int32_t nx = x + o.dx;
-    const std::int32_t ny = y + o.dy;
-    if (!hex::on_map(nx, ny, map_width_, map_height_)) continue;
+  hex::scan_neighbours_on_map(x, y, map_width_, map_height_, [&](std::int32_t nx, std::int32_t ny) {
     const UNIT* unit = units[static_cast<std::size_t>(ny * map_width_ + nx)].get();
     if (unit != nullptr && unit->type_id() == type_id) ++count;
-  }
+  });
   return count;
 }
 

@@ -1,5 +1,6 @@
 #include "common/rules/ground_cells.hpp"
 
+#include "common/core/failure.hpp"
 #include "common/core/write_count.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/terrain.hpp"
@@ -7,6 +8,8 @@
 #include "common/rules/layer_cells.hpp"
 
 namespace qv7 {
+
+void GROUND_CELLS::fail_missing_tile(const char* missing) { throw FAILURE(missing); }
 
 GROUND_CELLS::CELL GROUND_CELLS::read(const TILE* tile, const TERRAIN* terrain, const TERRAIN* river) {
   CELL cell;

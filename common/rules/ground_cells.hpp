@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/core/failure.hpp"
+#include "common/core/any.hpp"
 #include "common/core/map.hpp"
 
 namespace qv7 {
@@ -48,11 +48,14 @@ class GROUND_CELLS {
   // The cell's tile as a look-up that must find one reads it: failing with
   // the look-up's own text where there is none.
   static const CELL& tile_cell(const CELL& cell, const char* missing = "No tile at the position") {
-    if (!cell.tile) throw FAILURE(missing);
+    if (!cell.tile) [[unlikely]]
+      fail_missing_tile(missing);
     return cell;
   }
 
  private:
+  // Out of line, so that the test above is inlined in the loops.
+  [[noreturn]] static void fail_missing_tile(const char* missing);
   bool current(const CAMPAIGN& campaign, std::int32_t width, std::int32_t height) const;
   void copy(const ref<CAMPAIGN>& campaign, std::int32_t width, std::int32_t height);
 

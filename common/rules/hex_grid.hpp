@@ -69,6 +69,18 @@ inline bool on_map(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t 
   return x >= 0 && x < w && y >= 0 && y < h;
 }
 
+// Calls visit(nx, ny) for each neighbour of (x, y) inside the w by h grid,
+// in scan order.
+template <class VISIT>
+inline void scan_neighbours_on_map(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, VISIT&& visit) {
+  const OFFSET* offsets = x % 2 == 0 ? even_offsets : odd_offsets;
+  for (std::int32_t d : scan_order) {
+    const std::int32_t nx = x + offsets[d].dx;
+    const std::int32_t ny = y + offsets[d].dy;
+    if (on_map(nx, ny, w, h)) visit(nx, ny);
+  }
+}
+
 // The straight walk of the step distance: from (x, y) one step towards
 // (tx, ty). Returns the direction taken.
 inline std::int32_t walk_direction(std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty) {

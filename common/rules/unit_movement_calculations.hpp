@@ -1,6 +1,7 @@
 #pragma once
 // Movement ranges of units and the walks read back from them.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -141,6 +142,14 @@ class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
   ref<POSITION_LIST> operate_list(const ref<MAP_POSITION>& position, bool event_targets);
   bool operate_step(const GROUND& ground, const COUNTRY_SIDES& sides, const UNIT& unit, std::int32_t fx,
                     std::int32_t fy, std::int32_t tx, std::int32_t ty, bool to_visited);
+  // The side, activation and cooperation conditions of operate_step on a
+  // tile's owner and controller, which depend on nothing else while a list
+  // is made: each pair of ids is worked out once per list.
+  bool operate_owner_open(const COUNTRY_SIDES& sides, const UNIT& unit, std::int32_t country_id,
+                          std::int32_t control_id);
+  void forget_operate_owners() { operate_owners_.fill(-1); }
+  static constexpr std::int32_t owner_ids = last_country_id + 1;
+  std::array<std::int8_t, owner_ids * owner_ids> operate_owners_{};
   // The conditions on a tile's owner and controller read the countries'
   // sides as the fill's sides hold them.
   bool cooperation_condition(const COUNTRY_SIDES& sides, const UNIT& unit, std::int32_t country_id,

@@ -57,6 +57,19 @@ bool UNIT_MOVEMENT_CALCULATIONS::cooperation_condition(const COUNTRY_SIDES& side
   return control_id == unit.control_id();
 }
 
+bool UNIT_MOVEMENT_CALCULATIONS::operate_owner_open(const COUNTRY_SIDES& sides, const UNIT& unit,
+                                                    std::int32_t country_id, std::int32_t control_id) {
+  auto open = [&] {
+    return side_and_activation_condition(sides, unit, country_id, control_id) &&
+           cooperation_condition(sides, unit, country_id, control_id);
+  };
+  // Ids outside the countries are read each time, as the sides answer them.
+  if (country_id < sea_id || country_id >= owner_ids || control_id < sea_id || control_id >= owner_ids) return open();
+  std::int8_t& known = operate_owners_[static_cast<std::size_t>(country_id * owner_ids + control_id)];
+  if (known < 0) known = open() ? 1 : 0;
+  return known != 0;
+}
+
 bool UNIT_MOVEMENT_CALCULATIONS::operate_step(const GROUND& ground, const COUNTRY_SIDES& sides, const UNIT& unit,
                                               std::int32_t fx, std::int32_t fy, std::int32_t tx, std::int32_t ty,
                                               bool to_visited) {
@@ -66,8 +79,7 @@ bool UNIT_MOVEMENT_CALCULATIONS::operate_step(const GROUND& ground, const COUNTR
   const GROUND_CELLS::CELL& to = GROUND_CELLS::tile_cell(entered, "Void target");
   bool answer = false;
   if ((to.type_id == TYPE::land_type_id || to.type_id == TYPE::land_and_water_type_id) &&
-      side_and_activation_condition(sides, unit, to.country_id, to.control_id) &&
-      cooperation_condition(sides, unit, to.country_id, to.control_id))
+      operate_owner_open(sides, unit, to.country_id, to.control_id))
     answer = !to_visited;
   const GROUND_CELLS::CELL& from =
       GROUND_CELLS::tile_cell(ground[static_cast<std::size_t>(fy) * w + static_cast<std::size_t>(fx)], "Void target");
@@ -86,6 +98,7 @@ bool UNIT_MOVEMENT_CALCULATIONS::queable_unit_operate_tile(const ref<LAND_UNIT>&
   // Positions off the map fail as the tile layer's look-up does.
   tile_at(a.x(), a.y());
   tile_at(b.x(), b.y());
+  forget_operate_owners();
   return operate_step(ground(), COUNTRY_SIDES(*campaign()), must(unit), a.x(), a.y(), b.x(), b.y(), to_visited);
 } catch (...) {
   rescue("queable_unit_operate_tile");
@@ -98,6 +111,7 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::operate_list(const ref<MAP_POSITI
   // Nothing changes a country while the list is made: each is read once.
   const COUNTRY_SIDES sides(c);
   const GROUND& layers = ground();
+  forget_operate_owners();
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();
   const std::size_t cells = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
