@@ -146,7 +146,7 @@ std::uint32_t stored_form_writer::object_number(const void* object) {
   return object_number(object);
 }
 
-void stored_form_writer::write_of_stored_type(const std::type_info& type, const void* whole_object) {
+void stored_form_writer::write_of_stored_type(const std::type_info& type, const void* whole_object, bool sole) {
   const detail::stored_type_entry* entry = detail::find_stored_type(type);
   if (!entry)
     throw FAILURE("Cannot store the object: its class " + cereal::util::demangle(type.name()) + " is not registered");
@@ -160,7 +160,7 @@ void stored_form_writer::write_of_stored_type(const std::type_info& type, const 
     write(known.number | new_mark);
     write(std::string(entry->name));
   }
-  entry->write(*this, whole_object);
+  entry->write(*this, whole_object, sole);
 }
 
 }  // namespace qv7

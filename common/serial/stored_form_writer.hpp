@@ -44,7 +44,7 @@ namespace detail {
 // object of it given the address of the whole object.
 struct stored_type_entry {
   const char* name;
-  void (*write)(stored_form_writer& writer, const void* whole_object);
+  void (*write)(stored_form_writer& writer, const void* whole_object, bool sole);
   std::uint32_t slot;
 };
 
@@ -96,10 +96,12 @@ class stored_form_writer {
     cereal::access::member_serialize(*this, const_cast<T&>(object), version);
   }
 
-  // A reference's object number, and the object if it is new here.
+  // A reference's object number, and the object if it is new here. An
+  // object that no other reference holds (sole) is met only here: it takes
+  // the next number without entering the table.
   template <class T>
-  void write_referenced(const T* object) {
-    const std::uint32_t number = object_number(static_cast<const void*>(object));
+  void write_referenced(const T* object, bool sole) {
+    const std::uint32_t number = sole ? ++objects_ | new_mark : object_number(static_cast<const void*>(object));
     write(number);
     if (number & new_mark) write_object(*object);
   }
@@ -165,12 +167,12 @@ class stored_form_writer {
         write(std::uint32_t{0});
       } else if (!std::is_abstract_v<CLASS> && typeid(*pointer) == typeid(CLASS)) {
         write(own_class_mark);
-        write_referenced(static_cast<const CLASS*>(pointer.get()));
+        write_referenced(static_cast<const CLASS*>(pointer.get()), pointer.use_count() == 1);
       } else {
-        write_of_stored_type(typeid(*pointer), dynamic_cast<const void*>(pointer.get()));
+        write_of_stored_type(typeid(*pointer), dynamic_cast<const void*>(pointer.get()), pointer.use_count() == 1);
       }
     } else {
-      write_referenced(static_cast<const CLASS*>(pointer.get()));
+      write_referenced(static_cast<const CLASS*>(pointer.get()), pointer.use_count() == 1);
     }
   }
   template <class T>
@@ -197,7 +199,7 @@ class stored_form_writer {
     return true;
   }
   // The stored type's number and name, then the object.
-  void write_of_stored_type(const std::type_info& type, const void* whole_object);
+  void write_of_stored_type(const std::type_info& type, const void* whole_object, bool sole);
 
   std::string& bytes_;
   char* cursor_;
@@ -218,8 +220,8 @@ namespace detail {
 template <class T>
 stored_type_registration<T>::stored_type_registration() {
   enter_stored_type(typeid(T), stored_type_entry{cereal::detail::binding_name<T>::name(),
-                                                 [](stored_form_writer& writer, const void* whole_object) {
-                                                   writer.write_referenced(static_cast<const T*>(whole_object));
+                                                 [](stored_form_writer& writer, const void* whole_object, bool sole) {
+                                                   writer.write_referenced(static_cast<const T*>(whole_object), sole);
                                                  },
                                                  class_slot<T>()});
 }
