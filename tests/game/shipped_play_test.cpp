@@ -1,8 +1,9 @@
 // A shipped campaign played against the computer from the main menu, with
 // the clicks a player makes on the map: embarking next to an occupied port,
 // a move committed onto an enemy fortification, an attack that destroys its
-// defender and a waypoint move into a hidden enemy. The program must go on
-// after each and draw nothing of what the step removed.
+// defender, a waypoint move into a hidden enemy, and attaching units to a
+// headquarters and detaching them. The program must go on after each and
+// draw nothing of what the step removed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,13 +13,18 @@
 
 #include "common/core/map.hpp"
 #include "common/game_rules/game.hpp"
+#include "common/core/linked_list.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "common/model/hq.hpp"
+#include "common/model/hq_mode_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/unit.hpp"
 #include "common/rules/campaign_consistency.hpp"
 #include "game/dialogs/splashes/question_message_main_dialog.hpp"
 #include "game/initialization/fonts.hpp"
+#include "platform/ui/menu.hpp"
 #include "platform/gfx/font.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/set_up_fixture.hpp"
@@ -92,6 +98,36 @@ class ShippedPlay : public ::testing::Test {
     return went_on([&] { w().on_menu_command(id); });
   }
   std::string error_log() { return s.folder().read("ERROR/errorlog.txt"); }
+  // The first item of the pop-up menu that a right click on the tile opens:
+  // whether it was enabled, and the command chosen with it (0 when it was
+  // greyed and the menu was closed with Escape).
+  struct POP_UP {
+    bool enabled;
+    int command;
+    bool operator==(const POP_UP&) const = default;
+  };
+  POP_UP choose_first_item(std::int32_t x, std::int32_t y, const plat::Menu& menu) {
+    const plat::Point p = on_screen(x, y);
+    POP_UP seen{false, 0};
+    bool answered = false;
+    s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+      if (!w().track_menu_popped_up() || answered) return;
+      answered = true;
+      seen.enabled = menu.is_enabled(menu.item_at(0).id);
+      if (seen.enabled) h.key(plat::VK_DOWN);
+      h.key(seen.enabled ? plat::VK_RETURN : plat::VK_ESCAPE);
+    });
+    const std::size_t commands = w().commands.size();
+    EXPECT_TRUE(went_on([&] { w().on_right_button_down(0, p.x, p.y); }));
+    closing_boxes();
+    if (w().commands.size() > commands) seen.command = w().commands.back();
+    return seen;
+  }
+  static bool listed(const ref<LINKED_LIST<ref<MAP_POSITION>>>& list, std::int32_t x, std::int32_t y) {
+    for (const auto& p : *list)
+      if (p->x() == x && p->y() == y) return true;
+    return false;
+  }
 
   SCENARIO s;
 };
@@ -198,6 +234,46 @@ TEST_F(ShippedPlay, WaypointMoveRunsIntoAnAmbush) {
   ASSERT_TRUE(click_tile(22, 21, plat::MK_CONTROL));
   ASSERT_TRUE(click_tile(22, 20));
   EXPECT_FALSE(unit_at(25, 21)) << "the corps moved";
+  EXPECT_EQ(error_log(), "");
+  EXPECT_EQ(CAMPAIGN_CONSISTENCY::first_fault(campaign()), "");
+}
+
+// A player puts a German headquarters under manual command, selects it and
+// right-clicks the units in its reach: the attach pop-up takes a unit while
+// the headquarters has a free slot and greys the command once it is full;
+// an attached unit's pop-up detaches it, and the slot is free again.
+TEST_F(ShippedPlay, PlayerAttachesAndDetachesUnitsOfAHeadquarters) {
+  start_as_axis("Training 1939", {});
+  const auto hq = std::dynamic_pointer_cast<HQ>(unit_at(27, 20));
+  ASSERT_TRUE(hq);
+  const std::int32_t most = campaign().country_array()->item(hq->country_id())->max_hq_attachments();
+  ASSERT_EQ(hq->attached_unit_list()->count(), most - 1) << "one slot is free";
+  ASSERT_TRUE(listed(hq->attachment_range_list(), 25, 17));
+  ASSERT_TRUE(listed(hq->attachment_range_list(), 27, 15));
+  const auto other_hq = std::dynamic_pointer_cast<HQ>(unit_at(25, 13));
+  ASSERT_TRUE(other_hq && listed(other_hq->attached_unit_list(), 25, 17));
+
+  ASSERT_TRUE(right_click_tile(27, 20));
+  ASSERT_TRUE(command(55));
+  ASSERT_EQ(hq->mode(), HQ_MODE_CONSTANTS::hq_manual_mode);
+  ASSERT_TRUE(click_tile(27, 20));
+  ASSERT_TRUE(w().unit_position_selected);
+  const plat::Menu& attach = w().attach_command_menu();
+
+  EXPECT_EQ(choose_first_item(25, 17, attach), (POP_UP{true, 58})) << "the attach command, enabled";
+  EXPECT_EQ(hq->attached_unit_list()->count(), most);
+  EXPECT_TRUE(listed(hq->attached_unit_list(), 25, 17));
+  EXPECT_FALSE(listed(other_hq->attached_unit_list(), 25, 17)) << "it left its old headquarters";
+  EXPECT_FALSE(listed(hq->attachment_range_list(), 25, 17));
+
+  EXPECT_EQ(choose_first_item(27, 15, attach), (POP_UP{false, 0})) << "the attach command, greyed at the most";
+  EXPECT_FALSE(listed(hq->attached_unit_list(), 27, 15));
+
+  EXPECT_EQ(choose_first_item(25, 17, w().detach_command_menu()), (POP_UP{true, 59})) << "the detach command";
+  EXPECT_FALSE(listed(hq->attached_unit_list(), 25, 17));
+  EXPECT_TRUE(listed(hq->attachment_range_list(), 25, 17));
+  EXPECT_EQ(choose_first_item(27, 15, attach), (POP_UP{true, 58}));
+  EXPECT_TRUE(listed(hq->attached_unit_list(), 27, 15));
   EXPECT_EQ(error_log(), "");
   EXPECT_EQ(CAMPAIGN_CONSISTENCY::first_fault(campaign()), "");
 }
