@@ -152,8 +152,8 @@ std::string MAIN_WINDOW::self_play_text(const SELF_PLAY_SUMMARY& summary) {
         const ref<UNIT>& unit = campaign.unit_map()->item_at(x, y);
         if (unit && unit->control_id() == id) ++units;
       }
-    text += country_names()->item(id) + ": units " + std::to_string(units) + ", production points " + std::to_string(power.mpp()) +
-            "\n";
+    text += country_names()->item(id) + ": units " + std::to_string(units) + ", production points unspent " +
+            std::to_string(power.mpp()) + "\n";
   }
   text += "seconds, Axis: " + format_g(summary.axis_seconds) + "\n";
   text += "seconds, Allies: " + format_g(summary.allied_seconds) + "\n";

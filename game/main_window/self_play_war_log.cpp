@@ -144,6 +144,7 @@ void SELF_PLAY_WAR_LOG::note_production(const CAMPAIGN& campaign, std::int32_t t
       PEAK& cap = cap_turns_[id];
       if (cap.most++ == 0) cap.date = campaign.date()->text();
     }
+    raise(held_[id], power.mpp(), campaign);
     std::int32_t waiting = 0;
     for (const ref<PRODUCTION_STRUCT>& entry : *power.production_list()) {
       if (*entry->date() > *campaign.date()) continue;
@@ -246,6 +247,8 @@ std::string SELF_PLAY_WAR_LOG::text() const {
               peak.date + "\n";
   for (const auto& [id, cap] : cap_turns_)
     text += "cap turns: " + name_(id) + " " + std::to_string(cap.most) + " from " + cap.date + "\n";
+  for (const auto& [id, peak] : held_)
+    if (peak.most > 0) text += "production points held: " + name_(id) + " " + most(peak) + "\n";
   for (const auto& [id, peak] : waiting_)
     if (peak.most > 0)
       text += "waiting: " + name_(id) + " most " + std::to_string(peak.most) + " from " + peak.date + "\n";

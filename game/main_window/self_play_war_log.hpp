@@ -4,14 +4,14 @@
 // side's turn: each war entry, surrender, liberation and change of hands of
 // a capital with its date, each major's highest share of each enemy major's
 // home tiles, the turns each major ended at the production-point cap, the
-// bought units that waited more than six of their side's turns for a place,
-// the most units each major's headquarters had attached at once,
-// the American ground units outside the American and Canadian boxes (also
-// before the United States are at war), those that fought in Europe or
-// Africa, Germany's units above its start before March 1940, the British
-// and American ground units in France from May 1944 to June 1945, and the
-// naval war: the ships each side lost and the production points raiders
-// took from each major's convoys.
+// most production points each major held at once, the bought units that
+// waited more than six of their side's turns for a place, the most units
+// each major's headquarters had attached at once, the American ground units
+// outside the American and Canadian boxes (also before the United States
+// are at war), those that fought in Europe or Africa, Germany's units above
+// its start before March 1940, the British and American ground units in
+// France from May 1944 to June 1945, and the naval war: the ships each side
+// lost and the production points raiders took from each major's convoys.
 
 #include <cstdint>
 #include <functional>
@@ -46,11 +46,11 @@ class SELF_PLAY_WAR_LOG {
   // The production points raiders took from the major's convoys in a turn.
   void note_raid_losses(std::int32_t major, std::int32_t points);
   // One item a line: "event: DATE what", then "share:", "cap turns:",
-  // "waiting:", "hq attached units:", "american ground units abroad:",
-  // "american ground units abroad before the war:", "american ground units
-  // in combat in Europe or Africa:", "german units above the start before
-  // 1940/03/01:", "western ground units in France 1944/05-1945/06:", "ships
-  // lost:" and "raid losses:" lines.
+  // "production points held:", "waiting:", "hq attached units:", "american
+  // ground units abroad:", "american ground units abroad before the war:",
+  // "american ground units in combat in Europe or Africa:", "german units
+  // above the start before 1940/03/01:", "western ground units in France
+  // 1944/05-1945/06:", "ships lost:" and "raid losses:" lines.
   std::string text() const;
 
  private:
@@ -81,6 +81,9 @@ class SELF_PLAY_WAR_LOG {
   // (major, enemy major): the highest share in percent.
   std::map<std::pair<std::int32_t, std::int32_t>, PEAK> shares_;
   std::map<std::int32_t, PEAK> cap_turns_;
+  // The most production points each major had in hand after a side's turn:
+  // points that piled up unspent.
+  std::map<std::int32_t, PEAK> held_;
   // The sides' turn each queued unit was first seen ready to be placed.
   std::map<const UNIT*, std::int32_t> ready_since_;
   std::map<std::int32_t, PEAK> waiting_;

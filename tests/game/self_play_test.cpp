@@ -301,12 +301,20 @@ std::map<std::int32_t, POWER_STATE> powers(const CAMPAIGN& campaign) {
   return states;
 }
 
+// The summary tells the production points each power has left unspent at
+// the end and the most it held after any side's turn.
 TEST(SelfPlay, TrainingNineteenThirtyNineBothSidesBuyReinforceAndResearch) {
   // Per side (1 Axis, 2 Allies), over its own turns: the units its powers
   // queued, the units whose strength rose, and the turns its research grew.
   std::map<std::int32_t, std::map<std::string, std::int32_t>> done;
   std::map<std::int32_t, POWER_STATE> before;
+  std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> points;  // power -> (last, most)
   const SELF_PLAY_RUN run = self_play("Training 1939", 3, 16, [&](const CAMPAIGN& campaign) {
+    for (const std::int32_t id : {1, 2, 5}) {
+      auto& [last, most] = points[id];
+      last = campaign.country_array()->item(id)->mpp();
+      most = std::max(most, last);
+    }
     auto after = powers(campaign);
     for (const auto& [id, was] : before) {
       if (!was.moving) continue;
@@ -324,6 +332,19 @@ TEST(SelfPlay, TrainingNineteenThirtyNineBothSidesBuyReinforceAndResearch) {
   for (std::int32_t side : {1, 2})
     for (const char* what : {"buy", "reinforce", "research"})
       EXPECT_GT(done[side][what], 0) << (side == 1 ? "Axis " : "Allies ") << what << "\n" << run.summary;
+  const std::map<std::int32_t, std::string> names = {{1, "United Kingdom"}, {2, "France"}, {5, "Germany"}};
+  for (const auto& [id, name] : names) {
+    const auto [last, most] = points[id];
+    ASSERT_GT(most, 0) << name;
+    const std::size_t start = run.summary.find("\n" + name + ": units ");
+    ASSERT_NE(start, std::string::npos) << run.summary;
+    const std::string line = run.summary.substr(start + 1, run.summary.find('\n', start + 1) - start - 1);
+    const std::string unspent = ", production points unspent " + std::to_string(last);
+    EXPECT_TRUE(line.ends_with(unspent)) << line;
+    EXPECT_NE(run.summary.find("\nproduction points held: " + name + " most " + std::to_string(most) + " from "),
+              std::string::npos)
+        << run.summary;
+  }
 }
 
 // The war log counts the American ground units that fought in Europe or
@@ -368,8 +389,9 @@ bool has_line(const std::string& text, const std::string& line) { return text.fi
 // The war log's peaks carry the date each was reached: the most Americans
 // abroad (and those abroad while the United States are not at war), the
 // most German units above the start before March 1940, the most British
-// and American ground units in France from May 1944 to June 1945, and the
-// most units a major's headquarters had attached.
+// and American ground units in France from May 1944 to June 1945, the most
+// units a major's headquarters had attached and the most production points
+// a major held.
 TEST(SelfPlay, WarLogDatesEachPeakWhenItIsReached) {
   using IDS = COUNTRY_ID_CONSTANTS;
   CampaignBuilder b(10, 4);
@@ -386,20 +408,22 @@ TEST(SelfPlay, WarLogDatesEachPeakWhenItIsReached) {
     std::int32_t year, month, day;
     std::vector<std::pair<std::int32_t, std::int32_t>> units;  // (x, controller) added on row 1
     std::int32_t usa_activation;
+    std::int32_t uk_points;
   };
   const std::vector<STEP> steps = {
-      {1939, 10, 1, {{2, IDS::usa_id}, {8, IDS::germany_id}}, 40},
-      {1940, 2, 20, {{3, IDS::usa_id}, {9, IDS::germany_id}}, 40},
-      {1940, 4, 1, {{4, IDS::usa_id}, {8, IDS::germany_id}, {9, IDS::germany_id}}, 100},
-      {1944, 4, 1, {{5, IDS::uk_id}, {6, IDS::uk_id}}, 100},
-      {1944, 7, 1, {{7, IDS::usa_id}}, 100},
-      {1945, 8, 1, {{5, IDS::usa_id}}, 100},
+      {1939, 10, 1, {{2, IDS::usa_id}, {8, IDS::germany_id}}, 40, 150},
+      {1940, 2, 20, {{3, IDS::usa_id}, {9, IDS::germany_id}}, 40, 400},
+      {1940, 4, 1, {{4, IDS::usa_id}, {8, IDS::germany_id}, {9, IDS::germany_id}}, 100, 300},
+      {1944, 4, 1, {{5, IDS::uk_id}, {6, IDS::uk_id}}, 100, 900},
+      {1944, 7, 1, {{7, IDS::usa_id}}, 100, 900},
+      {1945, 8, 1, {{5, IDS::usa_id}}, 100, 50},
   };
   std::int32_t row = 1;
   for (std::int32_t turn = 0; turn < static_cast<std::int32_t>(steps.size()); ++turn) {
     const STEP& step = steps[turn];
     set_date(campaign, step.year, step.month, step.day);
     b.country(IDS::usa_id).set_activation(step.usa_activation);
+    b.country(IDS::uk_id).set_mpp(step.uk_points);
     for (const auto& [x, controller] : step.units) b.unit(x, row, x == 8 || x == 9 ? 6 : 1, controller);
     if (step.year == 1944 && step.month == 4) attached.extend(new_map_position(2, 0));
     ++row;
@@ -408,6 +432,8 @@ TEST(SelfPlay, WarLogDatesEachPeakWhenItIsReached) {
   }
   const std::string text = war.text();
   EXPECT_TRUE(has_line(text, "hq attached units: 1 most 2 from 1944/04/01")) << text;
+  EXPECT_TRUE(has_line(text, "production points held: 1 most 900 from 1944/04/01")) << text;
+  EXPECT_EQ(text.find("production points held: 4 "), std::string::npos) << "none held: " << text;
   EXPECT_TRUE(has_line(text, "american ground units abroad: most 5 from 1945/08/01")) << text;
   EXPECT_TRUE(has_line(text, "american ground units abroad before the war: most 2 from 1940/02/20")) << text;
   EXPECT_TRUE(has_line(text, "german units above the start before 1940/03/01: most 2 from 1940/02/20")) << text;
