@@ -1,7 +1,8 @@
-// Movement and range lists on a large generated campaign: 128 x 64 tiles of
-// land with lakes, a sea band, rivers and forests, 1,000 units of both sides;
-// and its land and sea connection maps, warm (the remembered maps handed out
-// again) and cold (a tile written before each pair, so both are filled anew).
+// Movement and range lists, path lists, reaches and walks on a large
+// generated campaign: 128 x 64 tiles of land with lakes, a sea band, rivers
+// and forests, 1,000 units of both sides; and its connection maps, warm (the
+// remembered maps handed out again) and cold (a tile written before each
+// question, so each is filled anew).
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +34,9 @@ struct LARGE_CAMPAIGN {
   ref<MAP_POSITION> tanks_at = test::at(60, 30);
   ref<MAP_POSITION> fleet_at = test::at(64, 5);
   ref<MAP_POSITION> air_at = test::at(80, 40);
+  // The ends of the land searches across the map.
+  ref<MAP_POSITION> land_west = test::at(3, 40);
+  ref<MAP_POSITION> land_east = test::at(kWidth - 4, 50);
 
   LARGE_CAMPAIGN() {
     auto& f = fixture;
@@ -149,10 +153,9 @@ BENCHMARK(BM_OperateList)->Unit(benchmark::kMicrosecond);
 
 void BM_LandPathListAcross(benchmark::State& state) {
   auto& c = campaign();
-  auto a = test::at(3, 40);
-  auto b = test::at(kWidth - 4, 50);
   for (auto _ : state)
-    benchmark::DoNotOptimize(c.fixture.game().calculate_land_path_list(a, b, c.corps, true, true, true, false, true));
+    benchmark::DoNotOptimize(
+        c.fixture.game().calculate_land_path_list(c.land_west, c.land_east, c.corps, true, true, true, false, true));
 }
 BENCHMARK(BM_LandPathListAcross)->Unit(benchmark::kMicrosecond);
 
@@ -164,6 +167,45 @@ void BM_NavalPathListAcross(benchmark::State& state) {
     benchmark::DoNotOptimize(c.fixture.game().calculate_naval_path_list(a, b, c.fleet, false, true, false, false, false));
 }
 BENCHMARK(BM_NavalPathListAcross)->Unit(benchmark::kMicrosecond);
+
+// The reach and the walk of a unit's move toward a distant goal, the two
+// searches of each reorganization move.
+void BM_LandPathReachAcross(benchmark::State& state) {
+  auto& c = campaign();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        c.fixture.game().calculate_land_path_reach(c.land_west, c.land_east, c.corps, true, true, true, false, 6));
+}
+BENCHMARK(BM_LandPathReachAcross)->Unit(benchmark::kMicrosecond);
+
+void BM_LandPathWalkAcross(benchmark::State& state) {
+  auto& c = campaign();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(c.fixture.game().land_path_walk_restricted_by_action_points(
+        c.corps, c.land_west, c.land_east, true, true, true, true, false, false));
+}
+BENCHMARK(BM_LandPathWalkAcross)->Unit(benchmark::kMicrosecond);
+
+// A fill after a tile was written: the fills read the ground layers afresh.
+void BM_MovementRangeTankGroupAfterTileWrite(benchmark::State& state) {
+  auto& c = campaign();
+  auto none = std::make_shared<POSITION_LIST>();
+  for (auto _ : state) {
+    bench::write_a_tile(c.fixture.campaign());
+    benchmark::DoNotOptimize(c.fixture.game().calculate_unit_movement_range_list(c.tanks, c.tanks_at, none));
+  }
+}
+BENCHMARK(BM_MovementRangeTankGroupAfterTileWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_LandConnectionMapSpecial(benchmark::State& state, bool cold) {
+  auto& c = campaign();
+  for (auto _ : state) {
+    if (cold) bench::write_a_tile(c.fixture.campaign());
+    c.fixture.game().calculate_land_connection_map_special();
+  }
+}
+BENCHMARK_CAPTURE(BM_LandConnectionMapSpecial, warm, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LandConnectionMapSpecial, cold, true)->Unit(benchmark::kMicrosecond);
 
 void BM_ConnectionMaps(benchmark::State& state, bool cold) {
   auto& c = campaign();
