@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/core/written_cells.hpp"
 #include "common/model/fog_of_war_constants.hpp"
 #include "common/rules/resource_calculations.hpp"
 
@@ -140,6 +141,12 @@ class FOG_OF_WAR_CALCULATIONS : public RESOURCE_CALCULATIONS, public FOG_OF_WAR_
   std::vector<VIEW_INPUT> ai_view_inputs_;
   // The positions whose inputs spot, in row order.
   std::vector<std::size_t> view_spotters_;
+  // The positions that held a unit or a resource, in row order, and the
+  // cells of the two layers written since they were read.
+  std::vector<std::size_t> view_taken_;
+  std::vector<std::size_t> next_view_taken_;
+  WRITTEN_CELLS view_units_written_;
+  WRITTEN_CELLS view_resources_written_;
   std::vector<std::uint8_t> view_dirty_;
   std::weak_ptr<const void> ai_view_tiles_;
   std::int32_t ai_view_width_ = -1;

@@ -15,6 +15,7 @@
 #include "common/core/failure.hpp"
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/resource.hpp"
 #include "common/model/political_alignment_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
@@ -80,30 +81,57 @@ void FOG_OF_WAR_CALCULATIONS::update_ai_view() {
 
   const std::size_t cells = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
   if (!same_frame) ai_view_inputs_.assign(cells, VIEW_INPUT{});
-  const auto& units = must(campaign()->unit_map()).cells();
-  const auto& resources = must(campaign()->resource_map()).cells();
+  const MAP<ref<UNIT>>& unit_map = must(campaign()->unit_map());
+  const MAP<ref<RESOURCE>>& resource_map = must(campaign()->resource_map());
+  const auto& units = unit_map.cells();
+  const auto& resources = resource_map.cells();
   // The inputs are brought up to date in place; a changed position keeps
   // what it held before for the patch.
   std::vector<std::size_t> changed;
   std::vector<VIEW_INPUT> before;
   view_spotters_.clear();
+  next_view_taken_.clear();
   bool in_full = !same_frame;
-  for (std::int32_t y = 0; y < h; ++y)
-    for (std::int32_t x = 0; x < w; ++x) {
-      const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
-      VIEW_INPUT& kept = ai_view_inputs_[at];
-      const bool taken = units[at] || resources[at];
-      if (!taken && kept == VIEW_INPUT{}) continue;
-      const VIEW_INPUT input = taken ? view_input_at(x, y, viewer) : VIEW_INPUT{};
-      if (input.range > 0) view_spotters_.push_back(at);
-      if (input == kept) continue;
-      if (!in_full) {
-        changed.push_back(at);
-        before.push_back(kept);
-        if (changed.size() > most_changed_positions) in_full = true;
-      }
-      kept = input;
+  auto read_position = [&](std::size_t at) {
+    VIEW_INPUT& kept = ai_view_inputs_[at];
+    const bool taken = units[at] || resources[at];
+    if (taken) next_view_taken_.push_back(at);
+    if (!taken && kept == VIEW_INPUT{}) return;
+    const auto x = static_cast<std::int32_t>(at % static_cast<std::size_t>(w));
+    const auto y = static_cast<std::int32_t>(at / static_cast<std::size_t>(w));
+    const VIEW_INPUT input = taken ? view_input_at(x, y, viewer) : VIEW_INPUT{};
+    if (input.range > 0) view_spotters_.push_back(at);
+    if (input == kept) return;
+    if (!in_full) {
+      changed.push_back(at);
+      before.push_back(kept);
+      if (changed.size() > most_changed_positions) in_full = true;
     }
+    kept = input;
+  };
+  // A position that held nothing last time and whose cells were not written
+  // since holds nothing still: only the positions taken then and the cells
+  // written since are read again, when the two layers' journals still name
+  // every write.
+  std::vector<std::size_t> written;
+  if (same_frame && view_units_written_.since(&unit_map, unit_map.writes(), written) &&
+      view_resources_written_.since(&resource_map, resource_map.writes(), written)) {
+    std::sort(written.begin(), written.end());
+    written.erase(std::unique(written.begin(), written.end()), written.end());
+    std::size_t next_written = 0;
+    for (const std::size_t at : view_taken_) {
+      for (; next_written < written.size() && written[next_written] < at; ++next_written)
+        read_position(written[next_written]);
+      if (next_written < written.size() && written[next_written] == at) ++next_written;
+      read_position(at);
+    }
+    for (; next_written < written.size(); ++next_written) read_position(written[next_written]);
+  } else {
+    for (std::size_t at = 0; at < cells; ++at) read_position(at);
+  }
+  view_taken_.swap(next_view_taken_);
+  view_units_written_.remember(campaign()->unit_map(), unit_map.writes());
+  view_resources_written_.remember(campaign()->resource_map(), resource_map.writes());
 
   if (in_full) {
     fog_cells_.assign(cells, 0);

@@ -371,6 +371,53 @@ TEST(FogOfWar, KeptViewFollowsEveryChange) {
   }
 }
 
+// Between two calculations the kept view reads again only the positions
+// that held something and the cells of the unit and resource layers written
+// since. Bursts of up to twelve writes (beyond what the layers' journals
+// keep), trial placements taken back, units put on positions that were empty
+// and far from all else, resources, and layers replaced by equal copies must
+// each give what the rules give from scratch.
+TEST(FogOfWar, KeptViewReadsTheWrittenCellsAgain) {
+  std::mt19937 rng(1945);
+  for (int round = 0; round < 12; ++round) {
+    const int w = 10 + int(rng() % 16);
+    const int h = 8 + int(rng() % 12);
+    RULES_FIXTURE f(w, h, rng() % 2 == 0);
+    random_world(f, rng);
+    GAME& g = f.game();
+    CAMPAIGN& c = f.campaign();
+    const auto random_cell = [&] { return std::pair<int, int>{int(rng() % unsigned(w)), int(rng() % unsigned(h))}; };
+    for (int step = 0; step < 80; ++step) {
+      const int writes = int(rng() % 13);
+      for (int n = 0; n < writes; ++n) {
+        const auto [x, y] = random_cell();
+        const auto [tx, ty] = random_cell();
+        const ref<UNIT> unit = c.unit_map()->item_at(x, y);
+        const int change = int(rng() % 6);
+        if (change <= 1 && unit && !c.unit_map()->item_at(tx, ty)) {  // a move anywhere
+          c.unit_map()->put_at(unit, tx, ty);
+          c.unit_map()->put_at(nullptr, x, y);
+        } else if (change == 2 && !unit) {  // a trial placement, taken back
+          spotter_unit(f, x, y, 1, int(rng() % 9), 1 + int(rng() % 7), int(rng() % 5));
+          c.unit_map()->put_at(nullptr, x, y);
+        } else if (change == 3) {  // a new unit, or one lost
+          if (unit) c.unit_map()->put_at(nullptr, x, y);
+          else spotter_unit(f, x, y, rng() % 3 == 0 ? 2 : 1, int(rng() % 9), 1 + int(rng() % 7), 1 + int(rng() % 5));
+        } else if (change == 4) {  // a resource built or lost
+          if (c.resource_map()->item_at(x, y)) c.resource_map()->put_at(nullptr, x, y);
+          else resource_at(f, x, y, int(rng() % 7));
+        } else if (rng() % 4 == 0) {  // a layer replaced by an equal copy
+          if (rng() % 2) c.set_unit_map(std::make_shared<MAP<ref<UNIT>>>(*c.unit_map()));
+          else c.set_resource_map(std::make_shared<MAP<ref<RESOURCE>>>(*c.resource_map()));
+        }
+      }
+      const auto expected = oracle_fog(f, true, std::vector<int>(size_t(w * h), 0));
+      g.calculate_ai_fog_of_war(true);
+      ASSERT_EQ(cells(c.ai_fog_of_war_map()), expected) << "round " << round << ", step " << step;
+    }
+  }
+}
+
 // ---- Fog-of-war maps: hand-made cases ------------------------------------------------------
 
 TEST(FogOfWar, EmptyMap) {
