@@ -172,27 +172,11 @@ bool GAME_ENGINE::is_naval_loop_position(const ref<MAP_POSITION>& position, std:
   rescue("is_naval_loop_position");
 }
 
-namespace {
-
-// Scans the eight neighbours of (x, y) on the map in the rules' order and
-// calls visit(nx, ny) for each.
-template <class VISIT>
-void scan_neighbours_on_map(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, VISIT&& visit) {
-  for (std::int32_t d : hex::scan_order) {
-    const hex::OFFSET& o = hex::offset(x, d);
-    const std::int32_t nx = x + o.dx;
-    const std::int32_t ny = y + o.dy;
-    if (hex::on_map(nx, ny, w, h)) visit(nx, ny);
-  }
-}
-
-}  // namespace
-
 ref<MAP_POSITION> GAME_ENGINE::adjacent_naval_loop_position(const ref<MAP_POSITION>& position,
                                                             std::int32_t country_id, bool unoccupied_only) try {
   const MAP_POSITION& p = must(position);
   ref<MAP_POSITION> found;
-  scan_neighbours_on_map(p.x(), p.y(), map_width_, map_height_, [&](std::int32_t nx, std::int32_t ny) {
+  hex::scan_neighbours_on_map(p.x(), p.y(), map_width_, map_height_, [&](std::int32_t nx, std::int32_t ny) {
     auto neighbour = new_map_position(nx, ny);
     if (is_naval_loop_position(neighbour, country_id) && (!unoccupied_only || !has_unit(neighbour)) &&
         valid_adjacent_tile(position, neighbour, 2, 2))
@@ -207,7 +191,7 @@ bool GAME_ENGINE::adjacent_naval_loop(const ref<MAP_POSITION>& position, std::in
                                       bool unoccupied_only) try {
   const MAP_POSITION& p = must(position);
   bool found = false;
-  scan_neighbours_on_map(p.x(), p.y(), map_width_, map_height_, [&](std::int32_t nx, std::int32_t ny) {
+  hex::scan_neighbours_on_map(p.x(), p.y(), map_width_, map_height_, [&](std::int32_t nx, std::int32_t ny) {
     auto neighbour = new_map_position(nx, ny);
     if (is_naval_loop_position(neighbour, country_id) && (!unoccupied_only || !has_unit(neighbour)) &&
         valid_adjacent_tile(position, neighbour, 2, 2))
@@ -223,7 +207,7 @@ bool GAME_ENGINE::hidden_unit_around(std::int32_t x, std::int32_t y, std::int32_
                                      std::int32_t* found_y) {
   const MAP<std::int32_t>& fog = *campaign_->fog_of_war_map();
   bool found = false;
-  scan_neighbours_on_map(x, y, map_width_, map_height_, [&](std::int32_t nx, std::int32_t ny) {
+  hex::scan_neighbours_on_map(x, y, map_width_, map_height_, [&](std::int32_t nx, std::int32_t ny) {
     const UNIT* unit = unit_at(nx, ny);
     if (unit == nullptr) return;
     if (tile_type != TYPE::land_and_water_type_id && unit->type_id() != tile_type) return;
