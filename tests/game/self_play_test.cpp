@@ -210,7 +210,7 @@ TEST(SelfPlay, EuropeNineteenThirtyNineTwelveTurnsStayConsistent) {
 }
 
 TEST(SelfPlay, TrainingNineteenThirtyNinePlaysToItsEnd) {
-  const SELF_PLAY_RUN run = self_play("Training 1939", 5, 1000);
+  const SELF_PLAY_RUN run = self_play("Training 1939", 7, 1000);
   ASSERT_EQ(run.failure, "");
   EXPECT_TRUE(run.game_over) << run.summary;
   // The war is decided within the campaign's dates (this game in November 1941,

@@ -24,6 +24,7 @@
 #include "common/model/country.hpp"
 #include "common/model/data_map_entry.hpp"
 #include "common/model/e.hpp"
+#include "common/model/land_unit.hpp"
 #include "common/model/options.hpp"
 #include "common/model/research.hpp"
 #include "common/model/map_position.hpp"
@@ -422,6 +423,25 @@ TEST_F(FaultyDescription, ABuildLimitIsTheRuleTablesUnlessGiven) {
   }
 }
 
+// A starting headquarters takes the rating the editor gives one placed
+// without a rated name, or the one campaign.txt gives its letter.
+TEST_F(FaultyDescription, StartingHeadquartersHaveTheUnnamedRatingUnlessGiven) {
+  replace("campaign.txt", "unit: H 2 0 French", "unit: H 2 0 French\nhq rating: H 6");
+  const auto [status, errors] = build();
+  ASSERT_EQ(status, 0) << errors;
+  auto c = std::dynamic_pointer_cast<CAMPAIGN>(
+      retrieve((root_ / "program" / "Campaigns" / "Training 1939.cgn").string()));
+  ASSERT_TRUE(c);
+  std::map<std::int32_t, std::multiset<std::int32_t>> ratings;  // country -> its headquarters' ratings
+  for (std::int32_t y = 0; y < 24; ++y)
+    for (std::int32_t x = 0; x < 40; ++x)
+      if (auto hq = std::dynamic_pointer_cast<LAND_UNIT>(c->unit_map()->item_at(x, y)); hq && hq->id() == 0)
+        ratings[hq->country_id()].insert(hq->hq_rating());
+  EXPECT_EQ(ratings[1], (std::multiset<std::int32_t>{3}));
+  EXPECT_EQ(ratings[2], (std::multiset<std::int32_t>{6}));
+  EXPECT_EQ(ratings[5], (std::multiset<std::int32_t>{3, 3, 3}));
+}
+
 TEST_F(FaultyDescription, AScriptErrorStopsTheBuildWithItsExactMessage) {
   replace("Scripts/Events/victory.txt", "#ALIGNMENT= 2", "#ALIGNMENT= 3");
   auto campaign = training();
@@ -480,6 +500,9 @@ TEST_F(FaultyDescription, MapFaultsStopTheBuild) {
       {"campaign.txt", "resource: X 4 12", "resource: X 3 9", "Benelux Every country that owns land needs a capital"},
       {"campaign.txt", "unit: b 1 9 British", "unit: b 1 1 British", "1st British at 13,4 cannot stand"},
       {"campaign.txt", "unit: n 12 1 Benelux", "", "unit letter n at 19,11 has no legend"},
+      {"campaign.txt", "unit: H 2 0 French", "unit: H 2 0 French\nhq rating: C 4", "hq rating of C, which is no headquarters"},
+      {"campaign.txt", "unit: H 2 0 French", "hq rating: H 4\nunit: H 2 0 French", "hq rating of H, which is no headquarters"},
+      {"campaign.txt", "unit: H 2 0 French", "unit: H 2 0 French\nhq rating: H 11", "11 is outside 0..10"},
       {"campaign.txt", "resource: p 0 1", "resource: p 0 4", "picture 4 is not of its kind"},
       {"map.txt", "........................c...............", "........................z...............",
        "river at 24,9 is not a hex digit 1-f on land"},

@@ -15,6 +15,7 @@
 #include "common/model/e.hpp"
 #include "common/model/game_object.hpp"
 #include "common/model/hq_struct.hpp"
+#include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/new_campaign_values.hpp"
 #include "common/model/plan_event.hpp"
@@ -117,8 +118,8 @@ std::int32_t unit_slot(std::int32_t unit_id) {
 
 // A unit as the editor's unit check leaves it: minors take the Axis
 // pictures only while at war on the Axis side, units carry no ammunition,
-// and a unit is commanded by its country's leader, a neutral or not yet
-// active minor's by nobody (neutral).
+// a unit is commanded by its country's leader, a neutral or not yet
+// active minor's by nobody (neutral), and a headquarters has its rating.
 ref<UNIT> unit_from_prototype(const CAMPAIGN& campaign, const ObjectList& units, const UnitEntry& entry,
                               const CountryEntry& country, const std::string& name) {
   const bool minor = entry.country_id >= 8;
@@ -131,6 +132,8 @@ ref<UNIT> unit_from_prototype(const CAMPAIGN& campaign, const ObjectList& units,
   unit->set_control_id(minor && (owner.parent_id() == 7 || !at_war) ? 7 : owner.parent_id());
   unit->set_ammo(0);
   unit->set_name(name);
+  if (entry.unit_id == 0)
+    if (auto* hq = dynamic_cast<LAND_UNIT*>(unit.get())) hq->set_hq_rating(entry.hq_rating);
   return unit;
 }
 

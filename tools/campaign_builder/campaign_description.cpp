@@ -165,6 +165,12 @@ void read_campaign_text(const std::filesystem::path& file, CampaignDescription& 
       if (w.size() < 4) e.fail("unit: letter country type name");
       UnitEntry u{number(e, w[1], 1, 45), number(e, w[2], 0, 15), rest_after(3)};
       if (!d.units.emplace(letter(e, w[0]), u).second) e.fail("letter " + w[0] + " is taken");
+    } else if (key == "hq rating") {
+      if (w.size() != 2) e.fail("hq rating: unit-letter rating");
+      const auto found = d.units.find(letter(e, w[0]));
+      if (found == d.units.end() || found->second.unit_id != 0)
+        e.fail("hq rating of " + w[0] + ", which is no headquarters letter");
+      found->second.hq_rating = number(e, w[1], 0, 10);
     } else {
       e.fail("unknown key \"" + key + "\"");
     }

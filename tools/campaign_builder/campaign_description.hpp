@@ -115,10 +115,15 @@ struct BuildLimitEntry {
   std::int32_t limit = 0;
 };
 
+// A headquarters placed without a rated name takes the rating the editor
+// and the game give an unnamed one.
+constexpr std::int32_t unnamed_hq_rating = 3;
+
 struct UnitEntry {
   std::int32_t country_id = 0;
   std::int32_t unit_id = 0;
   std::string name;
+  std::int32_t hq_rating = unnamed_hq_rating;  // headquarters only
 };
 
 // A per-country rule value campaign.txt may give: its key, its range and

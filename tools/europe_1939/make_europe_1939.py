@@ -169,6 +169,8 @@ def campaign_text(legend):
     for letter, (kind, picture, industrial) in places.RESOURCE_LEGEND.items():
         lines.append("resource: %s %d %d%s" % (letter, kind, picture, " industry" if industrial else ""))
     lines.append("")
+    lines.append("; A headquarters starts with rating 3, as the editor gives one placed")
+    lines.append("; without a rated name; \"hq rating: <unit letter> <rating>\" gives another.")
     for (country, unit_type), letter in legend.items():
         stem = forces.COUNTRIES[country][4]
         # The game shows a unit's type after its name ("3rd German Corps"); only
