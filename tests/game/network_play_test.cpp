@@ -86,9 +86,24 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A port nobody listens on, below the kernel's range of ephemeral ports: a
+// port the kernel handed out would be free again once the probe closes, and
+// any connection of another test could take it as its own end before the
+// host listens on it. Each process starts at a point of its own.
 std::uint16_t free_port() {
-  plat::TcpSocket probe = plat::TcpSocket::listen_on(0, 1, "127.0.0.1");
-  return probe.local_port();
+  constexpr int first = 20000, count = 12000;
+  static std::atomic<int> next{static_cast<int>(::getpid() % 600) * 20};
+  for (int tries = 0; tries < count; ++tries) {
+    const auto port = static_cast<std::uint16_t>(first + next++ % count);
+    try {
+      plat::TcpSocket probe = plat::TcpSocket::listen_on(port, 1);
+      return port;
+    } catch (const std::exception&) {
+      // Taken: try the next.
+    }
+  }
+  ADD_FAILURE() << "no free port in " << first << ".." << first + count - 1;
+  return 0;
 }
 
 // A program between the joining side and the host on the loopback address.
