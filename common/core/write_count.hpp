@@ -46,22 +46,42 @@ class WRITE_COUNT {
 // activation), counted once for the process so that the map learns with a
 // single comparison that none of them has changed. Each such object holds
 // one, of no size: making, copying or assigning the object notes a write,
-// as its setters do.
+// as its setters do. The last few writes also keep the object written, so
+// that a flat copy of a layer can read again only the cells that hold it.
 class OBJECT_WRITES {
  public:
-  OBJECT_WRITES() { note(); }
-  OBJECT_WRITES(const OBJECT_WRITES&) { note(); }
+  static constexpr std::uint64_t kept = 64;
+
+  // A made or copied object is new: no layer holds it yet.
+  OBJECT_WRITES() { note(nullptr); }
+  OBJECT_WRITES(const OBJECT_WRITES&) { note(nullptr); }
+  // The object assigned to is not known from here.
   OBJECT_WRITES& operator=(const OBJECT_WRITES&) {
-    note();
+    note(unknown_object());
     return *this;
   }
   bool operator==(const OBJECT_WRITES&) const { return true; }
 
-  static void note() { count_.fetch_add(1, std::memory_order_relaxed); }
+  // A write of the object at this address (its GAME_OBJECT part for map
+  // objects); nullptr for a new object, unknown_object() when the writer
+  // cannot name it.
+  static void note(const void* object) {
+    const std::uint64_t n = count_.fetch_add(1, std::memory_order_relaxed);
+    objects_[n % kept].store(object, std::memory_order_relaxed);
+  }
   static std::uint64_t count() { return count_.load(std::memory_order_relaxed); }
+  // The object of write number n (counted from 0) while it is one of the
+  // last kept writes; unknown_object() for older writes, which are forgotten.
+  static const void* object_of(std::uint64_t n) {
+    const std::uint64_t now = count();
+    return n < now && now - n <= kept ? objects_[n % kept].load(std::memory_order_relaxed) : unknown_object();
+  }
+  static const void* unknown_object() { return &unknown_marker_; }
 
  private:
   static inline std::atomic<std::uint64_t> count_{0};
+  static inline std::array<std::atomic<const void*>, kept> objects_{};
+  static inline const char unknown_marker_ = 0;
 };
 
 // The writes of one map, with the cells of the last few, so that an index

@@ -104,7 +104,7 @@ class COUNTRY : public ANY,
   // The naval connection maps read every country's alignment.
   void set_alignment(std::int32_t value) {
     alignment_ = value;
-    OBJECT_WRITES::note();
+    OBJECT_WRITES::note(this);
   }
   std::int32_t build_flag() const { return build_flag_; }
   void set_build_flag(std::int32_t value) { build_flag_ = value; }
@@ -119,7 +119,7 @@ class COUNTRY : public ANY,
   // The special land connection map reads every country's activation.
   void set_activation(std::int32_t value) {
     activation_e_ = encode_integer(value);
-    OBJECT_WRITES::note();
+    OBJECT_WRITES::note(this);
   }
   std::int32_t max_occupational_efficiency() const { return decode_integer(max_occupational_efficiency_e_); }
   void set_max_occupational_efficiency(std::int32_t value) { max_occupational_efficiency_e_ = encode_integer(value); }

@@ -21,7 +21,7 @@ class GAME_OBJECT : public ANY, public TYPE_ID_CONSTANTS {
   // A tile's type is read by the connection maps.
   void set_type_id(std::int32_t value) {
     type_id_ = value;
-    OBJECT_WRITES::note();
+    note_write();
   }
   void set_index(std::int32_t value) { index_ = value; }
 
@@ -30,6 +30,10 @@ class GAME_OBJECT : public ANY, public TYPE_ID_CONSTANTS {
 
   template <class Archive>
   void serialize(Archive& archive, std::uint32_t version);
+
+ protected:
+  // Notes a write of an attribute that a flat copy of the layers reads.
+  void note_write() const { OBJECT_WRITES::note(static_cast<const GAME_OBJECT*>(this)); }
 
  private:
   std::int32_t type_id_ = 0;

@@ -18,7 +18,7 @@ class MAP_OBJECT : public GAME_OBJECT, public MOVEMENT_COST_CONSTANTS {
   // The path searches remember weights read from the costs of tiles and terrain.
   void set_movement_cost(std::int32_t value) {
     movement_cost_ = value;
-    OBJECT_WRITES::note();
+    note_write();
   }
 
   bool operator==(const MAP_OBJECT&) const = default;

@@ -24,7 +24,7 @@ class TERRAIN : public MAP_OBJECT, public TERRAIN_ID_CONSTANTS {
   // The searches and fills read a river's edges.
   void set_edge_id(std::int32_t value) {
     edge_id_ = value;
-    OBJECT_WRITES::note();
+    note_write();
   }
 
   bool operator==(const TERRAIN&) const = default;

@@ -22,15 +22,15 @@ class TILE : public MAP_OBJECT, public COUNTRY_ID_CONSTANTS {
   std::int32_t edge_id() const { return edge_id_; }
   void set_country_id(std::int32_t value) {
     country_id_ = value;
-    OBJECT_WRITES::note();
+    note_write();
   }
   void set_control_id(std::int32_t value) {
     control_id_ = value;
-    OBJECT_WRITES::note();
+    note_write();
   }
   void set_edge_id(std::int32_t value) {
     edge_id_ = value;
-    OBJECT_WRITES::note();
+    note_write();
   }
 
   bool operator==(const TILE&) const = default;

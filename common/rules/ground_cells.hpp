@@ -4,16 +4,21 @@
 // path searches and the operate list. Those loops read a tile's costs, owner,
 // controller, type and edges and the terrain and river on it for every
 // neighbour they try; through the campaign, its maps and the shared objects
-// that is a chain of dependent loads each time. The copy is made again
-// whenever the campaign or one of its three maps is another object, one of
-// the maps was written, or an attribute of a map object was (OBJECT_WRITES):
-// between those the copy holds exactly what the layers hold.
+// that is a chain of dependent loads each time. The copy is made whole when
+// the campaign or one of its three maps is another object; after a write of
+// a map or of an attribute of a map object (OBJECT_WRITES) it reads again
+// only the cells the maps' journals and the objects' journal name, and it
+// is made whole when a journal has forgotten a write or names no object.
+// Between those the copy holds exactly what the layers hold.
 
+#include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "common/core/any.hpp"
 #include "common/core/map.hpp"
+#include "common/core/written_cells.hpp"
 
 namespace qv7 {
 
@@ -56,14 +61,37 @@ class GROUND_CELLS {
  private:
   // Out of line, so that the test above is inlined in the loops.
   [[noreturn]] static void fail_missing_tile(const char* missing);
-  bool current(const CAMPAIGN& campaign, std::int32_t width, std::int32_t height) const;
+  bool same_layers(const CAMPAIGN& campaign, std::int32_t width, std::int32_t height) const;
+  bool unwritten() const;
   void copy(const ref<CAMPAIGN>& campaign, std::int32_t width, std::int32_t height);
+  // Adds the cells written since the copy was last brought up to date;
+  // false when a journal cannot name them all.
+  bool written_cells(std::vector<std::size_t>& cells);
+  void read_cell(std::size_t cell);
+  void remember_writes();
+
+  // The objects a cell was read from (their GAME_OBJECT parts): tile,
+  // terrain, river.
+  using CELL_OBJECTS = std::array<const void*, 3>;
+  // The cell of each object the layers hold, or shared_object when more
+  // than one cell holds it; made at the first object write that needs it,
+  // then kept up as cells are read again.
+  static constexpr std::int32_t shared_object = -1;
+  void index_objects();
+  void set_objects(std::size_t cell, const CELL_OBJECTS& objects);
 
   std::vector<CELL> cells_;
+  std::vector<CELL_OBJECTS> objects_;
+  std::unordered_map<const void*, std::int32_t> object_cells_;
+  bool objects_indexed_ = false;
+  std::vector<std::size_t> written_;
   ref<CAMPAIGN> campaign_;
   ref<MAP<ref<TILE>>> tiles_;
   ref<MAP<ref<TERRAIN>>> terrain_;
   ref<MAP<ref<TERRAIN>>> rivers_;
+  WRITTEN_CELLS tiles_written_;
+  WRITTEN_CELLS terrain_written_;
+  WRITTEN_CELLS rivers_written_;
   std::uint64_t tile_writes_ = 0;
   std::uint64_t terrain_writes_ = 0;
   std::uint64_t river_writes_ = 0;

@@ -5,8 +5,10 @@
 // owner, controller, type, edges and cost, a new tile object, terrain
 // placed, taken away or of another cost, a river placed, taken away or of
 // other edges, a country's activation and alignment, a resource placed or
-// taken away, the side to move, the handed-out maps themselves), every
-// answer equals that of a rules object that remembers nothing.
+// taken away, the side to move, the handed-out maps themselves, one tile
+// object put into a second cell, a tile assigned another's values, bursts
+// of writes longer than the journals keep), every answer equals that of a
+// rules object that remembers nothing.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,7 @@
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "common/rules/ground_cells.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -69,14 +72,15 @@ using PICK = std::function<int(int)>;
 // One question of a kind (0 .. kinds - 1) about the cell at, answered as text.
 using ASK = std::function<std::string(GAME&, int kind, std::int32_t x, std::int32_t y)>;
 
-// One write of something the maps or the searches read, or none (the
-// remembered answer is then handed out again).
-void write_randomly(CAMPAIGN& campaign, GAME& remembering, const PICK& pick) {
+// One write of something the maps or the searches read, a burst of them
+// (when bursts are allowed), or none (the remembered answer is then handed
+// out again).
+void write_randomly(CAMPAIGN& campaign, GAME& remembering, const PICK& pick, bool bursts = true) {
   MAP<ref<TILE>>& tiles = *campaign.tile_map();
   TILE& tile = *tiles.item_at(pick(tiles.width()), pick(tiles.height()));
   const std::int32_t x = pick(tiles.width());
   const std::int32_t y = pick(tiles.height());
-  switch (pick(14)) {
+  switch (pick(17)) {
     case 0:
       tile.set_control_id(pick(2) == 0 ? TILE::neutral_id : 1 + pick(45));
       break;
@@ -143,6 +147,17 @@ void write_randomly(CAMPAIGN& campaign, GAME& remembering, const PICK& pick) {
       }
       break;
     }
+    case 13:
+      // Both cells now hold one object: a write of it is a write of both.
+      tiles.put_at(tiles.item_at(pick(tiles.width()), pick(tiles.height())), x, y);
+      break;
+    case 14:
+      *tiles.item_at(x, y) = tile;
+      break;
+    case 15:
+      if (bursts)
+        for (int burst = 4 + pick(80); burst > 0; --burst) write_randomly(campaign, remembering, pick, false);
+      break;
     default:
       break;
   }
@@ -263,6 +278,36 @@ TEST(ConnectionMemo, FillsSearchesAndOperateListsEqualFreshOnesThroughRandomWrit
         return text_of(*g.calculate_unit_operate_list(at));
     }
   });
+}
+
+std::string text_of(const std::vector<GROUND_CELLS::CELL>& cells) {
+  std::string text;
+  for (const GROUND_CELLS::CELL& c : cells)
+    for (std::int32_t value : {c.tile_cost, c.type_id, c.country_id, c.control_id, c.edge_id, c.terrain_cost,
+                               c.river_edges, std::int32_t{c.tile}, std::int32_t{c.terrain}, std::int32_t{c.river}})
+      text += std::to_string(value) + ' ';
+  return text;
+}
+
+// The flat copy kept up by reading again only the written cells holds what
+// a copy made afresh holds.
+TEST(ConnectionMemo, GroundCellsEqualAFreshCopyThroughRandomWrites) {
+  test::TempFolder folder;
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    const ref<CAMPAIGN> campaign = test::CampaignBuilder::generated(18 + 2 * static_cast<int>(seed), 12, 20, seed);
+    const ref<GAME> remembering = rules_of(campaign, folder.program());
+    const std::int32_t w = campaign->tile_map()->width();
+    const std::int32_t h = campaign->tile_map()->height();
+    std::mt19937 random(seed);
+    const PICK pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    GROUND_CELLS kept;
+    for (int step = 0; step < 300; ++step) {
+      const std::string answer = text_of(kept.cells(campaign, w, h));
+      GROUND_CELLS fresh;
+      ASSERT_EQ(answer, text_of(fresh.cells(campaign, w, h))) << "seed " << seed << ", step " << step;
+      write_randomly(*campaign, *remembering, pick);
+    }
+  }
 }
 
 // Asked again with nothing written, the same map object comes back; a
