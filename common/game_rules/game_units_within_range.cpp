@@ -117,10 +117,12 @@ bool GAME::units_reaching_position(std::int32_t count, const ref<MAP_POSITION>& 
   std::int32_t counter = 0;
   bool found = false;
   bool appended = false;
+  // Most tiles hold no candidate: look before taking a reference.
+  auto candidate = [&](const UNIT* seen) {
+    return seen != nullptr && seen->id() == unit_type && seen->control_id() == country_id;
+  };
   auto take = [&](std::int32_t x, std::int32_t y) {
-    // Most tiles hold no candidate: look before taking a reference.
-    const UNIT* seen = units.item_at(x, y).get();
-    if (seen == nullptr || seen->id() != unit_type || seen->control_id() != country_id) return true;
+    if (!candidate(units.item_at(x, y).get())) return true;
     const ref<UNIT> unit = units.item_at(x, y);
     const MAP<std::int32_t>* regions = unit->type_id() == TYPE::land_type_id    ? &land_regions
                                        : unit->type_id() == TYPE::water_type_id ? &naval_regions
@@ -165,7 +167,7 @@ bool GAME::units_reaching_position(std::int32_t count, const ref<MAP_POSITION>& 
     const RANGE_FILL_CELLS occupied = occupied_range_fill_cells(cells);
     const std::vector<ref<UNIT>>& occupants = units.cells();
     for (const std::int32_t p : occupied ? *occupied : *cells)
-      if (occupants[static_cast<std::size_t>(p)] != nullptr && !take(p % w, p / w)) break;
+      if (candidate(occupants[static_cast<std::size_t>(p)].get()) && !take(p % w, p / w)) break;
     // Each reach test put back the unit it lifted from the target: the
     // cells occupied before the replay are those occupied after it.
     if (occupied) unit_map_as_listed();

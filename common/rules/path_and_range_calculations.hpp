@@ -477,6 +477,18 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
     bool impassable = false;
   };
   void copy_range_cells();
+  // What the fills of one movement type and cost rule read of each copied
+  // cell, worked out when the first such fill is recorded: the cost of
+  // entering it (-1 where they never enter) and its exits (bit k: the step
+  // to its neighbour in the direction hex::scan_order[k] is taken when the
+  // range allows).
+  struct RANGE_ENTRY_TABLE {
+    std::int32_t kind = 0;
+    std::vector<std::int32_t> entry_cost;
+    std::vector<std::uint8_t> exits;
+  };
+  const RANGE_ENTRY_TABLE& range_entry_table(std::int32_t movement_type, bool count_terrain_costs);
+  std::vector<RANGE_ENTRY_TABLE> range_entry_tables_;
   // Records the fill from a tile on the copied cells; only when every tile a
   // fill can take exists (range_cells_complete_) and the start has a tile.
   void record_range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range, std::int32_t movement_type,

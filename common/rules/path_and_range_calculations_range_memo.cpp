@@ -35,6 +35,7 @@ PATH_AND_RANGE_CALCULATIONS::RANGE_FILL_MEMO_SCOPE::~RANGE_FILL_MEMO_SCOPE() {
     rules_.forget_range_fills();
     rules_.range_cells_.clear();
     rules_.range_neighbours_.clear();
+    rules_.range_entry_tables_.clear();
     rules_.range_cells_complete_ = false;
   }
 }
@@ -51,6 +52,7 @@ void PATH_AND_RANGE_CALCULATIONS::forget_range_fills() {
 void PATH_AND_RANGE_CALCULATIONS::copy_range_cells() {
   range_cells_.clear();
   range_neighbours_.clear();
+  range_entry_tables_.clear();
   range_cells_complete_ = false;
   const CAMPAIGN* c = campaign().get();
   if (c == nullptr || !c->tile_map() || !c->terrain_map()) return;
@@ -89,6 +91,38 @@ void PATH_AND_RANGE_CALCULATIONS::copy_range_cells() {
         range_neighbours_[at * 8 + k] = open ? ny * w + nx : -1;
       }
     }
+}
+
+// The plain fill's admission tests, taken apart: those of the cell entered
+// alone give its entry cost, those of the step give the exits. The range
+// test is the fill's own.
+const PATH_AND_RANGE_CALCULATIONS::RANGE_ENTRY_TABLE& PATH_AND_RANGE_CALCULATIONS::range_entry_table(
+    std::int32_t movement_type, bool count_terrain_costs) {
+  const std::int32_t kind = movement_type * 2 + (count_terrain_costs ? 1 : 0);
+  for (const RANGE_ENTRY_TABLE& table : range_entry_tables_)
+    if (table.kind == kind) return table;
+  RANGE_ENTRY_TABLE& table = range_entry_tables_.emplace_back();
+  table.kind = kind;
+  const std::size_t cells = range_cells_.size();
+  table.entry_cost.assign(cells, -1);
+  table.exits.assign(cells, 0);
+  for (std::size_t at = 0; at < cells; ++at) {
+    const RANGE_CELL& to = range_cells_[at];
+    if (to.impassable || (to.tile_type != movement_type && to.tile_type != TYPE::land_and_water_type_id)) continue;
+    table.entry_cost[at] = to.tile_cost + (count_terrain_costs ? to.terrain_cost : 0);
+  }
+  for (std::size_t at = 0; at < cells; ++at) {
+    const RANGE_CELL& from = range_cells_[at];
+    for (std::size_t k = 0; k < 8; ++k) {
+      const std::int32_t n = range_neighbours_[at * 8 + k];
+      if (n < 0 || table.entry_cost[static_cast<std::size_t>(n)] < 0) continue;
+      if (range_cells_[static_cast<std::size_t>(n)].tile_type == TYPE::land_type_id &&
+          (from.land_exits_blocked >> k & 1u) != 0)
+        continue;
+      table.exits[at] |= static_cast<std::uint8_t>(1u << k);
+    }
+  }
+  return table;
 }
 
 PATH_AND_RANGE_CALCULATIONS::RANGE_FILL_CELLS PATH_AND_RANGE_CALCULATIONS::remembered_range_fill(

@@ -5,6 +5,7 @@
 // never tested and never listed.
 
 #include <algorithm>
+#include <bit>
 
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
@@ -152,6 +153,7 @@ void PATH_AND_RANGE_CALCULATIONS::record_range_fill(std::int32_t sx, std::int32_
   const std::int32_t w = map_width();
   if (!hex::on_map(sx, sy, w, map_height())) throw FAILURE("Range start outside the map");
   size_range_arrays();
+  const RANGE_ENTRY_TABLE& table = range_entry_table(movement_type, count_terrain_costs);
   const std::uint32_t stamp = advance_pass_stamp(range_stamp_, {&range_visited_});
   const std::size_t start = static_cast<std::size_t>(sy * w + sx);
   cells.push_back(static_cast<std::int32_t>(start));
@@ -159,22 +161,17 @@ void PATH_AND_RANGE_CALCULATIONS::record_range_fill(std::int32_t sx, std::int32_
   range_distance_[start] = 0;
   for (std::size_t head = 0; head < cells.size(); ++head) {
     const std::size_t p = static_cast<std::size_t>(cells[head]);
-    const RANGE_CELL& from = range_cells_[p];
     const std::int32_t from_distance = range_distance_[p];
     const std::int32_t* neighbours = &range_neighbours_[p * 8];
-    for (std::size_t k = 0; k < 8; ++k) {
-      const std::int32_t n = neighbours[k];
-      if (n < 0) continue;
+    // The exits in scan order, lowest bit first.
+    for (unsigned exits = table.exits[p]; exits != 0; exits &= exits - 1) {
+      const std::int32_t n = neighbours[std::countr_zero(exits)];
       const std::size_t at = static_cast<std::size_t>(n);
       if (range_visited_[at] == stamp) continue;
-      const RANGE_CELL& to = range_cells_[at];
-      if (to.impassable) continue;
-      if (to.tile_type != movement_type && to.tile_type != TYPE::land_and_water_type_id) continue;
-      const std::int32_t step = to.tile_cost + (count_terrain_costs ? to.terrain_cost : 0);
-      if (from_distance + step > range) continue;
-      if (to.tile_type == TYPE::land_type_id && (from.land_exits_blocked >> k & 1u) != 0) continue;
+      const std::int32_t distance = from_distance + table.entry_cost[at];
+      if (distance > range) continue;
       range_visited_[at] = stamp;
-      range_distance_[at] = from_distance + step;
+      range_distance_[at] = distance;
       cells.push_back(n);
     }
   }
