@@ -150,6 +150,13 @@ class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
   void forget_operate_owners() { operate_owners_.fill(-1); }
   static constexpr std::int32_t owner_ids = last_country_id + 1;
   std::array<std::int8_t, owner_ids * owner_ids> operate_owners_{};
+  // Working arrays of the operate list, kept between calls: a cell is
+  // visited (or listed as a target) when its mark is the call's stamp.
+  std::uint32_t operate_stamp_ = 0;
+  std::vector<std::uint32_t> operate_visited_;
+  std::vector<std::uint32_t> operate_listed_;
+  std::vector<std::int32_t> operate_queue_;
+  std::vector<std::int32_t> operate_targets_;
   // The conditions on a tile's owner and controller read the countries'
   // sides as the fill's sides hold them.
   bool cooperation_condition(const COUNTRY_SIDES& sides, const UNIT& unit, std::int32_t country_id,

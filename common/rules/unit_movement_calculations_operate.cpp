@@ -9,6 +9,7 @@
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
+#include "common/core/pass_stamp.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/land_unit.hpp"
@@ -23,6 +24,7 @@
 #include "common/rules/country_sides.hpp"
 #include "common/rules/edge_crossing_rules.hpp"
 #include "common/rules/hex_grid.hpp"
+#include "common/rules/layer_cells.hpp"
 #include "common/rules/unit_movement_calculations.hpp"
 
 namespace qv7 {
@@ -115,10 +117,17 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::operate_list(const ref<MAP_POSITI
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();
   const std::size_t cells = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-  std::vector<char> visited(cells, 0);
-  std::vector<char> listed(cells, 0);
-  std::vector<std::int32_t> queue;
-  std::vector<std::int32_t> targets;  // cells
+  const std::vector<ref<RESOURCE>>& resources = layer_cells(c.resource_map(), w, h);
+  if (operate_visited_.size() != cells) {
+    operate_visited_.assign(cells, 0);
+    operate_listed_.assign(cells, 0);
+    operate_stamp_ = 0;
+  }
+  const std::uint32_t stamp = advance_pass_stamp(operate_stamp_, {&operate_visited_, &operate_listed_});
+  std::vector<std::int32_t>& queue = operate_queue_;
+  std::vector<std::int32_t>& targets = operate_targets_;  // cells
+  queue.clear();
+  targets.clear();
   auto cell_of = [w](std::int32_t x, std::int32_t y) { return static_cast<std::int32_t>(y * w + x); };
 
   queue.push_back(cell_of(start.x(), start.y()));
@@ -126,11 +135,11 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::operate_list(const ref<MAP_POSITI
     const std::int32_t p = queue[head];
     const std::int32_t px = p % w;
     const std::int32_t py = p / w;
-    visited[static_cast<std::size_t>(p)] = 1;
-    if (const RESOURCE* resource = resource_at(px, py))
+    operate_visited_[static_cast<std::size_t>(p)] = stamp;
+    if (const RESOURCE* resource = resources[static_cast<std::size_t>(p)].get())
       if (operate_target_kind(*resource) && (event_targets || resource->strength() > 4)) {
         targets.push_back(p);
-        listed[static_cast<std::size_t>(p)] = 1;
+        operate_listed_[static_cast<std::size_t>(p)] = stamp;
       }
     const bool odd = px % 2 != 0;
     for (std::int32_t d : hex::scan_order) {
@@ -140,8 +149,9 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::operate_list(const ref<MAP_POSITI
       if (!hex::interior_bound(d, odd, nx, ny, w, h) || (nx % 2 != 0 && ny == h - 1)) continue;
       const std::int32_t n = cell_of(nx, ny);
       // The step test never admits a visited tile: skip asking it.
-      if (visited[static_cast<std::size_t>(n)] != 0 || !operate_step(layers, sides, unit, px, py, nx, ny, false)) continue;
-      visited[static_cast<std::size_t>(n)] = 1;
+      if (operate_visited_[static_cast<std::size_t>(n)] == stamp || !operate_step(layers, sides, unit, px, py, nx, ny, false))
+        continue;
+      operate_visited_[static_cast<std::size_t>(n)] = stamp;
       queue.push_back(n);
     }
   }
@@ -150,12 +160,12 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::operate_list(const ref<MAP_POSITI
     const bool major = is_major_country_id(unit.country_id());
     for (std::int32_t x = 0; x < w; ++x)
       for (std::int32_t y = 0; y < h; ++y) {
-        const RESOURCE* resource = resource_at(x, y);
+        const RESOURCE* resource = resources[static_cast<std::size_t>(cell_of(x, y))].get();
         if (resource == nullptr) continue;
         const TILE& tile = must(c.tile_map()->item_at(x, y));
         if (!major && unit.country_id() != tile.country_id()) continue;
         if (!operate_target_kind(*resource) || resource->strength() <= 4) continue;
-        if (listed[static_cast<std::size_t>(cell_of(x, y))] != 0) continue;
+        if (operate_listed_[static_cast<std::size_t>(cell_of(x, y))] == stamp) continue;
         if (!side_and_activation_condition(sides, unit, tile.country_id(), tile.control_id()) ||
             !cooperation_condition(sides, unit, tile.country_id(), tile.control_id()))
           continue;

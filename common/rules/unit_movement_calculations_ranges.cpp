@@ -343,6 +343,9 @@ ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::movement_fill(const ref<UNIT>& unit_r
       movement_predecessor_[n] = static_cast<std::int32_t>(p);
     }
   }
+  // The takes no edge names go now, while they are at hand, rather than
+  // when a later fill overwrites them.
+  for (const std::int32_t p : queue) movement_taken_[static_cast<std::size_t>(p)].reset();
   return result;
 }
 
