@@ -534,26 +534,18 @@ float PATH_AND_RANGE_CALCULATIONS::naval_path_weight(std::int32_t x, std::int32_
 // ---- Bounds on the distances ----------------------------------------------------------
 
 const PATH_AND_RANGE_CALCULATIONS::LEAST_STEP_COSTS& PATH_AND_RANGE_CALCULATIONS::least_step_costs() {
-  const CAMPAIGN& c = *campaign();
   LEAST_STEP_COSTS& l = least_step_costs_;
   if (l.stamp.current(campaign())) return l;
   l.stamp.take(campaign());
-  const std::int32_t w = map_width();
-  const std::int32_t h = map_height();
-  const std::vector<ref<TILE>>& tiles = layer_cells(c.tile_map(), w, h);
-  const std::vector<ref<TERRAIN>>& terrain = layer_cells(c.terrain_map(), w, h);
   l.tile = 1;
   l.tile_and_terrain = 1;
-  for (std::size_t cell = 0; cell < tiles.size(); ++cell) {
-    const TILE* tile = tiles[cell].get();
-    if (tile == nullptr) continue;
-    const std::int32_t cost = tile->movement_cost();
-    l.tile = std::min(l.tile, cost);
+  for (const GROUND_CELLS::CELL& cell : ground()) {
+    if (!cell.tile) continue;
+    l.tile = std::min(l.tile, cell.tile_cost);
     // Impassable terrain is never entered by a land search; the sea
     // searches read the tile alone.
-    const TERRAIN* t = terrain[cell].get();
-    const bool passable = t == nullptr || t->movement_cost() != TERRAIN::impassable_movement_cost;
-    if (passable) l.tile_and_terrain = std::min(l.tile_and_terrain, cost + (t != nullptr ? t->movement_cost() : 0));
+    const bool passable = !cell.terrain || cell.terrain_cost != TERRAIN::impassable_movement_cost;
+    if (passable) l.tile_and_terrain = std::min(l.tile_and_terrain, cell.tile_cost + cell.terrain_cost);
   }
   return l;
 }

@@ -165,10 +165,14 @@ class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
                                      std::int32_t control_id) const;
 
   // Working arrays of the movement fills, kept between calls. A cell is
-  // visited when its stamp equals the call's stamp.
+  // visited when its stamp equals the call's stamp. Its cost sits beside the
+  // stamp: the fill reads both for most neighbours it tries.
+  struct MOVEMENT_MARK {
+    std::uint32_t stamp = 0;
+    std::int32_t cost = 0;
+  };
   std::uint32_t movement_stamp_ = 0;
-  std::vector<std::uint32_t> movement_visited_;
-  std::vector<std::int32_t> movement_cost_;
+  std::vector<MOVEMENT_MARK> movement_marks_;
   std::vector<std::int32_t> movement_predecessor_;
   std::vector<ref<MAP_POSITION>> movement_taken_;
   // The zone of control of a cell in the running fill, known when its

@@ -14,7 +14,6 @@
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
-#include "common/core/pass_stamp.hpp"
 #include "common/core/pool_allocator.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/engineers.hpp"
@@ -262,16 +261,20 @@ ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::movement_fill(const ref<UNIT>& unit_r
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();
   const std::size_t cells = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-  if (movement_visited_.size() != cells) {
-    movement_visited_.assign(cells, 0);
-    movement_cost_.assign(cells, 0);
+  if (movement_marks_.size() != cells) {
+    movement_marks_.assign(cells, MOVEMENT_MARK{});
     movement_predecessor_.assign(cells, 0);
     movement_taken_.assign(cells, nullptr);
     movement_zone_stamp_.assign(cells, 0);
     movement_zone_.assign(cells, 0);
     movement_stamp_ = 0;
   }
-  const std::uint32_t stamp = advance_pass_stamp(movement_stamp_, {&movement_visited_, &movement_zone_stamp_});
+  if (++movement_stamp_ == 0) {
+    for (MOVEMENT_MARK& mark : movement_marks_) mark.stamp = 0;
+    std::fill(movement_zone_stamp_.begin(), movement_zone_stamp_.end(), 0u);
+    movement_stamp_ = 1;
+  }
+  const std::uint32_t stamp = movement_stamp_;
   const COUNTRY_SIDES sides(*campaign());
   const GROUND& layers = ground();
   auto cell_of = [w](std::int32_t x, std::int32_t y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
@@ -281,8 +284,8 @@ ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::movement_fill(const ref<UNIT>& unit_r
       const MAP_POSITION& e = must(excluded);
       if (!hex::on_map(e.x(), e.y(), w, h)) continue;
       const std::size_t cell = cell_of(e.x(), e.y());
-      movement_visited_[cell] = stamp;
-      movement_cost_[cell] = 0;
+      movement_marks_[cell].stamp = stamp;
+      movement_marks_[cell].cost = 0;
     }
 
   auto result = std::make_shared<EDGE_LIST>();
@@ -290,7 +293,7 @@ ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::movement_fill(const ref<UNIT>& unit_r
   queue.clear();
   const std::size_t start_cell = cell_of(start.x(), start.y());
   queue.push_back(static_cast<std::int32_t>(start_cell));
-  movement_cost_[start_cell] = 0;
+  movement_marks_[start_cell].cost = 0;
   movement_predecessor_[start_cell] = static_cast<std::int32_t>(start_cell);
 
   // Whether the zone of control's item of the cost list is there and not
@@ -303,7 +306,7 @@ ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::movement_fill(const ref<UNIT>& unit_r
     const std::size_t p = static_cast<std::size_t>(queue[head]);
     const std::int32_t px = static_cast<std::int32_t>(p % static_cast<std::size_t>(w));
     const std::int32_t py = static_cast<std::int32_t>(p / static_cast<std::size_t>(w));
-    movement_visited_[p] = stamp;
+    movement_marks_[p].stamp = stamp;
     // The start's own edge uses the caller's position object; every later
     // take is a new object, which later edges name as their predecessor.
     ref<MAP_POSITION> taken = first ? position : new_map_position(px, py);
@@ -313,13 +316,13 @@ ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::movement_fill(const ref<UNIT>& unit_r
     const ref<MAP_POSITION>& from = first ? position : movement_taken_[q];
     if (listed) {
       auto edge = make_pooled<MAP_EDGE>();
-      edge->make(from, taken, static_cast<float>(movement_cost_[p]));
+      edge->make(from, taken, static_cast<float>(movement_marks_[p].cost));
       result->extend(edge);
     }
     movement_taken_[p] = std::move(taken);
     first = false;
 
-    const std::int32_t from_cost = movement_cost_[p];
+    const std::int32_t from_cost = movement_marks_[p].cost;
     const bool odd = px % 2 != 0;
     for (std::int32_t d : hex::scan_order) {
       const hex::OFFSET& o = hex::offset(px, d);
@@ -327,19 +330,19 @@ ref<EDGE_LIST> UNIT_MOVEMENT_CALCULATIONS::movement_fill(const ref<UNIT>& unit_r
       const std::int32_t ny = py + o.dy;
       if (!hex::interior_bound(d, odd, nx, ny, w, h) || !has_tile_position(nx, ny, h)) continue;
       const std::size_t n = cell_of(nx, ny);
-      const bool visited = movement_visited_[n] == stamp;
+      const bool visited = movement_marks_[n].stamp == stamp;
       // Step costs are never negative, so these tiles would be refused
       // whatever the step costs: skip working it out.
-      if ((visited && from_cost >= movement_cost_[n]) || from_cost > action_points) continue;
+      if ((visited && from_cost >= movement_marks_[n].cost) || from_cost > action_points) continue;
       const std::int32_t c = movement_step_cost(layers, sides, unit, rules, px, py, nx, ny, d,
                                                 zone_only_adds ? action_points - from_cost
                                                                : std::numeric_limits<std::int32_t>::max());
       if (!movement_admits(layers, sides, unit, rules, action_points, c, px, py, nx, ny, from_cost, visited,
-                           visited ? movement_cost_[n] : 0))
+                           visited ? movement_marks_[n].cost : 0))
         continue;
-      movement_visited_[n] = stamp;
+      movement_marks_[n].stamp = stamp;
       queue.push_back(static_cast<std::int32_t>(n));
-      movement_cost_[n] = from_cost + c;
+      movement_marks_[n].cost = from_cost + c;
       movement_predecessor_[n] = static_cast<std::int32_t>(p);
     }
   }
