@@ -38,6 +38,11 @@ ANNEXED = {10: 5, 15: 5}
 # Italy's economy keeps its army to the size of its war in Africa and the
 # Balkans: with more it held most of France once Germany was beaten.
 ECONOMY = {1: (250, 85), 2: (80, 45), 3: (100, 100), 4: (200, 70), 5: (240, 160), 6: (60, 40)}
+# Said in campaign.txt of the production points a major leaves unspent.
+ECONOMY_WHY = ("Occupied France still collects the production of its empire, but a "
+               "surrendered country buys nothing: it holds up to the cap of 9,999 when it is "
+               "liberated in 1944, buys to its build limits within weeks and ends the war "
+               "with the rest of that pile unspent.")
 # Every country carries the rule values the editor gives it in a new
 # campaign: 5 HQ attachments within 5 hexes for a major, 3 within 3 for a
 # minor, cooperative, a build penalty of 10 for a major and 50 for a minor,
@@ -59,8 +64,16 @@ COUNTRY_VALUES = [
 # Build limits beyond the rule tables' (country, unit type, limit): with a
 # great power's Britain reached every limit it buys to by 1943 and ended
 # the war with thousands of production points it could not spend, up to
-# the cap of 9,999.
-BUILD_LIMITS = [(1, 1, 96), (1, 2, 40), (1, 6, 28), (1, 7, 28), (1, 8, 16)]
+# the cap of 9,999, and the Soviet Union stood at its limits from 1943 and
+# ended most games with some 2,000 unspent (up to 4,800).
+BUILD_LIMITS = [(1, 1, 96), (1, 2, 40), (1, 6, 28), (1, 7, 28), (1, 8, 16),
+                (4, 1, 72), (4, 2, 30), (4, 6, 21), (4, 7, 21)]
+BUILD_LIMITS_WHY = ("Britain may build twice as many corps, armies, tank groups, air fleets "
+                    "and bombers as the rule tables give a great power, and the Soviet Union "
+                    "half as many corps, armies, tank groups and air fleets again: with their "
+                    "limits both ended the war with thousands of production points they could "
+                    "not spend.")
+
 # Research levels of September 1939: (country, area, level); areas 0
 # infantry weapons, 1 heavy tanks, 2 jets, 3 heavy bombers, 4 gun laying
 # radar, 5 long range aircraft, 6 advanced subs, 8 anti tank, 9

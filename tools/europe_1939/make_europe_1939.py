@@ -145,6 +145,7 @@ def campaign_text(legend):
     for country, holder in sorted(forces.ANNEXED.items()):
         lines.append("annexed: %d %d" % (country, holder))
     lines.append("")
+    lines.extend("; " + line for line in textwrap.wrap(forces.ECONOMY_WHY, 74))
     for country, (mpp, modifier) in sorted(forces.ECONOMY.items()):
         lines.append("economy: %s %d %d" % (forces.COUNTRIES[country][0], mpp, modifier))
     lines.append("; Every country has the rule values of a new campaign in the editor (5 HQ")
@@ -156,9 +157,7 @@ def campaign_text(legend):
         for country in countries:
             lines.append("%s: %s %d" % (key, forces.COUNTRIES[country][0], value))
     if forces.BUILD_LIMITS:
-        lines.append("; Britain may build more corps, armies, tank groups, air fleets and")
-        lines.append("; bombers than the rule tables give a great power: with their limits it")
-        lines.append("; ended the war with thousands of production points it could not spend.")
+        lines.extend("; " + line for line in textwrap.wrap(forces.BUILD_LIMITS_WHY, 74))
     for country, unit_type, limit in forces.BUILD_LIMITS:
         lines.append("build limit: %s %d %d" % (forces.COUNTRIES[country][0], unit_type, limit))
     for country, area, level in forces.RESEARCH:

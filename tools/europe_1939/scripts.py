@@ -220,16 +220,20 @@ def events(w, target, templates):
     # season's value in percent (100 lets it all pass), and raiders take
     # from it only in a season whose value is not 0: the Atlantic convoy,
     # which carried nothing in spring and summer, was raided of 0 to 15
-    # production points in a whole war.
+    # production points in a whole war. It lets all of its share pass in
+    # spring and summer and less in the storms of autumn and winter; the
+    # share is 6 %, about what a share of 20 % carried at 20 to 40 % a
+    # season: more of America's production would make Britain richer than
+    # it can spend.
     atlantic = w.sea_route([(40.5, -22.0), (47.0, -18.0), (52.0, -13.0), (54.5, -8.0)])
     arctic = w.sea_route([(54.0, -5.2), (58.0, -7.5), (63.0, 0.0), (70.0, 15.0), (70.5, 30.0)])
     write(target, templates, "Events", "convoy", "Convoys cross the Atlantic to Britain and round Norway to "
           "Murmansk.", [
               event("Atlantic convoy", "", 2) +
               [("COUNTRY_ID", "3"), ("TRANSFER_ID", "1"), ("COUNTRY_ID_TRIGGER", "30"),
-               ("TRANSFER_ID_TRIGGER", "100"), ("PERCENTAGE", "20"), ("MAX_PERCENTAGE", "40"),
-               ("SPRING_REDUCTION", "20"), ("SUMMER_REDUCTION", "20"), ("FALL_REDUCTION", "30"),
-               ("WINTER_REDUCTION", "40"), ("SOURCE_PORT", w.at("Boston")),
+               ("TRANSFER_ID_TRIGGER", "100"), ("PERCENTAGE", "6"), ("MAX_PERCENTAGE", "40"),
+               ("SPRING_REDUCTION", "100"), ("SUMMER_REDUCTION", "100"), ("FALL_REDUCTION", "90"),
+               ("WINTER_REDUCTION", "80"), ("SOURCE_PORT", w.at("Boston")),
                ("DESTINATION_PORT", w.at("Liverpool")), ("WAYPOINT", atlantic)],
               event("Arctic convoy", "", 2) +
               [("COUNTRY_ID", "1"), ("TRANSFER_ID", "4"), ("COUNTRY_ID_TRIGGER", "100"),
@@ -372,7 +376,18 @@ def ai_plans(w, target, templates):
         3: {"HQ": (10, 1), "CORPS": (15, 1), "ARMY": (15, 1), "TANK_GROUP": (10, 1), "AIR_FLEET": (30, 2),
             "BOMBERS": (30, 2), "BATTLESHIP": (15, 1), "CRUISER": (15, 1), "CARRIER": (20, 1), "SUB": (15, 1)},
     }
+    # A power buys on one pass a turn unless it holds more than four turns'
+    # income: the Soviet Union's purchases of 1939 spent less a pass than it
+    # earned from 1943, and it ended most games with 2,000 to 5,000
+    # production points unspent. From 1943 it buys about as much a pass as
+    # Germany. The first event of a country in effect is the one it buys
+    # by, so the later one comes first.
+    later = {4: ("1943/01/01", {"HQ": (10, 1), "CORPS": (60, 4), "ARMY": (40, 2), "ENGINEERS": (10, 1),
+                                "TANK_GROUP": (40, 2), "AIR_FLEET": (40, 2), "BOMBERS": (15, 1),
+                                "SUB": (5, 1)})}
     write(target, templates, "AI", "purchase", "What each major power buys.", [
+        plan(name_of_major(c) + " purchases from " + date[:4], "", c) + shares(UNIT_KEYS, given) +
+        [("DATE", date)] + w.plan_conditions(c) for c, (date, given) in later.items()] + [
         plan(name_of_major(c) + " purchases", "", c) + shares(UNIT_KEYS, given) +
         [("DATE", "1939/09/01")] + w.plan_conditions(c) for c, given in purchases.items()])
     # The chance of a chit in each field on each pass.
