@@ -161,7 +161,14 @@ bool GAME::units_reaching_position(std::int32_t count, const ref<MAP_POSITION>& 
   };
   const std::int32_t w = map_width();
   const bool map_sized = units.width() == w && units.height() == map_height();
-  if (const RANGE_FILL_CELLS cells = map_sized ? range_fill_cells(tx, ty, range, search_kind, true) : nullptr) {
+  // The count form's answer does not depend on the order candidates are
+  // tested in; the list form lists them in fill order.
+  const auto remembered = [&] {
+    if (!map_sized) return RANGE_FILL_CELLS();
+    return list == nullptr ? range_fill_cells_in_any_order(tx, ty, range, search_kind, true)
+                           : range_fill_cells(tx, ty, range, search_kind, true);
+  };
+  if (const RANGE_FILL_CELLS cells = remembered()) {
     // A remembered fill, replayed without a call for each empty tile: its
     // occupied cells while they are known, else every cell.
     const RANGE_FILL_CELLS occupied = occupied_range_fill_cells(cells);

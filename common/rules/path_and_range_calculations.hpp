@@ -230,6 +230,11 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   using RANGE_FILL_CELLS = std::shared_ptr<const std::vector<std::int32_t>>;
   RANGE_FILL_CELLS range_fill_cells(std::int32_t sx, std::int32_t sy, std::int32_t range, std::int32_t movement_type,
                                     bool count_terrain_costs);
+  // The same tiles in some order, for callers whose answer does not depend
+  // on it: a remembered fill from elsewhere that takes the same tiles when
+  // one is known, else range_fill_cells.
+  RANGE_FILL_CELLS range_fill_cells_in_any_order(std::int32_t sx, std::int32_t sy, std::int32_t range,
+                                                 std::int32_t movement_type, bool count_terrain_costs);
   // The cells of a remembered fill that hold a unit, in fill order, listed
   // once while the unit map is not written; null when they cannot be listed.
   RANGE_FILL_CELLS occupied_range_fill_cells(const RANGE_FILL_CELLS& fill);
@@ -482,17 +487,28 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   // entering it (-1 where they never enter) and its exits (bit k: the step
   // to its neighbour in the direction hex::scan_order[k] is taken when the
   // range allows).
+  //
+  // A free fill is one where no step costs anything and none is refused for
+  // its range: it takes every tile its start leads to, whatever the range.
+  // A fill from a tile of a kept free fill takes the same tiles as that one:
+  // free_fill_of names, by cell, the kept free fill that took it.
   struct RANGE_ENTRY_TABLE {
     std::int32_t kind = 0;
     std::vector<std::int32_t> entry_cost;
     std::vector<std::uint8_t> exits;
+    std::vector<std::int32_t> free_fill_of;
+    std::vector<RANGE_FILL_CELLS> free_fills;
   };
-  const RANGE_ENTRY_TABLE& range_entry_table(std::int32_t movement_type, bool count_terrain_costs);
+  RANGE_ENTRY_TABLE& range_entry_table(std::int32_t movement_type, bool count_terrain_costs);
+  // Keeps a recorded free fill from the cell start when fills from its
+  // tiles would take the start back.
+  void keep_free_fill(RANGE_ENTRY_TABLE& table, std::size_t start, const RANGE_FILL_CELLS& cells);
   std::vector<RANGE_ENTRY_TABLE> range_entry_tables_;
   // Records the fill from a tile on the copied cells; only when every tile a
   // fill can take exists (range_cells_complete_) and the start has a tile.
-  void record_range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range, std::int32_t movement_type,
-                         bool count_terrain_costs, std::vector<std::int32_t>& cells);
+  // Answers whether the fill was free.
+  bool record_range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range, RANGE_ENTRY_TABLE& table,
+                         std::vector<std::int32_t>& cells);
   // Remembered fills, keyed by start cell, range, movement type and cost rule.
   std::int32_t range_memo_depth_ = 0;
   std::vector<RANGE_CELL> range_cells_;

@@ -2,6 +2,7 @@
 // are copied into flat cells, and each fill's tiles, in order, are worked
 // out once from them and replayed when the same fill is asked again.
 
+#include <bit>
 #include <memory>
 #include <utility>
 
@@ -96,10 +97,10 @@ void PATH_AND_RANGE_CALCULATIONS::copy_range_cells() {
 // The plain fill's admission tests, taken apart: those of the cell entered
 // alone give its entry cost, those of the step give the exits. The range
 // test is the fill's own.
-const PATH_AND_RANGE_CALCULATIONS::RANGE_ENTRY_TABLE& PATH_AND_RANGE_CALCULATIONS::range_entry_table(
+PATH_AND_RANGE_CALCULATIONS::RANGE_ENTRY_TABLE& PATH_AND_RANGE_CALCULATIONS::range_entry_table(
     std::int32_t movement_type, bool count_terrain_costs) {
   const std::int32_t kind = movement_type * 2 + (count_terrain_costs ? 1 : 0);
-  for (const RANGE_ENTRY_TABLE& table : range_entry_tables_)
+  for (RANGE_ENTRY_TABLE& table : range_entry_tables_)
     if (table.kind == kind) return table;
   RANGE_ENTRY_TABLE& table = range_entry_tables_.emplace_back();
   table.kind = kind;
@@ -122,7 +123,45 @@ const PATH_AND_RANGE_CALCULATIONS::RANGE_ENTRY_TABLE& PATH_AND_RANGE_CALCULATION
       table.exits[at] |= static_cast<std::uint8_t>(1u << k);
     }
   }
+  table.free_fill_of.assign(cells, -1);
   return table;
+}
+
+// A fill from a tile T the free fill took reaches the start back when every
+// step between the fill's tiles can be taken back (the neighbour's
+// neighbour the other way is the tile, and an exit; direction
+// scan_order[k ^ 2] is the opposite of scan_order[k]), and from there every
+// tile; it enters no other, as no step leads out of the free fill, and
+// entering the start costs nothing, so it is free too. (The map's frame is
+// left but never entered, so a fill from a tile on it is not kept.)
+void PATH_AND_RANGE_CALCULATIONS::keep_free_fill(RANGE_ENTRY_TABLE& table, std::size_t start,
+                                                 const RANGE_FILL_CELLS& cells) {
+  if (table.entry_cost[start] != 0 || table.free_fill_of[start] >= 0) return;
+  for (const std::int32_t p : *cells) {
+    const auto at = static_cast<std::size_t>(p);
+    for (unsigned exits = table.exits[at]; exits != 0; exits &= exits - 1) {
+      const auto k = static_cast<std::size_t>(std::countr_zero(exits));
+      const auto n = static_cast<std::size_t>(range_neighbours_[at * 8 + k]);
+      const std::size_t back = k ^ 2u;
+      if (range_neighbours_[n * 8 + back] != p || (table.exits[n] >> back & 1u) == 0) return;
+    }
+  }
+  const auto index = static_cast<std::int32_t>(table.free_fills.size());
+  table.free_fills.push_back(cells);
+  for (const std::int32_t p : *cells) table.free_fill_of[static_cast<std::size_t>(p)] = index;
+}
+
+PATH_AND_RANGE_CALCULATIONS::RANGE_FILL_CELLS PATH_AND_RANGE_CALCULATIONS::range_fill_cells_in_any_order(
+    std::int32_t sx, std::int32_t sy, std::int32_t range, std::int32_t movement_type, bool count_terrain_costs) {
+  if (range_memo_depth_ == 0) return nullptr;
+  const std::int32_t w = map_width();
+  if (range >= 0 && range_cells_complete_ && hex::on_map(sx, sy, w, map_height()) &&
+      range_cells_.size() == static_cast<std::size_t>(w) * static_cast<std::size_t>(map_height())) {
+    const RANGE_ENTRY_TABLE& table = range_entry_table(movement_type, count_terrain_costs);
+    const std::int32_t free = table.free_fill_of[static_cast<std::size_t>(sy * w + sx)];
+    if (free >= 0) return table.free_fills[static_cast<std::size_t>(free)];
+  }
+  return remembered_range_fill(sx, sy, range, movement_type, count_terrain_costs);
 }
 
 PATH_AND_RANGE_CALCULATIONS::RANGE_FILL_CELLS PATH_AND_RANGE_CALCULATIONS::remembered_range_fill(
@@ -142,9 +181,10 @@ PATH_AND_RANGE_CALCULATIONS::RANGE_FILL_CELLS PATH_AND_RANGE_CALCULATIONS::remem
     // The copied cells serve only the map they were copied from.
     const std::size_t map_cells = static_cast<std::size_t>(w) * static_cast<std::size_t>(map_height());
     const std::size_t start = static_cast<std::size_t>(sy * w + sx);
-    if (range_cells_complete_ && range_cells_.size() == map_cells && range_cells_[start].tile)
-      record_range_fill(sx, sy, range, movement_type, count_terrain_costs, *cells);
-    else
+    if (range_cells_complete_ && range_cells_.size() == map_cells && range_cells_[start].tile) {
+      RANGE_ENTRY_TABLE& table = range_entry_table(movement_type, count_terrain_costs);
+      if (record_range_fill(sx, sy, range, table, *cells)) keep_free_fill(table, start, cells);
+    } else
       plain_range_fill(sx, sy, range, movement_type, count_terrain_costs, [&](std::int32_t x, std::int32_t y) {
         cells->push_back(y * w + x);
         return true;

@@ -147,13 +147,12 @@ void PATH_AND_RANGE_CALCULATIONS::plain_range_fill(std::int32_t sx, std::int32_t
 // map stands still. The fill runs whole, so the order tiles leave the queue
 // is the order they join it: the queue is the record. Every tile the walk
 // can enter exists, so no test of the plain fill can fail here.
-void PATH_AND_RANGE_CALCULATIONS::record_range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range,
-                                                    std::int32_t movement_type, bool count_terrain_costs,
-                                                    std::vector<std::int32_t>& cells) {
+bool PATH_AND_RANGE_CALCULATIONS::record_range_fill(std::int32_t sx, std::int32_t sy, std::int32_t range,
+                                                    RANGE_ENTRY_TABLE& table, std::vector<std::int32_t>& cells) {
   const std::int32_t w = map_width();
   if (!hex::on_map(sx, sy, w, map_height())) throw FAILURE("Range start outside the map");
   size_range_arrays();
-  const RANGE_ENTRY_TABLE& table = range_entry_table(movement_type, count_terrain_costs);
+  bool free = true;
   const std::uint32_t stamp = advance_pass_stamp(range_stamp_, {&range_visited_});
   const std::size_t start = static_cast<std::size_t>(sy * w + sx);
   cells.push_back(static_cast<std::int32_t>(start));
@@ -169,12 +168,17 @@ void PATH_AND_RANGE_CALCULATIONS::record_range_fill(std::int32_t sx, std::int32_
       const std::size_t at = static_cast<std::size_t>(n);
       if (range_visited_[at] == stamp) continue;
       const std::int32_t distance = from_distance + table.entry_cost[at];
-      if (distance > range) continue;
+      if (distance > range) {
+        free = false;
+        continue;
+      }
+      if (distance != 0) free = false;
       range_visited_[at] = stamp;
       range_distance_[at] = distance;
       cells.push_back(n);
     }
   }
+  return free;
 }
 
 ref<POSITION_LIST> PATH_AND_RANGE_CALCULATIONS::calculate_range_list_from_position(const ref<MAP_POSITION>& position,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -150,55 +151,85 @@ CELLS oracle_units(RULES_FIXTURE& f, int px, int py, int unit_type, int country,
   return result;
 }
 
+// Random tile kinds, edges, terrain and units of both sides. With free
+// steps only a few tiles in a fixed pattern cost anything to enter (some
+// terrain is still impassable).
+std::unique_ptr<RULES_FIXTURE> random_units_map(std::mt19937& rng, bool free_steps) {
+  const int w = 5 + int(rng() % 8);
+  const int h = 5 + int(rng() % 6);
+  const bool axis_turn = rng() % 2 == 0;
+  auto made = std::make_unique<RULES_FIXTURE>(w, h, axis_turn);
+  RULES_FIXTURE& f = *made;
+  set_movement_costs(f);
+  f.options().set_axis_ai(rng() % 2 == 0);
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y) {
+      const int kinds[] = {1, 1, 1, 2, 3};
+      f.set_tile(x, y, kinds[rng() % 5], rng() % 6 == 0 ? int(rng() % 65536) : 0, 5, rng() % 2 ? 5 : 1);
+      const int tile_cost = 1 + int(rng() % 2);
+      f.tile(x, y).set_movement_cost(!free_steps || (x * 3 + y) % 11 == 0 ? tile_cost : 0);
+      if (rng() % 10 == 0) {
+        auto t = std::make_shared<TERRAIN>();
+        const bool impassable = rng() % 4 == 0;
+        t->set_movement_cost(impassable ? -1 : free_steps ? 0 : 1);
+        f.campaign().terrain_map()->put_at(t, x, y);
+      }
+      if (rng() % 4 == 0) {
+        const int ids[] = {1, 1, 2, 3, 4, 10};
+        const int id = ids[rng() % 6];
+        const int country = rng() % 3 == 0 ? 1 : 5;
+        ref<UNIT> u;
+        if (id == 3) {
+          auto e = unit_at<ENGINEERS>(f, x, y, id, country, 0);
+          if (rng() % 2) e->set_fortification_start_date(std::make_shared<DATE>());
+          u = e;
+        } else if (id == 4) {
+          auto p = unit_at<PARATROOPS>(f, x, y, id, country, 0);
+          p->set_prepared(rng() % 2 == 0);
+          u = p;
+        } else {
+          u = unit_at(f, x, y, id, country, 0, id == 10 ? 2 : 1);
+        }
+        u->set_action_points(int(rng() % 4));
+        u->set_supply(int(rng() % 8));
+        u->combat_target_info()->set_ap(int(rng() % 4));
+        u->combat_target_info()->set_opr(int(rng() % 5));
+      }
+    }
+  connect(f);
+  return made;
+}
+
+// A question of the core search at a position off the map's frame.
+struct QUESTION {
+  int x;
+  int y;
+  int unit_type;
+  int country;
+  int range;
+  bool extra;
+};
+
+QUESTION random_question(std::mt19937& rng, RULES_FIXTURE& f) {
+  QUESTION q{};
+  q.x = 1 + int(rng() % (f.game().map_width() - 2));
+  q.y = 1 + int(rng() % (f.game().map_height() - 2));
+  const int ids[] = {1, 2, 3, 4, 10};
+  q.unit_type = ids[rng() % 5];
+  q.country = rng() % 3 == 0 ? 1 : 5;
+  q.range = int(rng() % 7);
+  q.extra = rng() % 3 == 0;
+  return q;
+}
+
 TEST(UnitsWithinRange, CoreSearchMatchesThePlainTranscriptionOnRandomMaps) {
   std::mt19937 rng(6201);
   for (int round = 0; round < 150; ++round) {
-    const int w = 5 + int(rng() % 8);
-    const int h = 5 + int(rng() % 6);
-    const bool axis_turn = rng() % 2 == 0;
-    RULES_FIXTURE f(w, h, axis_turn);
-    set_movement_costs(f);
-    f.options().set_axis_ai(rng() % 2 == 0);
-    for (int x = 0; x < w; ++x)
-      for (int y = 0; y < h; ++y) {
-        const int kinds[] = {1, 1, 1, 2, 3};
-        f.set_tile(x, y, kinds[rng() % 5], rng() % 6 == 0 ? int(rng() % 65536) : 0, 5, rng() % 2 ? 5 : 1);
-        f.tile(x, y).set_movement_cost(1 + int(rng() % 2));
-        if (rng() % 10 == 0) {
-          auto t = std::make_shared<TERRAIN>();
-          t->set_movement_cost(rng() % 4 == 0 ? -1 : 1);
-          f.campaign().terrain_map()->put_at(t, x, y);
-        }
-        if (rng() % 4 == 0) {
-          const int ids[] = {1, 1, 2, 3, 4, 10};
-          const int id = ids[rng() % 6];
-          const int country = rng() % 3 == 0 ? 1 : 5;
-          ref<UNIT> u;
-          if (id == 3) {
-            auto e = unit_at<ENGINEERS>(f, x, y, id, country, 0);
-            if (rng() % 2) e->set_fortification_start_date(std::make_shared<DATE>());
-            u = e;
-          } else if (id == 4) {
-            auto p = unit_at<PARATROOPS>(f, x, y, id, country, 0);
-            p->set_prepared(rng() % 2 == 0);
-            u = p;
-          } else {
-            u = unit_at(f, x, y, id, country, 0, id == 10 ? 2 : 1);
-          }
-          u->set_action_points(int(rng() % 4));
-          u->set_supply(int(rng() % 8));
-          u->combat_target_info()->set_ap(int(rng() % 4));
-          u->combat_target_info()->set_opr(int(rng() % 5));
-        }
-      }
-    connect(f);
-    const int px = 1 + int(rng() % (w - 2));
-    const int py = 1 + int(rng() % (h - 2));
-    const int ids[] = {1, 2, 3, 4, 10};
-    const int unit_type = ids[rng() % 5];
-    const int country = rng() % 3 == 0 ? 1 : 5;
-    const int range = int(rng() % 7);
-    const bool extra = rng() % 3 == 0;
+    const auto made = random_units_map(rng, false);
+    RULES_FIXTURE& f = *made;
+    const int w = f.game().map_width();
+    const int h = f.game().map_height();
+    const auto [px, py, unit_type, country, range, extra] = random_question(rng, f);
     const CELLS expected = oracle_units(f, px, py, unit_type, country, range, extra);
     ASSERT_EQ(cells_of(f.game().unit_position_list_within_range_of_position(at(px, py), unit_type, country, range,
                                                                              extra)),
@@ -249,6 +280,35 @@ TEST(UnitsWithinRange, CoreSearchMatchesThePlainTranscriptionOnRandomMaps) {
         ASSERT_EQ(f.game().units_within_range_of_position(count, at(px, py), unit_type, country, range, extra),
                   int(expected.size()) >= count)
             << "round " << round << " replay " << pass << " count " << count;
+    }
+  }
+}
+
+// Where no step costs anything a fill takes every tile its start leads to,
+// whatever the range; the count form may then read the tiles of a fill from
+// another start that takes the same ones. A few tiles that cost something
+// keep other fills apart. Many positions asked in one scope, some by the
+// list form first.
+TEST(UnitsWithinRange, CountsWhereStepsAreFreeMatchThePlainTranscription) {
+  std::mt19937 rng(7301);
+  for (int round = 0; round < 60; ++round) {
+    const auto made = random_units_map(rng, true);
+    RULES_FIXTURE& f = *made;
+    const GAME::REACH_MEMO_SCOPE remembered(f.game());
+    const GAME::RANGE_FILL_MEMO_SCOPE still_map(f.game());
+    for (int ask = 0; ask < 12; ++ask) {
+      const auto [px, py, unit_type, country, range, extra] = random_question(rng, f);
+      const CELLS expected = oracle_units(f, px, py, unit_type, country, range, extra);
+      if (rng() % 2 == 0) {
+        ASSERT_EQ(cells_of(f.game().unit_position_list_within_range_of_position(at(px, py), unit_type, country,
+                                                                                 range, extra)),
+                  expected)
+            << "round " << round << " ask " << ask;
+      }
+      for (int count = 1; count <= 3; ++count)
+        ASSERT_EQ(f.game().units_within_range_of_position(count, at(px, py), unit_type, country, range, extra),
+                  int(expected.size()) >= count)
+            << "round " << round << " ask " << ask << " count " << count;
     }
   }
 }
