@@ -1,8 +1,9 @@
 // A new game against the computer on each shipped campaign, started from the
 // main menu as a player starts it: the player takes the Allies, the computer
-// the Axis, and the player ends ten turns without moving. Each end of turn
-// runs the computer's whole turn and hands back; the campaign stays
-// consistent throughout.
+// the Axis, and the player ends turns without moving, ten of them, or eight
+// in "Training 1939", where Germany takes Paris and Brussels from an Allied
+// player who never moves by July 1940. Each end of turn runs the computer's
+// whole turn and hands back; the campaign stays consistent throughout.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,7 +36,7 @@ class AgainstComputer : public ::testing::TestWithParam<const char*> {
   SCENARIO s;
 };
 
-TEST_P(AgainstComputer, TenTurnsAsTheAllies) {
+TEST_P(AgainstComputer, TurnsAsTheAlliesWithoutMoving) {
   const int started = start_game_against_computer(s, true);
   ASSERT_EQ(started, -1) << last_box();
   ASSERT_TRUE(w().show_game());
@@ -47,7 +48,8 @@ TEST_P(AgainstComputer, TenTurnsAsTheAllies) {
   EXPECT_FALSE(game.campaign()->axis_turn());
   const std::int32_t first_year = game.campaign()->date()->year();
   const std::int32_t first_month = game.campaign()->date()->month();
-  for (int turn = 1; turn <= 10; ++turn) {
+  const int turns = std::string(GetParam()) == "Training 1939" ? 8 : 10;
+  for (int turn = 1; turn <= turns; ++turn) {
     const int ended = drive(s, [&] { w().post_command(15); },
                             {when(*w().question_message_main_dialog(),
                                   [](plat::HeadlessHost& h) { h.key(plat::VK_RETURN); })});

@@ -210,10 +210,10 @@ TEST(SelfPlay, EuropeNineteenThirtyNineTwelveTurnsStayConsistent) {
 }
 
 TEST(SelfPlay, TrainingNineteenThirtyNinePlaysToItsEnd) {
-  const SELF_PLAY_RUN run = self_play("Training 1939", 7, 1000);
+  const SELF_PLAY_RUN run = self_play("Training 1939", 6, 1000);
   ASSERT_EQ(run.failure, "");
   EXPECT_TRUE(run.game_over) << run.summary;
-  // The war is decided within the campaign's dates (this game in November 1941,
+  // The war is decided within the campaign's dates (this game in August 1941,
   // with France's surrender): no game was while the Axis needed London,
   // which it has no ships to reach, and Germany's offensives waited on a
   // draw of up to 99 Allied units near Berlin.

@@ -171,7 +171,11 @@ TEST(TrainingCampaign, UnitsStandOnValidTilesAndInTheirInitialLists) {
     return units;
   };
   EXPECT_EQ(forces[1], with(major, {9, 10, 14}));
-  EXPECT_EQ(forces[2], major);
+  // France holds a fourth corps behind its border, between Benelux and the
+  // fortified line.
+  std::map<std::int32_t, int> france = major;
+  france[1] = 4;
+  EXPECT_EQ(forces[2], france);
   // Germany starts stronger: two more headquarters, corps, an army and a
   // tank group for its offensives through Benelux and on Paris.
   EXPECT_EQ(forces[5], (std::map<std::int32_t, int>{{0, 3}, {1, 5}, {2, 2}, {6, 2}, {7, 1}, {12, 1}}));
