@@ -100,7 +100,10 @@ stored_form_writer::stored_form_writer(std::string& bytes) : bytes_(bytes) {
   generation_ = tables_->next_generation();
   classes_met_ = &tables_->classes_met;
   const std::size_t written = bytes_.size();
-  bytes_.resize(std::max<std::size_t>(bytes_.capacity(), written + 4096));
+  // A page past what is written, not the whole capacity: a buffer kept for
+  // reuse holds the capacity of the largest form written into it, and
+  // clearing all of it before each small form cost more than writing it.
+  bytes_.resize(written + 4096);
   cursor_ = bytes_.data() + written;
   end_ = bytes_.data() + bytes_.size();
   // The portable archive's first byte: the data are little-endian.
