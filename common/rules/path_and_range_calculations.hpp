@@ -298,12 +298,17 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   // Working arrays of the fills and searches, kept between calls so that a
   // search allocates nothing once they have grown to the map's size. A cell
   // counts as visited (or waiting) when its stamp equals the current one.
+  // A cell's visited stamp and summed cost sit side by side: the search
+  // reads both for most neighbours it tries.
   void prepare_scratch();
   std::int32_t scratch_cells_ = 0;
   std::uint32_t stamp_ = 0;
-  std::vector<std::uint32_t> visited_;
+  struct SEARCH_MARK {
+    std::uint32_t visited = 0;
+    std::int32_t cost = 0;
+  };
+  std::vector<SEARCH_MARK> marks_;
   std::vector<std::uint32_t> waiting_;
-  std::vector<std::int32_t> cost_;
   std::vector<float> remaining_;
   std::vector<std::int32_t> predecessor_;
   struct QUEUE_ENTRY {

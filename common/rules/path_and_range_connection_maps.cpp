@@ -46,11 +46,10 @@ void PATH_AND_RANGE_CALCULATIONS::prepare_scratch() {
   if (cells != scratch_cells_) {
     scratch_cells_ = cells;
     const auto n = static_cast<std::size_t>(cells);
-    visited_.assign(n, 0);
+    marks_.assign(n, SEARCH_MARK{});
     waiting_.assign(n, 0);
     around_stamp_.assign(n, 0);
     around_.assign(n, 0);
-    cost_.assign(n, 0);
     remaining_.assign(n, 0.0f);
     predecessor_.assign(n, 0);
     stamp_ = 0;
@@ -58,7 +57,9 @@ void PATH_AND_RANGE_CALCULATIONS::prepare_scratch() {
 }
 
 std::uint32_t PATH_AND_RANGE_CALCULATIONS::next_stamp() {
-  return advance_pass_stamp(stamp_, {&visited_, &waiting_, &around_stamp_});
+  if (stamp_ + 1 == 0)
+    for (SEARCH_MARK& mark : marks_) mark.visited = 0;
+  return advance_pass_stamp(stamp_, {&waiting_, &around_stamp_});
 }
 
 // ---- The fill -----------------------------------------------------------------

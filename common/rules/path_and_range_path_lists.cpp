@@ -287,7 +287,7 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
 
   const std::int32_t start = sy * w + sx;
   const std::int32_t target = hex::on_map(tx, ty, w, h) ? ty * w + tx : -1;
-  cost_[start] = 0;
+  marks_[start].cost = 0;
   remaining_[start] = step_distance(sx, sy, tx, ty);
   predecessor_[start] = start;
   push(start, 0.0f);
@@ -324,10 +324,10 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
       p = fifo_[fifo_head++];
       waiting_[p] = 0;
     }
-    visited_[p] = stamp;
+    marks_[p].visited = stamp;
     const std::int32_t q = predecessor_[p];
     if (!blocking || (!edge_stopped_by(p) && !edge_stopped_by(q)))
-      search_edges_.push_back({q, p, static_cast<float>(cost_[p])});
+      search_edges_.push_back({q, p, static_cast<float>(marks_[p].cost)});
     if (p == target) {
       reached = true;
       break;
@@ -336,7 +336,7 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
     const std::int32_t py = p / w;
     const bool odd = px % 2 != 0;
     const GROUND_CELLS::CELL& from = layers[static_cast<std::size_t>(p)];
-    const std::int32_t p_cost = cost_[p];
+    const std::int32_t p_cost = marks_[p].cost;
     const float p_remaining = remaining_[p];
     for (std::int32_t d : hex::scan_order) {
       const hex::OFFSET& o = hex::offset(px, d);
@@ -356,12 +356,12 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
       // whatever its tests and step cost, which are not worked out. The
       // step and the sum stay in range whatever the step, so this is the
       // comparison made below.
-      if (added.known && visited_[n] == stamp) {
+      if (added.known && marks_[n].visited == stamp) {
         std::int64_t entered = to.tile_cost;
         if (terrain_counted && to.terrain) entered += to.terrain_cost;
         const std::int64_t least_step = entered + added.least;
         const std::int64_t most_step = entered + added.most;
-        if (p_cost + least_step >= cost_[n] && in_range(least_step) && in_range(most_step) &&
+        if (p_cost + least_step >= marks_[n].cost && in_range(least_step) && in_range(most_step) &&
             in_range(p_cost + least_step) && in_range(p_cost + most_step))
           continue;
       }
@@ -380,11 +380,11 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
         if (blocking && blocked_by_friendly_unit(units[n].get(), true)) continue;
       }
       const std::int32_t step = land ? land_step_cost(layers, p, n, d, s) : naval_step_cost(layers, n, s);
-      const bool n_visited = visited_[n] == stamp;
-      if (n_visited && !(p_cost + step < cost_[n])) continue;
+      const bool n_visited = marks_[n].visited == stamp;
+      if (n_visited && !(p_cost + step < marks_[n].cost)) continue;
       const float n_remaining = step_distance(nx, ny, tx, ty);
-      visited_[n] = stamp;
-      cost_[n] = p_cost + step;
+      marks_[n].visited = stamp;
+      marks_[n].cost = p_cost + step;
       remaining_[n] = n_remaining;
       predecessor_[n] = p;
       if (n_remaining < p_remaining) {
