@@ -64,15 +64,16 @@ COUNTRY_VALUES = [
 # Build limits beyond the rule tables' (country, unit type, limit): with a
 # great power's Britain reached every limit it buys to by 1943 and ended
 # the war with thousands of production points it could not spend, up to
-# the cap of 9,999, and the Soviet Union stood at its limits from 1943 and
-# ended most games with some 2,000 unspent (up to 4,800).
+# the cap of 9,999; the Soviet Union ended one game in four with exactly
+# the 116 units its limits and the types it buys allowed.
 BUILD_LIMITS = [(1, 1, 96), (1, 2, 40), (1, 6, 28), (1, 7, 28), (1, 8, 16),
                 (4, 1, 72), (4, 2, 30), (4, 6, 21), (4, 7, 21)]
 BUILD_LIMITS_WHY = ("Britain may build twice as many corps, armies, tank groups, air fleets "
-                    "and bombers as the rule tables give a great power, and the Soviet Union "
-                    "half as many corps, armies, tank groups and air fleets again: with their "
-                    "limits both ended the war with thousands of production points they could "
-                    "not spend.")
+                    "and bombers as the rule tables give a great power, as with their limits "
+                    "it ended the war with thousands of production points it could not spend, "
+                    "and the Soviet Union half as many corps, armies, tank groups and air "
+                    "fleets again, as it reached their limits in one game in four and buys "
+                    "more from 1943.")
 
 # Research levels of September 1939: (country, area, level); areas 0
 # infantry weapons, 1 heavy tanks, 2 jets, 3 heavy bombers, 4 gun laying

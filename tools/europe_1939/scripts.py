@@ -377,9 +377,9 @@ def ai_plans(w, target, templates):
             "BOMBERS": (30, 2), "BATTLESHIP": (15, 1), "CRUISER": (15, 1), "CARRIER": (20, 1), "SUB": (15, 1)},
     }
     # A power buys on one pass a turn unless it holds more than four turns'
-    # income: the Soviet Union's purchases of 1939 spent less a pass than it
-    # earned from 1943, and it ended most games with 2,000 to 5,000
-    # production points unspent. From 1943 it buys about as much a pass as
+    # income: with the purchases of 1939 the Soviet Union spent less a pass
+    # than it earned from 1943 and held some 1,500 production points
+    # unspent late in the war. From 1943 it buys about as much a pass as
     # Germany. The first event of a country in effect is the one it buys
     # by, so the later one comes first.
     later = {4: ("1943/01/01", {"HQ": (10, 1), "CORPS": (60, 4), "ARMY": (40, 2), "ENGINEERS": (10, 1),
