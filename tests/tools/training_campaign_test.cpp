@@ -329,6 +329,16 @@ class FaultyDescription : public ::testing::Test {
     return {status, text.str()};
   }
   bool stored() const { return fs::exists(root_ / "program" / "Campaigns" / "Training 1939.cgn"); }
+  // The campaign the builder stored; none when the build failed.
+  ref<CAMPAIGN> built() {
+    const auto [status, errors] = build();
+    if (status != 0) {
+      ADD_FAILURE() << errors;
+      return nullptr;
+    }
+    return std::dynamic_pointer_cast<CAMPAIGN>(
+        retrieve((root_ / "program" / "Campaigns" / "Training 1939.cgn").string()));
+  }
 
   fs::path root_;
 };
@@ -373,10 +383,7 @@ TEST_F(FaultyDescription, ACountrysRuleValuesAreThoseOfANewCampaignUnlessGiven) 
   replace("campaign.txt", "patrons: B 5 2",
           "patrons: B 5 2\nhq attachments: G 2\nhq range: B 1\ncooperative: B 0\nbuild penalty: G 25\n"
           "fortification delay: F 12");
-  const auto [status, errors] = build();
-  ASSERT_EQ(status, 0) << errors;
-  auto c = std::dynamic_pointer_cast<CAMPAIGN>(
-      retrieve((root_ / "program" / "Campaigns" / "Training 1939.cgn").string()));
+  auto c = built();
   ASSERT_TRUE(c);
   struct VALUES {
     std::int32_t id, attachments, range, penalty, delay, occupation;
@@ -407,10 +414,7 @@ TEST_F(FaultyDescription, ACountrysRuleValuesAreThoseOfANewCampaignUnlessGiven) 
 // the limit allows.
 TEST_F(FaultyDescription, ABuildLimitIsTheRuleTablesUnlessGiven) {
   replace("campaign.txt", "patrons: B 5 2", "patrons: B 5 2\nbuild limit: G 1 60\nbuild limit: F 2 3");
-  const auto [status, errors] = build();
-  ASSERT_EQ(status, 0) << errors;
-  auto c = std::dynamic_pointer_cast<CAMPAIGN>(
-      retrieve((root_ / "program" / "Campaigns" / "Training 1939.cgn").string()));
+  auto c = built();
   ASSERT_TRUE(c);
   struct LIMIT {
     std::int32_t country, type, limit, ordinals;
@@ -431,10 +435,7 @@ TEST_F(FaultyDescription, ABuildLimitIsTheRuleTablesUnlessGiven) {
 // without a rated name, or the one campaign.txt gives its letter.
 TEST_F(FaultyDescription, StartingHeadquartersHaveTheUnnamedRatingUnlessGiven) {
   replace("campaign.txt", "unit: H 2 0 French", "unit: H 2 0 French\nhq rating: H 6");
-  const auto [status, errors] = build();
-  ASSERT_EQ(status, 0) << errors;
-  auto c = std::dynamic_pointer_cast<CAMPAIGN>(
-      retrieve((root_ / "program" / "Campaigns" / "Training 1939.cgn").string()));
+  auto c = built();
   ASSERT_TRUE(c);
   std::map<std::int32_t, std::multiset<std::int32_t>> ratings;  // country -> its headquarters' ratings
   for (std::int32_t y = 0; y < 24; ++y)
