@@ -213,6 +213,8 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
                                              bool own_country);
 
  protected:
+  // Whether a search that units block may not enter the unit's place.
+  bool blocked_by_friendly_unit(const UNIT* unit, bool blocked_by_units);
   // The tile, terrain and river layers' cells as they stand now.
   using GROUND = std::vector<GROUND_CELLS::CELL>;
   const GROUND& ground() { return ground_cells_.cells(campaign(), map_width(), map_height()); }
@@ -262,6 +264,9 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
     bool avoid_enemy_resources = false;
     bool avoid_enemy_land_units = false;
     bool avoid_enemy_naval_units = false;
+    // Stop once an edge into a neighbour of the target is recorded: where
+    // the target can never be taken, none nearer it can follow.
+    bool stop_next_to_target = false;
   };
   static SEARCH_SETTINGS land_search(const UNIT* unit, bool count_river_crossings, bool count_terrain_costs,
                                      bool count_enemy_adjacency, bool blocked_by_units, bool include_neutral);
@@ -437,7 +442,6 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   bool naval_path_enters(const GROUND_CELLS::CELL& from, const GROUND_CELLS::CELL& to, std::int32_t direction);
   bool naval_path_avoided(std::int32_t x, std::int32_t y, bool avoid_enemy_resources, bool avoid_enemy_land_units,
                           bool avoid_enemy_naval_units);
-  bool blocked_by_friendly_unit(const UNIT* unit, bool blocked_by_units);
   // The admission tests without the closer-to-target condition, on plain
   // values; to_visited and to_cost describe the neighbour.
   bool land_path_admits(std::int32_t step_cost, std::int32_t fx, std::int32_t fy, std::int32_t tx, std::int32_t ty,

@@ -326,8 +326,10 @@ bool PATH_AND_RANGE_CALCULATIONS::run_path_search(std::int32_t sx, std::int32_t 
     }
     marks_[p].visited = stamp;
     const std::int32_t q = predecessor_[p];
-    if (!blocking || (!edge_stopped_by(p) && !edge_stopped_by(q)))
+    if (!blocking || (!edge_stopped_by(p) && !edge_stopped_by(q))) {
       search_edges_.push_back({q, p, static_cast<float>(marks_[p].cost)});
+      if (s.stop_next_to_target && remaining_[p] == 1.0f) break;
+    }
     if (p == target) {
       reached = true;
       break;

@@ -136,6 +136,11 @@ class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
   ref<POSITION_LIST> read_back(const ref<MAP_POSITION>& start, const ref<MAP_POSITION>& end,
                                const ref<EDGE_LIST>& edge_list, const UNIT* stop_unit);
   bool stops_walk(const UNIT& unit, const ref<MAP_POSITION>& position);
+  // The walk of land_path_walk_restricted_by_action_points read from the
+  // last search's recorded edges; sets missed when a look-up finds no edge
+  // into a position.
+  ref<POSITION_LIST> recorded_land_walk(const UNIT& unit, std::int32_t start_cell, const MAP_POSITION& target,
+                                        bool stop_at_hidden, bool& missed);
   // The last cuts of a walk restricted by action points: a land unit stops
   // before a neutral tile or one it may not enter, any unit before an enemy.
   void cut_walk_at_borders_and_enemies(const UNIT& unit, POSITION_LIST& walk);

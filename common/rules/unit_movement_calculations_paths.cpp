@@ -14,6 +14,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/rules/hex_grid.hpp"
 #include "common/rules/unit_movement_calculations.hpp"
 
 namespace qv7 {
@@ -148,20 +149,12 @@ void UNIT_MOVEMENT_CALCULATIONS::cut_walk_at_borders_and_enemies(const UNIT& u, 
   }
 }
 
-ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::land_path_walk_restricted_by_action_points(
-    const ref<UNIT>& unit, const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position,
-    bool count_river_crossings, bool count_terrain_costs, bool count_enemy_adjacency, bool blocked_by_units,
-    bool include_neutral, bool stop_at_hidden) try {
-  const UNIT& u = must(unit);
-  const MAP_POSITION& start = must(position);
-  const MAP_POSITION& target = must(target_position);
-  run_path_search(start.x(), start.y(), target.x(), target.y(),
-                  land_search(unit.get(), count_river_crossings, count_terrain_costs, count_enemy_adjacency,
-                              blocked_by_units, include_neutral));
+ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::recorded_land_walk(const UNIT& u, std::int32_t start_cell,
+                                                                  const MAP_POSITION& target, bool stop_at_hidden,
+                                                                  bool& missed) {
   const std::vector<SEARCH_EDGE>& edges = recorded_edges();
   if (edges.empty()) return nullptr;
   const std::int32_t w = map_width();
-  const std::int32_t start_cell = start.y() * w + start.x();
   // The listed position nearest the target; the first of equals wins.
   std::int32_t nearest = start_cell;
   float best = 1000.0f;
@@ -175,8 +168,13 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::land_path_walk_restricted_by_acti
   // As the list's look-ups: the first edge into a cell, or the list's first
   // edge where none leads there.
   index_first_recorded_edges();
-  const auto first_edge = [&](std::int32_t cell) -> const SEARCH_EDGE& {
+  const auto first_edge_index = [&](std::int32_t cell) {
     const std::int32_t i = first_recorded_edge(cell);
+    if (i < 0) missed = true;
+    return i;
+  };
+  const auto first_edge = [&](std::int32_t cell) -> const SEARCH_EDGE& {
+    const std::int32_t i = first_edge_index(cell);
     return edges[static_cast<std::size_t>(i < 0 ? 0 : i)];
   };
   std::vector<std::int32_t> working{nearest};
@@ -195,7 +193,7 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::land_path_walk_restricted_by_acti
   for (std::int32_t i = 2; i <= walk->count(); ++i) {
     const MAP_POSITION& p = *walk->i_th(i);
     const MAP_POSITION& before = *walk->i_th(i - 1);
-    const std::int32_t index = first_recorded_edge(p.y() * w + p.x());
+    const std::int32_t index = first_edge_index(p.y() * w + p.x());
     if (index < 0 || edges[static_cast<std::size_t>(index)].from != before.y() * w + before.x()) {
       cut_from(*walk, i);
       break;
@@ -210,6 +208,36 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::land_path_walk_restricted_by_acti
     }
   }
   cut_walk_at_borders_and_enemies(u, *walk);
+  return walk;
+}
+
+ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::land_path_walk_restricted_by_action_points(
+    const ref<UNIT>& unit, const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position,
+    bool count_river_crossings, bool count_terrain_costs, bool count_enemy_adjacency, bool blocked_by_units,
+    bool include_neutral, bool stop_at_hidden) try {
+  const UNIT& u = must(unit);
+  const MAP_POSITION& start = must(position);
+  const MAP_POSITION& target = must(target_position);
+  SEARCH_SETTINGS s = land_search(unit.get(), count_river_crossings, count_terrain_costs, count_enemy_adjacency,
+                                  blocked_by_units, include_neutral);
+  // A target held by a friendly unit is never entered, so nothing nearer it
+  // than a neighbour is ever recorded: the first neighbour recorded is the
+  // nearest position, and the search may stop there. Mostly the target is
+  // such a unit's place, and the whole search would flood the region.
+  s.stop_next_to_target = blocked_by_units && !same_position(position, target_position) &&
+                          hex::on_map(target.x(), target.y(), map_width(), map_height()) &&
+                          blocked_by_friendly_unit(unit_at(target.x(), target.y()), true);
+  const std::int32_t start_cell = start.y() * map_width() + start.x();
+  run_path_search(start.x(), start.y(), target.x(), target.y(), s);
+  bool missed = false;
+  ref<POSITION_LIST> walk = recorded_land_walk(u, start_cell, target, stop_at_hidden, missed);
+  // A position with no recorded edge may have had one recorded after the
+  // stop: then the walk is read from the whole search.
+  if (s.stop_next_to_target && missed) {
+    s.stop_next_to_target = false;
+    run_path_search(start.x(), start.y(), target.x(), target.y(), s);
+    walk = recorded_land_walk(u, start_cell, target, stop_at_hidden, missed);
+  }
   return walk;
 } catch (...) {
   rescue("land_path_walk_restricted_by_action_points");

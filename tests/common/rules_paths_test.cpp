@@ -586,10 +586,12 @@ TEST(PathReach, MatchesTheWalkReadBackFromThePathList) {
 
 // The walk read from the land search's own edges is the walk read back from
 // its path list and cut by the action points, the borders and the enemies,
-// with and without the stop at hidden units.
+// with and without the stop at hidden units, and where a friendly unit holds
+// the target of a search that units block.
 TEST(LandPathWalk, MatchesTheWalkReadFromThePathList) {
   std::mt19937 rng(20261229);
   int longer = 0;
+  int held = 0;
   for (int round = 0; round < 300; ++round) {
     const auto map = random_costed_map(rng);
     RULES_FIXTURE& f = *map;
@@ -613,6 +615,11 @@ TEST(LandPathWalk, MatchesTheWalkReadFromThePathList) {
       const int type_id = rng() % 3 == 0 ? 2 : 1;
       const ref<UNIT> mover = mover_on(f, rng, sx, sy, type_id);
       mover->set_action_points(int(rng() % 12));
+      const int friendly_country = f.campaign().axis_turn() ? 5 : 1;
+      if ((sx != tx || sy != ty) && !f.campaign().unit_map()->item_at(tx, ty) && rng() % 3 == 0)
+        f.put_unit(tx, ty, 1, 1, friendly_country);
+      const ref<UNIT>& on_target = f.campaign().unit_map()->item_at(tx, ty);
+      if (blocked && (sx != tx || sy != ty) && on_target && g.friendly_unit(on_target)) ++held;
       const auto list = g.calculate_land_path_list(at(sx, sy), at(tx, ty), mover, river, terrain, zone, blocked, neutral);
       const auto listed =
           list->is_empty() ? std::vector<std::pair<int, int>>{}
@@ -625,6 +632,7 @@ TEST(LandPathWalk, MatchesTheWalkReadFromThePathList) {
     }
   }
   EXPECT_GT(longer, 100);  // many walks go several steps
+  EXPECT_GT(held, 100);    // and many search for a target they never enter
 }
 
 TEST(EdgeLists, IndexWeightAndMembership) {
