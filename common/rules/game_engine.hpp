@@ -15,6 +15,7 @@
 #include "common/model/direction_constants.hpp"
 #include "common/model/e.hpp"
 #include "common/model/tile_constants.hpp"
+#include "common/model/type_id_constants.hpp"
 #include "common/rules/hq_attachment_index.hpp"
 
 namespace qv7 {
@@ -366,6 +367,20 @@ class GAME_ENGINE : public COUNTRY_ID_CONSTANTS, public TILE_CONSTANTS, public D
   // searches: no position objects are made.
   bool valid_adjacent_tile_at(std::int32_t x, std::int32_t y, std::int32_t ax, std::int32_t ay,
                               std::int32_t movement_type, std::int32_t tile_type);
+  // The parts of that test for scans that know the direction d of the
+  // neighbour: the movement and tile types it accepts at all, whether a
+  // tile of kind `kind` is one of tile_type, and the whole test for the
+  // neighbour's tile `target` once the types are accepted.
+  static bool crossing_kinds(std::int32_t movement_type, std::int32_t tile_type) {
+    return (movement_type == TYPE_ID_CONSTANTS::land_type_id || movement_type == TYPE_ID_CONSTANTS::water_type_id) &&
+           tile_type >= TYPE_ID_CONSTANTS::land_type_id && tile_type <= TYPE_ID_CONSTANTS::land_and_water_type_id;
+  }
+  static bool tile_kind_admits(std::int32_t tile_type, std::int32_t kind) {
+    return kind == TYPE_ID_CONSTANTS::land_and_water_type_id ||
+           (tile_type != TYPE_ID_CONSTANTS::land_and_water_type_id && kind == tile_type);
+  }
+  bool crossing_open(std::int32_t x, std::int32_t y, const TILE& target, std::int32_t d, std::int32_t movement_type,
+                     std::int32_t tile_type) const;
   std::int32_t alignment_of(std::int32_t country_id) const;
   std::int32_t activation_of(std::int32_t country_id) const;
   // The alignment of the side to move (1 Axis, 2 Allies) and of the other.

@@ -12,6 +12,7 @@
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/political_alignment_constants.hpp"
+#include "common/model/tile.hpp"
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/rules/game_engine.hpp"
@@ -25,17 +26,25 @@ using TYPE = TYPE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 }  // namespace
 
+// The layers are read once for the scan and each neighbour's crossing test
+// is given its direction: the scan is run for most cells a fill or search
+// reaches.
 std::int32_t GAME_ENGINE::unit_count_around(std::int32_t x, std::int32_t y, std::int32_t movement_type,
                                             std::int32_t tile_type, bool enemy, bool fully_active_only,
                                             POSITION_LIST* list) {
+  if (!crossing_kinds(movement_type, tile_type)) return 0;
+  const MAP<ref<UNIT>>& units = *campaign_->unit_map();
+  const MAP<ref<TILE>>& tiles = *campaign_->tile_map();
+  const std::int32_t side_wanted = enemy ? other_side() : side_to_move();
   std::int32_t count = 0;
-  hex::scan_neighbours_on_map(x, y, map_width_, map_height_, [&](std::int32_t nx, std::int32_t ny) {
-    const UNIT* unit = unit_at(nx, ny);
+  hex::scan_neighbour_directions_on_map(x, y, map_width_, map_height_, [&](std::int32_t nx, std::int32_t ny,
+                                                                           std::int32_t d) {
+    const UNIT* unit = units.item_at(nx, ny).get();
     if (unit == nullptr) return;
     if (tile_type != TYPE::land_and_water_type_id && unit->type_id() != tile_type) return;
-    if (!valid_adjacent_tile_at(x, y, nx, ny, movement_type, tile_type)) return;
-    const std::int32_t side = alignment_of(unit->control_id());
-    if (enemy ? !enemy_alignment(side) : !friendly_alignment(side)) return;
+    const TILE* target = tiles.item_at(nx, ny).get();
+    if (target == nullptr || !crossing_open(x, y, *target, d, movement_type, tile_type)) return;
+    if (alignment_of(unit->control_id()) != side_wanted) return;
     if (fully_active_only && activation_of(unit->country_id()) != ALIGN::full_activation) return;
     ++count;
     if (list != nullptr) list->extend(new_map_position(nx, ny));

@@ -30,33 +30,31 @@ using TYPE = TYPE_ID_CONSTANTS;
 
 bool GAME_ENGINE::valid_adjacent_tile_at(std::int32_t x, std::int32_t y, std::int32_t ax, std::int32_t ay,
                                          std::int32_t movement_type, std::int32_t tile_type) {
-  if (movement_type != TYPE::land_type_id && movement_type != TYPE::water_type_id) return false;
-  if (tile_type < TYPE::land_type_id || tile_type > TYPE::land_and_water_type_id) return false;
+  if (!crossing_kinds(movement_type, tile_type)) return false;
   // A position without a tile (the last row of the odd columns) cannot be
   // entered.
   const TILE* target = tile_at(ax, ay);
   if (target == nullptr) return false;
-  const std::int32_t kind = target->type_id();
-  if (tile_type == TYPE::land_type_id && kind != TYPE::land_type_id && kind != TYPE::land_and_water_type_id)
-    return false;
-  if (tile_type == TYPE::water_type_id && kind != TYPE::water_type_id && kind != TYPE::land_and_water_type_id)
-    return false;
-  if (tile_type == TYPE::land_and_water_type_id && kind != TYPE::land_and_water_type_id) return false;
-
   const std::int32_t d = hex::direction_of(x, y, ax, ay);
-  if (d < 0) return true;
+  return d < 0 ? tile_kind_admits(tile_type, target->type_id())
+               : crossing_open(x, y, *target, d, movement_type, tile_type);
+}
+
+bool GAME_ENGINE::crossing_open(std::int32_t x, std::int32_t y, const TILE& target, std::int32_t d,
+                                std::int32_t movement_type, std::int32_t tile_type) const {
+  if (!tile_kind_admits(tile_type, target.type_id())) return false;
   if (movement_type == TYPE::land_type_id) {
-    if (tile_type == TYPE::water_type_id) return !edge_crossing::amphibious_blocked(target->edge_id(), d);
+    if (tile_type == TYPE::water_type_id) return !edge_crossing::amphibious_blocked(target.edge_id(), d);
     const TILE* origin = tile_at(x, y);
     return origin == nullptr || !edge_crossing::land_blocked(origin->edge_id(), d);
   }
   if (tile_type == TYPE::land_type_id) {
     const TILE* origin = tile_at(x, y);
     if (origin != nullptr && origin->country_id() != sea_id && origin->edge_id() != 0)
-      return !edge_crossing::land_blocked(target->edge_id(), hex::opposite(d));
+      return !edge_crossing::land_blocked(target.edge_id(), hex::opposite(d));
     return true;
   }
-  return !edge_crossing::naval_blocked(target->edge_id(), d);
+  return !edge_crossing::naval_blocked(target.edge_id(), d);
 }
 
 bool GAME_ENGINE::valid_adjacent_tile(const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& adjacent_position,

@@ -81,6 +81,18 @@ inline void scan_neighbours_on_map(std::int32_t x, std::int32_t y, std::int32_t 
   }
 }
 
+// The same, calling visit(nx, ny, d) with the direction d of the neighbour.
+template <class VISIT>
+inline void scan_neighbour_directions_on_map(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+                                             VISIT&& visit) {
+  const OFFSET* offsets = x % 2 == 0 ? even_offsets : odd_offsets;
+  for (std::int32_t d : scan_order) {
+    const std::int32_t nx = x + offsets[d].dx;
+    const std::int32_t ny = y + offsets[d].dy;
+    if (on_map(nx, ny, w, h)) visit(nx, ny, d);
+  }
+}
+
 // The straight walk of the step distance: from (x, y) one step towards
 // (tx, ty). Returns the direction taken.
 inline std::int32_t walk_direction(std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty) {
