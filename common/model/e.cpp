@@ -23,10 +23,20 @@ constexpr double real_multiplier = -4.0;
 constexpr double real_offset = 0.0;
 
 // Reverses the decimal digits of a positive value. Values the scrambler makes
-// have at most nine digits; a ten-digit value from a damaged file is reversed
-// in 64 bits and wraps into the INTEGER range instead of overflowing.
-// Two digits a step: every stored attribute is decoded at each read.
+// have nine digits: they are reversed three digits at a time, the groups
+// swapped. Others go two digits a step; a ten-digit value from a damaged file
+// is reversed in 64 bits and wraps into the INTEGER range instead of
+// overflowing. Every stored attribute is decoded at each read.
+constexpr auto reversed_triples = [] {
+  std::array<std::uint16_t, 1000> reversed{};
+  for (int i = 0; i < 1000; ++i) reversed[i] = static_cast<std::uint16_t>(i % 10 * 100 + i / 10 % 10 * 10 + i / 100);
+  return reversed;
+}();
+
 std::int32_t reversed_digits(std::int32_t a) {
+  if (a >= 100000000 && a <= 999999999)
+    return reversed_triples[a % 1000] * 1000000 + reversed_triples[a / 1000 % 1000] * 1000 +
+           reversed_triples[a / 1000000];
   static constexpr auto pairs = [] {
     std::array<std::uint8_t, 100> reversed{};
     for (int i = 0; i < 100; ++i) reversed[i] = static_cast<std::uint8_t>(i % 10 * 10 + i / 10);

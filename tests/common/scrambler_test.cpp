@@ -39,6 +39,17 @@ TEST(Scrambler, StoredFormReversesTheDecimalDigits) {
   }
 }
 
+// Decoding reverses the digits of any positive value, of any length, the
+// nine-digit values the encoder makes and those it never makes alike.
+TEST(Scrambler, DecodingReversesTheDecimalDigits) {
+  for (std::int32_t stored : {1, 7, 10, 120, 98765, 12345678, 99999999, 100000000, 100000001, 123456789, 500000010,
+                              173015041, 999999999}) {
+    std::string digits = std::to_string(stored);
+    std::reverse(digits.begin(), digits.end());
+    ASSERT_EQ(E::decode_integer(stored), (std::stoi(digits) ^ 0x0A5A93B5) >> 3) << stored;
+  }
+}
+
 TEST(Scrambler, ForeignIntegersDecodeWithoutOverflow) {
   // Values no encoder makes (ten digits, extremes) come from damaged files;
   // they decode to some value without undefined behaviour.
