@@ -64,8 +64,9 @@ void FOG_OF_WAR_CALCULATIONS::raise_fog_of_war(MAP<std::int32_t>& fog, bool ai_v
                   " on a map of " + std::to_string(w) + "x" + std::to_string(h));
   fog_cells_ = fog.cells();
   raise_fog_cells(ai_view);
-  for (std::int32_t y = 0; y < h; ++y)
-    for (std::int32_t x = 0; x < w; ++x) fog.put_at(fog_cells_[static_cast<std::size_t>(y) * w + x], x, y);
+  const std::vector<std::int32_t>& cells = fog.cells();
+  for (std::size_t at = 0; at < cells.size(); ++at)
+    if (fog_cells_[at] != cells[at]) fog.put(fog_cells_[at], static_cast<std::int32_t>(at) + 1);
 }
 
 void FOG_OF_WAR_CALCULATIONS::raise_fog_cells(bool ai_view) {
@@ -155,11 +156,11 @@ void FOG_OF_WAR_CALCULATIONS::calculate_ai_fog_of_war(bool reset) try {
     throw FAILURE("Fog-of-war map of " + std::to_string(map.width()) + "x" + std::to_string(map.height()) +
                   " on a map of " + std::to_string(w) + "x" + std::to_string(h));
   // Every value only rises: the view from zeros raised onto the map is the
-  // map raised in place.
+  // map raised in place, written only where it rises.
   update_ai_view();
-  for (std::int32_t y = 0; y < h; ++y)
-    for (std::int32_t x = 0; x < w; ++x)
-      map.put_at(std::max(map.item_at(x, y), ai_view_cells_[static_cast<std::size_t>(y) * w + x]), x, y);
+  const std::vector<std::int32_t>& cells = map.cells();
+  for (std::size_t at = 0; at < cells.size(); ++at)
+    if (ai_view_cells_[at] > cells[at]) map.put(ai_view_cells_[at], static_cast<std::int32_t>(at) + 1);
 } catch (...) {
   rescue("calculate_ai_fog_of_war");
 }
