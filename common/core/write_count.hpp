@@ -89,7 +89,7 @@ class OBJECT_WRITES {
 // map again.
 class WRITE_JOURNAL {
  public:
-  static constexpr std::uint64_t kept = 8;
+  static constexpr std::uint64_t kept = 32;
   // The cell recorded for a write of the whole map.
   static constexpr std::int32_t every_cell = -1;
 
