@@ -5,6 +5,7 @@
 // diplomacy. Every later rules class inherits it; GAME, at the end of the
 // chain, is the only one made.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -397,10 +398,26 @@ class GAME_ENGINE : public COUNTRY_ID_CONSTANTS, public TILE_CONSTANTS, public D
   std::int32_t unit_count_around(std::int32_t x, std::int32_t y, std::int32_t movement_type,
                                  std::int32_t tile_type, bool enemy, bool fully_active_only,
                                  POSITION_LIST* list);
-  // The units of the type on the tiles around (x, y), before any crossing
-  // or side test: for a type other than land and water, at least the count
-  // of unit_count_around with that tile type.
-  std::int32_t units_of_type_around(std::int32_t x, std::int32_t y, std::int32_t type_id) const;
+  // The units of the type on the tiles around (x, y) in scan order, with
+  // the direction each stands in, before any crossing or side test: for a
+  // type other than land and water, at least the count of unit_count_around
+  // with that tile type.
+  struct UNITS_AROUND {
+    struct NEIGHBOUR {
+      const UNIT* unit;
+      std::int32_t x;
+      std::int32_t y;
+      std::int32_t direction;
+    };
+    std::array<NEIGHBOUR, 8> neighbours;
+    std::int32_t count = 0;
+  };
+  UNITS_AROUND units_of_type_around(std::int32_t x, std::int32_t y, std::int32_t type_id) const;
+  // unit_count_around(x, y, type_id, type_id, enemy, true, nullptr) from the
+  // units that units_of_type_around(x, y, type_id) found, so that the zone of
+  // control, which asks both, reads the neighbours once.
+  std::int32_t fully_active_count_among(std::int32_t x, std::int32_t y, const UNITS_AROUND& around,
+                                        std::int32_t type_id, bool enemy);
   bool hidden_unit_around(std::int32_t x, std::int32_t y, std::int32_t movement_type, std::int32_t tile_type,
                           std::int32_t fog_value, std::int32_t* found_x, std::int32_t* found_y);
   float step_distance(std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty) const;

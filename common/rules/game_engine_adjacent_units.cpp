@@ -52,13 +52,35 @@ std::int32_t GAME_ENGINE::unit_count_around(std::int32_t x, std::int32_t y, std:
   return count;
 }
 
-std::int32_t GAME_ENGINE::units_of_type_around(std::int32_t x, std::int32_t y, std::int32_t type_id) const {
+GAME_ENGINE::UNITS_AROUND GAME_ENGINE::units_of_type_around(std::int32_t x, std::int32_t y,
+                                                            std::int32_t type_id) const {
   const std::vector<ref<UNIT>>& units = layer_cells(campaign_->unit_map(), map_width_, map_height_);
-  std::int32_t count = 0;
-  hex::scan_neighbours_on_map(x, y, map_width_, map_height_, [&](std::int32_t nx, std::int32_t ny) {
+  UNITS_AROUND around;
+  hex::scan_neighbour_directions_on_map(x, y, map_width_, map_height_, [&](std::int32_t nx, std::int32_t ny,
+                                                                           std::int32_t d) {
     const UNIT* unit = units[static_cast<std::size_t>(ny * map_width_ + nx)].get();
-    if (unit != nullptr && unit->type_id() == type_id) ++count;
+    if (unit != nullptr && unit->type_id() == type_id)
+      around.neighbours[static_cast<std::size_t>(around.count++)] = {unit, nx, ny, d};
   });
+  return around;
+}
+
+std::int32_t GAME_ENGINE::fully_active_count_among(std::int32_t x, std::int32_t y, const UNITS_AROUND& around,
+                                                   std::int32_t type_id, bool enemy) {
+  // Land and water counts units of every kind.
+  if (type_id == TYPE::land_and_water_type_id) return unit_count_around(x, y, type_id, type_id, enemy, true, nullptr);
+  if (!crossing_kinds(type_id, type_id)) return 0;
+  const MAP<ref<TILE>>& tiles = *campaign_->tile_map();
+  const std::int32_t side_wanted = enemy ? other_side() : side_to_move();
+  std::int32_t count = 0;
+  for (std::int32_t i = 0; i < around.count; ++i) {
+    const UNITS_AROUND::NEIGHBOUR& n = around.neighbours[static_cast<std::size_t>(i)];
+    const TILE* target = tiles.item_at(n.x, n.y).get();
+    if (target == nullptr || !crossing_open(x, y, *target, n.direction, type_id, type_id)) continue;
+    if (alignment_of(n.unit->control_id()) != side_wanted) continue;
+    if (activation_of(n.unit->country_id()) != ALIGN::full_activation) continue;
+    ++count;
+  }
   return count;
 }
 

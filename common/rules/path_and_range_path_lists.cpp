@@ -78,13 +78,14 @@ bool PATH_AND_RANGE_CALCULATIONS::zone_of_control(std::int32_t nx, std::int32_t 
   const std::int32_t kind = unit.type_id();
   // Mostly fewer than two units of the kind stand around at all, and then
   // none of the tests below can count two.
-  if (units_of_type_around(nx, ny, kind) < 2) return false;
+  const UNITS_AROUND around = units_of_type_around(nx, ny, kind);
+  if (around.count < 2) return false;
   // Units hostile to the mover: enemy units when it is friendly, else
   // friendly ones.
   if (zone_hostile_are_enemy_ < 0)
     zone_hostile_are_enemy_ = friendly_alignment(alignment_of(unit.control_id())) ? 1 : 0;
   const bool hostile_are_enemy = zone_hostile_are_enemy_ != 0;
-  if (unit_count_around(nx, ny, kind, kind, hostile_are_enemy, true, nullptr) < 2) return false;
+  if (fully_active_count_among(nx, ny, around, kind, hostile_are_enemy) < 2) return false;
   if (must(options()).fog_of_war() && hidden_unit_around(nx, ny, kind, kind, 1, nullptr, nullptr)) return false;
   return true;
 }

@@ -141,10 +141,15 @@ bool UNIT_MOVEMENT_CALCULATIONS::fill_zone_of_control(const UNIT& unit, const MO
   const bool enemies = rules.view != MOVEMENT_VIEW::ai_enemy;
   // Mostly fewer than two units of the mover's kind stand around at all,
   // and then the count of the hostile ones cannot reach two.
-  const bool zone =
-      (unit.type_id() == TYPE::land_and_water_type_id || units_of_type_around(x, y, unit.type_id()) >= 2) &&
-      unit_count_around(x, y, unit.type_id(), unit.type_id(), enemies, true, nullptr) >= 2 &&
-      !(options()->fog_of_war() && hidden_unit_around(x, y, unit.type_id(), unit.type_id(), 1, nullptr, nullptr));
+  const std::int32_t kind = unit.type_id();
+  bool zone = false;
+  if (kind == TYPE::land_and_water_type_id) {
+    zone = unit_count_around(x, y, kind, kind, enemies, true, nullptr) >= 2;
+  } else {
+    const UNITS_AROUND around = units_of_type_around(x, y, kind);
+    zone = around.count >= 2 && fully_active_count_among(x, y, around, kind, enemies) >= 2;
+  }
+  zone = zone && !(options()->fog_of_war() && hidden_unit_around(x, y, kind, kind, 1, nullptr, nullptr));
   movement_zone_stamp_[cell] = movement_stamp_;
   movement_zone_[cell] = zone ? 1 : 0;
   return zone;
