@@ -114,8 +114,9 @@ std::int32_t COMBAT_CALCULATIONS::calcluate_defender_minus_attacker_attack_ratio
   const UNIT& attacker = attacking_unit_on(*campaign(), ap);
   const std::int32_t id = attacker.id();
   const bool air_attacker = U::is_air_unit_id(id) || id == U::carrier_id;
+  ref<MAP_POSITION> readiest_interceptor;
   const bool interceptor_near =
-      air_attacker && enemy_air_fleet_within_range_of_position(defender_position, true, true, true, false, false);
+      air_attacker && enemy_interceptors_within_range_of_position(defender_position, readiest_interceptor);
   bool interception = interceptor_near;
   if (!interception && id == U::bombers_id) {
     // Bombers meet a defending air fleet that is ready to take off.
@@ -129,10 +130,7 @@ std::int32_t COMBAT_CALCULATIONS::calcluate_defender_minus_attacker_attack_ratio
   if (!interception)
     return defender_loss -
            calculate_estimated_attacker_losses(attacker_position, defender_position, surprise_attack, unit_moved);
-  const ref<MAP_POSITION> interceptor_position =
-      interceptor_near
-          ? enemy_air_fleet_position_within_range_of_position(defender_position, true, true, true, false, false)
-          : defender_position;
+  const ref<MAP_POSITION> interceptor_position = interceptor_near ? readiest_interceptor : defender_position;
   const std::int32_t interceptor_loss = calculate_estimated_defender_losses(
       interceptor_position, attacker_position, surprise_attack, unit_moved, true);
   return defender_loss - interceptor_loss -

@@ -211,6 +211,7 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
                                        bool moves_left, bool own_country);
   bool enemy_bomber_within_range_of_position(const ref<MAP_POSITION>& position, bool s_limit, bool moves_left,
                                              bool own_country);
+  bool enemy_interceptors_within_range_of_position(const ref<MAP_POSITION>& position, ref<MAP_POSITION>& readiest);
 
  protected:
   // Whether a search that units block may not enter the unit's place.
@@ -331,6 +332,8 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   std::vector<std::int32_t> first_edge_;
   // The walk of recorded_path_reach, target first.
   std::vector<std::int32_t> reach_walk_;
+  // The cells of the air fleets and carriers one air scan looks at.
+  std::vector<std::int32_t> air_scan_cells_;
 
   std::uint32_t next_stamp();
   // Region numbers of the connection map being computed, one per cell.
@@ -459,6 +462,10 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
                           std::int32_t range, const std::function<bool(const UNIT&)>& matches);
   ref<MAP_POSITION> air_fleet_readiest(const ref<MAP_POSITION>& position, std::int32_t alignment, bool s_limit,
                                        bool moves_left, bool intercept, bool escort, bool own_country);
+  void keep_readiest(const POSITION_LIST& hits, ref<MAP_POSITION>& best, float& best_readiness);
+  std::int32_t first_active_major(std::int32_t alignment) const;
+  bool air_fleet_within_range_for_alignment(const ref<MAP_POSITION>& position, std::int32_t alignment, bool s_limit,
+                                            bool moves_left, bool intercept, bool escort, bool own_country);
 
   class NEAREST_UNIT_SEARCH;
   ref<MAP_POSITION> nearest_unit_in_list(const ref<MAP_POSITION>& position, const ref<POSITION_LIST>& positions,

@@ -4,6 +4,7 @@
 // in the inner one, so the lowest x, then the lowest y, is met first.
 
 #include <algorithm>
+#include <vector>
 
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
@@ -132,47 +133,88 @@ bool PATH_AND_RANGE_CALCULATIONS::air_scan(const ref<MAP_POSITION>& position, st
   const UNIT* target_unit = unit_at(target.x(), target.y());
   const std::int32_t target_controller =
       target_unit != nullptr ? target_unit->control_id() : must(c.tile_map()->item_at(target.x(), target.y())).control_id();
-  // The computer asks this for every air attack it rates: the cells are
-  // read straight from the unit map when it has the map's size (else
-  // through the checked look-up, which reports the odd size).
-  const MAP<ref<UNIT>>& units = must(c.unit_map());
   const std::int32_t w = map_width();
-  const ref<UNIT>* cells = units.width() == w && units.height() == map_height() ? units.cells().data() : nullptr;
-  for (std::int32_t x = 0; x < w; ++x)
-    for (std::int32_t y = 0; y < map_height(); ++y) {
-      const UNIT* u = cells != nullptr ? cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x].get()
-                                       : unit_at(x, y);
-      if (u == nullptr || (x == target.x() && y == target.y()) ||
-          (u->id() != U::air_fleet_id && u->id() != U::carrier_id))
-        continue;
-      if (own_country) {
-        if (u->control_id() != country_id) continue;
-      } else {
-        if (alignment_of(u->control_id()) != alignment_of(country_id)) continue;
-        if (activation_of(u->country_id()) != ALIGN::full_activation) continue;
-        if (!c.country(u->control_id()).cooperative() && u->control_id() != target_controller) continue;
-        if (u->supply() <= 0 || u->strength() < 5) continue;
-        if (moves_left && u->action_points() <= 0) continue;
-      }
-      if (intercept || escort) {
-        std::int32_t mode = -1;
-        if (const auto* fleet = dynamic_cast<const AIR_FLEET*>(u)) mode = fleet->mode();
-        if (const auto* carrier = dynamic_cast<const CARRIER*>(u)) mode = carrier->mode();
-        if (intercept && mode != AIR_FLEET::air_auto_mode && mode != AIR_FLEET::air_intercept_mode) continue;
-        if (escort && mode != AIR_FLEET::air_auto_mode && mode != AIR_FLEET::air_escort_mode) continue;
-      }
-      const COMBAT_TARGET_STRUCT& info = must(u->combat_target_info());
-      const std::int32_t distance = round_half_away(step_distance(x, y, target.x(), target.y()));
-      bool hit = false;
-      if (own_country)
-        hit = distance <= info.sr();
-      else
-        hit = distance <= weather_strike_range(*u, info.sr(), x, y) && (!s_limit || distance <= info.s());
-      if (!hit) continue;
-      if (hits == nullptr) return true;
-      hits->extend(new_map_position(x, y));
+  const std::int32_t h = map_height();
+  auto is_air_fleet_or_carrier = [&](const UNIT* u, std::int32_t x, std::int32_t y) {
+    return u != nullptr && !(x == target.x() && y == target.y()) &&
+           (u->id() == U::air_fleet_id || u->id() == U::carrier_id);
+  };
+  // The computer asks this for every air attack it rates. The few air
+  // fleets and carriers are picked out first: row by row straight from the
+  // unit map's cells when it has the map's size (else column by column
+  // through the checked look-up, which reports the odd size), then put in
+  // the scan's order, x before y.
+  const MAP<ref<UNIT>>& units = must(c.unit_map());
+  std::vector<std::int32_t>& found = air_scan_cells_;
+  found.clear();
+  if (units.width() == w && units.height() == h) {
+    const ref<UNIT>* cells = units.cells().data();
+    for (std::int32_t y = 0; y < h; ++y)
+      for (std::int32_t x = 0; x < w; ++x)
+        if (is_air_fleet_or_carrier(cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x].get(), x, y))
+          found.push_back(x * h + y);
+    std::sort(found.begin(), found.end());
+  } else {
+    for (std::int32_t x = 0; x < w; ++x)
+      for (std::int32_t y = 0; y < h; ++y)
+        if (is_air_fleet_or_carrier(unit_at(x, y), x, y)) found.push_back(x * h + y);
+  }
+  for (const std::int32_t cell : found) {
+    const std::int32_t x = cell / h;
+    const std::int32_t y = cell % h;
+    const UNIT* u = unit_at(x, y);
+    if (own_country) {
+      if (u->control_id() != country_id) continue;
+    } else {
+      if (alignment_of(u->control_id()) != alignment_of(country_id)) continue;
+      if (activation_of(u->country_id()) != ALIGN::full_activation) continue;
+      if (!c.country(u->control_id()).cooperative() && u->control_id() != target_controller) continue;
+      if (u->supply() <= 0 || u->strength() < 5) continue;
+      if (moves_left && u->action_points() <= 0) continue;
     }
+    if (intercept || escort) {
+      std::int32_t mode = -1;
+      if (const auto* fleet = dynamic_cast<const AIR_FLEET*>(u)) mode = fleet->mode();
+      if (const auto* carrier = dynamic_cast<const CARRIER*>(u)) mode = carrier->mode();
+      if (intercept && mode != AIR_FLEET::air_auto_mode && mode != AIR_FLEET::air_intercept_mode) continue;
+      if (escort && mode != AIR_FLEET::air_auto_mode && mode != AIR_FLEET::air_escort_mode) continue;
+    }
+    const COMBAT_TARGET_STRUCT& info = must(u->combat_target_info());
+    const std::int32_t distance = round_half_away(step_distance(x, y, target.x(), target.y()));
+    bool hit = false;
+    if (own_country)
+      hit = distance <= info.sr();
+    else
+      hit = distance <= weather_strike_range(*u, info.sr(), x, y) && (!s_limit || distance <= info.s());
+    if (!hit) continue;
+    if (hits == nullptr) return true;
+    hits->extend(new_map_position(x, y));
+  }
   return hits != nullptr && !hits->is_empty();
+}
+
+// A scan that is not about one country's own units reads the country only
+// through its alignment, so every fully active major power of an alignment
+// finds the same air fleets: the first one's scan answers for all of them.
+std::int32_t PATH_AND_RANGE_CALCULATIONS::first_active_major(std::int32_t alignment) const {
+  for (std::int32_t id = 1; id <= 6; ++id)
+    if (alignment_of(id) == alignment && activation_of(id) == ALIGN::full_activation) return id;
+  return 0;
+}
+
+bool PATH_AND_RANGE_CALCULATIONS::air_fleet_within_range_for_alignment(const ref<MAP_POSITION>& position,
+                                                                       std::int32_t alignment, bool s_limit,
+                                                                       bool moves_left, bool intercept, bool escort,
+                                                                       bool own_country) {
+  if (!own_country) {
+    const std::int32_t id = first_active_major(alignment);
+    return id != 0 && air_fleet_within_range_of_position(position, id, s_limit, moves_left, intercept, escort, false);
+  }
+  for (std::int32_t id = 1; id <= 6; ++id)
+    if (alignment_of(id) == alignment && activation_of(id) == ALIGN::full_activation &&
+        air_fleet_within_range_of_position(position, id, s_limit, moves_left, intercept, escort, true))
+      return true;
+  return false;
 }
 
 bool PATH_AND_RANGE_CALCULATIONS::air_fleet_within_range_of_position(const ref<MAP_POSITION>& position,
@@ -198,11 +240,8 @@ bool PATH_AND_RANGE_CALCULATIONS::enemy_air_fleet_within_range_of_position(const
                                                                            bool s_limit, bool moves_left,
                                                                            bool intercept, bool escort,
                                                                            bool own_country) try {
-  for (std::int32_t id = 1; id <= 6; ++id)
-    if (alignment_of(id) == other_side() && activation_of(id) == ALIGN::full_activation &&
-        air_fleet_within_range_of_position(position, id, s_limit, moves_left, intercept, escort, own_country))
-      return true;
-  return false;
+  return air_fleet_within_range_for_alignment(position, other_side(), s_limit, moves_left, intercept, escort,
+                                              own_country);
 } catch (...) {
   rescue("enemy_air_fleet_within_range_of_position");
 }
@@ -211,11 +250,8 @@ bool PATH_AND_RANGE_CALCULATIONS::friendly_air_fleet_within_range_of_position(co
                                                                               bool s_limit, bool moves_left,
                                                                               bool intercept, bool escort,
                                                                               bool own_country) try {
-  for (std::int32_t id = 1; id <= 6; ++id)
-    if (alignment_of(id) == side_to_move() && activation_of(id) == ALIGN::full_activation &&
-        air_fleet_within_range_of_position(position, id, s_limit, moves_left, intercept, escort, own_country))
-      return true;
-  return false;
+  return air_fleet_within_range_for_alignment(position, side_to_move(), s_limit, moves_left, intercept, escort,
+                                              own_country);
 } catch (...) {
   rescue("friendly_air_fleet_within_range_of_position");
 }
@@ -244,8 +280,22 @@ ref<POSITION_LIST> PATH_AND_RANGE_CALCULATIONS::friendly_air_fleet_position_list
   rescue("friendly_air_fleet_position_list_within_range_of_position");
 }
 
-// The readiest hit of the alignment's fully active major powers: a later
-// position replaces the best only with a strictly higher readiness.
+// The readiest of the hits: a later position replaces the best only with a
+// strictly higher readiness, so a hit listed again never changes the choice.
+void PATH_AND_RANGE_CALCULATIONS::keep_readiest(const POSITION_LIST& hits, ref<MAP_POSITION>& best,
+                                                float& best_readiness) {
+  for (const auto& q : hits.items()) {
+    const float readiness = full_rules().calculate_unit_readiness(campaign()->unit_map()->item_at(q->x(), q->y()), q);
+    if (readiness > best_readiness) {
+      best_readiness = readiness;
+      best = q;
+    }
+  }
+}
+
+// The readiest hit of the alignment's fully active major powers. Without
+// own_country every one of them finds the same hits, which could not
+// change the choice again, so one scan is made.
 ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::air_fleet_readiest(const ref<MAP_POSITION>& position,
                                                                   std::int32_t alignment, bool s_limit,
                                                                   bool moves_left, bool intercept, bool escort,
@@ -256,16 +306,28 @@ ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::air_fleet_readiest(const ref<MAP_
     if (alignment_of(id) != alignment || activation_of(id) != ALIGN::full_activation) continue;
     POSITION_LIST hits;
     air_scan(position, id, s_limit, moves_left, intercept, escort, own_country, &hits);
-    for (const auto& q : hits.items()) {
-      const float readiness =
-          full_rules().calculate_unit_readiness(campaign()->unit_map()->item_at(q->x(), q->y()), q);
-      if (readiness > best_readiness) {
-        best_readiness = readiness;
-        best = q;
-      }
-    }
+    keep_readiest(hits, best, best_readiness);
+    if (!own_country) break;
   }
   return best;
+}
+
+// Both questions an air attack's rating asks about the defender's
+// interceptors, from one scan: whether one reaches the position, and the
+// readiest of those that do.
+bool PATH_AND_RANGE_CALCULATIONS::enemy_interceptors_within_range_of_position(const ref<MAP_POSITION>& position,
+                                                                             ref<MAP_POSITION>& readiest) try {
+  readiest = nullptr;
+  const std::int32_t id = first_active_major(other_side());
+  if (id == 0) return false;
+  POSITION_LIST hits;
+  air_scan(position, id, true, true, true, false, false, &hits);
+  if (hits.is_empty()) return false;
+  float best_readiness = 0.0f;
+  keep_readiest(hits, readiest, best_readiness);
+  return true;
+} catch (...) {
+  rescue("enemy_interceptors_within_range_of_position");
 }
 
 ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::enemy_air_fleet_position_within_range_of_position(
