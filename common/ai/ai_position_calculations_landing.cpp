@@ -3,6 +3,8 @@
 // and the first candidate, or the strictly nearest one, wins.
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "common/ai/ai_position_calculations.hpp"
 #include "common/core/failure.hpp"
@@ -118,27 +120,55 @@ ref<MAP_POSITION> AI_POSITION_CALCULATIONS::calculate_nearest_transport_position
     }
   }
 
-  float best = 1000.0f;
-  ref<MAP_POSITION> result;
+  // The places to board from, in the order the ports list them.
+  std::vector<ref<MAP_POSITION>> places;
   for (const auto& port : ports->items()) {
     if (!adjacent_empty_tile(port, 2, 1, false)) continue;
     const ref<POSITION_LIST> beside = adjacent_empty_tile_list(port, 2, 1, false);
     for (const auto& t : beside->items()) {
       if (full_activation && !full_activation_at(t->x(), t->y())) continue;
-      float distance = 0.0f;
-      if (same_region) {
-        if (land.item_at(t->x(), t->y()) != land.item_at(p.x(), p.y()) ||
-            naval_region(port->x(), port->y()) != naval_region(goal.x(), goal.y()))
-          continue;
-        if (!land_distance_may_be_below(p.x(), p.y(), t->x(), t->y(), true, best)) continue;
-        distance = calculate_distance_between_land_positions(position, t, true, false);
-      } else {
-        distance = step_distance(p.x(), p.y(), t->x(), t->y());
-      }
-      if (distance < best) {
+      if (same_region && (land.item_at(t->x(), t->y()) != land.item_at(p.x(), p.y()) ||
+                          naval_region(port->x(), port->y()) != naval_region(goal.x(), goal.y())))
+        continue;
+      places.push_back(t);
+    }
+  }
+  auto distance_to = [&](const ref<MAP_POSITION>& t) {
+    return same_region ? calculate_distance_between_land_positions(position, t, true, false)
+                       : step_distance(p.x(), p.y(), t->x(), t->y());
+  };
+  // The strictly nearest place wins, the first of equals. Where no land path
+  // is shorter than the step count, the places are tried by step count, and
+  // the paths of those that can no longer win are not searched.
+  bool bounded = true;
+  for (const ref<MAP_POSITION>& t : places)
+    if (same_region && land_distance_may_be_below(p.x(), p.y(), t->x(), t->y(), true,
+                                                  step_distance(p.x(), p.y(), t->x(), t->y())))
+      bounded = false;
+  float best = 1000.0f;
+  std::size_t best_index = 0;
+  ref<MAP_POSITION> result;
+  if (!bounded) {
+    for (std::size_t i = 0; i < places.size(); ++i)
+      if (const float distance = distance_to(places[i]); distance < best) {
         best = distance;
-        result = t;
+        result = places[i];
       }
+    return result;
+  }
+  std::vector<std::pair<float, std::size_t>> order;  // step count, index
+  order.reserve(places.size());
+  for (std::size_t i = 0; i < places.size(); ++i)
+    order.emplace_back(step_distance(p.x(), p.y(), places[i]->x(), places[i]->y()), i);
+  std::sort(order.begin(), order.end());
+  for (const auto& [steps, i] : order) {
+    // The distance is at least the step count: from here on none can win.
+    if (result ? std::pair{steps, i} > std::pair{best, best_index} : steps >= best) break;
+    const float distance = distance_to(places[i]);
+    if (distance < best || (result && distance == best && i < best_index)) {
+      best = distance;
+      best_index = i;
+      result = places[i];
     }
   }
   return result;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "common/core/linked_list.hpp"
@@ -107,6 +108,66 @@ TEST(LandingPositions, TransportPositionBesideAStrongPortOrNearestTileBesideAPor
   f.connect();
   EXPECT_EQ(cell(g.calculate_nearest_transport_position(at(7, 4), at(12, 8), true, false)), none);
   EXPECT_EQ(cell(g.calculate_nearest_transport_position(at(7, 4), at(12, 8), false, false)), (CELL{7, 3}));
+}
+
+// The first strictly nearest tile beside a port, by land path where the
+// region must match: the plain scan of the ports' tiles in list order, on
+// coasts with ports of any strength, land of costs 1 to 3 and units in the
+// way, so that the step count and the path often rank the tiles apart.
+TEST(LandingPositions, TransportPositionIsTheFirstNearestOfThePlainScan) {
+  std::mt19937 rng(4711);
+  int by_path = 0;
+  for (int round = 0; round < 40; ++round) {
+    COAST f;
+    GAME& g = f.game();
+    for (int x = 6; x < 14; ++x)
+      for (int y = 0; y < 10; ++y) {
+        if (x % 2 != 0 && y == 9) continue;
+        f.tile(x, y).set_movement_cost(1 + int(rng() % 3));
+        if (x == 6 && y != 4 && rng() % 3 == 0) f.port(x, y, int(rng() % 10));
+        if (x > 6 && rng() % 8 == 0) f.put_unit(x, y, 1, 1, 1);
+      }
+    f.connect();
+    for (int pair = 0; pair < 8; ++pair) {
+      const ref<MAP_POSITION> from = at(7 + int(rng() % 7), int(rng() % 9));
+      if (g.campaign()->unit_map()->item_at(from->x(), from->y())) continue;
+      const ref<MAP_POSITION> goal = at(int(rng() % 6), int(rng() % 10));
+      for (const bool same_region : {false, true}) {
+        const MAP<std::int32_t>& land = *g.land_connection_map();
+        const MAP<std::int32_t>& sea = *g.naval_connection_map();
+        float best = 1000.0f;
+        ref<MAP_POSITION> nearest;
+        bool boards_here = false;
+        if (g.adjacent_resource_type(from, 1, 0, 5, false)) {
+          const ref<MAP_POSITION> port = g.adjacent_resource_type_position(from, 1, 0, 5, false);
+          boards_here = !same_region || sea.item_at(port->x(), port->y()) == sea.item_at(goal->x(), goal->y());
+        }
+        const ref<POSITION_LIST> ports = g.friendly_port_position_list();
+        for (const auto& port : ports->items()) {
+          if (!g.adjacent_empty_tile(port, 2, 1, false)) continue;
+          const ref<POSITION_LIST> beside = g.adjacent_empty_tile_list(port, 2, 1, false);
+          for (const auto& t : beside->items()) {
+            if (same_region && (land.item_at(t->x(), t->y()) != land.item_at(from->x(), from->y()) ||
+                                sea.item_at(port->x(), port->y()) != sea.item_at(goal->x(), goal->y())))
+              continue;
+            const float d = same_region ? g.calculate_distance_between_land_positions(from, t, true, false)
+                                        : g.calculate_distance_between_positions(from, t);
+            if (d < best) {
+              best = d;
+              nearest = t;
+            }
+          }
+        }
+        const CELL expected = boards_here ? cell(from) : cell(nearest);
+        ASSERT_EQ(cell(g.calculate_nearest_transport_position(from, goal, same_region, false)), expected)
+            << "round " << round << " pair " << pair << " same region " << same_region;
+        if (same_region && !boards_here && nearest &&
+            best > g.calculate_distance_between_positions(from, nearest))
+          ++by_path;
+      }
+    }
+  }
+  EXPECT_GT(by_path, 50);  // the path is often longer than the step count
 }
 
 TEST(LandingPositions, SeaTransportUnloadsInAPortUnlessFrozen) {
