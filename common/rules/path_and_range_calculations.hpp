@@ -338,12 +338,25 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   std::uint32_t next_stamp();
   // Region numbers of the connection map being computed, one per cell.
   std::vector<std::int32_t> regions_;
+  // What the land fills read of a cell: the tile's kind and edges, whether
+  // a tile is there and is under neutral control, and for the special map
+  // whether it belongs to a fully active country (or to none of the
+  // countries, whose activation the fill cannot read).
+  struct LAND_CELL_READ {
+    std::int32_t type_id = 0;
+    std::int32_t edge_id = 0;
+    std::uint8_t flags = 0;
+    bool operator==(const LAND_CELL_READ&) const = default;
+  };
+  // Reads every cell's LAND_CELL_READ from the ground layers and the sides.
+  void read_land_cells(std::vector<LAND_CELL_READ>& cells, bool special);
   // The last land connection map of each kind (neutral tiles left out,
   // taken in, special) with what it was worked out from. Asked again while
   // the campaign and its tile map are the same objects, neither the tile map
   // nor any tile or country attribute has been written, and nobody has
   // written into the map, it is handed out again: the fill would give the
-  // same numbers.
+  // same numbers. After such writes it is handed out again too where what
+  // the fill reads of every cell is as it was.
   struct REMEMBERED_REGIONS {
     ref<MAP<std::int32_t>> regions;
     ref<CAMPAIGN> campaign;
@@ -356,8 +369,11 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
     ref<MAP<ref<RESOURCE>>> resources;
     std::uint64_t resource_map_writes = 0;
     bool axis_turn = false;
+    // The land maps' cells as the fill read them.
+    std::vector<LAND_CELL_READ> cells_read;
   };
   REMEMBERED_REGIONS remembered_land_regions_[3];
+  std::vector<LAND_CELL_READ> land_cells_read_;
   // The last naval connection map of each kind (enemy coast taken in,
   // avoided), handed out again on the same terms.
   REMEMBERED_REGIONS remembered_naval_regions_[2];

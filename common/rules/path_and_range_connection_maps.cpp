@@ -176,16 +176,46 @@ bool PATH_AND_RANGE_CALCULATIONS::queueable_land_connection_tile_special(const r
   rescue("queueable_land_connection_tile_special");
 }
 
+void PATH_AND_RANGE_CALCULATIONS::read_land_cells(std::vector<LAND_CELL_READ>& cells, bool special) {
+  const GROUND& layers = ground();
+  const COUNTRY_SIDES sides(*campaign());
+  cells.resize(layers.size());
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const GROUND_CELLS::CELL& cell = layers[i];
+    LAND_CELL_READ& read = cells[i];
+    read.type_id = cell.type_id;
+    read.edge_id = cell.edge_id;
+    read.flags = 0;
+    if (!cell.tile) continue;
+    read.flags = 1;
+    if (cell.control_id == neutral_id) read.flags |= 2;
+    if (!special) continue;
+    if (cell.country_id < sea_id || cell.country_id > last_country_id)
+      read.flags |= 8;
+    else if (sides.activation(cell.country_id) == ALIGN::full_activation)
+      read.flags |= 4;
+  }
+}
+
 void PATH_AND_RANGE_CALCULATIONS::fill_land_connection_map(bool include_neutral, bool special) {
   const std::int32_t w = map_width();
   const std::int32_t h = map_height();
   const ref<MAP<ref<TILE>>>& tile_map = campaign()->tile_map();
   REMEMBERED_REGIONS& remembered = remembered_land_regions_[special ? 2 : include_neutral ? 1 : 0];
-  if (remembered.regions && remembered.campaign == campaign() && remembered.tiles == tile_map &&
-      remembered.tile_map_writes == tile_map->writes().count() &&
-      remembered.object_writes == OBJECT_WRITES::count() &&
-      remembered.region_writes == remembered.regions->writes().count() && remembered.regions->width() == w &&
-      remembered.regions->height() == h) {
+  const bool same_objects = remembered.regions && remembered.campaign == campaign() && remembered.tiles == tile_map &&
+                            remembered.region_writes == remembered.regions->writes().count() &&
+                            remembered.regions->width() == w && remembered.regions->height() == h;
+  if (same_objects && remembered.tile_map_writes == tile_map->writes().count() &&
+      remembered.object_writes == OBJECT_WRITES::count()) {
+    set_land_connection_map(remembered.regions);
+    return;
+  }
+  // Most writes between two fills set what the fill does not read, or the
+  // value a tile held already: the cells read tell.
+  read_land_cells(land_cells_read_, special);
+  if (same_objects && land_cells_read_ == remembered.cells_read) {
+    remembered.tile_map_writes = tile_map->writes().count();
+    remembered.object_writes = OBJECT_WRITES::count();
     set_land_connection_map(remembered.regions);
     return;
   }
@@ -211,7 +241,8 @@ void PATH_AND_RANGE_CALCULATIONS::fill_land_connection_map(bool include_neutral,
   copy_regions(regions_, *result);
   // The land maps do not read the resources: those members stay empty.
   remembered = {result, campaign(), tile_map, tile_map->writes().count(), OBJECT_WRITES::count(),
-                result->writes().count(), nullptr, 0, false};
+                result->writes().count(), nullptr, 0, false, {}};
+  remembered.cells_read.swap(land_cells_read_);
 }
 
 void PATH_AND_RANGE_CALCULATIONS::calculate_land_connection_map(bool include_neutral) try {
@@ -299,7 +330,8 @@ void PATH_AND_RANGE_CALCULATIONS::calculate_naval_connection_map(bool avoid_enem
                 result->writes().count(),
                 resource_map,
                 resource_map->writes().count(),
-                axis_turn};
+                axis_turn,
+                {}};
 } catch (...) {
   rescue("calculate_naval_connection_map");
 }

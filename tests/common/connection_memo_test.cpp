@@ -80,7 +80,7 @@ void write_randomly(CAMPAIGN& campaign, GAME& remembering, const PICK& pick, boo
   TILE& tile = *tiles.item_at(pick(tiles.width()), pick(tiles.height()));
   const std::int32_t x = pick(tiles.width());
   const std::int32_t y = pick(tiles.height());
-  switch (pick(17)) {
+  switch (pick(18)) {
     case 0:
       tile.set_control_id(pick(2) == 0 ? TILE::neutral_id : 1 + pick(45));
       break;
@@ -153,6 +153,11 @@ void write_randomly(CAMPAIGN& campaign, GAME& remembering, const PICK& pick, boo
       break;
     case 14:
       *tiles.item_at(x, y) = tile;
+      break;
+    case 16:
+      // The values the tile holds already: nothing read has changed.
+      tile.set_control_id(tile.control_id());
+      tile.set_country_id(tile.country_id());
       break;
     case 15:
       if (bursts)
