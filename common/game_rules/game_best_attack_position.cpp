@@ -9,6 +9,7 @@
 // headquarters attachment entry to the trial position; each is undone
 // before the next, and also when a failure passes through.
 
+#include <optional>
 #include <vector>
 
 #include "common/core/failure.hpp"
@@ -102,6 +103,19 @@ class TRIAL_PLACEMENT {
   bool moved_ = false;
 };
 
+// Keeps the interceptor answers while the search runs, and forgets them
+// however it ends.
+class KEPT_INTERCEPTOR_ANSWERS {
+ public:
+  explicit KEPT_INTERCEPTOR_ANSWERS(GAME& game) : game_(game) { game_.keep_interceptor_answers(); }
+  KEPT_INTERCEPTOR_ANSWERS(const KEPT_INTERCEPTOR_ANSWERS&) = delete;
+  KEPT_INTERCEPTOR_ANSWERS& operator=(const KEPT_INTERCEPTOR_ANSWERS&) = delete;
+  ~KEPT_INTERCEPTOR_ANSWERS() { game_.drop_interceptor_answers(); }
+
+ private:
+  GAME& game_;
+};
+
 }  // namespace
 
 ref<MAP_EDGE> GAME::calculate_best_attack_position(const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& goal,
@@ -118,6 +132,10 @@ ref<MAP_EDGE> GAME::calculate_best_attack_position(const ref<MAP_POSITION>& posi
   const std::int32_t strike_range = must(unit.combat_target_info()).sr();
   const ATTACHMENT attachment = attachment_of(*this, unit, position);
   MAP<ref<UNIT>>& unit_map = *c.unit_map();
+  // The search only tries its own unit on free tiles, which the other
+  // side's interceptor scans never see: their answers hold throughout.
+  std::optional<KEPT_INTERCEPTOR_ANSWERS> kept_answers;
+  if (alignment_of(unit.control_id()) != other_side()) kept_answers.emplace(*this);
 
   // Strike lists come from the enemy's positions when there are fewer of
   // them than tiles in the strike square; decided once. The positions are

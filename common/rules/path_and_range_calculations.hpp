@@ -212,6 +212,12 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   bool enemy_bomber_within_range_of_position(const ref<MAP_POSITION>& position, bool s_limit, bool moves_left,
                                              bool own_country);
   bool enemy_interceptors_within_range_of_position(const ref<MAP_POSITION>& position, ref<MAP_POSITION>& readiest);
+  // While kept, the interceptor answers above are remembered by the
+  // defender's cell. Keep them only while no unit of the other side moves,
+  // fights or changes and the weather stays: an attack search that tries its
+  // own unit on free tiles changes nothing such a scan reads.
+  void keep_interceptor_answers();
+  void drop_interceptor_answers();
 
  protected:
   // Whether a search that units block may not enter the unit's place.
@@ -334,6 +340,16 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   std::vector<std::int32_t> reach_walk_;
   // The cells of the air fleets and carriers one air scan looks at.
   std::vector<std::int32_t> air_scan_cells_;
+  // The kept interceptor answers: a cell's answer is known while its stamp
+  // equals the current pass, which each keeping opens anew.
+  struct INTERCEPTOR_ANSWER {
+    bool near = false;
+    std::int32_t readiest = -1;
+  };
+  std::int32_t interceptor_keepers_ = 0;
+  std::uint32_t interceptor_pass_ = 0;
+  std::vector<std::uint32_t> interceptor_stamps_;
+  std::vector<INTERCEPTOR_ANSWER> interceptor_answers_;
 
   std::uint32_t next_stamp();
   // Region numbers of the connection map being computed, one per cell.

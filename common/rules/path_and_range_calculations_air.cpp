@@ -10,6 +10,7 @@
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/core/numeric.hpp"
+#include "common/core/pass_stamp.hpp"
 #include "common/core/pool_allocator.hpp"
 #include "common/model/air_fleet.hpp"
 #include "common/model/campaign.hpp"
@@ -318,14 +319,30 @@ ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::air_fleet_readiest(const ref<MAP_
 bool PATH_AND_RANGE_CALCULATIONS::enemy_interceptors_within_range_of_position(const ref<MAP_POSITION>& position,
                                                                              ref<MAP_POSITION>& readiest) try {
   readiest = nullptr;
-  const std::int32_t id = first_active_major(other_side());
-  if (id == 0) return false;
-  POSITION_LIST hits;
-  air_scan(position, id, true, true, true, false, false, &hits);
-  if (hits.is_empty()) return false;
-  float best_readiness = 0.0f;
-  keep_readiest(hits, readiest, best_readiness);
-  return true;
+  const MAP_POSITION& at = must(position);
+  const std::int32_t w = map_width();
+  const bool kept = interceptor_keepers_ > 0 && hex::on_map(at.x(), at.y(), w, map_height());
+  const std::size_t cell = kept ? static_cast<std::size_t>(at.y()) * static_cast<std::size_t>(w) + at.x() : 0;
+  if (kept && interceptor_stamps_[cell] == interceptor_pass_) {
+    const INTERCEPTOR_ANSWER& answer = interceptor_answers_[cell];
+    if (answer.readiest >= 0) readiest = new_map_position(answer.readiest % w, answer.readiest / w);
+    return answer.near;
+  }
+  bool near = false;
+  if (const std::int32_t id = first_active_major(other_side()); id != 0) {
+    POSITION_LIST hits;
+    air_scan(position, id, true, true, true, false, false, &hits);
+    if (!hits.is_empty()) {
+      float best_readiness = 0.0f;
+      keep_readiest(hits, readiest, best_readiness);
+      near = true;
+    }
+  }
+  if (kept) {
+    interceptor_stamps_[cell] = interceptor_pass_;
+    interceptor_answers_[cell] = INTERCEPTOR_ANSWER{near, readiest ? readiest->y() * w + readiest->x() : -1};
+  }
+  return near;
 } catch (...) {
   rescue("enemy_interceptors_within_range_of_position");
 }
@@ -344,6 +361,22 @@ ref<MAP_POSITION> PATH_AND_RANGE_CALCULATIONS::friendly_air_fleet_position_withi
   return air_fleet_readiest(position, side_to_move(), s_limit, moves_left, intercept, escort, own_country);
 } catch (...) {
   rescue("friendly_air_fleet_position_within_range_of_position");
+}
+
+// Keepings nest: the answers are forgotten when the outermost one ends.
+void PATH_AND_RANGE_CALCULATIONS::keep_interceptor_answers() {
+  if (interceptor_keepers_++ > 0) return;
+  const std::size_t cells = static_cast<std::size_t>(map_width()) * static_cast<std::size_t>(map_height());
+  if (interceptor_stamps_.size() != cells) {
+    interceptor_stamps_.assign(cells, 0);
+    interceptor_answers_.assign(cells, INTERCEPTOR_ANSWER{});
+    interceptor_pass_ = 0;
+  }
+  interceptor_pass_ = advance_pass_stamp(interceptor_pass_, {&interceptor_stamps_});
+}
+
+void PATH_AND_RANGE_CALCULATIONS::drop_interceptor_answers() {
+  if (interceptor_keepers_ > 0) --interceptor_keepers_;
 }
 
 bool PATH_AND_RANGE_CALCULATIONS::bomber_within_range_of_position(const ref<MAP_POSITION>& position,
