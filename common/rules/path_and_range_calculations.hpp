@@ -338,7 +338,7 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   std::vector<std::int32_t> first_edge_;
   // The walk of recorded_path_reach, target first.
   std::vector<std::int32_t> reach_walk_;
-  // The cells of the air fleets and carriers one air scan looks at.
+  // The cells of the air fleets, carriers or bombers one scan looks at.
   std::vector<std::int32_t> air_scan_cells_;
   // The kept interceptor answers: a cell's answer is known while its stamp
   // equals the current pass, which each keeping opens anew.
@@ -494,6 +494,7 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
                           std::int32_t range, const std::function<bool(const UNIT&)>& matches);
   ref<MAP_POSITION> air_fleet_readiest(const ref<MAP_POSITION>& position, std::int32_t alignment, bool s_limit,
                                        bool moves_left, bool intercept, bool escort, bool own_country);
+  void collect_unit_cells(std::int32_t id, std::int32_t other_id, std::vector<std::int32_t>& found);
   void keep_readiest(const POSITION_LIST& hits, ref<MAP_POSITION>& best, float& best_readiness);
   std::int32_t first_active_major(std::int32_t alignment) const;
   bool air_fleet_within_range_for_alignment(const ref<MAP_POSITION>& position, std::int32_t alignment, bool s_limit,

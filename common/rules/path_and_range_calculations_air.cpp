@@ -125,6 +125,32 @@ ref<EDGE_LIST> PATH_AND_RANGE_CALCULATIONS::calculate_air_fleet_range_list(const
   rescue("calculate_air_fleet_range_list");
 }
 
+// The cells, as x * height + y, of the units with either id, in the scans'
+// order: x before y. The few such units are picked out row by row straight
+// from the unit map's cells when it has the map's size (else column by
+// column through the checked look-up, which reports the odd size), then
+// put in that order.
+void PATH_AND_RANGE_CALCULATIONS::collect_unit_cells(std::int32_t id, std::int32_t other_id,
+                                                     std::vector<std::int32_t>& found) {
+  const MAP<ref<UNIT>>& units = must(campaign()->unit_map());
+  const std::int32_t w = map_width();
+  const std::int32_t h = map_height();
+  auto wanted = [&](const UNIT* u) { return u != nullptr && (u->id() == id || u->id() == other_id); };
+  found.clear();
+  if (units.width() == w && units.height() == h) {
+    const ref<UNIT>* cells = units.cells().data();
+    for (std::int32_t y = 0; y < h; ++y)
+      for (std::int32_t x = 0; x < w; ++x)
+        if (wanted(cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x].get()))
+          found.push_back(x * h + y);
+    std::sort(found.begin(), found.end());
+  } else {
+    for (std::int32_t x = 0; x < w; ++x)
+      for (std::int32_t y = 0; y < h; ++y)
+        if (wanted(unit_at(x, y))) found.push_back(x * h + y);
+  }
+}
+
 // With no hit list the scan stops at the first hit.
 bool PATH_AND_RANGE_CALCULATIONS::air_scan(const ref<MAP_POSITION>& position, std::int32_t country_id, bool s_limit,
                                            bool moves_left, bool intercept, bool escort, bool own_country,
@@ -134,35 +160,14 @@ bool PATH_AND_RANGE_CALCULATIONS::air_scan(const ref<MAP_POSITION>& position, st
   const UNIT* target_unit = unit_at(target.x(), target.y());
   const std::int32_t target_controller =
       target_unit != nullptr ? target_unit->control_id() : must(c.tile_map()->item_at(target.x(), target.y())).control_id();
-  const std::int32_t w = map_width();
   const std::int32_t h = map_height();
-  auto is_air_fleet_or_carrier = [&](const UNIT* u, std::int32_t x, std::int32_t y) {
-    return u != nullptr && !(x == target.x() && y == target.y()) &&
-           (u->id() == U::air_fleet_id || u->id() == U::carrier_id);
-  };
-  // The computer asks this for every air attack it rates. The few air
-  // fleets and carriers are picked out first: row by row straight from the
-  // unit map's cells when it has the map's size (else column by column
-  // through the checked look-up, which reports the odd size), then put in
-  // the scan's order, x before y.
-  const MAP<ref<UNIT>>& units = must(c.unit_map());
+  // The computer asks this for every air attack it rates.
   std::vector<std::int32_t>& found = air_scan_cells_;
-  found.clear();
-  if (units.width() == w && units.height() == h) {
-    const ref<UNIT>* cells = units.cells().data();
-    for (std::int32_t y = 0; y < h; ++y)
-      for (std::int32_t x = 0; x < w; ++x)
-        if (is_air_fleet_or_carrier(cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x].get(), x, y))
-          found.push_back(x * h + y);
-    std::sort(found.begin(), found.end());
-  } else {
-    for (std::int32_t x = 0; x < w; ++x)
-      for (std::int32_t y = 0; y < h; ++y)
-        if (is_air_fleet_or_carrier(unit_at(x, y), x, y)) found.push_back(x * h + y);
-  }
+  collect_unit_cells(U::air_fleet_id, U::carrier_id, found);
   for (const std::int32_t cell : found) {
     const std::int32_t x = cell / h;
     const std::int32_t y = cell % h;
+    if (x == target.x() && y == target.y()) continue;
     const UNIT* u = unit_at(x, y);
     if (own_country) {
       if (u->control_id() != country_id) continue;
@@ -387,23 +392,26 @@ bool PATH_AND_RANGE_CALCULATIONS::bomber_within_range_of_position(const ref<MAP_
   const UNIT* target_unit = unit_at(target.x(), target.y());
   const std::int32_t target_controller =
       target_unit != nullptr ? target_unit->control_id() : must(c.tile_map()->item_at(target.x(), target.y())).control_id();
-  for (std::int32_t x = 0; x < map_width(); ++x)
-    for (std::int32_t y = 0; y < map_height(); ++y) {
-      const UNIT* u = unit_at(x, y);
-      if (u == nullptr || u->id() != U::bombers_id) continue;
-      if (own_country) {
-        if (u->control_id() != country_id) continue;
-      } else {
-        if (alignment_of(u->control_id()) != alignment_of(country_id)) continue;
-        if (activation_of(u->country_id()) != ALIGN::full_activation) continue;
-        if (!c.country(u->control_id()).cooperative() && u->control_id() != target_controller) continue;
-        if (moves_left && u->action_points() <= 0) continue;
-      }
-      const COMBAT_TARGET_STRUCT& info = must(u->combat_target_info());
-      const std::int32_t distance = round_half_away(step_distance(x, y, target.x(), target.y()));
-      const std::int32_t limit = own_country ? info.sr() : (s_limit ? info.s() : u->action_points());
-      if (distance <= limit) return true;
+  const std::int32_t h = map_height();
+  std::vector<std::int32_t>& found = air_scan_cells_;
+  collect_unit_cells(U::bombers_id, U::bombers_id, found);
+  for (const std::int32_t cell : found) {
+    const std::int32_t x = cell / h;
+    const std::int32_t y = cell % h;
+    const UNIT* u = unit_at(x, y);
+    if (own_country) {
+      if (u->control_id() != country_id) continue;
+    } else {
+      if (alignment_of(u->control_id()) != alignment_of(country_id)) continue;
+      if (activation_of(u->country_id()) != ALIGN::full_activation) continue;
+      if (!c.country(u->control_id()).cooperative() && u->control_id() != target_controller) continue;
+      if (moves_left && u->action_points() <= 0) continue;
     }
+    const COMBAT_TARGET_STRUCT& info = must(u->combat_target_info());
+    const std::int32_t distance = round_half_away(step_distance(x, y, target.x(), target.y()));
+    const std::int32_t limit = own_country ? info.sr() : (s_limit ? info.s() : u->action_points());
+    if (distance <= limit) return true;
+  }
   return false;
 } catch (...) {
   rescue("bomber_within_range_of_position");
@@ -412,9 +420,13 @@ bool PATH_AND_RANGE_CALCULATIONS::bomber_within_range_of_position(const ref<MAP_
 bool PATH_AND_RANGE_CALCULATIONS::enemy_bomber_within_range_of_position(const ref<MAP_POSITION>& position,
                                                                         bool s_limit, bool moves_left,
                                                                         bool own_country) try {
+  if (!own_country) {
+    const std::int32_t id = first_active_major(other_side());
+    return id != 0 && bomber_within_range_of_position(position, id, s_limit, moves_left, false);
+  }
   for (std::int32_t id = 1; id <= 6; ++id)
     if (alignment_of(id) == other_side() && activation_of(id) == ALIGN::full_activation &&
-        bomber_within_range_of_position(position, id, s_limit, moves_left, own_country))
+        bomber_within_range_of_position(position, id, s_limit, moves_left, true))
       return true;
   return false;
 } catch (...) {
