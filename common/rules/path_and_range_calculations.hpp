@@ -495,6 +495,11 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   ref<MAP_POSITION> air_fleet_readiest(const ref<MAP_POSITION>& position, std::int32_t alignment, bool s_limit,
                                        bool moves_left, bool intercept, bool escort, bool own_country);
   void collect_unit_cells(std::int32_t id, std::int32_t other_id, std::vector<std::int32_t>& found);
+  // The controller of a scan's target: its unit's, else its tile's.
+  std::int32_t target_controller_at(const MAP_POSITION& target);
+  // Whether another country's unit counts in a scan for country_id's side:
+  // on that side, fully active, and cooperative or the target's controller.
+  bool joins_side_scan(const UNIT& unit, std::int32_t country_id, std::int32_t target_controller);
   void keep_readiest(const POSITION_LIST& hits, ref<MAP_POSITION>& best, float& best_readiness);
   std::int32_t first_active_major(std::int32_t alignment) const;
   bool air_fleet_within_range_for_alignment(const ref<MAP_POSITION>& position, std::int32_t alignment, bool s_limit,

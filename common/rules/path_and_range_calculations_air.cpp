@@ -151,15 +151,25 @@ void PATH_AND_RANGE_CALCULATIONS::collect_unit_cells(std::int32_t id, std::int32
   }
 }
 
+std::int32_t PATH_AND_RANGE_CALCULATIONS::target_controller_at(const MAP_POSITION& target) {
+  const UNIT* target_unit = unit_at(target.x(), target.y());
+  return target_unit != nullptr ? target_unit->control_id()
+                                : must(campaign()->tile_map()->item_at(target.x(), target.y())).control_id();
+}
+
+bool PATH_AND_RANGE_CALCULATIONS::joins_side_scan(const UNIT& unit, std::int32_t country_id,
+                                                  std::int32_t target_controller) {
+  return alignment_of(unit.control_id()) == alignment_of(country_id) &&
+         activation_of(unit.country_id()) == ALIGN::full_activation &&
+         (campaign()->country(unit.control_id()).cooperative() || unit.control_id() == target_controller);
+}
+
 // With no hit list the scan stops at the first hit.
 bool PATH_AND_RANGE_CALCULATIONS::air_scan(const ref<MAP_POSITION>& position, std::int32_t country_id, bool s_limit,
                                            bool moves_left, bool intercept, bool escort, bool own_country,
                                            POSITION_LIST* hits) {
-  const CAMPAIGN& c = *campaign();
   const MAP_POSITION& target = must(position);
-  const UNIT* target_unit = unit_at(target.x(), target.y());
-  const std::int32_t target_controller =
-      target_unit != nullptr ? target_unit->control_id() : must(c.tile_map()->item_at(target.x(), target.y())).control_id();
+  const std::int32_t target_controller = target_controller_at(target);
   const std::int32_t h = map_height();
   // The computer asks this for every air attack it rates.
   std::vector<std::int32_t>& found = air_scan_cells_;
@@ -172,9 +182,7 @@ bool PATH_AND_RANGE_CALCULATIONS::air_scan(const ref<MAP_POSITION>& position, st
     if (own_country) {
       if (u->control_id() != country_id) continue;
     } else {
-      if (alignment_of(u->control_id()) != alignment_of(country_id)) continue;
-      if (activation_of(u->country_id()) != ALIGN::full_activation) continue;
-      if (!c.country(u->control_id()).cooperative() && u->control_id() != target_controller) continue;
+      if (!joins_side_scan(*u, country_id, target_controller)) continue;
       if (u->supply() <= 0 || u->strength() < 5) continue;
       if (moves_left && u->action_points() <= 0) continue;
     }
@@ -387,11 +395,8 @@ void PATH_AND_RANGE_CALCULATIONS::drop_interceptor_answers() {
 bool PATH_AND_RANGE_CALCULATIONS::bomber_within_range_of_position(const ref<MAP_POSITION>& position,
                                                                   std::int32_t country_id, bool s_limit,
                                                                   bool moves_left, bool own_country) try {
-  const CAMPAIGN& c = *campaign();
   const MAP_POSITION& target = must(position);
-  const UNIT* target_unit = unit_at(target.x(), target.y());
-  const std::int32_t target_controller =
-      target_unit != nullptr ? target_unit->control_id() : must(c.tile_map()->item_at(target.x(), target.y())).control_id();
+  const std::int32_t target_controller = target_controller_at(target);
   const std::int32_t h = map_height();
   std::vector<std::int32_t>& found = air_scan_cells_;
   collect_unit_cells(U::bombers_id, U::bombers_id, found);
@@ -402,9 +407,7 @@ bool PATH_AND_RANGE_CALCULATIONS::bomber_within_range_of_position(const ref<MAP_
     if (own_country) {
       if (u->control_id() != country_id) continue;
     } else {
-      if (alignment_of(u->control_id()) != alignment_of(country_id)) continue;
-      if (activation_of(u->country_id()) != ALIGN::full_activation) continue;
-      if (!c.country(u->control_id()).cooperative() && u->control_id() != target_controller) continue;
+      if (!joins_side_scan(*u, country_id, target_controller)) continue;
       if (moves_left && u->action_points() <= 0) continue;
     }
     const COMBAT_TARGET_STRUCT& info = must(u->combat_target_info());
