@@ -133,7 +133,9 @@ ref<MAP_EDGE> GAME::calculate_best_attack_position(const ref<MAP_POSITION>& posi
   const ATTACHMENT attachment = attachment_of(*this, unit, position);
   MAP<ref<UNIT>>& unit_map = *c.unit_map();
   // The search only tries its own unit on free tiles, which the other
-  // side's interceptor scans never see: their answers hold throughout.
+  // side's interceptor scans see only as the controller of the cell they
+  // are asked about: their answers, kept by cell and controller, hold
+  // throughout.
   std::optional<KEPT_INTERCEPTOR_ANSWERS> kept_answers;
   if (alignment_of(unit.control_id()) != other_side()) kept_answers.emplace(*this);
 

@@ -213,9 +213,10 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
                                              bool own_country);
   bool enemy_interceptors_within_range_of_position(const ref<MAP_POSITION>& position, ref<MAP_POSITION>& readiest);
   // While kept, the interceptor answers above are remembered by the
-  // defender's cell. Keep them only while no unit of the other side moves,
-  // fights or changes and the weather stays: an attack search that tries its
-  // own unit on free tiles changes nothing such a scan reads.
+  // defender's cell and its controller. Keep them only while no unit of the
+  // other side moves, fights or changes and the weather stays: an attack
+  // search that tries its own unit on free tiles changes nothing else such a
+  // scan reads.
   void keep_interceptor_answers();
   void drop_interceptor_answers();
 
@@ -345,6 +346,8 @@ class PATH_AND_RANGE_CALCULATIONS : public GAME_ENGINE {
   struct INTERCEPTOR_ANSWER {
     bool near = false;
     std::int32_t readiest = -1;
+    // The cell's controller the answer was found for.
+    std::int32_t controller = 0;
   };
   std::int32_t interceptor_keepers_ = 0;
   std::uint32_t interceptor_pass_ = 0;

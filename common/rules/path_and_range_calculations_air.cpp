@@ -336,7 +336,10 @@ bool PATH_AND_RANGE_CALCULATIONS::enemy_interceptors_within_range_of_position(co
   const std::int32_t w = map_width();
   const bool kept = interceptor_keepers_ > 0 && hex::on_map(at.x(), at.y(), w, map_height());
   const std::size_t cell = kept ? static_cast<std::size_t>(at.y()) * static_cast<std::size_t>(w) + at.x() : 0;
-  if (kept && interceptor_stamps_[cell] == interceptor_pass_) {
+  // The search's own unit may stand on the cell (an enemy resource it
+  // tries): then the cell's controller, and so the answer, is another.
+  const std::int32_t controller = kept ? target_controller_at(at) : 0;
+  if (kept && interceptor_stamps_[cell] == interceptor_pass_ && interceptor_answers_[cell].controller == controller) {
     const INTERCEPTOR_ANSWER& answer = interceptor_answers_[cell];
     if (answer.readiest >= 0) readiest = new_map_position(answer.readiest % w, answer.readiest / w);
     return answer.near;
@@ -353,7 +356,8 @@ bool PATH_AND_RANGE_CALCULATIONS::enemy_interceptors_within_range_of_position(co
   }
   if (kept) {
     interceptor_stamps_[cell] = interceptor_pass_;
-    interceptor_answers_[cell] = INTERCEPTOR_ANSWER{near, readiest ? readiest->y() * w + readiest->x() : -1};
+    interceptor_answers_[cell] =
+        INTERCEPTOR_ANSWER{near, readiest ? readiest->y() * w + readiest->x() : -1, controller};
   }
   return near;
 } catch (...) {

@@ -264,8 +264,10 @@ TEST(AirScans, AnswerAsThePlainScanOfEveryCountry) {
 }
 
 // An attack search keeps the interceptor answers while it tries its unit,
-// of the side to move, on free tiles one after another: asked at every
-// other cell after each such trial, the kept answers are those asked afresh.
+// of the side to move, on free tiles one after another: asked at every cell
+// after each such trial, the kept answers are those asked afresh. That
+// includes the trial tile, which a bomber tried on an enemy resource rates
+// as a target, as the controller of the cell it stands on.
 TEST(AirScans, KeptInterceptorAnswersHoldWhileTheAttackerIsTriedOnFreeTiles) {
   std::mt19937 rng(73);
   for (int round = 0; round < 100; ++round) {
@@ -291,7 +293,6 @@ TEST(AirScans, KeptInterceptorAnswersHoldWhileTheAttackerIsTriedOnFreeTiles) {
         units.put_at(attacker, qx, qy);
         for (int x = 0; x < g.map_width(); ++x)
           for (int y = 0; y < g.map_height(); ++y) {
-            if (x == qx && y == qy) continue;  // the search never rates an attack on its own free tile
             const SIDE_ANSWERS plain = plain_side(*f, *at(x, y), other_side(*f), {true, true, true, false, false});
             ref<MAP_POSITION> readiest;
             ASSERT_EQ(g.enemy_interceptors_within_range_of_position(at(x, y), readiest), plain.any)
