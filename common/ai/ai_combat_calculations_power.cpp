@@ -69,10 +69,10 @@ void AI_COMBAT_CALCULATIONS::calculate_defensive_power_map() try {
 
 namespace {
 
-bool land_class(const UNIT& unit) { return dynamic_cast<const LAND_UNIT*>(&unit) != nullptr; }
+bool land_class(const UNIT& unit) { return unit.as_land_unit() != nullptr; }
 bool water_unit(const UNIT& unit) { return unit.type_id() == TYPE::water_type_id; }
 bool amphibious_transport(const UNIT& unit) {
-  return dynamic_cast<const TRANSPORT*>(&unit) != nullptr && unit.id() == U::amphibious_transport_id;
+  return unit.as_transport() != nullptr && unit.id() == U::amphibious_transport_id;
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ class LAND_UNIT : public UNIT {
     return (type >= hq_id && type <= bombers_id) || type == partisans_id;
   }
 
+  const LAND_UNIT* as_land_unit() const override { return this; }
+  LAND_UNIT* as_land_unit() override { return this; }
+
   const ref<MAP_POSITION>& hq_position() const { return hq_position_; }
   // Set when the unit has been unloaded from a transport.
   bool unloaded() const { return unloaded_; }

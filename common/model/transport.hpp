@@ -12,6 +12,8 @@ class TRANSPORT : public UNIT {
  public:
   TRANSPORT() = default;
 
+  const TRANSPORT* as_transport() const override { return this; }
+
   // The carried unit; Void when empty.
   const ref<UNIT>& unit() const { return unit_; }
   void set_unit(const ref<UNIT>& value) { unit_ = value; }

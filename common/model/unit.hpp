@@ -16,6 +16,8 @@ namespace qv7 {
 template <class T> class LINKED_LIST;
 class KILLS_STRUCT;
 class COMBAT_TARGET_STRUCT;
+class LAND_UNIT;
+class TRANSPORT;
 
 class UNIT : public GAME_OBJECT, public UNIT_ID_CONSTANTS, public COUNTRY_ID_CONSTANTS, public E {
  public:
@@ -26,6 +28,13 @@ class UNIT : public GAME_OBJECT, public UNIT_ID_CONSTANTS, public COUNTRY_ID_CON
   // a UNIT reference gets its position lists too.
   virtual void make(std::int32_t new_type_id, std::int32_t new_id, std::int32_t new_country_id,
                     std::int32_t new_control_id, std::int32_t new_edge_id, std::int32_t new_index);
+
+  // This unit as a land unit (of any land unit class) or as a transport,
+  // null when it is of another class: a dynamic_cast's answer for the cost
+  // of a virtual call, as the computer asks it of most units it rates.
+  virtual const LAND_UNIT* as_land_unit() const { return nullptr; }
+  virtual LAND_UNIT* as_land_unit() { return nullptr; }
+  virtual const TRANSPORT* as_transport() const { return nullptr; }
 
   const ref<KILLS_STRUCT>& kills() const { return kills_; }
   // Texts in the order they were added; searched by text.

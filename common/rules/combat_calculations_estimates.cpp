@@ -60,7 +60,7 @@ const WEATHER* COMBAT_CALCULATIONS::weather_zone_at(std::int32_t x, std::int32_t
 // a turn.
 float COMBAT_CALCULATIONS::readiness_factor(const ref<UNIT>& unit, const ref<MAP_POSITION>& position) {
   const UNIT& u = must(unit);
-  if (dynamic_cast<const LAND_UNIT*>(&u) == nullptr || u.id() == U::hq_id)
+  if (u.as_land_unit() == nullptr || u.id() == U::hq_id)
     return calculate_unit_readiness(unit, position) / 10.0f;
   float rating = 0.0f;
   float experience = 0.0f;
@@ -159,7 +159,7 @@ std::int32_t COMBAT_CALCULATIONS::calculate_estimated_defender_losses(const ref<
     if (const TERRAIN* terrain = c.terrain_map()->item_at(dp.x(), dp.y()).get())
       bonus = defence_bonus_against(defence_entry(c, terrain->id() + 2), attacker_type, bonus);
     if (resource != nullptr) bonus = defence_bonus_against(defence_entry(c, resource->id() + 7), attacker_type, bonus);
-    land_defender = dynamic_cast<const LAND_UNIT*>(defender.get());
+    land_defender = defender->as_land_unit();
     if (land_defender != nullptr) {
       // A unit out of supply, or shut in a city with no free tile and no
       // friend beside it, gets nothing from its ground.

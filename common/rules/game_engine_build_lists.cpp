@@ -150,7 +150,7 @@ namespace {
 // The unit of a country and type that a unit on the map or on a naval loop
 // stands for: a transport's cargo when the cargo is of the type asked.
 const UNIT* match_in_play(const UNIT& u, std::int32_t country_id, std::int32_t unit_id) {
-  if (const auto* transport = dynamic_cast<const TRANSPORT*>(&u);
+  if (const TRANSPORT* transport = u.as_transport();
       transport != nullptr && transport->country_id() == country_id && transport->unit() &&
       transport->unit()->id() == unit_id)
     return transport->unit().get();

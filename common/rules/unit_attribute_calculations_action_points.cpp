@@ -99,7 +99,7 @@ void UNIT_ATTRIBUTE_CALCULATIONS::calculate_unit_action_points_after_weather_fla
     for (std::int32_t y = 0; y < map_height(); ++y) {
       UNIT* unit = units.item_at(x, y).get();
       if (unit == nullptr || unit->control_id() != country_id || unit->action_points() == 0) continue;
-      const auto* land = dynamic_cast<const LAND_UNIT*>(unit);
+      const LAND_UNIT* land = unit->as_land_unit();
       const bool held_back = (land != nullptr && land->unloaded()) || prepared(*unit) || fortifying(*unit);
       if (!held_back)
         unit->set_action_points(supplied_action_points(*unit));

@@ -59,7 +59,7 @@ void UNIT_ATTRIBUTE_CALCULATIONS::calculate_initial_unit_morale() try {
 
 float UNIT_ATTRIBUTE_CALCULATIONS::calculate_unit_readiness(const ref<UNIT>& unit, const ref<MAP_POSITION>& position) try {
   const UNIT& u = must(unit);
-  if (dynamic_cast<const LAND_UNIT*>(&u) != nullptr && u.id() != U::hq_id)
+  if (u.as_land_unit() != nullptr && u.id() != U::hq_id)
     return readiness_with_parent_values(u, parent_hq_rating_value(position, u.country_id()),
                                         parent_hq_experience_value(position, u.country_id()));
   return readiness_with_parent_values(u, 0.0f, 0.0f);
@@ -70,7 +70,7 @@ float UNIT_ATTRIBUTE_CALCULATIONS::calculate_unit_readiness(const ref<UNIT>& uni
 float UNIT_ATTRIBUTE_CALCULATIONS::readiness_with_parent_values(const UNIT& u, float parent_rating,
                                                                 float parent_experience) {
   const float strength = static_cast<float>(u.strength());
-  if (const auto* land = dynamic_cast<const LAND_UNIT*>(&u)) {
+  if (const LAND_UNIT* land = u.as_land_unit()) {
     if (u.id() == U::hq_id)
       return static_cast<float>(
           (static_cast<double>(land->hq_rating() + u.strength()) * 0.5 + static_cast<double>(u.morale())) / 2.0);

@@ -149,7 +149,7 @@ void UNIT_SUPPLY_CALCULATIONS::calculate_unit_supply(bool side) try {
           }
         }
         must(hq->attachment_range_list()).wipe_out();
-      } else if (auto* land = dynamic_cast<LAND_UNIT*>(unit)) {
+      } else if (LAND_UNIT* land = unit->as_land_unit()) {
         land->set_hq_rating(0);
       }
 

@@ -33,7 +33,10 @@ class PLAN_ASSIGNMENT_RULES {
   }
 
   const ref<UNIT>& unit_at(const MAP_POSITION& p) const { return campaign.unit_map()->item_at(p.x(), p.y()); }
-  LAND_UNIT* land_unit_at(const MAP_POSITION& p) const { return dynamic_cast<LAND_UNIT*>(unit_at(p).get()); }
+  LAND_UNIT* land_unit_at(const MAP_POSITION& p) const {
+    UNIT* unit = unit_at(p).get();
+    return unit != nullptr ? unit->as_land_unit() : nullptr;
+  }
   const ref<PLAN_EVENT>& plan_at(const MAP_POSITION& p) const { return campaign.plan_map()->item_at(p.x(), p.y()); }
   const ref<RESOURCE>& resource_at(const MAP_POSITION& p) const {
     return campaign.resource_map()->item_at(p.x(), p.y());
@@ -41,12 +44,10 @@ class PLAN_ASSIGNMENT_RULES {
   std::int32_t region(const MAP_POSITION& p) const { return game.land_connection_map()->item_at(p.x(), p.y()); }
   bool same_region(const MAP_POSITION& a, const MAP_POSITION& b) const { return region(a) == region(b); }
 
-  // A land unit of the country that is not of a support kind; the class
-  // test last, as it costs more than the others, which most units fail.
+  // A land unit of the country that is not of a support kind.
   bool own_land_unit(const MAP_POSITION& p, std::int32_t country_id) const {
     const UNIT* unit = unit_at(p).get();
-    return unit && unit->country_id() == country_id && !support_kind(unit->id()) &&
-           dynamic_cast<const LAND_UNIT*>(unit) != nullptr;
+    return unit && unit->country_id() == country_id && !support_kind(unit->id()) && unit->as_land_unit() != nullptr;
   }
   // Whether a unit on a city, capital or fortress may leave it: no enemy
   // land unit can reach it (and, with the list test, it is not listed as

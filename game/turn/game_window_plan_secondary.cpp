@@ -109,7 +109,7 @@ bool SECONDARY_ASSIGNMENT::support_search(const ref<PLAN_EVENT>& plan, std::int3
     // cheaper to read than the class test.
     const ref<UNIT>& listed = unit_at(*q);
     if (!listed || listed->id() != kind) continue;
-    const auto* unit = dynamic_cast<const LAND_UNIT*>(listed.get());
+    const LAND_UNIT* unit = listed->as_land_unit();
     if (!unit || !game.friendly_unit(listed)) continue;
     if (unit->country_id() != plan->country_id() || !city_guard(q, false)) continue;
     if (plan_at(*q) || !same_region(*q, *goal)) continue;

@@ -56,6 +56,15 @@ TEST(Units, ScrambledValuesReadBackInEveryClass) {
   }
 }
 
+TEST(Units, ClassQueriesAnswerAsTheCastsDo) {
+  for (const auto& unit : every_kind()) {
+    const UNIT& u = *unit;
+    EXPECT_EQ(u.as_land_unit(), dynamic_cast<const LAND_UNIT*>(&u)) << "type " << u.id();
+    EXPECT_EQ(unit->as_land_unit(), dynamic_cast<LAND_UNIT*>(unit.get())) << "type " << u.id();
+    EXPECT_EQ(u.as_transport(), dynamic_cast<const TRANSPORT*>(&u)) << "type " << u.id();
+  }
+}
+
 TEST(Units, NameIsCopiedAndScrambled) {
   auto unit = made<UNIT>(9);
   EXPECT_EQ(unit->name(), "");
