@@ -28,6 +28,7 @@
 #include "common/model/weather.hpp"
 #include "common/rules/combat_calculations.hpp"
 #include "common/rules/hex_grid.hpp"
+#include "common/rules/layer_cells.hpp"
 
 namespace qv7 {
 
@@ -198,9 +199,17 @@ ref<POSITION_LIST> COMBAT_CALCULATIONS::strike_range_list(const ref<MAP_POSITION
 
   auto result = std::make_shared<POSITION_LIST>();
   result->compare_objects();
+  // A target list takes only the tiles where a unit or a resource stands,
+  // read from the layers' cells: the fills ask it of every tile they reach.
+  const CAMPAIGN& c = *campaign();
+  const std::vector<ref<UNIT>>& units = layer_cells(c.unit_map(), w, h);
+  const std::vector<ref<RESOURCE>>& resources = layer_cells(c.resource_map(), w, h);
+  auto occupied = [&](std::int32_t px, std::int32_t py) {
+    const std::size_t cell = static_cast<std::size_t>(py * w + px);
+    return units[cell] != nullptr || resources[cell] != nullptr;
+  };
   auto list = [&](std::int32_t px, std::int32_t py) {
-    if (!targets_only || unit_at(px, py) != nullptr || resource_at(px, py) != nullptr)
-      result->extend(new_map_position(px, py));
+    if (!targets_only || occupied(px, py)) result->extend(new_map_position(px, py));
   };
   // A step moves at most two columns and one row: a fill of this range
   // from here stays off the frame and off the last row.
@@ -221,7 +230,7 @@ ref<POSITION_LIST> COMBAT_CALCULATIONS::strike_range_list(const ref<MAP_POSITION
       const std::int32_t nx = x + o.dx;
       const std::int32_t ny = y + o.dy;
       if (!strike_step_on_map(d, odd, nx, ny, w, h)) continue;
-      if (targets_only && unit_at(nx, ny) == nullptr && resource_at(nx, ny) == nullptr) continue;
+      if (targets_only && !occupied(nx, ny)) continue;
       if (strike_step_admits(unit, range, 1, x, y, nx, ny, 0, false)) result->extend(new_map_position(nx, ny));
     }
     return result;
