@@ -145,13 +145,17 @@ class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
   // before a neutral tile or one it may not enter, any unit before an enemy.
   void cut_walk_at_borders_and_enemies(const UNIT& unit, POSITION_LIST& walk);
   ref<POSITION_LIST> operate_list(const ref<MAP_POSITION>& position, bool event_targets);
+  // The step from (fx, fy) to its neighbour (tx, ty), which lies in
+  // direction d of it (-1 when it is no neighbour).
   bool operate_step(const GROUND& ground, const COUNTRY_SIDES& sides, const UNIT& unit, std::int32_t fx,
-                    std::int32_t fy, std::int32_t tx, std::int32_t ty, bool to_visited);
+                    std::int32_t fy, std::int32_t tx, std::int32_t ty, std::int32_t d, bool to_visited);
   // The side, activation and cooperation conditions of operate_step on a
   // tile's owner and controller, which depend on nothing else while a list
   // is made: each pair of ids is worked out once per list.
   bool operate_owner_open(const COUNTRY_SIDES& sides, const UNIT& unit, std::int32_t country_id,
                           std::int32_t control_id);
+  bool operate_owner_conditions(const COUNTRY_SIDES& sides, const UNIT& unit, std::int32_t country_id,
+                                std::int32_t control_id) const;
   void forget_operate_owners() { operate_owners_.fill(-1); }
   static constexpr std::int32_t owner_ids = last_country_id + 1;
   std::array<std::int8_t, owner_ids * owner_ids> operate_owners_{};

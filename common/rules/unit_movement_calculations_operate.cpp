@@ -59,22 +59,29 @@ bool UNIT_MOVEMENT_CALCULATIONS::cooperation_condition(const COUNTRY_SIDES& side
   return control_id == unit.control_id();
 }
 
-bool UNIT_MOVEMENT_CALCULATIONS::operate_owner_open(const COUNTRY_SIDES& sides, const UNIT& unit,
-                                                    std::int32_t country_id, std::int32_t control_id) {
-  auto open = [&] {
-    return side_and_activation_condition(sides, unit, country_id, control_id) &&
-           cooperation_condition(sides, unit, country_id, control_id);
-  };
+bool UNIT_MOVEMENT_CALCULATIONS::operate_owner_conditions(const COUNTRY_SIDES& sides, const UNIT& unit,
+                                                          std::int32_t country_id, std::int32_t control_id) const {
+  return side_and_activation_condition(sides, unit, country_id, control_id) &&
+         cooperation_condition(sides, unit, country_id, control_id);
+}
+
+// Inline, with the conditions out of line: the list's fill asks it for most
+// steps it tries, and the known answer is a look-up.
+inline bool UNIT_MOVEMENT_CALCULATIONS::operate_owner_open(const COUNTRY_SIDES& sides, const UNIT& unit,
+                                                           std::int32_t country_id, std::int32_t control_id) {
   // Ids outside the countries are read each time, as the sides answer them.
-  if (country_id < sea_id || country_id >= owner_ids || control_id < sea_id || control_id >= owner_ids) return open();
+  if (country_id < sea_id || country_id >= owner_ids || control_id < sea_id || control_id >= owner_ids)
+    return operate_owner_conditions(sides, unit, country_id, control_id);
   std::int8_t& known = operate_owners_[static_cast<std::size_t>(country_id * owner_ids + control_id)];
-  if (known < 0) known = open() ? 1 : 0;
+  if (known < 0) known = operate_owner_conditions(sides, unit, country_id, control_id) ? 1 : 0;
   return known != 0;
 }
 
-bool UNIT_MOVEMENT_CALCULATIONS::operate_step(const GROUND& ground, const COUNTRY_SIDES& sides, const UNIT& unit,
-                                              std::int32_t fx, std::int32_t fy, std::int32_t tx, std::int32_t ty,
-                                              bool to_visited) {
+// Inline: the list's fill asks it for every unvisited neighbour it tries.
+inline bool UNIT_MOVEMENT_CALCULATIONS::operate_step(const GROUND& ground, const COUNTRY_SIDES& sides,
+                                                     const UNIT& unit, std::int32_t fx, std::int32_t fy,
+                                                     std::int32_t tx, std::int32_t ty, std::int32_t d,
+                                                     bool to_visited) {
   const std::size_t w = static_cast<std::size_t>(map_width());
   const GROUND_CELLS::CELL& entered = ground[static_cast<std::size_t>(ty) * w + static_cast<std::size_t>(tx)];
   if (entered.terrain && entered.terrain_cost == TERRAIN::impassable_movement_cost) return false;
@@ -86,7 +93,7 @@ bool UNIT_MOVEMENT_CALCULATIONS::operate_step(const GROUND& ground, const COUNTR
   const GROUND_CELLS::CELL& from =
       GROUND_CELLS::tile_cell(ground[static_cast<std::size_t>(fy) * w + static_cast<std::size_t>(fx)], "Void target");
   if (from.type_id != TYPE::water_type_id && to.type_id == TYPE::land_type_id &&
-      edge_crossing::land_blocked(from.edge_id, hex::direction_of(fx, fy, tx, ty)))
+      edge_crossing::land_blocked(from.edge_id, d))
     answer = false;
   return answer;
 }
@@ -101,7 +108,8 @@ bool UNIT_MOVEMENT_CALCULATIONS::queable_unit_operate_tile(const ref<LAND_UNIT>&
   tile_at(a.x(), a.y());
   tile_at(b.x(), b.y());
   forget_operate_owners();
-  return operate_step(ground(), COUNTRY_SIDES(*campaign()), must(unit), a.x(), a.y(), b.x(), b.y(), to_visited);
+  return operate_step(ground(), COUNTRY_SIDES(*campaign()), must(unit), a.x(), a.y(), b.x(), b.y(),
+                      hex::direction_of(a.x(), a.y(), b.x(), b.y()), to_visited);
 } catch (...) {
   rescue("queable_unit_operate_tile");
 }
@@ -149,7 +157,8 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::operate_list(const ref<MAP_POSITI
       if (!hex::interior_bound(d, odd, nx, ny, w, h) || (nx % 2 != 0 && ny == h - 1)) continue;
       const std::int32_t n = cell_of(nx, ny);
       // The step test never admits a visited tile: skip asking it.
-      if (operate_visited_[static_cast<std::size_t>(n)] == stamp || !operate_step(layers, sides, unit, px, py, nx, ny, false))
+      if (operate_visited_[static_cast<std::size_t>(n)] == stamp ||
+          !operate_step(layers, sides, unit, px, py, nx, ny, d, false))
         continue;
       operate_visited_[static_cast<std::size_t>(n)] = stamp;
       queue.push_back(n);
