@@ -54,8 +54,11 @@ class TABLE {
 };
 
 // Directions in table order: North, North East, East, South East, South,
-// South West, West, North West.
-const TABLE& land_table() {
+// South West, West, North West. The tables are made out of line and each
+// test holds its table by a reference of its own: a function that makes one
+// opens the large frame of the rules' lists on every call, even once the
+// table is made, and the tests are asked millions of times.
+[[gnu::noinline]] const TABLE& land_table() {
   static const TABLE table({
       rule({{2, 9}, {2, 12}, {2, 13}, {3, 5}, {3, 8}, {3, 9}, {3, 12}, {3, 13}, {6, 13}, {7, 9}, {7, 12}, {7, 13}, {11, 13}},
            {{0, 7, 9, 14}, {1, 6, 8, 15}, {1, 7, 9, 15}}),
@@ -73,7 +76,7 @@ const TABLE& land_table() {
   return table;
 }
 
-const TABLE& naval_table() {
+[[gnu::noinline]] const TABLE& naval_table() {
   static const TABLE table({
       rule({{0, 6}, {2, 8}, {2, 9}, {2, 12}, {3, 8}, {6, 8}, {6, 12}, {6, 13}, {7, 9}, {7, 12}, {8, 14}}),
       rule({{0, 6}, {2, 12}, {6, 12}, {6, 13}, {7, 12}}),
@@ -87,7 +90,7 @@ const TABLE& naval_table() {
   return table;
 }
 
-const TABLE& amphibious_table() {
+[[gnu::noinline]] const TABLE& amphibious_table() {
   static const TABLE table({
       rule({{10, 12}, {10, 0}, {10, 4}, {10, 1}, {14, 0}, {14, 4}, {14, 5}, {11, 13}, {11, 0}, {15, 4}, {15, 1}, {3, 5}, {2, 4}}),
       rule({{14, 5}, {14, 4}, {14, 0}, {4, 2}, {4, 15}, {1, 15}, {3, 5}}),
@@ -103,10 +106,17 @@ const TABLE& amphibious_table() {
 
 }  // namespace
 
-bool land_table_blocked(std::int32_t mask, std::int32_t direction) { return land_table().blocked(mask, direction); }
-bool naval_table_blocked(std::int32_t mask, std::int32_t direction) { return naval_table().blocked(mask, direction); }
+bool land_table_blocked(std::int32_t mask, std::int32_t direction) {
+  static const TABLE& table = land_table();
+  return table.blocked(mask, direction);
+}
+bool naval_table_blocked(std::int32_t mask, std::int32_t direction) {
+  static const TABLE& table = naval_table();
+  return table.blocked(mask, direction);
+}
 bool amphibious_table_blocked(std::int32_t mask, std::int32_t direction) {
-  return amphibious_table().blocked(mask, direction);
+  static const TABLE& table = amphibious_table();
+  return table.blocked(mask, direction);
 }
 
 bool edge_crossing_blocked(std::int32_t x, std::int32_t y, std::int32_t next_x, std::int32_t next_y,
