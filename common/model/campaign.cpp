@@ -124,7 +124,7 @@ void CAMPAIGN::make(const ref<ARRAY<ref<COUNTRY>>>& country_array, const ref<MAP
   consumable_research_chits_ = true;
 }
 
-const COUNTRY& CAMPAIGN::country(std::int32_t id) const {
+const COUNTRY& CAMPAIGN::country_outside(std::int32_t id) const {
   if (id == sea_id) {
     static const COUNTRY sea;
     return sea;

@@ -251,8 +251,14 @@ class CAMPAIGN : public ANY,
   // The country of an id. The sea (id 0) has no country: it answers as a
   // neutral country (alignment 0, activation 0, not cooperative) that no one
   // can change. Any other id outside 1..45 is a FAILURE. The look-up goes by
-  // the array index, never by the countries' own id attribute.
-  const COUNTRY& country(std::int32_t id) const;
+  // the array index, never by the countries' own id attribute. Inline for
+  // the countries' ids, which the rules ask for in their loops; the sea and
+  // the ids and entries that fail are answered out of line.
+  const COUNTRY& country(std::int32_t id) const {
+    if (id >= first_country_id && id <= last_country_id && country_array_) [[likely]]
+      if (const COUNTRY* found = country_array_->item(id).get()) return *found;
+    return country_outside(id);
+  }
 
   // Stores the date (shared) and derives the season from it.
   void set_date(const ref<DATE>& value);
@@ -267,6 +273,9 @@ class CAMPAIGN : public ANY,
   void serialize(Archive& archive, std::uint32_t version);
 
  private:
+  // country() where the inline look-up gives no answer: the sea's country,
+  // or the look-up's FAILURE.
+  const COUNTRY& country_outside(std::int32_t id) const;
   ref<ARRAY<ref<COUNTRY>>> country_array_;
   ref<MAP<ref<TILE>>> tile_map_;
   ref<MAP<ref<TERRAIN>>> river_map_;
