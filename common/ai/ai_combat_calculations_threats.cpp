@@ -32,7 +32,7 @@ using U = UNIT_ID_CONSTANTS;
 using TYPE = TYPE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
-bool is_land_unit(const UNIT* unit) { return unit != nullptr && unit->as_land_unit() != nullptr; }
+bool is_land_unit(const UNIT* unit) { return land_unit_of(unit) != nullptr; }
 // Cities in the threat picture: cities, capitals and fortresses.
 bool city(const RESOURCE* resource) {
   return resource != nullptr && resource->id() >= RESOURCE::city_id && resource->id() != RESOURCE::fortification_id;

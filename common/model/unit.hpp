@@ -108,4 +108,8 @@ class UNIT : public GAME_OBJECT, public UNIT_ID_CONSTANTS, public COUNTRY_ID_CON
   float morale_e_ = 0.0f;
 };
 
+// The land unit a pointer holds: null for none or a unit of another class.
+inline const LAND_UNIT* land_unit_of(const UNIT* unit) { return unit != nullptr ? unit->as_land_unit() : nullptr; }
+inline LAND_UNIT* land_unit_of(UNIT* unit) { return unit != nullptr ? unit->as_land_unit() : nullptr; }
+
 }  // namespace qv7

@@ -110,7 +110,7 @@ void UNIT_SUPPLY_CALCULATIONS::land_source_fill(std::int32_t side_alignment, std
       map_width(), map_height(), source.cell, FILL_SCRATCH{supply_queued_, supply_cost_, supply_queue_, supply_stamp_},
       [&](std::int32_t cell, std::int32_t cost) {
         UNIT* unit = layers.units[cell].get();
-        if (unit == nullptr || unit->as_land_unit() == nullptr) return strength;
+        if (land_unit_of(unit) == nullptr) return strength;
         if (supply_country(unit->control_id()).alignment != side_alignment) return strength;
         if (strength - cost <= unit->supply()) return strength;
         if (!(shares && supply_country(unit->country_id()).cooperative) && unit->control_id() != control_id)
@@ -152,7 +152,7 @@ void UNIT_SUPPLY_CALCULATIONS::headquarters_fill(std::int32_t side_alignment, st
       w, h, start, FILL_SCRATCH{supply_queued_, supply_cost_, supply_queue_, supply_stamp_},
       [&](std::int32_t cell, std::int32_t cost) {
         UNIT* unit = layers.units[cell].get();
-        LAND_UNIT* land = unit != nullptr ? unit->as_land_unit() : nullptr;
+        LAND_UNIT* land = land_unit_of(unit);
         if (land == nullptr || supply_country(unit->control_id()).alignment != side_alignment) return hq->supply();
         if (!(own.cooperative && supply_country(unit->country_id()).cooperative) &&
             hq->control_id() != unit->control_id())
@@ -198,7 +198,7 @@ void UNIT_SUPPLY_CALCULATIONS::attachment_fill(std::int32_t side_alignment, std:
       w, h, start, FILL_SCRATCH{supply_queued_, supply_cost_, supply_queue_, supply_stamp_},
       [&](std::int32_t cell, std::int32_t cost) {
         const UNIT* unit = layers.units[cell].get();
-        if (unit == nullptr || unit->as_land_unit() == nullptr || cost > range) return hq->supply();
+        if (land_unit_of(unit) == nullptr || cost > range) return hq->supply();
         if (supply_country(unit->control_id()).alignment != side_alignment) return hq->supply();
         if (unit->country_id() != hq->country_id() || unit->id() == U::hq_id) return hq->supply();
         if (potential)

@@ -33,10 +33,7 @@ class PLAN_ASSIGNMENT_RULES {
   }
 
   const ref<UNIT>& unit_at(const MAP_POSITION& p) const { return campaign.unit_map()->item_at(p.x(), p.y()); }
-  LAND_UNIT* land_unit_at(const MAP_POSITION& p) const {
-    UNIT* unit = unit_at(p).get();
-    return unit != nullptr ? unit->as_land_unit() : nullptr;
-  }
+  LAND_UNIT* land_unit_at(const MAP_POSITION& p) const { return land_unit_of(unit_at(p).get()); }
   const ref<PLAN_EVENT>& plan_at(const MAP_POSITION& p) const { return campaign.plan_map()->item_at(p.x(), p.y()); }
   const ref<RESOURCE>& resource_at(const MAP_POSITION& p) const {
     return campaign.resource_map()->item_at(p.x(), p.y());
