@@ -55,13 +55,12 @@ void MAIN_WINDOW::embark_command(int id) {
   const ref<UNIT> unit = campaign.unit_map()->item_at(last_unit_position_selected->x(), last_unit_position_selected->y());
   const bool amphibious = id == 40;
   const std::int32_t price = move_price(must(unit), amphibious ? 0.2 : 0.1);
-  const std::string key = amphibious ? "#AMPHIBIOUS_TRANSPORT_UNIT" : "#TRANSPORT_UNIT";
-  // The price is told as the operational move's question tells it.
-  const std::string cost =
-      localized_text("#OPERATIONAL_MOVEMENT_TEXT_1=") + " " + std::to_string(price) + " " + localized_text("#MPP=") + ".";
+  const char* title = amphibious ? "#AMPHIBIOUS_TRANSPORT_UNIT=" : "#TRANSPORT_UNIT=";
+  const char* before = amphibious ? "#AMPHIBIOUS_TRANSPORT_UNIT_TEXT_1=" : "#TRANSPORT_UNIT_TEXT_1=";
+  const char* after = amphibious ? "#AMPHIBIOUS_TRANSPORT_UNIT_TEXT_2=" : "#TRANSPORT_UNIT_TEXT_2=";
   question_message_main_dialog()->activate_dialog(
-      this, plat::Color::rgb(255, 255, 255), localized_text(key + "="), "", "",
-      localized_text(key + "_TEXT_1=") + " " + cost + " " + localized_text(key + "_TEXT_2="));
+      this, plat::Color::rgb(255, 255, 255), localized_text(title), "", "",
+      localized_text(before) + " " + std::to_string(price) + " " + localized_text(after));
   track_menu_popped_up_ = false;
   if (question_message_main_dialog()->result_id() == 6) embark_unit(unit, amphibious, price);
   embarkation_ending(false);

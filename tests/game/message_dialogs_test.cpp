@@ -1,6 +1,7 @@
 // The game's message dialogs shown for real over the main menu: the button
-// protocol, the results, the picture's place, focus after a dialog and after
-// a chain closed from inside, and a screenshot of each kind.
+// protocol, the results, the picture's place, a line too wide for it cut off
+// at its edges, focus after a dialog and after a chain closed from inside,
+// and a screenshot of each kind.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -202,6 +203,53 @@ TEST_F(MessageDialogs, ThePictureSitsAtHalfTheClientLessHalfThePicture) {
            information->close_dialog();
          });
   }
+}
+
+// A line wider than the picture is cut off at both sides of its rectangle:
+// its ink runs to both edges of the picture, and the screen beside the
+// picture keeps what was there (but for the column right of it, where the
+// shadow's rectangle, one pixel to the right, ends).
+TEST_F(MessageDialogs, ALineWiderThanThePictureIsCutOffAtItsEdges) {
+  auto information = s.window().information_message_main_dialog();
+  std::string wide;
+  while (wide.size() < 160) wide += "The line goes on and on beyond its picture. ";
+  auto picture = interface_picture(s, "okay_message_dialog_1.bmp");
+  ASSERT_TRUE(picture);
+  const std::int32_t left = 1024 / 2 - picture->width() / 2, right = left + picture->width();
+  const std::int32_t top = 768 / 2 - picture->height() / 2;
+  // The screen beside the picture, on the line's rows, before the message.
+  const auto beside = [&] {
+    std::vector<std::uint32_t> pixels;
+    for (std::int32_t y = top + 70; y < top + 90; ++y)
+      for (std::int32_t dx = 1; dx <= 8; ++dx) {
+        pixels.push_back(s.pixel(left - dx, y));
+        pixels.push_back(s.pixel(right + dx, y));
+      }
+    return pixels;
+  };
+  const std::vector<std::uint32_t> before = beside();
+  bool looked = false;
+  show([&] { information->activate_dialog(&s.window(), white, "Note", "", "", wide); },
+       [&] {
+         if (!information->is_running()) return;
+         looked = true;
+         const plat::Rect line = information->message_3_text_rect();
+         EXPECT_EQ(line.left, left);
+         EXPECT_EQ(line.right, right);
+         // White ink within a few pixels of each edge of the rectangle.
+         const auto inked = [&](std::int32_t from, std::int32_t to) {
+           for (std::int32_t y = line.top; y < line.bottom; ++y)
+             for (std::int32_t x = from; x < to; ++x)
+               if (s.pixel(x, y) == 0xFFFFFFu) return true;
+           return false;
+         };
+         EXPECT_TRUE(inked(line.left, line.left + 6));
+         EXPECT_TRUE(inked(line.right - 6, line.right));
+         EXPECT_EQ(beside(), before);
+         s.screenshot("dialog_line_cut_off");
+         information->close_dialog();
+       });
+  EXPECT_TRUE(looked);
 }
 
 // An OK that asks a question over the message first, as a dialog's handler

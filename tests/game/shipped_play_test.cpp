@@ -146,42 +146,32 @@ TEST_F(ShippedPlay, TransportWhenThePortIsOccupied) {
   EXPECT_EQ(CAMPAIGN_CONSISTENCY::first_fault(campaign()), "");
 }
 
-// The question shows its whole text inside its picture, on rows that
-// clear the title and the buttons, and tells the price as a price.
-TEST_F(ShippedPlay, TransportQuestionShowsItsWholeTextAndItsPrice) {
+// The transport question tells the price between its two texts on its one
+// line, which fits the picture: 12 pixels clear of each side.
+TEST_F(ShippedPlay, TransportQuestionTellsItsPriceOnOneLineThatFits) {
   start_as_axis("Europe 1939", {});
   ASSERT_TRUE(right_click_tile(59, 24));
   auto& box = *w().question_message_main_dialog();
-  std::vector<game::GAME_MESSAGE_DIALOG::ROW> rows;
-  plat::Rect title, yes;
+  bool asked = false;
   s.host().set_idle_hook([&](plat::HeadlessHost& h) {
-    if (box.is_running() && rows.empty()) {
-      rows = box.message_rows();
-      title = box.title_text_rect();
-      yes = box.yes_button_rect();
+    if (box.is_running() && !asked) {
+      asked = true;
+      EXPECT_EQ(box.picture_name(), "yes_no_message_dialog_1.bmp");
+      EXPECT_LE(game::FONTS::arial_font()->extent(box.message_3()).x + 1, box.message_3_text_rect().width() - 24)
+          << box.message_3();
       s.screenshot("transport_question");
       h.key(plat::VK_ESCAPE);
     } else if (w().dialog_popped_up()) {
       h.key(plat::VK_RETURN);
     }
   });
+  const std::int32_t price = w().move_price(*unit_at(59, 24), 0.1);
   ASSERT_TRUE(command(39));
+  ASSERT_TRUE(asked);
   EXPECT_EQ(box.title(), "Transport");
-  const std::string text = box.message_3();
-  EXPECT_NE(text.find("This move costs "), std::string::npos) << text;
-  EXPECT_NE(text.find(" MPP."), std::string::npos) << text;
-  ASSERT_GT(rows.size(), 1u) << "one line cannot hold " << text;
-  std::string joined;
-  const plat::Font& font = *game::FONTS::arial_font();
-  for (const auto& row : rows) {
-    joined += (joined.empty() ? "" : " ") + row.text;
-    EXPECT_LE(font.extent(row.text).x, row.rect.width()) << row.text;
-    EXPECT_GE(row.rect.top, title.bottom) << row.text;
-    EXPECT_LE(row.rect.bottom, yes.top) << row.text;
-    EXPECT_GE(row.rect.left, 0);
-    EXPECT_LE(row.rect.right, 1024);
-  }
-  EXPECT_EQ(joined, text);
+  EXPECT_EQ(box.message_1(), "");
+  EXPECT_EQ(box.message_2(), "");
+  EXPECT_EQ(box.message_3(), "A transport costs " + std::to_string(price) + " MPP. Embark this unit?");
   EXPECT_TRUE(unit_at(59, 24)) << "the answer was no";
 }
 

@@ -1,11 +1,6 @@
 #include "game/dialogs/splashes/game_message_dialog.hpp"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "common/core/failure.hpp"
-#include "game/dialogs/base/dialog_drawing.hpp"
 #include "game/dialogs/base/picture_cells.hpp"
 #include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
@@ -18,13 +13,6 @@ namespace {
 
 // The lines' length that needs the widest picture.
 constexpr std::size_t wide_line = 65;
-// Wrapped rows: their room on each side within the picture, their pitch at
-// most, and the band they share below the title and above the buttons
-// (from the picture's top).
-constexpr std::int32_t text_margin = 16;
-constexpr std::int32_t row_pitch = 24;
-constexpr std::int32_t band_top = 44;
-constexpr std::int32_t band_bottom = 104;
 
 }  // namespace
 
@@ -77,46 +65,6 @@ plat::Rect GAME_MESSAGE_DIALOG::message_2_text_rect() {
 plat::Rect GAME_MESSAGE_DIALOG::message_3_text_rect() {
   const std::int32_t l = picture_left(), t = picture_top();
   return {l, t + 70, dialog_bitmap_->width() / 2 + client_rect().width() / 2, t + 90};
-}
-
-std::vector<GAME_MESSAGE_DIALOG::ROW> GAME_MESSAGE_DIALOG::message_rows() {
-  const plat::Font& font = *arial_font();
-  const std::int32_t width = message_3_text_rect().width() - 2 * text_margin;
-  std::vector<std::string> rows;
-  bool wrapped = false;
-  for (const std::string* message : {&message_1_, &message_2_, &message_3_}) {
-    std::vector<std::string> lines = wrapped_lines(font, *message, width);
-    if (lines.size() > 1) {
-      // The narrowest width that needs no more rows: the rows come out of
-      // even length, and a number stays with its unit more often.
-      std::int32_t low = 1, high = width;
-      while (low < high) {
-        const std::int32_t middle = (low + high) / 2;
-        if (wrapped_lines(font, *message, middle).size() <= lines.size()) high = middle;
-        else low = middle + 1;
-      }
-      lines = wrapped_lines(font, *message, high);
-      wrapped = true;
-    }
-    rows.insert(rows.end(), lines.begin(), lines.end());
-  }
-  std::vector<ROW> placed;
-  if (!wrapped) {
-    for (const auto& [text, rect] : {std::pair{&message_1_, message_1_text_rect()},
-                                     std::pair{&message_2_, message_2_text_rect()},
-                                     std::pair{&message_3_, message_3_text_rect()}})
-      if (!text->empty()) placed.push_back({*text, rect});
-    return placed;
-  }
-  const std::int32_t count = static_cast<std::int32_t>(rows.size());
-  const std::int32_t pitch = std::min<std::int32_t>(row_pitch, (band_bottom - band_top) / count);
-  const plat::Rect line = message_3_text_rect();
-  std::int32_t top = picture_top() + (band_top + band_bottom) / 2 - (pitch * count) / 2;
-  for (const std::string& row : rows) {
-    placed.push_back({row, {line.left, top, line.right, top + line.height()}});
-    top += pitch;
-  }
-  return placed;
 }
 
 plat::Rect GAME_MESSAGE_DIALOG::okay_button_rect() {
@@ -191,7 +139,9 @@ void GAME_MESSAGE_DIALOG::on_paint() {
                          true, false);
     };
     draw_line(title_, title_text_rect(), arial_16_semibold_font());
-    for (const ROW& row : message_rows()) draw_line(row.text, row.rect, arial_font());
+    draw_line(message_1_, message_1_text_rect(), arial_font());
+    draw_line(message_2_, message_2_text_rect(), arial_font());
+    draw_line(message_3_, message_3_text_rect(), arial_font());
     change_cursor_to_default();
   } catch (...) {
     rescue_feature("on_paint");

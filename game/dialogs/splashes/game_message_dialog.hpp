@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "game/dialogs/base/game_dialog.hpp"
 #include "platform/gfx/color.hpp"
@@ -34,14 +33,6 @@ class GAME_MESSAGE_DIALOG : public GAME_DIALOG {
   plat::Rect message_1_text_rect();
   plat::Rect message_2_text_rect();
   plat::Rect message_3_text_rect();
-  // The message lines as drawn, each with its rectangle: the three lines at
-  // their places, or, when one is wider than the picture, the rows it and
-  // the others wrap into, spread between the title and the buttons.
-  struct ROW {
-    std::string text;
-    plat::Rect rect;
-  };
-  std::vector<ROW> message_rows();
   plat::Rect okay_button_rect();
   plat::Rect yes_button_rect();
   plat::Rect no_button_rect();
