@@ -20,12 +20,15 @@
 // Yes. "reports": from the main menu a new game of "Training 1939" as the
 // Axis; Tab opens the reports and their Close button closes them, and the
 // rows between the map and the panels below must show what they showed
-// before; SIGTERM then ends the game.
+// before; SIGTERM then ends the game. "message": the same new game; the
+// game menu's End Turn button shows its question, whose picture and line
+// are checked, and Escape closes it before SIGTERM ends the game.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -175,14 +178,17 @@ std::uint32_t pixel_of(const std::shared_ptr<plat::Bitmap>& b, int x, int y) { r
 
 int main(int argc, char** argv) {
   const std::string mode = argc == 5 ? argv[4] : "";
-  if (argc != 4 && !(argc == 5 && (mode == "click" || mode == "sigterm" || mode == "close_box" || mode == "reports"))) {
-    std::fprintf(stderr,
-                 "usage: xvfb_acceptance <qv7> <program folder> <screenshot folder> [click|sigterm|close_box|reports]\n");
+  if (argc != 4 && !(argc == 5 && (mode == "click" || mode == "sigterm" || mode == "close_box" || mode == "reports" ||
+                                   mode == "message"))) {
+    std::fprintf(stderr, "usage: xvfb_acceptance <qv7> <program folder> <screenshot folder> "
+                         "[click|sigterm|close_box|reports|message]\n");
     return 2;
   }
   const bool click_setup = mode == "click";
   const bool close_box_at_setup = mode == "close_box";
   const bool reports_in_game = mode == "reports";
+  const bool message_in_game = mode == "message";
+  const bool in_game = reports_in_game || message_in_game;
   // Both end the program at its first start's video mode dialog.
   const bool sigterm_at_setup = mode == "sigterm" || close_box_at_setup;
   const std::string program = fs::absolute(argv[1]).string();
@@ -191,6 +197,7 @@ int main(int argc, char** argv) {
                                   (click_setup            ? "xvfb_click_"
                                    : close_box_at_setup ? "xvfb_close_box_"
                                    : reports_in_game    ? "xvfb_reports_"
+                                   : message_in_game    ? "xvfb_message_"
                                    : sigterm_at_setup   ? "xvfb_sigterm_"
                                                         : "xvfb_");
   char pattern[] = "/tmp/qv7_xvfb_XXXXXX";
@@ -323,7 +330,7 @@ int main(int argc, char** argv) {
                screen(s, 147, 230) == pixel_of(buttons, 100, 20);
       }))) {
     check.save(shot_prefix + "main_menu");
-    if (!reports_in_game) run({"xdotool", "mousemove", std::to_string(150 + ox), std::to_string(232 + oy)});
+    if (!in_game) run({"xdotool", "mousemove", std::to_string(150 + ox), std::to_string(232 + oy)});
   }
   // A click, then the wait until the screen at (x, y) shows another colour.
   auto click_until_changed = [&](const std::string& what, int cx, int cy, int x, int y) {
@@ -338,7 +345,39 @@ int main(int argc, char** argv) {
       for (int x = 0; x < 1024; ++x) rows.push_back(screen(s, x, y));
     return rows;
   };
-  if (reports_in_game && passed) {
+  // The end-of-turn question from the game menu's first button: its picture
+  // centred on the screen, its line in white ink inside the picture and
+  // clear of the frame; Escape closes it without an answer.
+  auto check_end_turn_question = [&] {
+    const auto picture = plat::Bitmap::load_bmp(interface + "yes_no_message_dialog_1.bmp");
+    if (!step(picture != nullptr)) return;
+    const int w = picture->width(), h = picture->height();
+    const int left = 512 - w / 2, top = 384 - h / 2;
+    const auto shows_picture = [&](const plat::Bitmap& s) {
+      return screen(s, left + 2, top + 2) == pixel_of(picture, 2, 2) &&
+             screen(s, left + w - 3, top + h - 3) == pixel_of(picture, w - 3, h - 3);
+    };
+    click_on(990, 40);
+    if (!step(check.wait_for("the end-turn question", shows_picture))) return;
+    check.save(shot_prefix + "end_turn_question");
+    int first = -1, last = -1;
+    for (int y = top + 70; y < top + 90; ++y)
+      for (int x = left; x < left + w; ++x)
+        if (screen(*check.last, x, y) == 0xFFFFFF) {
+          if (first < 0 || x < first) first = x;
+          last = std::max(last, x);
+        }
+    if (first < left + 12 || last >= left + w - 12) {
+      std::fprintf(stderr, "xvfb acceptance: the question's line spans x %d to %d in a picture from %d to %d\n", first,
+                   last, left, left + w - 1);
+      passed = false;
+      return;
+    }
+    run({"xdotool", "key", "Escape"});
+    if (step(check.wait_for("the question closed", [&](const plat::Bitmap& s) { return !shows_picture(s); })))
+      check.save(shot_prefix + "question_closed");
+  };
+  if (in_game && passed) {
     // New Campaign, "Training 1939", OK, Axis, Start: the game screen.
     if (click_until_changed("the campaigns", 150, 230, 800, 350)) {
       click_on(100, 226);
@@ -356,7 +395,8 @@ int main(int argc, char** argv) {
       }));
     }
     std::vector<std::uint32_t> before;
-    if (passed) {
+    if (passed && message_in_game) check_end_turn_question();
+    if (passed && reports_in_game) {
       check.save(shot_prefix + "game");
       before = strip(*check.last);
       const std::uint32_t map = screen(*check.last, 512, 116);
@@ -367,7 +407,7 @@ int main(int argc, char** argv) {
         step(check.wait_for("the reports closed", [&](const plat::Bitmap& s) { return screen(s, 512, 116) == map; }));
       }
     }
-    if (passed) {
+    if (passed && reports_in_game) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1000));
       check.last = screen_shot(check.scratch);
       check.save(shot_prefix + "closed");
@@ -381,13 +421,13 @@ int main(int argc, char** argv) {
     }
     kill(game, SIGTERM);
   }
-  if (passed && !reports_in_game && step(check.wait_for("the highlight of button 1", [&](const plat::Bitmap& s) {
+  if (passed && !in_game && step(check.wait_for("the highlight of button 1", [&](const plat::Bitmap& s) {
         return screen(s, 147, 230) == pixel_of(buttons, 100, 40 + 20);
       }))) {
     check.save(shot_prefix + "hover_button_1");
     click_on(150, 680);
   }
-  if (passed && !reports_in_game && step(check.wait_for("the credits", [&](const plat::Bitmap& s) {
+  if (passed && !in_game && step(check.wait_for("the credits", [&](const plat::Bitmap& s) {
         return screen(s, 100, 100) == 0 && screen(s, 147, 680) == 0;
       }))) {
     check.save(shot_prefix + "credits");
