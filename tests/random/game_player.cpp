@@ -148,11 +148,8 @@ void GAME_PLAYER::on_idle(plat::HeadlessHost& host) {
   const bool spent = record_.steps() >= steps_ || game_steps_ >= game_step_limit_;
   // Back at the main menu: the game is over unless the player loads a save.
   const bool at_menu = !w.show_game();
-  const auto line = record_.step("game ", spent, [this, at_menu] {
-    const std::vector<std::string> saves = at_menu ? own_saves() : std::vector<std::string>();
-    if (at_menu) return !saves.empty() && record_.chance(70) ? "load " + record_.pick(saves) : std::string("end");
-    return draw_step();
-  });
+  const auto line =
+      record_.step("game ", spent, [this, at_menu] { return at_menu ? draw_main_menu_step() : draw_step(); });
   if (!line) stop();
   ++game_steps_;
   watch_.step(record_.steps());
@@ -165,6 +162,11 @@ void GAME_PLAYER::on_idle(plat::HeadlessHost& host) {
     return;
   }
   act(*line);
+}
+
+std::string GAME_PLAYER::draw_main_menu_step() {
+  const std::vector<std::string> saves = own_saves();
+  return !saves.empty() && record_.chance(70) ? "load " + record_.pick(saves) : "end";
 }
 
 std::vector<std::string> GAME_PLAYER::own_saves() {

@@ -12,8 +12,9 @@
 //   button K    flag K      rflag K    minimap X,Y    the screen's controls
 //   char C      ctrlkey L   key NAME   menu K         keys; a pop-up's item K
 //   password                                        the side's password, Enter
-//   load NAME       quits to the main menu (Yes to the question) and loads
-//                   the game's own save NAME; at the main menu, the load
+//   load NAME       the game's own save NAME loaded: on the game screen
+//                   the player quits (Yes to the question), then at the
+//                   main menu presses its load button and picks the file
 //   end             at the main menu: the game is over
 // and the dialog steps of DIALOG_PLAYER.
 
@@ -57,6 +58,8 @@ class GAME_PLAYER {
   void on_idle(plat::HeadlessHost& host);
   void set_up_step(plat::HeadlessHost& host);
   std::string draw_step();
+  // At the main menu: a load of one of the game's own saves, or the end.
+  std::string draw_main_menu_step();
   std::string draw_screen_step();
   void act(const std::string& line);
   // The names of the saved games of this game that its load lists, sorted.
