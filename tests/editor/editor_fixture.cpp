@@ -85,7 +85,7 @@ editor::MAIN_WINDOW& EditorFixture::start(std::int32_t screen_width, std::int32_
     // The box takes the activation while it is open, as a real one does.
     return host->desktop().run_box([&] {
       boxes.push_back(r);
-      return plat::IDOK;
+      return box_answer ? box_answer(r) : plat::IDOK;
     });
   });
   application = std::make_unique<editor::APPLICATION>(host->desktop());

@@ -1,8 +1,8 @@
 #pragma once
 // The editor started headless in a copy of the generated program folder:
-// boxes are recorded and answered OK, a fatal report ends in PROGRAM_EXIT
-// instead of the process, and the video mode dialog of a first start is
-// closed with OK unless a test answers it itself.
+// boxes are recorded and answered OK (or by the test's answerer), a fatal
+// report ends in PROGRAM_EXIT instead of the process, and the video mode
+// dialog of a first start is closed with OK unless a test answers it itself.
 
 #include <gtest/gtest.h>
 
@@ -42,6 +42,8 @@ class EditorFixture : public testing::Test {
   std::unique_ptr<plat::HeadlessHost> host;
   std::unique_ptr<editor::APPLICATION> application;
   std::vector<plat::MessageBoxRequest> boxes;
+  // The answer to each box, once recorded; without one, OK.
+  std::function<std::int32_t(const plat::MessageBoxRequest&)> box_answer;
   std::vector<int> exits;
   // Runs while a loop is idle (a modal dialog waits), before the default
   // answer closes the video mode dialog.

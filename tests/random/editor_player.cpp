@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "common/game_rules/game.hpp"
@@ -16,6 +17,7 @@
 #include "platform/ui/dialog.hpp"
 #include "platform/ui/file_dialog.hpp"
 #include "platform/ui/menu.hpp"
+#include "platform/ui/message_box.hpp"
 #include "platform/ui/tool_bar.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/editor/editor_fixture.hpp"
@@ -61,7 +63,8 @@ std::string EDITOR_PLAYER::run() {
              record_.opening("editor ", record_.steps() >= steps_, [this] { return draw_opening(); })) {
     std::string finding = edit(*opening);
     if (finding.empty() && !saved_name_.empty()) finding = play_a_turn();
-    if (!finding.empty()) return finding;
+    // Past a known finding the next session starts afresh.
+    if (!finding.empty() && !watch_.pass_known(finding)) return finding;
   }
   return "";
 }
@@ -91,6 +94,7 @@ std::string EDITOR_PLAYER::edit(const std::string& opening) {
     }
   } reset{session_};
   session_->SetUp();
+  session_->box_answer = [this](const plat::MessageBoxRequest& box) { return answer_box(box); };
   editor::MAIN_WINDOW::set_save_observer([this](const std::string& path) {
     ++saves_;
     const std::string host_path = plat::host_path(path);
@@ -101,8 +105,7 @@ std::string EDITOR_PLAYER::edit(const std::string& opening) {
     }
     if (const std::string fault = game::campaign_fault(*campaign); !fault.empty()) {
       const std::string finding = "the game refuses a saved campaign: " + fault;
-      if (watch_.known(finding)) watch_.tolerate();
-      else finding_ = finding;
+      if (!watch_.pass_known(finding)) finding_ = finding;
       return;
     }
     saved_name_ = std::filesystem::path(host_path).stem().string();
@@ -154,7 +157,31 @@ void EDITOR_PLAYER::on_idle() {
   if (!line) stop();
   ++session_steps_;
   watch_.step(record_.steps());
+  if (watch_.forced(record_.steps())) {
+    finding_ = FINDING_WATCH::forced_finding;
+    stop();
+  }
   act(*line);
+}
+
+std::int32_t EDITOR_PLAYER::answer_box(const plat::MessageBoxRequest& box) {
+  using BUTTONS = std::vector<std::pair<std::string, std::int32_t>>;
+  static const BUTTONS ok = {{"ok", plat::IDOK}}, ok_cancel = {{"ok", plat::IDOK}, {"cancel", plat::IDCANCEL}},
+                       yes_no = {{"yes", plat::IDYES}, {"no", plat::IDNO}},
+                       yes_no_cancel = {{"yes", plat::IDYES}, {"no", plat::IDNO}, {"cancel", plat::IDCANCEL}};
+  const BUTTONS& buttons = box.buttons() == plat::MB_OKCANCEL     ? ok_cancel
+                           : box.buttons() == plat::MB_YESNO       ? yes_no
+                           : box.buttons() == plat::MB_YESNOCANCEL ? yes_no_cancel
+                                                                   : ok;
+  // A box that a step file does not answer is declined: its last button.
+  std::int32_t answer = buttons.back().second;
+  if (buttons.size() > 1) {
+    const auto line = record_.inner_step("answer ", [&] { return "answer " + record_.pick(buttons).first; });
+    for (const auto& [word, id] : buttons)
+      if (line && *line == "answer " + word) answer = id;
+  }
+  if (answer == plat::IDNO || answer == plat::IDCANCEL) ++boxes_declined_;
+  return answer;
 }
 
 void EDITOR_PLAYER::open_step() {

@@ -3,8 +3,8 @@
 // person does, then takes each step among what the screen offers, drawn
 // from the seed or replayed from a step file: every enabled command of the
 // menu bar, the tool-bar buttons, the sprite box, strokes, clicks, double
-// clicks and right clicks on the map, the keys, and whatever the open
-// dialog or pop-up menu offers. After each step the campaign must go
+// clicks and right clicks on the map, the keys, whatever the open dialog or
+// pop-up menu offers, and any button of a message box. After each step the campaign must go
 // through its stored form and back unchanged; every campaign the editor
 // saves must open back in the editor as it was and pass the game's check of
 // a campaign file, and the last one saved plays a turn of the game when the
@@ -19,6 +19,9 @@
 //   point X,Y       a click anywhere in the client area
 //   ctrlkey L   key NAME    keys
 //   filename NAME   the file dialog: the name typed, then OK
+//   answer yes|no|ok|cancel   the answer to a message box of more than one
+//                   button, right after the step that brought it up (a box
+//                   its step file does not answer is declined: No or Cancel)
 // and the dialog steps of DIALOG_PLAYER.
 
 #include <cstdint>
@@ -29,7 +32,8 @@
 
 namespace plat {
 class HeadlessHost;
-}
+struct MessageBoxRequest;
+}  // namespace plat
 
 namespace qv7::editor {
 class MAIN_WINDOW;
@@ -51,6 +55,8 @@ class EDITOR_PLAYER {
   std::uint64_t games() const { return sessions_; }
   std::uint64_t saves() const { return saves_; }
   std::uint64_t turns() const { return turns_; }
+  // Boxes answered No or Cancel.
+  std::uint64_t boxes_declined() const { return boxes_declined_; }
 
  private:
   std::string edit(const std::string& opening);
@@ -59,6 +65,8 @@ class EDITOR_PLAYER {
   void open_step();
   std::string draw_step();
   void act(const std::string& line);
+  // A message box's answer: one of its buttons, drawn or replayed.
+  std::int32_t answer_box(const plat::MessageBoxRequest& box);
   // The round trip of the campaign through its stored form.
   void check_round_trip();
   // The file last saved opened again (the editor's Open): the same campaign.
@@ -73,6 +81,7 @@ class EDITOR_PLAYER {
   std::uint64_t sessions_ = 0;
   std::uint64_t saves_ = 0;
   std::uint64_t turns_ = 0;
+  std::uint64_t boxes_declined_ = 0;
 
   // The session under way.
   std::unique_ptr<EDITOR_SESSION> session_;

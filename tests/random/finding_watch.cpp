@@ -92,6 +92,19 @@ bool FINDING_WATCH::known(const std::string& signature) const {
   return false;
 }
 
+bool FINDING_WATCH::pass_known(const std::string& signature) {
+  if (!known(signature)) return false;
+  ++known_passed_;
+  std::printf("KNOWN: %s\n", signature.c_str());
+  std::fflush(stdout);
+  return true;
+}
+
+void FINDING_WATCH::force_known_at(std::uint64_t step) {
+  forced_step_ = step;
+  known_.push_back(forced_finding);
+}
+
 void FINDING_WATCH::print(const std::string& signature) {
   std::printf("FINDING: %s\n", signature.c_str());
   std::fflush(stdout);

@@ -25,20 +25,27 @@ class FINDING_WATCH {
   // Prints the finding line.
   static void print(const std::string& signature);
   // Findings already reported, one text a line: a finding that contains
-  // one of them is known. A known finding that leaves the program running
-  // (a failed check) is counted and play goes on.
+  // one of them is known.
   void read_known(const std::string& path);
   bool known(const std::string& signature) const;
-  // Counts a known finding that play went on after.
-  void tolerate() { ++tolerated_; }
-  std::uint64_t tolerated() const { return tolerated_; }
+  // A known finding is printed ("KNOWN: <signature>") and counted, and play
+  // goes on past it (in the same game, or in the next when it ended this
+  // one). Answers whether the finding was known.
+  bool pass_known(const std::string& signature);
+  std::uint64_t known_passed() const { return known_passed_; }
+  // For a test of going on past a known finding: the given step of the run
+  // raises a known finding (forced_finding) as a failed check would.
+  void force_known_at(std::uint64_t step);
+  bool forced(std::uint64_t step) const { return step == forced_step_; }
+  static constexpr const char* forced_finding = "forced known finding";
 
  private:
   std::atomic<bool> stop_{false};
   std::thread watchdog_;
   int hang_seconds_;
   std::vector<std::string> known_;
-  std::uint64_t tolerated_ = 0;
+  std::uint64_t known_passed_ = 0;
+  std::uint64_t forced_step_ = ~std::uint64_t{0};
 };
 
 }  // namespace qv7::test

@@ -1,5 +1,6 @@
 #include "tests/random/game_player.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "game/dialogs/setup/multiplayer_dialog.hpp"
 #include "game/dialogs/setup/options_dialog.hpp"
 #include "game/dialogs/setup/password_dialog.hpp"
+#include "game/dialogs/setup/saved_game_dialog.hpp"
 #include "game/dialogs/setup/select_campaign_dialog.hpp"
 #include "game/turn/saved_game_checks.hpp"
 #include "platform/ui/dialog.hpp"
@@ -42,7 +44,8 @@ std::string GAME_PLAYER::run() {
   while (const auto setup =
              record_.opening("game ", record_.steps() >= steps_, [this] { return draw_setup(); })) {
     const std::string finding = play(*setup);
-    if (!finding.empty()) return finding;
+    // Past a known finding the next game starts afresh.
+    if (!finding.empty() && !watch_.pass_known(finding)) return finding;
   }
   return "";
 }
@@ -67,6 +70,7 @@ std::string GAME_PLAYER::play(const std::string& setup) {
   axis_ = side == "axis";
   campaign = STEP_RECORD::words(campaign);
   set_up_done_ = main_menu_clicked_ = false;
+  load_.reset();
   game_steps_ = 0;
   // A game lasts a drawn number of steps; a replay lasts its lines.
   game_step_limit_ = record_.replaying() ? 0 : 100 + record_.draw(2000);
@@ -96,10 +100,7 @@ std::string GAME_PLAYER::play(const std::string& setup) {
       ++hand_overs_;
       const std::string fault = game::campaign_fault(*s.window().game()->campaign());
       if (fault.empty()) return;
-      if (watch_.known("check: " + fault)) {
-        watch_.tolerate();
-        return;
-      }
+      if (watch_.pass_known("check: " + fault)) return;
       finding_ = "check: " + fault;
       stop();
     };
@@ -140,14 +141,124 @@ void GAME_PLAYER::on_idle(plat::HeadlessHost& host) {
       return;
     }
   }
-  // Back at the main menu: the game is over.
-  if (!w.show_game()) stop();
-  const auto line = record_.step("game ", record_.steps() >= steps_ || game_steps_ >= game_step_limit_,
-                                 [this] { return draw_step(); });
+  if (load_) {
+    load_step(host);
+    return;
+  }
+  const bool spent = record_.steps() >= steps_ || game_steps_ >= game_step_limit_;
+  // Back at the main menu: the game is over unless the player loads a save.
+  const bool at_menu = !w.show_game();
+  const auto line =
+      record_.step("game ", spent, [this, at_menu] { return at_menu ? draw_main_menu_step() : draw_step(); });
   if (!line) stop();
   ++game_steps_;
   watch_.step(record_.steps());
+  if (watch_.forced(record_.steps())) {
+    finding_ = FINDING_WATCH::forced_finding;
+    stop();
+  }
+  if (at_menu) {
+    if (!start_load(*line)) stop();
+    return;
+  }
   act(*line);
+}
+
+std::string GAME_PLAYER::draw_main_menu_step() {
+  const std::vector<std::string> saves = own_saves();
+  return !saves.empty() && record_.chance(70) ? "load " + record_.pick(saves) : "end";
+}
+
+std::vector<std::string> GAME_PLAYER::own_saves() {
+  // The scenario's folder starts with no saved games: all are this game's.
+  const std::string folder = scenario_->folder().host() + (hot_seat_ ? "/Multiplayer/Hotseat" : "/Save");
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    if (entry.is_regular_file() && entry.path().extension() == ".sav") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool GAME_PLAYER::start_load(const std::string& line) {
+  if (line.rfind("load ", 0) != 0) return false;
+  const std::string name = line.substr(5);
+  const std::vector<std::string> saves = own_saves();
+  if (std::find(saves.begin(), saves.end(), name) == saves.end()) return false;
+  load_ = LOAD{name};
+  // On the game screen the player quits first (the game menu's Quit).
+  if (scenario_->window().show_game()) scenario_->window().post_command(29);
+  return true;
+}
+
+void GAME_PLAYER::load_step(plat::HeadlessHost& host) {
+  RECORDING_WINDOW& w = scenario_->window();
+  LOAD& load = *load_;
+  plat::Dialog* dialog = DIALOG_PLAYER::running_dialog(host.desktop());
+  if (dialog && dialog == w.saved_game_dialog().get()) {
+    pick_saved_game(host);
+  } else if (dialog && dialog == w.password_dialog().get()) {
+    load.given_up = load.password_typed;
+    if (load.given_up) {
+      host.key(plat::VK_ESCAPE);
+    } else {
+      load.password_typed = true;
+      host.type(password);
+      host.key(plat::VK_RETURN);
+    }
+  } else if (dialog) {
+    // The quit question (Enter is Yes), and what the loaded game opens with.
+    host.key(plat::VK_RETURN);
+  } else if (w.show_main_screen() && !load.menu_clicked) {
+    load.menu_clicked = true;
+    const plat::Rect r = hot_seat_ ? w.main_menu_button_4_rect() : w.main_menu_button_3_rect();
+    click_client(middle(r), 1, false);
+  } else if (w.show_main_screen()) {
+    // Back at the main menu without the game.
+    if (load.given_up) stop();
+    finding_ = "the game does not load its own save " + load.name;
+    stop();
+  } else if (w.show_game() && w.initialized() && !load.menu_clicked) {
+    // The game was not left (no quit happened): the load is off.
+    load_.reset();
+  } else if (w.show_game() && w.initialized()) {
+    ++loads_;
+    load_.reset();
+    const std::string fault = game::campaign_fault(*w.game()->campaign());
+    if (!fault.empty() && !watch_.pass_known("check after a load: " + fault)) {
+      finding_ = "check after a load: " + fault;
+      stop();
+    }
+  } else {
+    host.clock().advance(100);
+  }
+}
+
+void GAME_PLAYER::pick_saved_game(plat::HeadlessHost& host) {
+  game::SAVED_GAME_DIALOG& dialog = *scenario_->window().saved_game_dialog();
+  const auto click = [&](const plat::Rect& r) {
+    const plat::Point p = dialog.client_to_screen(middle(r));
+    host.move_mouse(p.x, p.y);
+    host.click(p.x, p.y);
+  };
+  const std::vector<std::string>& names = dialog.name_list();
+  std::int32_t row = 0;
+  while (row < static_cast<std::int32_t>(names.size()) &&
+         game::SAVED_GAME_DIALOG::bare_name(names[static_cast<std::size_t>(row)]) != load_->name)
+    ++row;
+  if (row == static_cast<std::int32_t>(names.size()) || load_->file_picked) {
+    // Not listed, or refused when picked: the player gives up, and the main
+    // menu finds the game not loaded.
+    click(dialog.cancel_button_rect());
+  } else if (dialog.last_item_selected() != row + 1) {
+    const std::int32_t page_row = row - dialog.list_offset();
+    if (page_row < 0) click(dialog.page_up_arrow_rect());
+    else if (page_row >= game::PAGED_LIST_DIALOG::rows_per_page) click(dialog.page_down_arrow_rect());
+    else click(dialog.highlight_box_rect(page_row + 1));
+  } else {
+    load_->file_picked = true;
+    click(dialog.save_load_button_rect());
+  }
 }
 
 void GAME_PLAYER::set_up_step(plat::HeadlessHost& host) {
@@ -263,6 +374,10 @@ std::string GAME_PLAYER::draw_screen_step() {
                                                   "key F3", "key Escape", "key P", "key Pause", "key Enter"};
     return record_.pick(keys);
   }
+  if (roll < 94) {
+    const std::vector<std::string> saves = own_saves();
+    if (!saves.empty()) return "load " + record_.pick(saves);
+  }
   // A click anywhere on the screen.
   const plat::Rect r = w.client_rect();
   return "point " + STEP_RECORD::position(static_cast<std::int32_t>(record_.draw(std::max(1, r.width()))),
@@ -320,6 +435,8 @@ void GAME_PLAYER::act(const std::string& line) {
     host.key(plat::VK_RETURN);
   } else if (verb == "char") {
     host.type(line.substr(5, 1));
+  } else if (verb == "load" && !host.desktop().tracking() && !DIALOG_PLAYER::running_dialog(host.desktop())) {
+    start_load(line);
   }
 }
 

@@ -12,6 +12,10 @@
 //   button K    flag K      rflag K    minimap X,Y    the screen's controls
 //   char C      ctrlkey L   key NAME   menu K         keys; a pop-up's item K
 //   password                                        the side's password, Enter
+//   load NAME       the game's own save NAME loaded: on the game screen
+//                   the player quits (Yes to the question), then at the
+//                   main menu presses its load button and picks the file
+//   end             at the main menu: the game is over
 // and the dialog steps of DIALOG_PLAYER.
 
 #include <cstdint>
@@ -19,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/gfx/rect.hpp"
 #include "tests/random/map_view.hpp"
@@ -43,6 +48,8 @@ class GAME_PLAYER {
   // Sides' turns handed over, and a digest of the campaigns the games came to.
   std::uint64_t hand_overs() const { return hand_overs_; }
   std::size_t digest() const { return digest_; }
+  // Saved games of its own loaded.
+  std::uint64_t loads() const { return loads_; }
 
  private:
   // One game from its set-up line; the finding, or empty.
@@ -51,8 +58,17 @@ class GAME_PLAYER {
   void on_idle(plat::HeadlessHost& host);
   void set_up_step(plat::HeadlessHost& host);
   std::string draw_step();
+  // At the main menu: a load of one of the game's own saves, or the end.
+  std::string draw_main_menu_step();
   std::string draw_screen_step();
   void act(const std::string& line);
+  // The names of the saved games of this game that its load lists, sorted.
+  std::vector<std::string> own_saves();
+  // Carries out "load NAME": answers false when there is no such save.
+  bool start_load(const std::string& line);
+  // Drives the load under way one input at a time.
+  void load_step(plat::HeadlessHost& host);
+  void pick_saved_game(plat::HeadlessHost& host);
   std::optional<plat::Point> tile_point(std::int32_t x, std::int32_t y);
   void click_client(plat::Point p, int button, bool control);
   // Throws the end of this game (the program's exit with stop_code).
@@ -64,6 +80,7 @@ class GAME_PLAYER {
   std::uint64_t games_ = 0;
   std::uint64_t hand_overs_ = 0;
   std::size_t digest_ = 0;
+  std::uint64_t loads_ = 0;
 
   // The game under way.
   SCENARIO* scenario_ = nullptr;
@@ -74,6 +91,16 @@ class GAME_PLAYER {
   std::uint64_t game_steps_ = 0;
   std::uint64_t game_step_limit_ = 0;
   std::string finding_;
+  // The load under way: the save, and how far it came.
+  struct LOAD {
+    std::string name;
+    bool menu_clicked = false;
+    bool file_picked = false;
+    bool password_typed = false;
+    // A side's password changed in play: the player gives up the load.
+    bool given_up = false;
+  };
+  std::optional<LOAD> load_;
   MAP_VIEW view_;
 };
 

@@ -8,15 +8,22 @@
 //       what FILE finds
 // Every run takes --hang SECONDS (default 120): the wall time one step may
 // take before the run counts as hung; and --known FILE, the findings
-// already reported (one text a line). A run prints "games G steps N" and
-// exits 0 when it found nothing; a known finding it prints as
-// "KNOWN: <signature>" and exits 0 too; otherwise it prints
+// already reported (one text a line). A known finding is printed as
+// "KNOWN: <signature>" and play goes on past it. A run prints "games G
+// steps N", then "boxes no: B, loads: L, known findings passed: K" (boxes
+// of the editor answered No or Cancel, saved games of its own the game
+// loaded), and exits 0 when it found nothing new; otherwise it prints
 // "FINDING: <signature>" and exits 1.
+// For the short pass, which must take those branches:
+//   --expect boxes-no,loads,known   exit 1 unless each named count is above 0
+//   --force-known STEP              that step of the run raises a known finding
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,7 +38,8 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: random_player game|editor [--seed S] [--steps N] [--out FILE] [--replay FILE]\n"
-               "       [--shrink FILE --out FILE [--seconds T]] [--hang SECONDS]\n");
+               "       [--shrink FILE --out FILE [--seconds T]] [--hang SECONDS] [--known FILE]\n"
+               "       [--expect boxes-no,loads,known] [--force-known STEP]\n");
   return 2;
 }
 
@@ -51,7 +59,8 @@ int main(int argc, char** argv) {
   std::uint32_t seed = 1;
   std::uint64_t steps = 1000;
   int hang = 120, seconds = 600;
-  std::string out, replay, shrink, known;
+  std::string out, replay, shrink, known, expect;
+  std::uint64_t force_known = 0;
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string option = argv[i], value = argv[i + 1];
     if (option == "--seed") seed = static_cast<std::uint32_t>(std::stoul(value));
@@ -62,6 +71,8 @@ int main(int argc, char** argv) {
     else if (option == "--hang") hang = std::stoi(value);
     else if (option == "--seconds") seconds = std::stoi(value);
     else if (option == "--known") known = value;
+    else if (option == "--expect") expect = value;
+    else if (option == "--force-known") force_known = std::stoull(value);
     else return usage();
   }
   if (argc % 2 != 0) return usage();
@@ -88,30 +99,42 @@ int main(int argc, char** argv) {
   STEP_RECORD record = replay.empty() ? STEP_RECORD(seed, out) : STEP_RECORD(STEP_RECORD::read_lines(replay));
   FINDING_WATCH watch(hang);
   if (!known.empty()) watch.read_known(known);
+  if (force_known > 0) watch.force_known_at(force_known);
   std::string finding;
-  std::uint64_t games = 0;
+  std::uint64_t games = 0, boxes_no = 0, loads = 0;
   if (mode == "game") {
     GAME_PLAYER player(record, watch, steps);
     finding = player.run();
     games = player.games();
+    loads = player.loads();
     std::printf("turns %llu digest %zx\n", static_cast<unsigned long long>(player.hand_overs()), player.digest());
   } else {
     EDITOR_PLAYER player(record, watch, steps);
     finding = player.run();
     games = player.games();
+    boxes_no = player.boxes_declined();
     std::printf("saves %llu turns %llu\n", static_cast<unsigned long long>(player.saves()),
                 static_cast<unsigned long long>(player.turns()));
   }
   std::printf("games %llu steps %llu\n", static_cast<unsigned long long>(games),
               static_cast<unsigned long long>(record.steps()));
-  if (watch.tolerated() > 0)
-    std::printf("known findings passed over: %llu\n", static_cast<unsigned long long>(watch.tolerated()));
-  if (finding.empty()) return 0;
-  if (watch.known(finding)) {
-    std::printf("KNOWN: %s\n", finding.c_str());
-    return 0;
+  std::printf("boxes no: %llu, loads: %llu, known findings passed: %llu\n", static_cast<unsigned long long>(boxes_no),
+              static_cast<unsigned long long>(loads), static_cast<unsigned long long>(watch.known_passed()));
+  if (!finding.empty()) {
+    FINDING_WATCH::print(finding);
+    std::printf("at step %llu: %s\n", static_cast<unsigned long long>(record.steps()), record.last().c_str());
+    return 1;
   }
-  FINDING_WATCH::print(finding);
-  std::printf("at step %llu: %s\n", static_cast<unsigned long long>(record.steps()), record.last().c_str());
-  return 1;
+  const std::map<std::string, std::uint64_t> counts = {
+      {"boxes-no", boxes_no}, {"loads", loads}, {"known", watch.known_passed()}};
+  std::istringstream expected(expect);
+  for (std::string name; std::getline(expected, name, ',');) {
+    const auto count = counts.find(name);
+    if (count == counts.end()) return usage();
+    if (count->second == 0) {
+      std::printf("EXPECTED: %s above 0\n", name.c_str());
+      return 1;
+    }
+  }
+  return 0;
 }

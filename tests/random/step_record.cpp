@@ -39,6 +39,15 @@ std::optional<std::string> STEP_RECORD::step(const std::string& word, bool spent
   return line;
 }
 
+std::optional<std::string> STEP_RECORD::inner_step(const std::string& word,
+                                                    const std::function<std::string()>& draw) {
+  std::optional<std::string> line;
+  if (!replaying_) line = draw();
+  else if (next_ < lines_.size() && lines_[next_].rfind(word, 0) == 0) line = lines_[next_++];
+  if (line) take(*line);
+  return line;
+}
+
 void STEP_RECORD::take(const std::string& line) {
   ++steps_;
   last_ = line;

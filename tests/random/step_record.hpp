@@ -36,6 +36,10 @@ class STEP_RECORD {
   // The next step of the game or session under way: replayed (Void at the
   // next opening line or the end) or drawn unless spent; taken.
   std::optional<std::string> step(const std::string& word, bool spent, const std::function<std::string()>& draw);
+  // A step taken in the middle of another (the answer to a box the step
+  // brought up): drawn, or replayed when the next line starts with word;
+  // taken. Void when a replay has no such line there.
+  std::optional<std::string> inner_step(const std::string& word, const std::function<std::string()>& draw);
   std::uint64_t steps() const { return steps_; }
   const std::string& last() const { return last_; }
 
