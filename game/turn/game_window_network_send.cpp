@@ -67,13 +67,16 @@ void GAME_WINDOW::end_network_play(const std::string& title, const std::string& 
 
 void GAME_WINDOW::end_network_play(const REFUSAL_BOX& box) {
   stop_network_timer();
-  if (visible_with_focus()) {
-    change_cursot_to_wait();
-    draw_client_to_buffer_dc();
-    information_message_main_dialog()->activate_dialog(this, white, box.title, box.line_1, box.line_2, box.line_3);
-    change_cursor_to_default();
-  }
+  show_network_refusal(box);
   on_menu_command(leave_game_command);
+}
+
+void GAME_WINDOW::show_network_refusal(const REFUSAL_BOX& box) {
+  if (!visible_with_focus()) return;
+  change_cursot_to_wait();
+  draw_client_to_buffer_dc();
+  information_message_main_dialog()->activate_dialog(this, white, box.title, box.line_1, box.line_2, box.line_3);
+  change_cursor_to_default();
 }
 
 void GAME_WINDOW::fail_network_send(std::exception_ptr failure) {
