@@ -73,6 +73,7 @@ void GAME_WINDOW::start_network_connection(const std::shared_ptr<plat::TcpSocket
   network_replay_list_.reset();
   network_game_.reset();
   pause_request_outstanding_ = false;
+  pause_answer_after_hand_over_ = false;
   network_timer_buffer_was_playing_ = false;
   start_network_timer();
   start_chat_timer();
@@ -274,9 +275,15 @@ void GAME_WINDOW::receive_pause(const std::string& text) {
   } else if (contains(text, pause_accepted_tag()) || contains(text, pause_rejected_tag())) {
     // An answer comes only to this side's own request: one unasked would
     // set this side's clock back to its last start, and show its box again
-    // each time it came.
-    if (!pause_request_outstanding_) throw REFUSAL("The other player answered a pause that was not asked");
-    receive_pause_answer(contains(text, pause_accepted_tag()));
+    // each time it came. The answer to a request whose turn has been handed
+    // over since is let pass.
+    if (pause_request_outstanding_) {
+      receive_pause_answer(contains(text, pause_accepted_tag()));
+    } else if (pause_answer_after_hand_over_) {
+      pause_answer_after_hand_over_ = false;
+    } else {
+      throw REFUSAL("The other player answered a pause that was not asked");
+    }
   }
 }
 
@@ -429,8 +436,11 @@ void GAME_WINDOW::take_over_network_turn() {
   OPTIONS& options = must(snapshot->options());
   options.set_axis_ai(!options.axis_ai());
   network_started_ = false;
-  // A pause asked in the turn before and never answered is over with it.
+  // A pause asked in the turn before and never answered is over with it;
+  // an answer to one asked before this side's last hand-over came before
+  // this snapshot, or never comes.
   pause_request_outstanding_ = false;
+  pause_answer_after_hand_over_ = false;
   set_master_clock(nullptr);
   set_play_clock(nullptr);
   play_time_ = deep_twin(master_play_time_);

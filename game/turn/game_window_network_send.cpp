@@ -126,7 +126,9 @@ void GAME_WINDOW::send_turn_completed() {
     if (!initialized()) return;
     send_network_message(snapshot, *pale_grey(), false);
     // The turn's clock has ended: a pause asked in it and never answered
-    // no longer waits for its answer.
+    // no longer waits for its answer, which may still come and then
+    // pauses nothing.
+    pause_answer_after_hand_over_ = pause_request_outstanding_;
     pause_request_outstanding_ = false;
   } catch (...) {
     rescue("send_turn_completed");

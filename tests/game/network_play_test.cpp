@@ -1231,6 +1231,34 @@ TEST_F(NetworkHost, AHandOverClearsAnUnansweredPauseRequest) {
   EXPECT_NE(receive_text<game::PAUSE_MESSAGE>().find(w().pause_accepted_tag()), std::string::npos);
 }
 
+// The host asks for a pause and ends its turn before the answer comes: the
+// answer, when it comes, pauses nothing and shows no box, and the other
+// side's turn goes on.
+TEST_F(NetworkHost, AnAnswerToAPauseAskedBeforeTheHandOverPassesWithoutABox) {
+  host_and_join();
+  set_turn_time(5);
+  handshake();
+  w().on_key_down('P', 0);
+  ASSERT_TRUE(w().pause_request_outstanding());
+  EXPECT_NE(receive_text<game::PAUSE_MESSAGE>().find(w().pause_request_tag()), std::string::npos);
+  const ref<SAVED_GAME> turn = end_host_turn();
+  ASSERT_TRUE(turn);
+  EXPECT_FALSE(w().pause_request_outstanding());
+  EXPECT_TRUE(w().pause_answer_after_hand_over());
+  boxes.clear();
+  send(std::make_shared<game::PAUSE_MESSAGE>("Yes" + w().pause_accepted_tag()));
+  send(std::make_shared<game::TEXT_MESSAGE>("Bob:  after"));
+  ASSERT_TRUE(run_for([&] { return last_chat_line() == "Bob:  after" || !w().initialized(); }));
+  EXPECT_TRUE(w().initialized());
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_FALSE(w().pause_answer_after_hand_over());
+  EXPECT_FALSE(peer.readable(0)) << "no resume";
+  hand_back(*turn);
+  send(turn);
+  ASSERT_TRUE(run_for([&] { return !w().playing_replay && w().network_started(); }, 10s));
+  EXPECT_EQ(receive_text<game::SYNCHRONIZATION_MESSAGE>(), "");
+}
+
 // The network autosave holds the turn as the host hands it over, with what
 // it did after its last move (here points spent as a purchase spends
 // them): resumed from it, the host waits for the other side's turn and
