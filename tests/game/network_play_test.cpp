@@ -1266,12 +1266,13 @@ TEST_F(NetworkHost, AnAnswerToAPauseAskedBeforeTheHandOverPassesWithoutABox) {
 TEST_F(NetworkHost, TheTurnHandedOverIsTheAutosave) {
   host_and_join();
   handshake();
+  COUNTRY& germany = *w().game()->campaign()->country_array()->item(5);
+  germany.set_mpp(100);
   // A move's records go, and its autosave is written.
   w().send_replay_list_and_autosave();
   EXPECT_TRUE(std::dynamic_pointer_cast<GAME_LIST<ref<REPLAY_STRUCT>>>(receive()));
   ASSERT_TRUE(std::filesystem::exists(autosave_path()));
-  COUNTRY& germany = *w().game()->campaign()->country_array()->item(5);
-  germany.set_mpp(germany.mpp() - 37);
+  germany.set_mpp(63);
   const ref<SAVED_GAME> turn = end_host_turn();
   ASSERT_TRUE(turn);
   const auto saved = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(autosave_path()));
@@ -1289,22 +1290,22 @@ TEST_F(NetworkHost, TheTurnHandedOverIsTheAutosave) {
 TEST_F(NetworkHost, AConnectionThatSaysNothingIsLetGoAndThePeerGetsIn) {
   plat::TcpSocket silent;
   BOX told;
-  host_and_join(true, nullptr,
-                {
-                    [&] {
-                      const auto& dialog = *w().network_server_dialog();
-                      if (!dialog.is_running() || !dialog.server_in_socket()) return false;
-                      silent = plat::TcpSocket::connect_to("127.0.0.1", port, 2000);
-                      return true;
-                    },
-                    [&] {
-                      const auto box = w().network_server_dialog()->information_message_dialog();
-                      if (!box->is_running()) return false;
-                      told = {box->title(), box->message_3()};
-                      s.host().key(plat::VK_RETURN);
-                      return true;
-                    },
-                });
+  const std::vector<std::function<bool()>> stray{
+      [&] {
+        const auto& dialog = *w().network_server_dialog();
+        if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+        silent = plat::TcpSocket::connect_to("127.0.0.1", port, 2000);
+        return true;
+      },
+      [&] {
+        const auto box = w().network_server_dialog()->information_message_dialog();
+        if (!box->is_running()) return false;
+        told = {box->title(), box->message_3()};
+        s.host().key(plat::VK_RETURN);
+        return true;
+      },
+  };
+  ASSERT_NO_FATAL_FAILURE(host_and_join(true, nullptr, stray));
   EXPECT_EQ(told.title, text("#ERROR="));
   EXPECT_EQ(told.line, "Connection timed out");
   // The host's hello came to the silent connection, then its close.
@@ -1856,7 +1857,7 @@ TEST_F(NetworkHost, AHostThatCannotListenIsToldThePortAndWhy) {
 
 // A client that resets its connection before the host hands it the game:
 // the host tells the failure in the error box with the system's reason,
-// and waits to be cancelled.
+// and waits on until it is cancelled.
 TEST_F(NetworkHost, AHandOverThatFailsIsToldWithTheSystemsReason) {
   BOX box;
   std::vector<std::function<bool()>> steps = steps_to_hosting();
