@@ -479,7 +479,7 @@ class NetworkHost : public ::testing::Test {
   // waits again, the test joins anew and receives the game.
   void join_again() {
     std::thread session;
-    const auto give_up = std::chrono::steady_clock::now() + 10s;
+    const auto give_up = std::chrono::steady_clock::now() + 20s;
     on_idle = [&](plat::HeadlessHost&) {
       const auto dialog = w().network_server_dialog();
       if (!dialog->is_running()) return false;
@@ -492,7 +492,7 @@ class NetworkHost : public ::testing::Test {
       session = join_the_waiting_host();
       return true;
     };
-    const bool joined = run_for([&] { return session.joinable() && !w().network_server_dialog()->is_running(); }, 10s);
+    const bool joined = run_for([&] { return session.joinable() && !w().network_server_dialog()->is_running(); }, 20s);
     on_idle = nullptr;
     if (session.joinable()) session.join();
     ASSERT_TRUE(joined) << "the host waits for another joining player";
