@@ -348,6 +348,9 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   bool network_timer_buffer_was_playing() const { return network_timer_buffer_was_playing_; }
   // This side asked for a pause and has no answer yet.
   bool pause_request_outstanding() const { return pause_request_outstanding_; }
+  // This side's turn ended while its pause request had no answer: the
+  // answer may still come, before the other side's snapshot.
+  bool pause_answer_after_hand_over() const { return pause_answer_after_hand_over_; }
   // The local player's side password as typed, kept only until the joining
   // side has answered the host's challenge with it; never sent, shown or
   // logged.
@@ -515,6 +518,7 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   ref<GAME_LIST<ref<REPLAY_STRUCT>>> network_replay_list_;
   bool network_timer_buffer_was_playing_ = false;
   bool pause_request_outstanding_ = false;
+  bool pause_answer_after_hand_over_ = false;
   std::string network_password_;
   std::string network_challenge_;
 

@@ -326,6 +326,9 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // written is reported without stopping the turn. Virtual so that a test
   // can look at the game at the moment a turn's save is written.
   virtual void write_saved_game(const ref<SAVED_GAME>& snapshot, const std::string& folder, const std::string& name);
+  // The host's wait for the joining player again, after the connection
+  // that came was refused before it proved its side's password.
+  virtual void host_for_another_joiner() = 0;
 
  private:
   // A snapshot of the turn holding the given campaign.
@@ -346,12 +349,17 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // received turn, the pause answers and the resume of the clock.
   void end_network_play(const std::string& title, const std::string& text);
   void end_network_play(const REFUSAL_BOX& box);
+  // The box of a refusal, while the window is seen.
+  void show_network_refusal(const REFUSAL_BOX& box);
   void fail_network_send(std::exception_ptr failure);
   void fail_network_receive(std::exception_ptr failure);
   void receive_network_object();
   void receive_password_answer(const std::string& answer);
   void receive_synchronization(const std::string& text);
   void receive_pause(const std::string& text);
+  // The other side's answer to this side's pause request: the accepted
+  // pause's box first, then the clock runs again.
+  void receive_pause_answer(bool accepted);
   void receive_text(const std::string& text);
   void receive_replay_list(const ref<GAME_LIST<ref<REPLAY_STRUCT>>>& list);
   void receive_network_game(const ref<SAVED_GAME>& snapshot);

@@ -229,6 +229,10 @@ void GAME_WINDOW::hand_over_network() {
   if (!chat_list_->is_empty()) chat_list_->wipe_out();
   prepare_next_side("#TRANSFERING_DATA=", true);
   game()->calculate_ai_fog_of_war(true);
+  // The automatic save holds the turn as it is handed over, with what was
+  // done after the last move: a game resumed from it goes on from there.
+  const auto [folder, name] = split_path(autosave_path(AUTOSAVE_MODE::network));
+  write_saved_game(autosave_snapshot(master_play_time_), folder, name);
   send_turn_completed();
   // A failed send has released the game: nothing more is shown.
   if (!initialized()) return;

@@ -73,6 +73,7 @@ void GAME_WINDOW::start_network_connection(const std::shared_ptr<plat::TcpSocket
   network_replay_list_.reset();
   network_game_.reset();
   pause_request_outstanding_ = false;
+  pause_answer_after_hand_over_ = false;
   network_timer_buffer_was_playing_ = false;
   start_network_timer();
   start_chat_timer();
@@ -100,7 +101,25 @@ void GAME_WINDOW::poll_network_connection() {
 }
 
 void GAME_WINDOW::fail_network_receive(std::exception_ptr failure) {
-  end_network_play(peer_refusal(failure));
+  const REFUSAL_BOX box = peer_refusal(failure);
+  if (network_challenge_.empty()) {
+    end_network_play(box);
+    return;
+  }
+  // The host's peer is the joining player who proves its side's password: a
+  // connection refused before that is told and closed, and the host waits
+  // for the next one.
+  stop_network_timer();
+  show_network_refusal(box);
+  connection_.reset();
+  poll_.reset();
+  max_to_poll_ = 0;
+  network_challenge_.clear();
+  if (server_out_socket_) {
+    server_out_socket_->shutdown();
+    server_out_socket_.reset();
+  }
+  host_for_another_joiner();
 }
 
 void GAME_WINDOW::handle_network_messages(plat::Window*) {
@@ -147,8 +166,7 @@ void GAME_WINDOW::handle_network_messages(plat::Window*) {
 void GAME_WINDOW::receive_password_answer(const std::string& answer) {
   if (answer.size() > JOIN_PROOF::max_answer) throw REFUSAL("The received password answer is too long");
   if (network_challenge_.empty()) throw REFUSAL("The other player sent a password outside the join");
-  const std::string challenge = network_challenge_;
-  network_challenge_.clear();
+  const std::string& challenge = network_challenge_;
   OPTIONS& options = must(game()->options());
   // The sender plays the side that this window does not.
   const bool axis = !local_side_is_axis();
@@ -157,6 +175,8 @@ void GAME_WINDOW::receive_password_answer(const std::string& answer) {
   const std::optional<std::string> kept =
       JOIN_PROOF::accepted(axis ? options.axis_pwd() : options.allied_pwd(), answer, challenge, axis, binding);
   if (!kept) throw REFUSAL("The other player did not prove its side's password");
+  // Proven, the joining player is the game's peer; the challenge is spent.
+  network_challenge_.clear();
   options.set_stored_side_pwd(axis, *kept);
 }
 
@@ -252,22 +272,35 @@ void GAME_WINDOW::receive_pause(const std::string& text) {
       // comes, only sets it.
       restart_network_clock();
     }
-  } else if (contains(text, pause_accepted_tag())) {
-    pause_request_outstanding_ = false;
+  } else if (contains(text, pause_accepted_tag()) || contains(text, pause_rejected_tag())) {
+    // An answer comes only to this side's own request: one unasked would
+    // set this side's clock back to its last start, and show its box again
+    // each time it came. The answer to a request whose turn has been handed
+    // over since is let pass.
+    if (pause_request_outstanding_) {
+      receive_pause_answer(contains(text, pause_accepted_tag()));
+    } else if (pause_answer_after_hand_over_) {
+      pause_answer_after_hand_over_ = false;
+    } else {
+      throw REFUSAL("The other player answered a pause that was not asked");
+    }
+  }
+}
+
+void GAME_WINDOW::receive_pause_answer(bool accepted) {
+  pause_request_outstanding_ = false;
+  if (accepted) {
     draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_11="), *pale_grey());
     draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_15="), *pale_grey());
     change_cursot_to_wait();
     draw_client_to_buffer_dc();
     information_message_main_dialog()->activate_dialog(this, white, localized_text("#NETWORK_TEXT_15="), "", "",
                                                        localized_text("#NETWORK_TEXT_17="));
-    resume_network_clock();
-    if (initialized()) draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_14="), *pale_grey());
-  } else if (contains(text, pause_rejected_tag())) {
-    pause_request_outstanding_ = false;
+  } else {
     draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_12="), *pale_grey());
-    resume_network_clock();
-    if (initialized()) draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_14="), *pale_grey());
   }
+  resume_network_clock();
+  if (initialized()) draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_14="), *pale_grey());
 }
 
 void GAME_WINDOW::request_network_pause() {
@@ -403,8 +436,11 @@ void GAME_WINDOW::take_over_network_turn() {
   OPTIONS& options = must(snapshot->options());
   options.set_axis_ai(!options.axis_ai());
   network_started_ = false;
-  // A pause asked in the turn before and never answered is over with it.
+  // A pause asked in the turn before and never answered is over with it;
+  // an answer to one asked before this side's last hand-over came before
+  // this snapshot, or never comes.
   pause_request_outstanding_ = false;
+  pause_answer_after_hand_over_ = false;
   set_master_clock(nullptr);
   set_play_clock(nullptr);
   play_time_ = deep_twin(master_play_time_);

@@ -67,13 +67,16 @@ void GAME_WINDOW::end_network_play(const std::string& title, const std::string& 
 
 void GAME_WINDOW::end_network_play(const REFUSAL_BOX& box) {
   stop_network_timer();
-  if (visible_with_focus()) {
-    change_cursot_to_wait();
-    draw_client_to_buffer_dc();
-    information_message_main_dialog()->activate_dialog(this, white, box.title, box.line_1, box.line_2, box.line_3);
-    change_cursor_to_default();
-  }
+  show_network_refusal(box);
   on_menu_command(leave_game_command);
+}
+
+void GAME_WINDOW::show_network_refusal(const REFUSAL_BOX& box) {
+  if (!visible_with_focus()) return;
+  change_cursot_to_wait();
+  draw_client_to_buffer_dc();
+  information_message_main_dialog()->activate_dialog(this, white, box.title, box.line_1, box.line_2, box.line_3);
+  change_cursor_to_default();
 }
 
 void GAME_WINDOW::fail_network_send(std::exception_ptr failure) {
@@ -123,7 +126,9 @@ void GAME_WINDOW::send_turn_completed() {
     if (!initialized()) return;
     send_network_message(snapshot, *pale_grey(), false);
     // The turn's clock has ended: a pause asked in it and never answered
-    // no longer waits for its answer.
+    // no longer waits for its answer, which may still come and then
+    // pauses nothing.
+    pause_answer_after_hand_over_ = pause_request_outstanding_;
     pause_request_outstanding_ = false;
   } catch (...) {
     rescue("send_turn_completed");

@@ -433,11 +433,12 @@ class NetworkHost : public ::testing::Test {
 
   // From the main menu to a hosted game with the test's socket joined
   // (through the relay when there is one); the host plays the Axis and
-  // moves first. Before the join the host may set the Allied password.
-  void host_and_join(bool test_joins = true, const char* allied_password = nullptr) {
+  // moves first. Before the join the host may set the Allied password,
+  // and the steps given run once its server dialog waits.
+  void host_and_join(bool test_joins = true, const char* allied_password = nullptr,
+                     const std::vector<std::function<bool()>>& before_the_join = {}) {
     std::vector<std::function<bool()>> steps = steps_to_hosting();
-    // The test's session starts beside the window, which answers it when
-    // it accepts the connection.
+    steps.insert(steps.end(), before_the_join.begin(), before_the_join.end());
     std::thread session;
     steps.insert(steps.end(), {
         [&] {
@@ -445,17 +446,7 @@ class NetworkHost : public ::testing::Test {
           if (!dialog.is_running() || !dialog.server_in_socket()) return false;
           if (allied_password) w().game()->options()->set_allied_pwd(allied_password);
           if (relay) relay->go();
-          if (test_joins) {
-            peer = plat::TcpSocket::connect_to("127.0.0.1", relay ? relay->port() : port, 2000);
-            peer.set_io_timeout(5000);
-            session = std::thread([this] {
-              try {
-                peer.start_session(false);
-              } catch (const std::exception& e) {
-                ADD_FAILURE() << e.what();
-              }
-            });
-          }
+          if (test_joins) session = join_the_waiting_host();
           return true;
         },
     });
@@ -466,7 +457,75 @@ class NetworkHost : public ::testing::Test {
     ASSERT_EQ(taken, steps.size());
     ASSERT_TRUE(w().initialized());
     ASSERT_TRUE(w().connection());
-    if (!test_joins) return;
+    if (test_joins) receive_the_game();
+  }
+
+  // The test's socket connects to the waiting host (through the relay when
+  // there is one); its session starts beside the window, which answers it
+  // when it accepts the connection.
+  std::thread join_the_waiting_host() {
+    peer = plat::TcpSocket::connect_to("127.0.0.1", relay ? relay->port() : port, 2000);
+    peer.set_io_timeout(5000);
+    return std::thread([this] {
+      try {
+        peer.start_session(false);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+      }
+    });
+  }
+
+  // The host has refused the test's joining side: once its server dialog
+  // waits again, the test joins anew and receives the game.
+  void join_again() {
+    std::thread session;
+    const auto give_up = std::chrono::steady_clock::now() + 20s;
+    on_idle = [&](plat::HeadlessHost&) {
+      const auto dialog = w().network_server_dialog();
+      if (!dialog->is_running()) return false;
+      if (std::chrono::steady_clock::now() > give_up) {
+        dialog->on_menu_command(40002);
+        return true;
+      }
+      if (session.joinable() || !dialog->server_in_socket() || dialog->information_message_dialog()->is_running())
+        return false;
+      session = join_the_waiting_host();
+      return true;
+    };
+    const bool joined = run_for([&] { return session.joinable() && !w().network_server_dialog()->is_running(); }, 20s);
+    on_idle = nullptr;
+    if (session.joinable()) session.join();
+    ASSERT_TRUE(joined) << "the host waits for another joining player";
+    ASSERT_TRUE(w().initialized());
+    ASSERT_TRUE(w().connection());
+    receive_the_game();
+  }
+
+  // Runs until the host's game has ended, looking at it on each turn of
+  // the loop; a server dialog that waits again for a joining player is
+  // noted and cancelled.
+  bool run_until_the_game_ends(bool& waited_again, std::chrono::milliseconds limit,
+                               const std::function<void()>& look = [] {}) {
+    waited_again = false;
+    on_idle = [&](plat::HeadlessHost&) {
+      const auto dialog = w().network_server_dialog();
+      if (!dialog->is_running() || !dialog->server_in_socket()) return false;
+      waited_again = true;
+      dialog->on_menu_command(40002);
+      return true;
+    };
+    const bool ended = run_for(
+        [&] {
+          look();
+          return !w().initialized();
+        },
+        limit);
+    on_idle = nullptr;
+    return ended;
+  }
+
+  // What the host sends the joining side that it accepts.
+  void receive_the_game() {
     // The game and the weather zones arrive, in this order.
     received_game = std::dynamic_pointer_cast<SAVED_GAME>(receive());
     ASSERT_TRUE(received_game);
@@ -788,12 +847,6 @@ TEST_F(NetworkHost, AFairPeerJoinsChatsPausesTakesTheTurnAndHandsItBack) {
     const auto seconds = [](const TIME& t) { return t.minute() * 60 + t.second(); };
     EXPECT_LE(seconds(*w().play_time()), seconds(*w().master_play_time())) << "no more than the turn's time";
   }
-  // A pause answer while none was asked: the host resumes and sends its time.
-  w().chat_list()->wipe_out();
-  send(std::make_shared<game::PAUSE_MESSAGE>("No" + w().pause_rejected_tag()));
-  ASSERT_TRUE(run_for([&] { return last_chat_line() == text("#NETWORK_TEXT_14="); }));
-  EXPECT_NO_THROW(game::parse_play_time_text(receive_text<game::SYNCHRONIZATION_MESSAGE>()));
-
   // The host ends its turn: completed, transfer, then the snapshot.
   answer_yes = true;
   boxes.clear();
@@ -987,7 +1040,8 @@ TEST_F(NetworkHost, FuzzedMessagesAreTakenOrRefusedNeverEndingTheProgram) {
 
 // A peer that sends its frames a byte at a time never holds the window:
 // the loop keeps turning while the bytes come and the line shows once
-// whole. One that connects and sends nothing is let go at the handshake.
+// whole. One that connects and sends nothing is let go at the handshake,
+// and the host waits for another.
 TEST_F(NetworkHost, ASlowPeerDoesNotHoldTheWindowAndASilentOneIsLetGo) {
   // The joining side's sealed frames pass a relay, which trickles them.
   relay = std::make_unique<RELAY>(free_port(), port, false);
@@ -1022,13 +1076,16 @@ TEST_F(NetworkHost, ASlowPeerDoesNotHoldTheWindowAndASilentOneIsLetGo) {
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
   peer.close();
 
-  // A second game whose joining side never speaks.
+  // A second game whose joining side never speaks: it is let go, and the
+  // host waits for another joining player.
   relay.reset();
   boxes.clear();
   host_and_join();
   const auto started = std::chrono::steady_clock::now();
-  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 60s));
+  bool waited_again = false;
+  ASSERT_TRUE(run_until_the_game_ends(waited_again, 60s));
   EXPECT_LT(std::chrono::steady_clock::now() - started, 45s);
+  EXPECT_TRUE(waited_again);
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back().line, text("#NETWORK_ERROR_3="));
   EXPECT_NE(error_log().find("sent nothing"), std::string::npos) << error_log();
@@ -1061,8 +1118,10 @@ TEST_F(NetworkHost, CrossedPauseRequestsResolveWithoutABox) {
 // In a resumed game whose Allied password is set, the joining player gets
 // in only with an answer that proves that password; anything else, or any
 // message before the answer, ends the join with the received-data box, and
-// the side's password stays. A password kept as the hash of a game saved
-// before verifiers is still accepted and replaced by the proven verifier.
+// the side's password stays; the host then waits for another joining
+// player, who gets in with the password. A password kept as the hash of a
+// game saved before verifiers is still accepted and replaced by the proven
+// verifier.
 TEST_F(NetworkHost, AJoinerTakesAPasswordedSideOnlyByProvingItsPassword) {
   char older_hash[crypto_pwhash_STRBYTES];
   ASSERT_EQ(crypto_pwhash_str(older_hash, "beta", 4, crypto_pwhash_OPSLIMIT_INTERACTIVE,
@@ -1098,14 +1157,23 @@ TEST_F(NetworkHost, AJoinerTakesAPasswordedSideOnlyByProvingItsPassword) {
     boxes.clear();
     send(c.first(*this));
     send(std::make_shared<game::SYNCHRONIZATION_MESSAGE>());
-    if (c.let_in) {
-      ASSERT_TRUE(run_for([&] { return w().network_started(); }));
-      EXPECT_TRUE(boxes.empty());
-      EXPECT_EQ(options->allied_pwd() == before, !c.older_hash);
-      EXPECT_TRUE(PASSWORD_KEY::is_verifier(*options->allied_pwd()));
-      // A second answer is not part of the exchange.
+    if (!c.let_in) {
+      ASSERT_NO_FATAL_FAILURE(join_again());
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].title, text("#ERROR="));
+      EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3="));
+      EXPECT_EQ(options->allied_pwd(), before);
+      EXPECT_EQ(w().game()->options(), options) << "the game waits as it was";
+      boxes.clear();
       send(std::make_shared<game::PASSWORD_MESSAGE>(answer_for("beta")));
+      send(std::make_shared<game::SYNCHRONIZATION_MESSAGE>());
     }
+    ASSERT_TRUE(run_for([&] { return w().network_started(); }));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(options->allied_pwd() == before, !c.older_hash);
+    EXPECT_TRUE(PASSWORD_KEY::is_verifier(*options->allied_pwd()));
+    // A second answer is not part of the exchange.
+    send(std::make_shared<game::PASSWORD_MESSAGE>(answer_for("beta")));
     ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, text("#ERROR="));
@@ -1161,6 +1229,91 @@ TEST_F(NetworkHost, AHandOverClearsAnUnansweredPauseRequest) {
   ASSERT_TRUE(run_for([&] { return !boxes.empty(); }));
   EXPECT_EQ(boxes[0].title, text("#NETWORK_TEXT_8="));
   EXPECT_NE(receive_text<game::PAUSE_MESSAGE>().find(w().pause_accepted_tag()), std::string::npos);
+}
+
+// The host asks for a pause and ends its turn before the answer comes: the
+// answer, when it comes, pauses nothing and shows no box, and the other
+// side's turn goes on.
+TEST_F(NetworkHost, AnAnswerToAPauseAskedBeforeTheHandOverPassesWithoutABox) {
+  host_and_join();
+  set_turn_time(5);
+  handshake();
+  w().on_key_down('P', 0);
+  ASSERT_TRUE(w().pause_request_outstanding());
+  EXPECT_NE(receive_text<game::PAUSE_MESSAGE>().find(w().pause_request_tag()), std::string::npos);
+  const ref<SAVED_GAME> turn = end_host_turn();
+  ASSERT_TRUE(turn);
+  EXPECT_FALSE(w().pause_request_outstanding());
+  EXPECT_TRUE(w().pause_answer_after_hand_over());
+  boxes.clear();
+  send(std::make_shared<game::PAUSE_MESSAGE>("Yes" + w().pause_accepted_tag()));
+  send(std::make_shared<game::TEXT_MESSAGE>("Bob:  after"));
+  ASSERT_TRUE(run_for([&] { return last_chat_line() == "Bob:  after" || !w().initialized(); }));
+  EXPECT_TRUE(w().initialized());
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_FALSE(w().pause_answer_after_hand_over());
+  EXPECT_FALSE(peer.readable(0)) << "no resume";
+  hand_back(*turn);
+  send(turn);
+  ASSERT_TRUE(run_for([&] { return !w().playing_replay && w().network_started(); }, 10s));
+  EXPECT_EQ(receive_text<game::SYNCHRONIZATION_MESSAGE>(), "");
+}
+
+// The network autosave holds the turn as the host hands it over, with what
+// it did after its last move (here points spent as a purchase spends
+// them): resumed from it, the host waits for the other side's turn and
+// nothing it sent is lost.
+TEST_F(NetworkHost, TheTurnHandedOverIsTheAutosave) {
+  host_and_join();
+  handshake();
+  COUNTRY& germany = *w().game()->campaign()->country_array()->item(5);
+  germany.set_mpp(100);
+  // A move's records go, and its autosave is written.
+  w().send_replay_list_and_autosave();
+  EXPECT_TRUE(std::dynamic_pointer_cast<GAME_LIST<ref<REPLAY_STRUCT>>>(receive()));
+  ASSERT_TRUE(std::filesystem::exists(autosave_path()));
+  germany.set_mpp(63);
+  const ref<SAVED_GAME> turn = end_host_turn();
+  ASSERT_TRUE(turn);
+  const auto saved = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(autosave_path()));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->campaign()->country(5).mpp(), turn->campaign()->country(5).mpp());
+  EXPECT_TRUE(deep_equal(saved->campaign(), turn->campaign()));
+  EXPECT_FALSE(saved->campaign()->axis_turn());
+  EXPECT_EQ(saved->campaign()->axis_turn(), saved->options()->axis_ai()) << "resumed, the host waits";
+}
+
+// A connection that never opens the session holds the host's server
+// dialog only for the read limit: the box tells the system's reason, the
+// connection is closed and the dialog waits on, so the other player's
+// program that comes next gets the game and plays.
+TEST_F(NetworkHost, AConnectionThatSaysNothingIsLetGoAndThePeerGetsIn) {
+  plat::TcpSocket silent;
+  BOX told;
+  const std::vector<std::function<bool()>> stray{
+      [&] {
+        const auto& dialog = *w().network_server_dialog();
+        if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+        silent = plat::TcpSocket::connect_to("127.0.0.1", port, 2000);
+        return true;
+      },
+      [&] {
+        const auto box = w().network_server_dialog()->information_message_dialog();
+        if (!box->is_running()) return false;
+        told = {box->title(), box->message_3()};
+        s.host().key(plat::VK_RETURN);
+        return true;
+      },
+  };
+  ASSERT_NO_FATAL_FAILURE(host_and_join(true, nullptr, stray));
+  EXPECT_EQ(told.title, text("#ERROR="));
+  EXPECT_EQ(told.line, "Connection timed out");
+  // The host's hello came to the silent connection, then its close.
+  silent.set_io_timeout(2000);
+  EXPECT_NO_THROW(silent.receive_message(1024));
+  EXPECT_TRUE(silent.readable(2000));
+  handshake();
+  EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
 }
 
 // Two programs, each in its own copy of the program folder: this process
@@ -1704,7 +1857,7 @@ TEST_F(NetworkHost, AHostThatCannotListenIsToldThePortAndWhy) {
 
 // A client that resets its connection before the host hands it the game:
 // the host tells the failure in the error box with the system's reason,
-// and waits to be cancelled.
+// and waits on until it is cancelled.
 TEST_F(NetworkHost, AHandOverThatFailsIsToldWithTheSystemsReason) {
   BOX box;
   std::vector<std::function<bool()>> steps = steps_to_hosting();
@@ -1848,7 +2001,8 @@ TEST_F(NetworkHost, ARelayCanNeitherChangeDropNorInsertAFrame) {
 // side: the proof was made on the joining program's own connection. The
 // host refuses it with the received-data box before its clock ever starts
 // and keeps the side's password; the joining program, whose host the relay
-// was, ends at its main menu too.
+// was, ends at its main menu too. The host waits for another joining
+// player.
 TEST_F(NetworkHost, ARelayCannotTakeTheJoiningSideWithAForwardedProof) {
   if (std::getenv("QV7_NETWORK_JOIN_PORT")) GTEST_SKIP() << "the joining process runs the joining test only";
   relay = std::make_unique<RELAY>(free_port(), port, true);
@@ -1862,11 +2016,10 @@ TEST_F(NetworkHost, ARelayCannotTakeTheJoiningSideWithAForwardedProof) {
   const ref<OPTIONS> options = w().game()->options();
   const std::optional<std::string> allied = options->allied_pwd();
   boxes.clear();
+  bool waited_again = false;
   bool started = false;
-  EXPECT_TRUE(run_for([&] {
-    started = started || w().network_started();
-    return !w().initialized();
-  }, 60s));
+  EXPECT_TRUE(run_until_the_game_ends(waited_again, 60s, [&] { started = started || w().network_started(); }));
+  EXPECT_TRUE(waited_again) << "the host waits for another joining player";
   EXPECT_FALSE(started);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, text("#ERROR="));
@@ -1895,7 +2048,8 @@ TEST_F(NetworkHost, JoiningThroughARelay) {
 
 // Input that only the moving side may send, sent when the host moves or
 // for the side that does not move, or naming a country outside the
-// campaign: each ends network play with a box, the autosave untouched.
+// campaign, and an answer to a pause the host did not ask: each ends
+// network play with a box, the autosave untouched.
 struct OUT_OF_TURN {
   const char* name;
   bool host_waits;  // sent after the host has handed its turn over
@@ -1951,6 +2105,17 @@ const std::vector<OUT_OF_TURN>& out_of_turn_cases() {
        "takes no part"},
       {"war by country 37", true, [](NetworkHost&, const ref<SAVED_GAME>&) { return one_record(11, 1, 1, 37); },
        "takes no part"},
+      // A pause answer comes only to a request of the host's.
+      {"pause granted unasked", false,
+       [](NetworkHost& t, const ref<SAVED_GAME>&) {
+         return std::make_shared<game::PAUSE_MESSAGE>("Yes" + t.w().pause_accepted_tag());
+       },
+       "pause that was not asked"},
+      {"pause refused unasked", true,
+       [](NetworkHost& t, const ref<SAVED_GAME>&) {
+         return std::make_shared<game::PAUSE_MESSAGE>("No" + t.w().pause_rejected_tag());
+       },
+       "pause that was not asked"},
       // A turn may not change what is this side's own.
       {"side flag flipped", true, handed_back_with([](SAVED_GAME& turn) { turn.options()->set_axis_ai(false); }),
        "changes the side"},

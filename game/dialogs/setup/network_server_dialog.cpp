@@ -204,12 +204,31 @@ void NETWORK_SERVER_DIALOG::on_timer(int id) {
     accept_client_and_send_game();
   } catch (...) {
     kill_timer(accept_timer);
+    // A connection that failed once accepted (one that never opens the
+    // session, or breaks off) is not the other player's game: it is closed
+    // and the wait goes on. A failed accept ends the wait.
+    const bool accepted = server_out_socket_ != nullptr;
+    if (accepted) {
+      server_out_socket_->close();
+      server_out_socket_.reset();
+    }
     try {
       report_failure(false, std::current_exception());
+      if (accepted) listen_again();
     } catch (...) {
       rescue_feature("on_timer");
     }
   }
+}
+
+void NETWORK_SERVER_DIALOG::listen_again() {
+  // The box may have ended the wait meanwhile.
+  if (!initialized_ || !server_in_socket_ || !server_in_socket_->is_open() || !poll_ || !connection_) return;
+  if (!poll_->has_read_command(*server_in_socket_)) {
+    const std::shared_ptr<CONNECTION> connection = connection_;
+    poll_->put_read_command(*server_in_socket_, [connection] { connection->execute(); });
+  }
+  set_timer(accept_timer, accept_interval_ms);
 }
 
 void NETWORK_SERVER_DIALOG::accept_client_and_send_game() {

@@ -2,9 +2,10 @@
 // The host's start of a network game: listens on the network port, shows
 // this machine's addresses, accepts the first client and sends it the game
 // (a saved game, then the campaign's weather zones); then hands both sockets
-// to the main window (result 1). Cancel, and Escape, close every socket of
-// the attempt (result 2). Enter does nothing until a client is accepted and
-// the game sent.
+// to the main window (result 1). A connection that fails before it has the
+// game is told, closed, and the next one is awaited. Cancel, and Escape,
+// close every socket of the attempt (result 2). Enter does nothing until a
+// client is accepted and the game sent.
 
 #include <cstdint>
 #include <memory>
@@ -53,6 +54,8 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   MAIN_WINDOW& main();
   void initialize_server();
   void accept_client_and_send_game();
+  // Waits for the next connection again.
+  void listen_again();
   // The box of a failure to listen (listening) or to hand the game over.
   void report_failure(bool listening, std::exception_ptr failure);
   void draw_text(const std::string& text, const plat::Rect& r);
