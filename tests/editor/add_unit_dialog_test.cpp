@@ -127,10 +127,12 @@ TEST_F(AddUnitDialog, APlacedUnitAdvancesCountsAndNames) {
   d.hide_dialog();
 }
 
-// Country Data raises France's activation while the dialog stays open
-// beside the map: on its closing the status line shows the new value, and
-// the counts and the prepared unit follow the new build limit.
-TEST_F(AddUnitDialog, FollowsACountryDataChangeAtOnce) {
+// While the dialog stays open beside the map, an undo brings back the
+// counts and the free name with the unit type still chosen, and then
+// Country Data raises France's activation: on its closing the status line
+// shows the new value, and the counts and the prepared unit follow the new
+// build limit.
+TEST_F(AddUnitDialog, FollowsAnUndoAndACountryDataChangeAtOnce) {
   build_table(2, 3, 100);
   builder.side(2, 2, 0);
   open_campaign();
@@ -138,8 +140,19 @@ TEST_F(AddUnitDialog, FollowsACountryDataChangeAtOnce) {
   d.show_dialog();
   choose(d, 1, 1);
   const std::string allied = window->localized_text("#PA_ALLIED=");
+  const std::string corps = window->localized_text("#CORPS=");
   ASSERT_EQ(d.add_unit_static4().text(), allied + ":0%");
-  ASSERT_EQ(d.add_unit_combo1().text(1), window->localized_text("#CORPS=") + " (3)");
+  ASSERT_EQ(d.add_unit_combo1().text(1), corps + " (3)");
+  window->set_undo_point();
+  window->game()->campaign()->unit_map()->put_at(prepared(), 1, 1);  // as a click places it
+  d.refresh(1);
+  ASSERT_EQ(d.add_unit_combo1().text(1), corps + " (2)");
+  ASSERT_EQ(prepared()->name(), "1-2");
+  window->undo_edit();
+  EXPECT_EQ(d.add_unit_combo1().text(1), corps + " (3)");
+  EXPECT_EQ(d.add_unit_combo1().cur_sel(), 1);
+  ASSERT_NE(prepared(), nullptr);
+  EXPECT_EQ(prepared()->name(), "1-1") << "the name is free again";
   editor::COUNTRY_DATA_DIALOG& data = window->country_data_dialog();
   bool changed = false;
   on_idle = [&] {
@@ -157,7 +170,7 @@ TEST_F(AddUnitDialog, FollowsACountryDataChangeAtOnce) {
   ASSERT_TRUE(changed);
   ASSERT_EQ(window->game()->campaign()->country_array()->item(2)->activation(), 80);
   EXPECT_EQ(d.add_unit_static4().text(), allied + ":80%");
-  EXPECT_EQ(d.add_unit_combo1().text(1), window->localized_text("#CORPS=") + " (0)");
+  EXPECT_EQ(d.add_unit_combo1().text(1), corps + " (0)");
   EXPECT_EQ(d.add_unit_combo1().cur_sel(), 1);
   EXPECT_EQ(prepared(), nullptr) << "no corps is left to place";
   d.hide_dialog();

@@ -150,7 +150,9 @@ void ADD_UNIT_DIALOG::on_move(std::int32_t x, std::int32_t y) {
 
 void ADD_UNIT_DIALOG::refresh(std::int32_t unit_type) {
   if (!exists() || !is_visible()) return;
-  // The country's alignment, activation or status may have changed too.
+  // An undo or redo puts another campaign object in place, and the
+  // country's alignment, activation or status may have changed.
+  campaign_ = main_window().game()->campaign();
   write_country_status();
   set_unit_list();
   add_unit_combo1_->set_cur_sel(unit_type);
