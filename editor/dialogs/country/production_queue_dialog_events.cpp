@@ -25,7 +25,6 @@
 #include "common/store/object_store.hpp"
 #include "editor/data/unit_level_rules.hpp"
 #include "editor/data/unit_prototypes.hpp"
-#include "editor/dialogs/base/dialog_support.hpp"
 #include "editor/dialogs/base/dialog_warning.hpp"
 #include "editor/dialogs/country/country_data_dialog.hpp"
 #include "editor/dialogs/country/production_queue_dialog.hpp"
