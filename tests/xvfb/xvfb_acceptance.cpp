@@ -20,13 +20,15 @@
 // Yes. "reports": from the main menu a new game of "Training 1939" as the
 // Axis; Tab opens the reports and their Close button closes them, and the
 // rows between the map and the panels below must show what they showed
-// before; SIGTERM then ends the game. "dates" (the editor, on a screen of
-// 1280 x 1024): in a new campaign's production queue the day 31 of
-// September and the year 9999 are typed, and Add shows a box that names
+// before; SIGTERM then ends the game. "country_data" (the editor, on a
+// screen of 1280 x 1024): in a new campaign's production queue the day 31
+// of September and the year 9999 are typed, and Add shows a box that names
 // the day and queues nothing; after Return the day field has the keyboard,
 // "30" is typed and Add names the year; with "1940" Add queues the unit
-// without a box; then the dialogs close and SIGTERM, twice for the unsaved
-// campaign, ends the editor.
+// without a box. Then the add unit dialog, open beside the map on France,
+// must show France's new status line as soon as Country Data has set its
+// activation to 50; SIGTERM, twice for the unsaved campaign, ends the
+// editor.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -182,16 +184,16 @@ std::uint32_t pixel_of(const std::shared_ptr<plat::Bitmap>& b, int x, int y) { r
 int main(int argc, char** argv) {
   const std::string mode = argc == 5 ? argv[4] : "";
   if (argc != 4 && !(argc == 5 && (mode == "click" || mode == "sigterm" || mode == "close_box" || mode == "reports" ||
-                                   mode == "dates"))) {
+                                   mode == "country_data"))) {
     std::fprintf(stderr,
                  "usage: xvfb_acceptance <qv7> <program folder> <screenshot folder> "
-                 "[click|sigterm|close_box|reports|dates]\n");
+                 "[click|sigterm|close_box|reports|country_data]\n");
     return 2;
   }
   const bool click_setup = mode == "click";
   const bool close_box_at_setup = mode == "close_box";
   const bool reports_in_game = mode == "reports";
-  const bool dates_in_editor = mode == "dates";
+  const bool dates_in_editor = mode == "country_data";
   // Both end the program at its first start's video mode dialog.
   const bool sigterm_at_setup = mode == "sigterm" || close_box_at_setup;
   const std::string program = fs::absolute(argv[1]).string();
@@ -200,7 +202,7 @@ int main(int argc, char** argv) {
                                   (click_setup            ? "xvfb_click_"
                                    : close_box_at_setup ? "xvfb_close_box_"
                                    : reports_in_game    ? "xvfb_reports_"
-                                   : dates_in_editor    ? "xvfb_dates_"
+                                   : dates_in_editor    ? "xvfb_country_data_"
                                    : sigterm_at_setup   ? "xvfb_sigterm_"
                                                         : "xvfb_");
   char pattern[] = "/tmp/qv7_xvfb_XXXXXX";
@@ -470,6 +472,41 @@ int main(int argc, char** argv) {
       std::this_thread::sleep_for(std::chrono::milliseconds(700));
       click_at(957, 669);
       std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+      // Map > Unit Layer: the add unit dialog.
+      click_at(79, 9);
+      std::this_thread::sleep_for(std::chrono::milliseconds(700));
+      click_at(109, 110);
+    }
+    // The add unit dialog's status line, below its lists.
+    const auto status_line = [](const plat::Bitmap& s) {
+      std::vector<std::uint32_t> line;
+      for (int y = 462; y < 480; ++y)
+        for (int x = 362; x < 470; ++x) line.push_back(s.pixel(x, y) & 0xFFFFFF);
+      return line;
+    };
+    std::vector<std::uint32_t> status_before;
+    if (shown("the add unit dialog", 500, 253, true)) {
+      click_at(387, 308);  // France
+      std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+      check.last = screen_shot(check.scratch);
+      check.save(shot_prefix + "add_unit");
+      if (check.last) status_before = status_line(*check.last);
+      click_at(126, 9);
+      std::this_thread::sleep_for(std::chrono::milliseconds(700));
+      click_at(155, 50);
+    }
+    if (shown("the country data again", 600, 30, true)) {
+      click_at(63, 105);  // France
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      type_over(418, 93, "50");
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      click_at(957, 669);
+    }
+    if (passed && step(check.wait_for("France's new status in the add unit dialog", [&](const plat::Bitmap& s) {
+          return (s.pixel(600, 30) & 0xFFFFFF) != caption_blue && (s.pixel(500, 253) & 0xFFFFFF) == caption_blue &&
+                 status_line(s) != status_before;
+        }))) {
+      check.save(shot_prefix + "add_unit_after");
     }
     kill(game, SIGTERM);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
