@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
   const bool click_setup = mode == "click";
   const bool close_box_at_setup = mode == "close_box";
   const bool reports_in_game = mode == "reports";
-  const bool dates_in_editor = mode == "country_data";
+  const bool country_data_in_editor = mode == "country_data";
   // Both end the program at its first start's video mode dialog.
   const bool sigterm_at_setup = mode == "sigterm" || close_box_at_setup;
   const std::string program = fs::absolute(argv[1]).string();
@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
                                   (click_setup            ? "xvfb_click_"
                                    : close_box_at_setup ? "xvfb_close_box_"
                                    : reports_in_game    ? "xvfb_reports_"
-                                   : dates_in_editor    ? "xvfb_country_data_"
+                                   : country_data_in_editor    ? "xvfb_country_data_"
                                    : sigterm_at_setup   ? "xvfb_sigterm_"
                                                         : "xvfb_");
   char pattern[] = "/tmp/qv7_xvfb_XXXXXX";
@@ -319,18 +319,18 @@ int main(int argc, char** argv) {
   auto screen = [&](const plat::Bitmap& s, int x, int y) { return s.pixel(x + ox, y + oy) & 0xFFFFFF; };
   auto click_on = [&](int x, int y) { click_at(x + ox, y + oy); };
   // Points away from the text lines, where the pictures are plain.
-  if (passed && !dates_in_editor && step(check.wait_for("splash 1", [&](const plat::Bitmap& s) {
+  if (passed && !country_data_in_editor && step(check.wait_for("splash 1", [&](const plat::Bitmap& s) {
         return screen(s, 512, 300) == pixel_of(splash_1, 512, 300);
       }))) {
     check.save(shot_prefix + "splash_1");
     click_on(600, 500);
   }
-  if (passed && !dates_in_editor && step(check.wait_for("splash 2", [&](const plat::Bitmap& s) {
+  if (passed && !country_data_in_editor && step(check.wait_for("splash 2", [&](const plat::Bitmap& s) {
         return screen(s, 512, 300) == pixel_of(splash_2, 512, 300);
       }))) {
     click_on(600, 500);
   }
-  if (passed && !dates_in_editor && step(check.wait_for("the main menu", [&](const plat::Bitmap& s) {
+  if (passed && !country_data_in_editor && step(check.wait_for("the main menu", [&](const plat::Bitmap& s) {
         return screen(s, 600, 100) == pixel_of(main_screen, 600, 100) &&
                screen(s, 147, 230) == pixel_of(buttons, 100, 20);
       }))) {
@@ -393,7 +393,7 @@ int main(int argc, char** argv) {
     }
     kill(game, SIGTERM);
   }
-  if (dates_in_editor && passed) {
+  if (country_data_in_editor && passed) {
     // The editor's window at the screen's corner, 1024 x 768: New, the map
     // size's OK, Campaign > Country Data > Edit Production Queue.
     step(check.wait_for("the editor's menu bar", [&](const plat::Bitmap& s) {
@@ -512,14 +512,14 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     if (running()) kill(game, SIGTERM);
   }
-  if (passed && !reports_in_game && !dates_in_editor &&
+  if (passed && !reports_in_game && !country_data_in_editor &&
       step(check.wait_for("the highlight of button 1", [&](const plat::Bitmap& s) {
         return screen(s, 147, 230) == pixel_of(buttons, 100, 40 + 20);
       }))) {
     check.save(shot_prefix + "hover_button_1");
     click_on(150, 680);
   }
-  if (passed && !reports_in_game && !dates_in_editor &&
+  if (passed && !reports_in_game && !country_data_in_editor &&
       step(check.wait_for("the credits", [&](const plat::Bitmap& s) {
         return screen(s, 100, 100) == 0 && screen(s, 147, 680) == 0;
       }))) {
@@ -569,7 +569,7 @@ int main(int argc, char** argv) {
     const bool width = std::string(key).find("WIDTH") != std::string::npos;
     const std::string screen_size = click_setup ? (width ? " 1280" : " 1024") : (width ? " 1024" : " 768");
     // The editor keeps its settings in its own file.
-    const std::string expected = sigterm_at_setup || dates_in_editor ? shipped : key + screen_size;
+    const std::string expected = sigterm_at_setup || country_data_in_editor ? shipped : key + screen_size;
     if (recorded != expected) {
       std::fprintf(stderr, "xvfb acceptance: qv7.ini has \"%s\", not \"%s\"\n", recorded.c_str(), expected.c_str());
       passed = false;
