@@ -82,7 +82,10 @@ void MAIN_WINDOW::run_command(int id) {
   }
 }
 
-void MAIN_WINDOW::refresh_add_unit_dialog() { add_unit_dialog().set_unit_list(); }
+void MAIN_WINDOW::refresh_add_unit_dialog() {
+  ADD_UNIT_DIALOG& dialog = add_unit_dialog();
+  dialog.refresh(dialog.last_selected_unit());
+}
 
 void MAIN_WINDOW::refresh_bitmaps() {
   change_cursor_to_wait();

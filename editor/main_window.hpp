@@ -383,7 +383,8 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   bool drop_allowed(const MAP_POSITION& position);
   bool unit_may_stand(const UNIT& unit, const MAP_POSITION& position, bool moving);
   bool brush_fits(const MAP_POSITION& position);
-  // Refills the add unit dialog's unit list after an undo or redo.
+  // The add unit dialog follows the campaign after an undo, a redo or a
+  // country data change: status line, counts, names and prepared unit.
   void refresh_add_unit_dialog();
   // Facing: the target of one unit, and the turn towards it.
   void face_unit(const ref<MAP_POSITION>& position, const ref<LINKED_LIST<ref<MAP_POSITION>>>& all_units,

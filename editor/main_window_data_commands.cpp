@@ -23,7 +23,6 @@
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
 #include "editor/dialogs/files/about_dialog.hpp"
-#include "editor/dialogs/map/add_unit_dialog.hpp"
 #include "editor/dialogs/scripts/ai_script_dialog.hpp"
 #include "editor/dialogs/campaign/campaign_data_dialog.hpp"
 #include "editor/dialogs/country/country_data_dialog.hpp"
@@ -221,12 +220,7 @@ void MAIN_WINDOW::edit_country_data() {
   dialog.reset_original_country_array();
   status_bar().set_text(0, localized_text("#FOR_HELP="));
   change_cursor_to_default();
-  if (add_unit_dialog_shown()) {
-    ADD_UNIT_DIALOG& units = add_unit_dialog();
-    units.set_unit_list();
-    units.add_unit_combo1().set_cur_sel(units.last_selected_unit());
-    units.notify(units.add_unit_combo1(), 0);
-  }
+  if (add_unit_dialog_shown()) refresh_add_unit_dialog();
   if (map_window() && map_window()->exists() && map_window()->is_visible()) {
     draw_map_on_mini_map_dc();
     map_window()->invalidate();

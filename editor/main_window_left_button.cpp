@@ -247,12 +247,7 @@ void MAIN_WINDOW::draw_unit_at(const MAP_POSITION& position) {
   campaign.unit_map()->put_at(unit, x, y);
   COUNTRY& country = editable_country(campaign, unit->country_id());
   if (initial_unit_rule(country)) append_initial_entry(country, unit, x, y);
-  ADD_UNIT_DIALOG& dialog = add_unit_dialog();
-  if (dialog.exists()) {
-    dialog.set_unit_list();
-    dialog.add_unit_combo1().set_cur_sel(unit->id());
-    dialog.notify(dialog.add_unit_combo1(), 0);
-  }
+  add_unit_dialog().refresh(unit->id());
   verify_integrity_of_unit_map();
   verify_mirror_status_of_unit_map();
   draw_map_layers_on_map_surface();

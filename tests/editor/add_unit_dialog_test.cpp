@@ -6,8 +6,11 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
+#include "common/model/e.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_build_struct.hpp"
+#include "editor/dialogs/country/country_data_dialog.hpp"
 #include "editor/dialogs/map/add_unit_dialog.hpp"
 #include "editor/main_window.hpp"
 #include "platform/ui/controls.hpp"
@@ -121,6 +124,55 @@ TEST_F(AddUnitDialog, APlacedUnitAdvancesCountsAndNames) {
   EXPECT_EQ(prepared(), nullptr);  // nothing left to place
   EXPECT_EQ(units.item_at(1, 1)->name(), "1-1");
   EXPECT_EQ(units.item_at(2, 1)->name(), "1-2");
+  d.hide_dialog();
+}
+
+// While the dialog stays open beside the map, an undo brings back the
+// counts and the free name with the unit type still chosen, and then
+// Country Data raises France's activation: on its closing the status line
+// shows the new value, and the counts and the prepared unit follow the new
+// build limit.
+TEST_F(AddUnitDialog, FollowsAnUndoAndACountryDataChangeAtOnce) {
+  build_table(2, 3, 100);
+  builder.side(2, 2, 0);
+  open_campaign();
+  auto& d = window->add_unit_dialog();
+  d.show_dialog();
+  choose(d, 1, 1);
+  const std::string allied = window->localized_text("#PA_ALLIED=");
+  const std::string corps = window->localized_text("#CORPS=");
+  ASSERT_EQ(d.add_unit_static4().text(), allied + ":0%");
+  ASSERT_EQ(d.add_unit_combo1().text(1), corps + " (3)");
+  window->set_undo_point();
+  window->game()->campaign()->unit_map()->put_at(prepared(), 1, 1);  // as a click places it
+  d.refresh(1);
+  ASSERT_EQ(d.add_unit_combo1().text(1), corps + " (2)");
+  ASSERT_EQ(prepared()->name(), "1-2");
+  window->undo_edit();
+  EXPECT_EQ(d.add_unit_combo1().text(1), corps + " (3)");
+  EXPECT_EQ(d.add_unit_combo1().cur_sel(), 1);
+  ASSERT_NE(prepared(), nullptr);
+  EXPECT_EQ(prepared()->name(), "1-1") << "the name is free again";
+  editor::COUNTRY_DATA_DIALOG& data = window->country_data_dialog();
+  bool changed = false;
+  on_idle = [&] {
+    if (changed || !data.is_running()) return;
+    changed = true;
+    data.country_data_list1().set_cur_sel(1);
+    data.notify(data.country_data_list1(), plat::LBN_SELCHANGE);
+    data.edit(7).set_text("80");
+    auto& build = *window->game()->campaign()->country_array()->item(2)->unit_build_info();
+    build.limit_array()->put(E::encode_integer(0), 1);  // as the unit build dialog sets it
+    data.on_menu_command(1);
+  };
+  window->on_menu_command(40033);
+  on_idle = nullptr;
+  ASSERT_TRUE(changed);
+  ASSERT_EQ(window->game()->campaign()->country_array()->item(2)->activation(), 80);
+  EXPECT_EQ(d.add_unit_static4().text(), allied + ":80%");
+  EXPECT_EQ(d.add_unit_combo1().text(1), corps + " (0)");
+  EXPECT_EQ(d.add_unit_combo1().cur_sel(), 1);
+  EXPECT_EQ(prepared(), nullptr) << "no corps is left to place";
   d.hide_dialog();
 }
 

@@ -16,6 +16,8 @@
 #include "common/store/object_store.hpp"
 #include "editor/dialogs/country/production_queue_dialog.hpp"
 #include "editor/main_window.hpp"
+#include "platform/ui/edit_box.hpp"
+#include "platform/win/win_constants.hpp"
 #include "tests/editor/unit_dialogs_fixture.hpp"
 
 namespace qv7::test {
@@ -30,6 +32,13 @@ class ProductionQueue : public UnitDialogsFixture {
   }
   static void click(editor::PRODUCTION_QUEUE_DIALOG& d, std::int32_t bar, int code, int times = 1) {
     for (int k = 0; k < times; ++k) d.on_vertical_scroll_control(code, d.production_queue_scrollbar(bar));
+  }
+  // Types the text over the field's whole text, key by key.
+  static void type_over(plat::EditBox& edit, const std::string& text) {
+    edit.set_focus();
+    edit.select_all();
+    if (text.empty()) edit.on_char(plat::VK_BACK);
+    for (char c : text) edit.on_char(static_cast<unsigned char>(c));
   }
   COUNTRY& germany() { return *window->game()->campaign()->country_array()->item(5); }
 };
@@ -183,19 +192,72 @@ TEST_F(ProductionQueue, FebruaryFollowsTheDatesYearAndTheYearStaysInTheCampaign)
     d.production_queue_edit(5).set_box_text("1945");
     click(d, 5, plat::SB_LINEUP);
     EXPECT_EQ(d.production_date()->year(), 1945);
-    // A number above the range shows the stored value at once: the 31st of
-    // September, the year 9999; one below it stays while more digits come.
+    // A number outside the range stays as typed and leaves the date as it
+    // was: the 31st of September, the years 9999 and 1, the day 0.
     d.production_queue_combo2().set_cur_sel(8);
     d.notify(d.production_queue_combo2(), plat::CBN_SELCHANGE);
     d.production_queue_edit(4).set_box_text("30");
-    for (const auto& [field, typed, shown] : {std::tuple{4, "31", "30"}, std::tuple{5, "9999", "1945"},
-                                              std::tuple{5, "1", "1"}, std::tuple{4, "0", "0"}}) {
+    for (const auto& [field, typed] : {std::tuple{4, "31"}, std::tuple{5, "9999"}, std::tuple{5, "1"},
+                                       std::tuple{4, "0"}}) {
       d.production_queue_edit(field).set_box_text(typed);
-      EXPECT_EQ(d.production_queue_edit(field).text(), shown) << typed;
+      EXPECT_EQ(d.production_queue_edit(field).text(), typed);
     }
     EXPECT_EQ(d.production_date()->day(), 30);
     EXPECT_EQ(d.production_date()->month(), 9);
     EXPECT_EQ(d.production_date()->year(), 1945);
+  });
+}
+
+// The date an author typed is the one filed: Add with a day or a year
+// outside its range is refused with a box that names the field and its
+// range, the dialog stays open with the field in focus, and nothing is
+// queued until both fields hold a date in range.
+TEST_F(ProductionQueue, AddRefusesADateFieldOutsideItsRange) {
+  build_table(5, 3, 100);
+  open_campaign();
+  auto& d = dialog(4);
+  const std::string day = window->localized_text("#PRODUCTION_QUEUE_TEXT_8=");
+  const std::string year = window->localized_text("#PRODUCTION_QUEUE_TEXT_10=");
+  run(d, [&] {
+    choose_type(d, 1);
+    d.production_queue_combo2().set_cur_sel(8);  // September, 30 days
+    d.notify(d.production_queue_combo2(), plat::CBN_SELCHANGE);
+    struct CASE {
+      const char* day;
+      const char* year;
+      std::string named;  // the field the box names, with its range
+    } cases[] = {{"31", "1940", day + " \"31\" " + window->localized_text("#PRODUCTION_QUEUE_WARNING_1=") + " 1-30."},
+                 {"30", "9999", year + " \"9999\""},
+                 {"31", "9999", day + " \"31\""},
+                 {"0", "1940", day + " \"0\""},
+                 {"", "1940", day + " \"\""},
+                 {"12", "19", year + " \"19\" " + window->localized_text("#PRODUCTION_QUEUE_WARNING_1=") +
+                                  " 1939-1945."}};
+    for (const CASE& c : cases) {
+      SCOPED_TRACE(std::string(c.day) + " " + c.year);
+      type_over(d.production_queue_edit(4), c.day);
+      type_over(d.production_queue_edit(5), c.year);
+      boxes.clear();
+      d.on_menu_command(1818);
+      EXPECT_TRUE(d.is_running());
+      EXPECT_EQ(germany().production_list()->count(), 0) << "nothing is queued";
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_NE(boxes[0].text.find(c.named), std::string::npos) << boxes[0].text;
+      EXPECT_NE(boxes[0].text.find(window->localized_text("#PRODUCTION_QUEUE_WARNING_2=")), std::string::npos);
+      plat::EditBox& named = d.production_queue_edit(c.named.rfind(day, 0) == 0 ? 4 : 5);
+      EXPECT_TRUE(named.has_focus());
+    }
+    // Both in range: the entry takes the date the fields show.
+    type_over(d.production_queue_edit(4), "30");
+    type_over(d.production_queue_edit(5), "1940");
+    boxes.clear();
+    d.on_menu_command(1818);
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(germany().production_list()->count(), 1);
+    const DATE& filed = *germany().production_list()->first()->date();
+    EXPECT_EQ(filed.day(), 30);
+    EXPECT_EQ(filed.month(), 9);
+    EXPECT_EQ(filed.year(), 1940);
   });
 }
 

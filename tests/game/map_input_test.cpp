@@ -226,6 +226,36 @@ TEST_F(MapInput, AWaypointThatUsesUpEveryActionPointMovesInstead) {
   EXPECT_TRUE(w().replay_list()->is_empty());  // not an e-mail or network game
 }
 
+// After a waypoint the range is what is left from there: a click on a
+// tile the unit could reach from its start but not past the waypoint is
+// outside that range and drops the selection with the waypoints. The unit
+// stays, keeps its action points, nothing is recorded, and a new selection
+// starts with the whole range again.
+TEST_F(MapInput, AClickBeyondTheRangeLeftAfterAWaypointDropsTheOrder) {
+  UNIT& corps = unit(3, 4, 1, 5, 4);
+  screen.options().set_email(true);
+  start();
+  auto& win = w();
+  click(3, 4);
+  ASSERT_TRUE(in_range(3, 1)) << "three tiles from the start";
+  click(3, 6, plat::MK_CONTROL);
+  ASSERT_EQ(*win.unit_controlled_movement_list->last(), *at(3, 6));
+  ASSERT_FALSE(in_range(3, 1)) << "five tiles from the waypoint";
+  click(3, 1);
+  EXPECT_EQ(unit_at(3, 4), &corps);
+  EXPECT_EQ(unit_at(3, 1), nullptr);
+  EXPECT_EQ(corps.action_points(), 4);
+  EXPECT_FALSE(win.unit_moved);
+  EXPECT_FALSE(win.unit_position_selected);
+  EXPECT_FALSE(win.selected_unit_is_moveable);
+  EXPECT_TRUE(win.unit_controlled_movement_list->is_empty());
+  EXPECT_EQ(win.unit_controlled_movement_weight, 0);
+  EXPECT_TRUE(win.replay_list()->is_empty());
+  click(3, 4);
+  EXPECT_TRUE(win.selected_unit_is_moveable);
+  EXPECT_TRUE(in_range(3, 1));
+}
+
 TEST_F(MapInput, TheTargetCursorAndAnAttackWithItsResult) {
   UNIT& tanks = unit(7, 4, 6, 5, 6);
   UNIT& enemy = unit(8, 4, 1, 2, 0);

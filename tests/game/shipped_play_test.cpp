@@ -123,6 +123,20 @@ class ShippedPlay : public ::testing::Test {
     if (w().commands.size() > commands) seen.command = w().commands.back();
     return seen;
   }
+  // Whether a right click on the tile opens a pop-up menu (closed at once
+  // with Escape).
+  bool opens_pop_up(std::int32_t x, std::int32_t y) {
+    const plat::Point p = on_screen(x, y);
+    bool shown = false;
+    s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+      if (!w().track_menu_popped_up() || shown) return;
+      shown = true;
+      h.key(plat::VK_ESCAPE);
+    });
+    EXPECT_TRUE(went_on([&] { w().on_right_button_down(0, p.x, p.y); }));
+    closing_boxes();
+    return shown;
+  }
   static bool listed(const ref<LINKED_LIST<ref<MAP_POSITION>>>& list, std::int32_t x, std::int32_t y) {
     for (const auto& p : *list)
       if (p->x() == x && p->y() == y) return true;
@@ -231,7 +245,10 @@ TEST_F(ShippedPlay, WaypointMoveRunsIntoAnAmbush) {
 // A player puts a German headquarters under manual command, selects it and
 // right-clicks the units in its reach: the attach pop-up takes a unit while
 // the headquarters has a free slot and greys the command once it is full;
-// an attached unit's pop-up detaches it, and the slot is free again.
+// an attached unit's pop-up detaches it, and the slot is free again. No
+// attach pop-up opens while the headquarters is in auto mode, while the
+// HQ attachment highlights are off, or for a unit out of its reach: the
+// right click only drops the selection.
 TEST_F(ShippedPlay, PlayerAttachesAndDetachesUnitsOfAHeadquarters) {
   start_as_axis("Training 1939", {});
   const auto hq = std::dynamic_pointer_cast<HQ>(unit_at(27, 20));
@@ -243,11 +260,38 @@ TEST_F(ShippedPlay, PlayerAttachesAndDetachesUnitsOfAHeadquarters) {
   const auto other_hq = std::dynamic_pointer_cast<HQ>(unit_at(25, 13));
   ASSERT_TRUE(other_hq && listed(other_hq->attached_unit_list(), 25, 17));
 
+  // A German unit that can take orders, beyond the headquarters' reach.
+  std::int32_t far_x = -1, far_y = -1;
+  for (std::int32_t x = 0; x < campaign().unit_map()->width() && far_x < 0; ++x)
+    for (std::int32_t y = 0; y < campaign().unit_map()->height() && far_x < 0; ++y) {
+      const ref<UNIT> u = unit_at(x, y);
+      if (u && u->country_id() == hq->country_id() && u->id() != 0 && u->action_points() > 0 &&
+          !listed(hq->attachment_range_list(), x, y) && !listed(hq->attached_unit_list(), x, y)) {
+        far_x = x;
+        far_y = y;
+      }
+    }
+  ASSERT_GE(far_x, 0);
+  const auto refused = [&](std::int32_t x, std::int32_t y) {
+    EXPECT_TRUE(click_tile(27, 20));
+    EXPECT_TRUE(w().unit_position_selected);
+    EXPECT_FALSE(opens_pop_up(x, y));
+    EXPECT_FALSE(w().unit_position_selected) << "the selection was dropped";
+  };
+  ASSERT_EQ(hq->mode(), HQ_MODE_CONSTANTS::hq_auto_mode) << "as the campaign gives it";
+  ASSERT_TRUE(w().hq_attachment_highlights) << "as the settings give it";
+  refused(25, 17);
+
   ASSERT_TRUE(right_click_tile(27, 20));
   ASSERT_TRUE(command(55));
   ASSERT_EQ(hq->mode(), HQ_MODE_CONSTANTS::hq_manual_mode);
+  refused(far_x, far_y);
+  w().hq_attachment_highlights = false;  // as the advanced options set it
+  refused(25, 17);
+  w().hq_attachment_highlights = true;
   ASSERT_TRUE(click_tile(27, 20));
   ASSERT_TRUE(w().unit_position_selected);
+  s.screenshot("attach_highlights");
   const plat::Menu& attach = w().attach_command_menu();
 
   EXPECT_EQ(choose_first_item(25, 17, attach), (POP_UP{true, 58})) << "the attach command, enabled";

@@ -23,6 +23,14 @@
 // before; SIGTERM then ends the game. "message": the same new game; the
 // game menu's End Turn button shows its question, whose picture and line
 // are checked, and Escape closes it before SIGTERM ends the game.
+// "country_data" (the editor, on a screen of 1280 x 1024): in a new
+// campaign's production queue the day 31 of September and the year 9999 are typed, and Add shows a box that names
+// the day and queues nothing; after Return the day field has the keyboard,
+// "30" is typed and Add names the year; with "1940" Add queues the unit
+// without a box. Then the add unit dialog, open beside the map on France,
+// must show France's new status line as soon as Country Data has set its
+// activation to 50; SIGTERM, twice for the unsaved campaign, ends the
+// editor.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -179,9 +187,10 @@ std::uint32_t pixel_of(const std::shared_ptr<plat::Bitmap>& b, int x, int y) { r
 int main(int argc, char** argv) {
   const std::string mode = argc == 5 ? argv[4] : "";
   if (argc != 4 && !(argc == 5 && (mode == "click" || mode == "sigterm" || mode == "close_box" || mode == "reports" ||
-                                   mode == "message"))) {
-    std::fprintf(stderr, "usage: xvfb_acceptance <qv7> <program folder> <screenshot folder> "
-                         "[click|sigterm|close_box|reports|message]\n");
+                                   mode == "message" || mode == "country_data"))) {
+    std::fprintf(stderr,
+                 "usage: xvfb_acceptance <qv7> <program folder> <screenshot folder> "
+                 "[click|sigterm|close_box|reports|message|country_data]\n");
     return 2;
   }
   const bool click_setup = mode == "click";
@@ -189,6 +198,7 @@ int main(int argc, char** argv) {
   const bool reports_in_game = mode == "reports";
   const bool message_in_game = mode == "message";
   const bool in_game = reports_in_game || message_in_game;
+  const bool country_data_in_editor = mode == "country_data";
   // Both end the program at its first start's video mode dialog.
   const bool sigterm_at_setup = mode == "sigterm" || close_box_at_setup;
   const std::string program = fs::absolute(argv[1]).string();
@@ -198,6 +208,7 @@ int main(int argc, char** argv) {
                                    : close_box_at_setup ? "xvfb_close_box_"
                                    : reports_in_game    ? "xvfb_reports_"
                                    : message_in_game    ? "xvfb_message_"
+                                   : country_data_in_editor    ? "xvfb_country_data_"
                                    : sigterm_at_setup   ? "xvfb_sigterm_"
                                                         : "xvfb_");
   char pattern[] = "/tmp/qv7_xvfb_XXXXXX";
@@ -314,18 +325,18 @@ int main(int argc, char** argv) {
   auto screen = [&](const plat::Bitmap& s, int x, int y) { return s.pixel(x + ox, y + oy) & 0xFFFFFF; };
   auto click_on = [&](int x, int y) { click_at(x + ox, y + oy); };
   // Points away from the text lines, where the pictures are plain.
-  if (passed && step(check.wait_for("splash 1", [&](const plat::Bitmap& s) {
+  if (passed && !country_data_in_editor && step(check.wait_for("splash 1", [&](const plat::Bitmap& s) {
         return screen(s, 512, 300) == pixel_of(splash_1, 512, 300);
       }))) {
     check.save(shot_prefix + "splash_1");
     click_on(600, 500);
   }
-  if (passed && step(check.wait_for("splash 2", [&](const plat::Bitmap& s) {
+  if (passed && !country_data_in_editor && step(check.wait_for("splash 2", [&](const plat::Bitmap& s) {
         return screen(s, 512, 300) == pixel_of(splash_2, 512, 300);
       }))) {
     click_on(600, 500);
   }
-  if (passed && step(check.wait_for("the main menu", [&](const plat::Bitmap& s) {
+  if (passed && !country_data_in_editor && step(check.wait_for("the main menu", [&](const plat::Bitmap& s) {
         return screen(s, 600, 100) == pixel_of(main_screen, 600, 100) &&
                screen(s, 147, 230) == pixel_of(buttons, 100, 20);
       }))) {
@@ -421,13 +432,134 @@ int main(int argc, char** argv) {
     }
     kill(game, SIGTERM);
   }
-  if (passed && !in_game && step(check.wait_for("the highlight of button 1", [&](const plat::Bitmap& s) {
+  if (country_data_in_editor && passed) {
+    // The editor's window at the screen's corner, 1024 x 768: New, the map
+    // size's OK, Campaign > Country Data > Edit Production Queue.
+    step(check.wait_for("the editor's menu bar", [&](const plat::Bitmap& s) {
+      return (s.pixel(500, 9) & 0xFFFFFF) == 0xD4D0C8;
+    }));
+    // Waits, while every check so far passed, for the caption colour to
+    // show (or leave) the point.
+    const auto shown = [&](const std::string& what, int x, int y, bool on) {
+      return passed && step(check.wait_for(what, [&](const plat::Bitmap& s) {
+        return ((s.pixel(x, y) & 0xFFFFFF) == caption_blue) == on;
+      }));
+    };
+    const auto type_over = [&](int x, int y, const std::string& text) {
+      click_at(x, y);
+      run({"xdotool", "key", "End", "BackSpace", "BackSpace", "BackSpace", "BackSpace"});
+      run({"xdotool", "type", "--delay", "80", text});
+    };
+    // The queue's first row: dark pixels where an entry's text stands.
+    const auto queued = [&](const plat::Bitmap& s) {
+      for (int y = 138; y < 152; ++y)
+        for (int x = 612; x < 880; ++x)
+          if ((s.pixel(x, y) & 0xFF) < 0x80) return true;
+      return false;
+    };
+    // The warning box's caption, over the middle of the queue dialog.
+    constexpr int box_x = 650, box_y = 320;
+    if (passed) {
+      click_at(19, 32);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      run({"xdotool", "key", "Return"});
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      click_at(126, 9);
+      std::this_thread::sleep_for(std::chrono::milliseconds(700));
+      click_at(155, 50);
+    }
+    if (shown("the country data", 600, 30, true)) {
+      click_at(846, 565);
+      shown("the production queue", 500, 86, true);
+    }
+    if (passed) {
+      check.save(shot_prefix + "queue");
+      type_over(348, 526, "31");
+      type_over(528, 526, "9999");
+      click_at(446, 566);
+    }
+    if (shown("the box naming the day", box_x, box_y, true)) {
+      check.save(shot_prefix + "day_refused");
+      if (queued(*check.last)) {
+        std::fprintf(stderr, "xvfb acceptance: the date out of range was queued\n");
+        passed = false;
+      }
+      run({"xdotool", "key", "Return"});
+    }
+    // The refused field has the keyboard, its text selected.
+    if (shown("the box closed", box_x, box_y, false)) {
+      run({"xdotool", "type", "--delay", "80", "30"});
+      click_at(446, 566);
+    }
+    if (shown("the box naming the year", box_x, box_y, true)) {
+      check.save(shot_prefix + "year_refused");
+      run({"xdotool", "key", "Return"});
+    }
+    if (shown("the second box closed", box_x, box_y, false)) {
+      run({"xdotool", "type", "--delay", "80", "1940"});
+      click_at(446, 566);
+      if (step(check.wait_for("the unit queued", queued))) std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+      check.last = screen_shot(check.scratch);
+      check.save(shot_prefix + "queued");
+      if (!check.last || (check.last->pixel(box_x, box_y) & 0xFFFFFF) == caption_blue) {
+        std::fprintf(stderr, "xvfb acceptance: a date in range was refused\n");
+        passed = false;
+      }
+    }
+    if (passed) {
+      click_at(867, 618);
+      std::this_thread::sleep_for(std::chrono::milliseconds(700));
+      click_at(957, 669);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+      // Map > Unit Layer: the add unit dialog.
+      click_at(79, 9);
+      std::this_thread::sleep_for(std::chrono::milliseconds(700));
+      click_at(109, 110);
+    }
+    // The add unit dialog's status line, below its lists.
+    const auto status_line = [](const plat::Bitmap& s) {
+      std::vector<std::uint32_t> line;
+      for (int y = 462; y < 480; ++y)
+        for (int x = 362; x < 470; ++x) line.push_back(s.pixel(x, y) & 0xFFFFFF);
+      return line;
+    };
+    std::vector<std::uint32_t> status_before;
+    if (shown("the add unit dialog", 500, 253, true)) {
+      click_at(387, 308);  // France
+      std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+      check.last = screen_shot(check.scratch);
+      check.save(shot_prefix + "add_unit");
+      if (check.last) status_before = status_line(*check.last);
+      click_at(126, 9);
+      std::this_thread::sleep_for(std::chrono::milliseconds(700));
+      click_at(155, 50);
+    }
+    if (shown("the country data again", 600, 30, true)) {
+      click_at(63, 105);  // France
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      type_over(418, 93, "50");
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      click_at(957, 669);
+    }
+    if (passed && step(check.wait_for("France's new status in the add unit dialog", [&](const plat::Bitmap& s) {
+          return (s.pixel(600, 30) & 0xFFFFFF) != caption_blue && (s.pixel(500, 253) & 0xFFFFFF) == caption_blue &&
+                 status_line(s) != status_before;
+        }))) {
+      check.save(shot_prefix + "add_unit_after");
+    }
+    kill(game, SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    if (running()) kill(game, SIGTERM);
+  }
+  if (passed && !in_game && !country_data_in_editor &&
+      step(check.wait_for("the highlight of button 1", [&](const plat::Bitmap& s) {
         return screen(s, 147, 230) == pixel_of(buttons, 100, 40 + 20);
       }))) {
     check.save(shot_prefix + "hover_button_1");
     click_on(150, 680);
   }
-  if (passed && !in_game && step(check.wait_for("the credits", [&](const plat::Bitmap& s) {
+  if (passed && !in_game && !country_data_in_editor &&
+      step(check.wait_for("the credits", [&](const plat::Bitmap& s) {
         return screen(s, 100, 100) == 0 && screen(s, 147, 680) == 0;
       }))) {
     check.save(shot_prefix + "credits");
@@ -475,7 +607,8 @@ int main(int argc, char** argv) {
     const std::string shipped = setting(std::string(argv[2]) + "/qv7.ini", key);
     const bool width = std::string(key).find("WIDTH") != std::string::npos;
     const std::string screen_size = click_setup ? (width ? " 1280" : " 1024") : (width ? " 1024" : " 768");
-    const std::string expected = sigterm_at_setup ? shipped : key + screen_size;
+    // The editor keeps its settings in its own file.
+    const std::string expected = sigterm_at_setup || country_data_in_editor ? shipped : key + screen_size;
     if (recorded != expected) {
       std::fprintf(stderr, "xvfb acceptance: qv7.ini has \"%s\", not \"%s\"\n", recorded.c_str(), expected.c_str());
       passed = false;

@@ -150,6 +150,10 @@ void ADD_UNIT_DIALOG::on_move(std::int32_t x, std::int32_t y) {
 
 void ADD_UNIT_DIALOG::refresh(std::int32_t unit_type) {
   if (!exists() || !is_visible()) return;
+  // An undo or redo puts another campaign object in place, and the
+  // country's alignment, activation or status may have changed.
+  campaign_ = main_window().game()->campaign();
+  write_country_status();
   set_unit_list();
   add_unit_combo1_->set_cur_sel(unit_type);
   notify(*add_unit_combo1_, 0);
@@ -172,6 +176,16 @@ void ADD_UNIT_DIALOG::notify(plat::Window& control, int) {
 void ADD_UNIT_DIALOG::country_chosen() {
   const std::int32_t row = add_unit_list1_->cur_sel();
   current_country_ = COUNTRY_ID_CONSTANTS::is_major_country_id(row + 1) ? row + 1 : row + 2;
+  write_country_status();
+  set_unit_list();
+  add_unit_combo1_->set_cur_sel(last_selected_unit_);
+  notify(*add_unit_combo1_, 0);
+  set_name_list();
+  if (add_unit_list2_->count() > 0) add_unit_list2_->set_cur_sel(0);
+  notify(*add_unit_list2_, 0);
+}
+
+void ADD_UNIT_DIALOG::write_country_status() {
   const COUNTRY& c = *campaign_->country_array()->item(current_country_);
   COMPOSITE_EDITOR_WINDOW& w = main_window();
   if (c.annexed()) {
@@ -182,12 +196,6 @@ void ADD_UNIT_DIALOG::country_chosen() {
     add_unit_static4_->set_text(political_alignment_names()->item(c.alignment()) + ":" +
                                 std::to_string(c.activation()) + "%");
   }
-  set_unit_list();
-  add_unit_combo1_->set_cur_sel(last_selected_unit_);
-  notify(*add_unit_combo1_, 0);
-  set_name_list();
-  if (add_unit_list2_->count() > 0) add_unit_list2_->set_cur_sel(0);
-  notify(*add_unit_list2_, 0);
 }
 
 void ADD_UNIT_DIALOG::type_chosen() {

@@ -34,8 +34,9 @@ class ADD_UNIT_DIALOG : public MODELESS_DIALOG {
   void set_country_list();
   void set_unit_list();
   void set_name_list();
-  // After the campaign changed (undo, redo, a unit placed): the counts,
-  // names and prepared unit follow, with the type row given selected.
+  // After the campaign changed (undo, redo, country data, a unit placed):
+  // the country's status line, the counts, names and prepared unit follow,
+  // with the type row given selected.
   void refresh(std::int32_t unit_type);
 
   ref<ARRAY<std::string>> country_names();
@@ -71,6 +72,8 @@ class ADD_UNIT_DIALOG : public MODELESS_DIALOG {
 
   COMPOSITE_EDITOR_WINDOW& main_window() const;
   void country_chosen();
+  // The status line: annexed, surrendered, or alignment and activation.
+  void write_country_status();
   void type_chosen();
   void prepare_unit();
 };
