@@ -607,10 +607,6 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   // The shared scroll step: one direction, by the mouse at a screen edge or
   // an arrow key.
   void scroll_step(bool keys_allowed);
-  // How many pixels at each edge of a window's shown area scroll the map
-  // (a window drawn smaller than its picture may never show the last one).
-  static constexpr std::int32_t window_edge_band = 2;
-  static constexpr std::int32_t window_edge_reach = 8;  // how far beyond the edge the pointer still scrolls
   // The unit placement test of the draw tool: the prototype may be drawn at
   // (x, y).
   bool unit_placeable(const UNIT* prototype, std::int32_t x, std::int32_t y);

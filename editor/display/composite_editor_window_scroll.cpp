@@ -117,22 +117,17 @@ void COMPOSITE_EDITOR_WINDOW::scroll_step(bool keys_allowed) {
   const plat::Point mouse = plat::get_cursor_pos();
   auto key = [&](int virtual_key) { return keys_allowed && (plat::get_key_state(virtual_key) & 0x8000) != 0; };
   // The edges are those of the screen in full screen and those of the
-  // window's shown area in a window, where the screen's edge lies beyond
-  // the window's reach. A window's edge is a band a few pixels wide, and a
-  // point just beyond it counts too: a window manager's frame, or a window
-  // drawn larger than its picture, keeps the pointer from its very last
-  // pixel. A pointer farther off is over another window and scrolls nothing.
+  // window's shown area in a window: its first and last pixel column and
+  // row, inside it. A pointer outside the window is over another program
+  // and scrolls nothing.
   const plat::Rect edges = full_screen() ? plat::Rect{0, 0, plat::get_system_metrics(plat::SM_CXSCREEN),
                                                       plat::get_system_metrics(plat::SM_CYSCREEN)}
                                          : shown_rect();
-  const std::int32_t band = full_screen() ? 1 : window_edge_band;
-  const std::int32_t reach = full_screen() ? 0 : window_edge_reach;
-  const bool pointer_counts = mouse.x >= edges.left - reach && mouse.x < edges.right + reach &&
-                              mouse.y >= edges.top - reach && mouse.y < edges.bottom + reach;
-  const bool left = pointer_counts && mouse.x < edges.left + band;
-  const bool right = pointer_counts && mouse.x >= edges.right - band;
-  const bool up = pointer_counts && mouse.y < edges.top + band;
-  const bool down = pointer_counts && mouse.y >= edges.bottom - band;
+  const bool inside = edges.contains(mouse.x, mouse.y);
+  const bool left = inside && mouse.x == edges.left;
+  const bool right = inside && mouse.x == edges.right - 1;
+  const bool up = inside && mouse.y == edges.top;
+  const bool down = inside && mouse.y == edges.bottom - 1;
   if (left || key(plat::VK_LEFT)) {
     if (map_offset_x_ > 0) {
       map_offset_x_ -= 2;

@@ -68,6 +68,7 @@ HeadlessHost::~HeadlessHost() {
 void HeadlessHost::move_mouse(std::int32_t x, std::int32_t y) {
   queue({InputEvent::Kind::mouse_move, x, y, 0, false});
 }
+void HeadlessHost::move_mouse_away() { queue({InputEvent::Kind::pointer_away, 0, 0, 0, false}); }
 void HeadlessHost::press_left(std::int32_t x, std::int32_t y) {
   queue({InputEvent::Kind::left_down, x, y, 0, false});
 }
@@ -95,6 +96,7 @@ void HeadlessHost::key(int vk) {
 }
 void HeadlessHost::key_down(int vk) { queue({InputEvent::Kind::key_down, 0, 0, vk, false}); }
 void HeadlessHost::key_up(int vk) { queue({InputEvent::Kind::key_up, 0, 0, vk, false}); }
+void HeadlessHost::key_repeat(int vk) { queue({InputEvent::Kind::key_down, 0, 0, vk, false, true}); }
 void HeadlessHost::type(const std::string& text) {
   for (char c : text) queue({InputEvent::Kind::character, 0, 0, static_cast<unsigned char>(c), false});
 }

@@ -35,6 +35,8 @@ class HeadlessHost : public Host {
 
   // --- scripted input ---
   void move_mouse(std::int32_t x, std::int32_t y);
+  // The pointer leaves the program's window for another program's.
+  void move_mouse_away();
   void press_left(std::int32_t x, std::int32_t y);
   void release_left(std::int32_t x, std::int32_t y);
   void click(std::int32_t x, std::int32_t y);
@@ -43,6 +45,8 @@ class HeadlessHost : public Host {
   void key(int virtual_key);  // down and up
   void key_down(int virtual_key);
   void key_up(int virtual_key);
+  // The key, held down, repeats.
+  void key_repeat(int virtual_key);
   // Characters as typed (Windows-1252 bytes).
   void type(const std::string& text);
   // The user switches to another program (alt-tab) and back.

@@ -215,6 +215,12 @@ void SdlHost::set_icon(const Bitmap& icon) {
   SDL_FreeSurface(s);
 }
 
+Point SdlHost::window_position() const {
+  Point p;
+  SDL_GetWindowPosition(window_, &p.x, &p.y);
+  return p;
+}
+
 void SdlHost::flash() { SDL_FlashWindow(window_, SDL_FLASH_UNTIL_FOCUSED); }
 
 void SdlHost::take_keyboard() {
@@ -226,6 +232,19 @@ void SdlHost::poll_input(Desktop& desktop) {
   while (SDL_PollEvent(&e)) translate(&e, desktop);
 }
 
+Point SdlHost::picture_point(std::int32_t x, std::int32_t y) const {
+  // A window shown smaller than its picture has no pixel that maps onto
+  // the picture's last column or row: its own last pixel stands for it, so
+  // that the pointer on the window's edge is on the picture's edge.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  float last_x = 0, last_y = 0;
+  if (w > 0 && h > 0) SDL_RenderWindowToLogical(renderer_, w - 1, h - 1, &last_x, &last_y);
+  if (x >= static_cast<std::int32_t>(last_x) && x < texture_w_) x = texture_w_ - 1;
+  if (y >= static_cast<std::int32_t>(last_y) && y < texture_h_) y = texture_h_ - 1;
+  return {x + last_area_.left, y + last_area_.top};
+}
+
 void SdlHost::translate(const void* event, Desktop& desktop) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(event);
   using K = InputEvent::Kind;
@@ -233,11 +252,11 @@ void SdlHost::translate(const void* event, Desktop& desktop) {
     case SDL_QUIT:
       desktop.queue_input({K::quit, 0, 0, 0, false});
       break;
-    case SDL_MOUSEMOTION:
-      last_motion_x_ = e.motion.x;
-      last_motion_y_ = e.motion.y;
-      desktop.queue_input({K::mouse_move, e.motion.x + last_area_.left, e.motion.y + last_area_.top, 0, false});
+    case SDL_MOUSEMOTION: {
+      const Point at = picture_point(e.motion.x, e.motion.y);
+      desktop.queue_input({K::mouse_move, at.x, at.y, 0, false});
       break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       bool down = e.type == SDL_MOUSEBUTTONDOWN;
@@ -250,14 +269,14 @@ void SdlHost::translate(const void* event, Desktop& desktop) {
       } else {
         break;
       }
-      desktop.queue_input(
-          {kind, e.button.x + last_area_.left, e.button.y + last_area_.top, 0, down && e.button.clicks == 2});
+      const Point at = picture_point(e.button.x, e.button.y);
+      desktop.queue_input({kind, at.x, at.y, 0, down && e.button.clicks == 2});
       break;
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (int vk = virtual_key(e.key.keysym.sym)) {
-        desktop.queue_input({e.type == SDL_KEYDOWN ? K::key_down : K::key_up, 0, 0, vk, false});
+        desktop.queue_input({e.type == SDL_KEYDOWN ? K::key_down : K::key_up, 0, 0, vk, false, e.key.repeat != 0});
       }
       break;
     case SDL_TEXTINPUT:
@@ -275,27 +294,11 @@ void SdlHost::translate(const void* event, Desktop& desktop) {
         case SDL_WINDOWEVENT_MINIMIZED:
           desktop.queue_input({K::app_active, 0, 0, 0, false});
           break;
-        case SDL_WINDOWEVENT_LEAVE: {
-          // A screen's edge holds the cursor, and the map scrolls while the
-          // mouse pushes against it; a window's edge does not. A pointer
-          // that leaves the window close to an edge is put on that edge, so
-          // that edge scrolling works in a window too.
-          const std::int32_t w = last_area_.is_empty() ? composed_.width() : last_area_.width();
-          const std::int32_t h = last_area_.is_empty() ? composed_.height() : last_area_.height();
-          if (w <= 0 || h <= 0) break;
-          constexpr std::int32_t near_edge = 16;
-          std::int32_t x = std::clamp(last_motion_x_, 0, w - 1);
-          std::int32_t y = std::clamp(last_motion_y_, 0, h - 1);
-          const std::int32_t distance[4] = {x, w - 1 - x, y, h - 1 - y};
-          const auto nearest = std::min_element(distance, distance + 4) - distance;
-          if (distance[nearest] > near_edge) break;
-          if (nearest == 0) x = 0;
-          if (nearest == 1) x = w - 1;
-          if (nearest == 2) y = 0;
-          if (nearest == 3) y = h - 1;
-          desktop.queue_input({K::mouse_move, x + last_area_.left, y + last_area_.top, 0, false});
+        case SDL_WINDOWEVENT_LEAVE:
+          // SDL's last motion put the pointer on the window's edge as it
+          // left; it is over another window now, on no edge of ours.
+          desktop.queue_input({K::pointer_away, 0, 0, 0, false});
           break;
-        }
         case SDL_WINDOWEVENT_SHOWN:
           take_keyboard();
           break;

@@ -65,6 +65,10 @@ class SdlHost : public Host {
   // relative to it. Void shows the whole screen.
   void show_area(std::function<Rect()> area) { area_ = std::move(area); }
 
+  // Where the window's first pixel is on the display (what a real pointer
+  // is moved to, in the display's pixels).
+  Point window_position() const;
+
   // What the window shows, read back from the renderer, as a PNG file.
   bool save_screenshot(const std::string& host_path);
 
@@ -100,9 +104,6 @@ class SdlHost : public Host {
   Bitmap shown_;
   std::function<Rect()> area_;
   Rect last_area_{};
-  // The last pointer position inside the window, in shown pixels.
-  std::int32_t last_motion_x_ = 0;
-  std::int32_t last_motion_y_ = 0;
   std::unique_ptr<Desktop> desktop_;
   SoundDevice sound_;
   PresentingClock clock_{*this};
@@ -118,6 +119,8 @@ class SdlHost : public Host {
   bool unmanaged_ = false;
 
   void translate(const void* sdl_event, Desktop& desktop);
+  // A pointer position of SDL's (in the picture's pixels) on the screen.
+  Point picture_point(std::int32_t x, std::int32_t y) const;
   // Without a window manager the window takes the keyboard itself, as a
   // manager would give it to the window shown or clicked.
   void take_keyboard();

@@ -215,7 +215,8 @@ void Desktop::detach(Window* w) {
   if (capture_ == w) capture_ = nullptr;
   if (hover_ == w) hover_ = nullptr;
   if (closing_dialog_ == w) closing_dialog_ = nullptr;
-  if (key_focus_ == w) key_focus_ = nullptr;
+  std::replace(press_window_.begin(), press_window_.end(), static_cast<const Window*>(w),
+               static_cast<const Window*>(nullptr));
   if (w->parent_) {
     std::erase(w->parent_->children_, w);
   } else {
@@ -520,16 +521,28 @@ void Desktop::dispatch_input(const InputEvent& e) {
       // points outside), so edge scrolling sees exactly 0 and width - 1.
       cursor_pos_ = {std::clamp(e.x, 0, width() - 1), std::clamp(e.y, 0, height() - 1)};
       break;
+    case K::pointer_away:
+      // In a window the pointer may go where no screen edge holds it: it is
+      // then on no pixel of the screen, none of its edges either.
+      cursor_pos_ = pointer_away_position;
+      return;
     default:
       break;
   }
-  // Between a key-down and its key-up the characters it types go only to
-  // the window that had the keyboard at the key-down, while that window
-  // still exists and has it: none when no window had the keyboard.
-  if (e.kind == K::character && key_held_ && (!key_focus_ || key_focus_ != focus_)) return;
-  if (e.kind == K::key_down || e.kind == K::key_up) {
-    key_held_ = e.kind == K::key_down;
-    key_focus_ = key_held_ ? focus_ : nullptr;
+  const bool known_key = e.value > 0 && e.value < 256;
+  const bool key_goes_on = e.kind == K::key_down && known_key && e.repeat && (keys_[e.value] & 0x8000);
+  if (e.kind == K::character && typing_key_ && press_window_[typing_key_] != focus_) return;
+  if (e.kind == K::key_down && known_key) {
+    typing_key_ = e.value;
+    if (!key_goes_on) {
+      press_window_[e.value] = focus_;
+    } else if (press_window_[e.value] != focus_) {
+      return;  // the press goes on in the window it began in, which has left the keyboard
+    }
+  }
+  if (e.kind == K::key_up && known_key) {
+    press_window_[e.value] = nullptr;
+    if (typing_key_ == e.value) typing_key_ = 0;
   }
   auto press = [this](int vk) { keys_[vk] = static_cast<std::int16_t>(0x8000 | ((keys_[vk] & 1) ^ 1)); };
   auto release = [this](int vk) { keys_[vk] = static_cast<std::int16_t>(keys_[vk] & 1); };
@@ -538,8 +551,8 @@ void Desktop::dispatch_input(const InputEvent& e) {
     case K::left_up: release(VK_LBUTTON); break;
     case K::right_down: press(VK_RBUTTON); break;
     case K::right_up: release(VK_RBUTTON); break;
-    case K::key_down: if (e.value > 0 && e.value < 256) press(e.value); break;
-    case K::key_up: if (e.value > 0 && e.value < 256) release(e.value); break;
+    case K::key_down: if (known_key && !key_goes_on) press(e.value); break;
+    case K::key_up: if (known_key) release(e.value); break;
     default: break;
   }
   if (e.kind == K::app_active) {

@@ -10,6 +10,7 @@
 // due the loop presents the frame buffer, if anything was drawn on it since
 // the last present, and lets the host wait.
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -90,7 +91,10 @@ class Desktop {
   void add_activation_listener(std::function<void(bool)> listener);
 
   // --- input state ---
+  // The pointer's place on the screen; pointer_away_position while it is
+  // outside the program's window.
   Point cursor_pos() const { return cursor_pos_; }
+  static constexpr Point pointer_away_position{-1, -1};
   // High bit (0x8000) while the key is down, low bit toggled by each press.
   std::int16_t key_state(int virtual_key) const;
 
@@ -211,15 +215,17 @@ class Desktop {
   bool dispatching_tick_ = false;
   Point cursor_pos_{};
   std::int16_t keys_[256] = {};
-  // The window that had the keyboard when the last key went down, until
-  // a key is released (key_held_): the characters that key types go to it
-  // alone, as a keyboard translation posts them to the key's window. A box
-  // the key closed does not hand them to the window that takes the
-  // keyboard next: the record goes with its window, so a window made later
-  // at the same address is not the key's window, and a key that went down
-  // while no window had the keyboard types into none.
-  const Window* key_focus_ = nullptr;
-  bool key_held_ = false;
+  // For each key held down, the window that had the keyboard when its
+  // press began (none when no window had it): the key's autorepeat and the
+  // characters its press types go to that window alone, as a keyboard
+  // translation posts them to the key's window. A box the key closed does
+  // not hand them to the window that takes the keyboard next, however long
+  // the key is held: the record goes with its window, so a window made
+  // later at the same address is not the key's window.
+  std::array<const Window*, 256> press_window_{};
+  // The key whose press the characters that come now belong to: the one
+  // last pressed or repeated, while it is down (0: none).
+  int typing_key_ = 0;
   std::deque<Posted> posted_;
   std::deque<InputEvent> input_;
   std::vector<Timer> timers_;

@@ -20,12 +20,14 @@ struct InputEvent {
     app_active, // the program gained (value 1) or lost (value 0) the user
     quit,       // the system asked the program to end (SIGTERM, a logout)
     close_box,  // the user closed the program's window (the window manager's close)
+    pointer_away,  // the pointer left the program's window: it is over no point of the screen
   };
   Kind kind = Kind::mouse_move;
   std::int32_t x = 0;
   std::int32_t y = 0;
   std::int32_t value = 0;       // virtual key, character code or state
   bool double_click = false;    // the second press of a double click
+  bool repeat = false;          // a key_down of the key's autorepeat while it is held
 };
 
 }  // namespace plat

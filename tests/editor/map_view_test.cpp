@@ -160,25 +160,32 @@ TEST_F(MapView, ScrollingTakesOneDirectionPerTickWhileUnlocked) {
 }
 
 // In a window smaller than the screen the mouse never reaches the screen's
-// edge: a band at the window's own edges, and any point beyond them (a
-// window drawn larger than its picture), scroll the map; further in, not.
-TEST_F(MapView, TheWindowsEdgesScrollTheMapInAWindow) {
+// edge: the window's own first and last pixel column and row scroll the
+// map; a pixel further in, or a pointer outside the window, does not.
+TEST_F(MapView, TheWindowsEdgePixelsScrollTheMapInAWindow) {
   editor::MAIN_WINDOW& w = open_in_window(CampaignBuilder(60, 40).campaign());
   ASSERT_FALSE(w.full_screen());
   w.set_focus();
   const plat::Rect edges = w.shown_rect();
   ASSERT_LT(edges.right, 1600);
+  ASSERT_LT(edges.bottom, 1200);
+  constexpr std::int32_t away = -1;
   struct CASE {
     std::int32_t x, y, dx, dy;
-  } cases[] = {{edges.right - 1, 500, 2, 0},  {edges.right - 2, 500, 2, 0},  {edges.right + 3, 500, 2, 0},
-               {edges.left, 500, -2, 0},      {edges.left + 1, 500, -2, 0},  {600, edges.bottom - 1, 0, 1},
-               {600, edges.bottom - 2, 0, 1}, {600, edges.top, 0, -1},       {edges.right - 3, 500, 0, 0},
-               {edges.left + 2, 500, 0, 0},   {600, edges.bottom - 3, 0, 0}, {edges.right + 40, 500, 0, 0},
-               {600, edges.bottom + 40, 0, 0}};
+  } cases[] = {{edges.right - 1, 500, 2, 0},  {edges.left, 500, -2, 0},      {600, edges.bottom - 1, 0, 1},
+               {600, edges.top, 0, -1},       {edges.right - 2, 500, 0, 0},  {edges.left + 1, 500, 0, 0},
+               {600, edges.bottom - 2, 0, 0}, {edges.right, 500, 0, 0},      {edges.right + 40, 500, 0, 0},
+               {600, edges.bottom, 0, 0},     {600, edges.bottom + 40, 0, 0}, {away, away, 0, 0}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     w.set_map_offsets(10, 10);
-    host->move_mouse(c.x, c.y);
+    if (c.x == away) {
+      // It left the window at its edge, where the last move put it.
+      host->move_mouse(edges.right - 1, 500);
+      host->move_mouse_away();
+    } else {
+      host->move_mouse(c.x, c.y);
+    }
     host->run_script();
     w.animate_scroll(false);
     EXPECT_EQ(w.map_offset_x(), 10 + c.dx);

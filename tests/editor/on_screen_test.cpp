@@ -7,6 +7,9 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/core/linked_list.hpp"
 #include "common/model/country.hpp"
@@ -14,6 +17,7 @@
 #include "editor/dialogs/country/cost_dialog.hpp"
 #include "editor/dialogs/country/country_data_dialog.hpp"
 #include "editor/dialogs/files/video_mode_dialog.hpp"
+#include "platform/core/clock.hpp"
 #include "platform/win/input_event.hpp"
 #include "platform/win/win_constants.hpp"
 #include "platform/host/sdl_host.hpp"
@@ -23,6 +27,7 @@
 #include "tests/editor/country_dialog_fixture.hpp"
 #include "tests/editor/map_display_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
+#include "tests/support/x_input.hpp"
 
 namespace qv7::test {
 namespace {
@@ -127,10 +132,14 @@ TEST_F(OnScreen, ACampaignWithTheMiniMap) {
   EXPECT_TRUE(exits.empty());
 }
 
-// In a window the pointer leaves at the edge instead of stopping there: the
-// host holds it on the edge it left by, and the map goes on scrolling that
-// way, as against a screen's edge.
-TEST_F(OnScreen, APointerThatLeavesTheWindowAtItsEdgeScrollsTheMap) {
+using OnScreenPointer = MapDisplayFixture;
+
+// The real pointer, moved by xdotool over the editor's window on the display
+// (run with and without a window manager). Below the window, to its right
+// or far from it, the map stays as it was, also while a modal dialog is
+// open with the mini map shown; on the window's last pixel column or row,
+// inside it, the map scrolls that way.
+TEST_F(OnScreenPointer, TheMapScrollsOnlyWithThePointerOnTheWindowsEdgePixel) {
   if (!std::getenv("QV7_EDITOR_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
   skip_video_mode_dialog();
   ShownEditor editor_shown;
@@ -138,42 +147,108 @@ TEST_F(OnScreen, APointerThatLeavesTheWindowAtItsEdgeScrollsTheMap) {
   plat::SdlHost& screen = editor_shown.screen;
   editor::MAIN_WINDOW& window = editor_shown.window;
   install(window, CampaignBuilder(80, 40).campaign());
-  int idle_turns = 0;
-  const int task = screen.desktop().add_idle_task([&]() -> std::uint64_t {
-    ++idle_turns;
-    return plat::Host::no_deadline;
-  });
-  auto settle = [&] {
-    idle_turns = 0;
-    screen.desktop().run_until([&] { return idle_turns > 3; });
+  window.show_map_window();
+  const auto run_for = [&](std::uint64_t ms) {
+    const std::uint64_t end = plat::clock().milliseconds() + ms;
+    screen.desktop().run_until([&] { return plat::clock().milliseconds() >= end; });
   };
-  settle();
+  run_for(300);
   window.set_focus();
-  const plat::Rect shown = window.shown_rect();
-  auto push = [](const SDL_Event& e) {
-    SDL_Event copy = e;
-    SDL_PushEvent(&copy);
+  const plat::Rect area = window.shown_rect();
+  const plat::Point origin = screen.window_position();
+  // The pointer to a point of the display, the loops going on meanwhile,
+  // until the window saw it go: to the point, or off the one it was on.
+  XInput pointer;
+  const auto move_to = [&](std::int32_t x, std::int32_t y) {
+    const plat::Point was = screen.desktop().cursor_pos();
+    const plat::Point inside{area.left + x - origin.x, area.top + y - origin.y};
+    const bool in_window = area.contains(inside.x, inside.y);
+    ASSERT_TRUE(pointer.start({"mousemove", std::to_string(x), std::to_string(y)}));
+    const std::uint64_t give_up = plat::clock().milliseconds() + 3000;
+    screen.desktop().run_until([&] {
+      const plat::Point now = screen.desktop().cursor_pos();
+      return plat::clock().milliseconds() > give_up ||
+             (!pointer.running() && (in_window ? now == inside : now != was));
+    });
+    if (in_window) {
+      ASSERT_EQ(screen.desktop().cursor_pos(), inside);
+    }
   };
-  SDL_Event motion{};
-  motion.type = SDL_MOUSEMOTION;
-  motion.motion.x = shown.width() - 4;
-  motion.motion.y = shown.height() / 2;
-  push(motion);
+  const plat::Point centre{origin.x + area.width() / 2, origin.y + area.height() / 2};
+  const plat::Point last{origin.x + area.width() - 1, origin.y + area.height() - 1};
+  // The display's far corner, away from the window.
+  const plat::Point far{screen.desktop().width() - 5, screen.desktop().height() - 5};
+  ASSERT_LT(last.x + 30, far.x);
+  ASSERT_LT(last.y + 30, far.y);
+  struct PLACE {
+    const char* name;
+    plat::Point at;
+  } outside[] = {{"below", {centre.x, last.y + 30}}, {"right", {last.x + 30, centre.y}}, {"far away", far}};
+  for (const PLACE& place : outside) {
+    SCOPED_TRACE(place.name);
+    move_to(centre.x, centre.y);
+    window.set_map_offsets(10, 10);
+    move_to(place.at.x, place.at.y);
+    run_for(1000);
+    EXPECT_EQ(window.map_offset_x(), 10);
+    EXPECT_EQ(window.map_offset_y(), 10);
+  }
+  // A modal dialog: the pointer leaves for below the window, then rests on
+  // its right edge pixel.
+  move_to(centre.x, centre.y);
   window.set_map_offsets(10, 10);
-  settle();
-  // The window's scroll timer runs meanwhile: near the edge, not on it,
-  // the map stays.
-  EXPECT_EQ(window.map_offset_x(), 10);
-  SDL_Event leave{};
-  leave.type = SDL_WINDOWEVENT;
-  leave.window.event = SDL_WINDOWEVENT_LEAVE;
-  push(leave);
-  settle();
-  EXPECT_EQ(screen.desktop().cursor_pos().x, shown.right - 1);
-  window.animate_scroll(false);
-  EXPECT_GT(window.map_offset_x(), 10);
-  EXPECT_EQ(window.map_offset_y(), 10);
+  int step = 0;
+  std::uint64_t since = 0;
+  std::vector<std::pair<std::int32_t, std::int32_t>> during_dialog;
+  auto& about = window.about_dialog();
+  const int task = screen.desktop().add_idle_task([&]() -> std::uint64_t {
+    if (!about.is_running() || pointer.running()) return plat::Host::no_deadline;
+    const std::uint64_t now = plat::clock().milliseconds();
+    if (step == 0) {
+      pointer.start({"mousemove", std::to_string(centre.x), std::to_string(last.y + 30)});
+      step = 1;
+      since = now;
+    } else if ((step == 1 || step == 2) && now > since + 1000) {
+      during_dialog.emplace_back(window.map_offset_x(), window.map_offset_y());
+      if (step == 1) {
+        pointer.start({"mousemove", std::to_string(last.x), std::to_string(centre.y)});
+      } else {
+        screen.present(screen.desktop());
+        screen.save_screenshot(std::string(QV7_BUILD_FOLDER) + "/editor_on_screen_pointer_dialog.png");
+        about.end_dialog(1);
+      }
+      ++step;
+      since = now;
+    }
+    return now + 100;
+  });
+  about.run_modal();
   screen.desktop().remove_idle_task(task);
+  using OFFSETS = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  EXPECT_EQ(during_dialog, (OFFSETS{{10, 10}, {10, 10}}));
+  // The window's own edge pixels, with the keyboard back in the main window.
+  window.set_focus();
+  struct EDGE {
+    const char* name;
+    plat::Point at;
+    std::int32_t dx, dy;
+  } edges[] = {{"right", {last.x, centre.y}, 1, 0},
+               {"bottom", {centre.x, last.y}, 0, 1},
+               {"left", {origin.x, centre.y}, -1, 0},
+               {"top", {centre.x, origin.y}, 0, -1}};
+  for (const EDGE& edge : edges) {
+    SCOPED_TRACE(edge.name);
+    move_to(centre.x, centre.y);
+    window.set_map_offsets(10, 10);
+    move_to(edge.at.x, edge.at.y);
+    run_for(600);
+    const std::int32_t dx = window.map_offset_x() - 10, dy = window.map_offset_y() - 10;
+    EXPECT_EQ(dx > 0 ? 1 : dx < 0 ? -1 : 0, edge.dx) << dx;
+    EXPECT_EQ(dy > 0 ? 1 : dy < 0 ? -1 : 0, edge.dy) << dy;
+  }
+  screen.present(screen.desktop());
+  screen.save_screenshot(std::string(QV7_BUILD_FOLDER) + "/editor_on_screen_pointer_edge.png");
+  move_to(centre.x, centre.y);
   editor_shown.close();
   EXPECT_TRUE(exits.empty());
 }

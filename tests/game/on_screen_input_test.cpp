@@ -1,7 +1,8 @@
 // Input on the real display (run by CTest under Xvfb; skipped elsewhere),
 // given as SDL events so that it takes the way a player's mouse and keys
-// take: the game menu's first button after a move that can be undone, and
-// a key that closes a box while a password box follows.
+// take, or as real X input through xdotool: the game menu's first button
+// after a move that can be undone, a key that closes a box while a
+// password box follows, and the pointer at the screen's edges and beyond.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -23,7 +24,9 @@
 #include "platform/gfx/dc.hpp"
 #include "platform/ui/edit.hpp"
 #include "platform/ui/tool_tip.hpp"
+#include "platform/win/desktop.hpp"
 #include "tests/game/on_screen_fixture.hpp"
+#include "tests/support/x_input.hpp"
 
 namespace qv7::test {
 namespace {
@@ -68,6 +71,13 @@ void press_key(SDL_Keycode key, const char* text) {
   e.type = SDL_KEYUP;
   e.key.state = SDL_RELEASED;
   SDL_PushEvent(&e);
+}
+
+// A file in the build folder's "screenshots", which is made when missing.
+std::string screenshot_file(const std::string& name) {
+  const fs::path folder = fs::path(QV7_BINARY_DIR) / "screenshots";
+  fs::create_directories(folder);
+  return (folder / name).string();
 }
 
 plat::Point centre_of(const plat::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
@@ -196,6 +206,164 @@ TEST(OnScreenInput, TheKeyThatClosesTheTurnSummaryDoesNotReachThePasswordBox) {
   EXPECT_TRUE(closed_by_key);
   EXPECT_EQ(found_in_password, std::string()) << "the closing key reached the password box";
   EXPECT_TRUE(taken) << "the right password was refused";
+}
+
+// Hot seat, with real keys from the X server: a letter tapped, or held
+// past the start of its autorepeat, closes the turn summary, and the side's
+// password box follows. Nothing of the letter's press (its repeats, the
+// text of each, its key-up) is typed into the password, and the right
+// password typed then is taken. Many closes in a row, since the events race
+// the dialogs' loops.
+TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePasswordBox) {
+  if (!std::getenv("QV7_GAME_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
+  constexpr int summary_then_password = 9002;
+  constexpr int rounds = 16;
+  enum class Phase { post, summary, closing, typing, done };
+  Phase phase = Phase::post;
+  int round = 0;
+  XInput keys;
+  std::uint64_t since = 0;
+  std::vector<std::string> typed_by_the_close;
+  int refused = 0, taken = 0, closed_by_key = 0;
+  plat::SdlHost* shown = nullptr;
+  const auto now = [] { return plat::clock().milliseconds(); };
+  const auto intercept = [&](RECORDING_WINDOW& window) {
+    if (phase == Phase::post || phase == Phase::done) return false;
+    const bool summary_open = window.splash_summary_dialog()->is_running();
+    const bool password_open = window.password_dialog()->is_running();
+    const std::string letter(1, static_cast<char>('b' + round % 3));
+    const bool held = round % 2 == 1;
+    if (phase == Phase::summary && summary_open && now() > since + 150) {
+      // The server's autorepeat starts after 660 ms.
+      if (held) {
+        keys.start({"keydown", letter, "sleep", "0.9", "keyup", letter});
+      } else {
+        keys.start({"key", letter});
+      }
+      phase = Phase::closing;
+      since = now();
+    } else if (phase == Phase::closing && password_open && !keys.running()) {
+      // Long before the summary's own 15 s.
+      if (now() < since + 5000) ++closed_by_key;
+      const std::string found = window.password_dialog()->edit()->text();
+      if (!found.empty())
+        typed_by_the_close.push_back(std::to_string(round) + (held ? " held " : " tapped ") + letter + ": " + found);
+      if (round == 1 && shown) shown->save_screenshot(screenshot_file("password_after_held_letter.png"));
+      // Typed after a pause, as a player types after seeing the box.
+      keys.start({"sleep", "0.1", "key", "--delay", "30", "a", "l", "p", "h", "a", "Return"});
+      phase = Phase::typing;
+      since = now();
+    } else if (phase == Phase::typing && !keys.running() && now() > since + 300) {
+      if (password_open) {
+        ++refused;
+        window.password_dialog()->edit()->set_text("alpha");
+        window.password_dialog()->on_menu_command(40001);
+      } else {
+        ++taken;
+      }
+      phase = ++round < rounds ? Phase::post : Phase::done;
+    }
+    return phase != Phase::post && phase != Phase::done && (summary_open || password_open || phase == Phase::typing);
+  };
+  hot_seat_on_screen(
+      1024, 768, false, large_duel_campaign(), nullptr,
+      [&](RECORDING_WINDOW& window, plat::SdlHost& screen) {
+        if (!window.show_game()) return false;
+        shown = &screen;
+        if (!window.command_hook) {
+          window.command_hook = [&window](int id) {
+            if (id != summary_then_password) return false;
+            window.splash_summary_dialog()->activate_dialog(15000, {{"Warsaw is taken", 0}}, 1);
+            window.on_menu_command(game::password_command_id);
+            return true;
+          };
+        }
+        if (phase == Phase::post) {
+          window.post_command(summary_then_password);
+          phase = Phase::summary;
+          since = now();
+          return false;
+        }
+        if (phase != Phase::done) return false;
+        EXPECT_TRUE(screen.save_screenshot(screenshot_file("summary_closes_by_keys.png")));
+        return true;
+      },
+      {}, intercept);
+  EXPECT_EQ(round, rounds);
+  EXPECT_EQ(closed_by_key, rounds);
+  EXPECT_TRUE(typed_by_the_close.empty()) << ::testing::PrintToString(typed_by_the_close);
+  EXPECT_EQ(refused, 0);
+  EXPECT_EQ(taken, rounds);
+}
+
+// The real pointer, moved by xdotool over the game's window (run with and
+// without a window manager): below the window, to its right or far from
+// it, the map stays as it was; on the window's last pixel column or row,
+// the screen's edge of a game in a window, it scrolls that way.
+TEST(OnScreenPointer, TheMapScrollsOnlyWithThePointerOnTheScreensEdgePixel) {
+  if (!std::getenv("QV7_GAME_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
+  struct MOVE {
+    std::string name;
+    plat::Point at;       // on the display
+    std::int32_t dx, dy;  // the way the view goes, 0: it stays
+  };
+  std::vector<MOVE> moves;
+  std::size_t next = 0;
+  int settled = 0, stage = 0;
+  std::uint64_t since = 0;
+  plat::Point origin;
+  const plat::Point centre{512, 384};  // on the game's screen
+  XInput pointer;
+  std::vector<std::string> wrong;
+  const auto move_to = [&](plat::Point at) {
+    pointer.start({"mousemove", std::to_string(at.x), std::to_string(at.y)});
+  };
+  hot_seat_on_screen(
+      1024, 768, false, large_duel_campaign(), nullptr,
+      [&](RECORDING_WINDOW& window, plat::SdlHost& screen) {
+        if (!window.show_game() || window.dialog_popped_up() || ++settled <= 5 || pointer.running()) return false;
+        const std::uint64_t now = plat::clock().milliseconds();
+        if (moves.empty()) {
+          origin = screen.window_position();
+          const plat::Point o = origin, last{o.x + 1023, o.y + 767};
+          EXPECT_TRUE(o.x > 40 && o.y > 40) << o.x << "," << o.y;
+          moves = {{"below", {o.x + 512, last.y + 30}, 0, 0},   {"right", {last.x + 30, o.y + 384}, 0, 0},
+                   {"far away", {5, 5}, 0, 0},                  {"right edge", {last.x, o.y + 384}, 1, 0},
+                   {"bottom edge", {o.x + 512, last.y}, 0, 1}, {"left edge", {o.x, o.y + 384}, -1, 0},
+                   {"top edge", {o.x + 512, o.y}, 0, -1}};
+        }
+        if (next == moves.size()) {
+          EXPECT_TRUE(screen.save_screenshot(screenshot_file("pointer_on_screen.png")));
+          return true;
+        }
+        const MOVE& move = moves[next];
+        const plat::Point cursor = plat::get_cursor_pos();
+        if (stage == 0) {
+          move_to({origin.x + centre.x, origin.y + centre.y});
+          stage = 1;
+          since = now;
+        } else if (stage == 1 && (cursor == centre || now > since + 3000)) {
+          EXPECT_EQ(cursor, centre) << "the pointer did not come to the centre";
+          window.set_map_offset_x(4);
+          window.set_map_offset_y(4);
+          move_to(move.at);
+          stage = 2;
+          since = now;
+        } else if (stage == 2 && (cursor != centre || now > since + 3000)) {
+          stage = 3;
+          since = now;
+        } else if (stage == 3 && now > since + (move.dx || move.dy ? 600 : 1000)) {
+          const auto way = [](std::int32_t d) { return d > 0 ? 1 : d < 0 ? -1 : 0; };
+          if (way(window.map_offset_x() - 4) != move.dx || way(window.map_offset_y() - 4) != move.dy)
+            wrong.push_back(move.name + ": the view went to " + std::to_string(window.map_offset_x()) + "," +
+                            std::to_string(window.map_offset_y()) + " from 4,4");
+          ++next;
+          stage = 0;
+        }
+        return false;
+      });
+  EXPECT_EQ(next, moves.size());
+  EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
 }
 
 }  // namespace

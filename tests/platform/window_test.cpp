@@ -286,12 +286,13 @@ TEST_F(Fixture, KeysReachTheFocusWithTheirControlCharactersAndKeyState) {
 // at its key-down. When that window closes on the key-down and a new one
 // takes the keyboard, the character goes nowhere, also when the new window
 // is made at the address of the old (a dialog object made again in place);
-// and a key that went down while no window had the keyboard types into
-// none.
+// a key that went down while no window had the keyboard types into none;
+// and a key held on, whose autorepeat goes on in the new window, types
+// nothing there and presses nothing there either.
 TEST_F(Fixture, TheCharacterOfAKeyThatClosedItsWindowReachesNoNewWindow) {
-  enum class AT { same_address, elsewhere, no_keyboard };
+  enum class AT { same_address, elsewhere, no_keyboard, held };
   Log boxes;
-  for (const AT at : {AT::same_address, AT::elsewhere, AT::no_keyboard}) {
+  for (const AT at : {AT::same_address, AT::elsewhere, AT::no_keyboard, AT::held}) {
     SCOPED_TRACE(static_cast<int>(at));
     std::optional<MainWindow> first, second;
     auto open = [&](std::optional<MainWindow>& slot, const std::string& name) {
@@ -321,12 +322,21 @@ TEST_F(Fixture, TheCharacterOfAKeyThatClosedItsWindowReachesNoNewWindow) {
       ASSERT_EQ(&*first, summary);
     }
     host.type("b");
+    if (at == AT::held) {
+      for (int repeat = 0; repeat < 3; ++repeat) {
+        host.key_repeat('B');
+        host.type("b");
+      }
+    }
     host.key_up('B');
     host.type("x");
     host.run_script();
     Log typed;
     std::copy_if(boxes.begin(), boxes.end(), std::back_inserter(typed),
-                 [](const std::string& line) { return line.find(" char ") != std::string::npos; });
+                 [](const std::string& line) {
+                   return line.rfind("password ", 0) == 0 &&
+                          (line.find(" char ") != std::string::npos || line.find(" key ") != std::string::npos);
+                 });
     EXPECT_EQ(typed, Log({"password char 120"}));
     main.enable(true);
   }
