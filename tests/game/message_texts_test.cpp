@@ -257,9 +257,13 @@ TEST_F(MessageTextsFit, TextsJoinedWithANumberReadAsSentences) {
       {"operational move", "This move costs 9999 MPP. Do you want to proceed?"},
       {"research: buy a chit", "Do you want to buy a research chit for 9999 MPP?"},
   };
-  for (const auto& [shown_by, sentence] : sentences)
-    for (const MESSAGE_TEXTS& m : message_texts())
-      if (m.shown_by == shown_by) EXPECT_EQ(filled(m.line_3), sentence);
+  for (const auto& [shown_by, sentence] : sentences) {
+    for (const MESSAGE_TEXTS& m : message_texts()) {
+      if (m.shown_by == shown_by) {
+        EXPECT_EQ(filled(m.line_3), sentence);
+      }
+    }
+  }
 }
 
 }  // namespace
