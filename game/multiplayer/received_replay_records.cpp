@@ -185,18 +185,21 @@ struct RECORD_CHECK {
 };
 
 // The combat sets the strengths of the attacker and of what stands on the
-// target, which belongs to the other side. A resource struck takes the
-// recorded strength: the attack's own when the tile holds no unit, or when
-// a bombardment of a unit on it carries its unit's strength in the
-// follow-up after it.
+// target, which belongs to the other side. The attacker is the moving
+// side's, or a hidden unit of the other side that a move met and that
+// strikes the mover. A resource struck takes the recorded strength: the
+// attack's own when the tile holds no unit, or when a bombardment of a
+// unit on it carries its unit's strength in the follow-up after it.
 void check_attack(const RECORD_CHECK& c) {
-  const UNIT& attacker = c.need_own_unit(c.record.start_position());
+  const UNIT& attacker = c.need_unit(c.record.start_position());
   const MAP_POSITION& target = *c.record.end_position();
   if (same_tile(*c.record.start_position(), target)) c.refuse("strikes the tile it starts from");
   const UNIT* defender = c.unit_at(target);
   const RESOURCE* resource = c.campaign.resource_map()->item_at(target.x(), target.y()).get();
   if (defender == nullptr && resource == nullptr) c.refuse("strikes a tile with no unit and no resource");
   if (defender != nullptr && c.side_of(*defender) == c.side_of(attacker)) c.refuse("strikes a unit of its own side");
+  if (c.side_of(attacker) != c.moving_side() && defender == nullptr)
+    c.refuse("acts with a unit of the side that is not moving");
   if (defender == nullptr) {
     const TILE& tile = *c.campaign.tile_map()->item_at(target.x(), target.y());
     if (c.campaign.country(tile.control_id()).alignment() == c.side_of(attacker))

@@ -31,11 +31,13 @@ void check_replay_list(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN
 // after it may be a follow-up it carries. What its playback would leave
 // must pass the campaign's check: the units it acts on are there (a
 // transport with its cargo, a land unit that embarks) and of the side to
-// move, a unit it sets down stands on a free tile of its kind, an attack's
-// target holds the other side's unit or resource and a struck resource
-// keeps a strength of 0 to 10, the country it names takes part in the
-// campaign, a placement carries a unit that may stand there. Records that
-// play nothing (follow-ups without a tile) pass.
+// move (but for the other side's interceptors, the hidden units a move met
+// and the units of a country that joined in the turn), a unit it sets down
+// stands on a free tile of its kind, an attack's target holds the other
+// side's unit or resource and a struck resource keeps a strength of 0 to
+// 10, the country it names takes part in the campaign, a placement carries
+// a unit that may stand there. Records that play nothing (follow-ups
+// without a tile) pass.
 void check_replay_record(const std::vector<ref<REPLAY_STRUCT>>& records, std::size_t index,
                          const CAMPAIGN& campaign);
 // The same, and what the record's playback asks of the rules as they stand

@@ -165,6 +165,10 @@ TEST(ReceivedRecords, EachIsRefusedWhenItsPlaybackWouldBreakTheCampaign) {
       {"a city of its own side struck", [] { return std::vector{record(0, 1, 1, 0, 3, 10, 4)}; },
        "attack strikes a resource of its own side"},
       {"a city struck to 4", [] { return std::vector{record(0, 1, 1, 6, 3, 10, 4)}; }, ""},
+      // A move that met a hidden unit is struck by it.
+      {"a hidden unit striking the mover", [] { return std::vector{record(0, 5, 1, 2, 1, 10, 6)}; }, ""},
+      {"the other side striking a city", [] { return std::vector{record(0, 5, 1, 0, 3, 10, 4)}; },
+       "attack acts with a unit of the side that is not moving"},
       {"a bombardment that gives the city 11",
        [] { return std::vector{record(0, 1, 0, 5, 2, 10, 11), follow_up(0, 0, 5)}; },
        "attack gives the resource a strength of 11"},
@@ -257,7 +261,10 @@ class RECORD_GENERATOR {
 
   // One record of the kind with its companions: follow-ups, the attack an
   // interception met, the joining before a placement.
-  std::vector<ref<REPLAY_STRUCT>> records(std::int32_t type, const CAMPAIGN& campaign) {
+  // port_beside answers whether a port that fits out a transport stands
+  // next to a tile.
+  std::vector<ref<REPLAY_STRUCT>> records(std::int32_t type, const CAMPAIGN& campaign,
+                                          const std::function<bool(const ref<MAP_POSITION>&)>& port_beside) {
     const bool axis = campaign.axis_turn();
     const std::function<bool(const UNIT&)> own = [axis](const UNIT& u) { return (u.control_id() == 5) == axis; };
     const std::function<bool(const UNIT&)> other = [&own](const UNIT& u) { return !own(u); };
@@ -272,6 +279,7 @@ class RECORD_GENERATOR {
     // acts on; a placement on a free tile.
     const auto& actor = type == 2 ? other : own_kind;
     const ref<MAP_POSITION> start = type == 13 && chance(75) ? free_tile(campaign)
+                                    : type == 9 && chance(75)  ? unit_tile(campaign, actor, port_beside)
                                     : chance(70)             ? unit_tile(campaign, actor)
                                     : chance(60)             ? unit_tile(campaign)
                                                              : any_tile();
@@ -366,12 +374,14 @@ class RECORD_GENERATOR {
     return new_map_position(std::clamp(p.x() + draw(-1, 1), 0, width - 1), std::clamp(p.y() + draw(-1, 1), 0, height - 1));
   }
   // The tile of a unit that fits, or any tile when none does.
-  ref<MAP_POSITION> unit_tile(const CAMPAIGN& campaign,
-                              const std::function<bool(const UNIT&)>& fits = [](const UNIT&) { return true; }) {
+  ref<MAP_POSITION> unit_tile(
+      const CAMPAIGN& campaign, const std::function<bool(const UNIT&)>& fits = [](const UNIT&) { return true; },
+      const std::function<bool(const ref<MAP_POSITION>&)>& place = [](const ref<MAP_POSITION>&) { return true; }) {
     std::vector<ref<MAP_POSITION>> tiles;
     for (std::int32_t x = 0; x < width; ++x)
       for (std::int32_t y = 0; y < height; ++y)
-        if (const UNIT* u = campaign.unit_map()->item_at(x, y).get(); u != nullptr && fits(*u))
+        if (const UNIT* u = campaign.unit_map()->item_at(x, y).get();
+            u != nullptr && fits(*u) && place(new_map_position(x, y)))
           tiles.push_back(new_map_position(x, y));
     return tiles.empty() ? any_tile() : tiles[static_cast<std::size_t>(draw(0, static_cast<std::int32_t>(tiles.size()) - 1))];
   }
@@ -433,7 +443,10 @@ TEST(ReceivedRecords, ARecordTheChecksTakeNeverFailsInItsPlaybackOrBreaksTheCamp
       f.game->calculate_ai_fog_of_war(true);
     }
     ASSERT_EQ(game::campaign_fault(*b.campaign()), "") << "trial " << trial;
-    const std::vector<ref<REPLAY_STRUCT>> records = generator.records(type, *b.campaign());
+    const auto port_beside = [&f](const ref<MAP_POSITION>& p) {
+      return f.game->adjacent_resource_type_position(p, 1, 0, 5, false) != nullptr;
+    };
+    const std::vector<ref<REPLAY_STRUCT>> records = generator.records(type, *b.campaign(), port_beside);
     const std::string what = "trial " + std::to_string(trial) + ": " + described(records);
     const OUTCOME outcome = receive(f, records);
     EXPECT_EQ(outcome.failure, "") << what;
