@@ -1,7 +1,8 @@
 // Received moves played as the game plays them: the list checked on
 // arrival, then each record checked just before it plays. A record the
-// checks refuse changes nothing; one they take plays without a failure and
-// leaves a campaign that passes the whole check of a saved game's campaign.
+// checks refuse is refused before it changes anything; one they take plays
+// without a failure and leaves a campaign that passes the whole check of a
+// saved game's campaign.
 #include <gtest/gtest.h>
 
 #include <algorithm>
