@@ -173,9 +173,10 @@ TEST(ReceivedRecords, EachIsRefusedWhenItsPlaybackWouldBreakTheCampaign) {
       {"a bombardment that gives the city 11",
        [] { return std::vector{record(0, 1, 0, 5, 2, 10, 11), follow_up(0, 0, 5)}; },
        "attack gives the resource a strength of 11"},
-      {"a bombardment of a unit in a city", [] { return std::vector{record(0, 1, 0, 5, 2, 10, 3), follow_up(0, 0, 5)}; },
-       ""},
-      {"a headquarters attached off the map", [] { return std::vector{placement(1, 3, headquarters_attached_to(20, 2))}; },
+      {"a bombardment of a unit in a city",
+       [] { return std::vector{record(0, 1, 0, 5, 2, 10, 3), follow_up(0, 0, 5)}; }, ""},
+      {"a headquarters attached off the map",
+       [] { return std::vector{placement(1, 3, headquarters_attached_to(20, 2))}; },
        "placement places a headquarters with an attachment off the map"},
       {"a headquarters attached to an empty tile",
        [] { return std::vector{placement(1, 3, headquarters_attached_to(3, 3))}; },
@@ -372,7 +373,8 @@ class RECORD_GENERATOR {
     return near(p);
   }
   ref<MAP_POSITION> near(const MAP_POSITION& p) {
-    return new_map_position(std::clamp(p.x() + draw(-1, 1), 0, width - 1), std::clamp(p.y() + draw(-1, 1), 0, height - 1));
+    return new_map_position(std::clamp(p.x() + draw(-1, 1), 0, width - 1),
+                            std::clamp(p.y() + draw(-1, 1), 0, height - 1));
   }
   // The tile of a unit that fits, or any tile when none does.
   ref<MAP_POSITION> unit_tile(
@@ -384,7 +386,8 @@ class RECORD_GENERATOR {
         if (const UNIT* u = campaign.unit_map()->item_at(x, y).get();
             u != nullptr && fits(*u) && place(new_map_position(x, y)))
           tiles.push_back(new_map_position(x, y));
-    return tiles.empty() ? any_tile() : tiles[static_cast<std::size_t>(draw(0, static_cast<std::int32_t>(tiles.size()) - 1))];
+    if (tiles.empty()) return any_tile();
+    return tiles[static_cast<std::size_t>(draw(0, static_cast<std::int32_t>(tiles.size()) - 1))];
   }
   // A new unit of either side, now and then a unit that stands on the map
   // (itself or a copy), a headquarters with attachments anywhere.
