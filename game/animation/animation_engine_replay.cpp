@@ -24,7 +24,7 @@
 #include "common/model/unit_id_constants.hpp"
 #include "game/animation/animation_engine.hpp"
 #include "game/dialogs/splashes/splash_message_dialog.hpp"
-#include "game/multiplayer/received_objects.hpp"
+#include "game/multiplayer/received_replay_records.hpp"
 #include "game/sound/sound.hpp"
 #include "window/sprite_array.hpp"
 
@@ -52,7 +52,7 @@ void ANIMATION_ENGINE::animate_replay_list() {
       game_->forget_reach_memo();
       // A peer's or a file's record is checked against the campaign as it
       // stands now, after the records before it played.
-      if (playing_outside_input()) check_replay_record(must(replay_snapshot_[index]), must(game_));
+      if (playing_outside_input()) check_replay_record(replay_snapshot_, index, must(game_));
       play_replay_record(index);
       if (!options.ai() && !options.network()) {
         progress += ".";

@@ -67,10 +67,6 @@ void ANIMATION_ENGINE::play_path_move(const REPLAY_STRUCT& record) {
   } else if (end_visible) {
     bring_into_view_always(end);
   }
-  if (auto* engineers = dynamic_cast<ENGINEERS*>(&mover)) {
-    engineers->set_fortification_edge_id(0);
-    engineers->set_fortification_start_date(nullptr);
-  }
   const bool fog = must(rules.options()).fog_of_war();
   const ref<POSITION_LIST>& waypoints = record.controlled_movement_list();
   ref<POSITION_LIST> path;
@@ -93,6 +89,10 @@ void ANIMATION_ENGINE::play_path_move(const REPLAY_STRUCT& record) {
   // Nothing has moved yet: a move no path carries is refused as a record
   // that does not fit.
   if (!path || path->is_empty()) throw REFUSAL("A received move has no path to its tile");
+  if (auto* engineers = dynamic_cast<ENGINEERS*>(&mover)) {
+    engineers->set_fortification_edge_id(0);
+    engineers->set_fortification_start_date(nullptr);
+  }
   const bool moving = three_d_units && range_count > 2 && motorized_picture(mover);
   if (sound_effects_ && fog && replay_hidden(start) && end_visible && replay_shown() && sound_)
     sound_->play_movement_sound(mover, moving);

@@ -15,7 +15,7 @@
 #include "game/dialogs/setup/saved_game_dialog.hpp"
 #include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
-#include "game/multiplayer/received_objects.hpp"
+#include "game/multiplayer/received_replay_records.hpp"
 #include "game/multiplayer/refusal.hpp"
 #include "platform/fs/path_component.hpp"
 #include "platform/gfx/brush.hpp"

@@ -12,8 +12,6 @@
 
 namespace qv7 {
 class CAMPAIGN;
-class GAME_ENGINE;
-class REPLAY_STRUCT;
 class SAVED_GAME;
 class TIME;
 class WEATHER;
@@ -42,25 +40,6 @@ ref<SAVED_GAME> checked_network_game(const ref<ANY>& object);
 // The weather list sent after the game: only WEATHER items, as many as the
 // campaign's own list holds. A failure when not.
 ref<GAME_LIST<ref<WEATHER>>> checked_weather_list(const ref<ANY>& object, const CAMPAIGN& campaign);
-
-// Whether the object is a replay list; a list whose records do not fit the
-// campaign (too many, a Void record, an unknown kind, a position off the
-// map, a country out of range, an interception that met an attack without
-// that attack after it) is a failure.
-bool is_replay_list(const ref<ANY>& object);
-void check_replay_list(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN& campaign);
-
-// One record of a peer's or a file's moves against the campaign as it
-// stands just before the record plays: the units it acts on are there (a
-// transport with its cargo, a land unit that embarks) and the acting one is
-// of the side to move, an attack's target holds a unit or a resource, the
-// country it names takes part in the campaign, a placement carries its unit.
-// A REFUSAL naming the fault when not. Records that play
-// nothing (follow-ups without a tile) pass.
-void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign);
-// The same, and what the record's playback asks of the rules as they stand
-// (a transport's port beside the embarking unit).
-void check_replay_record(const REPLAY_STRUCT& record, GAME_ENGINE& rules);
 
 // The play time as the resume message writes it, "h:mm:ss.fff AM" (12-hour
 // clock); read back strictly, minutes and seconds clamped to 0..59. A

@@ -27,6 +27,7 @@
 #include "game/multiplayer/join_proof.hpp"
 #include "game/multiplayer/message.hpp"
 #include "game/multiplayer/received_objects.hpp"
+#include "game/multiplayer/received_replay_records.hpp"
 #include "game/multiplayer/refusal.hpp"
 #include "game/sound/sound.hpp"
 #include "game/turn/game_window.hpp"

@@ -19,7 +19,7 @@
 #include "common/model/unit.hpp"
 #include "common/model/weather.hpp"
 #include "common/rules/campaign_consistency.hpp"
-#include "game/multiplayer/received_objects.hpp"
+#include "game/multiplayer/received_replay_records.hpp"
 #include "game/turn/rule_table_checks.hpp"
 
 namespace qv7::game {

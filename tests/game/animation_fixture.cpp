@@ -19,6 +19,10 @@ namespace qv7::test {
 ANIMATION_FIXTURE::ANIMATION_FIXTURE(std::int32_t width, std::int32_t height) : builder(width, height) {
   options->make();
   options->set_fog_of_war(false);
+  prepare(builder);
+}
+
+void ANIMATION_FIXTURE::prepare(CampaignBuilder& builder) {
   // A major power is its own parent, as in a real campaign.
   builder.side(5, 1, 100, 5).side(2, 2, 100, 2);
   CAMPAIGN& campaign = *builder.campaign();
@@ -43,12 +47,16 @@ void ANIMATION_FIXTURE::start() {
   for (std::int32_t x = 0; x < units.width(); ++x)
     for (std::int32_t y = 0; y < units.height(); ++y)
       if (units.item_at(x, y)) starting_units.push_back(units.item_at(x, y));
+  use(builder.campaign());
+}
+
+void ANIMATION_FIXTURE::use(const ref<CAMPAIGN>& campaign) {
   game = std::make_shared<GAME>();
-  game->make(builder.campaign(), options, window->execution_path());
+  game->make(campaign, options, window->execution_path());
   game->seed_random(1);
   run_game_start_calls(*game);
   window->set_game(game);
-  make_game_screen(*window, *builder.campaign());
+  make_game_screen(*window, *campaign);
   window->set_sound_effects(false);
   // Flat counters unless a test turns the pictures on.
   window->three_d_units = false;

@@ -22,9 +22,14 @@ struct ANIMATION_FIXTURE {
   // at war; every production point per strength point of a resource is 5.
   ANIMATION_FIXTURE(std::int32_t width = 12, std::int32_t height = 10);
 
+  // Germany's and France's sides, production points and combat tables on
+  // a builder's campaign, as the fixture's own campaign has them.
+  static void prepare(CampaignBuilder& builder);
   // Starts the window and hands it the campaign (as built so far) in a new
   // rules object seeded with 1; fog of war off unless set before.
   void start();
+  // Hands the started window another campaign the same way.
+  void use(const ref<CAMPAIGN>& campaign);
   // Playback without animation (debug_animation and playing_replay), or
   // shown (neither).
   void hidden();

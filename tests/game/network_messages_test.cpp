@@ -28,6 +28,7 @@
 #include "game/multiplayer/join_proof.hpp"
 #include "game/multiplayer/message.hpp"
 #include "game/multiplayer/received_objects.hpp"
+#include "game/multiplayer/received_replay_records.hpp"
 #include "game/turn/saved_game_checks.hpp"
 #include "tests/game/set_up_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
@@ -449,7 +450,7 @@ TEST(NetworkMessages, EachRecordIsCheckedAgainstTheCampaignItPlaysOn) {
   joining_nowhere->set_country_id(5);
   joining_nowhere->set_value_1(0);
   for (const ref<REPLAY_STRUCT>& sound :
-       {record(4, 1, 1), record(8, 1, 1), war_on(5), attack, interception, placed(5), from_to(9, 1, 1, 0, 3),
+       {record(4, 1, 1), record(8, 1, 1), war_on(5), attack, interception, placed(1), from_to(9, 1, 1, 0, 3),
         preparation(0, 1, 1, 0), preparation(0, 1, 0, 1)})
     EXPECT_NO_THROW(game::check_replay_record(*sound, *campaign)) << sound->type();
   const std::vector<std::pair<ref<REPLAY_STRUCT>, const char*>> broken{
@@ -458,6 +459,7 @@ TEST(NetworkMessages, EachRecordIsCheckedAgainstTheCampaignItPlaysOn) {
       {record(5, 1, 1), "transport"},  {record(9, 2, 2), "empty tile"},  {record(4, 6, 0), "leaves the map"},
       {record(4, 4, 1), "not moving"}, {record(8, 4, 1), "not moving"},  {wrong_interception, "not moving"},
       {war_on(37), "takes no part"},   {placed(37), "takes no part"},  {gain, "strength of 16"},
+      {placed(5), "side that is not moving"},
       {joining_nowhere, "joins side 0"},
       {preparation(2, 2, 1, 0), "empty tile"},
       {preparation(4, 1, 1, 0), "not moving"},

@@ -1,0 +1,49 @@
+#pragma once
+// The moves of a turn that come from outside (a network peer's, an e-mail
+// file's) are checked before they play: the list as a whole when it
+// arrives, and each record against the campaign as it stands just before
+// it plays, so that no record plays into a state the campaign's check
+// refuses. A REFUSAL naming the fault when a check fails.
+
+#include <cstddef>
+#include <vector>
+
+#include "common/core/any.hpp"
+#include "common/core/linked_list.hpp"
+
+namespace qv7 {
+class CAMPAIGN;
+class GAME_ENGINE;
+class REPLAY_STRUCT;
+}  // namespace qv7
+
+namespace qv7::game {
+
+// Whether the object is a replay list; a list whose records do not fit the
+// campaign (too many, a Void record, an unknown kind, a position off the
+// map, a country out of range, a strength out of range, an interception
+// that met an attack without that attack after it) is a failure.
+bool is_replay_list(const ref<ANY>& object);
+void check_replay_list(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN& campaign);
+
+// Record index of the records as they play, against the campaign as it
+// stands just before it plays; the records before it have played, the one
+// after it may be a follow-up it carries. What its playback would leave
+// must pass the campaign's check: the units it acts on are there (a
+// transport with its cargo, a land unit that embarks) and of the side to
+// move (but for the other side's interceptors, the hidden units a move met
+// and the units of a country that joined in the turn), a unit it sets down
+// stands on a free tile of its kind, an attack's target holds the other
+// side's unit or resource and a struck resource keeps a strength of 0 to
+// 10, the country it names takes part in the campaign, a placement carries
+// a unit that may stand there. Records that play nothing (follow-ups
+// without a tile) pass.
+void check_replay_record(const std::vector<ref<REPLAY_STRUCT>>& records, std::size_t index,
+                         const CAMPAIGN& campaign);
+// The same, and what the record's playback asks of the rules as they stand
+// (a transport's port beside the embarking unit).
+void check_replay_record(const std::vector<ref<REPLAY_STRUCT>>& records, std::size_t index, GAME_ENGINE& rules);
+// A record on its own: none played before it, none after it.
+void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign);
+
+}  // namespace qv7::game

@@ -1,0 +1,478 @@
+// Received moves played as the game plays them: the list checked on
+// arrival, then each record checked just before it plays. A record the
+// checks refuse is refused before it changes anything; one they take plays
+// without a failure and leaves a campaign that passes the whole check of a
+// saved game's campaign.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/core/failure.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/hq.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/paratroops.hpp"
+#include "common/model/replay_struct.hpp"
+#include "common/model/tile.hpp"
+#include "common/model/transport.hpp"
+#include "common/model/unit.hpp"
+#include "common/store/object_store.hpp"
+#include "game/multiplayer/received_replay_records.hpp"
+#include "game/multiplayer/refusal.hpp"
+#include "game/turn/saved_game_checks.hpp"
+#include "tests/game/animation_fixture.hpp"
+
+namespace qv7::test {
+namespace {
+
+using REPLAY_LIST = GAME_LIST<ref<REPLAY_STRUCT>>;
+
+// What became of a received list: refused with the refusal's words, or
+// played (words empty); the campaign's check after it, and a failure that
+// was not a refusal.
+struct OUTCOME {
+  std::string refusal;
+  std::string fault;
+  std::string failure;
+  bool unchanged_by_refusal = true;
+};
+
+// The received list's way through the game: its check on arrival, then
+// the playback of outside input, which checks each record before it plays.
+OUTCOME receive(ANIMATION_FIXTURE& f, const std::vector<ref<REPLAY_STRUCT>>& records) {
+  OUTCOME outcome;
+  const ref<CAMPAIGN>& campaign = f.game->campaign();
+  const ref<CAMPAIGN> before = deep_twin(campaign);
+  auto list = std::make_shared<REPLAY_LIST>();
+  for (const ref<REPLAY_STRUCT>& r : records) list->extend(r);
+  f.window->set_replay_list(list);
+  try {
+    game::check_replay_list(*list, *campaign);
+    f.window->play_outside_input([&] { f.window->animate_replay_list(); });
+  } catch (const game::REFUSAL& refusal) {
+    outcome.refusal = refusal.what();
+  } catch (const std::exception& failure) {
+    outcome.failure = failure.what();
+  }
+  // Whether a refused list left the campaign as it was, which the caller
+  // asks where the refused record comes first.
+  if (!outcome.refusal.empty()) outcome.unchanged_by_refusal = deep_equal(before, campaign);
+  outcome.fault = game::campaign_fault(*campaign);
+  return outcome;
+}
+
+ref<REPLAY_STRUCT> record(std::int32_t type, std::int32_t sx, std::int32_t sy, std::int32_t ex, std::int32_t ey,
+                          std::int32_t value_1 = 0, std::int32_t value_2 = 0) {
+  auto r = std::make_shared<REPLAY_STRUCT>();
+  r->make(new_map_position(sx, sy), ex < 0 ? nullptr : new_map_position(ex, ey), value_1, value_2, type, 0, nullptr,
+          nullptr);
+  return r;
+}
+
+ref<REPLAY_STRUCT> follow_up(std::int32_t type, std::int32_t value_1, std::int32_t value_2 = 0) {
+  auto r = std::make_shared<REPLAY_STRUCT>();
+  r->make(nullptr, nullptr, value_1, value_2, type, 0, nullptr, nullptr);
+  return r;
+}
+
+ref<REPLAY_STRUCT> placement(std::int32_t x, std::int32_t y, const ref<UNIT>& unit) {
+  ref<REPLAY_STRUCT> r = record(13, x, y, -1, 0);
+  r->set_unit(unit);
+  return r;
+}
+
+ref<REPLAY_STRUCT> joining(std::int32_t country_id, std::int32_t side) {
+  auto r = std::make_shared<REPLAY_STRUCT>();
+  r->make(nullptr, nullptr, side, 0, 12, country_id, nullptr, nullptr);
+  return r;
+}
+
+// A unit made as the builder makes one, off the map.
+ref<UNIT> loose_unit(std::int32_t unit_id, std::int32_t country_id) {
+  CampaignBuilder maker(2, 2);
+  maker.land(0, 0, country_id);
+  // The first picture of the sheet, as the game screen gives map objects.
+  maker.unit(0, 0, unit_id, country_id).set_index(1);
+  return deep_twin(maker.campaign()->unit_map()->item_at(0, 0));
+}
+
+ref<UNIT> headquarters_attached_to(std::int32_t x, std::int32_t y) {
+  ref<UNIT> hq = loose_unit(0, 5);
+  std::dynamic_pointer_cast<HQ>(hq)->attached_unit_list()->extend(new_map_position(x, y));
+  return hq;
+}
+
+// Germany (Axis, to move) holds columns 0 to 3, France columns 4 to 7, of
+// rows 0 to 4; row 5 is sea. German corps at (1, 1) and (2, 1), an air
+// fleet at (0, 0), bombers at (1, 0), prepared paratroops at (2, 0) and a
+// loaded transport at (1, 5); French corps at (5, 1) and on the French
+// city (5, 2); an empty French city at (6, 3) and a German one at (0, 3).
+void build_front(CampaignBuilder& b) {
+  b.land(0, 0, 3, 4, 5).land(4, 0, 7, 4, 2);
+  for (std::int32_t x = 0; x < 8; ++x)
+    for (std::int32_t y = 0; y < 6; ++y) b.tile(x, y).set_movement_cost(1);
+  b.unit(1, 1, 1, 5);
+  b.unit(2, 1, 1, 5);
+  b.unit(0, 0, 7, 5);
+  b.unit(1, 0, 8, 5);
+  static_cast<PARATROOPS&>(b.unit(2, 0, 4, 5)).set_prepared(true);
+  b.unit(1, 5, 14, 5);
+  b.unit(5, 1, 1, 2);
+  b.resource(5, 2, 3, 8);
+  b.unit(5, 2, 1, 2);
+  b.resource(6, 3, 3, 8);
+  b.resource(0, 3, 3, 8);
+}
+
+// Each record that would leave a state the campaign's check refuses, or
+// that the playback cannot carry out, is refused with its reason before
+// anything plays; its sound neighbours play and leave a sound campaign.
+TEST(ReceivedRecords, EachIsRefusedWhenItsPlaybackWouldBreakTheCampaign) {
+  struct CASE {
+    const char* what;
+    std::function<std::vector<ref<REPLAY_STRUCT>>()> records;
+    const char* refusal;  // empty: the records play
+  };
+  const std::vector<CASE> cases{
+      {"an unload onto its own tile", [] { return std::vector{record(5, 1, 5, 1, 5)}; },
+       "unload ends on the tile it starts from"},
+      {"an unload at sea", [] { return std::vector{record(5, 1, 5, 2, 5)}; }, "unload sets a land unit down at sea"},
+      {"an unload onto a unit of its own side", [] { return std::vector{record(5, 1, 5, 1, 1)}; },
+       "unload ends on a tile that holds a unit"},
+      {"an unload ashore", [] { return std::vector{record(5, 1, 5, 1, 4)}; }, ""},
+      {"a landing follow-up below 0", [] { return std::vector{record(5, 1, 5, 1, 4), follow_up(5, -3)}; },
+       "landed unit a strength of -3"},
+      {"an operational move to sea", [] { return std::vector{record(6, 1, 1, 3, 5)}; },
+       "operational move sets a land unit down at sea"},
+      {"an air fleet's flight to sea", [] { return std::vector{record(4, 0, 0, 2, 5)}; },
+       "move sets a land unit down at sea"},
+      {"a drop at sea", [] { return std::vector{record(4, 2, 0, 3, 5), follow_up(4, 0)}; },
+       "move sets a land unit down at sea"},
+      {"a drop onto a unit of its own side", [] { return std::vector{record(4, 2, 0, 2, 1), follow_up(4, 0)}; },
+       "move lands on a unit of its own side"},
+      {"a drop behind the lines", [] { return std::vector{record(4, 2, 0, 6, 1), follow_up(4, 0)}; }, ""},
+      {"a city struck to 15", [] { return std::vector{record(0, 1, 1, 6, 3, 10, 15)}; },
+       "attack gives the resource a strength of 15"},
+      {"a city struck to -1", [] { return std::vector{record(0, 1, 1, 6, 3, 10, -1)}; },
+       "attack gives the resource a strength of -1"},
+      {"a city of its own side struck", [] { return std::vector{record(0, 1, 1, 0, 3, 10, 4)}; },
+       "attack strikes a resource of its own side"},
+      {"a city struck to 4", [] { return std::vector{record(0, 1, 1, 6, 3, 10, 4)}; }, ""},
+      // A move that met a hidden unit is struck by it.
+      {"a hidden unit striking the mover", [] { return std::vector{record(0, 5, 1, 2, 1, 10, 6)}; }, ""},
+      {"the other side striking a city", [] { return std::vector{record(0, 5, 1, 0, 3, 10, 4)}; },
+       "attack acts with a unit of the side that is not moving"},
+      {"a bombardment that gives the city 11",
+       [] { return std::vector{record(0, 1, 0, 5, 2, 10, 11), follow_up(0, 0, 5)}; },
+       "attack gives the resource a strength of 11"},
+      {"a bombardment of a unit in a city",
+       [] { return std::vector{record(0, 1, 0, 5, 2, 10, 3), follow_up(0, 0, 5)}; }, ""},
+      {"a headquarters attached off the map",
+       [] { return std::vector{placement(1, 3, headquarters_attached_to(20, 2))}; },
+       "placement places a headquarters with an attachment off the map"},
+      {"a headquarters attached to an empty tile",
+       [] { return std::vector{placement(1, 3, headquarters_attached_to(3, 3))}; },
+       "attached to no unit of its side at (3, 3)"},
+      {"a headquarters attached to the other side's unit",
+       [] { return std::vector{placement(1, 3, headquarters_attached_to(5, 1))}; },
+       "attached to no unit of its side at (5, 1)"},
+      {"a headquarters attached to its own corps",
+       [] { return std::vector{placement(1, 3, headquarters_attached_to(1, 1))}; }, ""},
+      {"a placement of the other side's unit", [] { return std::vector{placement(6, 4, loose_unit(1, 2))}; },
+       "placement places a unit of the side that is not moving"},
+      {"the units of a country that joined the other side",
+       [] { return std::vector{joining(2, 2), placement(6, 4, loose_unit(1, 2))}; }, ""},
+  };
+  ANIMATION_FIXTURE f(8, 6);
+  build_front(f.builder);
+  f.start();
+  f.hidden();
+  const ref<CAMPAIGN> base = deep_twin(f.builder.campaign());
+  ASSERT_EQ(game::campaign_fault(*base), "");
+  ASSERT_EQ(f.game->campaign(), f.builder.campaign());
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    f.use(deep_twin(base));
+    const OUTCOME outcome = receive(f, c.records());
+    EXPECT_EQ(outcome.failure, "");
+    EXPECT_EQ(outcome.fault, "");
+    if (*c.refusal == '\0') {
+      EXPECT_EQ(outcome.refusal, "");
+    } else {
+      EXPECT_NE(outcome.refusal.find(c.refusal), std::string::npos) << '"' << outcome.refusal << '"';
+      if (c.records().front()->type() != 12) EXPECT_TRUE(outcome.unchanged_by_refusal);
+    }
+  }
+  EXPECT_EQ(f.error_log(), "");
+}
+
+// Seeded random campaigns and records of every kind, sound and spoiled.
+class RECORD_GENERATOR {
+ public:
+  explicit RECORD_GENERATOR(std::uint32_t seed) : random_(seed) {}
+
+  std::int32_t draw(std::int32_t low, std::int32_t high) {
+    return std::uniform_int_distribution<std::int32_t>(low, high)(random_);
+  }
+  bool chance(std::int32_t percent) { return draw(1, 100) <= percent; }
+
+  // Germany's land west, France's east, a quarter of the tiles sea;
+  // resources, and units of every kind of either side on tiles of their
+  // kind, some behind the other side's lines.
+  void build(CampaignBuilder& b) {
+    for (std::int32_t x = 0; x < width; ++x)
+      for (std::int32_t y = 0; y < height; ++y) {
+        if (chance(25)) {
+          b.sea(x, y);
+        } else {
+          b.land(x, y, x < width / 2 ? 5 : 2);
+        }
+        b.tile(x, y).set_movement_cost(1);
+      }
+    // Ports of strength 5 or more (an embarkation's) among them.
+    for (std::int32_t n = 0; n < 10; ++n) {
+      const std::int32_t x = draw(0, width - 1), y = draw(0, height - 1);
+      if (b.tile(x, y).type_id() == TILE::land_type_id)
+        b.resource(x, y, chance(40) ? 0 : draw(0, 6), chance(50) ? 10 : draw(0, 10));
+    }
+    for (std::int32_t n = 0; n < 14; ++n) {
+      const std::int32_t x = draw(0, width - 1), y = draw(0, height - 1);
+      if (b.campaign()->unit_map()->item_at(x, y)) continue;
+      const bool land = b.tile(x, y).type_id() == TILE::land_type_id;
+      const std::int32_t kind = land ? land_kinds[draw(0, 9)] : naval_kinds[draw(0, 5)];
+      const std::int32_t owner = x < width / 2 ? 5 : 2;
+      UNIT& unit = b.unit(x, y, kind, chance(70) ? owner : 7 - owner, draw(1, 15));
+      unit.set_action_points(draw(0, 3));
+      if (auto* paratroops = dynamic_cast<PARATROOPS*>(&unit)) paratroops->set_prepared(chance(50));
+    }
+    // Each side has paratroops and a loaded transport, when there is room.
+    for (const std::int32_t country : {5, 2}) {
+      place(b, 4, country, TILE::land_type_id);
+      place(b, 14, country, TILE::water_type_id);
+    }
+    b.campaign()->set_axis_turn(chance(50));
+  }
+
+  // One record of the kind with its companions: follow-ups, the attack an
+  // interception met, the joining before a placement.
+  // port_beside answers whether a port that fits out a transport stands
+  // next to a tile.
+  std::vector<ref<REPLAY_STRUCT>> records(std::int32_t type, const CAMPAIGN& campaign,
+                                          const std::function<bool(const ref<MAP_POSITION>&)>& port_beside) {
+    const bool axis = campaign.axis_turn();
+    const std::function<bool(const UNIT&)> own = [axis](const UNIT& u) { return (u.control_id() == 5) == axis; };
+    const std::function<bool(const UNIT&)> other = [&own](const UNIT& u) { return !own(u); };
+    const std::function<bool(const UNIT&)> own_kind = [&own, type](const UNIT& u) {
+      if (!own(u)) return false;
+      if (type == 5) return u.id() >= 14;
+      if (type == 9 || type == 10) return u.type_id() == TILE::land_type_id;
+      return type != 14 || u.id() == 4;
+    };
+    // Mostly the units each kind acts with (the other side's interceptor,
+    // the moving side's transport, land unit, paratroops) and the tiles it
+    // acts on; a placement on a free tile.
+    const auto& actor = type == 2 ? other : own_kind;
+    const ref<MAP_POSITION> start = type == 13 && chance(75) ? free_tile(campaign)
+                                    : type == 9 && chance(75)  ? unit_tile(campaign, actor, port_beside)
+                                    : chance(70)             ? unit_tile(campaign, actor)
+                                    : chance(60)             ? unit_tile(campaign)
+                                                             : any_tile();
+    const bool sets_down = type == 4 || type == 5 || type == 6 || type == 9 || type == 10;
+    const ref<MAP_POSITION> end = sets_down && chance(60) ? free_neighbour(campaign, *start, type == 9 || type == 10)
+                                  : chance(40)            ? near(*start)
+                                  : chance(50)            ? unit_tile(campaign, type == 2 ? own : other)
+                                                          : any_tile();
+    auto r = std::make_shared<REPLAY_STRUCT>();
+    r->make(start, end, spoiled(draw(0, 15), -1, 16), spoiled(draw(0, type == 0 ? 10 : 15), -1, 16), type, 0, nullptr,
+            nullptr);
+    std::vector<ref<REPLAY_STRUCT>> list{r};
+    switch (type) {
+      case 4: r->set_value_1(draw(0, 2)); break;
+      case 8: r->set_value_1(spoiled(draw(1, 5), -3, 8)); break;
+      case 11:
+      case 12:
+        r->set_start_position(nullptr);
+        r->set_end_position(nullptr);
+        r->set_country_id(countries[draw(0, 4)]);
+        r->set_value_1(spoiled(draw(1, 2), 0, 3));
+        break;
+      case 13: {
+        r->set_end_position(nullptr);
+        r->set_unit(placed_unit(campaign, *start, axis));
+        if (chance(30)) list.insert(list.begin(), joining(r->unit()->country_id(), draw(1, 2)));
+        break;
+      }
+      case 14: {
+        const std::int32_t prepared = draw(0, 1);
+        r->set_value_1(spoiled(prepared, -1, 2));
+        r->set_value_2(spoiled(prepared == 1 ? 0 : draw(0, 1), -1, 2));
+        break;
+      }
+      default: break;
+    }
+    if ((type == 0 || type == 4 || type == 5) && chance(50))
+      for (std::int32_t n = draw(1, 2); n > 0; --n)
+        list.push_back(follow_up(type, spoiled(draw(0, 15), -2, 16), spoiled(draw(0, 15), -1, 16)));
+    // The attack an interception met, by the intercepted unit or the one
+    // the escort covered.
+    if ((type == 2 || type == 3) && chance(70)) {
+      const ref<MAP_POSITION> attacker = type == 2 ? end : unit_tile(campaign, own);
+      const ref<MAP_POSITION> target = unit_tile(campaign, other);
+      list.push_back(record(0, attacker->x(), attacker->y(), target->x(), target->y(), draw(0, 15), draw(0, 15)));
+    }
+    return list;
+  }
+
+  static constexpr std::int32_t width = 8;
+  static constexpr std::int32_t height = 6;
+
+ private:
+  static constexpr std::int32_t land_kinds[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 13};
+  static constexpr std::int32_t naval_kinds[6] = {9, 10, 11, 12, 14, 15};
+  static constexpr std::int32_t countries[5] = {2, 5, 1, 37, 0};
+
+  ref<MAP_POSITION> any_tile() {
+    // Now and then a tile off the map.
+    if (chance(3)) return new_map_position(draw(0, 1) == 0 ? -1 : width, draw(0, height - 1));
+    return new_map_position(draw(0, width - 1), draw(0, height - 1));
+  }
+  void place(CampaignBuilder& b, std::int32_t kind, std::int32_t country, std::int32_t tile_kind) {
+    for (std::int32_t n = 0; n < 40; ++n) {
+      const std::int32_t x = draw(0, width - 1), y = draw(0, height - 1);
+      if (b.tile(x, y).type_id() != tile_kind || b.campaign()->unit_map()->item_at(x, y)) continue;
+      b.unit(x, y, kind, country, draw(1, 15));
+      return;
+    }
+  }
+  // Mostly the sound value, else one drawn from a wider range.
+  std::int32_t spoiled(std::int32_t sound, std::int32_t low, std::int32_t high) {
+    return chance(75) ? sound : draw(low, high);
+  }
+  ref<MAP_POSITION> free_tile(const CAMPAIGN& campaign) {
+    for (std::int32_t n = 0; n < 20; ++n) {
+      const ref<MAP_POSITION> p = new_map_position(draw(0, width - 1), draw(0, height - 1));
+      if (!campaign.unit_map()->item_at(p->x(), p->y())) return p;
+    }
+    return any_tile();
+  }
+  // A free tile next to p, of land or of sea, when there is one.
+  ref<MAP_POSITION> free_neighbour(const CAMPAIGN& campaign, const MAP_POSITION& p, bool sea) {
+    for (std::int32_t n = 0; n < 12; ++n) {
+      const ref<MAP_POSITION> q = near(p);
+      const bool water = campaign.tile_map()->item_at(q->x(), q->y())->type_id() == TILE::water_type_id;
+      if (water == sea && !campaign.unit_map()->item_at(q->x(), q->y())) return q;
+    }
+    return near(p);
+  }
+  ref<MAP_POSITION> near(const MAP_POSITION& p) {
+    return new_map_position(std::clamp(p.x() + draw(-1, 1), 0, width - 1),
+                            std::clamp(p.y() + draw(-1, 1), 0, height - 1));
+  }
+  // The tile of a unit that fits, or any tile when none does.
+  ref<MAP_POSITION> unit_tile(
+      const CAMPAIGN& campaign, const std::function<bool(const UNIT&)>& fits = [](const UNIT&) { return true; },
+      const std::function<bool(const ref<MAP_POSITION>&)>& place = [](const ref<MAP_POSITION>&) { return true; }) {
+    std::vector<ref<MAP_POSITION>> tiles;
+    for (std::int32_t x = 0; x < width; ++x)
+      for (std::int32_t y = 0; y < height; ++y)
+        if (const UNIT* u = campaign.unit_map()->item_at(x, y).get();
+            u != nullptr && fits(*u) && place(new_map_position(x, y)))
+          tiles.push_back(new_map_position(x, y));
+    if (tiles.empty()) return any_tile();
+    return tiles[static_cast<std::size_t>(draw(0, static_cast<std::int32_t>(tiles.size()) - 1))];
+  }
+  // A new unit of either side, now and then a unit that stands on the map
+  // (itself or a copy), a headquarters with attachments anywhere.
+  ref<UNIT> placed_unit(const CAMPAIGN& campaign, const MAP_POSITION& at, bool axis) {
+    if (chance(10)) {
+      const ref<MAP_POSITION> p = unit_tile(campaign);
+      if (const ref<UNIT>& there = campaign.unit_map()->item_at(p->x(), p->y()))
+        return chance(50) ? there : deep_twin(there);
+    }
+    const bool land = at.x() < 0 || at.x() >= width ||
+                      campaign.tile_map()->item_at(at.x(), at.y())->type_id() == TILE::land_type_id;
+    const std::int32_t kind = chance(90) == land ? land_kinds[draw(0, 9)] : naval_kinds[draw(0, 5)];
+    ref<UNIT> unit = loose_unit(kind, chance(70) ? (axis ? 5 : 2) : countries[draw(0, 2)]);
+    if (auto hq = std::dynamic_pointer_cast<HQ>(unit))
+      for (std::int32_t n = draw(0, 2); n > 0; --n)
+        hq->attached_unit_list()->extend(chance(60) ? unit_tile(campaign) : any_tile());
+    return unit;
+  }
+
+  std::mt19937 random_;
+};
+
+std::string described(const std::vector<ref<REPLAY_STRUCT>>& records) {
+  std::ostringstream text;
+  for (const ref<REPLAY_STRUCT>& r : records) {
+    text << "[kind " << r->type();
+    for (const ref<MAP_POSITION>& p : {r->start_position(), r->end_position()})
+      if (p) text << " (" << p->x() << ", " << p->y() << ")";
+    text << " values " << r->value_1() << ", " << r->value_2() << " country " << r->country_id();
+    if (r->unit()) text << " unit " << r->unit()->id() << " of " << r->unit()->country_id();
+    text << "] ";
+  }
+  return text.str();
+}
+
+// Records of every kind on random campaigns: whatever the checks take
+// plays through the real playback without a failure and leaves a campaign
+// that passes the whole check; whatever they refuse changes nothing.
+TEST(ReceivedRecords, ARecordTheChecksTakeNeverFailsInItsPlaybackOrBreaksTheCampaign) {
+  constexpr std::int32_t kinds = 15;
+  constexpr std::int32_t trials_per_kind = 40;
+  ANIMATION_FIXTURE f(RECORD_GENERATOR::width, RECORD_GENERATOR::height);
+  f.start();
+  f.hidden();
+  std::vector<std::int32_t> played(kinds, 0), refused(kinds, 0);
+  for (std::int32_t trial = 0; trial < kinds * trials_per_kind; ++trial) {
+    const std::int32_t type = trial % kinds;
+    RECORD_GENERATOR generator(static_cast<std::uint32_t>(trial + 1));
+    CampaignBuilder b(RECORD_GENERATOR::width, RECORD_GENERATOR::height);
+    ANIMATION_FIXTURE::prepare(b);
+    generator.build(b);
+    // A third of the games under fog of war, the watcher's view computed.
+    f.options->set_fog_of_war(generator.chance(33));
+    f.use(b.campaign());
+    if (f.options->fog_of_war()) {
+      f.game->calculate_fog_of_war(true);
+      f.game->calculate_ai_fog_of_war(true);
+    }
+    ASSERT_EQ(game::campaign_fault(*b.campaign()), "") << "trial " << trial;
+    const auto port_beside = [&f](const ref<MAP_POSITION>& p) {
+      return f.game->adjacent_resource_type_position(p, 1, 0, 5, false) != nullptr;
+    };
+    const std::vector<ref<REPLAY_STRUCT>> records = generator.records(type, *b.campaign(), port_beside);
+    const std::string what = "trial " + std::to_string(trial) + ": " + described(records);
+    const OUTCOME outcome = receive(f, records);
+    EXPECT_EQ(outcome.failure, "") << what;
+    EXPECT_EQ(outcome.fault, "") << what << (outcome.refusal.empty() ? "played" : outcome.refusal);
+    if (outcome.refusal.empty()) {
+      ++played[static_cast<std::size_t>(type)];
+    } else {
+      ++refused[static_cast<std::size_t>(type)];
+      // A lone record (with its follow-ups) refused changed nothing.
+      const auto acts = [](const ref<REPLAY_STRUCT>& r) { return r->start_position() != nullptr; };
+      if (std::count_if(records.begin(), records.end(), acts) == 1 && records.front()->type() == type)
+        EXPECT_TRUE(outcome.unchanged_by_refusal) << what << outcome.refusal;
+    }
+  }
+  // Each kind was both played and refused: the records are sound and
+  // spoiled alike.
+  for (std::int32_t type = 0; type < kinds; ++type) {
+    EXPECT_GT(played[static_cast<std::size_t>(type)], 0) << "kind " << type;
+    EXPECT_GT(refused[static_cast<std::size_t>(type)], 0) << "kind " << type;
+  }
+  EXPECT_EQ(f.error_log(), "");
+}
+
+}  // namespace
+}  // namespace qv7::test
