@@ -208,7 +208,9 @@ TEST(ReceivedRecords, EachIsRefusedWhenItsPlaybackWouldBreakTheCampaign) {
       EXPECT_EQ(outcome.refusal, "");
     } else {
       EXPECT_NE(outcome.refusal.find(c.refusal), std::string::npos) << '"' << outcome.refusal << '"';
-      if (c.records().front()->type() != 12) EXPECT_TRUE(outcome.unchanged_by_refusal);
+      if (c.records().front()->type() != 12) {
+        EXPECT_TRUE(outcome.unchanged_by_refusal);
+      }
     }
   }
   EXPECT_EQ(f.error_log(), "");
@@ -461,8 +463,9 @@ TEST(ReceivedRecords, ARecordTheChecksTakeNeverFailsInItsPlaybackOrBreaksTheCamp
       ++refused[static_cast<std::size_t>(type)];
       // A lone record (with its follow-ups) refused changed nothing.
       const auto acts = [](const ref<REPLAY_STRUCT>& r) { return r->start_position() != nullptr; };
-      if (std::count_if(records.begin(), records.end(), acts) == 1 && records.front()->type() == type)
+      if (std::count_if(records.begin(), records.end(), acts) == 1 && records.front()->type() == type) {
         EXPECT_TRUE(outcome.unchanged_by_refusal) << what << outcome.refusal;
+      }
     }
   }
   // Each kind was both played and refused: the records are sound and
