@@ -119,7 +119,8 @@ int self_play(int argc, char** argv) {
     if (i + 1 >= argc) return usage();
     const char* value = argv[++i];
     if (option == "--self-play") {
-      campaign = value;
+      // Arguments are host text (UTF-8), the campaign's name program text.
+      campaign = plat::program_path(value);
     } else if (option == "--turns") {
       if (!read_count(value, turns) || turns > 100000) return usage();
     } else if (option == "--seed") {

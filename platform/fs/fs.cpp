@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/fs/host_name.hpp"
+
 namespace plat {
 
 namespace {
@@ -40,6 +42,11 @@ bool less_folded(const std::string& a, const std::string& b) {
 bool host_exists(const std::string& host) {
   struct stat info{};
   return ::lstat(host.c_str(), &info) == 0;
+}
+
+bool host_is_folder(const std::string& host) {
+  struct stat info{};
+  return ::stat(host.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 std::vector<std::string> host_entries(const std::string& host_folder) {
@@ -76,15 +83,24 @@ std::string to_host_separators(const std::string& program_path) {
   return result;
 }
 
-std::string to_program_separators(const std::string& host_path) {
-  std::string result = host_path;
-  std::replace(result.begin(), result.end(), '/', '\\');
+std::string program_path(const std::string& host_path) {
+  std::string result;
+  std::size_t at = 0;
+  while (at <= host_path.size()) {
+    std::size_t next = host_path.find('/', at);
+    if (next == std::string::npos) next = host_path.size();
+    const std::string component = host_path.substr(at, next - at);
+    result += program_name_of(component).value_or(component);
+    if (next < host_path.size()) result += '\\';
+    at = next + 1;
+  }
   return result;
 }
 
 std::string host_path(const std::string& program_path) {
   const std::string plain = to_host_separators(program_path);
-  if (plain.empty() || host_exists(plain)) return plain;
+  const std::string named = host_name_of(plain);  // '/' stays itself
+  if (named.empty() || host_exists(named)) return named;
 
   // Walk the components; keep the exact one where it exists, else a folded match.
   std::string result;
@@ -97,18 +113,26 @@ std::string host_path(const std::string& program_path) {
   while (at <= plain.size()) {
     std::size_t next = plain.find('/', at);
     if (next == std::string::npos) next = plain.size();
-    std::string component = plain.substr(at, next - at);
-    if (!component.empty() && component != "." && component != ".." && !missing) {
-      const std::string candidate = result + component;
-      if (!host_exists(candidate)) {
+    const std::string component = plain.substr(at, next - at);
+    std::string host_component = host_name_of(component);
+    if (!component.empty() && component != "." && component != ".." && !missing &&
+        !host_exists(result + host_component)) {
+      if (!program_name_of(component) && host_is_folder(result + component)) {
+        // A folder the host named that has no program form (see program_path).
+        // Files are always the program's own names: a file of the same bytes
+        // but no program form is never taken for one.
+        host_component = component;
+      } else {
         std::string best;
-        for (const std::string& name : host_entries(result))
-          if (equal_folded(name, component) && (best.empty() || name < best)) best = name;
+        for (const std::string& name : host_entries(result)) {
+          const std::optional<std::string> own = program_name_of(name);
+          if (own && equal_folded(*own, component) && (best.empty() || name < best)) best = name;
+        }
         if (best.empty()) missing = true;
-        else component = best;
+        else host_component = best;
       }
     }
-    result += component;
+    result += host_component;
     if (next < plain.size()) result += '/';
     at = next + 1;
   }
@@ -226,7 +250,9 @@ void create_folders(const std::string& path) {
 }
 
 std::vector<std::string> list_folder(const std::string& path) {
-  std::vector<std::string> names = host_entries(host_path(path));
+  std::vector<std::string> names;
+  for (const std::string& entry : host_entries(host_path(path)))
+    if (std::optional<std::string> own = program_name_of(entry)) names.push_back(std::move(*own));
   std::sort(names.begin(), names.end(), less_folded);
   return names;
 }
@@ -247,7 +273,7 @@ std::string current_folder() {
   for (;;) {
     if (::getcwd(buffer.data(), buffer.size())) {
       buffer.resize(std::strlen(buffer.c_str()));
-      return to_program_separators(buffer);
+      return program_path(buffer);
     }
     if (errno != ERANGE) throw FileError(std::string("Cannot read the working folder: ") + std::strerror(errno));
     buffer.resize(buffer.size() * 2);

@@ -5,6 +5,14 @@
 // exist in exactly that case is looked up case-insensitively, as the
 // program's data folders were made on a case-insensitive file system.
 //
+// Program names are Windows-1252 and host names UTF-8 (host_name.hpp): the
+// host form of each component is made here, and listings give program names.
+// Paths that come from the host (the working folder, a path a tool is given)
+// enter through program_path, so they are never converted twice; a folder
+// of theirs whose name has no program form (not UTF-8, or a character
+// Windows-1252 lacks) stays as the host gave it, and host_path takes it back
+// unchanged.
+//
 // Failures to read or write raise plat::FileError with the path and the
 // system's reason; queries (exists, listing, modification time) never raise.
 
@@ -23,14 +31,16 @@ class FileError : public std::runtime_error {
 
 // '\' -> '/' and nothing else; no look-up.
 std::string to_host_separators(const std::string& program_path);
-// '/' -> '\'; for paths coming from the host (the working folder, dialogs).
-std::string to_program_separators(const std::string& host_path);
+// The program form of a path the host gave: '/' -> '\', and each component
+// in its program form where it has one, else as it is.
+std::string program_path(const std::string& host_path);
 
-// The host path of a program path: each component taken in its exact case
-// when present, else the first case-insensitive match in its folder (names
-// compared byte-wise after ASCII case folding; several matches: the
-// byte-wise smallest). Components that do not exist stay as given, so a file
-// to be created lands beside the existing case variants of its folders.
+// The host path of a program path: each component's host name taken in its
+// exact case when present, else the first case-insensitive match in its
+// folder (program names compared byte-wise after ASCII case folding; several
+// matches: the byte-wise smallest host name). Components that do not exist
+// get their host names, so a file to be created lands beside the existing
+// case variants of its folders.
 std::string host_path(const std::string& program_path);
 
 bool exists(const std::string& path);
@@ -63,8 +73,10 @@ void remove_file(const std::string& path);
 // Creates the folder and any missing parents; an existing folder is fine.
 void create_folders(const std::string& path);
 
-// The entry names of a folder (no "." or ".."), sorted case-insensitively
-// (ASCII folding, ties byte-wise), so no host listing order leaks out.
+// The entry names of a folder in their program form (no "." or "..", and
+// none whose host name has no program form: the program could not name the
+// file back), sorted case-insensitively (ASCII folding, ties byte-wise), so
+// no host listing order leaks out.
 // An unreadable or missing folder gives an empty list.
 std::vector<std::string> list_folder(const std::string& path);
 // Whether the folder holds an entry of exactly this name (case-sensitive).

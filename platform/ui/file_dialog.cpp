@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/fs/fs.hpp"
+#include "platform/fs/host_name.hpp"
 #include "platform/ui/message_box.hpp"
 #include "platform/ui/standard_dialog_frame.hpp"
 #include "platform/win/system_metrics.hpp"
@@ -217,7 +218,8 @@ void FileDialogWindow::on_ok() {
   if (request_.kind == FileDialogRequest::Kind::SAVE && !request_.default_extension.empty() &&
       name.find('.') == std::string::npos)
     file += "." + request_.default_extension;
-  if (request_.kind == FileDialogRequest::Kind::SAVE && name.size() > longest_save_name(request_, name)) {
+  // Counted in the host name's bytes: a letter outside ASCII takes two or three.
+  if (request_.kind == FileDialogRequest::Kind::SAVE && host_name_of(name).size() > longest_save_name(request_, name)) {
     box.show("The name is too long: at most " + std::to_string(longest_save_name(request_, name)) + " characters fit.\t",
              request_.title, MB_OK | MB_ICONWARNING, this);
     return;

@@ -189,6 +189,38 @@ TEST_F(CampaignCommands, SaveAsTakesTheLongestNameTheDialogLetsThrough) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// A name in Windows-1252 letters: the files get its UTF-8 form on the host,
+// and Open's own dialog lists the name as typed and opens it.
+TEST_F(CampaignCommands, SaveAsAndOpenTakeANameOfWindows1252Letters) {
+  editor::MAIN_WINDOW& w = started();
+  new_campaign();
+  const std::string name = "Fran\xe7" "e \x80";
+  choose(path(name));
+  w.on_menu_command(40004);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(w.file_name(), path(name + ".cgn"));
+  EXPECT_TRUE(temp.exists("Campaigns/Fran\xc3\xa7" "e \xe2\x82\xac.cgn"));
+  EXPECT_TRUE(temp.exists("Campaigns/_Fran\xc3\xa7" "e \xe2\x82\xac/campaign.ini"));
+  EXPECT_EQ(campaign().name(), name);
+  const ref<ANY> saved = deep_twin(std::static_pointer_cast<ANY>(w.game()->campaign()));
+
+  plat::set_file_dialog_presenter(nullptr);
+  std::vector<std::string> rows;
+  on_idle = [&] {
+    plat::FileDialogWindow* d = plat::running_file_dialog();
+    if (!d) return;
+    for (std::int32_t row = 0; row < d->entries().count(); ++row) rows.push_back(d->entries().text(row));
+    d->name_field().set_box_text(name + ".cgn");
+    d->on_menu_command(1);
+  };
+  w.on_menu_command(40002);
+  on_idle = nullptr;
+  EXPECT_NE(std::find(rows.begin(), rows.end(), name + ".cgn"), rows.end());
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(w.file_name(), path(name + ".cgn"));
+  EXPECT_TRUE(deep_equal(std::static_pointer_cast<ANY>(w.game()->campaign()), saved));
+}
+
 // The game lists only the campaigns folder's own files: the campaign
 // dialogs never lead above it, and Save As into one of its sub-folders is
 // refused with a box, nothing written.

@@ -29,7 +29,7 @@ namespace {
 // start it: readable, a date and season it can show, an economy, and the
 // whole check of a campaign file.
 void expect_the_game_can_start(const std::string& path) {
-  const auto campaign = std::dynamic_pointer_cast<CAMPAIGN>(retrieve(plat::host_path(path)));
+  const auto campaign = std::dynamic_pointer_cast<CAMPAIGN>(retrieve(path));
   ASSERT_TRUE(campaign) << "the editor saved " << path << " and cannot read it back";
   ASSERT_TRUE(campaign->date()) << path;
   EXPECT_TRUE(campaign->date()->month() >= 1 && campaign->date()->month() <= 12) << path;

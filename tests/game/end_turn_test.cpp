@@ -153,7 +153,7 @@ TEST(EndTurn, ComputerGameWritesTheAutosaveAndTheDebugSave) {
   };
   std::vector<WRITTEN> written;
   f.window().saved_game_hook = [&](const std::string& path) {
-    const auto saved = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(plat::host_path(path)));
+    const auto saved = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(path));
     written.push_back(
         {path, f.campaign().axis_turn(), saved, saved && deep_equal(saved->campaign(), f.window().game()->campaign())});
   };

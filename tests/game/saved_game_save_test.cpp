@@ -1,7 +1,8 @@
 // The saved game dialog during a game: the proposed names, typing with its
 // refused characters and length limit, saving with the overwrite question,
 // a file that cannot be written, the last page after a save, the e-mail
-// save that ends a turn, and a saved game that reads back equal.
+// save that ends a turn, a saved game that reads back equal, and names of
+// Windows-1252 letters.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -163,6 +164,27 @@ TEST_F(SavedGameSave, OverwriteIsAskedAndAFileThatCannotBeWrittenKeepsTheDialogO
           EXPECT_EQ(dialog().row_count(), 0);
           EXPECT_EQ(host().message_boxes().size(), boxes + 1);
         }});
+}
+
+TEST_F(SavedGameSave, ANameOfWindows1252LettersIsSavedUnderItsHostNameAndListed) {
+  // The file names on the host are UTF-8; the list shows the names typed.
+  const std::vector<std::pair<std::string, std::string>> names = {
+      {"1939 - 10 - 20\xe9t\xe9", "1939 - 10 - 20\xc3\xa9t\xc3\xa9"},
+      {"\x80 \x8a\x9f", "\xe2\x82\xac \xc5\xa0\xc5\xb8"},  // euro, S caron, Y diaeresis
+  };
+  std::vector<std::string> listed;
+  for (const auto& [typed, host_name] : names) {
+    EXPECT_EQ(show({type_name(typed), save()}), 1) << typed;
+    EXPECT_TRUE(g.scenario().folder().exists("Save/" + host_name + ".sav")) << typed;
+    listed.push_back("Save\\" + typed + ".sav");
+  }
+  show({[&] {
+    EXPECT_EQ(dialog().name_list(), listed);
+    for (const std::string& description : dialog().description_list()) EXPECT_NE(description, "File could not be read");
+  }});
+  auto stored = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(program() + listed[0]));
+  ASSERT_NE(stored, nullptr);
+  EXPECT_TRUE(deep_equal(stored->campaign(), g.window().game()->campaign()));
 }
 
 TEST_F(SavedGameSave, TheFifteenthSaveShowsTheLastPageAndTheEmailSaveRepeatsUntilStored) {

@@ -14,6 +14,7 @@
 #include "game/dialogs/splashes/information_message_dialog.hpp"
 #include "game/dialogs/setup/select_campaign_dialog.hpp"
 #include "game/initialization/fonts.hpp"
+#include "platform/fs/fs.hpp"
 #include "platform/gfx/font.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/set_up_fixture.hpp"
@@ -222,6 +223,27 @@ TEST_F(SelectCampaign, StartReadsTheCampaignAndTakesItsOwnFiles) {
   EXPECT_EQ(s.window().localized_text("#OK="), "Okay then");
   EXPECT_EQ(s.window().localized_text("#CAMPAIGNS="), "Campaigns");
   EXPECT_EQ(s.window().localized_text("#SAVE="), "Save");
+  EXPECT_TRUE(dialog().customized());
+}
+
+TEST_F(SelectCampaign, ACampaignNamedInWindows1252LettersIsListedAndStartsWithItsOwnFiles) {
+  const std::string name = "Fran\xe7" "e \x80";
+  put_campaign(s, name + ".cgn", listed_campaign());
+  const std::string own = s.folder().program() + "Campaigns\\_" + name + "\\";
+  plat::create_folders(own + "Interface");
+  plat::write_file_atomic(own + "campaign.ini",
+                          "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 1\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
+  plat::write_file_atomic(own + "Interface\\switch_on.bmp", s.folder().read("Interface/switch_on.bmp"));
+  // The host's names are UTF-8.
+  ASSERT_TRUE(s.folder().exists("Campaigns/Fran\xc3\xa7" "e \xe2\x82\xac.cgn"));
+  ASSERT_TRUE(s.folder().exists("Campaigns/_Fran\xc3\xa7" "e \xe2\x82\xac/Interface/switch_on.bmp"));
+  EXPECT_EQ(show({[&](plat::HeadlessHost& h) {
+              EXPECT_EQ(dialog().campaign_name_list(), std::vector<std::string>{name});
+              click(h, dialog().okay_button_rect());
+            }}),
+            1);
+  ASSERT_TRUE(dialog().campaign());
+  EXPECT_EQ(s.window().interface_file_path("switch_on.bmp"), "Campaigns\\_" + name + "\\Interface\\switch_on.bmp");
   EXPECT_TRUE(dialog().customized());
 }
 

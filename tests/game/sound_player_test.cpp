@@ -88,7 +88,7 @@ TEST_F(SoundFixture, BufferFlagsGiveVolumeControlAndGlobalFocusToTheirBuffers) {
 
 TEST_F(SoundFixture, TheGeneratedProgramFolderGivesNinetyBuffersFromItsSounds) {
   const std::string folder = QV7_PROGRAM_DIR;
-  if (!plat::is_folder(plat::to_program_separators(folder) + "\\Sound")) GTEST_SKIP() << "no program folder";
+  if (!plat::is_folder(plat::program_path(folder) + "\\Sound")) GTEST_SKIP() << "no program folder";
   std::vector<std::string> list;
   APPLICATION_SUPPORT_FILE_INFO info;
   const ARRAY<std::string>& files = *info.support_files();
@@ -96,7 +96,7 @@ TEST_F(SoundFixture, TheGeneratedProgramFolderGivesNinetyBuffersFromItsSounds) {
     if (files.item(i).rfind("Sound\\", 0) == 0) list.push_back(files.item(i));
   EXPECT_EQ(list.size(), 89u);
   window.set_sound_paths(list);
-  sound.make(&window, host.sound(), plat::to_program_separators(folder) + "\\");
+  sound.make(&window, host.sound(), plat::program_path(folder) + "\\");
   sound.initialize_all_buffers();
   sound.initialize_buffer(SOUND::intro_buffer);
   sound.initialize_credits_buffer();

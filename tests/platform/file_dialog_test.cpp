@@ -220,6 +220,11 @@ TEST_F(OwnFileDialog, SaveAsRefusesANameTooLongForTheFileSystemAndCleansAPastedO
     ASSERT_EQ(questions_.size(), 1u);
     EXPECT_NE(questions_[0].find("at most 241 characters"), std::string::npos) << questions_[0];
   }
+  // A letter outside ASCII takes two bytes of the host's name.
+  const std::string accented = std::string(119, '\xe9') + "nn";
+  EXPECT_EQ(run(K::SAVE, {type(accented), ok()}, false, 1), folder_ + accented + ".cgn");
+  EXPECT_NO_THROW(write_file_atomic(folder_ + accented + ".cgn", "x"));
+  EXPECT_EQ(run(K::SAVE, {type(accented + "\xe9"), ok()}, false, 1), std::nullopt);
   // Without a prefix or an added extension the file's own name sets the limit.
   EXPECT_EQ(run(K::SAVE, {type(std::string(241, 'n') + ".cg"), ok()}), folder_ + std::string(241, 'n') + ".cg");
   host_.set_clipboard("As\x01i\ta\x7F X\r\nsecond line");

@@ -1,12 +1,10 @@
-// Sub-second file times, listings without names the program cannot hold,
-// and the guard that keeps deletes inside a folder.
+// Sub-second file times and the guard that keeps deletes inside a folder.
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "platform/fs/fs.hpp"
@@ -31,29 +29,6 @@ TEST(ProgramFiles, TimesKeepFractionsOfASecond) {
   EXPECT_LT(*plat::modification_time_ns(folder.program() + "a.sav"),
             *plat::modification_time_ns(folder.program() + "b.sav"));
   EXPECT_EQ(plat::modification_time_ns(folder.program() + "missing.sav"), std::nullopt);
-}
-
-TEST(ProgramFiles, OnlyNamesWithAWindows1252FormAreListed) {
-  const std::vector<std::pair<std::string, bool>> cases = {
-      {"plain.sav", true},           {"Gr\xc3\xb6\xc3\x9f" "e.sav", true},  // UTF-8 umlaut and sharp s
-      {"\xe2\x82\xac.sav", true},    // the euro sign, at 0x80 in Windows-1252
-      {"\xe4\xb8\xad.sav", false},   // a CJK character
-      {"\xf0\x9f\x98\x80.sav", false},  // outside the basic plane
-      {"\xff\xfe.sav", false},       // not UTF-8
-      {"\xc0\xaf.sav", false},       // an overlong slash
-      {"\xc3", false},               // cut short
-  };
-  TempFolder folder;
-  std::vector<std::string> expected;
-  for (const auto& [name, converts] : cases) {
-    EXPECT_EQ(plat::converts_to_program_text(name), converts) << name;
-    folder.write(name, "");
-    if (converts) expected.push_back(name);
-  }
-  std::vector<std::string> listed = plat::list_folder_convertible(folder.program());
-  std::sort(listed.begin(), listed.end());
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(listed, expected);
 }
 
 TEST(ProgramFiles, DeletesStayInsideTheFolder) {

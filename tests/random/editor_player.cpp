@@ -1,6 +1,5 @@
 #include "tests/random/editor_player.hpp"
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -97,8 +96,7 @@ std::string EDITOR_PLAYER::edit(const std::string& opening) {
   session_->box_answer = [this](const plat::MessageBoxRequest& box) { return answer_box(box); };
   editor::MAIN_WINDOW::set_save_observer([this](const std::string& path) {
     ++saves_;
-    const std::string host_path = plat::host_path(path);
-    const auto campaign = std::dynamic_pointer_cast<CAMPAIGN>(retrieve(host_path));
+    const auto campaign = std::dynamic_pointer_cast<CAMPAIGN>(retrieve(path));
     if (!campaign) {
       finding_ = "the editor saved a file it cannot read back";
       return;
@@ -108,8 +106,10 @@ std::string EDITOR_PLAYER::edit(const std::string& opening) {
       if (!watch_.pass_known(finding)) finding_ = finding;
       return;
     }
-    saved_name_ = std::filesystem::path(host_path).stem().string();
-    saved_bytes_ = plat::read_file(host_path);
+    // The name as the program names it (its host name is UTF-8).
+    const std::string file = path.substr(path.rfind('\\') + 1);
+    saved_name_ = file.substr(0, file.rfind('.'));
+    saved_bytes_ = plat::read_file(path);
     reopen_path_ = path;
     const editor::MAIN_WINDOW& w = session_->application->main_window();
     reopen_campaign_ = w.game() ? store_bytes(w.game()->campaign()) : std::string();
@@ -223,7 +223,7 @@ void EDITOR_PLAYER::check_reopen() {
   const std::string path = reopen_path_;
   reopen_path_.clear();
   if (!w.game() || store_bytes(w.game()->campaign()) != reopen_campaign_) return;
-  const ref<ANY> saved = retrieve(plat::host_path(path));
+  const ref<ANY> saved = retrieve(path);
   // Open, with the file dialog answered by the file just saved.
   const plat::FileDialogPresenter previous =
       plat::set_file_dialog_presenter([&](const plat::FileDialogRequest&) { return std::optional<std::string>(path); });
@@ -367,9 +367,11 @@ void EDITOR_PLAYER::act(const std::string& line) {
 std::string EDITOR_PLAYER::play_a_turn() {
   ++turns_;
   SCENARIO s;
-  s.folder().write("Campaigns/" + saved_name_ + ".cgn", saved_bytes_);
-  s.folder().write("Campaigns/_" + saved_name_ + "/campaign.ini",
-                   "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
+  const std::string campaigns = s.folder().program() + "Campaigns\\";
+  plat::write_file_atomic(campaigns + saved_name_ + ".cgn", saved_bytes_);
+  plat::create_folders(campaigns + "_" + saved_name_);
+  plat::write_file_atomic(campaigns + "_" + saved_name_ + "\\campaign.ini",
+                          "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
   const auto fatal = [&](int code) {
     const auto& boxes = s.host().message_boxes();
     const std::string text = boxes.empty() ? "" : boxes.back().text;

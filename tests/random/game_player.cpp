@@ -19,6 +19,7 @@
 #include "game/dialogs/setup/saved_game_dialog.hpp"
 #include "game/dialogs/setup/select_campaign_dialog.hpp"
 #include "game/turn/saved_game_checks.hpp"
+#include "platform/fs/fs.hpp"
 #include "platform/ui/dialog.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/scenario.hpp"
@@ -171,11 +172,12 @@ std::string GAME_PLAYER::draw_main_menu_step() {
 
 std::vector<std::string> GAME_PLAYER::own_saves() {
   // The scenario's folder starts with no saved games: all are this game's.
-  const std::string folder = scenario_->folder().host() + (hot_seat_ ? "/Multiplayer/Hotseat" : "/Save");
+  // Their names as the program names them (the host's are UTF-8).
+  const std::string folder = scenario_->folder().program() + (hot_seat_ ? "Multiplayer\\Hotseat" : "Save");
   std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-    if (entry.is_regular_file() && entry.path().extension() == ".sav") names.push_back(entry.path().stem().string());
+  for (const std::string& entry : plat::list_folder(folder))
+    if (entry.size() > 4 && entry.ends_with(".sav") && plat::is_file(folder + "\\" + entry))
+      names.push_back(entry.substr(0, entry.size() - 4));
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -454,7 +454,7 @@ TEST_F(FaultyDescription, AScriptErrorStopsTheBuildWithItsExactMessage) {
   SCRIPT_CAMPAIGN_CONTEXT context(campaign);
   VICTORY_SCRIPT script;
   const auto victory = root_ / "source" / "Scripts" / "Events" / "victory.txt";
-  const auto text = SCRIPT_TEXT::read(plat::to_program_separators(victory.string()));
+  const auto text = SCRIPT_TEXT::read(plat::program_path(victory.string()));
   ASSERT_FALSE(script.script_verified(context, text));
   const auto [status, errors] = build();
   EXPECT_NE(status, 0);

@@ -24,13 +24,17 @@
 // game menu's End Turn button shows its question, whose picture and line
 // are checked, and Escape closes it before SIGTERM ends the game.
 // "country_data" (the editor, on a screen of 1280 x 1024): in a new
-// campaign's production queue the day 31 of September and the year 9999 are typed, and Add shows a box that names
-// the day and queues nothing; after Return the day field has the keyboard,
-// "30" is typed and Add names the year; with "1940" Add queues the unit
-// without a box. Then the add unit dialog, open beside the map on France,
-// must show France's new status line as soon as Country Data has set its
-// activation to 50; SIGTERM, twice for the unsaved campaign, ends the
-// editor.
+// campaign's production queue the day 31 of September and the year 9999
+// are typed, and Add shows a box that names the day and queues nothing;
+// after Return the day field has the keyboard, "30" is typed and Add names
+// the year; with "1940" Add queues the unit without a box. Then the add
+// unit dialog, open beside the map on France, must show France's new
+// status line as soon as Country Data has set its activation to 50;
+// SIGTERM, twice for the unsaved campaign, ends the editor. "save_name":
+// the same new game as "message"; Ctrl+S opens the save dialog,
+// "\u00e9t\u00e9" is typed after the proposed name and its Save button
+// saves: the file must appear under its UTF-8 name, and the load list of
+// the next Ctrl+S must show it (a screenshot); SIGTERM then ends the game.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -187,17 +191,18 @@ std::uint32_t pixel_of(const std::shared_ptr<plat::Bitmap>& b, int x, int y) { r
 int main(int argc, char** argv) {
   const std::string mode = argc == 5 ? argv[4] : "";
   if (argc != 4 && !(argc == 5 && (mode == "click" || mode == "sigterm" || mode == "close_box" || mode == "reports" ||
-                                   mode == "message" || mode == "country_data"))) {
+                                   mode == "message" || mode == "country_data" || mode == "save_name"))) {
     std::fprintf(stderr,
                  "usage: xvfb_acceptance <qv7> <program folder> <screenshot folder> "
-                 "[click|sigterm|close_box|reports|message|country_data]\n");
+                 "[click|sigterm|close_box|reports|message|country_data|save_name]\n");
     return 2;
   }
   const bool click_setup = mode == "click";
   const bool close_box_at_setup = mode == "close_box";
   const bool reports_in_game = mode == "reports";
   const bool message_in_game = mode == "message";
-  const bool in_game = reports_in_game || message_in_game;
+  const bool save_in_game = mode == "save_name";
+  const bool in_game = reports_in_game || message_in_game || save_in_game;
   const bool country_data_in_editor = mode == "country_data";
   // Both end the program at its first start's video mode dialog.
   const bool sigterm_at_setup = mode == "sigterm" || close_box_at_setup;
@@ -208,7 +213,8 @@ int main(int argc, char** argv) {
                                    : close_box_at_setup ? "xvfb_close_box_"
                                    : reports_in_game    ? "xvfb_reports_"
                                    : message_in_game    ? "xvfb_message_"
-                                   : country_data_in_editor    ? "xvfb_country_data_"
+                                   : country_data_in_editor ? "xvfb_country_data_"
+                                   : save_in_game       ? "xvfb_save_name_"
                                    : sigterm_at_setup   ? "xvfb_sigterm_"
                                                         : "xvfb_");
   char pattern[] = "/tmp/qv7_xvfb_XXXXXX";
@@ -388,6 +394,46 @@ int main(int argc, char** argv) {
     if (step(check.wait_for("the question closed", [&](const plat::Bitmap& s) { return !shows_picture(s); })))
       check.save(shot_prefix + "question_closed");
   };
+  // A save named with letters outside ASCII, typed as a player types them.
+  auto check_save_name = [&] {
+    const std::string saves = folder + "/Save";
+    const auto saved = [&] {
+      std::error_code error;
+      for (const auto& entry : fs::directory_iterator(saves, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with("\xc3\xa9t\xc3\xa9.sav")) return true;
+      }
+      return false;
+    };
+    const std::uint32_t map = screen(*check.last, 512, 300);
+    const auto dialog_shown = [&](const plat::Bitmap& s) { return screen(s, 512, 300) != map; };
+    run({"xdotool", "key", "ctrl+s"});
+    if (!step(check.wait_for("the save dialog", dialog_shown))) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    run({"xdotool", "type", "--delay", "100", "\xc3\xa9t\xc3\xa9"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    check.last = screen_shot(check.scratch);
+    check.save(shot_prefix + "typed");
+    click_on(278, 565);  // the Save button
+    bool written = false;
+    for (int i = 0; i < 40 && !written; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      written = saved();
+    }
+    if (!written) {
+      std::fprintf(stderr, "xvfb acceptance: no save named \"...\xc3\xa9t\xc3\xa9.sav\" in %s\n", saves.c_str());
+      passed = false;
+      return;
+    }
+    if (!step(check.wait_for("the save dialog closed", [&](const plat::Bitmap& s) { return !dialog_shown(s); })))
+      return;
+    run({"xdotool", "key", "ctrl+s"});
+    if (step(check.wait_for("the save dialog again", dialog_shown))) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      check.last = screen_shot(check.scratch);
+      check.save(shot_prefix + "listed");
+    }
+  };
   if (in_game && passed) {
     // New Campaign, "Training 1939", OK, Axis, Start: the game screen.
     if (click_until_changed("the campaigns", 150, 230, 800, 350)) {
@@ -407,6 +453,7 @@ int main(int argc, char** argv) {
     }
     std::vector<std::uint32_t> before;
     if (passed && message_in_game) check_end_turn_question();
+    if (passed && save_in_game) check_save_name();
     if (passed && reports_in_game) {
       check.save(shot_prefix + "game");
       before = strip(*check.last);

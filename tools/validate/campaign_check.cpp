@@ -80,7 +80,7 @@ void check_scripts(const CAMPAIGN& c, const fs::path& folder, const std::string&
       problems.push_back(name + ": missing script " + file.filename().string());
       return;
     }
-    const std::int32_t stamp = SCRIPT_TEXT::read(plat::to_program_separators(file.string())).stamp();
+    const std::int32_t stamp = SCRIPT_TEXT::read(plat::program_path(file.string())).stamp();
     if (stored == 0 || stored != stamp)
       problems.push_back(name + ": script " + file.filename().string() + " is not the one compiled");
   };

@@ -81,8 +81,8 @@ bool apply_campaign_customizations(MAIN_WINDOW& window, const std::string& folde
   for (const KIND& kind : kinds) {
     if (std::trunc(settings.setting_value(kind.key)) != 1) continue;
     const std::string sub_folder = folder + kind.sub_folder;
-    if (!plat::is_folder(plat::host_path(sub_folder))) continue;
-    for (const std::string& file : plat::list_folder(plat::host_path(sub_folder))) {
+    if (!plat::is_folder(sub_folder)) continue;
+    for (const std::string& file : plat::list_folder(sub_folder)) {
       if (!ends_with(file, kind.extension)) continue;
       for (std::string& entry : kind.list) {
         if (entry.substr(entry.rfind('\\') + 1) == file) {
@@ -96,7 +96,7 @@ bool apply_campaign_customizations(MAIN_WINDOW& window, const std::string& folde
     std::vector<std::string> kept;
     for (const char* key : protected_keys) kept.push_back(window.localized_text(key));
     const std::string texts = folder + "localization.txt";
-    if (plat::is_file(plat::host_path(texts))) {
+    if (plat::is_file(texts)) {
       window.update_localized_text_list(texts);
       customized = true;
     }

@@ -21,7 +21,6 @@
 #include "game/multiplayer/refusal.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/fs/path_component.hpp"
-#include "platform/fs/program_files.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/net/net_error.hpp"
 #include "platform/net/tcp_socket.hpp"
@@ -159,7 +158,7 @@ bool NETWORK_CLIENT_DIALOG::saved_game_verified_for_load() {
   try {
     MAIN_WINDOW& window = main();
     const std::string folder = execution_path_ + text("#CAMPAIGNS=");
-    for (const std::string& entry : plat::list_folder_convertible(folder)) {
+    for (const std::string& entry : plat::list_folder(folder)) {
       if (!is_campaign_file(entry)) continue;
       auto campaign = std::dynamic_pointer_cast<CAMPAIGN>(window.retrieve_stored_object(folder + "\\" + entry));
       if (!campaign) continue;

@@ -250,7 +250,7 @@ bool SAVED_GAME_DIALOG::saved_game_verified_for_load() {
   try {
     MAIN_WINDOW& window = main();
     const std::string folder = execution_path_ + text("#CAMPAIGNS=");
-    for (const std::string& entry : plat::list_folder_convertible(folder)) {
+    for (const std::string& entry : plat::list_folder(folder)) {
       if (!is_campaign_file(entry)) continue;
       auto campaign = std::dynamic_pointer_cast<CAMPAIGN>(window.retrieve_stored_object(folder + "\\" + entry));
       if (!campaign) continue;

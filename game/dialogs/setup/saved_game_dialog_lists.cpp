@@ -122,7 +122,7 @@ void SAVED_GAME_DIALOG::set_lists() {
     std::vector<std::string> files;
     for (const std::string& folder : folders) {
       std::vector<std::pair<std::int64_t, std::string>> stamped;
-      for (const std::string& entry : plat::list_folder_convertible(execution_path_ + folder)) {
+      for (const std::string& entry : plat::list_folder(execution_path_ + folder)) {
         if (!is_saved_game_file(entry)) continue;
         const std::string path = folder + "\\" + entry;
         if (const auto stamp = plat::modification_time_ns(execution_path_ + path)) stamped.emplace_back(*stamp, path);

@@ -43,7 +43,7 @@ void SELECT_CAMPAIGN_DIALOG::set_campaign_lists() {
     campaign_scenario_list_.clear();
     std::vector<std::string> files;
     std::vector<std::string> listing;
-    for (const std::string& entry : plat::list_folder(plat::host_path(directory_))) {
+    for (const std::string& entry : plat::list_folder(directory_)) {
       if (is_campaign_file(entry)) listing.push_back(entry);
     }
     // Each file is read once for the four grouping passes and its row: a
