@@ -567,8 +567,9 @@ def ai_plans(w, target, templates):
     # waves readied for two turns from 25 February and the Americans
     # gathered at London, four or more British and American divisions stood
     # in France in June 1944 in 22 of 51 untuned games and 7 of 12 tuning
-    # games; now they do in 61 of 100 and 11 of 12. A landing on France
-    # holds while London is threatened from the sea, as it is whenever
+    # games; readied as now, in 61 of 100 and 11 of 12, and with a third
+    # American wave from Britain, for Flanders, in 73 of 100. A landing on
+    # France holds while London is threatened from the sea, as it is whenever
     # German warships lie off the Thames (which dropped the British waves of
     # the spring again and again), and is dropped only while it is
     # threatened by land. The waves from Britain are small: its island is
@@ -590,6 +591,7 @@ def ai_plans(w, target, templates):
         (1, "Paris", "1943/12/31", 3, 16, [], "", 5),
         (1, "Lille", "1943/12/31", 3, 16, [], "", 5),
         (3, "Caen", "1943/12/31", 3, 16, [], "", 5),
+        (3, "Lille", "1943/12/31", 3, 16, [], "", 5),
         (3, "Bordeaux", "1943/12/31", 4, 16, [], "", 5),
         (1, "Bordeaux", "1943/12/31", 3, 16, [], "", 5),
         (3, "Paris", "1943/12/31", 2, 16, [], "", 5),
@@ -600,14 +602,15 @@ def ai_plans(w, target, templates):
     # and Salerno from Tobruk, its port nearest Italy (no British unit stands
     # near Algiers); the Americans sail for Sicily and Salerno from Oran, for
     # Normandy from Britain, where the transports have carried the
-    # divisions from America, gathering at Portsmouth, so that the divisions
-    # nearest the Channel board first, for the Seine straight from
+    # divisions from America, and for Flanders from there too, gathering at
+    # Portsmouth, so that the divisions nearest the Channel board first, for
+    # the Seine straight from
     # America, and their army of North Africa, idle there once Tripoli has
     # fallen, sails for Bordeaux from Oran. The landings on France, the
     # American ones and the British one at Rome may take units from
     # defensive plans too: the divisions in Britain, America and Egypt stand
     # in them while no enemy is near.
-    gathering = {(5, "Oslo"): w.at("Kiel"), (5, "Bergen"): w.at("Kiel"), (3, "Caen"): w.at("Portsmouth"),
+    gathering = {(5, "Oslo"): w.at("Kiel"), (5, "Bergen"): w.at("Kiel"), (3, "Caen"): w.at("Portsmouth"), (3, "Lille"): w.at("Portsmouth"),
                  (1, "Rome"): w.at("Alexandria"), (1, "Palermo"): w.at("Tobruk"), (1, "Naples"): w.at("Tobruk"),
                  (3, "Palermo"): w.at("Oran"), (3, "Naples"): w.at("Oran"), (3, "Bordeaux"): w.at("Oran")}
     # Germany's first landings in Norway are readied at Kiel, where their
