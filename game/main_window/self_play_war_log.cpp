@@ -1,5 +1,7 @@
 #include "game/main_window/self_play_war_log.hpp"
 
+#include <algorithm>
+
 #include "common/core/array.hpp"
 #include "common/core/date.hpp"
 #include "common/core/linked_list.hpp"
@@ -145,6 +147,7 @@ void SELF_PLAY_WAR_LOG::note_production(const CAMPAIGN& campaign, std::int32_t t
       if (cap.most++ == 0) cap.date = campaign.date()->text();
     }
     raise(held_[id], power.mpp(), campaign);
+    if (campaign.date()->year() == 1943) held_in_1943_[id].push_back(power.mpp());
     std::int32_t waiting = 0;
     for (const ref<PRODUCTION_STRUCT>& entry : *power.production_list()) {
       if (*entry->date() > *campaign.date()) continue;
@@ -204,6 +207,8 @@ void SELF_PLAY_WAR_LOG::note_units(const CAMPAIGN& campaign) {
   if (date >= day(1944, 5, 1) && date <= day(1945, 6, 30)) {
     raise(western_in_france_, western_in_france, campaign);
     raise(americans_in_france_, americans_in_france, campaign);
+    if (date <= day(1944, 6, 30) && date >= day(1944, 6, 1))
+      raise(western_in_france_in_june_1944_, western_in_france, campaign);
     if (western_in_france > 0 && !western_landed_) event(campaign, "western ground units in France");
     western_landed_ = western_landed_ || western_in_france > 0;
   }
@@ -249,6 +254,13 @@ std::string SELF_PLAY_WAR_LOG::text() const {
     text += "cap turns: " + name_(id) + " " + std::to_string(cap.most) + " from " + cap.date + "\n";
   for (const auto& [id, peak] : held_)
     if (peak.most > 0) text += "production points held: " + name_(id) + " " + most(peak) + "\n";
+  for (auto [id, held] : held_in_1943_) {
+    if (*std::max_element(held.begin(), held.end()) == 0) continue;
+    // The lower middle value of an even count.
+    std::nth_element(held.begin(), held.begin() + (held.size() - 1) / 2, held.end());
+    text += "production points held in 1943: " + name_(id) + " median " +
+            std::to_string(held[(held.size() - 1) / 2]) + "\n";
+  }
   for (const auto& [id, peak] : waiting_)
     if (peak.most > 0)
       text += "waiting: " + name_(id) + " most " + std::to_string(peak.most) + " from " + peak.date + "\n";
@@ -261,6 +273,7 @@ std::string SELF_PLAY_WAR_LOG::text() const {
   text += "german units above the start before 1940/03/01: " + most(german_growth_) + "\n";
   text += "western ground units in France 1944/05-1945/06: " + most(western_in_france_) + ", american " +
           most(americans_in_france_) + "\n";
+  text += "western ground units in France 1944/06: " + most(western_in_france_in_june_1944_) + "\n";
   const auto lost = [&](std::int32_t side) {
     const auto found = ships_lost_.find(side);
     return std::to_string(found == ships_lost_.end() ? 0 : found->second);

@@ -4,14 +4,15 @@
 // side's turn: each war entry, surrender, liberation and change of hands of
 // a capital with its date, each major's highest share of each enemy major's
 // home tiles, the turns each major ended at the production-point cap, the
-// most production points each major held at once, the bought units that
-// waited more than six of their side's turns for a place, the most units
-// each major's headquarters had attached at once, the American ground units
-// outside the American and Canadian boxes (also before the United States
-// are at war), those that fought in Europe or Africa, Germany's units above
-// its start before March 1940, the British and American ground units in
-// France from May 1944 to June 1945, and the naval war: the ships each side
-// lost and the production points raiders took from each major's convoys.
+// most production points each major held at once and the middle of what it
+// held through 1943, the bought units that waited more than six of their
+// side's turns for a place, the most units each major's headquarters had
+// attached at once, the American ground units outside the American and
+// Canadian boxes (also before the United States are at war), those that
+// fought in Europe or Africa, Germany's units above its start before March
+// 1940, the British and American ground units in France from May 1944 to
+// June 1945 and in June 1944, and the naval war: the ships each side lost
+// and the production points raiders took from each major's convoys.
 
 #include <cstdint>
 #include <functional>
@@ -46,11 +47,13 @@ class SELF_PLAY_WAR_LOG {
   // The production points raiders took from the major's convoys in a turn.
   void note_raid_losses(std::int32_t major, std::int32_t points);
   // One item a line: "event: DATE what", then "share:", "cap turns:",
-  // "production points held:", "waiting:", "hq attached units:", "american
-  // ground units abroad:", "american ground units abroad before the war:",
+  // "production points held:", "production points held in 1943:",
+  // "waiting:", "hq attached units:", "american ground units abroad:",
+  // "american ground units abroad before the war:",
   // "american ground units in combat in Europe or Africa:", "german units
   // above the start before 1940/03/01:", "western ground units in France
-  // 1944/05-1945/06:", "ships lost:" and "raid losses:" lines.
+  // 1944/05-1945/06:", "western ground units in France 1944/06:", "ships
+  // lost:" and "raid losses:" lines.
   std::string text() const;
 
  private:
@@ -84,6 +87,9 @@ class SELF_PLAY_WAR_LOG {
   // The most production points each major had in hand after a side's turn:
   // points that piled up unspent.
   std::map<std::int32_t, PEAK> held_;
+  // What each major had in hand after each side's turn of 1943: the points
+  // it held through the middle of the war.
+  std::map<std::int32_t, std::vector<std::int32_t>> held_in_1943_;
   // The sides' turn each queued unit was first seen ready to be placed.
   std::map<const UNIT*, std::int32_t> ready_since_;
   std::map<std::int32_t, PEAK> waiting_;
@@ -99,6 +105,8 @@ class SELF_PLAY_WAR_LOG {
   // May 1944 to June 1945, and the American ones alone.
   PEAK western_in_france_;
   PEAK americans_in_france_;
+  // The most of them in June 1944, the month of the landings.
+  PEAK western_in_france_in_june_1944_;
   // Whether the first of them has been seen (an event marks the day).
   bool western_landed_ = false;
   // Each country's naval losses counted so far, and the ships each side

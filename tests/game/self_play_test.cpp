@@ -443,6 +443,43 @@ TEST(SelfPlay, WarLogDatesEachPeakWhenItIsReached) {
   EXPECT_TRUE(has_line(text, "event: 1944/07/01 western ground units in France")) << text;
 }
 
+
+// The middle of the production points a major held after the sides' turns
+// of 1943 (the lower middle of an even count), and the most British and
+// American ground units in France in June 1944 alone: the points Germany
+// holds through the middle of the war and the landing month.
+TEST(SelfPlay, WarLogGivesTheMedianHeldIn1943AndTheMostInFranceInJune1944) {
+  using IDS = COUNTRY_ID_CONSTANTS;
+  CampaignBuilder b(6, 2);
+  b.land(0, 0, 5, 1, IDS::france_id);
+  b.side(IDS::uk_id, 2).side(IDS::france_id, 2).side(IDS::germany_id, 1);
+  CAMPAIGN& campaign = *b.campaign();
+  game::SELF_PLAY_WAR_LOG war([](std::int32_t id) { return std::to_string(id); });
+  war.start(campaign);
+  struct STEP {
+    std::int32_t year, month, day;
+    std::int32_t german_points;
+    std::int32_t british_in_france;  // units on row 0 from column 0
+  };
+  const std::vector<STEP> steps = {
+      {1942, 12, 18, 9000, 0}, {1943, 1, 1, 700, 0},  {1943, 5, 7, 100, 0},   {1943, 9, 3, 900, 0},
+      {1943, 12, 31, 300, 0},  {1944, 1, 1, 9999, 0}, {1944, 5, 19, 0, 5},    {1944, 6, 2, 0, 2},
+      {1944, 6, 30, 0, 3},     {1944, 7, 7, 0, 6},
+  };
+  std::int32_t placed = 0;
+  for (std::int32_t turn = 0; turn < static_cast<std::int32_t>(steps.size()); ++turn) {
+    const STEP& step = steps[turn];
+    set_date(campaign, step.year, step.month, step.day);
+    b.country(IDS::germany_id).set_mpp(step.german_points);
+    for (; placed > step.british_in_france; --placed) campaign.unit_map()->put_at(nullptr, placed - 1, 0);
+    for (; placed < step.british_in_france; ++placed) b.unit(placed, 0, 1, IDS::uk_id);
+    war.observe(campaign, turn + 1, turn % 2 + 1);
+  }
+  const std::string text = war.text();
+  EXPECT_TRUE(has_line(text, "production points held in 1943: 5 median 300")) << text;
+  EXPECT_EQ(text.find("production points held in 1943: 1 "), std::string::npos) << "held nothing: " << text;
+  EXPECT_TRUE(has_line(text, "western ground units in France 1944/06: most 3 from 1944/06/30")) << text;
+}
 // Units ready in a build queue for more than twelve turns count as waiting;
 // the most of them carries the date the most was reached, like every peak.
 TEST(SelfPlay, WarLogDatesTheMostWaitingUnitsWhenReached) {

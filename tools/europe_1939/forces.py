@@ -65,15 +65,24 @@ COUNTRY_VALUES = [
 # great power's Britain reached every limit it buys to by 1943 and ended
 # the war with thousands of production points it could not spend, up to
 # the cap of 9,999; the Soviet Union ended one game in four with exactly
-# the 116 units its limits and the types it buys allowed.
+# the 116 units its limits and the types it buys allowed; Germany stood at
+# every limit it buys to from 1942 (its armies and tank groups above them
+# with the reserves of 1940-1942) and held a median of 6,600 production
+# points through 1943, up to the cap. With half as many again of the types
+# it buys it holds some 950 through 1943 (at most 3,000 in 97 games of
+# 100), and Berlin falls in 97 games of 100 rather than 84.
 BUILD_LIMITS = [(1, 1, 96), (1, 2, 40), (1, 6, 28), (1, 7, 28), (1, 8, 16),
-                (4, 1, 72), (4, 2, 30), (4, 6, 21), (4, 7, 21)]
+                (4, 1, 72), (4, 2, 30), (4, 6, 21), (4, 7, 21),
+                (5, 1, 72), (5, 2, 30), (5, 6, 21), (5, 7, 21), (5, 8, 12), (5, 12, 24)]
 BUILD_LIMITS_WHY = ("Britain may build twice as many corps, armies, tank groups, air fleets "
                     "and bombers as the rule tables give a great power, as with their limits "
                     "it ended the war with thousands of production points it could not spend, "
-                    "and the Soviet Union half as many corps, armies, tank groups and air "
+                    "the Soviet Union half as many corps, armies, tank groups and air "
                     "fleets again, as it reached their limits in one game in four and buys "
-                    "more from 1943.")
+                    "more from 1943, and Germany half as many corps, armies, tank groups, air "
+                    "fleets, bombers and submarines again, as it stood at its limits from 1942 "
+                    "and held some 6,600 production points through 1943 (some 950 with these "
+                    "limits, and Berlin still falls in 97 games of 100).")
 
 # Research levels of September 1939: (country, area, level); areas 0
 # infantry weapons, 1 heavy tanks, 2 jets, 3 heavy bombers, 4 gun laying

@@ -16,6 +16,20 @@ SIDE = {1: ALLIES, 2: ALLIES, 3: ALLIES, 4: ALLIES, 5: AXIS, 6: AXIS}
 CAPITAL = {country: entry[0] for country, entry in places.CAPITALS.items()}
 
 
+def on_france(country, against):
+    """Whether a landing that comes again while Germany fights on is an Allied
+    one: the waves on France."""
+    return against == 5 and SIDE[country] == ALLIES
+
+
+def readied_for(country, against):
+    """The build-up turns of a landing: three for the British waves on
+    France and two for the American ones, which sail a turn earlier."""
+    if on_france(country, against):
+        return "3" if country == 1 else "2"
+    return "3"
+
+
 class Writer:
     def __init__(self, named, owners):
         self.named = named
@@ -62,13 +76,14 @@ class Writer:
                     found.append("%d,%d" % (x, y))
         return found[:limit] if limit else found
 
-    def plan_conditions(self, country, friendly=None, against=None, against_activation=100, also=()):
+    def plan_conditions(self, country, friendly=None, against=None, against_activation=100, also=(), threat=3):
         """The lines every plan shares: the major's capital (or the friendly
         position given) held and the major at war on its side.
         The tactical condition fails only while the capital, as a port, is
         threatened from the sea (one threatened from the air, as a capital
         within an enemy air fleet's reach is most turns, would stop the
-        buying and the plans), and the activation position always holds (no
+        buying and the plans), or by land for the threat given as 1, and the
+        activation position always holds (no
         units asked for, of no side): a plan is active while those
         conditions hold. Its units are
         a random count from the range that must stand within a random
@@ -83,7 +98,7 @@ class Writer:
             ("VARIABLE_CONDITION", ["%d [%d] [100] [0]" % (country, side)] +
              (["%d [%d] [%d] [0]" % (against, SIDE.get(against, ALLIES if side == AXIS else AXIS), against_activation)]
               if against else []) + list(also)),
-            ("TACTICAL_CONDITION", "%s [3]" % capital),
+            ("TACTICAL_CONDITION", "%s [%d]" % (capital, threat)),
             ("ACTIVATE_POSITION", "%s [0, 0] [0, 0] [0]" % capital),
             ("CANCEL_POSITION", "%s [0, 1] [99, 99] [%d]" % (capital, enemy)),
         ]
@@ -459,7 +474,7 @@ def ai_plans(w, target, templates):
         (4, "Berlin", "1944/09/15", 12, ""),
         (4, "Warsaw", "1943/07/01", 16, "The Red Army goes over to the offensive."),
         (1, "Rome", "1943/09/03", 4, "The Allies invade Italy."),
-        (1, "Paris", "1944/06/06", 6, ""),
+        (1, "Paris", "1944/06/02", 6, ""),
         (2, "Essen", "1940/09/01", 8, ""),
     ]
     # An offensive ends once its units stand three times worse against the
@@ -484,10 +499,11 @@ def ai_plans(w, target, templates):
         # Allies had landed in strength; from August, 15 British and American
         # units stood in France in three games of four, against four of five
         # from September. The Western Allies drive from the Normandy beaches
-        # on Paris and Berlin.
+        # on Paris and Berlin, on Paris from the Allied turn of 2 June 1944,
+        # the turn the landings come ashore.
         (4, "Berlin", "1944/09/15", 12, 5),
         (4, "Warsaw", "1943/07/01", 16, 5),
-        (1, "Paris", "1944/06/06", 6, 5),
+        (1, "Paris", "1944/06/02", 6, 5),
         # The Eighth Army drives on Tripoli from El Alamein while Libya
         # fights on.
         (1, "Tripoli", "1942/10/23", 10, 27),
@@ -537,11 +553,29 @@ def ai_plans(w, target, templates):
     # waypoint lets one transport of a wave through a turn: the landings on
     # France, short crossings, have none, and every transport of a wave
     # makes for the coast the builder adds and lands as soon as half of them
-    # are in reach. They are readied for one turn and keep 16 for the
-    # voyage, and they are dated late in May 1944: readied on the Allies'
-    # first turn from 6 June (its 30th) they landed from the end of July.
-    # The waves from Britain are small: its island is crowded by
-    # 1944, and a landing of eight rarely found that many free to board.
+    # are in reach. In the spring of 1944 the Allies move on 25 February, 7
+    # April, 5 May and 2 June (the turn of 2 June ends on 16 June): dated
+    # late in May and readied for one turn, the landings were put in force
+    # on 2 June, sailed on 30 June and landed from 21 July. They are dated 31
+    # December 1943. The British waves are readied for three turns, to find
+    # their units and board them: they sail on 5 May and land on that turn
+    # when they are in reach of the coast, else on the turn of 2 June. The
+    # American waves are readied for two turns and sail on 7 April: those
+    # from Britain board where the transports landed their divisions, at
+    # Liverpool as often as not, and sail round Cornwall for two or three
+    # turns; those from Oran and America have further to go. With the British
+    # waves readied for two turns from 25 February and the Americans
+    # gathered at London, four or more British and American divisions stood
+    # in France in June 1944 in 22 of 51 untuned games and 7 of 12 tuning
+    # games; readied as now, in 61 of 100 and 11 of 12, and with a third
+    # American wave from Britain, for Flanders, in 73 of 100. A landing on
+    # France holds while London is threatened from the sea, as it is whenever
+    # German warships lie off the Thames (which dropped the British waves of
+    # the spring again and again), and is dropped only while it is
+    # threatened by land. The waves from Britain are small: its island is
+    # crowded by 1944, and a landing of eight rarely found that many free to
+    # board; of six, five and four the British found too few to put them in
+    # force before the summer in some games.
     # The British sail for Bordeaux too: in some games their waves for the
     # Channel coast lay in port for months.
     landings = [
@@ -553,13 +587,14 @@ def ai_plans(w, target, templates):
         (1, "Naples", "1943/09/09", 4, 16, [], "The Allies land at Salerno.", 6),
         (1, "Rome", "1943/06/01", 6, 16, [], "", 6),
         (3, "Naples", "1943/09/09", 3, 16, [], "", 6),
-        (1, "Caen", "1944/05/25", 6, 16, [], "The Allies land in Normandy.", 5),
-        (1, "Paris", "1944/05/25", 5, 16, [], "", 5),
-        (1, "Lille", "1944/05/25", 4, 16, [], "", 5),
-        (3, "Caen", "1944/05/25", 3, 16, [], "", 5),
-        (3, "Bordeaux", "1944/05/25", 4, 16, [], "", 5),
-        (1, "Bordeaux", "1944/05/25", 4, 16, [], "", 5),
-        (3, "Paris", "1944/05/25", 2, 16, [], "", 5),
+        (1, "Caen", "1943/12/31", 4, 16, [], "The Allies land in Normandy.", 5),
+        (1, "Paris", "1943/12/31", 3, 16, [], "", 5),
+        (1, "Lille", "1943/12/31", 3, 16, [], "", 5),
+        (3, "Caen", "1943/12/31", 3, 16, [], "", 5),
+        (3, "Lille", "1943/12/31", 3, 16, [], "", 5),
+        (3, "Bordeaux", "1943/12/31", 4, 16, [], "", 5),
+        (1, "Bordeaux", "1943/12/31", 3, 16, [], "", 5),
+        (3, "Paris", "1943/12/31", 2, 16, [], "", 5),
     ]
     # The search for a landing's units starts from its friendly position
     # (else the capital): Germany gathers at Kiel; the British sail for Rome
@@ -567,13 +602,15 @@ def ai_plans(w, target, templates):
     # and Salerno from Tobruk, its port nearest Italy (no British unit stands
     # near Algiers); the Americans sail for Sicily and Salerno from Oran, for
     # Normandy from Britain, where the transports have carried the
-    # divisions from America, for the Seine straight from
+    # divisions from America, and for Flanders from there too, gathering at
+    # Portsmouth, so that the divisions nearest the Channel board first, for
+    # the Seine straight from
     # America, and their army of North Africa, idle there once Tripoli has
     # fallen, sails for Bordeaux from Oran. The landings on France, the
     # American ones and the British one at Rome may take units from
     # defensive plans too: the divisions in Britain, America and Egypt stand
     # in them while no enemy is near.
-    gathering = {(5, "Oslo"): w.at("Kiel"), (5, "Bergen"): w.at("Kiel"), (3, "Caen"): w.at("London"),
+    gathering = {(5, "Oslo"): w.at("Kiel"), (5, "Bergen"): w.at("Kiel"), (3, "Caen"): w.at("Portsmouth"), (3, "Lille"): w.at("Portsmouth"),
                  (1, "Rome"): w.at("Alexandria"), (1, "Palermo"): w.at("Tobruk"), (1, "Naples"): w.at("Tobruk"),
                  (3, "Palermo"): w.at("Oran"), (3, "Naples"): w.at("Oran"), (3, "Bordeaux"): w.at("Oran")}
     # Germany's first landings in Norway are readied at Kiel, where their
@@ -583,18 +620,20 @@ def ai_plans(w, target, templates):
     # condition. The waves above follow while Norway fights on.
     first_landings = [(5, "Oslo", "1940/02/20", 4, 16, [(58.96, 10.05)], "Germany lands in Norway.", 32),
                       (5, "Bergen", "1940/02/20", 2, 16, [(60.4, 4.5)], "", 32)]
-    write(target, templates, "AI", "amphibious", "Landings from the sea.", [
+    write(target, templates, "AI", "amphibious", "Landings from the sea. The waves on France are readied from the "
+          "last day of 1943 and sail in April and May 1944, so that they land in May and June; dated late in May "
+          "1944, they landed from late July.", [
         plan("First landing at " + goal, popup, c, 1) +
         [("SIZE", str(size)), ("BUILD_LENGTH", "1"), ("LENGTH", str(length)),
          ("GOAL_POSITION", [w.at(goal)] + [w.sea_near(*p) for p in way]), ("DATE", date), ("STEAL", "1")] +
         w.plan_conditions(c, gathering.get((c, goal)), against=against, against_activation=0)
         for c, goal, date, size, length, way, popup, against in first_landings] + [
         plan(("Landings at " if against else "Landing at ") + goal, popup, c, 2 if against else 1) +
-        [("SIZE", str(size)), ("BUILD_LENGTH", "1" if against == 5 and SIDE[c] == ALLIES else "3"),
+        [("SIZE", str(size)), ("BUILD_LENGTH", readied_for(c, against)),
          ("LENGTH", str(length)),
          ("GOAL_POSITION", [w.at(goal)] + [w.sea_near(*p) for p in way]), ("DATE", date),
-         ("STEAL", "3" if c == 3 or goal == "Rome" or (against == 5 and SIDE[c] == ALLIES) else "1")] +
-        w.plan_conditions(c, gathering.get((c, goal)), against=against)
+         ("STEAL", "3" if c == 3 or goal == "Rome" or on_france(c, against) else "1")] +
+        w.plan_conditions(c, gathering.get((c, goal)), against=against, threat=1 if on_france(c, against) else 3)
         for c, goal, date, size, length, way, popup, against in landings])
     # No fleet plans: a fleet's first friendly position must be a water tile
     # of its own country, and this map's ports lie on coastal land, while a
@@ -606,13 +645,14 @@ def ai_plans(w, target, templates):
     # time: the Americans cross to Liverpool, Plymouth and Portsmouth, and
     # to Oran for North Africa; once the Allies hold Cherbourg or Brest the
     # British and the Americans ship divisions there (a transport to a port
-    # the enemy holds is dropped at once). From 1942 the Allied transports
-    # may take units from defensive plans too.
+    # the enemy holds is dropped at once), from the Allied turn of 2 June
+    # 1944. From 1942 the Allied transports may take units from defensive
+    # plans too.
     transports = [(1, "Port Said", "1940/06/10", 3), (6, "Tripoli harbour", "1940/06/10", 3),
                   (3, "Liverpool", "1942/01/01", 3), (1, "Haifa", "1941/01/01", 3), (3, "Mers el Kebir", "1942/10/15", 3),
                   (3, "Plymouth", "1943/01/01", 3), (3, "Portsmouth", "1943/06/01", 3),
-                  (1, "Cherbourg", "1944/06/06", 3), (1, "Brest", "1944/06/06", 3),
-                  (3, "Cherbourg", "1944/06/06", 3), (3, "Brest", "1944/06/06", 3)]
+                  (1, "Cherbourg", "1944/06/02", 3), (1, "Brest", "1944/06/02", 3),
+                  (3, "Cherbourg", "1944/06/02", 3), (3, "Brest", "1944/06/02", 3)]
     write(target, templates, "AI", "transport", "Troops carried by sea to distant fronts.", [
         plan("Transport to " + goal, "", c) + [("SIZE", str(size)), ("BUILD_LENGTH", "2"), ("LENGTH", "10"),
                                                ("GOAL_POSITION", w.at(goal)), ("DATE", date),
