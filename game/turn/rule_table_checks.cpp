@@ -18,7 +18,6 @@
 #include "common/model/tile.hpp"
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
-#include "common/model/unit_id_constants.hpp"
 #include "common/model/unit_event.hpp"
 #include "common/model/weather.hpp"
 #include "common/rules/campaign_consistency.hpp"
@@ -30,7 +29,6 @@ namespace qv7::game {
 namespace {
 
 using TYPE = TYPE_ID_CONSTANTS;
-using UNIT_ID = UNIT_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
 // The lengths the rules index: movement costs of terrain kinds 1 to 4, the

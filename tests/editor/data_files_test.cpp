@@ -766,9 +766,8 @@ TEST_F(DataFilesTest, WhateverTheImportTakesPassesTheGamesCheck) {
       bytes[random() % bytes.size()] = static_cast<char>(random());
     ++runs;
     const ref<ANY> object = retrieve_bytes(bytes);
-    if (!object || DATA_FILE_SET::fault_of(object, index, campaign()) ||
-        DATA_FILE_SET::value_fault_of(object, index, campaign()))
-      continue;
+    // A file that the dialog offers; the import decides.
+    if (!object || DATA_FILE_SET::fault_of(object, index, campaign())) continue;
     write(set, index, object);
     import(set, [&](editor::IMPORT_DATA_DIALOG& dialog) {
       tick(dialog, index);

@@ -18,6 +18,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
+#include "common/model/convoy_event.hpp"
 #include "common/model/country.hpp"
 #include "common/model/diplomacy.hpp"
 #include "common/model/e.hpp"
@@ -221,6 +222,43 @@ TEST(ValueRanges, ACampaignWithEveryValueAtTheTopOfItsRangePlaysItsTurnsUnderThe
     ADD_FAILURE() << "the program ended: " << s.folder().read("ERROR/errorlog.txt");
   }
   EXPECT_EQ(played, 4);
+}
+
+// A convoy's highest share has no upper bound and the player raises the
+// share up to it: a campaign whose convoys carry 150 per cent of their
+// production passes the check, and plays its turns under it.
+TEST(ValueRanges, ACampaignWhoseConvoysCarryOneAndAHalfTimesTheirProductionStartsAndPlays) {
+  const ref<CAMPAIGN> campaign = shipped("Europe 1939");
+  ASSERT_FALSE(campaign->convoy_event_list()->is_empty());
+  for (const ref<CONVOY_EVENT>& convoy : campaign->convoy_event_list()->items()) {
+    convoy->set_max_percentage(150);
+    convoy->set_percentage(150);
+  }
+  // The United States at war beside the United Kingdom: their convoy runs
+  // from the first turn.
+  COUNTRY& usa = *campaign->country_array()->item(3);
+  usa.set_alignment(2);
+  usa.set_activation(100);
+  ASSERT_EQ(game::saved_game_fault(*game_of(campaign)), "");
+  SCENARIO s;
+  s.set_setting("#SOUND_EFFECTS=", "0");
+  ASSERT_EQ(s.start(), -1);
+  put_campaign(s, "Convoys 1939.cgn", campaign);
+  RECORDING_WINDOW& w = s.window();
+  w.self_play = true;
+  std::int32_t played = 0;
+  std::size_t running = 0;
+  try {
+    w.play_self("Convoys 1939", 7, 4, [&](std::int32_t ended) {
+      played = ended;
+      running += w.game()->active_convoy_event_list()->count();
+      EXPECT_EQ(game::campaign_fault(*w.game()->campaign()), "") << "after turn " << ended;
+    });
+  } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
+    ADD_FAILURE() << "the program ended: " << s.folder().read("ERROR/errorlog.txt");
+  }
+  EXPECT_EQ(played, 4);
+  EXPECT_GT(running, 0u);
 }
 
 // The strike square of a range no map holds counts as the largest count.
