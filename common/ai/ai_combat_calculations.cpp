@@ -1,6 +1,11 @@
 // River crossings of an attack and the size of a strike area.
 
 #include "common/ai/ai_combat_calculations.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "common/core/failure.hpp"
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
@@ -47,7 +52,10 @@ bool AI_COMBAT_CALCULATIONS::is_attack_across_a_river(const ref<MAP_POSITION>& a
 }
 
 std::int32_t AI_COMBAT_CALCULATIONS::tile_strike_range_multiple(std::int32_t range) try {
-  return range < 1 ? 0 : 4 * range * (range + 1);
+  if (range < 1) return 0;
+  // In 64 bits: a count of tiles that no map holds answers as the largest.
+  const std::int64_t tiles = 4 * std::int64_t{range} * (std::int64_t{range} + 1);
+  return static_cast<std::int32_t>(std::min<std::int64_t>(tiles, std::numeric_limits<std::int32_t>::max()));
 } catch (...) {
   rescue("tile_strike_range_multiple");
 }

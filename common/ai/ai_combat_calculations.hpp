@@ -59,7 +59,8 @@ class AI_COMBAT_CALCULATIONS : public AI_PLANNING_CALCULATIONS {
   bool is_attack_across_a_river(const ref<MAP_POSITION>& attacker_position, const ref<MAP_POSITION>& target_position,
                                 const ref<UNIT>& attacker);
   // The number of tiles around a tile within a square of half-width range:
-  // 4 * range * (range + 1); 0 for a range below 1.
+  // 4 * range * (range + 1), held within the INTEGER range; 0 for a range
+  // below 1.
   std::int32_t tile_strike_range_multiple(std::int32_t range);
 
   // ---- Target choice ------------------------------------------------------------

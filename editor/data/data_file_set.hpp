@@ -54,6 +54,11 @@ class DATA_FILE_SET {
   // other lengths than the model's, lists without 45 elements, missing
   // dates, an economy outside its dialog's ranges. Void when it is sound.
   static std::optional<std::string> fault_of(const ref<ANY>& object, int index, const CAMPAIGN& campaign);
+  // The first value of a sound object outside the range that the editor's
+  // dialogs give it and the game's check of a campaign holds, with the
+  // field named ("the soft attack of target 1 in the combat table of
+  // country 5 is 11, 0 to 10 expected"); Void when every value is in range.
+  static std::optional<std::string> value_fault_of(const ref<ANY>& object, int index, const CAMPAIGN& campaign);
   // Width and height of a map file's object; Void for the other files.
   static std::optional<std::pair<std::int32_t, std::int32_t>> map_size(const ref<ANY>& object);
 };

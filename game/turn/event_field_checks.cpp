@@ -1,5 +1,6 @@
 #include "game/turn/event_field_checks.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <type_traits>
@@ -272,9 +273,13 @@ std::string script_events_fault(const CAMPAIGN& c) {
                       [](const CONVOY_EVENT& e, EVENT_FIELDS& check) {
                         major_receiver(e, check);
                         // The share of the production carried, in percent, and a
-                        // season's share of the load multiply what the convoy carries.
-                        check.range("share carried", e.percentage(), 0, 100);
-                        check.range("highest share carried", e.max_percentage(), 0, 100);
+                        // season's share of the load multiply what the convoy carries
+                        // (in 64 bits). The player may raise the share up to the
+                        // highest share, which has no upper bound.
+                        if (e.max_percentage() < 0)
+                          check.note("the highest share carried of a convoy event is " +
+                                     std::to_string(e.max_percentage()) + ", at least 0 expected");
+                        check.range("share carried", e.percentage(), 0, std::max(e.max_percentage(), 0));
                         for (std::int32_t season = 1; season <= 4; ++season)
                           check.range("share of a season", e.season_decrease_array()->item(season), 0, 100);
                         check.position("source", e.source_position(), true);

@@ -7,16 +7,18 @@
 // as those on it), every country id a country names,
 // every position a country lists on the map, and every scripted event's
 // fields; and the values the editor gives within its ranges (movement,
-// tile and terrain costs, resource values and strengths, a country's
-// modifiers, penalty, delay and research increment, convoy shares), so
-// that no step costs less than nothing and no product leaves the integer
-// range. A saved game or a peer's snapshot that passes plays its turns
+// tile and terrain costs, terrain defence bonuses, resource values,
+// strengths and levels, combat tables and a unit's own combat values, its
+// entrenchment and headquarters rating, a country's modifiers, research
+// and diplomacy, convoy shares: VALUE_RANGES), so that no step costs less
+// than nothing and no product leaves the integer range. A saved game or a peer's snapshot that passes plays its turns
 // without a failed index.
 
 #include <cstdint>
 #include <string>
 
 #include "common/core/any.hpp"
+#include "common/rules/value_ranges.hpp"
 
 namespace qv7 {
 class CAMPAIGN;
@@ -27,7 +29,7 @@ class WEATHER;
 namespace qv7::game {
 
 // The cells of the standard unit picture sheet.
-constexpr std::int32_t unit_picture_count = 816;
+constexpr std::int32_t unit_picture_count = VALUE_RANGES::unit_pictures;
 
 // The first fault in plain words ("the movement-cost table has 5 entries,
 // 7 expected"), empty when every looked-up value is in range.

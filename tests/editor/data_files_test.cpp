@@ -10,18 +10,24 @@
 #include <random>
 
 #include "common/core/date.hpp"
+#include "common/core/map.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/campaign_data_struct.hpp"
 #include "common/model/country.hpp"
 #include "common/model/data_map_entry.hpp"
+#include "common/model/diplomacy.hpp"
+#include "common/model/e.hpp"
 #include "common/model/economy.hpp"
 #include "common/model/flags_data_struct.hpp"
+#include "common/model/land_unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/modifiers_data_struct.hpp"
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/status_data_struct.hpp"
+#include "common/model/terrain_struct.hpp"
+#include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
 #include "common/store/object_store.hpp"
@@ -29,6 +35,7 @@
 #include "editor/data/data_file_types.hpp"
 #include "editor/dialogs/files/export_data_dialog.hpp"
 #include "editor/dialogs/files/import_data_dialog.hpp"
+#include "game/turn/saved_game_checks.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/file_dialog.hpp"
@@ -53,12 +60,29 @@ class DataFilesTest : public DataDialogFixture {
     DataDialogFixture::TearDown();
   }
 
+  // Every map object without a picture gets the first cell of its sheet,
+  // as the editor's drawing gives them.
+  static void give_pictures(const CAMPAIGN& c) {
+    const auto give = [](const auto& map) {
+      for (std::int32_t x = 0; x < map->width(); ++x)
+        for (std::int32_t y = 0; y < map->height(); ++y)
+          if (const auto& item = map->item_at(x, y); item && item->index() == 0) item->set_index(1);
+    };
+    give(c.tile_map());
+    give(c.river_map());
+    give(c.terrain_map());
+    give(c.resource_map());
+    give(c.unit_map());
+  }
+
   // A source campaign with values in every kind of file.
   void open_source() {
     w = &open_campaign();
     CAMPAIGN& c = campaign();
+    give_pictures(c);
     COUNTRY& germany = *c.country_array()->item(5);
     germany.set_alignment(1);
+    germany.set_parent_id(5);
     germany.set_mpp(12000);
     germany.set_activation(100);
     germany.set_mirrored_units(true);
@@ -621,6 +645,143 @@ TEST_F(DataFilesTest, FuzzedFilesAreReadOrRefusedWithoutHarm) {
   }
   EXPECT_GT(runs, 0u);
   std::printf("fuzz runs: %zu in %.0f s\n", runs, seconds);
+}
+
+
+// A value that the editor's dialogs do not give and the game's check
+// refuses: the file is refused on OK with a box that names the file and
+// the field, and nothing of the campaign changes. The edge of each range
+// is imported and the campaign passes the game's check.
+TEST_F(DataFilesTest, ImportHoldsTheRangesOfTheDialogsAndOfTheGamesCheck) {
+  open_source();
+  CampaignBuilder with_unit(20, 12);
+  with_unit.land(2, 2, 12, 8, 5);
+  with_unit.unit(3, 3, 1, 5);
+  give_pictures(*with_unit.campaign());
+  struct CASE {
+    int index;
+    const char* field;
+    std::int32_t first, last;
+    std::function<void(const ref<ANY>&, std::int32_t)> set;
+  };
+  const std::vector<CASE> cases = {
+      {files::modifiers, "the industrial modifier of country 5", 0, 1000,
+       [](const ref<ANY>& r, std::int32_t v) {
+         list_of<MODIFIERS_DATA_STRUCT>(r)->i_th(5)->set_industrial_modifier(v);
+       }},
+      {files::modifiers, "the build penalty of country 2", 0, 100,
+       [](const ref<ANY>& r, std::int32_t v) { list_of<MODIFIERS_DATA_STRUCT>(r)->i_th(2)->set_build_penalty(v); }},
+      {files::status, "the activation of country 9", 0, 100,
+       [](const ref<ANY>& r, std::int32_t v) {
+         auto& status = *list_of<STATUS_DATA_STRUCT>(r)->i_th(9);
+         status.make(v, status.occupier_id(), false, false, false, false, false);
+       }},
+      {files::tile_map, "the movement cost of the tile at (4, 4)", 0, 1,
+       [](const ref<ANY>& r, std::int32_t v) {
+         std::dynamic_pointer_cast<MAP<ref<TILE>>>(r)->item_at(4, 4)->set_movement_cost(v);
+       }},
+      {files::resource_map, "the level of the resource at (3, 3)", 0, 5,
+       [](const ref<ANY>& r, std::int32_t v) {
+         std::dynamic_pointer_cast<MAP<ref<RESOURCE>>>(r)->item_at(3, 3)->set_level(v);
+       }},
+      {files::unit_map, "the entrenchment of the unit at (3, 3)", 0, 8,
+       [](const ref<ANY>& r, std::int32_t v) {
+         dynamic_cast<LAND_UNIT&>(*std::dynamic_pointer_cast<MAP<ref<UNIT>>>(r)->item_at(3, 3)).set_entrenchment(v);
+       }},
+      {files::combat, "the soft attack of target 1 in the combat table of country 5", 0, 10,
+       [](const ref<ANY>& r, std::int32_t v) { list_of<files::COMBAT_TABLE>(r)->i_th(5)->item(1)->set_sa(v); }},
+      {files::combat, "the strike range of target 8 in the combat table of country 1", 0, 25,
+       [](const ref<ANY>& r, std::int32_t v) { list_of<files::COMBAT_TABLE>(r)->i_th(1)->item(8)->set_sr(v); }},
+      {files::research, "the chit cost 3 of country 2", 0, 1000,
+       [](const ref<ANY>& r, std::int32_t v) { list_of<RESEARCH>(r)->i_th(2)->cost_array()->put(v, 3); }},
+      {files::research, "the research chits 7 of country 4", 0, 5,
+       [](const ref<ANY>& r, std::int32_t v) { list_of<RESEARCH>(r)->i_th(4)->chit_array()->put(v, 7); }},
+      {files::diplomacy, "the influence of a chit of country 6", 0, 100,
+       [](const ref<ANY>& r, std::int32_t v) { list_of<DIPLOMACY>(r)->i_th(6)->set_influence(v); }},
+      {files::diplomacy, "the cost of influencing a friendly minor country of country 1", 0, 1000,
+       [](const ref<ANY>& r, std::int32_t v) { list_of<DIPLOMACY>(r)->i_th(1)->set_minor_friendly_cost(v); }},
+      {files::terrain_defence, "the maximum entrenchment of terrain-defence entry 4", 0, 8,
+       [](const ref<ANY>& r, std::int32_t v) {
+         std::dynamic_pointer_cast<GAME_LIST<ref<TERRAIN_STRUCT>>>(r)->i_th(4)->set_me(v);
+       }},
+      {files::terrain_defence, "the air defence bonus of terrain-defence entry 9", -1, 8,
+       [](const ref<ANY>& r, std::int32_t v) {
+         std::dynamic_pointer_cast<GAME_LIST<ref<TERRAIN_STRUCT>>>(r)->i_th(9)->set_adb(v);
+       }},
+      {files::resource_mpp, "the production value of resource kind 3", 0, 5,
+       [](const ref<ANY>& r, std::int32_t v) {
+         std::dynamic_pointer_cast<GAME_LIST<std::int32_t>>(r)->put_i_th(E::encode_integer(v), 4);
+       }},
+      {files::movement_cost, "the cost of passing an enemy zone of control", 0, 8,
+       [](const ref<ANY>& r, std::int32_t v) { std::dynamic_pointer_cast<GAME_LIST<std::int32_t>>(r)->put_i_th(v, 6); }},
+  };
+  const std::string set = folder("ranges");
+  for (const CASE& each : cases) {
+    const CAMPAIGN& source = each.index == files::unit_map ? *with_unit.campaign() : campaign();
+    for (const std::int32_t value : {each.first - 1, each.first, each.last, each.last + 1, 2500000}) {
+      SCOPED_TRACE(std::string(each.field) + " = " + std::to_string(value));
+      const ref<ANY> file = deep_twin(DATA_FILE_SET::root_of(source, each.index));
+      each.set(file, value);
+      write(set, each.index, file);
+      const ref<CAMPAIGN> before = deep_twin(w->game()->campaign());
+      import(set, [&](editor::IMPORT_DATA_DIALOG& dialog) {
+        tick(dialog, each.index);
+        boxes.clear();
+      });
+      const bool in_range = value >= each.first && value <= each.last;
+      if (in_range) {
+        EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+        EXPECT_EQ(game::campaign_fault(open_campaign_now()), "");
+        continue;
+      }
+      ASSERT_EQ(boxes.size(), 1u);
+      const std::string name = DATA_FILE_SET::files()[static_cast<std::size_t>(each.index)].name;
+      EXPECT_NE(boxes[0].text.find("\"" + name + "\" " + each.field + " is " + std::to_string(value)),
+                std::string::npos)
+          << boxes[0].text;
+      EXPECT_TRUE(deep_equal(w->game()->campaign(), before));
+    }
+  }
+  EXPECT_TRUE(exits.empty());
+}
+
+// Random damage to every kind of file: whatever the import takes, the
+// game's check of the campaign passes. QV7_FUZZ_SECONDS sets the length.
+TEST_F(DataFilesTest, WhateverTheImportTakesPassesTheGamesCheck) {
+  open_source();
+  ASSERT_EQ(game::campaign_fault(campaign()), "");
+  std::vector<std::string> stored;
+  for (int index = 0; index < DATA_FILE_SET::file_count; ++index)
+    stored.push_back(store_bytes(DATA_FILE_SET::root_of(campaign(), index)));
+  const char* configured = std::getenv("QV7_FUZZ_SECONDS");
+  const double seconds = configured ? std::atof(configured) : 3.0;
+  std::mt19937 random(77);
+  const std::string set = folder("fuzzed");
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  std::size_t taken = 0, runs = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    const int index = static_cast<int>(random() % DATA_FILE_SET::file_count);
+    std::string bytes = stored[static_cast<std::size_t>(index)];
+    for (int k = 0; k < 1 + static_cast<int>(random() % 3) && !bytes.empty(); ++k)
+      bytes[random() % bytes.size()] = static_cast<char>(random());
+    ++runs;
+    const ref<ANY> object = retrieve_bytes(bytes);
+    // A file that the dialog offers; the import decides.
+    if (!object || DATA_FILE_SET::fault_of(object, index, campaign())) continue;
+    write(set, index, object);
+    import(set, [&](editor::IMPORT_DATA_DIALOG& dialog) {
+      tick(dialog, index);
+      boxes.clear();
+    });
+    if (!boxes.empty()) continue;
+    ++taken;
+    EXPECT_EQ(game::campaign_fault(open_campaign_now()), "")
+        << DATA_FILE_SET::files()[static_cast<std::size_t>(index)].name;
+    // The next file goes into the campaign as it was.
+    w->restore_undo_point();
+  }
+  EXPECT_TRUE(exits.empty());
+  std::printf("imports taken: %zu of %zu\n", taken, runs);
 }
 
 }  // namespace qv7::test

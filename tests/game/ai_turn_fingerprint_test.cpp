@@ -69,9 +69,9 @@ TEST(AiTurnFingerprint, EachSidesTurnOnASmallCampaignKeepsItsOutcome) {
   campaign->set_axis_turn(true);
   f.play(campaign, TURN_FIXTURE::MODE::ai, 11);
   EXPECT_EQ(play_computer_turn(f, true), "");
-  EXPECT_EQ(fingerprint(f), "b1dc1ad041a81a27 4f49e510507c271a 835385");
+  EXPECT_EQ(fingerprint(f), "4fab323a30c6bc8 4f49e510507c271a 835385");
   EXPECT_EQ(play_computer_turn(f, false), "");
-  EXPECT_EQ(fingerprint(f), "602b3c00631baaa4 4f49e510507c271a 603434");
+  EXPECT_EQ(fingerprint(f), "a8d3d93c47165560 4f49e510507c271a 603434");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "common/store/object_store.hpp"
 #include "game/dialogs/strategy/convoy_map_dialog.hpp"
 #include "game/dialogs/strategy/map_dialog.hpp"
+#include "game/turn/event_field_checks.hpp"
 #include "tests/game/dialog_steps.hpp"
 #include "tests/game/game_screen_fixture.hpp"
 
@@ -187,6 +188,30 @@ TEST_F(ConvoyMap, TheTextBoxShowsTheCarriedProductionPointsOfAHandComputation) {
        [&] { g.scenario().screenshot("convoy_map_dialog"); }});
   EXPECT_EQ(shown, (m * 50 / 100) * 80 / 100);
   EXPECT_GT(m, 0);
+}
+
+// The highest share has no upper bound: the arrows raise the share past
+// 100 up to it, and the text box computes the larger load as the end of
+// turn does.
+TEST_F(ConvoyMap, TheShareRisesPastAHundredUpToAHighestShareOfOneHundredAndFifty) {
+  g.builder().country(3).set_industrial_modifier(100);
+  g.builder().resource(6, 3, 3, 10);
+  convoy->set_max_percentage(150);
+  convoy->set_percentage(149);
+  convoy->season_decrease_array()->put(80, g.campaign().season());
+  const auto m = static_cast<std::int32_t>(std::round(g.game().calculate_military_production_points(3)));
+  std::vector<std::int32_t> seen;
+  std::int32_t shown = -1;
+  const auto record = [&] { seen.push_back(convoy->percentage()); };
+  g.window().reset_war_map_surface();
+  run({select_usa(), click([&] { return convoys().up_arrow_rect(); }), record,
+       click([&] { return convoys().up_arrow_rect(); }), record, [&] { shown = convoys().convoy_mpp(*convoy); },
+       [&] { g.scenario().screenshot("convoy_map_dialog_150"); }});
+  EXPECT_EQ(seen, (std::vector<std::int32_t>{150, 150}));
+  EXPECT_GT(m, 0);
+  EXPECT_EQ(shown, (m * 150 / 100) * 80 / 100);
+  // The convoy passes the check of the events.
+  EXPECT_EQ(game::event_field_fault(g.campaign()), "");
 }
 
 TEST_F(ConvoyMap, APressReleasedElsewhereEndsAndALaterReleaseDoesNothing) {

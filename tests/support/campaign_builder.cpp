@@ -1,5 +1,6 @@
 #include "tests/support/campaign_builder.hpp"
 
+#include <algorithm>
 #include <random>
 
 #include "common/core/array.hpp"
@@ -28,6 +29,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
+#include "common/rules/value_ranges.hpp"
 #include "tools/campaign_builder/campaign_assembly.hpp"
 
 namespace qv7::test {
@@ -139,7 +141,8 @@ RESOURCE& CampaignBuilder::resource(std::int32_t x, std::int32_t y, std::int32_t
   made->set_id(resource_id);
   made->set_index(resource_id);
   made->set_strength(strength);
-  made->set_level(strength);
+  // Within the research levels that the editor and play give a resource.
+  made->set_level(std::min(strength, VALUE_RANGES::max_level));
   campaign_->resource_map()->put_at(made, x, y);
   return *made;
 }

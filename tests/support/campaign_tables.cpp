@@ -1,5 +1,6 @@
 #include "tests/support/campaign_tables.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include "common/core/linked_list.hpp"
@@ -17,7 +18,8 @@ void complete_tables(CAMPAIGN& campaign) {
   campaign.terrain_defence_list()->wipe_out();
   for (std::int32_t entry = 1; entry <= 14; ++entry) {
     auto terrain = std::make_shared<TERRAIN_STRUCT>();
-    terrain->set_me(entry);
+    // Each ground its own depth, within the editor's 0 to 8.
+    terrain->set_me(std::min(entry, 8));
     campaign.terrain_defence_list()->extend(terrain);
   }
   for (std::int32_t id = 1; id <= 45; ++id) {

@@ -71,6 +71,10 @@ ref<ANY> IMPORT_DATA_DIALOG::read_checked(int index, std::string& fault) const {
       return nullptr;
     }
   }
+  if (const auto out_of_range = DATA_FILE_SET::value_fault_of(object, index, *campaign_)) {
+    fault = *out_of_range;
+    return nullptr;
+  }
   return object;
 }
 

@@ -36,8 +36,9 @@ class IMPORT_DATA_DIALOG : public DATA_FILE_DIALOG {
   std::string import_path_;
   ref<MAP_POSITION> old_center_position_;
 
-  // The file's object when it is sound and, for a map, of the open map's
-  // size; Void with the reason otherwise.
+  // The file's object when it is sound, its values are in their ranges
+  // and, for a map, it has the open map's size; Void with the reason
+  // otherwise.
   ref<ANY> read_checked(int index, std::string& fault) const;
   // Unticks and disables a map-layer box whose file no longer fits; the
   // size message when show_size_message and the size is the fault.

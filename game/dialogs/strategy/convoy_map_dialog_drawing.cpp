@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/core/failure.hpp"
+#include "common/core/numeric.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/convoy_event.hpp"
@@ -174,7 +175,7 @@ std::int32_t CONVOY_MAP_DIALOG::convoy_mpp(const CONVOY_EVENT& selected) {
     const std::int32_t s = must(e.season_decrease_array()).item(campaign.season());
     if (COUNTRY_ID_CONSTANTS::is_major_country_id(c)) {
       const auto m = static_cast<std::int32_t>(std::round(game.calculate_military_production_points(c)));
-      return ((incoming + m) * e.percentage() / 100) * s / 100;
+      return percent_of_percent(std::int64_t{incoming} + m, e.percentage(), s);
     }
     std::int32_t controller =
         COUNTRY_ID_CONSTANTS::is_minor_country_id(c) && sender.activation() != ALIGN::full_activation
@@ -183,7 +184,7 @@ std::int32_t CONVOY_MAP_DIALOG::convoy_mpp(const CONVOY_EVENT& selected) {
     if (sender.surrendered()) controller = sender.occupier_id();
     const auto m =
         static_cast<std::int32_t>(std::round(game.calculate_military_production_points_from_country(c, controller)));
-    return (e.percentage() * m / 100) * s / 100;
+    return percent_of_percent(m, e.percentage(), s);
   };
   const auto table_of = [&](std::int32_t id) {
     return COUNTRY_ID_CONSTANTS::is_major_country_id(id) ? table[static_cast<std::size_t>(id)] : 0;

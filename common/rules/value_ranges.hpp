@@ -1,0 +1,82 @@
+#pragma once
+// VALUE_RANGES: the ranges of the values an author gives a campaign, as the
+// editor's dialogs store them and widened where ordinary play carries a
+// value further (a unit's own combat values rise with its research levels).
+// The game's check of a campaign or saved game and the editor's import of a
+// data file hold the same ranges, so that whatever the editor takes the
+// game plays, and no product of these values leaves the integer range.
+// Each fault is "<what> is <value>, <first> to <last> expected"; empty when
+// the value is in range.
+
+#include <cstdint>
+#include <string>
+
+#include "common/core/any.hpp"
+
+namespace qv7 {
+
+template <class T>
+class ARRAY;
+template <class T>
+class GAME_LIST;
+class CAMPAIGN;
+class COMBAT_TARGET_STRUCT;
+class DIPLOMACY;
+class ECONOMY;
+class RESEARCH;
+class RESOURCE;
+class TERRAIN;
+class TERRAIN_STRUCT;
+class TILE;
+class UNIT;
+class UNIT_BUILD_STRUCT;
+class WEATHER;
+
+class VALUE_RANGES {
+ public:
+  // A unit's levels and a country's research levels: a bought tank group,
+  // air fleet or bomber adds its level to its picture number (six pictures,
+  // one per level) and the level marker has five cells per kind.
+  static constexpr std::int32_t max_level = 5;
+  // The cells of the standard picture sheets the map layers draw from.
+  static constexpr std::int32_t tile_pictures = 400;
+  static constexpr std::int32_t river_pictures = 168;
+  static constexpr std::int32_t terrain_pictures = 88;
+  static constexpr std::int32_t resource_pictures = 60;
+  static constexpr std::int32_t unit_pictures = 816;
+
+  static std::string out_of_range(const std::string& what, std::int32_t value, std::int32_t first, std::int32_t last);
+
+  // Campaign tables: the movement costs, the production value of each
+  // resource kind, the terrain defence table, the economy's day counts and
+  // one weather zone (numbered from 1).
+  static std::string movement_costs_fault(const GAME_LIST<std::int32_t>& costs);
+  static std::string production_values_fault(const GAME_LIST<std::int32_t>& values);
+  static std::string terrain_defence_fault(const GAME_LIST<ref<TERRAIN_STRUCT>>& table);
+  static std::string economy_fault(const ECONOMY& economy);
+  static std::string weather_zone_fault(const ref<WEATHER>& zone, std::int32_t number);
+
+  // A country's own values; name is how the faults call it ("country 5").
+  static std::string modifiers_fault(std::int32_t industrial_modifier, std::int32_t build_penalty,
+                                     std::int32_t fortification_delay, const std::string& name);
+  static std::string combat_table_fault(const ref<ARRAY<ref<COMBAT_TARGET_STRUCT>>>& table, const std::string& name);
+  static std::string research_fault(const RESEARCH& research, const std::string& name);
+  static std::string diplomacy_fault(const DIPLOMACY& diplomacy, const std::string& name);
+  static std::string headquarters_ratings_fault(const UNIT_BUILD_STRUCT& build, const std::string& name);
+
+  // Objects of the map layers, named with their place ("... at (3, 4)").
+  static std::string tile_fault(const TILE& tile, const std::string& at);
+  // A river or terrain feature, or a resource on the terrain layer.
+  static std::string terrain_fault(const ref<TERRAIN>& object, const char* layer, const std::string& at);
+  static std::string resource_fault(const RESOURCE& resource, const std::string& at);
+  // A unit as the rules read it: its type, the class and domain the type
+  // names, its mode, its levels, its combat values, a land unit's
+  // entrenchment and headquarters rating, its headquarters on the map and
+  // its cargo; name is how the fault calls it ("the unit at (3, 4)").
+  static std::string unit_fault(const CAMPAIGN& campaign, const UNIT& unit, const std::string& name);
+  // The nineteen values and the target type of one entry of a combat
+  // table; a unit's own are raised by its levels.
+  static std::string combat_values_fault(const COMBAT_TARGET_STRUCT& values, const std::string& name, bool own);
+};
+
+}  // namespace qv7

@@ -1,0 +1,275 @@
+// The values the rules multiply hold the ranges the editor stores, widened
+// where play carries them further: a campaign or a saved game with a
+// combat, terrain, entrenchment, rating, level, research or diplomacy value
+// far out of its range is refused from a file and from a peer with the
+// field named, where it once played on until a product left the integer
+// range; and a campaign with every such value at the top of its range
+// plays its turns under the check.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/core/array.hpp"
+#include "common/core/failure.hpp"
+#include "common/core/linked_list.hpp"
+#include "common/core/map.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/combat_target_struct.hpp"
+#include "common/model/convoy_event.hpp"
+#include "common/model/country.hpp"
+#include "common/model/diplomacy.hpp"
+#include "common/model/e.hpp"
+#include "common/model/hq_struct.hpp"
+#include "common/model/land_unit.hpp"
+#include "common/model/options.hpp"
+#include "common/model/research.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/saved_game.hpp"
+#include "common/model/terrain_struct.hpp"
+#include "common/model/unit.hpp"
+#include "common/model/unit_build_struct.hpp"
+#include "common/rules/value_ranges.hpp"
+#include "common/store/object_store.hpp"
+#include "game/multiplayer/received_objects.hpp"
+#include "game/turn/saved_game_checks.hpp"
+#include "tests/game/scenario.hpp"
+#include "tests/game/set_up_fixture.hpp"
+#include "tests/support/stored_values.hpp"
+
+namespace qv7::test {
+namespace {
+
+ref<CAMPAIGN> shipped(const std::string& name) {
+  auto campaign =
+      std::dynamic_pointer_cast<CAMPAIGN>(retrieve(std::string(QV7_PROGRAM_DIR) + "/Campaigns/" + name + ".cgn"));
+  EXPECT_TRUE(campaign) << name;
+  return campaign;
+}
+
+ref<SAVED_GAME> game_of(const ref<CAMPAIGN>& campaign) {
+  auto options = std::make_shared<OPTIONS>();
+  options->make();
+  return saved_game_of(campaign, options);
+}
+
+// Every unit on the map that the test accepts.
+void each_unit(const CAMPAIGN& c, const std::function<void(UNIT&)>& change) {
+  for (std::int32_t y = 0; y < c.unit_map()->height(); ++y)
+    for (std::int32_t x = 0; x < c.unit_map()->width(); ++x)
+      if (const ref<UNIT>& unit = c.unit_map()->item_at(x, y)) change(*unit);
+}
+
+LAND_UNIT& first_land_unit(const CAMPAIGN& c) {
+  LAND_UNIT* found = nullptr;
+  each_unit(c, [&](UNIT& u) {
+    if (!found) found = dynamic_cast<LAND_UNIT*>(&u);
+  });
+  if (!found) throw FAILURE("no land unit");
+  return *found;
+}
+
+// Every resource on the map.
+void each_resource(const CAMPAIGN& c, const std::function<void(RESOURCE&)>& change) {
+  for (std::int32_t y = 0; y < c.resource_map()->height(); ++y)
+    for (std::int32_t x = 0; x < c.resource_map()->width(); ++x)
+      if (const ref<RESOURCE>& r = c.resource_map()->item_at(x, y)) change(*r);
+}
+
+COMBAT_TARGET_STRUCT& target(const CAMPAIGN& c, std::int32_t country, std::int32_t target) {
+  return *c.country_array()->item(country)->combat_target_info()->item(target);
+}
+
+// Far out of every range; a scrambled value keeps at most seven digits.
+constexpr std::int32_t far_out = 250000000;
+constexpr std::int32_t far_out_scrambled = 2500000;
+
+TEST(ValueRanges, ValuesFarOutOfTheirRangesAreRefusedFromAFileAndFromAPeerWithTheFieldNamed) {
+  ASSERT_EQ(game::saved_game_fault(*game_of(shipped("Training 1939"))), "");
+  const std::vector<std::pair<const char*, std::function<void(CAMPAIGN&)>>> cases{
+      {"the soft attack of target 1 in the combat table of country 5 is 2500000, 0 to 10 expected",
+       [](CAMPAIGN& c) { target(c, 5, 1).set_sa(far_out_scrambled); }},
+      {"the sub defence of target 12 in the combat table of country 1 is 11, 0 to 10 expected",
+       [](CAMPAIGN& c) { target(c, 1, 12).set_ud(11); }},
+      {"the strike range of target 7 in the combat table of country 2 is 30000, 0 to 25 expected",
+       [](CAMPAIGN& c) { target(c, 2, 7).set_sr(30000); }},
+      {"the action points of target 6 in the combat table of country 6 is -1, 0 to 25 expected",
+       [](CAMPAIGN& c) { target(c, 6, 6).set_ap(-1); }},
+      {"the target type of target 22 in the combat table of country 9 is 8, 0 to 7 expected",
+       [](CAMPAIGN& c) { target(c, 9, 22).set_tt(8); }},
+      // A unit's own values: its country's raised by its levels.
+      {"the tank attack of the unit at", [](CAMPAIGN& c) { first_land_unit(c).combat_target_info()->set_ta(16); }},
+      {"the operational range of the unit at",
+       [](CAMPAIGN& c) { first_land_unit(c).combat_target_info()->set_opr(far_out_scrambled); }},
+      {"the entrenchment of the unit at", [](CAMPAIGN& c) { first_land_unit(c).set_entrenchment(9); }},
+      {"the headquarters rating of the unit at", [](CAMPAIGN& c) { first_land_unit(c).set_hq_rating(far_out_scrambled); }},
+      {"the level of the resource at", [](CAMPAIGN& c) { each_resource(c, [](RESOURCE& r) { r.set_level(6); }); }},
+      {"the soft defence bonus of terrain-defence entry 3 is 9, -1 to 8 expected",
+       [](CAMPAIGN& c) { c.terrain_defence_list()->i_th(3)->set_sdb(9); }},
+      {"the naval defence bonus of terrain-defence entry 8 is -2, -1 to 8 expected",
+       [](CAMPAIGN& c) { c.terrain_defence_list()->i_th(8)->set_ndb(-2); }},
+      {"the maximum entrenchment of terrain-defence entry 1 is 2500000, 0 to 8 expected",
+       [](CAMPAIGN& c) { c.terrain_defence_list()->i_th(1)->set_me(far_out_scrambled); }},
+      {"the research chits 4 of country 1 is 6, 0 to 5 expected",
+       [](CAMPAIGN& c) { c.country_array()->item(1)->research()->chit_array()->put(6, 4); }},
+      {"the most research chits 0 of country 5 is -1, 0 to 5 expected",
+       [](CAMPAIGN& c) { c.country_array()->item(5)->research()->max_chits_array()->put(-1, 0); }},
+      {"the chit cost 16 of country 3 is 250000000, 0 to 1000 expected",
+       [](CAMPAIGN& c) { c.country_array()->item(3)->research()->cost_array()->put(far_out, 16); }},
+      {"the research budget of country 4 is 10001, 0 to 10000 expected",
+       [](CAMPAIGN& c) { c.country_array()->item(4)->research()->set_max_mpp(10001); }},
+      {"the most diplomatic chits of country 2 is 101, 0 to 100 expected",
+       [](CAMPAIGN& c) { c.country_array()->item(2)->diplomacy()->set_max_chits(101); }},
+      {"the cost of influencing another major power of country 5 is 1001, 0 to 1000 expected",
+       [](CAMPAIGN& c) { c.country_array()->item(5)->diplomacy()->set_major_enemy_cost(1001); }},
+      {"the influence of a chit of country 1 is 250000000, 0 to 100 expected",
+       [](CAMPAIGN& c) { c.country_array()->item(1)->diplomacy()->set_influence(far_out); }},
+      {"the greatest bonus of country 6 is -5, 0 to 100 expected",
+       [](CAMPAIGN& c) { c.country_array()->item(6)->diplomacy()->set_bonus_max(-5); }},
+      {"the diplomatic chits of country 5 in country 9 is 250000000, 0 to 100 expected",
+       [](CAMPAIGN& c) { c.country_array()->item(5)->diplomacy()->chit_array()->put(far_out, 9); }},
+      {"the rating of headquarters 1 of country 5 is 11, 0 to 10 expected",
+       [](CAMPAIGN& c) {
+         c.country_array()->item(5)->unit_build_info()->hq_list()->i_th(1)->set_rating(E::encode_integer(11));
+       }},
+  };
+  for (const auto& [fault, spoil] : cases) {
+    SCOPED_TRACE(fault);
+    const ref<SAVED_GAME> game = game_of(shipped("Training 1939"));
+    spoil(*game->campaign());
+    const std::string found = game::saved_game_fault(*game);
+    EXPECT_NE(found.find(fault), std::string::npos) << found;
+    try {
+      game::checked_network_game(retrieve_bytes(store_bytes(game)));
+      ADD_FAILURE() << "taken over";
+    } catch (const FAILURE& failure) {
+      EXPECT_NE(std::string(failure.what()).find(fault), std::string::npos) << failure.what();
+    }
+  }
+  // A unit without combat values, which the rules look up in every step.
+  const ref<SAVED_GAME> game = game_of(shipped("Training 1939"));
+  first_land_unit(*game->campaign()).set_combat_target_info(nullptr);
+  EXPECT_NE(game::saved_game_fault(*game).find("the combat values of the unit at"), std::string::npos)
+      << game::saved_game_fault(*game);
+}
+
+// The top of every range: what the editor stores and play reaches.
+void raise_to_the_top(CAMPAIGN& c) {
+  for (std::int32_t id = 1; id <= 45; ++id) {
+    COUNTRY& country = *c.country_array()->item(id);
+    for (const ref<COMBAT_TARGET_STRUCT>& v : country.combat_target_info()->values()) {
+      for (auto set : {&COMBAT_TARGET_STRUCT::set_sa, &COMBAT_TARGET_STRUCT::set_ta, &COMBAT_TARGET_STRUCT::set_aa,
+                       &COMBAT_TARGET_STRUCT::set_ba, &COMBAT_TARGET_STRUCT::set_na, &COMBAT_TARGET_STRUCT::set_ca,
+                       &COMBAT_TARGET_STRUCT::set_ua, &COMBAT_TARGET_STRUCT::set_ra, &COMBAT_TARGET_STRUCT::set_sd,
+                       &COMBAT_TARGET_STRUCT::set_td, &COMBAT_TARGET_STRUCT::set_ad, &COMBAT_TARGET_STRUCT::set_bd,
+                       &COMBAT_TARGET_STRUCT::set_nd, &COMBAT_TARGET_STRUCT::set_cd, &COMBAT_TARGET_STRUCT::set_ud})
+        ((*v).*set)(10);
+      v->set_sr(25);
+      v->set_s(25);
+    }
+    if (const ref<RESEARCH>& r = country.research()) {
+      r->set_max_mpp(10000);
+      for (std::int32_t area = 0; area <= 16; ++area) r->cost_array()->put(1000, area);
+    }
+    if (const ref<DIPLOMACY>& d = country.diplomacy()) {
+      d->set_influence(100);
+      d->set_effect_max(100);
+    }
+  }
+  for (const ref<TERRAIN_STRUCT>& entry : c.terrain_defence_list()->items()) {
+    entry->set_tdb(8);
+    entry->set_sdb(8);
+    entry->set_me(8);
+  }
+  each_unit(c, [](UNIT& u) {
+    COMBAT_TARGET_STRUCT& v = *u.combat_target_info();
+    v.set_sa(15);
+    v.set_ta(15);
+    v.set_sd(15);
+    v.set_td(15);
+    v.set_na(15);
+    v.set_nd(15);
+    v.set_sr(30);
+    v.set_s(30);
+    u.set_morale(200.0f);
+    if (auto* land = dynamic_cast<LAND_UNIT*>(&u)) {
+      land->set_entrenchment(8);
+      land->set_hq_rating(10);
+    }
+  });
+  each_resource(c, [](RESOURCE& r) { r.set_level(5); });
+}
+
+TEST(ValueRanges, ACampaignWithEveryValueAtTheTopOfItsRangePlaysItsTurnsUnderTheCheck) {
+  const ref<CAMPAIGN> campaign = shipped("Training 1939");
+  raise_to_the_top(*campaign);
+  ASSERT_EQ(game::campaign_fault(*campaign), "");
+  SCENARIO s;
+  s.set_setting("#SOUND_EFFECTS=", "0");
+  ASSERT_EQ(s.start(), -1);
+  put_campaign(s, "Top 1939.cgn", campaign);
+  RECORDING_WINDOW& w = s.window();
+  w.self_play = true;
+  std::int32_t played = 0;
+  try {
+    w.play_self("Top 1939", 3, 4, [&](std::int32_t ended) {
+      played = ended;
+      EXPECT_EQ(game::campaign_fault(*w.game()->campaign()), "") << "after turn " << ended;
+    });
+  } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
+    ADD_FAILURE() << "the program ended: " << s.folder().read("ERROR/errorlog.txt");
+  }
+  EXPECT_EQ(played, 4);
+}
+
+// A convoy's highest share has no upper bound and the player raises the
+// share up to it: a campaign whose convoys carry 150 per cent of their
+// production passes the check, and plays its turns under it.
+TEST(ValueRanges, ACampaignWhoseConvoysCarryOneAndAHalfTimesTheirProductionStartsAndPlays) {
+  const ref<CAMPAIGN> campaign = shipped("Europe 1939");
+  ASSERT_FALSE(campaign->convoy_event_list()->is_empty());
+  for (const ref<CONVOY_EVENT>& convoy : campaign->convoy_event_list()->items()) {
+    convoy->set_max_percentage(150);
+    convoy->set_percentage(150);
+  }
+  // The United States at war beside the United Kingdom: their convoy runs
+  // from the first turn.
+  COUNTRY& usa = *campaign->country_array()->item(3);
+  usa.set_alignment(2);
+  usa.set_activation(100);
+  ASSERT_EQ(game::saved_game_fault(*game_of(campaign)), "");
+  SCENARIO s;
+  s.set_setting("#SOUND_EFFECTS=", "0");
+  ASSERT_EQ(s.start(), -1);
+  put_campaign(s, "Convoys 1939.cgn", campaign);
+  RECORDING_WINDOW& w = s.window();
+  w.self_play = true;
+  std::int32_t played = 0;
+  std::size_t running = 0;
+  try {
+    w.play_self("Convoys 1939", 7, 4, [&](std::int32_t ended) {
+      played = ended;
+      running += w.game()->active_convoy_event_list()->count();
+      EXPECT_EQ(game::campaign_fault(*w.game()->campaign()), "") << "after turn " << ended;
+    });
+  } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
+    ADD_FAILURE() << "the program ended: " << s.folder().read("ERROR/errorlog.txt");
+  }
+  EXPECT_EQ(played, 4);
+  EXPECT_GT(running, 0u);
+}
+
+// The strike square of a range no map holds counts as the largest count.
+TEST(ValueRanges, TheStrikeSquareOfAFarRangeIsCountedIn64Bits) {
+  GAME game;
+  EXPECT_EQ(game.tile_strike_range_multiple(0), 0);
+  EXPECT_EQ(game.tile_strike_range_multiple(3), 48);
+  EXPECT_EQ(game.tile_strike_range_multiple(23169), 4 * 23169 * 23170);
+  EXPECT_EQ(game.tile_strike_range_multiple(23170), 2147483647);
+  EXPECT_EQ(game.tile_strike_range_multiple(30000), 2147483647);
+}
+
+}  // namespace
+}  // namespace qv7::test
