@@ -54,6 +54,7 @@
 #include "game/multiplayer/received_objects.hpp"
 #include "game/turn/saved_game_checks.hpp"
 #include "tests/game/turn_steps_fixture.hpp"
+#include "tests/game/refused_game.hpp"
 #include "tests/support/stored_values.hpp"
 
 namespace qv7::test {
@@ -392,15 +393,7 @@ TEST(RuleTables, ShortTablesAndKindsOutOfRangeAreRefusedFromAFileAndFromAPeer) {
     SCOPED_TRACE(fault);
     const ref<SAVED_GAME> game = training_game();
     spoil(*game->campaign());
-    const std::string found = game::saved_game_fault(*game);
-    EXPECT_NE(found.find(fault), std::string::npos) << found;
-    // A peer's end-of-turn snapshot of the same game is not taken over.
-    try {
-      game::checked_network_game(retrieve_bytes(store_bytes(game)));
-      ADD_FAILURE() << "taken over";
-    } catch (const FAILURE& failure) {
-      EXPECT_NE(std::string(failure.what()).find(fault), std::string::npos) << failure.what();
-    }
+    expect_refused_on_load_and_from_a_peer(game, fault);
   }
 }
 

@@ -37,6 +37,7 @@
 #include "game/turn/saved_game_checks.hpp"
 #include "tests/game/scenario.hpp"
 #include "tests/game/set_up_fixture.hpp"
+#include "tests/game/refused_game.hpp"
 #include "tests/support/stored_values.hpp"
 
 namespace qv7::test {
@@ -139,14 +140,7 @@ TEST(ValueRanges, ValuesFarOutOfTheirRangesAreRefusedFromAFileAndFromAPeerWithTh
     SCOPED_TRACE(fault);
     const ref<SAVED_GAME> game = game_of(shipped("Training 1939"));
     spoil(*game->campaign());
-    const std::string found = game::saved_game_fault(*game);
-    EXPECT_NE(found.find(fault), std::string::npos) << found;
-    try {
-      game::checked_network_game(retrieve_bytes(store_bytes(game)));
-      ADD_FAILURE() << "taken over";
-    } catch (const FAILURE& failure) {
-      EXPECT_NE(std::string(failure.what()).find(fault), std::string::npos) << failure.what();
-    }
+    expect_refused_on_load_and_from_a_peer(game, fault);
   }
   // A unit without combat values, which the rules look up in every step.
   const ref<SAVED_GAME> game = game_of(shipped("Training 1939"));
@@ -202,26 +196,36 @@ void raise_to_the_top(CAMPAIGN& c) {
   each_resource(c, [](RESOURCE& r) { r.set_level(5); });
 }
 
-TEST(ValueRanges, ACampaignWithEveryValueAtTheTopOfItsRangePlaysItsTurnsUnderTheCheck) {
-  const ref<CAMPAIGN> campaign = shipped("Training 1939");
-  raise_to_the_top(*campaign);
-  ASSERT_EQ(game::campaign_fault(*campaign), "");
+// The computer plays four sides' turns of the campaign, put into a started
+// program under the name, with the seed; the campaign passes the check
+// after each, and after_turn sees each. Returns the turns played.
+std::int32_t play_four_turns_under_the_check(const ref<CAMPAIGN>& campaign, const std::string& name,
+                                             std::int32_t seed,
+                                             const std::function<void(RECORDING_WINDOW&)>& after_turn = {}) {
   SCENARIO s;
   s.set_setting("#SOUND_EFFECTS=", "0");
-  ASSERT_EQ(s.start(), -1);
-  put_campaign(s, "Top 1939.cgn", campaign);
+  EXPECT_EQ(s.start(), -1);
+  put_campaign(s, name + ".cgn", campaign);
   RECORDING_WINDOW& w = s.window();
   w.self_play = true;
   std::int32_t played = 0;
   try {
-    w.play_self("Top 1939", 3, 4, [&](std::int32_t ended) {
+    w.play_self(name, seed, 4, [&](std::int32_t ended) {
       played = ended;
+      if (after_turn) after_turn(w);
       EXPECT_EQ(game::campaign_fault(*w.game()->campaign()), "") << "after turn " << ended;
     });
   } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
     ADD_FAILURE() << "the program ended: " << s.folder().read("ERROR/errorlog.txt");
   }
-  EXPECT_EQ(played, 4);
+  return played;
+}
+
+TEST(ValueRanges, ACampaignWithEveryValueAtTheTopOfItsRangePlaysItsTurnsUnderTheCheck) {
+  const ref<CAMPAIGN> campaign = shipped("Training 1939");
+  raise_to_the_top(*campaign);
+  ASSERT_EQ(game::campaign_fault(*campaign), "");
+  EXPECT_EQ(play_four_turns_under_the_check(campaign, "Top 1939", 3), 4);
 }
 
 // A convoy's highest share has no upper bound and the player raises the
@@ -240,24 +244,10 @@ TEST(ValueRanges, ACampaignWhoseConvoysCarryOneAndAHalfTimesTheirProductionStart
   usa.set_alignment(2);
   usa.set_activation(100);
   ASSERT_EQ(game::saved_game_fault(*game_of(campaign)), "");
-  SCENARIO s;
-  s.set_setting("#SOUND_EFFECTS=", "0");
-  ASSERT_EQ(s.start(), -1);
-  put_campaign(s, "Convoys 1939.cgn", campaign);
-  RECORDING_WINDOW& w = s.window();
-  w.self_play = true;
-  std::int32_t played = 0;
   std::size_t running = 0;
-  try {
-    w.play_self("Convoys 1939", 7, 4, [&](std::int32_t ended) {
-      played = ended;
-      running += w.game()->active_convoy_event_list()->count();
-      EXPECT_EQ(game::campaign_fault(*w.game()->campaign()), "") << "after turn " << ended;
-    });
-  } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
-    ADD_FAILURE() << "the program ended: " << s.folder().read("ERROR/errorlog.txt");
-  }
-  EXPECT_EQ(played, 4);
+  EXPECT_EQ(play_four_turns_under_the_check(campaign, "Convoys 1939", 7, [&](RECORDING_WINDOW& w) {
+    running += w.game()->active_convoy_event_list()->count();
+  }), 4);
   EXPECT_GT(running, 0u);
 }
 
