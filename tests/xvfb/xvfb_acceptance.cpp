@@ -1,7 +1,8 @@
 // The game from outside, on a real X display without a window manager (run
-// under xvfb-run): starts the program in a copy of its folder, answers the
-// video mode dialog of a first start, clicks with xdotool, takes screenshots
-// with xwd and checks them against the program's pictures, and ends the
+// under xvfb-run): starts the program in a copy of its folder (under TMPDIR
+// when that is set), answers the video mode dialog of a first start, clicks
+// with xdotool, takes screenshots with xwd and checks them against the
+// program's pictures, and ends the
 // program through the credits (by a click, or by Escape and a key, which
 // the program takes without a window manager to give it the keyboard).
 // Exits 0 when every check passed.
@@ -40,6 +41,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -214,12 +216,13 @@ int main(int argc, char** argv) {
                                    : country_data_in_editor    ? "xvfb_country_data_"
                                    : sigterm_at_setup   ? "xvfb_sigterm_"
                                                         : "xvfb_");
-  char pattern[] = "/tmp/qv7_xvfb_XXXXXX";
-  if (!mkdtemp(pattern)) return 2;
-  const std::string folder = std::string(pattern) + "/program";
+  const char* scratch_base = std::getenv("TMPDIR");
+  std::string pattern = std::string(scratch_base && *scratch_base ? scratch_base : "/tmp") + "/qv7_xvfb_XXXXXX";
+  if (!mkdtemp(pattern.data())) return 2;
+  const std::string folder = pattern + "/program";
   fs::copy(argv[2], folder, fs::copy_options::recursive);
   fs::create_directories(argv[3]);
-  Check check{std::string(pattern) + "/screen.xwd", argv[3], shot_prefix, nullptr};
+  Check check{pattern + "/screen.xwd", argv[3], shot_prefix, nullptr};
 
   const std::string interface = folder + "/Interface/";
   auto splash_1 = plat::Bitmap::load_bmp(interface + "splash_1.bmp");
