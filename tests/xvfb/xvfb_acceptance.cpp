@@ -2,9 +2,9 @@
 // under xvfb-run): starts the program in a copy of its folder (under TMPDIR
 // when that is set), answers the video mode dialog of a first start, clicks
 // with xdotool, takes screenshots with xwd and checks them against the
-// program's pictures, and ends the
-// program through the credits (by a click, or by Escape and a key, which
-// the program takes without a window manager to give it the keyboard).
+// program's pictures, and ends the program through the credits (by a click,
+// or by Escape and a key, which the program takes without a window manager
+// to give it the keyboard).
 // Exits 0 when every check passed.
 //
 // Arguments: the game program, the program folder, the folder for the
