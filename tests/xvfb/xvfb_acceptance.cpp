@@ -1,9 +1,10 @@
 // The game from outside, on a real X display without a window manager (run
-// under xvfb-run): starts the program in a copy of its folder, answers the
-// video mode dialog of a first start, clicks with xdotool, takes screenshots
-// with xwd and checks them against the program's pictures, and ends the
-// program through the credits (by a click, or by Escape and a key, which
-// the program takes without a window manager to give it the keyboard).
+// under xvfb-run): starts the program in a copy of its folder (under TMPDIR
+// when that is set), answers the video mode dialog of a first start, clicks
+// with xdotool, takes screenshots with xwd and checks them against the
+// program's pictures, and ends the program through the credits (by a click,
+// or by Escape and a key, which the program takes without a window manager
+// to give it the keyboard).
 // Exits 0 when every check passed.
 //
 // Arguments: the game program, the program folder, the folder for the
@@ -44,6 +45,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -166,6 +168,9 @@ bool send_close_box(pid_t pid) {
 struct Check {
   std::string scratch;
   std::string shots;
+  // This run's screenshots start with it, so that runs side by side keep
+  // their own.
+  std::string prefix;
   std::shared_ptr<plat::Bitmap> last;
 
   // Takes screenshots until the condition holds on one (at most 30 s).
@@ -176,11 +181,11 @@ struct Check {
       std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
     std::fprintf(stderr, "xvfb acceptance: no screen showed %s\n", what.c_str());
-    if (last) plat::write_png(*last, shots + "/xvfb_failed.png");
+    if (last) plat::write_png(*last, shots + "/" + prefix + "failed.png");
     return false;
   }
   void save(const std::string& name) {
-    if (last) plat::write_png(*last, shots + "/" + name + ".png");
+    if (last) plat::write_png(*last, shots + "/" + prefix + name + ".png");
   }
 };
 
@@ -217,12 +222,13 @@ int main(int argc, char** argv) {
                                    : save_in_game       ? "xvfb_save_name_"
                                    : sigterm_at_setup   ? "xvfb_sigterm_"
                                                         : "xvfb_");
-  char pattern[] = "/tmp/qv7_xvfb_XXXXXX";
-  if (!mkdtemp(pattern)) return 2;
-  const std::string folder = std::string(pattern) + "/program";
+  const char* scratch_base = std::getenv("TMPDIR");
+  std::string pattern = std::string(scratch_base && *scratch_base ? scratch_base : "/tmp") + "/qv7_xvfb_XXXXXX";
+  if (!mkdtemp(pattern.data())) return 2;
+  const std::string folder = pattern + "/program";
   fs::copy(argv[2], folder, fs::copy_options::recursive);
   fs::create_directories(argv[3]);
-  Check check{std::string(pattern) + "/screen.xwd", argv[3], nullptr};
+  Check check{pattern + "/screen.xwd", argv[3], shot_prefix, nullptr};
 
   const std::string interface = folder + "/Interface/";
   auto splash_1 = plat::Bitmap::load_bmp(interface + "splash_1.bmp");
@@ -279,7 +285,7 @@ int main(int argc, char** argv) {
     return !reaped;
   };
   if (step(check.wait_for("the video mode dialog", find_caption))) {
-    check.save(shot_prefix + "video_mode_dialog");
+    check.save("video_mode_dialog");
     if (close_box_at_setup) {
       passed = false;  // checked by the way the program ends
       if (!send_close_box(game)) std::fprintf(stderr, "xvfb acceptance: no window of the program to close\n");
@@ -291,7 +297,7 @@ int main(int argc, char** argv) {
         if (check.wait_for("the question whether to exit", [&](const plat::Bitmap& s) {
               return caption_of(s, top, middle, width) && width != dialog_width;
             }) && running()) {
-          check.save(shot_prefix + "exit_question");
+          check.save("exit_question");
           std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
         if (running()) {
@@ -313,7 +319,7 @@ int main(int argc, char** argv) {
             return (s.pixel(caption_middle, caption_top + 130) & 0xFFFFFF) == caption_blue &&
                    (s.pixel(caption_middle, caption_top + 65) & 0xFFFFFF) != caption_blue;
           }))) {
-        check.save(shot_prefix + "video_mode_chosen");
+        check.save("video_mode_chosen");
         click_at(caption_middle, caption_top + 309);
       }
     } else {
@@ -334,7 +340,7 @@ int main(int argc, char** argv) {
   if (passed && !country_data_in_editor && step(check.wait_for("splash 1", [&](const plat::Bitmap& s) {
         return screen(s, 512, 300) == pixel_of(splash_1, 512, 300);
       }))) {
-    check.save(shot_prefix + "splash_1");
+    check.save("splash_1");
     click_on(600, 500);
   }
   if (passed && !country_data_in_editor && step(check.wait_for("splash 2", [&](const plat::Bitmap& s) {
@@ -346,7 +352,7 @@ int main(int argc, char** argv) {
         return screen(s, 600, 100) == pixel_of(main_screen, 600, 100) &&
                screen(s, 147, 230) == pixel_of(buttons, 100, 20);
       }))) {
-    check.save(shot_prefix + "main_menu");
+    check.save("main_menu");
     if (!in_game) run({"xdotool", "mousemove", std::to_string(150 + ox), std::to_string(232 + oy)});
   }
   // A click, then the wait until the screen at (x, y) shows another colour.
@@ -376,7 +382,7 @@ int main(int argc, char** argv) {
     };
     click_on(990, 40);
     if (!step(check.wait_for("the end-turn question", shows_picture))) return;
-    check.save(shot_prefix + "end_turn_question");
+    check.save("end_turn_question");
     int first = -1, last = -1;
     for (int y = top + 70; y < top + 90; ++y)
       for (int x = left; x < left + w; ++x)
@@ -392,7 +398,7 @@ int main(int argc, char** argv) {
     }
     run({"xdotool", "key", "Escape"});
     if (step(check.wait_for("the question closed", [&](const plat::Bitmap& s) { return !shows_picture(s); })))
-      check.save(shot_prefix + "question_closed");
+      check.save("question_closed");
   };
   // A save named with letters outside ASCII, typed as a player types them.
   auto check_save_name = [&] {
@@ -455,12 +461,12 @@ int main(int argc, char** argv) {
     if (passed && message_in_game) check_end_turn_question();
     if (passed && save_in_game) check_save_name();
     if (passed && reports_in_game) {
-      check.save(shot_prefix + "game");
+      check.save("game");
       before = strip(*check.last);
       const std::uint32_t map = screen(*check.last, 512, 116);
       run({"xdotool", "key", "Tab"});
       if (step(check.wait_for("the reports", [&](const plat::Bitmap& s) { return screen(s, 512, 116) != map; }))) {
-        check.save(shot_prefix + "open");
+        check.save("open");
         click_on(386, 595);
         step(check.wait_for("the reports closed", [&](const plat::Bitmap& s) { return screen(s, 512, 116) == map; }));
       }
@@ -468,7 +474,7 @@ int main(int argc, char** argv) {
     if (passed && reports_in_game) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1000));
       check.last = screen_shot(check.scratch);
-      check.save(shot_prefix + "closed");
+      check.save("closed");
       const std::vector<std::uint32_t> after = check.last ? strip(*check.last) : std::vector<std::uint32_t>{};
       std::size_t changed = 0;
       for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) changed += before[i] != after[i];
@@ -504,29 +510,47 @@ int main(int argc, char** argv) {
           if ((s.pixel(x, y) & 0xFF) < 0x80) return true;
       return false;
     };
+    // Clicks a title of the menu bar, waits for its menu to cover the
+    // item's row, and clicks the item.
+    const auto menu_item = [&](const std::string& what, int title_x, int item_x, int item_y) {
+      const auto row = [&](const plat::Bitmap& s) {
+        std::vector<std::uint32_t> pixels;
+        for (int x = item_x - 20; x <= item_x + 20; ++x) pixels.push_back(s.pixel(x, item_y) & 0xFFFFFF);
+        return pixels;
+      };
+      const auto before = screen_shot(check.scratch);
+      if (!step(before != nullptr)) return;
+      const std::vector<std::uint32_t> under = row(*before);
+      click_at(title_x, 9);
+      if (step(check.wait_for(what, [&](const plat::Bitmap& s) { return row(s) != under; }))) click_at(item_x, item_y);
+    };
+    // Any caption band: a dialog or a box is open.
+    const auto some_caption = [&](const plat::Bitmap& s) {
+      int top = 0, middle = 0, width = 0;
+      return caption_of(s, top, middle, width);
+    };
     // The warning box's caption, over the middle of the queue dialog.
     constexpr int box_x = 650, box_y = 320;
     if (passed) {
       click_at(19, 32);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-      run({"xdotool", "key", "Return"});
-      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-      click_at(126, 9);
-      std::this_thread::sleep_for(std::chrono::milliseconds(700));
-      click_at(155, 50);
+      if (step(check.wait_for("the map size dialog", some_caption))) run({"xdotool", "key", "Return"});
     }
+    if (passed && step(check.wait_for("the map size dialog closed", [&](const plat::Bitmap& s) {
+          return !some_caption(s);
+        })))
+      menu_item("the campaign menu", 126, 155, 50);
     if (shown("the country data", 600, 30, true)) {
       click_at(846, 565);
       shown("the production queue", 500, 86, true);
     }
     if (passed) {
-      check.save(shot_prefix + "queue");
+      check.save("queue");
       type_over(348, 526, "31");
       type_over(528, 526, "9999");
       click_at(446, 566);
     }
     if (shown("the box naming the day", box_x, box_y, true)) {
-      check.save(shot_prefix + "day_refused");
+      check.save("day_refused");
       if (queued(*check.last)) {
         std::fprintf(stderr, "xvfb acceptance: the date out of range was queued\n");
         passed = false;
@@ -539,7 +563,7 @@ int main(int argc, char** argv) {
       click_at(446, 566);
     }
     if (shown("the box naming the year", box_x, box_y, true)) {
-      check.save(shot_prefix + "year_refused");
+      check.save("year_refused");
       run({"xdotool", "key", "Return"});
     }
     if (shown("the second box closed", box_x, box_y, false)) {
@@ -547,22 +571,16 @@ int main(int argc, char** argv) {
       click_at(446, 566);
       if (step(check.wait_for("the unit queued", queued))) std::this_thread::sleep_for(std::chrono::milliseconds(1000));
       check.last = screen_shot(check.scratch);
-      check.save(shot_prefix + "queued");
+      check.save("queued");
       if (!check.last || (check.last->pixel(box_x, box_y) & 0xFFFFFF) == caption_blue) {
         std::fprintf(stderr, "xvfb acceptance: a date in range was refused\n");
         passed = false;
       }
     }
-    if (passed) {
-      click_at(867, 618);
-      std::this_thread::sleep_for(std::chrono::milliseconds(700));
-      click_at(957, 669);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-      // Map > Unit Layer: the add unit dialog.
-      click_at(79, 9);
-      std::this_thread::sleep_for(std::chrono::milliseconds(700));
-      click_at(109, 110);
-    }
+    if (passed) click_at(867, 618);
+    if (shown("the production queue closed", 500, 86, false)) click_at(957, 669);
+    // Map > Unit Layer: the add unit dialog.
+    if (shown("the country data closed", 600, 30, false)) menu_item("the map menu", 79, 109, 110);
     // The add unit dialog's status line, below its lists.
     const auto status_line = [](const plat::Bitmap& s) {
       std::vector<std::uint32_t> line;
@@ -575,11 +593,9 @@ int main(int argc, char** argv) {
       click_at(387, 308);  // France
       std::this_thread::sleep_for(std::chrono::milliseconds(1000));
       check.last = screen_shot(check.scratch);
-      check.save(shot_prefix + "add_unit");
+      check.save("add_unit");
       if (check.last) status_before = status_line(*check.last);
-      click_at(126, 9);
-      std::this_thread::sleep_for(std::chrono::milliseconds(700));
-      click_at(155, 50);
+      menu_item("the campaign menu again", 126, 155, 50);
     }
     if (shown("the country data again", 600, 30, true)) {
       click_at(63, 105);  // France
@@ -592,7 +608,7 @@ int main(int argc, char** argv) {
           return (s.pixel(600, 30) & 0xFFFFFF) != caption_blue && (s.pixel(500, 253) & 0xFFFFFF) == caption_blue &&
                  status_line(s) != status_before;
         }))) {
-      check.save(shot_prefix + "add_unit_after");
+      check.save("add_unit_after");
     }
     kill(game, SIGTERM);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -602,14 +618,14 @@ int main(int argc, char** argv) {
       step(check.wait_for("the highlight of button 1", [&](const plat::Bitmap& s) {
         return screen(s, 147, 230) == pixel_of(buttons, 100, 40 + 20);
       }))) {
-    check.save(shot_prefix + "hover_button_1");
+    check.save("hover_button_1");
     click_on(150, 680);
   }
   if (passed && !in_game && !country_data_in_editor &&
       step(check.wait_for("the credits", [&](const plat::Bitmap& s) {
         return screen(s, 100, 100) == 0 && screen(s, 147, 680) == 0;
       }))) {
-    check.save(shot_prefix + "credits");
+    check.save("credits");
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     if (click_setup) {
       click_on(500, 400);
