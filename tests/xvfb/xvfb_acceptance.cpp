@@ -419,7 +419,7 @@ int main(int argc, char** argv) {
     run({"xdotool", "type", "--delay", "100", "\xc3\xa9t\xc3\xa9"});
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     check.last = screen_shot(check.scratch);
-    check.save(shot_prefix + "typed");
+    check.save("typed");
     click_on(278, 565);  // the Save button
     bool written = false;
     for (int i = 0; i < 40 && !written; ++i) {
@@ -437,7 +437,7 @@ int main(int argc, char** argv) {
     if (step(check.wait_for("the save dialog again", dialog_shown))) {
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
       check.last = screen_shot(check.scratch);
-      check.save(shot_prefix + "listed");
+      check.save("listed");
     }
   };
   if (in_game && passed) {
