@@ -39,12 +39,10 @@ namespace {
 using TYPE = TYPE_ID_CONSTANTS;
 using UNIT_ID = UNIT_ID_CONSTANTS;
 
-// Movement costs: terrain kinds 1 to 4, the river crossing, the zone of
-// control and an attack's cost. A step never costs less than nothing (a
-// terrain's -1 keeps units out).
-constexpr std::int32_t movement_cost_count = 7;
-constexpr std::int32_t terrain_kind_count = 5;
-constexpr std::int32_t resource_kind_count = 7;
+// A step never costs less than nothing (a terrain's -1 keeps units out).
+constexpr std::int32_t movement_cost_count = VALUE_RANGES::movement_cost_count;
+constexpr std::int32_t terrain_kind_count = VALUE_RANGES::terrain_kind_count;
+constexpr std::int32_t resource_kind_count = VALUE_RANGES::resource_kind_count;
 constexpr std::int32_t weather_kind_count = 3;
 constexpr std::int32_t impassable_cost = -1;
 constexpr std::int32_t most_added_cost = 8;

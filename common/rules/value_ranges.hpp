@@ -44,6 +44,14 @@ class VALUE_RANGES {
   static constexpr std::int32_t terrain_pictures = 88;
   static constexpr std::int32_t resource_pictures = 60;
   static constexpr std::int32_t unit_pictures = 816;
+  // The lengths of the campaign tables the rules index: movement costs of
+  // terrain kinds 1 to 4, the river crossing, the zone of control and an
+  // attack's cost; defence values of open ground, terrain kinds 0 to 4 and
+  // resource kinds 0 to 6; production values of resource kinds 0 to 6.
+  static constexpr std::int32_t movement_cost_count = 7;
+  static constexpr std::int32_t terrain_defence_count = 13;
+  static constexpr std::int32_t terrain_kind_count = 5;
+  static constexpr std::int32_t resource_kind_count = 7;
 
   static std::string out_of_range(const std::string& what, std::int32_t value, std::int32_t first, std::int32_t last);
 

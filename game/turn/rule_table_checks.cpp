@@ -31,14 +31,6 @@ namespace {
 using TYPE = TYPE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 
-// The lengths the rules index: movement costs of terrain kinds 1 to 4, the
-// river crossing, the zone of control and an attack's cost; defence values
-// of open ground, terrain kinds 0 to 4 and resource kinds 0 to 6;
-// production values of resource kinds 0 to 6.
-constexpr std::int32_t movement_costs = 7;
-constexpr std::int32_t defence_entries = 13;
-constexpr std::int32_t resource_kinds = 7;
-
 template <class T>
 std::string length_fault(const ref<GAME_LIST<T>>& list, const char* table, std::int32_t expected) {
   const std::int32_t count = list ? list->count() : 0;
@@ -48,9 +40,19 @@ std::string length_fault(const ref<GAME_LIST<T>>& list, const char* table, std::
 }
 
 std::string tables_fault(const CAMPAIGN& c) {
-  if (std::string f = length_fault(c.movement_cost_list(), "movement-cost", movement_costs); !f.empty()) return f;
-  if (std::string f = length_fault(c.terrain_defence_list(), "terrain-defence", defence_entries); !f.empty()) return f;
-  if (std::string f = length_fault(c.resource_mpp_list(), "resource-production", resource_kinds); !f.empty()) return f;
+  using RANGES = VALUE_RANGES;
+  // The lengths the rules index come first: the value checks read the entries.
+  if (std::string f = length_fault(c.movement_cost_list(), "movement-cost", RANGES::movement_cost_count); !f.empty()) {
+    return f;
+  }
+  if (std::string f = length_fault(c.terrain_defence_list(), "terrain-defence", RANGES::terrain_defence_count);
+      !f.empty()) {
+    return f;
+  }
+  if (std::string f = length_fault(c.resource_mpp_list(), "resource-production", RANGES::resource_kind_count);
+      !f.empty()) {
+    return f;
+  }
   for (const std::string& f : {VALUE_RANGES::terrain_defence_fault(*c.terrain_defence_list()),
                                VALUE_RANGES::movement_costs_fault(*c.movement_cost_list()),
                                VALUE_RANGES::production_values_fault(*c.resource_mpp_list()),
