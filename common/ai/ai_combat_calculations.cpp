@@ -2,12 +2,11 @@
 
 #include "common/ai/ai_combat_calculations.hpp"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "common/core/failure.hpp"
 #include "common/core/map.hpp"
+#include "common/core/numeric.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/terrain.hpp"
@@ -55,7 +54,7 @@ std::int32_t AI_COMBAT_CALCULATIONS::tile_strike_range_multiple(std::int32_t ran
   if (range < 1) return 0;
   // In 64 bits: a count of tiles that no map holds answers as the largest.
   const std::int64_t tiles = 4 * std::int64_t{range} * (std::int64_t{range} + 1);
-  return static_cast<std::int32_t>(std::min<std::int64_t>(tiles, std::numeric_limits<std::int32_t>::max()));
+  return clamp_to_int(tiles);
 } catch (...) {
   rescue("tile_strike_range_multiple");
 }

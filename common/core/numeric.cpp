@@ -30,10 +30,13 @@ std::int32_t floor_to_int(double x) { return checked_int(std::floor(x)); }
 std::int32_t ceil_to_int(double x) { return checked_int(std::ceil(x)); }
 std::int32_t truncate_to_int(double x) { return checked_int(std::trunc(x)); }
 
-std::int32_t percent_of_percent(std::int64_t value, std::int32_t percent, std::int32_t share) {
-  const std::int64_t result = value * percent / 100 * share / 100;
+std::int32_t clamp_to_int(std::int64_t x) {
   return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(result, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+      std::clamp<std::int64_t>(x, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t percent_of_percent(std::int64_t value, std::int32_t percent, std::int32_t share) {
+  return clamp_to_int(value * percent / 100 * share / 100);
 }
 
 std::string format_g(double x) {

@@ -18,6 +18,9 @@ std::int32_t floor_to_int(double x);
 std::int32_t ceil_to_int(double x);
 std::int32_t truncate_to_int(double x);
 
+// A 64-bit sum or product held within the INTEGER range.
+std::int32_t clamp_to_int(std::int64_t x);
+
 // A share of a share, in percent: ((value * percent) / 100 * share) / 100
 // with integer divisions, computed in 64 bits and held within the INTEGER
 // range, so a large value cannot overflow the products.

@@ -473,8 +473,4 @@ void check_replay_record(const std::vector<ref<REPLAY_STRUCT>>& records, std::si
     throw REFUSAL("A received " + record_name(record.type()) + " has no port beside it");
 }
 
-void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign) {
-  check_record(RECORD_CHECK{record, campaign, {}, nullptr, "A received " + record_name(record.type())});
-}
-
 }  // namespace qv7::game

@@ -43,7 +43,5 @@ void check_replay_record(const std::vector<ref<REPLAY_STRUCT>>& records, std::si
 // The same, and what the record's playback asks of the rules as they stand
 // (a transport's port beside the embarking unit).
 void check_replay_record(const std::vector<ref<REPLAY_STRUCT>>& records, std::size_t index, GAME_ENGINE& rules);
-// A record on its own: none played before it, none after it.
-void check_replay_record(const REPLAY_STRUCT& record, const CAMPAIGN& campaign);
 
 }  // namespace qv7::game

@@ -1,7 +1,6 @@
 // Production points and tile control at the end of a turn.
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 #include "common/core/failure.hpp"
@@ -25,13 +24,6 @@
 namespace qv7::game {
 
 namespace {
-
-// A sum of production points in 64 bits, held within the INTEGER range: a
-// convoy's share has no upper bound.
-std::int32_t points_in_range(std::int64_t points) {
-  return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(points, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 
 using IDS = COUNTRY_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
@@ -163,7 +155,7 @@ void GAME_WINDOW::handle_mpp_collection() {
       convoy_mpp_array.item(receiver).push_back(amount);
       convoy_season_decrease_array.item(receiver).push_back(d);
       convoy_country_id_array.item(receiver).push_back(sender);
-      if (IDS::is_major_country_id(sender)) from.set_mpp(points_in_range(std::int64_t{from.mpp()} - amount));
+      if (IDS::is_major_country_id(sender)) from.set_mpp(clamp_to_int(std::int64_t{from.mpp()} - amount));
       // The raiders' loss of this convoy, recorded in the same order; never
       // more than the convoy carries, so no receipt is negative.
       const std::vector<std::int32_t>& lost = lost_convoy_mpp_array_.item(receiver);
@@ -171,14 +163,14 @@ void GAME_WINDOW::handle_mpp_collection() {
       const std::int32_t recorded = k <= lost.size() ? lost[k - 1] : 0;
       const std::int32_t loss = std::clamp(recorded, 0, std::max(amount, 0));
       lost_convoy_mpp_array.item(receiver).push_back(loss);
-      net_receipts.put(points_in_range(std::int64_t{net_receipts.item(receiver)} + amount - loss), receiver);
+      net_receipts.put(clamp_to_int(std::int64_t{net_receipts.item(receiver)} + amount - loss), receiver);
     }
     // A share above 100 per cent can take more than a sender collected; it
     // pays what it holds and no more (up to 100 per cent nothing is left
     // owing).
     for (std::int32_t major = 1; major <= 6; ++major)
       country(major).set_mpp(
-          std::max(points_in_range(std::int64_t{country(major).mpp()} + net_receipts.item(major)), 0));
+          std::max(clamp_to_int(std::int64_t{country(major).mpp()} + net_receipts.item(major)), 0));
     if (ai_turn && rules.options()->fog_of_war()) return;
     if (sound_effects() && sound()) sound()->play_mpp_collection_sound();
     splash_convoy_mpp_summary_dialog()->activate_dialog(15000, old_mpp_array, new_mpp_array, convoy_mpp_array,

@@ -19,6 +19,7 @@
 #include "common/model/unit.hpp"
 #include "common/model/weather.hpp"
 #include "common/rules/campaign_consistency.hpp"
+#include "common/rules/value_ranges.hpp"
 #include "game/multiplayer/received_replay_records.hpp"
 #include "game/turn/rule_table_checks.hpp"
 
@@ -28,10 +29,10 @@ namespace {
 
 // The cells of the standard picture sheets that the map layers draw from;
 // a resource's escort silhouette sits 60 cells after its own.
-constexpr std::int32_t tile_pictures = 400;
-constexpr std::int32_t river_pictures = 168;
-constexpr std::int32_t terrain_pictures = 88;
-constexpr std::int32_t resource_pictures = 60;
+constexpr std::int32_t tile_pictures = VALUE_RANGES::tile_pictures;
+constexpr std::int32_t river_pictures = VALUE_RANGES::river_pictures;
+constexpr std::int32_t terrain_pictures = VALUE_RANGES::terrain_pictures;
+constexpr std::int32_t resource_pictures = VALUE_RANGES::resource_pictures;
 
 bool date_sound(const ref<DATE>& date) {
   return date && DATE::is_valid(date->year(), date->month(), date->day());

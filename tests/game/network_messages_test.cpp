@@ -452,7 +452,7 @@ TEST(NetworkMessages, EachRecordIsCheckedAgainstTheCampaignItPlaysOn) {
   for (const ref<REPLAY_STRUCT>& sound :
        {record(4, 1, 1), record(8, 1, 1), war_on(5), attack, interception, placed(1), from_to(9, 1, 1, 0, 3),
         preparation(0, 1, 1, 0), preparation(0, 1, 0, 1)})
-    EXPECT_NO_THROW(game::check_replay_record(*sound, *campaign)) << sound->type();
+    EXPECT_NO_THROW(game::check_replay_record({sound}, 0, *campaign)) << sound->type();
   const std::vector<std::pair<ref<REPLAY_STRUCT>, const char*>> broken{
       {record(4, 2, 2), "empty tile"},  {record(0, 3, 3), "empty tile"}, {record(7, 0, 0), "empty tile"},
       {placement, "places no unit"},   {war_on(0), "no country"},        {war_on(46), "no country"},
@@ -478,7 +478,7 @@ TEST(NetworkMessages, EachRecordIsCheckedAgainstTheCampaignItPlaysOn) {
   for (const auto& [r, fault] : broken) {
     SCOPED_TRACE(fault);
     try {
-      game::check_replay_record(*r, *campaign);
+      game::check_replay_record({r}, 0, *campaign);
       ADD_FAILURE() << "kind " << r->type() << " taken";
     } catch (const FAILURE& failure) {
       EXPECT_NE(std::string(failure.what()).find(fault), std::string::npos) << failure.what();
