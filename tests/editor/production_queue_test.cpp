@@ -210,9 +210,10 @@ TEST_F(ProductionQueue, FebruaryFollowsTheDatesYearAndTheYearStaysInTheCampaign)
 
 // The dialog shows no box: a day or a year typed outside its range, key by
 // key as an author types, leaves the date as it was, and Add files that
-// date, which the queue line shows. A day that did not fit its month counts
-// once the year gives it room: the 29th typed while February 1941 had 28
-// days, then the year 1940 typed or taken by its spinner.
+// date, which the queue line shows. A day ignored as out of range stays
+// ignored when a later year gives it room: the 29th typed while February
+// 1941 had 28 days leaves the 2nd (its first key), and the year 1940, typed
+// or taken by its spinner, files 2 February 1940.
 TEST_F(ProductionQueue, AddFilesTheDateInRangeAndShowsNoBox) {
   build_table(5, 9, 100);
   open_campaign();
@@ -268,10 +269,11 @@ TEST_F(ProductionQueue, AddFilesTheDateInRangeAndShowsNoBox) {
       } else {
         type_over(year, "1940");
       }
-      EXPECT_EQ(d.production_queue_scrollbar(4).position(), 29);
+      EXPECT_EQ(d.production_queue_scrollbar(4).max(), 29);
+      EXPECT_EQ(d.production_queue_scrollbar(4).position(), 2);
       d.on_menu_command(1818);
       ASSERT_EQ(germany().production_list()->count(), ++queued);
-      EXPECT_EQ(last_filed(), std::tuple(29, 2, 1940));
+      EXPECT_EQ(last_filed(), std::tuple(2, 2, 1940));
     }
   });
   EXPECT_TRUE(boxes.empty());

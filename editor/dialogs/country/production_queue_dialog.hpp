@@ -123,10 +123,6 @@ class PRODUCTION_QUEUE_DIALOG : public COUNTRY_DATA_SUBDIALOG {
   void prepare_unit();
   void hide_value_controls(bool strength_and_experience);
   void show_strength_and_experience();
-  // The month and the year set the day's range; after either, the day
-  // field is read again, so a day typed while it lay outside the range (the
-  // 29th while February had 28 days) counts once it fits: the date filed is
-  // the one the fields show whenever they show one.
   void month_chosen();
   // Takes the day field's text when it is a whole number within the range.
   void day_typed();

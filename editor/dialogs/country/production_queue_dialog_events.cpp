@@ -210,7 +210,6 @@ void PRODUCTION_QUEUE_DIALOG::month_chosen() {
   const std::int32_t month = production_queue_combo2_->cur_sel() + 1;
   fit_day(month, production_date_->year());
   production_date_->set_date(production_date_->year(), month, production_date_->day());
-  day_typed();
 }
 
 void PRODUCTION_QUEUE_DIALOG::day_typed() {
@@ -228,7 +227,6 @@ void PRODUCTION_QUEUE_DIALOG::year_typed() {
   year.set_position(*value);
   fit_day(production_date_->month(), *value);
   production_date_->set_date(*value, production_date_->month(), production_date_->day());
-  day_typed();
 }
 
 void PRODUCTION_QUEUE_DIALOG::add_unit() {
