@@ -131,6 +131,9 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   // after it (set_redo_point); at most 50 edits are kept.
   void set_undo_point();
   void set_redo_point();
+  // Takes the redo point of a step still waiting for it (a stroke whose
+  // release was not seen), so that the two lists stay aligned.
+  void close_open_step();
   // Closes a change made outside a stroke (the repairs of a layer switch)
   // as one edit: before is the campaign's snapshot from before it.
   void record_edit(const ref<ANY>& before);
@@ -236,9 +239,6 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   std::uint64_t save_state_comparisons() const { return save_state_comparisons_; }
 
   // --- import of data files ---
-  // Installs the campaign of the last undo point again: an import that
-  // failed midway gives back the campaign it started from.
-  void restore_undo_point();
   // The script stamps that a change of the tile, terrain or resource map
   // invalidates.
   void reset_stamps_of_changed_layers(bool tiles_changed, bool terrain_changed, bool resources_changed) {

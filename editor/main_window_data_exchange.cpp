@@ -1,11 +1,12 @@
 // Import and Export of a campaign's data files: the folder is chosen and
 // checked here and handed to the import or export dialog; an import is one
-// undo step and runs in a window, not full screen.
+// undo step, a refused one none, and it runs in a window, not full screen.
 
 #include "common/core/failure.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
+#include "common/store/object_store.hpp"
 #include "editor/data/data_file_set.hpp"
 #include "editor/dialogs/files/export_data_dialog.hpp"
 #include "editor/dialogs/files/import_data_dialog.hpp"
@@ -60,17 +61,25 @@ void MAIN_WINDOW::import_data() {
   if (const std::optional<std::string> chosen = plat::show_file_dialog(request)) {
     if (holds_data(*chosen)) {
       erase_selection_list_on_map_surface();
-      set_undo_point();
+      close_open_step();
+      // The campaign before the import: the undo point of the step, or what
+      // a refused import gives back.
+      const ref<ANY> before = deep_twin(std::static_pointer_cast<ANY>(must(game()).campaign()));
       import_export_path_ = *chosen;
       IMPORT_DATA_DIALOG& dialog = import_data_dialog();
       dialog.run_modal();
-      // The view follows only a centre that the import replaced.
-      const ref<MAP_POSITION>& centre = must(must(game()).campaign()).center_position();
-      const ref<MAP_POSITION>& old_centre = dialog.old_center_position();
-      if (centre && !(old_centre && centre->x() == old_centre->x() && centre->y() == old_centre->y()))
-        center_map_on_map_position(*centre, true);
-      reset_map_surface_data();
-      set_redo_point();
+      if (dialog.refused()) {
+        // Nothing of it stays, and it is no step of the undo history.
+        restore_snapshot(before);
+      } else {
+        // The view follows only a centre that the import replaced.
+        const ref<MAP_POSITION>& centre = must(must(game()).campaign()).center_position();
+        const ref<MAP_POSITION>& old_centre = dialog.old_center_position();
+        if (centre && !(old_centre && centre->x() == old_centre->x() && centre->y() == old_centre->y()))
+          center_map_on_map_position(*centre, true);
+        reset_map_surface_data();
+        record_edit(before);
+      }
     } else {
       show_warning("#IMPORT_DIRECTORY_WARNING=");
     }
@@ -111,15 +120,6 @@ void MAIN_WINDOW::export_data() {
   }
   // An empty proposed folder goes again, unless it is the one picked.
   if (!chosen || !same_folder(*chosen, default_folder)) plat::remove_empty_folder(default_folder);
-}
-
-void MAIN_WINDOW::restore_undo_point() {
-  try {
-    if (undo_point() == 0 || undo_list()->count() < undo_point()) return;
-    restore_snapshot(undo_list()->i_th(undo_point()));
-  } catch (...) {
-    rescue("restore_undo_point");
-  }
 }
 
 }  // namespace qv7::editor

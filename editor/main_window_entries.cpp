@@ -181,7 +181,7 @@ void MAIN_WINDOW::set_owner_controller(std::int32_t owner, std::int32_t controll
     }
     reset_map_surface_data();
     draw_map_to_screen();
-    if (redo_list()->count() < undo_list()->count()) set_redo_point();
+    close_open_step();
   } catch (...) {
     rescue("set_owner_controller");
   }

@@ -71,7 +71,7 @@ void MAIN_WINDOW::on_mouse_move(std::uint32_t, int x, int y) {
     // A release outside the window ends the stroke at the next move.
     if ((plat::get_key_state(plat::VK_LBUTTON) & 0x8000) == 0) {
       set_left_button_down(false);
-      if (redo_list()->count() < undo_list()->count()) set_redo_point();
+      close_open_step();
     }
 
     const bool export_positions = menu_checked(40026) && !selection_list()->is_empty();

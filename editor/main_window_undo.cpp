@@ -49,9 +49,7 @@ void MAIN_WINDOW::record_edit(const ref<ANY>& before) {
 void MAIN_WINDOW::record_undo_snapshot(const ref<ANY>& snapshot) {
   LINKED_LIST<ref<ANY>>& undo = *undo_list();
   LINKED_LIST<ref<ANY>>& redo = *redo_list();
-  // A step still waiting for its redo point is closed first, so that the
-  // two lists stay aligned entry by entry.
-  if (redo.count() < undo.count()) set_redo_point();
+  close_open_step();
   if (undo.count() != undo_point()) {
     cut_after(undo, undo_point());
     cut_after(redo, undo_point());
@@ -72,6 +70,10 @@ void MAIN_WINDOW::set_redo_point() {
   }
 }
 
+void MAIN_WINDOW::close_open_step() {
+  if (redo_list()->count() < undo_list()->count()) set_redo_point();
+}
+
 void MAIN_WINDOW::clear_undo_history() {
   undo_list()->wipe_out();
   redo_list()->wipe_out();
@@ -80,8 +82,7 @@ void MAIN_WINDOW::clear_undo_history() {
 
 void MAIN_WINDOW::undo_edit() {
   try {
-    // A stroke whose release was not seen yet gets its redo point first.
-    if (redo_list()->count() < undo_list()->count()) set_redo_point();
+    close_open_step();
     if (undo_list()->is_empty() || undo_point() == 0) return;
     restore_snapshot(undo_list()->i_th(undo_point()));
     set_undo_point_count(undo_point() - 1);
@@ -92,7 +93,7 @@ void MAIN_WINDOW::undo_edit() {
 
 void MAIN_WINDOW::redo_edit() {
   try {
-    if (redo_list()->count() < undo_list()->count()) set_redo_point();
+    close_open_step();
     if (redo_list()->is_empty() || undo_point() + 1 > redo_list()->count()) return;
     restore_snapshot(redo_list()->i_th(undo_point() + 1));
     set_undo_point_count(undo_point() + 1);

@@ -149,9 +149,7 @@ const std::vector<std::string>& APPLICATION_TEXT::localization_keys() const {
     "#SCRIPT_SURRENDER=", "#SCRIPT_WAR_ENTRY=", "#SCRIPT_ACTIVATION_#1=", "#SCRIPT_ACTIVATION_#2=",
     "#SCRIPT_ACTIVATION_#3=", "#SCRIPT_NAVAL_LOOP=", "#SCRIPT_VICTORY=", "#SCRIPT_POPUP=",
     // The editor's own checks that keep a campaign where the game lists it.
-    "#CAMPAIGNS_FOLDER_ONLY_WARNING=", "#REPLACE_CAMPAIGN_QUESTION=",
-    // The production queue's refusal of a date field outside its range.
-    "#PRODUCTION_QUEUE_WARNING_1=", "#PRODUCTION_QUEUE_WARNING_2="};
+    "#CAMPAIGNS_FOLDER_ONLY_WARNING=", "#REPLACE_CAMPAIGN_QUESTION="};
   return keys;
 }
 

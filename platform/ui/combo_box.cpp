@@ -51,8 +51,12 @@ void ComboBox::set_cur_sel(std::int32_t row) {
 void ComboBox::drop(bool open) {
   if (dropped_ == open) return;
   dropped_ = open;
+  // The dropped list lies over the parent's other controls and may reach
+  // past its edges.
+  if (open) lift(true);
   const Rect r = rect();
   move(r.left, r.top, r.width(), open ? full_.height() : field_height, false);
+  if (!open) lift(false);
   invalidate();
   // Closed, the list uncovers the parent and its controls: all repaint.
   if (!open && parent()) {

@@ -1,9 +1,10 @@
 #pragma once
 // A drop-down list combo box: a field showing the selected entry and an
 // arrow button. A click on the field opens the list below it (the control
-// grows to its full height); a click on an entry selects it, closes the list
-// and notifies the parent (CBN_SELCHANGE). The Up and Down keys step the
-// selection and notify as well. Selecting by program notifies nothing.
+// grows to its full height, lifted over the other controls); a click on an
+// entry selects it, closes the list and notifies the parent (CBN_SELCHANGE).
+// The Up and Down keys step the selection and notify as well. Selecting by
+// program notifies nothing.
 
 #include <cstdint>
 #include <string>
@@ -34,6 +35,8 @@ class ComboBox : public Window {
 
   void on_paint() override;
   void on_left_button_down(std::uint32_t keys, int x, int y) override;
+  // A press soon after the one that dropped the list is a press as well.
+  void on_left_button_double_click(std::uint32_t keys, int x, int y) override { on_left_button_down(keys, x, y); }
   void on_key_down(int virtual_key, std::uint32_t key_data) override;
   void on_kill_focus() override;
 

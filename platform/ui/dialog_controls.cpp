@@ -136,8 +136,11 @@ void DropDownList::set_cur_sel(std::int32_t row) {
 void DropDownList::drop(bool open) {
   if (open == dropped_) return;
   dropped_ = open;
+  // As the combo box's: lifted over the other controls while dropped.
+  if (open) lift(true);
   const Rect r = rect();
   move(r.left, r.top, r.width(), open ? box_height_ + drop_height_ : box_height_, true);
+  if (!open) lift(false);
 }
 
 void DropDownList::on_paint() {

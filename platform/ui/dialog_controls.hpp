@@ -81,6 +81,8 @@ class DropDownList : public Window {
 
   void on_paint() override;
   void on_left_button_down(std::uint32_t keys, int x, int y) override;
+  // A press soon after the one that dropped the list is a press as well.
+  void on_left_button_double_click(std::uint32_t keys, int x, int y) override { on_left_button_down(keys, x, y); }
   void on_set_focus() override;
   void on_kill_focus() override;
 

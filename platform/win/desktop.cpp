@@ -82,10 +82,28 @@ void Desktop::compose(Bitmap& out) const {
   }
 }
 
+namespace {
+
+// A shown, lifted descendant of the window at the point: it lies above its
+// siblings and may reach past its parent.
+Window* lifted_at(const Window& w, Point p) {
+  const auto& cs = w.children();
+  for (auto c = cs.rbegin(); c != cs.rend(); ++c) {
+    if (!(*c)->is_shown()) continue;
+    if ((*c)->lifted() && (*c)->screen_rect().contains(p.x, p.y)) return *c;
+    if (Window* deeper = lifted_at(**c, p)) return deeper;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 Window* Desktop::window_at(Point p) const {
   for (auto it = top_levels_.rbegin(); it != top_levels_.rend(); ++it) {
     Window* w = *it;
-    if (!w->is_shown() || !w->screen_rect().contains(p.x, p.y)) continue;
+    if (!w->is_shown()) continue;
+    if (Window* lifted = lifted_at(*w, p)) return lifted;
+    if (!w->screen_rect().contains(p.x, p.y)) continue;
     for (;;) {
       Window* deeper = nullptr;
       const auto& cs = w->children();

@@ -27,6 +27,22 @@ void subtract(std::vector<Rect>& region, const Rect& cut) {
   region = std::move(out);
 }
 
+// Cuts a window above out of a region: its rectangle, and those of its
+// lifted descendants, which reach past it.
+void subtract_lifted(std::vector<Rect>& region, const Window& w) {
+  for (const Window* c : w.children()) {
+    if (!c->is_shown()) continue;
+    if (c->lifted()) subtract(region, c->screen_rect());
+    subtract_lifted(region, *c);
+  }
+}
+
+void subtract_above(std::vector<Rect>& region, const Window& above) {
+  if (!above.is_shown()) return;
+  subtract(region, above.screen_rect());
+  subtract_lifted(region, above);
+}
+
 }  // namespace
 
 Window::~Window() { destroy(); }
@@ -73,6 +89,7 @@ void Window::destroy() {
   parent_ = nullptr;
   owner_ = nullptr;
   shown_ = false;
+  lifted_from_.reset();
   if (was_visible) {
     for (Window* w : d.top_levels_) w->invalidate_below(area);
   }
@@ -169,6 +186,29 @@ void Window::bring_to_front() {
   if (exists()) desktop_->raise(top_level());
 }
 
+void Window::lift(bool lifted) {
+  if (!exists() || !parent_ || lifted == this->lifted()) return;
+  std::vector<Window*>& siblings = parent_->children_;
+  const auto at = std::find(siblings.begin(), siblings.end(), this);
+  if (at == siblings.end()) return;
+  const Rect area = screen_rect();
+  const auto place = static_cast<std::size_t>(at - siblings.begin());
+  siblings.erase(at);
+  if (lifted) {
+    lifted_from_ = place;
+    siblings.push_back(this);
+  } else {
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(*lifted_from_, siblings.size())), this);
+    lifted_from_.reset();
+  }
+  desktop_->geometry_changed();
+  invalidate();
+  // Back in its place, the windows that cover it again repaint.
+  if (!lifted && is_visible()) {
+    for (Window* w : desktop_->top_levels_) w->invalidate_below(area);
+  }
+}
+
 void Window::invalidate() {
   if (!exists()) return;
   invalid_ = true;
@@ -189,16 +229,16 @@ std::vector<Rect> Window::visible_region() const {
   std::vector<Rect> region;
   if (!is_visible()) return region;
   Rect r = screen_rect();
-  for (const Window* p = parent_; p; p = p->parent_) r = r.intersect(p->screen_rect());
+  // A lifted window is clipped by the screen only, not by its ancestors.
+  const Rect screen{0, 0, desktop_->width(), desktop_->height()};
+  for (const Window* p = parent_; p; p = p->parent_) r = r.intersect(lifted() ? screen : p->screen_rect());
   if (r.is_empty()) return region;
   region.push_back(r);
   for (const Window* w = this; w; w = w->parent_) {
     const auto& siblings = w->parent_ ? w->parent_->children_ : desktop_->top_levels_;
     auto it = std::find(siblings.begin(), siblings.end(), w);
     if (it == siblings.end()) continue;
-    for (++it; it != siblings.end(); ++it) {
-      if ((*it)->shown_) subtract(region, (*it)->screen_rect());
-    }
+    for (++it; it != siblings.end(); ++it) subtract_above(region, **it);
   }
   if (style_ & WS_CLIPCHILDREN) {
     for (const Window* c : children_) {

@@ -123,6 +123,12 @@ class Window {
   void set_focus();
   // Puts the top-level window (and the windows it owns) in front.
   void bring_to_front();
+  // Lifts a child above its siblings and out of its parent's clip, as a
+  // dropped list must be: it draws over every other control of its parent
+  // and past the parent's edges, and takes the clicks there. Unlifted, it
+  // goes back to its place among its siblings.
+  void lift(bool lifted);
+  bool lifted() const { return lifted_from_.has_value(); }
 
   // --- painting ---
   void invalidate();
@@ -164,6 +170,7 @@ class Window {
   bool invalid_ = false;
   bool erase_ = false;
   std::vector<std::weak_ptr<Dc>> dcs_;
+  std::optional<std::size_t> lifted_from_;  // the place among the siblings
 
   void refresh_dcs();
   void invalidate_below(const Rect& screen_area);

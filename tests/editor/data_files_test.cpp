@@ -518,6 +518,12 @@ TEST_F(DataFilesTest, AFileSpoiledAfterTheDialogOpenedIsRefusedOnOkAndNothingIsA
   auto flags = list_of<FLAGS_DATA_STRUCT>(DATA_FILE_SET::root_of(campaign(), files::flags));
   flags->i_th(1)->make(2, 0, 0, 0, 0, 0);
   write(set, files::status, DATA_FILE_SET::root_of(campaign(), files::status));
+  // An edit, undone: the refused import leaves its redo as well.
+  w->set_undo_point();
+  open_campaign_now().set_description("edited");
+  w->set_redo_point();
+  w->undo_edit();
+  w->set_last_saved_campaign(deep_twin(std::static_pointer_cast<ANY>(w->game()->campaign())));
   const ref<CAMPAIGN> before = deep_twin(w->game()->campaign());
   import(set, [&](editor::IMPORT_DATA_DIALOG& dialog) {
     tick(dialog, files::flags);
@@ -528,6 +534,16 @@ TEST_F(DataFilesTest, AFileSpoiledAfterTheDialogOpenedIsRefusedOnOkAndNothingIsA
 ASSERT_EQ(boxes.size(), 1u);
 EXPECT_NE(boxes[0].text.find("status.dat"), std::string::npos);
 EXPECT_TRUE(deep_equal(w->game()->campaign(), before));
+// No undo step: Undo and Save stay grey, Redo still gives the edit.
+EXPECT_EQ(w->undo_point(), 0);
+EXPECT_EQ(w->undo_list()->count(), 1);
+w->set_focus();
+w->on_timer(1);
+EXPECT_FALSE(w->main_menu().is_enabled(40019));
+EXPECT_FALSE(w->main_menu().is_enabled(40003));
+EXPECT_TRUE(w->main_menu().is_enabled(40020));
+w->redo_edit();
+EXPECT_EQ(open_campaign_now().description(), "edited");
 EXPECT_TRUE(exits.empty());
 }
 
@@ -778,7 +794,7 @@ TEST_F(DataFilesTest, WhateverTheImportTakesPassesTheGamesCheck) {
     EXPECT_EQ(game::campaign_fault(open_campaign_now()), "")
         << DATA_FILE_SET::files()[static_cast<std::size_t>(index)].name;
     // The next file goes into the campaign as it was.
-    w->restore_undo_point();
+    w->undo_edit();
   }
   EXPECT_TRUE(exits.empty());
   std::printf("imports taken: %zu of %zu\n", taken, runs);

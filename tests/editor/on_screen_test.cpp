@@ -12,8 +12,15 @@
 #include <vector>
 
 #include "common/core/linked_list.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
+#include "common/model/production_struct.hpp"
+#include "common/model/unit_build_struct.hpp"
+#include "common/model/e.hpp"
+#include "editor/dialogs/country/production_queue_dialog.hpp"
+#include "platform/ui/combo_box.hpp"
 #include "editor/dialogs/country/cost_dialog.hpp"
 #include "editor/dialogs/country/country_data_dialog.hpp"
 #include "editor/dialogs/files/video_mode_dialog.hpp"
@@ -250,6 +257,93 @@ TEST_F(OnScreenPointer, TheMapScrollsOnlyWithThePointerOnTheWindowsEdgePixel) {
   screen.save_screenshot(std::string(QV7_BUILD_FOLDER) + "/editor_on_screen_pointer_edge.png");
   move_to(centre.x, centre.y);
   editor_shown.close();
+  EXPECT_TRUE(exits.empty());
+}
+
+// The production queue's month list, opened and clicked with the real
+// pointer: it drops over the Add button below the month box, and a click
+// where "February" stands picks February and queues nothing.
+TEST_F(OnScreenPointer, TheQueuesMonthListLiesOverAddAndTakesTheClickOnFebruary) {
+  if (!std::getenv("QV7_EDITOR_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
+  skip_video_mode_dialog();
+  ShownEditor shown;
+  ASSERT_TRUE(shown.show());
+  plat::SdlHost& screen = shown.screen;
+  editor::MAIN_WINDOW& window = shown.window;
+  CampaignBuilder b = CountryDialogFixture::europe();
+  auto build = std::make_shared<UNIT_BUILD_STRUCT>();
+  build->make();
+  for (std::int32_t type = 0; type <= 13; ++type) build->limit_array()->put(E::encode_integer(3), type);
+  b.country(5).set_unit_build_info(build);
+  install(window, b.campaign());
+  auto& data = window.country_data_dialog();
+  auto& queue = data.production_queue_dialog();
+  std::int32_t chosen = -1;
+  const plat::Rect area = window.shown_rect();
+  const plat::Point origin = screen.window_position();
+  XInput pointer;
+  // A click of the real pointer on a point of the desktop.
+  const auto click_at = [&](plat::Point p) {
+    return pointer.start({"mousemove", std::to_string(p.x - area.left + origin.x),
+                          std::to_string(p.y - area.top + origin.y), "click", "1"});
+  };
+  int step = 0;
+  std::uint64_t since = 0;
+  std::int32_t opened_on = -1;
+  bool dropped = false;
+  const int task = screen.desktop().add_idle_task([&]() -> std::uint64_t {
+    const std::uint64_t now = plat::clock().milliseconds();
+    if (pointer.running()) return now + 50;
+    if (queue.is_running()) {
+      plat::ComboBox& month = queue.production_queue_combo2();
+      const plat::Rect box = month.screen_rect();
+      if (step == 1) {
+        queue.production_queue_combo1().set_cur_sel(1);  // corps: a unit is prepared
+        queue.notify(queue.production_queue_combo1(), plat::CBN_SELCHANGE);
+        opened_on = month.cur_sel();
+        EXPECT_TRUE(click_at({box.left + box.width() / 2, box.top + 10}));
+        step = 2;
+        since = now;
+      } else if (step == 2 && month.dropped()) {
+        screen.present(screen.desktop());
+        screen.save_screenshot(std::string(QV7_BUILD_FOLDER) + "/editor_on_screen_queue_months.png");
+        dropped = true;
+        const std::int32_t february_y =
+            box.top + plat::ComboBox::field_height + 1 + plat::ComboBox::row_height + plat::ComboBox::row_height / 2;
+        EXPECT_TRUE(click_at({box.left + box.width() - 25, february_y}));
+        step = 3;
+        since = now;
+      } else if (step == 3 && (!month.dropped() || now > since + 3000)) {
+        screen.present(screen.desktop());
+        screen.save_screenshot(std::string(QV7_BUILD_FOLDER) + "/editor_on_screen_queue_february.png");
+        chosen = month.cur_sel();
+        queue.end_dialog(1);
+        step = 4;
+      } else if (step == 2 && now > since + 3000) {
+        queue.end_dialog(1);
+      }
+    } else if (data.is_running()) {
+      if (step == 0) {
+        CountryDialogFixture::select_country(data, 5);
+        const plat::Rect r = data.button(13).screen_rect();
+        EXPECT_TRUE(click_at({r.left + r.width() / 2, r.top + r.height() / 2}));
+        step = 1;
+        since = now;
+      } else if (step == 4 || now > since + 5000) {
+        data.end_dialog(1);
+      }
+    }
+    return now + 50;
+  });
+  EXPECT_EQ(data.run_modal(), 1);
+  screen.desktop().remove_idle_task(task);
+  EXPECT_EQ(step, 4);
+  EXPECT_TRUE(dropped);
+  EXPECT_EQ(opened_on, 8);  // September, the campaign's start
+  EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(window.game()->campaign()->country_array()->item(5)->production_list()->count(), 0)
+      << "the click pressed Add";
+  shown.close();
   EXPECT_TRUE(exits.empty());
 }
 

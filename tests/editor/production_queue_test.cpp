@@ -208,57 +208,75 @@ TEST_F(ProductionQueue, FebruaryFollowsTheDatesYearAndTheYearStaysInTheCampaign)
   });
 }
 
-// The date an author typed is the one filed: Add with a day or a year
-// outside its range is refused with a box that names the field and its
-// range, the dialog stays open with the field in focus, and nothing is
-// queued until both fields hold a date in range.
-TEST_F(ProductionQueue, AddRefusesADateFieldOutsideItsRange) {
-  build_table(5, 3, 100);
+// The dialog shows no box: a day or a year typed outside its range, key by
+// key as an author types, leaves the date as it was, and Add files that
+// date, which the queue line shows. A day ignored as out of range stays
+// ignored when a later year gives it room: the 29th typed while February
+// 1941 had 28 days leaves the 2nd (its first key), and the year 1940, typed
+// or taken by its spinner, files 2 February 1940.
+TEST_F(ProductionQueue, AddFilesTheDateInRangeAndShowsNoBox) {
+  build_table(5, 9, 100);
   open_campaign();
   auto& d = dialog(4);
-  const std::string day = window->localized_text("#PRODUCTION_QUEUE_TEXT_8=");
-  const std::string year = window->localized_text("#PRODUCTION_QUEUE_TEXT_10=");
-  run(d, [&] {
-    choose_type(d, 1);
-    d.production_queue_combo2().set_cur_sel(8);  // September, 30 days
+  const auto choose_month = [&](std::int32_t month) {
+    d.production_queue_combo2().set_cur_sel(month - 1);
     d.notify(d.production_queue_combo2(), plat::CBN_SELCHANGE);
-    struct CASE {
+  };
+  // The newest entry's date as (day, month, year), and its line ends so.
+  const auto last_filed = [&] {
+    const auto& queue = *germany().production_list();
+    const DATE& date = *queue.i_th(queue.count())->date();
+    const std::string line = d.production_queue_list3().text(queue.count() - 1);
+    const std::string month = window->localized_text(date.month() == 2 ? "#FEBRUARY=" : "#SEPTEMBER=");
+    EXPECT_TRUE(line.ends_with(" -> " + month + " " + std::to_string(date.day()) + ", " + std::to_string(date.year())))
+        << line;
+    return std::tuple{date.day(), date.month(), date.year()};
+  };
+  run(d, [&] {
+    plat::EditBox& day = d.production_queue_edit(4);
+    plat::EditBox& year = d.production_queue_edit(5);
+    choose_type(d, 1);
+    choose_month(9);  // September, 30 days
+    const struct {
       const char* day;
       const char* year;
-      std::string named;  // the field the box names, with its range
-    } cases[] = {{"31", "1940", day + " \"31\" " + window->localized_text("#PRODUCTION_QUEUE_WARNING_1=") + " 1-30."},
-                 {"30", "9999", year + " \"9999\""},
-                 {"31", "9999", day + " \"31\""},
-                 {"0", "1940", day + " \"0\""},
-                 {"", "1940", day + " \"\""},
-                 {"12", "19", year + " \"19\" " + window->localized_text("#PRODUCTION_QUEUE_WARNING_1=") +
-                                  " 1939-1945."}};
-    for (const CASE& c : cases) {
+      std::tuple<std::int32_t, std::int32_t, std::int32_t> filed;
+    } cases[] = {{"31", "1940", {3, 9, 1940}},  // the "3" fits, "31" does not
+                 {"0", "1940", {30, 9, 1940}},
+                 {"", "1940", {30, 9, 1940}},
+                 {"30", "9999", {30, 9, 1940}},
+                 {"30", "19", {30, 9, 1940}}};
+    std::int32_t queued = 0;
+    for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.day) + " " + c.year);
-      type_over(d.production_queue_edit(4), c.day);
-      type_over(d.production_queue_edit(5), c.year);
-      boxes.clear();
+      type_over(day, "30");
+      type_over(year, "1940");
+      type_over(day, c.day);
+      type_over(year, c.year);
       d.on_menu_command(1818);
-      EXPECT_TRUE(d.is_running());
-      EXPECT_EQ(germany().production_list()->count(), 0) << "nothing is queued";
-      ASSERT_EQ(boxes.size(), 1u);
-      EXPECT_NE(boxes[0].text.find(c.named), std::string::npos) << boxes[0].text;
-      EXPECT_NE(boxes[0].text.find(window->localized_text("#PRODUCTION_QUEUE_WARNING_2=")), std::string::npos);
-      plat::EditBox& named = d.production_queue_edit(c.named.rfind(day, 0) == 0 ? 4 : 5);
-      EXPECT_TRUE(named.has_focus());
+      ASSERT_EQ(germany().production_list()->count(), ++queued);
+      EXPECT_EQ(last_filed(), c.filed);
+      EXPECT_EQ(day.text(), c.day) << "the field keeps what was typed";
     }
-    // Both in range: the entry takes the date the fields show.
-    type_over(d.production_queue_edit(4), "30");
-    type_over(d.production_queue_edit(5), "1940");
-    boxes.clear();
-    d.on_menu_command(1818);
-    EXPECT_TRUE(boxes.empty());
-    ASSERT_EQ(germany().production_list()->count(), 1);
-    const DATE& filed = *germany().production_list()->first()->date();
-    EXPECT_EQ(filed.day(), 30);
-    EXPECT_EQ(filed.month(), 9);
-    EXPECT_EQ(filed.year(), 1940);
+    for (const bool by_spinner : {false, true}) {
+      SCOPED_TRACE(by_spinner ? "year by spinner" : "year typed");
+      type_over(year, "1941");
+      choose_month(2);
+      type_over(day, "29");
+      EXPECT_EQ(d.production_date()->day(), 2);
+      if (by_spinner) {
+        click(d, 5, plat::SB_LINEDOWN);
+      } else {
+        type_over(year, "1940");
+      }
+      EXPECT_EQ(d.production_queue_scrollbar(4).max(), 29);
+      EXPECT_EQ(d.production_queue_scrollbar(4).position(), 2);
+      d.on_menu_command(1818);
+      ASSERT_EQ(germany().production_list()->count(), ++queued);
+      EXPECT_EQ(last_filed(), std::tuple(2, 2, 1940));
+    }
   });
+  EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(ProductionQueue, NeutralMinorGetsNoUnitAndTheDefaultDateTextIsMonthFirst) {

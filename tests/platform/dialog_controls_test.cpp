@@ -12,6 +12,9 @@
 
 #include "platform/gfx/bitmap.hpp"
 #include "platform/host/headless_host.hpp"
+#include "platform/ui/combo_box.hpp"
+#include "platform/ui/control_paint.hpp"
+#include "platform/ui/controls.hpp"
 #include "platform/ui/dialog.hpp"
 #include "platform/ui/group_box.hpp"
 #include "platform/ui/ui_text.hpp"
@@ -188,6 +191,84 @@ TEST_F(DialogControls, AScrollBarsThumbFollowsADrag) {
   host.run_script();
   ASSERT_EQ(parent.reports.size(), 2u);
   EXPECT_EQ(parent.reports[0].first, SB_PAGEDOWN);
+}
+
+}  // namespace
+
+namespace {
+
+// A window holding both kinds of drop-down list, each with a push button
+// made after it just below its box, where the dropped list's first rows go.
+struct DropListParent : Window {
+  ComboBox combo;
+  DropDownList list;
+  PushButton under_combo, under_list;
+  std::vector<std::string> log;
+  void notify(Window& control, int code) override {
+    if (code == CBN_SELCHANGE) log.push_back("chose " + std::to_string(control.control_id()));
+  }
+  void on_menu_command(int id) override { log.push_back("pressed " + std::to_string(id)); }
+};
+
+// A dropped list lies over every control of its window and beyond the
+// window's bottom edge: it shows its rows there and takes the clicks on
+// them; closed, the controls below take their clicks again.
+TEST_F(DialogControls, ADroppedListCoversTheOtherControlsAndTakesTheirClicks) {
+  DropListParent p;
+  p.create(host.desktop(), nullptr, &main, Rect::xywh(100, 100, 300, 150), WS_POPUP | WS_VISIBLE);
+  constexpr std::int32_t rows = 12, top = 100;
+  p.combo.create_control(p, 1, Rect::xywh(10, top, 100, ComboBox::field_height + 2 + rows * ComboBox::row_height));
+  p.list.create_control(p, 3, Rect::xywh(150, top, 100, 20), 2 + rows * ListBox::row_height);
+  for (std::int32_t row = 0; row < rows; ++row) {
+    p.combo.insert_string(-1, "r" + std::to_string(row));
+    p.list.insert_string(-1, "r" + std::to_string(row));
+  }
+  p.under_combo.create_control(p, 2, Rect::xywh(10, top + 25, 100, 20), "Add");
+  p.under_list.create_control(p, 4, Rect::xywh(150, top + 25, 100, 20), "Add");
+  host.run_script();
+  struct CASE {
+    const char* name;
+    Window& box;
+    std::int32_t left;
+    std::function<std::int32_t()> chosen;
+    std::string pressed;
+  } cases[] = {{"combo box", p.combo, 10, [&] { return p.combo.cur_sel(); }, "pressed 2"},
+               {"drop-down list", p.list, 150, [&] { return p.list.cur_sel(); }, "pressed 4"}};
+  const std::int32_t row_height = ComboBox::row_height;
+  static_assert(ComboBox::row_height == ListBox::row_height);
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Screen points of a row's right end, clear of its text.
+    const std::int32_t x = 100 + c.left + 90;
+    const auto row_y = [&](std::int32_t row) { return 100 + top + 20 + 1 + row * row_height + row_height / 2; };
+    for (const std::int32_t row : {1, 10}) {  // on the button; below the window
+      p.log.clear();
+      host.click(100 + c.left + 5, 100 + top + 10);
+      host.run_script();
+      for (const std::int32_t shown : {0, 1, 10}) {
+        const std::uint32_t pixel = host.desktop().framebuffer()->pixel(x, row_y(shown)) & 0xFFFFFFu;
+        EXPECT_TRUE(pixel == light || pixel == highlight) << "row " << shown << " shows " << std::hex << pixel;
+      }
+      host.click(x, row_y(row));
+      host.run_script();
+      EXPECT_EQ(c.chosen(), row);
+      EXPECT_EQ(p.log, std::vector<std::string>{"chose " + std::to_string(c.box.control_id())});
+    }
+    // A press soon after the one that dropped the list, which the host
+    // reports as a double click, picks a row as well.
+    host.click(100 + c.left + 5, 100 + top + 10);
+    host.queue({InputEvent::Kind::left_down, x, row_y(2), 0, true});
+    host.release_left(x, row_y(2));
+    host.run_script();
+    EXPECT_EQ(c.chosen(), 2);
+    // Closed, the list gives the button and the window below their pixels
+    // and clicks back.
+    EXPECT_EQ(host.desktop().framebuffer()->pixel(x, row_y(1)) & 0xFFFFFFu, face);
+    p.log.clear();
+    host.click(x, row_y(1));
+    host.run_script();
+    EXPECT_EQ(p.log, std::vector<std::string>{c.pressed});
+  }
 }
 
 }  // namespace

@@ -26,9 +26,8 @@
 // are checked, and Escape closes it before SIGTERM ends the game.
 // "country_data" (the editor, on a screen of 1280 x 1024): in a new
 // campaign's production queue the day 31 of September and the year 9999
-// are typed, and Add shows a box that names the day and queues nothing;
-// after Return the day field has the keyboard, "30" is typed and Add names
-// the year; with "1940" Add queues the unit without a box. Then the add
+// are typed, and Add queues the unit under the date kept in range, without
+// a box. Then the add
 // unit dialog, open beside the map on France, must show France's new
 // status line as soon as Country Data has set its activation to 50;
 // SIGTERM, twice for the unsaved campaign, ends the editor. "save_name":
@@ -529,7 +528,7 @@ int main(int argc, char** argv) {
       int top = 0, middle = 0, width = 0;
       return caption_of(s, top, middle, width);
     };
-    // The warning box's caption, over the middle of the queue dialog.
+    // Where a box's caption would stand, over the middle of the queue dialog.
     constexpr int box_x = 650, box_y = 320;
     if (passed) {
       click_at(19, 32);
@@ -548,32 +547,12 @@ int main(int argc, char** argv) {
       type_over(348, 526, "31");
       type_over(528, 526, "9999");
       click_at(446, 566);
-    }
-    if (shown("the box naming the day", box_x, box_y, true)) {
-      check.save("day_refused");
-      if (queued(*check.last)) {
-        std::fprintf(stderr, "xvfb acceptance: the date out of range was queued\n");
-        passed = false;
-      }
-      run({"xdotool", "key", "Return"});
-    }
-    // The refused field has the keyboard, its text selected.
-    if (shown("the box closed", box_x, box_y, false)) {
-      run({"xdotool", "type", "--delay", "80", "30"});
-      click_at(446, 566);
-    }
-    if (shown("the box naming the year", box_x, box_y, true)) {
-      check.save("year_refused");
-      run({"xdotool", "key", "Return"});
-    }
-    if (shown("the second box closed", box_x, box_y, false)) {
-      run({"xdotool", "type", "--delay", "80", "1940"});
-      click_at(446, 566);
+      // No box: Add files the date kept in range at once.
       if (step(check.wait_for("the unit queued", queued))) std::this_thread::sleep_for(std::chrono::milliseconds(1000));
       check.last = screen_shot(check.scratch);
       check.save("queued");
       if (!check.last || (check.last->pixel(box_x, box_y) & 0xFFFFFF) == caption_blue) {
-        std::fprintf(stderr, "xvfb acceptance: a date in range was refused\n");
+        std::fprintf(stderr, "xvfb acceptance: Add showed a box\n");
         passed = false;
       }
     }

@@ -6,12 +6,9 @@
 namespace qv7::editor {
 
 void show_dialog_warning(const plat::Window& owner, COMPOSITE_EDITOR_WINDOW& window, const std::string& warning_key) {
-  show_dialog_warning_text(owner, window, window.localized_text(warning_key));
-}
-
-void show_dialog_warning_text(const plat::Window& owner, COMPOSITE_EDITOR_WINDOW& window, const std::string& text) {
-  window.message_box().show(window.localized_text("#WARNING=") + ":  " + text + "\t",
-                            window.localized_text("#EDITOR_TITLE="), plat::MB_OK | plat::MB_ICONWARNING, &owner);
+  window.message_box().show(
+      window.localized_text("#WARNING=") + ":  " + window.localized_text(warning_key) + "\t",
+      window.localized_text("#EDITOR_TITLE="), plat::MB_OK | plat::MB_ICONWARNING, &owner);
 }
 
 }  // namespace qv7::editor

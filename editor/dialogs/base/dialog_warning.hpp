@@ -14,7 +14,5 @@ namespace qv7::editor {
 class COMPOSITE_EDITOR_WINDOW;
 
 void show_dialog_warning(const plat::Window& owner, COMPOSITE_EDITOR_WINDOW& window, const std::string& warning_key);
-// The same box with a warning text already composed.
-void show_dialog_warning_text(const plat::Window& owner, COMPOSITE_EDITOR_WINDOW& window, const std::string& text);
 
 }  // namespace qv7::editor

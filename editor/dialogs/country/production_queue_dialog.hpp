@@ -124,13 +124,11 @@ class PRODUCTION_QUEUE_DIALOG : public COUNTRY_DATA_SUBDIALOG {
   void hide_value_controls(bool strength_and_experience);
   void show_strength_and_experience();
   void month_chosen();
+  // Takes the day field's text when it is a whole number within the range.
   void day_typed();
   void year_typed();
   // Lowers the day to the month's length in the year and sets the day range.
   void fit_day(std::int32_t month, std::int32_t year);
-  // Whether the day (4) or year (5) edit shows the stored value; if not, a
-  // warning names the field and its range, and the field takes the focus.
-  bool date_field_shows(std::int32_t edit, std::int32_t stored, const char* label_key);
   void add_unit();
   void remove_units();
   void refresh_after_queue_change(std::int32_t unit_type);

@@ -25,7 +25,6 @@
 #include "common/store/object_store.hpp"
 #include "editor/data/unit_level_rules.hpp"
 #include "editor/data/unit_prototypes.hpp"
-#include "editor/dialogs/base/dialog_warning.hpp"
 #include "editor/dialogs/country/country_data_dialog.hpp"
 #include "editor/dialogs/country/production_queue_dialog.hpp"
 #include "editor/display/composite_editor_window.hpp"
@@ -230,29 +229,7 @@ void PRODUCTION_QUEUE_DIALOG::year_typed() {
   production_date_->set_date(*value, production_date_->month(), production_date_->day());
 }
 
-bool PRODUCTION_QUEUE_DIALOG::date_field_shows(std::int32_t edit, std::int32_t stored, const char* label_key) {
-  plat::EditBox& field = production_queue_edit(edit);
-  const plat::ScrollBar& bar = production_queue_scrollbar(edit);
-  const auto value = digits_value(field.text());
-  if (value && within(bar, *value) && *value == stored) return true;
-  COMPOSITE_EDITOR_WINDOW& w = main_window();
-  show_dialog_warning_text(*this, w,
-                           w.localized_text(label_key) + " \"" + field.text() + "\" " +
-                               w.localized_text("#PRODUCTION_QUEUE_WARNING_1=") + " " + std::to_string(bar.min()) +
-                               "-" + std::to_string(bar.max()) + ". " +
-                               w.localized_text("#PRODUCTION_QUEUE_WARNING_2="));
-  field.set_focus();
-  field.set_sel(0, -1);
-  return false;
-}
-
 void PRODUCTION_QUEUE_DIALOG::add_unit() {
-  // A day or year typed outside its range leaves the date as it was: the
-  // entry would be filed under a date other than the one shown.
-  if (!date_field_shows(4, production_date_->day(), "#PRODUCTION_QUEUE_TEXT_8=") ||
-      !date_field_shows(5, production_date_->year(), "#PRODUCTION_QUEUE_TEXT_10=")) {
-    return;
-  }
   auto entry = std::make_shared<PRODUCTION_STRUCT>();
   entry->make(unit_, production_date_);
   // The queue keeps its insertion order; it is never sorted by date.

@@ -23,6 +23,7 @@ void IMPORT_DATA_DIALOG::setup_dialog() {
     create_controls("#IMPORT=");
     center_on_screen();
     campaign_ = &edited_campaign();
+    refused_ = false;
     old_center_position_ = campaign_->center_position();
     import_path_ = main_window().import_export_path();
     unavailable_note().hide();
@@ -136,6 +137,7 @@ void IMPORT_DATA_DIALOG::on_ok() {
       std::string fault;
       ref<ANY> object = read_checked(index, fault);
       if (!object) {
+        refused_ = true;
         change_cursor_to_default();
         editor_window().message_box().show(text("#ERROR=") + ":  \"" +
                                                DATA_FILE_SET::files()[static_cast<std::size_t>(index)].name + "\" " +
@@ -149,8 +151,9 @@ void IMPORT_DATA_DIALOG::on_ok() {
     try {
       apply(files);
     } catch (const std::exception& e) {
-      // The campaign of the undo point comes back whole; the editor stays.
-      main_window().restore_undo_point();
+      // Refused midway: the Import command gives the campaign back whole;
+      // the editor stays.
+      refused_ = true;
       change_cursor_to_default();
       editor_window().log_error(name() + ": on_ok", e.what());
       end_dialog(1);

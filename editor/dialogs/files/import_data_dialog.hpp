@@ -4,8 +4,8 @@
 // its box disabled and starred; a map layer of another size than the open
 // map is refused when it is ticked. OK checks every ticked file again and
 // only then applies them, in a fixed order with the repairs each needs; a
-// file refused then changes nothing, and a failure midway gives back the
-// campaign of the undo point.
+// file refused then changes nothing, and after a failure midway the Import
+// command gives back the campaign it started from.
 
 #include <map>
 #include <string>
@@ -30,11 +30,15 @@ class IMPORT_DATA_DIALOG : public DATA_FILE_DIALOG {
   const std::string& import_path() const { return import_path_; }
   // The campaign's centre object as it was when the dialog opened.
   const ref<MAP_POSITION>& old_center_position() const { return old_center_position_; }
+  // Whether OK refused the import (a file no longer sound, or a failure
+  // midway): the campaign is then to be given back as it was.
+  bool refused() const { return refused_; }
 
  private:
   CAMPAIGN* campaign_ = nullptr;
   std::string import_path_;
   ref<MAP_POSITION> old_center_position_;
+  bool refused_ = false;
 
   // The file's object when it is sound, its values are in their ranges
   // and, for a map, it has the open map's size; Void with the reason
