@@ -20,6 +20,7 @@
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
+#include "common/rules/value_ranges.hpp"
 
 namespace qv7 {
 
@@ -79,7 +80,7 @@ std::string country_array_fault(const CAMPAIGN& c) {
     if (country->id() != id) return fault("country id " + std::to_string(country->id()), name);
     if (country->activation() < 0 || country->activation() > 100)
       return fault("activation " + std::to_string(country->activation()), name);
-    if (country->mpp() < 0) return fault("negative MPP " + std::to_string(country->mpp()), name);
+    if (std::string f = VALUE_RANGES::treasury_fault(country->mpp(), name); !f.empty()) return f;
   }
   return {};
 }

@@ -9,6 +9,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/carrier.hpp"
 #include "common/model/combat_target_struct.hpp"
+#include "common/model/country.hpp"
 #include "common/model/diplomacy.hpp"
 #include "common/model/e.hpp"
 #include "common/model/economy.hpp"
@@ -79,6 +80,12 @@ constexpr std::int32_t most_research_mpp = 10000;
 // effects and bonus 0 to 100 per cent.
 constexpr std::int32_t most_diplomatic_chits = 100;
 constexpr std::int32_t most_influence_cost = 1000;
+// The delay dialog: 0 to 60 months; a purchase's due date moves on 30 days
+// a month.
+constexpr std::int32_t most_production_delay = 60;
+// The weather zone dialog: each chance 0 to 100 per cent.
+constexpr const char* land_chance_names[weather_kind_count] = {"clear", "mud", "snow"};
+constexpr const char* sea_chance_names[weather_kind_count] = {"calm", "storms", "ice"};
 
 constexpr const char* movement_cost_names[movement_cost_count] = {
     "the movement cost of forest",          "the movement cost of mountains",
@@ -188,6 +195,24 @@ std::string research_array_fault(const ref<ARRAY<std::int32_t>>& values, const s
   return {};
 }
 
+// Every chance of every season period of one of a zone's tables.
+std::string chances_fault(const ref<WEATHER::SEASONAL_TABLE>& table, const char* const (&names)[weather_kind_count],
+                          const std::string& name) {
+  const std::string missing = "the chances of " + name + " are missing";
+  if (!table) return missing;
+  for (std::int32_t period = table->lower(); period <= table->upper(); ++period) {
+    const ref<ARRAY<std::int32_t>>& chances = table->item(period);
+    for (std::int32_t kind = 0; kind < weather_kind_count; ++kind) {
+      if (!chances || !chances->valid_index(kind)) return missing;
+      const std::string what = "the " + std::string(names[kind]) + " chance of period " + std::to_string(period) +
+                               " of " + name;
+      if (std::string f = VALUE_RANGES::out_of_range(what, chances->item(kind), 0, most_percentage); !f.empty())
+        return f;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string VALUE_RANGES::out_of_range(const std::string& what, std::int32_t value, std::int32_t first,
@@ -242,7 +267,9 @@ std::string VALUE_RANGES::weather_zone_fault(const ref<WEATHER>& zone, std::int3
   if (!zone) return name + " is empty";
   return first_of({out_of_range("the climate of " + name, zone->zone(), 0, weather_kind_count - 1),
                    out_of_range("the ground of " + name, zone->primary(), 0, weather_kind_count - 1),
-                   out_of_range("the sea of " + name, zone->secondary(), 0, weather_kind_count - 1)});
+                   out_of_range("the sea of " + name, zone->secondary(), 0, weather_kind_count - 1),
+                   chances_fault(zone->primary_seasonal_array(), land_chance_names, name),
+                   chances_fault(zone->secondary_seasonal_array(), sea_chance_names, name)});
 }
 
 std::string VALUE_RANGES::modifiers_fault(std::int32_t industrial_modifier, std::int32_t build_penalty,
@@ -322,6 +349,19 @@ std::string VALUE_RANGES::headquarters_ratings_fault(const UNIT_BUILD_STRUCT& bu
           !f.empty())
         return f;
   return {};
+}
+
+std::string VALUE_RANGES::delays_fault(const ARRAY<std::int32_t>& delays, const std::string& name) {
+  for (std::int32_t type = delays.lower(); type <= delays.upper(); ++type)
+    if (std::string f = out_of_range("the production delay of unit type " + std::to_string(type) + " of " + name,
+                                     E::decode_integer(delays.item(type)), 0, most_production_delay);
+        !f.empty())
+      return f;
+  return {};
+}
+
+std::string VALUE_RANGES::treasury_fault(std::int32_t mpp, const std::string& name) {
+  return out_of_range("the production points of " + name, mpp, least_mpp, COUNTRY::highest_mpp);
 }
 
 std::string VALUE_RANGES::tile_fault(const TILE& tile, const std::string& at) {

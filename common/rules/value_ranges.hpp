@@ -53,11 +53,19 @@ class VALUE_RANGES {
   static constexpr std::int32_t terrain_kind_count = 5;
   static constexpr std::int32_t resource_kind_count = 7;
 
+  // The lowest treasury the checks accept. A convoy's share has no upper
+  // bound, so a major that ships more than it collects falls below 0 turn
+  // after turn. The scrambled store keeps a treasury down to -2^28, and
+  // the steps that take a price from a treasury subtract in the integer
+  // range: the floor lies well inside both.
+  static constexpr std::int32_t least_mpp = -100000000;
+
   static std::string out_of_range(const std::string& what, std::int32_t value, std::int32_t first, std::int32_t last);
 
   // Campaign tables: the movement costs, the production value of each
   // resource kind, the terrain defence table, the economy's day counts and
-  // one weather zone (numbered from 1).
+  // one weather zone (numbered from 1): its climate, conditions and the
+  // chances of every season period.
   static std::string movement_costs_fault(const GAME_LIST<std::int32_t>& costs);
   static std::string production_values_fault(const GAME_LIST<std::int32_t>& values);
   static std::string terrain_defence_fault(const GAME_LIST<ref<TERRAIN_STRUCT>>& table);
@@ -71,6 +79,10 @@ class VALUE_RANGES {
   static std::string research_fault(const RESEARCH& research, const std::string& name);
   static std::string diplomacy_fault(const DIPLOMACY& diplomacy, const std::string& name);
   static std::string headquarters_ratings_fault(const UNIT_BUILD_STRUCT& build, const std::string& name);
+  // The production delay of each unit type, in months.
+  static std::string delays_fault(const ARRAY<std::int32_t>& delays, const std::string& name);
+  // A country's production points in hand.
+  static std::string treasury_fault(std::int32_t mpp, const std::string& name);
 
   // Objects of the map layers, named with their place ("... at (3, 4)").
   static std::string tile_fault(const TILE& tile, const std::string& at);

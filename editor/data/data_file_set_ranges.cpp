@@ -131,7 +131,12 @@ std::optional<std::string> DATA_FILE_SET::value_fault_of(const ref<ANY>& object,
       });
     case build:
       return countries_fault<UNIT_BUILD_STRUCT>(object, [](const UNIT_BUILD_STRUCT& r, const std::string& name) {
-        return RANGES::headquarters_ratings_fault(r, name);
+        if (std::string f = RANGES::headquarters_ratings_fault(r, name); !f.empty()) return f;
+        return RANGES::delays_fault(*r.delay_array(), name);
+      });
+    case delay:
+      return countries_fault<INTEGER_ARRAY>(object, [](const INTEGER_ARRAY& r, const std::string& name) {
+        return RANGES::delays_fault(r, name);
       });
     case combat:
       return countries_fault<COMBAT_TABLE>(object, [](const COMBAT_TABLE& r, const std::string& name) {

@@ -386,6 +386,32 @@ void check_move(const RECORD_CHECK& c) {
     c.refuse("lands on a unit of its own side");
 }
 
+// The war map declares war on a country not yet at war that is not of
+// the declaring side: not one of its majors, nor a country that has joined
+// it; a minor that only leans to it may be declared on.
+void check_declaration_of_war(const RECORD_CHECK& c) {
+  const std::int32_t id = c.record.country_id();
+  c.need_country(id);
+  const COUNTRY& country = c.campaign.country(id);
+  if (country.alignment() == c.moving_side() &&
+      (COUNTRY_ID_CONSTANTS::is_major_country_id(id) || country.activation() == ALIGN::full_activation))
+    c.refuse("names country " + std::to_string(id) + " of the declaring side");
+}
+
+// A country joins a side while it is not yet at war; the declaration of
+// war that brought it in has joined it already, and its own joining's
+// record after it names the same side.
+void check_country_join(const RECORD_CHECK& c) {
+  const std::int32_t id = c.record.country_id();
+  const std::int32_t side = c.record.value_1();
+  c.need_country(id);
+  if (side != ALIGN::axis_alignment && side != ALIGN::allied_alignment) c.refuse("joins side " + std::to_string(side));
+  const COUNTRY& country = c.campaign.country(id);
+  if (country.activation() == ALIGN::full_activation && country.alignment() != side)
+    c.refuse("moves country " + std::to_string(id) + ", at war on side " + std::to_string(country.alignment()) +
+             ", to side " + std::to_string(side));
+}
+
 void check_record(const RECORD_CHECK& c) {
   const REPLAY_STRUCT& record = c.record;
   const std::int32_t type = record.type();
@@ -410,13 +436,8 @@ void check_record(const RECORD_CHECK& c) {
     case REPLAY::unload_record: check_unload(c); break;
     case REPLAY::transport_embarkation_record:
     case REPLAY::amphibious_embarkation_record: check_embarkation(c); break;
-    case REPLAY::declaration_of_war_record: c.need_country(record.country_id()); break;
-    case REPLAY::country_join_record:
-      c.need_country(record.country_id());
-      // The side the country joins.
-      if (record.value_1() != ALIGN::axis_alignment && record.value_1() != ALIGN::allied_alignment)
-        c.refuse("joins side " + std::to_string(record.value_1()));
-      break;
+    case REPLAY::declaration_of_war_record: check_declaration_of_war(c); break;
+    case REPLAY::country_join_record: check_country_join(c); break;
     case REPLAY::placement_record: check_placement(c); break;
     case REPLAY::preparation_record: check_preparation(c); break;
     default: break;

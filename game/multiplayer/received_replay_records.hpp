@@ -35,7 +35,9 @@ void check_replay_list(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN
 // and the units of a country that joined in the turn), a unit it sets down
 // stands on a free tile of its kind, an attack's target holds the other
 // side's unit or resource and a struck resource keeps a strength of 0 to
-// 10, the country it names takes part in the campaign, a placement carries
+// 10, the country it names takes part in the campaign (a declaration of
+// war names none of the declaring side, a joining moves no country at war
+// to the other side), a placement carries
 // a unit that may stand there. Records that play nothing (follow-ups
 // without a tile) pass.
 void check_replay_record(const std::vector<ref<REPLAY_STRUCT>>& records, std::size_t index,

@@ -1,5 +1,7 @@
 // Naval loops: units sent on a scripted passage off the map, and their
 // arrival at the exit or their return.
+#include <algorithm>
+
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
@@ -128,7 +130,9 @@ void GAME_WINDOW::handle_naval_loop_arrivals(bool count_turn) {
     }
     auto refresh = [&](UNIT& unit) {
       unit.set_supply(5);
-      unit.set_action_points(unit.combat_target_info()->ap() - 1);
+      // A ship of no action points comes back with none, not fewer: the
+      // checks refuse a negative count, as the combat steps' floor keeps it.
+      unit.set_action_points(std::max(unit.combat_target_info()->ap() - 1, 0));
     };
     auto free_next_to = [&](const ref<MAP_POSITION>& centre) -> ref<MAP_POSITION> {
       const ref<POSITION_LIST> around = rules.calculate_range_list_from_position(centre, 1, 2, true);

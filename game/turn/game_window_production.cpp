@@ -17,6 +17,7 @@
 #include "common/model/resource_id_constants.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/type_id_constants.hpp"
+#include "common/rules/value_ranges.hpp"
 #include "game/dialogs/splashes/splash_convoy_mpp_summary_dialog.hpp"
 #include "game/sound/sound.hpp"
 #include "game/turn/game_window.hpp"
@@ -135,6 +136,10 @@ void GAME_WINDOW::handle_mpp_collection() {
     // The losses as paid, one per counted convoy, for the summary.
     SPLASH_CONVOY_MPP_SUMMARY_DIALOG::LISTS lost_convoy_mpp_array(1, 6);
     ARRAY<std::int32_t> net_receipts(1, 6);
+    // A major's treasury once its receipts are paid.
+    const auto prospect = [&](std::int32_t major) {
+      return std::int64_t{country(major).mpp()} + net_receipts.item(major);
+    };
     for (const ref<CONVOY_EVENT>& convoy : *rules.active_convoy_event_list()) {
       const std::int32_t sender = convoy->country_id();
       const std::int32_t receiver = convoy->transfer_id();
@@ -152,6 +157,15 @@ void GAME_WINDOW::handle_mpp_collection() {
         const std::int64_t x = std::int64_t{from.mpp()} - old_mpp_array.item(sender) + net_receipts.item(sender);
         amount = percent_of_percent(x, p, d);
       }
+      // A share above 100 per cent can take more than the sender collected,
+      // and a second convoy of the sender then carries less than nothing;
+      // a treasury may fall below 0 by it, down to the lowest the checks
+      // accept. What a convoy moves is held so that neither its payer, now
+      // or after the receipts, falls further: no points come from nothing.
+      if (IDS::is_major_country_id(sender))
+        amount = clamp_to_int(std::min<std::int64_t>(
+            amount, std::min<std::int64_t>(from.mpp(), prospect(sender)) - VALUE_RANGES::least_mpp));
+      amount = clamp_to_int(std::max<std::int64_t>(amount, VALUE_RANGES::least_mpp - prospect(receiver)));
       convoy_mpp_array.item(receiver).push_back(amount);
       convoy_season_decrease_array.item(receiver).push_back(d);
       convoy_country_id_array.item(receiver).push_back(sender);
@@ -165,12 +179,8 @@ void GAME_WINDOW::handle_mpp_collection() {
       lost_convoy_mpp_array.item(receiver).push_back(loss);
       net_receipts.put(clamp_to_int(std::int64_t{net_receipts.item(receiver)} + amount - loss), receiver);
     }
-    // A share above 100 per cent can take more than a sender collected; it
-    // pays what it holds and no more (up to 100 per cent nothing is left
-    // owing).
     for (std::int32_t major = 1; major <= 6; ++major)
-      country(major).set_mpp(
-          std::max(clamp_to_int(std::int64_t{country(major).mpp()} + net_receipts.item(major)), 0));
+      country(major).set_mpp(clamp_to_int(std::int64_t{country(major).mpp()} + net_receipts.item(major)));
     if (ai_turn && rules.options()->fog_of_war()) return;
     if (sound_effects() && sound()) sound()->play_mpp_collection_sound();
     splash_convoy_mpp_summary_dialog()->activate_dialog(15000, old_mpp_array, new_mpp_array, convoy_mpp_array,

@@ -1,4 +1,5 @@
 // The weather of every zone for the coming turn, and its debug log.
+#include <cstdint>
 #include <string>
 
 #include "common/core/date.hpp"
@@ -36,10 +37,11 @@ bool entry_set(const WEATHER::SEASONAL_TABLE& table, std::int32_t entry) {
 }
 
 // Items 1 and 2 of the season's row, then of every window that holds the
-// date and is set.
-std::pair<std::int32_t, std::int32_t> chances(const WEATHER::SEASONAL_TABLE& table, std::int32_t season,
+// date and is set. In 64 bits: the step takes chances outside 0 to 100 as
+// they are, and adds and subtracts them.
+std::pair<std::int64_t, std::int64_t> chances(const WEATHER::SEASONAL_TABLE& table, std::int32_t season,
                                               const DATE& date) {
-  std::pair<std::int32_t, std::int32_t> result{table.item(season)->item(1), table.item(season)->item(2)};
+  std::pair<std::int64_t, std::int64_t> result{table.item(season)->item(1), table.item(season)->item(2)};
   for (const SEASONAL_WINDOW& w : seasonal_windows) {
     if (window_contains(w, date) && entry_set(table, w.entry))
       result = {table.item(w.entry)->item(1), table.item(w.entry)->item(2)};

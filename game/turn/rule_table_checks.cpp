@@ -18,6 +18,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/type_id_constants.hpp"
 #include "common/model/unit.hpp"
+#include "common/model/unit_build_struct.hpp"
 #include "common/model/unit_event.hpp"
 #include "common/model/weather.hpp"
 #include "common/rules/campaign_consistency.hpp"
@@ -196,14 +197,17 @@ std::string country_fault(const CAMPAIGN& c, const COUNTRY& country) {
         country_positions_fault(c, country.industrial_centers_list(), "the industrial centres of " + name)})
     if (!f.empty()) return f;
   // A country's research and diplomacy, where it has them, the ratings of
-  // the headquarters it buys, and the base of every unit's combat values.
+  // the headquarters it buys and its production delays, and the base of
+  // every unit's combat values.
   if (country.research())
     if (std::string f = VALUE_RANGES::research_fault(*country.research(), name); !f.empty()) return f;
   if (country.diplomacy())
     if (std::string f = VALUE_RANGES::diplomacy_fault(*country.diplomacy(), name); !f.empty()) return f;
-  if (country.unit_build_info())
-    if (std::string f = VALUE_RANGES::headquarters_ratings_fault(*country.unit_build_info(), name); !f.empty())
-      return f;
+  if (const ref<UNIT_BUILD_STRUCT>& build = country.unit_build_info()) {
+    if (std::string f = VALUE_RANGES::headquarters_ratings_fault(*build, name); !f.empty()) return f;
+    if (build->delay_array())
+      if (std::string f = VALUE_RANGES::delays_fault(*build->delay_array(), name); !f.empty()) return f;
+  }
   if (std::string f = VALUE_RANGES::combat_table_fault(country.combat_target_info(), name); !f.empty()) return f;
   if (!country.production_list()) return "the production queue of " + name + " is missing";
   for (const ref<PRODUCTION_STRUCT>& order : country.production_list()->items()) {

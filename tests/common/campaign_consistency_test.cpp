@@ -8,6 +8,7 @@
 #include "common/model/hq.hpp"
 #include "common/model/map_position.hpp"
 #include "common/rules/campaign_consistency.hpp"
+#include "common/rules/value_ranges.hpp"
 #include "tests/support/rules_fixture.hpp"
 
 namespace qv7::test {
@@ -22,7 +23,11 @@ TEST(CampaignConsistency, NamesTheFirstBrokenInvariant) {
       {"", [](RULES_FIXTURE&) {}},
       {"country id 77: country 3", [](RULES_FIXTURE& f) { f.country(3).set_id(77); }},
       {"activation 101: country 9", [](RULES_FIXTURE& f) { f.country(9).set_activation(101); }},
-      {"negative MPP -1: country 5", [](RULES_FIXTURE& f) { f.country(5).set_mpp(-1); }},
+      // A convoy's share above 100 per cent takes a treasury below 0.
+      {"", [](RULES_FIXTURE& f) { f.country(5).set_mpp(-1); }},
+      {"", [](RULES_FIXTURE& f) { f.country(5).set_mpp(VALUE_RANGES::least_mpp); }},
+      {"the production points of country 5 is -100000001, -100000000 to 9999 expected",
+       [](RULES_FIXTURE& f) { f.country(5).set_mpp(VALUE_RANGES::least_mpp - 1); }},
       {"tile owner 0: (2, 1)", [](RULES_FIXTURE& f) { f.set_tile(2, 1, 1, 0, 0, 1); }},
       {"tile controller 46: (0, 2)", [](RULES_FIXTURE& f) { f.set_tile(0, 2, 3, 0, 1, 46); }},
       {"", [](RULES_FIXTURE& f) { f.set_tile(3, 3, 2, 0, 0, 0); }},  // open sea belongs to nobody

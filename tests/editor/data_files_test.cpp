@@ -30,6 +30,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
 #include "editor/data/data_file_set.hpp"
 #include "editor/data/data_file_types.hpp"
@@ -727,6 +728,25 @@ TEST_F(DataFilesTest, ImportHoldsTheRangesOfTheDialogsAndOfTheGamesCheck) {
       {files::resource_mpp, "the production value of resource kind 3", 0, 5,
        [](const ref<ANY>& r, std::int32_t v) {
          std::dynamic_pointer_cast<GAME_LIST<std::int32_t>>(r)->put_i_th(E::encode_integer(v), 4);
+       }},
+      {files::delay, "the production delay of unit type 1 of country 5", 0, 60,
+       [](const ref<ANY>& r, std::int32_t v) {
+         list_of<files::INTEGER_ARRAY>(r)->i_th(5)->put(E::encode_integer(v), 1);
+       }},
+      {files::build, "the production delay of unit type 12 of country 2", 0, 60,
+       [](const ref<ANY>& r, std::int32_t v) {
+         list_of<UNIT_BUILD_STRUCT>(r)->i_th(2)->delay_array()->put(E::encode_integer(v), 12);
+       }},
+      {files::weather_zones, "the snow chance of period 4 of weather zone 1", 0, 100,
+       [](const ref<ANY>& r, std::int32_t v) {
+         // A new campaign has no zones: the file brings one.
+         auto& zones = *std::dynamic_pointer_cast<GAME_LIST<ref<WEATHER>>>(r);
+         if (zones.is_empty()) {
+           auto zone = std::make_shared<WEATHER>();
+           zone->make();
+           zones.extend(zone);
+         }
+         zones.i_th(1)->primary_seasonal_array()->item(4)->put(v, 2);
        }},
       {files::movement_cost, "the cost of passing an enemy zone of control", 0, 8,
        [](const ref<ANY>& r, std::int32_t v) { std::dynamic_pointer_cast<GAME_LIST<std::int32_t>>(r)->put_i_th(v, 6); }},

@@ -23,6 +23,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/weather.hpp"
+#include "common/rules/value_ranges.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/setup/network_client_dialog.hpp"
 #include "game/multiplayer/join_proof.hpp"
@@ -385,7 +386,8 @@ TEST(NetworkMessages, AGameThatBreaksACampaignInvariantIsRefusedWithItsFault) {
       {"unit in two places", [&](CAMPAIGN& c) { c.unit_map()->put_at(unit(c), 2, 2); }},
       {"tile owner 46", [](CAMPAIGN& c) { c.tile_map()->item_at(0, 2)->set_country_id(46); }},
       {"country missing", [](CAMPAIGN& c) { c.country_array()->put(nullptr, 7); }},
-      {"negative MPP", [](CAMPAIGN& c) { c.country_array()->item(2)->set_mpp(-5); }},
+      {"the production points of country 2 is -100000001",
+       [](CAMPAIGN& c) { c.country_array()->item(2)->set_mpp(VALUE_RANGES::least_mpp - 1); }},
   };
   for (const auto& [fault, spoil] : breakers) {
     SCOPED_TRACE(fault);

@@ -891,6 +891,16 @@ TEST_F(NetworkHost, AFairPeerJoinsChatsPausesTakesTheTurnAndHandsItBack) {
 // the player comes back the records play in arrival order, then the turn
 // is taken over.
 TEST_F(NetworkHost, RecordsHeldWithoutTheFocusPlayInOrderBeforeTheTakeOver) {
+  // A neutral minor on the United Kingdom's corner, with a patron on each
+  // side: the Allies may declare war on it as well as on Germany.
+  const ref<CAMPAIGN> campaign = duel_campaign();
+  TILE& corner = *campaign->tile_map()->item_at(0, 0);
+  corner.set_country_id(20);
+  corner.set_control_id(20);
+  COUNTRY& minor = *campaign->country_array()->item(20);
+  minor.set_allied_parent_id(1);
+  minor.set_axis_parent_id(5);
+  put_campaign(s, "duel.cgn", campaign);
   host_and_join();
   handshake();
   const ref<SAVED_GAME> turn = end_host_turn();
@@ -899,7 +909,7 @@ TEST_F(NetworkHost, RecordsHeldWithoutTheFocusPlayInOrderBeforeTheTakeOver) {
   w().declaration_of_war_hook = [&](std::int32_t country_id) { wars.push_back(country_id); };
   s.host().switch_away();
   ASSERT_TRUE(run_for([&] { return !w().has_focus(); }, 2s));
-  for (const std::int32_t country_id : {5, 1}) {
+  for (const std::int32_t country_id : {5, 20}) {
     auto moves = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
     auto war = std::make_shared<REPLAY_STRUCT>();
     war->make(new_map_position(1, 1), new_map_position(1, 1), 0, 0, 11, country_id, nullptr, nullptr);
@@ -915,7 +925,7 @@ TEST_F(NetworkHost, RecordsHeldWithoutTheFocusPlayInOrderBeforeTheTakeOver) {
   EXPECT_FALSE(w().playing_replay);
   s.host().come_back();
   ASSERT_TRUE(run_for([&] { return w().network_started() && !w().network_game(); }, 10s));
-  EXPECT_EQ(wars, (std::vector<std::int32_t>{5, 1}));
+  EXPECT_EQ(wars, (std::vector<std::int32_t>{5, 20}));
   EXPECT_FALSE(w().network_replay_list());
   EXPECT_TRUE(w().game()->campaign()->axis_turn());
   EXPECT_EQ(receive_text<game::SYNCHRONIZATION_MESSAGE>(), "");

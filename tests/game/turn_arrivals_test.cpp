@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/model/activation_2_condition_event_struct.hpp"
+#include "common/model/combat_target_struct.hpp"
 #include "common/model/engineers.hpp"
 #include "common/model/fortification.hpp"
 #include "common/model/land_unit.hpp"
@@ -152,6 +153,27 @@ TEST_F(Arrivals, ANavalLoopTakesItsUnitsAndBringsThemOutBesideTheExit) {
   ASSERT_EQ(window().replay_list()->count(), 1);
   EXPECT_EQ(window().replay_list()->first()->type(), 13);
   EXPECT_EQ(draws(), 1);
+}
+
+// A ship back from a loop has its action points less one; one of none
+// comes back with none, not fewer.
+TEST_F(Arrivals, AShipBackFromALoopHasItsActionPointsLessOneButNeverBelowNone) {
+  b.side(5, 1, 100, 5);
+  UNIT& idle = b.unit(1, 1, 12, 5);
+  UNIT& fast = b.unit(1, 2, 12, 5);
+  idle.combat_target_info()->set_ap(0);
+  fast.combat_target_info()->set_ap(6);
+  auto finish = std::make_shared<GAME_LIST<ref<MAP_POSITION>>>();
+  finish->extend(at(6, 3));
+  auto e = std::make_shared<NAVAL_LOOP_EVENT>();
+  e->make(positions({{1, 1}, {1, 2}}), "n", "", 100, true, 1, 0, 5, 1, 4, finish);
+  campaign().naval_loop_event_list()->extend(e);
+  play();
+  window().handle_naval_loop_scripts();
+  window().handle_naval_loop_arrivals(true);
+  ASSERT_TRUE(campaign().naval_loop_list()->is_empty());
+  EXPECT_EQ(idle.action_points(), 0);
+  EXPECT_EQ(fast.action_points(), 5);
 }
 
 // A unit whose time is up returns beside a start position,

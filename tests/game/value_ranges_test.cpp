@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -15,28 +16,33 @@
 #include "common/core/failure.hpp"
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
+#include "common/core/time.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/convoy_event.hpp"
 #include "common/model/country.hpp"
+#include "common/model/data_map_entry.hpp"
 #include "common/model/diplomacy.hpp"
 #include "common/model/e.hpp"
 #include "common/model/hq_struct.hpp"
 #include "common/model/land_unit.hpp"
 #include "common/model/options.hpp"
+#include "common/model/production_struct.hpp"
 #include "common/model/research.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/model/terrain_struct.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_build_struct.hpp"
+#include "common/model/weather.hpp"
 #include "common/rules/value_ranges.hpp"
 #include "common/store/object_store.hpp"
 #include "game/multiplayer/received_objects.hpp"
 #include "game/turn/saved_game_checks.hpp"
 #include "tests/game/scenario.hpp"
 #include "tests/game/set_up_fixture.hpp"
+#include "tests/game/turn_fixture.hpp"
 #include "tests/game/refused_game.hpp"
 #include "tests/support/stored_values.hpp"
 
@@ -81,6 +87,16 @@ void each_resource(const CAMPAIGN& c, const std::function<void(RESOURCE&)>& chan
 
 COMBAT_TARGET_STRUCT& target(const CAMPAIGN& c, std::int32_t country, std::int32_t target) {
   return *c.country_array()->item(country)->combat_target_info()->item(target);
+}
+
+ARRAY<std::int32_t>& delays(const CAMPAIGN& c, std::int32_t country) {
+  return *c.country_array()->item(country)->unit_build_info()->delay_array();
+}
+
+// The land or sea chances of one season period of a weather zone.
+ARRAY<std::int32_t>& chances(const CAMPAIGN& c, std::int32_t zone, bool land, std::int32_t period) {
+  const WEATHER& w = *c.weather_zone_list()->i_th(zone);
+  return *(land ? w.primary_seasonal_array() : w.secondary_seasonal_array())->item(period);
 }
 
 // Far out of every range; a scrambled value keeps at most seven digits.
@@ -131,6 +147,20 @@ TEST(ValueRanges, ValuesFarOutOfTheirRangesAreRefusedFromAFileAndFromAPeerWithTh
        [](CAMPAIGN& c) { c.country_array()->item(6)->diplomacy()->set_bonus_max(-5); }},
       {"the diplomatic chits of country 5 in country 9 is 250000000, 0 to 100 expected",
        [](CAMPAIGN& c) { c.country_array()->item(5)->diplomacy()->chit_array()->put(far_out, 9); }},
+      {"the production delay of unit type 1 of country 5 is 61, 0 to 60 expected",
+       [](CAMPAIGN& c) { delays(c, 5).put(E::encode_integer(61), 1); }},
+      {"the production delay of unit type 1 of country 5 is 400000, 0 to 60 expected",
+       [](CAMPAIGN& c) { delays(c, 5).put(E::encode_integer(400000), 1); }},
+      {"the production delay of unit type 12 of country 2 is -1000000, 0 to 60 expected",
+       [](CAMPAIGN& c) { delays(c, 2).put(E::encode_integer(-1000000), 12); }},
+      {"the mud chance of period 1 of weather zone 1 is 101, 0 to 100 expected",
+       [](CAMPAIGN& c) { chances(c, 1, true, 1).put(101, 1); }},
+      {"the snow chance of period 4 of weather zone 1 is 2147483647, 0 to 100 expected",
+       [](CAMPAIGN& c) { chances(c, 1, true, 4).put(2147483647, 2); }},
+      {"the ice chance of period 8 of weather zone 1 is -1, 0 to 100 expected",
+       [](CAMPAIGN& c) { chances(c, 1, false, 8).put(-1, 2); }},
+      {"the production points of country 3 is -100000001, -100000000 to 9999 expected",
+       [](CAMPAIGN& c) { c.country_array()->item(3)->set_mpp(VALUE_RANGES::least_mpp - 1); }},
       {"the rating of headquarters 1 of country 5 is 11, 0 to 10 expected",
        [](CAMPAIGN& c) {
          c.country_array()->item(5)->unit_build_info()->hq_list()->i_th(1)->set_rating(E::encode_integer(11));
@@ -196,12 +226,13 @@ void raise_to_the_top(CAMPAIGN& c) {
   each_resource(c, [](RESOURCE& r) { r.set_level(5); });
 }
 
-// The computer plays four sides' turns of the campaign, put into a started
-// program under the name, with the seed; the campaign passes the check
-// after each, and after_turn sees each. Returns the turns played.
-std::int32_t play_four_turns_under_the_check(const ref<CAMPAIGN>& campaign, const std::string& name,
-                                             std::int32_t seed,
-                                             const std::function<void(RECORDING_WINDOW&)>& after_turn = {}) {
+// The computer plays sides' turns of the campaign, four unless said,
+// put into a started program under the name, with the seed; the campaign
+// passes the check after each, and after_turn sees each. Returns the turns
+// played.
+std::int32_t play_turns_under_the_check(const ref<CAMPAIGN>& campaign, const std::string& name, std::int32_t seed,
+                                        const std::function<void(RECORDING_WINDOW&)>& after_turn = {},
+                                        std::int32_t turns = 4) {
   SCENARIO s;
   s.set_setting("#SOUND_EFFECTS=", "0");
   EXPECT_EQ(s.start(), -1);
@@ -210,7 +241,7 @@ std::int32_t play_four_turns_under_the_check(const ref<CAMPAIGN>& campaign, cons
   w.self_play = true;
   std::int32_t played = 0;
   try {
-    w.play_self(name, seed, 4, [&](std::int32_t ended) {
+    w.play_self(name, seed, turns, [&](std::int32_t ended) {
       played = ended;
       if (after_turn) after_turn(w);
       EXPECT_EQ(game::campaign_fault(*w.game()->campaign()), "") << "after turn " << ended;
@@ -225,7 +256,7 @@ TEST(ValueRanges, ACampaignWithEveryValueAtTheTopOfItsRangePlaysItsTurnsUnderThe
   const ref<CAMPAIGN> campaign = shipped("Training 1939");
   raise_to_the_top(*campaign);
   ASSERT_EQ(game::campaign_fault(*campaign), "");
-  EXPECT_EQ(play_four_turns_under_the_check(campaign, "Top 1939", 3), 4);
+  EXPECT_EQ(play_turns_under_the_check(campaign, "Top 1939", 3), 4);
 }
 
 // A convoy's highest share has no upper bound and the player raises the
@@ -245,10 +276,92 @@ TEST(ValueRanges, ACampaignWhoseConvoysCarryOneAndAHalfTimesTheirProductionStart
   usa.set_activation(100);
   ASSERT_EQ(game::saved_game_fault(*game_of(campaign)), "");
   std::size_t running = 0;
-  EXPECT_EQ(play_four_turns_under_the_check(campaign, "Convoys 1939", 7, [&](RECORDING_WINDOW& w) {
+  EXPECT_EQ(play_turns_under_the_check(campaign, "Convoys 1939", 7, [&](RECORDING_WINDOW& w) {
     running += w.game()->active_convoy_event_list()->count();
   }), 4);
   EXPECT_GT(running, 0u);
+}
+
+// A convoy that ships more than its sender collected takes the sender's
+// treasury below 0, and the game's check of a file and of a peer's
+// snapshot takes every such treasury down to the lowest the sums hold.
+TEST(ValueRanges, TreasuriesBelowNoneThatConvoysLeaveAreTakenFromAFileAndFromAPeer) {
+  for (const std::int32_t mpp : {-5, -150000, VALUE_RANGES::least_mpp}) {
+    SCOPED_TRACE(mpp);
+    const ref<SAVED_GAME> game = game_of(shipped("Training 1939"));
+    game->campaign()->country_array()->item(2)->set_mpp(mpp);
+    // A peer's snapshot carries its play clocks.
+    game->set_master_play_time(std::make_shared<TIME>());
+    game->set_play_time(std::make_shared<TIME>());
+    EXPECT_EQ(game::saved_game_fault(*game), "");
+    EXPECT_NO_THROW(game::checked_network_game(retrieve_bytes(store_bytes(game))));
+  }
+}
+
+// The collection on "Europe 1939" with every convoy at 150 per cent and
+// empty treasuries: each major holds what it collected, and what a convoy
+// takes from its sender, below 0 where it ships more than it collected,
+// its receiver gains. No point comes from nothing.
+TEST(ValueRanges, AConvoyShareOfOneHundredAndFiftyMovesPointsAndCreatesNone) {
+  const ref<CAMPAIGN> campaign = shipped("Europe 1939");
+  for (const ref<CONVOY_EVENT>& convoy : campaign->convoy_event_list()->items()) {
+    convoy->set_max_percentage(150);
+    convoy->set_percentage(150);
+    convoy->season_decrease_array()->fill(100);
+  }
+  COUNTRY& usa = *campaign->country_array()->item(3);
+  usa.set_alignment(2);
+  usa.set_activation(100);
+  campaign->set_axis_turn(false);
+  TURN_FIXTURE f;
+  f.play(campaign, TURN_FIXTURE::MODE::hotseat);
+  f.window().handle_active_convoy_event_list();
+  const auto treasuries = [&] {
+    std::vector<std::int64_t> points;
+    for (std::int32_t major = 1; major <= 6; ++major) points.push_back(f.campaign().country(major).mpp());
+    return points;
+  };
+  const auto collect_from_nothing = [&] {
+    for (std::int32_t major = 1; major <= 6; ++major) f.campaign().country_array()->item(major)->set_mpp(0);
+    f.window().handle_mpp_collection();
+    return treasuries();
+  };
+  auto& running = *f.game().active_convoy_event_list();
+  ASSERT_FALSE(running.is_empty());
+  const std::vector<ref<CONVOY_EVENT>> convoys(running.items().begin(), running.items().end());
+  running.wipe_out();
+  const std::vector<std::int64_t> collected = collect_from_nothing();
+  for (const ref<CONVOY_EVENT>& convoy : convoys) running.extend(convoy);
+  const std::vector<std::int64_t> shipped_too = collect_from_nothing();
+  const auto sum = [](const std::vector<std::int64_t>& v) { return std::accumulate(v.begin(), v.end(), std::int64_t{0}); };
+  EXPECT_GT(sum(collected), 0);
+  EXPECT_EQ(sum(shipped_too), sum(collected));
+  // The United States ship half as much again as they collected.
+  EXPECT_GT(collected[2], 0);
+  EXPECT_LT(shipped_too[2], 0);
+  EXPECT_GT(shipped_too[0], collected[0]);
+  EXPECT_EQ(game::campaign_fault(f.campaign()), "");
+}
+
+// Every action-point value at 0, the bottom of its range: a ship back
+// from a naval loop comes back with none, and the computer plays past
+// the turn whose autosave the check once refused.
+TEST(ValueRanges, ACampaignWithEveryActionPointValueAtNonePlaysPastItsNavalLoopsUnderTheCheck) {
+  const ref<CAMPAIGN> campaign = shipped("Europe 1939");
+  const auto none = [](UNIT& u) {
+    u.combat_target_info()->set_ap(0);
+    u.set_action_points(0);
+  };
+  for (std::int32_t id = 1; id <= 45; ++id) {
+    COUNTRY& country = *campaign->country_array()->item(id);
+    for (const ref<COMBAT_TARGET_STRUCT>& v : country.combat_target_info()->values()) v->set_ap(0);
+    for (const ref<PRODUCTION_STRUCT>& order : country.production_list()->items()) none(*order->unit());
+    for (const ref<DATA_MAP_ENTRY>& entry : country.initial_units_list()->items())
+      none(dynamic_cast<UNIT&>(*entry->object()));
+  }
+  each_unit(*campaign, none);
+  ASSERT_EQ(game::campaign_fault(*campaign), "");
+  EXPECT_EQ(play_turns_under_the_check(campaign, "Idle 1939", 7, {}, 10), 10);
 }
 
 // The strike square of a range no map holds counts as the largest count.
