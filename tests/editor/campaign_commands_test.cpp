@@ -111,6 +111,22 @@ class CampaignCommands : public EditorFixture {
     click(4, 3);
   }
   std::string path(const std::string& name) { return temp.program() + "Campaigns\\" + name; }
+  // Open through the layer's own dialog, the file's name typed; answers the
+  // dialog's rows.
+  std::vector<std::string> open_in_own_dialog(const std::string& file) {
+    plat::set_file_dialog_presenter(nullptr);
+    std::vector<std::string> rows;
+    on_idle = [&] {
+      plat::FileDialogWindow* d = plat::running_file_dialog();
+      if (!d) return;
+      for (std::int32_t row = 0; row < d->entries().count(); ++row) rows.push_back(d->entries().text(row));
+      d->name_field().set_box_text(file);
+      d->on_menu_command(1);
+    };
+    window->on_menu_command(40002);
+    on_idle = nullptr;
+    return rows;
+  }
 
   editor::MAIN_WINDOW* window = nullptr;
   std::vector<plat::FileDialogRequest> requests;
@@ -204,17 +220,7 @@ TEST_F(CampaignCommands, SaveAsAndOpenTakeANameOfWindows1252Letters) {
   EXPECT_EQ(campaign().name(), name);
   const ref<ANY> saved = deep_twin(std::static_pointer_cast<ANY>(w.game()->campaign()));
 
-  plat::set_file_dialog_presenter(nullptr);
-  std::vector<std::string> rows;
-  on_idle = [&] {
-    plat::FileDialogWindow* d = plat::running_file_dialog();
-    if (!d) return;
-    for (std::int32_t row = 0; row < d->entries().count(); ++row) rows.push_back(d->entries().text(row));
-    d->name_field().set_box_text(name + ".cgn");
-    d->on_menu_command(1);
-  };
-  w.on_menu_command(40002);
-  on_idle = nullptr;
+  const std::vector<std::string> rows = open_in_own_dialog(name + ".cgn");
   EXPECT_NE(std::find(rows.begin(), rows.end(), name + ".cgn"), rows.end());
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(w.file_name(), path(name + ".cgn"));
@@ -237,17 +243,7 @@ TEST_F(CampaignCommands, ACampaignNamedInWindows1252BytesOnTheHostOpensAndIsSave
   const ref<ANY> saved = deep_twin(std::static_pointer_cast<ANY>(w.game()->campaign()));
   new_campaign();
 
-  plat::set_file_dialog_presenter(nullptr);
-  std::vector<std::string> rows;
-  on_idle = [&] {
-    plat::FileDialogWindow* d = plat::running_file_dialog();
-    if (!d) return;
-    for (std::int32_t row = 0; row < d->entries().count(); ++row) rows.push_back(d->entries().text(row));
-    d->name_field().set_box_text(name + ".cgn");
-    d->on_menu_command(1);
-  };
-  w.on_menu_command(40002);
-  on_idle = nullptr;
+  const std::vector<std::string> rows = open_in_own_dialog(name + ".cgn");
   EXPECT_NE(std::find(rows.begin(), rows.end(), name + ".cgn"), rows.end());
   EXPECT_TRUE(boxes.empty());
   ASSERT_EQ(w.file_name(), path(name + ".cgn"));

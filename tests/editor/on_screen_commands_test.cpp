@@ -7,46 +7,45 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/tile.hpp"
-#include "editor/dialogs/map/map_size_dialog.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/host/sdl_host.hpp"
 #include "platform/ui/file_dialog.hpp"
 #include "platform/ui/message_box.hpp"
 #include "platform/win/desktop.hpp"
 #include "tests/editor/editor_fixture.hpp"
+#include "tests/editor/shown_editor.hpp"
 #include "tests/support/x_input.hpp"
 
 namespace qv7::test {
 namespace {
 
-using OnScreenCommands = EditorFixture;
+class OnScreenCommands : public EditorFixture {
+ protected:
+  void TearDown() override {
+    shown_editor.reset();
+    EditorFixture::TearDown();
+  }
+  // The editor shown on the display with a new campaign; false when it
+  // could not get that far.
+  bool start_with_new_campaign() {
+    skip_video_mode_dialog();
+    shown_editor = std::make_unique<ShownEditor>();
+    return shown_editor->show() && shown_editor->new_campaign();
+  }
+  std::unique_ptr<ShownEditor> shown_editor;
+};
 
 TEST_F(OnScreenCommands, NewDrawSaveAsAndExit) {
   if (!std::getenv("QV7_EDITOR_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
-  skip_video_mode_dialog();
-  plat::SdlHostOptions options;
-  options.width = 0;
-  options.height = 0;
-  options.sound = false;
-  plat::SdlHost screen(options);
-  editor::APPLICATION app(screen.desktop());
-  editor::MAIN_WINDOW& window = app.main_window();
-  app.show_on(screen);
-  ASSERT_TRUE(window.runable());
-  window.show_frame();
-  int idle_turns = 0;
-  const int task = screen.desktop().add_idle_task([&]() -> std::uint64_t {
-    ++idle_turns;
-    auto& size = window.map_size_dialog();
-    if (size.is_running() && idle_turns > 3) size.end_dialog(2);
-    return plat::Host::no_deadline;
-  });
-  window.on_menu_command(40001);
-  ASSERT_TRUE(window.initialized());
+  ASSERT_TRUE(start_with_new_campaign());
+  ShownEditor& editor_shown = *shown_editor;
+  plat::SdlHost& screen = editor_shown.screen;
+  editor::MAIN_WINDOW& window = editor_shown.window;
   // A neutral land tile (no capital needed) drawn with a click.
   auto land = std::dynamic_pointer_cast<TILE>(deep_twin(window.tile_sprite_data_list()->i_th(2)));
   land->set_country_id(7);
@@ -65,13 +64,9 @@ TEST_F(OnScreenCommands, NewDrawSaveAsAndExit) {
     screen.present(screen.desktop());
     EXPECT_TRUE(screen.save_screenshot(folder + "/editor_on_screen_mode_" + name + ".png")) << name;
   }
-  plat::set_file_dialog_presenter(
-      [&](const plat::FileDialogRequest&) -> std::optional<std::string> { return temp.program() + "Campaigns\\Screen"; });
-  window.on_menu_command(40004);
-  plat::set_file_dialog_presenter(nullptr);
+  editor_shown.save_as(temp.program() + "Campaigns\\Screen");
   EXPECT_TRUE(temp.exists("Campaigns/Screen.cgn"));
   EXPECT_TRUE(temp.exists("Campaigns/_Screen/MapData/map_data.txt"));
-  screen.desktop().remove_idle_task(task);
   // Exit with a campaign open asks whether to save first; Yes saves and
   // leaves.
   std::vector<std::string> asked;
@@ -93,31 +88,11 @@ TEST_F(OnScreenCommands, NewDrawSaveAsAndExit) {
 // leaves it, and the editor goes on with nothing made.
 TEST_F(OnScreenCommands, ExportRefusesANewFolderNameTooLongForTheHostAndGoesOn) {
   if (!std::getenv("QV7_EDITOR_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
-  skip_video_mode_dialog();
-  plat::SdlHostOptions options;
-  options.width = 0;
-  options.height = 0;
-  options.sound = false;
-  plat::SdlHost screen(options);
-  editor::APPLICATION app(screen.desktop());
-  editor::MAIN_WINDOW& window = app.main_window();
-  app.show_on(screen);
-  ASSERT_TRUE(window.runable());
-  window.show_frame();
-  int idle_turns = 0;
-  const int size_task = screen.desktop().add_idle_task([&]() -> std::uint64_t {
-    ++idle_turns;
-    auto& size = window.map_size_dialog();
-    if (size.is_running() && idle_turns > 3) size.end_dialog(2);
-    return plat::Host::no_deadline;
-  });
-  window.on_menu_command(40001);
-  screen.desktop().remove_idle_task(size_task);
-  ASSERT_TRUE(window.initialized());
-  plat::set_file_dialog_presenter(
-      [&](const plat::FileDialogRequest&) -> std::optional<std::string> { return temp.program() + "Campaigns\\Screen"; });
-  window.on_menu_command(40004);
-  plat::set_file_dialog_presenter(nullptr);
+  ASSERT_TRUE(start_with_new_campaign());
+  ShownEditor& editor_shown = *shown_editor;
+  plat::SdlHost& screen = editor_shown.screen;
+  editor::MAIN_WINDOW& window = editor_shown.window;
+  editor_shown.save_as(temp.program() + "Campaigns\\Screen");
   ASSERT_TRUE(temp.exists("Campaigns/Screen.cgn"));
 
   // The real box, shown on the display, and noted.
@@ -172,10 +147,7 @@ TEST_F(OnScreenCommands, ExportRefusesANewFolderNameTooLongForTheHostAndGoesOn) 
   EXPECT_EQ(left_in_field, name);
   EXPECT_FALSE(std::filesystem::exists(temp.host() + "/Data/Screen"));
 
-  window.set_initialized(false);
-  plat::set_message_box_presenter([](const plat::MessageBoxRequest&) { return plat::IDYES; });
-  window.on_close();
-  plat::set_message_box_presenter({});
+  editor_shown.close();
   EXPECT_TRUE(exits.empty());
 }
 
