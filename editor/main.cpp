@@ -1,10 +1,11 @@
 // The campaign editor: starts in its program folder (the working folder) on
 // a window of the monitor's desktop.
 
-#include <cstdio>
 #include <exception>
+#include <string>
 
 #include "editor/application.hpp"
+#include "platform/core/error_output.hpp"
 #include "platform/host/sdl_host.hpp"
 
 int main() {
@@ -19,7 +20,7 @@ int main() {
     application.show_on(host);
     return application.run();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "editor: %s\n", e.what());
+    plat::write_error_line(std::string("editor: ") + e.what());
     return 1;
   }
 }

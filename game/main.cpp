@@ -20,6 +20,7 @@
 #include "game/main_window/application.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/turn/saved_game_checks.hpp"
+#include "platform/core/error_output.hpp"
 #include "platform/core/screen_info.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/host/headless_host.hpp"
@@ -40,7 +41,7 @@ bool read_count(const char* text, unsigned long& value) {
 }
 
 // The last line of the error log, which holds the report that ended the
-// program, on the standard error.
+// program, on the standard error (both UTF-8).
 void report_fatal_end() {
   std::string log;
   try {
@@ -206,7 +207,7 @@ int main(int argc, char** argv) {
     try {
       return self_play(argc, argv);
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "qv7: %s\n", e.what());
+      plat::write_error_line(std::string("qv7: ") + e.what());
       return 1;
     }
   }

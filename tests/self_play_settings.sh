@@ -2,7 +2,8 @@
 # Self-play runs in a program folder whatever screen its settings record
 # (a first start's 0 x 0, or a desktop larger than the headless one), and
 # leaves the settings file as it found it, also when the run ends in a
-# fatal failure (a campaign that is not there).
+# fatal failure (a campaign that is not there), whose report names the
+# campaign in the terminal's UTF-8.
 # Usage: self_play_settings.sh <qv7 program> <program folder>
 set -euo pipefail
 program="$1"
@@ -10,7 +11,7 @@ folder="$2"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 failures=0
-for run in "1280 1024 Training 1939" "1152 864 Training 1939" "0 0 Training 1939" "0 0 Nowhere"; do
+for run in "1280 1024 Training 1939" "1152 864 Training 1939" "0 0 Training 1939" "0 0 Nowhere" "0 0 Café 1939"; do
   read -r width height campaign <<<"$run"
   copy="$scratch/program.$width.${campaign%% *}"
   mkdir "$copy"
@@ -23,9 +24,12 @@ for run in "1280 1024 Training 1939" "1152 864 Training 1939" "0 0 Training 1939
   sed -i -e "s/^#ORIGINAL_SCREEN_WIDTH=.*/#ORIGINAL_SCREEN_WIDTH= $width/" \
     -e "s/^#ORIGINAL_SCREEN_HEIGHT=.*/#ORIGINAL_SCREEN_HEIGHT= $height/" "$copy/qv7.ini"
   cp "$copy/qv7.ini" "$scratch/settings"
-  if [ "$campaign" = Nowhere ]; then
+  if [ "$campaign" != "Training 1939" ]; then
     if output="$(cd "$copy" && "$program" --self-play "$campaign" --turns 2 --seed 3 2>&1)"; then
       echo "a missing campaign: self-play succeeded: $output" >&2
+      failures=$((failures + 1))
+    elif ! grep -qF "$campaign" <<<"$output" || LC_ALL=C grep -q $'[\x80-\xff]' <<<"${output//$campaign/}"; then
+      echo "a missing campaign: the report does not name \"$campaign\" in UTF-8: $output" >&2
       failures=$((failures + 1))
     fi
   elif ! output="$(cd "$copy" && "$program" --self-play "$campaign" --turns 2 --seed 3 --check 2>&1)"; then

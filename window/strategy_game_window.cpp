@@ -1,6 +1,5 @@
 #include "window/strategy_game_window.hpp"
 
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 
@@ -9,6 +8,7 @@
 #include "common/data/error_log.hpp"
 #include "common/store/object_store.hpp"
 #include "platform/core/clock.hpp"
+#include "platform/core/error_output.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/ui/message_box.hpp"
 
@@ -50,8 +50,7 @@ std::string working_folder() {
 }
 
 void report_to_stderr(const std::string& what) {
-  std::fprintf(stderr, "qv7: %s\n", what.c_str());
-  std::fflush(stderr);
+  plat::write_error_line("qv7: " + what);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <exception>
 
 #include "common/core/failure.hpp"
+#include "platform/core/error_output.hpp"
 #include "platform/core/system_version.hpp"
+#include "platform/core/text_encoding.hpp"
 #include "platform/fs/fs.hpp"
 
 namespace qv7 {
@@ -61,7 +63,8 @@ std::string ERROR_LOG::short_line(const plat::LocalTime& t, const std::string& l
 
 void ERROR_LOG::append(const std::string& execution_path, const std::string& line) {
   plat::create_folders(execution_path + "ERROR");
-  plat::append_file(execution_path + "ERROR\\errorlog.txt", line + "\n");
+  // The log is read on the host, as UTF-8.
+  plat::append_file(execution_path + "ERROR\\errorlog.txt", plat::cp1252_to_utf8(line) + "\n");
 }
 
 void ERROR_LOG::append_short_line(const std::string& execution_path, const std::string& label,
@@ -72,7 +75,7 @@ void ERROR_LOG::append_short_line(const std::string& execution_path, const std::
   } catch (const std::exception& e) {
     // The caller is passing its own failure on; a log that cannot be
     // written must not replace it.
-    std::fprintf(stderr, "qv7: the error log could not be written: %s\n%s\n", e.what(), line.c_str());
+    plat::write_error_line(std::string("qv7: the error log could not be written: ") + e.what() + "\n" + line);
   }
 }
 

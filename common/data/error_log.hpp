@@ -29,9 +29,9 @@ class ERROR_LOG {
                                       const std::string& name);
   static std::string short_line(const plat::LocalTime& t, const std::string& label, const std::string& text);
 
-  // Creates execution_path + "ERROR" when missing and appends the line and a
-  // line end to "ERROR\errorlog.txt" below it. Raises a failure when the
-  // folder or the file cannot be written.
+  // Creates execution_path + "ERROR" when missing and appends the line, in
+  // UTF-8, and a line end to "ERROR\errorlog.txt" below it. Raises a failure
+  // when the folder or the file cannot be written.
   static void append(const std::string& execution_path, const std::string& line);
   // The rules classes' report: appends the short line for the current time.
   // Never fails: a log that cannot be written is reported on standard error.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "platform/audio/mixer.hpp"
 #include "platform/audio/sound_error.hpp"
 #include "platform/audio/wave_file.hpp"
+#include "platform/core/error_output.hpp"
 
 namespace plat {
 
@@ -217,7 +217,7 @@ void SoundDevice::log_failure(const std::string& line) {
   if (failure_log_) {
     failure_log_(line);
   } else {
-    std::fprintf(stderr, "%s\n", line.c_str());
+    write_error_line(line);
   }
 }
 

@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include "platform/fs/host_name.hpp"
 
 namespace plat {
+
+static_assert(longest_path + 1 == PATH_MAX);
 
 namespace {
 
@@ -117,16 +120,26 @@ std::string host_path(const std::string& program_path) {
     std::string host_component = host_name_of(component);
     if (!component.empty() && component != "." && component != ".." && !missing &&
         !host_exists(result + host_component)) {
-      if (!program_name_of(component) && host_is_folder(result + component)) {
-        // A folder the host named that has no program form (see program_path).
-        // Files are always the program's own names: a file of the same bytes
-        // but no program form is never taken for one.
+      const std::optional<std::string> own = program_name_of(component);
+      if (own == component ? host_exists(result + component) : !own && host_is_folder(result + component)) {
+        // The name's own bytes: a name an earlier build wrote so (not UTF-8,
+        // read back as the same program name), or a folder the host named
+        // that has no program form (see program_path). A file of the same
+        // bytes but no program form is never taken for one.
         host_component = component;
       } else {
+        // A case variant: UTF-8 names before names in the program's bytes,
+        // then the byte-wise smallest.
         std::string best;
+        bool best_raw = false;
         for (const std::string& name : host_entries(result)) {
-          const std::optional<std::string> own = program_name_of(name);
-          if (own && equal_folded(*own, component) && (best.empty() || name < best)) best = name;
+          const std::optional<std::string> name_own = program_name_of(name);
+          if (!name_own || !equal_folded(*name_own, component)) continue;
+          const bool raw = *name_own == name && host_name_of(name) != name;
+          if (best.empty() || (!raw && best_raw) || (raw == best_raw && name < best)) {
+            best = name;
+            best_raw = raw;
+          }
         }
         if (best.empty()) missing = true;
         else host_component = best;
@@ -254,6 +267,9 @@ std::vector<std::string> list_folder(const std::string& path) {
   for (const std::string& entry : host_entries(host_path(path)))
     if (std::optional<std::string> own = program_name_of(entry)) names.push_back(std::move(*own));
   std::sort(names.begin(), names.end(), less_folded);
+  // A name present both in UTF-8 and in its own bytes is one program name
+  // (host_path takes the UTF-8 file).
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
 }
 

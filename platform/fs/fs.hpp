@@ -7,11 +7,14 @@
 //
 // Program names are Windows-1252 and host names UTF-8 (host_name.hpp): the
 // host form of each component is made here, and listings give program names.
+// A host name that is not UTF-8 is the program name of the same bytes (an
+// earlier build wrote names so): it is listed, and found and written back
+// under those bytes; where both forms of one name exist the UTF-8 one is
+// the file.
 // Paths that come from the host (the working folder, a path a tool is given)
 // enter through program_path, so they are never converted twice; a folder
-// of theirs whose name has no program form (not UTF-8, or a character
-// Windows-1252 lacks) stays as the host gave it, and host_path takes it back
-// unchanged.
+// of theirs whose name has no program form (a character Windows-1252
+// lacks) stays as the host gave it, and host_path takes it back unchanged.
 //
 // Failures to read or write raise plat::FileError with the path and the
 // system's reason; queries (exists, listing, modification time) never raise.
@@ -36,10 +39,11 @@ std::string to_host_separators(const std::string& program_path);
 std::string program_path(const std::string& host_path);
 
 // The host path of a program path: each component's host name taken in its
-// exact case when present, else the first case-insensitive match in its
-// folder (program names compared byte-wise after ASCII case folding; several
-// matches: the byte-wise smallest host name). Components that do not exist
-// get their host names, so a file to be created lands beside the existing
+// exact case when present (its UTF-8 form, else its own bytes), else the
+// first case-insensitive match in its folder (program names compared
+// byte-wise after ASCII case folding; several matches: UTF-8 names first,
+// then the byte-wise smallest host name). Components that do not exist get
+// their UTF-8 host names, so a file to be created lands beside the existing
 // case variants of its folders.
 std::string host_path(const std::string& program_path);
 
@@ -61,9 +65,11 @@ std::string read_file(const std::string& path);
 void write_file_atomic(const std::string& path, const std::string& content);
 // The temporary file's suffix after the file's own name (".tmpXXXXXX"), and
 // the longest name of one file or folder the file systems hold: a file
-// written whole has a name at most the difference long.
+// written whole has a name at most the difference long. The longest host
+// path the system takes, in bytes.
 inline constexpr std::size_t temporary_suffix_size = 10;
 inline constexpr std::size_t longest_file_name = 255;
+inline constexpr std::size_t longest_path = 4095;
 // Appends to the file, creating it when missing.
 void append_file(const std::string& path, const std::string& content);
 // Copies source to target (target replaced atomically).
@@ -75,8 +81,8 @@ void create_folders(const std::string& path);
 
 // The entry names of a folder in their program form (no "." or "..", and
 // none whose host name has no program form: the program could not name the
-// file back), sorted case-insensitively (ASCII folding, ties byte-wise), so
-// no host listing order leaks out.
+// file back), each once, sorted case-insensitively (ASCII folding, ties
+// byte-wise), so no host listing order leaks out.
 // An unreadable or missing folder gives an empty list.
 std::vector<std::string> list_folder(const std::string& path);
 // Whether the folder holds an entry of exactly this name (case-sensitive).

@@ -12,6 +12,12 @@ bool is_ascii(const std::string& text) {
   return true;
 }
 
+bool is_utf8(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();)
+    if (!decode_utf8(text, i)) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string host_name_of(const std::string& program_name) {
@@ -23,7 +29,7 @@ std::string host_name_of(const std::string& program_name) {
 }
 
 std::optional<std::string> program_name_of(const std::string& host_name) {
-  if (is_ascii(host_name)) return host_name;
+  if (is_ascii(host_name) || !is_utf8(host_name)) return host_name;
   std::string out;
   for (std::size_t i = 0; i < host_name.size();) {
     const std::optional<std::uint32_t> cp = decode_utf8(host_name, i);

@@ -13,9 +13,11 @@ namespace plat {
 // The UTF-8 form of a program name.
 std::string host_name_of(const std::string& program_name);
 
-// The program form of a host name, or nothing when the name is not valid
-// UTF-8 or holds a character Windows-1252 lacks (no program name leads to
-// such a file).
+// The program form of a host name: a UTF-8 name read as such; a name that
+// is not UTF-8 is the program's own bytes, as an earlier build wrote its
+// names, so its files are still listed and found. Nothing when a UTF-8 name
+// holds a character Windows-1252 lacks (no program name leads to such a
+// file).
 std::optional<std::string> program_name_of(const std::string& host_name);
 
 }  // namespace plat

@@ -9,7 +9,7 @@
 
 #include "platform/gfx/screenshot.hpp"
 #include "platform/host/host_display.hpp"
-#include "platform/host/text_encoding.hpp"
+#include "platform/core/text_encoding.hpp"
 #include "platform/host/window_geometry.hpp"
 #include "platform/shell/tray_icon.hpp"
 #include "platform/ui/desktop_message_box.hpp"

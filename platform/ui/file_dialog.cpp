@@ -63,13 +63,20 @@ bool one_name(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == std::string::npos;
 }
 
-// The longest name a save takes: its file, the extension added, is written
-// whole beside a temporary file of a longer name, and the caller may add a
-// prefix of its own.
-std::size_t longest_save_name(const FileDialogRequest& request, const std::string& name) {
-  const bool appended = !request.default_extension.empty() && name.find('.') == std::string::npos;
-  const std::size_t extension = appended ? request.default_extension.size() + 1 : 0;
-  return std::min(longest_file_name - temporary_suffix_size - extension, longest_file_name - request.name_prefix_size);
+// The longest typed name, in host bytes, that the file system takes in a
+// folder whose host path (with its final separator) is folder_size long: a
+// save's file, the extension added, is written whole beside a temporary
+// file of a longer name, and the caller may add a prefix of its own; the
+// name and the whole path must both fit.
+std::size_t longest_name(const FileDialogRequest& request, const std::string& name, std::size_t folder_size) {
+  std::size_t added = 0;
+  if (request.kind == FileDialogRequest::Kind::SAVE) {
+    const bool appended = !request.default_extension.empty() && name.find('.') == std::string::npos;
+    added = temporary_suffix_size + (appended ? request.default_extension.size() + 1 : 0);
+  }
+  added = std::max(added, request.name_prefix_size);
+  const std::size_t path_room = longest_path > folder_size + added ? longest_path - folder_size - added : 0;
+  return std::min(longest_file_name - added, path_room);
 }
 
 constexpr const char* up_row = "[..]";
@@ -204,12 +211,26 @@ void FileDialogWindow::on_ok() {
     name_.set_box_text("");
     return;
   }
+  // Counted in the host name's bytes: a letter outside ASCII takes two or
+  // three. Every kind: a name the file system cannot take is a file the
+  // caller can neither open nor make.
+  const std::size_t longest = longest_name(request_, name, host_path(folder_).size());
+  if (host_name_of(name).size() > longest) {
+    box.show("The name is too long: at most " + std::to_string(longest) + " characters fit.\t", request_.title,
+             MB_OK | MB_ICONWARNING, this);
+    return;
+  }
   if (folder_kind) {
     if (!request_.new_folder_button) {
       box.show("There is no folder \"" + name + "\" here.\t", request_.title, MB_OK | MB_ICONWARNING, this);
       return;
     }
-    create_folders(path);
+    try {
+      create_folders(path);
+    } catch (const FileError& e) {
+      box.show(std::string(e.what()) + ".\t", request_.title, MB_OK | MB_ICONWARNING, this);
+      return;
+    }
     chosen_ = path;
     end_dialog(1);
     return;
@@ -218,12 +239,6 @@ void FileDialogWindow::on_ok() {
   if (request_.kind == FileDialogRequest::Kind::SAVE && !request_.default_extension.empty() &&
       name.find('.') == std::string::npos)
     file += "." + request_.default_extension;
-  // Counted in the host name's bytes: a letter outside ASCII takes two or three.
-  if (request_.kind == FileDialogRequest::Kind::SAVE && host_name_of(name).size() > longest_save_name(request_, name)) {
-    box.show("The name is too long: at most " + std::to_string(longest_save_name(request_, name)) + " characters fit.\t",
-             request_.title, MB_OK | MB_ICONWARNING, this);
-    return;
-  }
   if (request_.kind == FileDialogRequest::Kind::OPEN && (request_.flags & OFN_FILEMUSTEXIST) != 0 && !is_file(file)) {
     box.show("There is no file \"" + name + "\" here.\t", request_.title, MB_OK | MB_ICONWARNING, this);
     return;

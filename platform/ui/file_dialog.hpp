@@ -62,9 +62,11 @@ struct FileDialogRequest {
 // new_folder_button a new name makes the folder), a file is answered,
 // after asking before a save replaces it; OK without a name in a folder
 // chooser answers the folder shown. A typed name is one file or folder
-// name: no separators, no "."; a save's name is refused when its file (with
-// the extension and the temporary suffix of a file written whole) or the
-// caller's own name for it would be longer than a file system holds.
+// name: no separators, no "."; in every kind a name is refused with a box
+// when its host name, or its host path, would be longer than the file
+// system holds (a save's name with the extension and the temporary suffix
+// of a file written whole, and with the caller's own name for it); a folder
+// that cannot be made is a box too, and the dialog stays.
 class FileDialogWindow : public Dialog {
  public:
   explicit FileDialogWindow(const FileDialogRequest& request);

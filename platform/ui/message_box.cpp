@@ -1,7 +1,8 @@
 #include "platform/ui/message_box.hpp"
 
-#include <cstdio>
 #include <utility>
+
+#include "platform/core/error_output.hpp"
 
 namespace plat {
 
@@ -13,8 +14,7 @@ MessageBoxPresenter& message_box_presenter() {
 }
 
 std::int32_t write_to_stderr(const MessageBoxRequest& request) {
-  std::fprintf(stderr, "[%s] %s\n", request.caption.c_str(), request.text.c_str());
-  std::fflush(stderr);
+  write_error_line("[" + request.caption + "] " + request.text);
   return IDOK;
 }
 

@@ -296,17 +296,21 @@ TEST(ErrorLogLines, ShortLinesAppendBelowTheWorkingFolder) {
   plat::set_clock(&clock);
   qv7::ERROR_LOG::append_short_line(temp.program(), "random_integer", "Void target");
   qv7::ERROR_LOG::append_short_line(temp.program(), "turn", "Void target");
+  // The log is read on the host: the program's letters are written in UTF-8.
+  qv7::ERROR_LOG::append_short_line(temp.program(), "store", "Cannot write Save\\\xe9t\xe9 \x80.sav");
   plat::set_clock(nullptr);
   EXPECT_EQ(temp.read("ERROR/errorlog.txt"),
             "[03/07/2008 3:05:09]\tFAILED(random_integer):  Void target\n"
-            "[03/07/2008 3:05:09]\tFAILED(turn):  Void target\n");
+            "[03/07/2008 3:05:09]\tFAILED(turn):  Void target\n"
+            "[03/07/2008 3:05:09]\tFAILED(store):  Cannot write Save\\\xc3\xa9t\xc3\xa9 \xe2\x82\xac.sav\n");
 }
 
 TEST(ErrorLogLines, UnwritableLogDoesNotRaiseFromTheRulesLogger) {
   TempFolder temp;
   temp.write("ERROR", "a file where the folder should be");
   testing::internal::CaptureStderr();
-  EXPECT_NO_THROW(qv7::ERROR_LOG::append_short_line(temp.program(), "random_integer", "Void target"));
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("FAILED(random_integer):  Void target"), std::string::npos);
+  EXPECT_NO_THROW(qv7::ERROR_LOG::append_short_line(temp.program(), "random_integer", "Void caf\xe9"));
+  // The terminal reads UTF-8.
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("FAILED(random_integer):  Void caf\xc3\xa9"), std::string::npos);
   EXPECT_THROW(qv7::ERROR_LOG::append(temp.program(), "x"), std::exception);
 }

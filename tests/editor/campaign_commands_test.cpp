@@ -111,6 +111,22 @@ class CampaignCommands : public EditorFixture {
     click(4, 3);
   }
   std::string path(const std::string& name) { return temp.program() + "Campaigns\\" + name; }
+  // Open through the layer's own dialog, the file's name typed; answers the
+  // dialog's rows.
+  std::vector<std::string> open_in_own_dialog(const std::string& file) {
+    plat::set_file_dialog_presenter(nullptr);
+    std::vector<std::string> rows;
+    on_idle = [&] {
+      plat::FileDialogWindow* d = plat::running_file_dialog();
+      if (!d) return;
+      for (std::int32_t row = 0; row < d->entries().count(); ++row) rows.push_back(d->entries().text(row));
+      d->name_field().set_box_text(file);
+      d->on_menu_command(1);
+    };
+    window->on_menu_command(40002);
+    on_idle = nullptr;
+    return rows;
+  }
 
   editor::MAIN_WINDOW* window = nullptr;
   std::vector<plat::FileDialogRequest> requests;
@@ -204,21 +220,43 @@ TEST_F(CampaignCommands, SaveAsAndOpenTakeANameOfWindows1252Letters) {
   EXPECT_EQ(campaign().name(), name);
   const ref<ANY> saved = deep_twin(std::static_pointer_cast<ANY>(w.game()->campaign()));
 
-  plat::set_file_dialog_presenter(nullptr);
-  std::vector<std::string> rows;
-  on_idle = [&] {
-    plat::FileDialogWindow* d = plat::running_file_dialog();
-    if (!d) return;
-    for (std::int32_t row = 0; row < d->entries().count(); ++row) rows.push_back(d->entries().text(row));
-    d->name_field().set_box_text(name + ".cgn");
-    d->on_menu_command(1);
-  };
-  w.on_menu_command(40002);
-  on_idle = nullptr;
+  const std::vector<std::string> rows = open_in_own_dialog(name + ".cgn");
   EXPECT_NE(std::find(rows.begin(), rows.end(), name + ".cgn"), rows.end());
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(w.file_name(), path(name + ".cgn"));
   EXPECT_TRUE(deep_equal(std::static_pointer_cast<ANY>(w.game()->campaign()), saved));
+}
+
+// A campaign an earlier build wrote under the program's own bytes (its
+// file and its folder) is listed by Open's own dialog, opens, and is saved
+// back under the same host names.
+TEST_F(CampaignCommands, ACampaignNamedInWindows1252BytesOnTheHostOpensAndIsSavedUnderThoseNames) {
+  editor::MAIN_WINDOW& w = started();
+  new_campaign();
+  const std::string name = "\xc9t\xe9 1940";
+  choose(path(name));
+  w.on_menu_command(40004);
+  ASSERT_TRUE(boxes.empty());
+  const std::string utf8 = "\xc3\x89t\xc3\xa9 1940", campaigns = temp.host() + "/Campaigns/";
+  std::filesystem::rename(campaigns + utf8 + ".cgn", campaigns + name + ".cgn");
+  std::filesystem::rename(campaigns + "_" + utf8, campaigns + "_" + name);
+  const ref<ANY> saved = deep_twin(std::static_pointer_cast<ANY>(w.game()->campaign()));
+  new_campaign();
+
+  const std::vector<std::string> rows = open_in_own_dialog(name + ".cgn");
+  EXPECT_NE(std::find(rows.begin(), rows.end(), name + ".cgn"), rows.end());
+  EXPECT_TRUE(boxes.empty());
+  ASSERT_EQ(w.file_name(), path(name + ".cgn"));
+  EXPECT_TRUE(deep_equal(std::static_pointer_cast<ANY>(w.game()->campaign()), saved));
+
+  const std::string before = temp.read("Campaigns/" + name + ".cgn");
+  w.game()->campaign()->set_name("Summer 1940");
+  w.on_menu_command(40003);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_NE(temp.read("Campaigns/" + name + ".cgn"), before);
+  EXPECT_TRUE(temp.exists("Campaigns/_" + name + "/campaign.ini"));
+  EXPECT_FALSE(temp.exists("Campaigns/" + utf8 + ".cgn"));
+  EXPECT_FALSE(temp.exists("Campaigns/_" + utf8));
 }
 
 // The game lists only the campaigns folder's own files: the campaign

@@ -1,48 +1,51 @@
 // The campaign commands on a real display (run by CTest under Xvfb; skipped
 // elsewhere): New with its map size, a tile drawn by a click, Save As,
-// Exit; a picture of each edit mode goes into the build folder.
+// Exit; a picture of each edit mode goes into the build folder. Export's
+// folder chooser takes a new folder's name typed with real X keys.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/tile.hpp"
-#include "editor/dialogs/map/map_size_dialog.hpp"
+#include "platform/core/clock.hpp"
 #include "platform/host/sdl_host.hpp"
 #include "platform/ui/file_dialog.hpp"
 #include "platform/ui/message_box.hpp"
 #include "platform/win/desktop.hpp"
 #include "tests/editor/editor_fixture.hpp"
+#include "tests/editor/shown_editor.hpp"
+#include "tests/support/x_input.hpp"
 
 namespace qv7::test {
 namespace {
 
-using OnScreenCommands = EditorFixture;
+class OnScreenCommands : public EditorFixture {
+ protected:
+  void TearDown() override {
+    shown_editor.reset();
+    EditorFixture::TearDown();
+  }
+  // The editor shown on the display with a new campaign; false when it
+  // could not get that far.
+  bool start_with_new_campaign() {
+    skip_video_mode_dialog();
+    shown_editor = std::make_unique<ShownEditor>();
+    return shown_editor->show() && shown_editor->new_campaign();
+  }
+  std::unique_ptr<ShownEditor> shown_editor;
+};
 
 TEST_F(OnScreenCommands, NewDrawSaveAsAndExit) {
   if (!std::getenv("QV7_EDITOR_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
-  skip_video_mode_dialog();
-  plat::SdlHostOptions options;
-  options.width = 0;
-  options.height = 0;
-  options.sound = false;
-  plat::SdlHost screen(options);
-  editor::APPLICATION app(screen.desktop());
-  editor::MAIN_WINDOW& window = app.main_window();
-  app.show_on(screen);
-  ASSERT_TRUE(window.runable());
-  window.show_frame();
-  int idle_turns = 0;
-  const int task = screen.desktop().add_idle_task([&]() -> std::uint64_t {
-    ++idle_turns;
-    auto& size = window.map_size_dialog();
-    if (size.is_running() && idle_turns > 3) size.end_dialog(2);
-    return plat::Host::no_deadline;
-  });
-  window.on_menu_command(40001);
-  ASSERT_TRUE(window.initialized());
+  ASSERT_TRUE(start_with_new_campaign());
+  ShownEditor& editor_shown = *shown_editor;
+  plat::SdlHost& screen = editor_shown.screen;
+  editor::MAIN_WINDOW& window = editor_shown.window;
   // A neutral land tile (no capital needed) drawn with a click.
   auto land = std::dynamic_pointer_cast<TILE>(deep_twin(window.tile_sprite_data_list()->i_th(2)));
   land->set_country_id(7);
@@ -61,13 +64,9 @@ TEST_F(OnScreenCommands, NewDrawSaveAsAndExit) {
     screen.present(screen.desktop());
     EXPECT_TRUE(screen.save_screenshot(folder + "/editor_on_screen_mode_" + name + ".png")) << name;
   }
-  plat::set_file_dialog_presenter(
-      [&](const plat::FileDialogRequest&) -> std::optional<std::string> { return temp.program() + "Campaigns\\Screen"; });
-  window.on_menu_command(40004);
-  plat::set_file_dialog_presenter(nullptr);
+  editor_shown.save_as(temp.program() + "Campaigns\\Screen");
   EXPECT_TRUE(temp.exists("Campaigns/Screen.cgn"));
   EXPECT_TRUE(temp.exists("Campaigns/_Screen/MapData/map_data.txt"));
-  screen.desktop().remove_idle_task(task);
   // Exit with a campaign open asks whether to save first; Yes saves and
   // leaves.
   std::vector<std::string> asked;
@@ -80,6 +79,75 @@ TEST_F(OnScreenCommands, NewDrawSaveAsAndExit) {
   EXPECT_FALSE(window.exists());
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked[0], window.localized_text("#SAVE_FILE_BEFORE_EXITING=") + "\t");
+  EXPECT_TRUE(exits.empty());
+}
+
+// A new folder's name of 128 letters "\xe9", typed into Export's folder
+// chooser: it fits the name field but not the file system (256 bytes on
+// the host). Return gives a box and the dialog stays with the name; Escape
+// leaves it, and the editor goes on with nothing made.
+TEST_F(OnScreenCommands, ExportRefusesANewFolderNameTooLongForTheHostAndGoesOn) {
+  if (!std::getenv("QV7_EDITOR_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
+  ASSERT_TRUE(start_with_new_campaign());
+  ShownEditor& editor_shown = *shown_editor;
+  plat::SdlHost& screen = editor_shown.screen;
+  editor::MAIN_WINDOW& window = editor_shown.window;
+  editor_shown.save_as(temp.program() + "Campaigns\\Screen");
+  ASSERT_TRUE(temp.exists("Campaigns/Screen.cgn"));
+
+  // The real box, shown on the display, and noted.
+  std::vector<std::string> shown;
+  plat::MessageBoxPresenter real = plat::set_message_box_presenter(nullptr);
+  plat::set_message_box_presenter([&](const plat::MessageBoxRequest& r) {
+    shown.push_back(r.text);
+    return real(r);
+  });
+  const std::string name(128, '\xe9');
+  std::string utf8;
+  for (int i = 0; i < 128; ++i) utf8 += "\xc3\xa9";
+  const plat::Point origin = screen.window_position();
+  const plat::Point centre{origin.x + window.shown_rect().width() / 2, origin.y + window.shown_rect().height() / 2};
+  XInput keys;
+  int step = 0;
+  std::string typed, left_in_field;
+  const std::uint64_t give_up = plat::clock().milliseconds() + 60000;
+  const int task = screen.desktop().add_idle_task([&]() -> std::uint64_t {
+    plat::FileDialogWindow* d = plat::running_file_dialog();
+    const std::uint64_t now = plat::clock().milliseconds();
+    if (!d || keys.running()) return now + 100;
+    if (now > give_up) {
+      d->on_menu_command(2);
+    } else if (step == 0) {
+      // Typed as an author types (the text is the last argument of "type").
+      keys.start({"mousemove", std::to_string(centre.x), std::to_string(centre.y), "type", "--delay", "40", utf8});
+      step = 1;
+    } else if (step == 1) {
+      typed = d->name_field().text();
+      // Return for OK, and Return again for the box once it is up.
+      if (typed == name) keys.start({"key", "Return", "sleep", "2", "key", "Return"});
+      else d->on_menu_command(2);
+      step = 2;
+    } else if (step == 2) {
+      left_in_field = d->name_field().text();
+      screen.present(screen.desktop());
+      screen.save_screenshot(std::string(QV7_BUILD_FOLDER) + "/editor_on_screen_export_long_name.png");
+      keys.start({"key", "Escape"});
+      step = 3;
+    }
+    return now + 100;
+  });
+  window.on_menu_command(40006);
+  screen.desktop().remove_idle_task(task);
+  plat::set_message_box_presenter(real);
+  EXPECT_TRUE(exits.empty());
+  EXPECT_TRUE(window.exists());
+  ASSERT_EQ(typed, name) << "the keys typed did not reach the name field";
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("too long"), std::string::npos) << shown[0];
+  EXPECT_EQ(left_in_field, name);
+  EXPECT_FALSE(std::filesystem::exists(temp.host() + "/Data/Screen"));
+
+  editor_shown.close();
   EXPECT_TRUE(exits.empty());
 }
 

@@ -33,6 +33,7 @@
 #include "platform/ui/message_box.hpp"
 #include "tests/editor/country_dialog_fixture.hpp"
 #include "tests/editor/map_display_fixture.hpp"
+#include "tests/editor/shown_editor.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/x_input.hpp"
 
@@ -40,35 +41,6 @@ namespace qv7::test {
 namespace {
 
 using OnScreen = MapDisplayFixture;
-
-// The editor on the real display as scripts/edit starts it, past its video
-// mode dialog, with its start window shown.
-struct ShownEditor {
-  static plat::SdlHostOptions options() {
-    plat::SdlHostOptions o;
-    o.width = 0;
-    o.height = 0;
-    o.sound = false;
-    return o;
-  }
-  plat::SdlHost screen{options()};
-  editor::APPLICATION app{screen.desktop()};
-  editor::MAIN_WINDOW& window = app.main_window();
-
-  bool show() {
-    app.show_on(screen);
-    if (!window.runable()) return false;
-    window.show_frame();
-    return true;
-  }
-  // Leaves as before any campaign: Exit asks first, and the answer is Yes.
-  void close() {
-    window.set_initialized(false);
-    plat::set_message_box_presenter([](const plat::MessageBoxRequest&) { return plat::IDYES; });
-    window.on_close();
-    plat::set_message_box_presenter({});
-  }
-};
 
 TEST_F(OnScreen, FirstStartShowsTheVideoModeDialogThenTheStartWindow) {
   if (!std::getenv("QV7_EDITOR_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";

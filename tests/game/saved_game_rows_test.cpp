@@ -126,7 +126,7 @@ TEST_F(SavedGameRows, RowsAreOldestFirstWithTheAutosaveLeadingAndOtherFilesMarke
   narrow->set_campaign(one_column.campaign());
   put("Save/narrow.sav", narrow, 16);
   put("Save/Autosave.sav", saved_game(MODE::allied_ai), 1);
-  put_bytes("Save/\xff\xfe.sav", "", 1);  // a name with no form in the program's characters
+  put_bytes("Save/\xe4\xb8\xad.sav", "", 1);  // a name with no form in the program's characters
 
   show({[&] {
     EXPECT_EQ(dialog().name_list(),

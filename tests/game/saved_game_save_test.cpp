@@ -2,7 +2,7 @@
 // refused characters and length limit, saving with the overwrite question,
 // a file that cannot be written, the last page after a save, the e-mail
 // save that ends a turn, a saved game that reads back equal, and names of
-// Windows-1252 letters.
+// Windows-1252 letters, also on the host in those bytes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -183,6 +183,20 @@ TEST_F(SavedGameSave, ANameOfWindows1252LettersIsSavedUnderItsHostNameAndListed)
     for (const std::string& description : dialog().description_list()) EXPECT_NE(description, "File could not be read");
   }});
   auto stored = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(program() + listed[0]));
+  ASSERT_NE(stored, nullptr);
+  EXPECT_TRUE(deep_equal(stored->campaign(), g.window().game()->campaign()));
+}
+
+// An earlier build named its files with the program's own bytes: such a
+// save is listed under its name and a save of that name replaces it.
+TEST_F(SavedGameSave, ASaveNamedInWindows1252BytesOnTheHostIsListedAndReplacedUnderThatName) {
+  g.scenario().folder().write("Save/\xe9t\xe9.sav", "");
+  show({[&] { EXPECT_EQ(dialog().name_list(), std::vector<std::string>{"Save\\\xe9t\xe9.sav"}); },
+        type_name("\xe9t\xe9"), save()});
+  EXPECT_EQ(questions, (std::vector<std::string>{"Overwrite|A saved game of this name exists. Replace it?"}));
+  EXPECT_NE(g.scenario().folder().read("Save/\xe9t\xe9.sav"), "");
+  EXPECT_FALSE(g.scenario().folder().exists("Save/\xc3\xa9t\xc3\xa9.sav"));
+  const auto stored = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(program() + "Save\\\xe9t\xe9.sav"));
   ASSERT_NE(stored, nullptr);
   EXPECT_TRUE(deep_equal(stored->campaign(), g.window().game()->campaign()));
 }

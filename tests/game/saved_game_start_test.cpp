@@ -2,8 +2,11 @@
 // with its own options written into "qv7.ini" and the turn of the side that
 // was to move; a game that is over only shows, and its options, the fog of
 // war lifted at its end too, are written all the same; a file named in
-// Windows-1252 letters is listed and loads.
+// Windows-1252 letters, on the host in UTF-8 or in those bytes, is listed
+// and loads.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "common/core/date.hpp"
 #include "common/core/linked_list.hpp"
@@ -67,28 +70,36 @@ TEST(SavedGameStart, TheChosenGameGoesOnWithItsOptionsAndItsSideToMove) {
   }
 }
 
+// The host name is UTF-8, or the program's own bytes as an earlier build
+// wrote it.
 TEST(SavedGameStart, AGameSavedUnderANameOfWindows1252LettersIsListedAndLoads) {
-  SCENARIO s;
-  ASSERT_EQ(s.start(), -1);
-  s.to_main_menu();
-  put_campaign_ini(s, "Fall", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
   const std::string name = "Save\\\x80 1939 - 10 - 20\xe9t\xe9.sav";
-  plat::create_folders(s.folder().program() + "Save");
-  store(allied_computer_game(false), s.folder().program() + name);
-  ASSERT_TRUE(s.folder().exists("Save/\xe2\x82\xac 1939 - 10 - 20\xc3\xa9t\xc3\xa9.sav"));
-  auto& dialog = *s.window().saved_game_dialog();
-  try {
-    run_steps(s, [&] { s.window().on_menu_command(10); },
-              {[&](plat::HeadlessHost& h) {
-                EXPECT_EQ(dialog.name_list(), std::vector<std::string>{name});
-                click(h, dialog.save_load_button_rect());
-              }});
-  } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
-    for (const auto& box : s.host().message_boxes()) ADD_FAILURE() << box.text;
-    return;
+  const std::string utf8 = "Save/\xe2\x82\xac 1939 - 10 - 20\xc3\xa9t\xc3\xa9.sav";
+  for (const bool own_bytes : {false, true}) {
+    SCOPED_TRACE(own_bytes ? "in the program's bytes" : "in UTF-8");
+    SCENARIO s;
+    ASSERT_EQ(s.start(), -1);
+    s.to_main_menu();
+    put_campaign_ini(s, "Fall", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
+    plat::create_folders(s.folder().program() + "Save");
+    store(allied_computer_game(false), s.folder().program() + name);
+    ASSERT_TRUE(s.folder().exists(utf8));
+    if (own_bytes)
+      std::filesystem::rename(s.folder().host() + "/" + utf8, s.folder().host() + "/Save/\x80 1939 - 10 - 20\xe9t\xe9.sav");
+    auto& dialog = *s.window().saved_game_dialog();
+    try {
+      run_steps(s, [&] { s.window().on_menu_command(10); },
+                {[&](plat::HeadlessHost& h) {
+                  EXPECT_EQ(dialog.name_list(), std::vector<std::string>{name});
+                  click(h, dialog.save_load_button_rect());
+                }});
+    } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
+      for (const auto& box : s.host().message_boxes()) ADD_FAILURE() << box.text;
+      continue;
+    }
+    ASSERT_TRUE(s.window().game());
+    EXPECT_EQ(s.window().game()->campaign()->name(), "Fall");
   }
-  ASSERT_TRUE(s.window().game());
-  EXPECT_EQ(s.window().game()->campaign()->name(), "Fall");
 }
 
 }  // namespace

@@ -67,6 +67,18 @@ class SelectCampaign : public ::testing::Test {
               2);
     return third_line;
   }
+  // The only row is the campaign of this name; started, it takes the
+  // interface picture of its own folder.
+  void expect_listed_and_started_with_its_own_files(const std::string& name) {
+    EXPECT_EQ(show({[&](plat::HeadlessHost& h) {
+                EXPECT_EQ(dialog().campaign_name_list(), std::vector<std::string>{name});
+                click(h, dialog().okay_button_rect());
+              }}),
+              1);
+    ASSERT_TRUE(dialog().campaign());
+    EXPECT_EQ(s.window().interface_file_path("switch_on.bmp"), "Campaigns\\_" + name + "\\Interface\\switch_on.bmp");
+    EXPECT_TRUE(dialog().customized());
+  }
   SCENARIO s;
 };
 
@@ -226,25 +238,31 @@ TEST_F(SelectCampaign, StartReadsTheCampaignAndTakesItsOwnFiles) {
   EXPECT_TRUE(dialog().customized());
 }
 
+const std::string custom_interface_ini =
+    "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 1\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n";
+
 TEST_F(SelectCampaign, ACampaignNamedInWindows1252LettersIsListedAndStartsWithItsOwnFiles) {
   const std::string name = "Fran\xe7" "e \x80";
   put_campaign(s, name + ".cgn", listed_campaign());
   const std::string own = s.folder().program() + "Campaigns\\_" + name + "\\";
   plat::create_folders(own + "Interface");
-  plat::write_file_atomic(own + "campaign.ini",
-                          "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 1\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
+  plat::write_file_atomic(own + "campaign.ini", custom_interface_ini);
   plat::write_file_atomic(own + "Interface\\switch_on.bmp", s.folder().read("Interface/switch_on.bmp"));
   // The host's names are UTF-8.
   ASSERT_TRUE(s.folder().exists("Campaigns/Fran\xc3\xa7" "e \xe2\x82\xac.cgn"));
   ASSERT_TRUE(s.folder().exists("Campaigns/_Fran\xc3\xa7" "e \xe2\x82\xac/Interface/switch_on.bmp"));
-  EXPECT_EQ(show({[&](plat::HeadlessHost& h) {
-              EXPECT_EQ(dialog().campaign_name_list(), std::vector<std::string>{name});
-              click(h, dialog().okay_button_rect());
-            }}),
-            1);
-  ASSERT_TRUE(dialog().campaign());
-  EXPECT_EQ(s.window().interface_file_path("switch_on.bmp"), "Campaigns\\_" + name + "\\Interface\\switch_on.bmp");
-  EXPECT_TRUE(dialog().customized());
+  expect_listed_and_started_with_its_own_files(name);
+}
+
+// An earlier build named the files with the program's own bytes.
+TEST_F(SelectCampaign, ACampaignNamedInWindows1252BytesOnTheHostIsListedAndStartsWithItsOwnFiles) {
+  const std::string name = "\xc9t\xe9 1940";
+  put_campaign(s, "plain.cgn", listed_campaign());
+  std::filesystem::rename(s.folder().host() + "/Campaigns/plain.cgn", s.folder().host() + "/Campaigns/" + name + ".cgn");
+  s.folder().write("Campaigns/_" + name + "/campaign.ini", custom_interface_ini);
+  s.folder().write("Campaigns/_" + name + "/Interface/switch_on.bmp", s.folder().read("Interface/switch_on.bmp"));
+  expect_listed_and_started_with_its_own_files(name);
+  EXPECT_FALSE(s.folder().exists("Campaigns/_\xc3\x89t\xc3\xa9 1940"));
 }
 
 struct WarningCase {

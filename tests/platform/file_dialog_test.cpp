@@ -235,6 +235,60 @@ TEST_F(OwnFileDialog, SaveAsRefusesANameTooLongForTheFileSystemAndCleansAPastedO
   EXPECT_EQ(run(K::SAVE, {paste, ok()}), folder_ + "Asia X.cgn");
 }
 
+// Every kind of dialog measures a typed name in the host's bytes, as a
+// save does: a name or a path the file system cannot take is refused with a
+// box and the dialog stays, so no caller gets a file it can neither open
+// nor make; a folder that cannot be made is a box too.
+TEST_F(OwnFileDialog, EveryKindRefusesANameTooLongForTheHostAndAFolderThatCannotBeMadeIsABox) {
+  using K = FileDialogRequest::Kind;
+  adjust_ = [](FileDialogRequest& r) { r.flags = 0; };  // an open whose caller checks the file itself
+  // 128 letters "\xe9" fit the name field and are 256 bytes on the host.
+  const std::string too_long(128, '\xe9');
+  struct CASE {
+    const char* what;
+    K kind;
+    bool new_folder;
+  };
+  for (const CASE& c : {CASE{"open", K::OPEN, false}, CASE{"choose a folder", K::FOLDER, false},
+                        CASE{"make a folder", K::FOLDER, true}}) {
+    SCOPED_TRACE(c.what);
+    questions_.clear();
+    std::optional<std::string> answer;
+    EXPECT_NO_THROW(answer = run(c.kind, {type(too_long), ok()}, c.new_folder));
+    EXPECT_EQ(answer, std::nullopt);
+    ASSERT_EQ(questions_.size(), 1u);
+    EXPECT_NE(questions_[0].find("too long: at most 255 characters"), std::string::npos) << questions_[0];
+  }
+  const std::string longest = std::string(127, '\xe9') + "n";
+  EXPECT_EQ(run(K::FOLDER, {type(longest), ok()}, true), folder_ + longest);
+  EXPECT_TRUE(is_folder(folder_ + longest));
+
+  // The whole path counts too: deep below, the longest name the host's
+  // path takes is made, one byte more is refused.
+  std::string deep = folder_;
+  while (host_path(deep).size() + 201 < 4050) deep += std::string(200, 'd') + "\\";
+  create_folders(deep);
+  const std::size_t room = longest_path - host_path(deep).size();
+  ASSERT_LT(room, longest_file_name);
+  adjust_ = [&](FileDialogRequest& r) { r.initial_folder = deep; };
+  questions_.clear();
+  std::optional<std::string> answer;
+  EXPECT_NO_THROW(answer = run(K::FOLDER, {type(std::string(room + 1, 'n')), ok()}, true));
+  EXPECT_EQ(answer, std::nullopt);
+  ASSERT_EQ(questions_.size(), 1u);
+  EXPECT_NE(questions_[0].find("at most " + std::to_string(room) + " characters"), std::string::npos) << questions_[0];
+  EXPECT_EQ(run(K::FOLDER, {type(std::string(room, 'n')), ok()}, true), deep + std::string(room, 'n'));
+  EXPECT_TRUE(is_folder(deep + std::string(room, 'n')));
+
+  // A file holds the new folder's name: the box gives the reason.
+  adjust_ = nullptr;
+  questions_.clear();
+  EXPECT_NO_THROW(answer = run(K::FOLDER, {type("notes.txt"), ok()}, true));
+  EXPECT_EQ(answer, std::nullopt);
+  ASSERT_EQ(questions_.size(), 1u);
+  EXPECT_NE(questions_[0].find("notes.txt"), std::string::npos) << questions_[0];
+}
+
 TEST_F(OwnFileDialog, FoldersOpenAndTheChooserTakesTheFolderShownOrANewOne) {
   using K = FileDialogRequest::Kind;
   std::string inside;

@@ -19,6 +19,7 @@ TEST(MessageBox, PresenterAnswersAndFallbackSaysOk) {
   EXPECT_EQ(shown[0].icon(), plat::MB_ICONQUESTION);
   plat::set_message_box_presenter(previous);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(box.show("FAILED(x):  y", "Error", plat::MB_OK | plat::MB_ICONERROR), plat::IDOK);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "[Error] FAILED(x):  y\n");
+  // The terminal reads the program's letters in UTF-8.
+  EXPECT_EQ(box.show("FAILED(x):  Caf\xe9 \x80", "Error", plat::MB_OK | plat::MB_ICONERROR), plat::IDOK);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "[Error] FAILED(x):  Caf\xc3\xa9 \xe2\x82\xac\n");
 }

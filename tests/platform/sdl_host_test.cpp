@@ -9,7 +9,7 @@
 #include "platform/host/host_display.hpp"
 #include "platform/host/png_file.hpp"
 #include "platform/host/sdl_host.hpp"
-#include "platform/host/text_encoding.hpp"
+#include "platform/core/text_encoding.hpp"
 #include "platform/win/win_constants.hpp"
 #include "platform/win/window.hpp"
 

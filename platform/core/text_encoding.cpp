@@ -1,4 +1,4 @@
-#include "platform/host/text_encoding.hpp"
+#include "platform/core/text_encoding.hpp"
 
 #include "platform/core/windows_1252.hpp"
 
