@@ -45,6 +45,7 @@ void ANIMATION_ENGINE::animate_replay_list() {
   // plays when a record fails there or the state it leaves fails the
   // game's check.
   if (playing_outside_input() && !rehearsing_) rehearse_replay_list();
+  if (!playing_outside_input() && replay_watcher) replay_watcher();
   try {
     animating_replay_ = true;
     std::string progress = ".";
