@@ -92,10 +92,6 @@ constexpr std::int32_t max_resource_strength = 10;
 // no lower bound, and below 1 the drop fails; where it gives a landed unit
 // its strength the record's own check refuses one below 0. Empty when all
 // are in range.
-std::string landed_strength_fault(std::int32_t strength) {
-  return "give a landed unit a strength of " + std::to_string(strength);
-}
-
 std::string strength_fault(const REPLAY_STRUCT& record) {
   const std::int32_t type = record.type();
   const auto above = [](std::int32_t value) {
@@ -106,7 +102,8 @@ std::string strength_fault(const REPLAY_STRUCT& record) {
     return above(std::max(record.value_1(), record.value_2()));
   const bool follow_up = !record.start_position() && !record.end_position();
   if (!follow_up || (type != REPLAY::move_record && type != REPLAY::unload_record)) return {};
-  if (type == REPLAY::unload_record && record.value_1() < 0) return landed_strength_fault(record.value_1());
+  if (type == REPLAY::unload_record && record.value_1() < 0)
+    return "give a landed unit a strength of " + std::to_string(record.value_1());
   return above(record.value_1());
 }
 
@@ -118,7 +115,9 @@ bool shows_next_attack(const REPLAY_STRUCT& record) {
          (record.type() == REPLAY::interception_record && record.value_2() >= 1);
 }
 
-std::string record_name(std::int32_t type) {
+}  // namespace
+
+std::string replay_record_name(std::int32_t type) {
   static constexpr std::array<const char*, last_record_kind + 1> names{
       "attack",           "attack on a diving submarine", "interception", "escorted interception",
       "move",             "unload",                       "operational move", "disbanding",
@@ -126,6 +125,8 @@ std::string record_name(std::int32_t type) {
       "country's joining", "placement",                  "preparation of paratroops"};
   return type >= 0 && type <= last_record_kind ? names[static_cast<std::size_t>(type)] : "record";
 }
+
+namespace {
 
 bool same_tile(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
 
@@ -176,11 +177,9 @@ struct RECORD_CHECK {
   // check has it: a land unit (air units among them) not at sea, a ship
   // not on land.
   void need_ground_for(const UNIT& unit, const MAP_POSITION& end) const {
-    const TILE* found = campaign.tile_map()->item_at(end.x(), end.y()).get();
-    if (found == nullptr) refuse("ends on a tile that is missing");
-    const std::int32_t tile = found->type_id();
-    if (unit.type_id() == TYPE::land_type_id && tile == TYPE::water_type_id) refuse("sets a land unit down at sea");
-    if (unit.type_id() == TYPE::water_type_id && tile == TYPE::land_type_id) refuse("sets a ship down on land");
+    if (!campaign.tile_map()->item_at(end.x(), end.y())) refuse("ends on a tile that is missing");
+    if (!may_enter(unit, end))
+      refuse(unit.type_id() == TYPE::land_type_id ? "sets a land unit down at sea" : "sets a ship down on land");
   }
   bool may_enter(const UNIT& unit, const MAP_POSITION& at) const {
     const TILE* found = campaign.tile_map()->item_at(at.x(), at.y()).get();
@@ -486,8 +485,6 @@ void drop_emptied_attachments(CAMPAIGN& campaign, HQ& hq) {
 
 }  // namespace
 
-std::string replay_record_name(std::int32_t type) { return record_name(type); }
-
 std::string replayed_campaign_fault(CAMPAIGN& played) {
   if (const auto& units = played.unit_map())
     for (std::int32_t x = 0; x < units->width(); ++x)
@@ -531,7 +528,7 @@ void check_replay_record(const std::vector<ref<REPLAY_STRUCT>>& records, std::si
   const REPLAY_STRUCT& record = must(records.at(index));
   const REPLAY_STRUCT* next = index + 1 < records.size() ? records[index + 1].get() : nullptr;
   check_record(RECORD_CHECK{record, campaign, std::span(records).first(index), next,
-                            std::span(records).subspan(index + 1), "A received " + record_name(record.type())});
+                            std::span(records).subspan(index + 1), "A received " + replay_record_name(record.type())});
 }
 
 void check_replay_record(const std::vector<ref<REPLAY_STRUCT>>& records, std::size_t index, GAME_ENGINE& rules) {
@@ -541,7 +538,7 @@ void check_replay_record(const std::vector<ref<REPLAY_STRUCT>>& records, std::si
   const REPLAY_STRUCT& record = *records[index];
   if (record.type() == REPLAY::transport_embarkation_record && record.start_position() && record.end_position() &&
       !rules.adjacent_resource_type_position(record.start_position(), 1, RES::port_id, 5, false))
-    throw REFUSAL("A received " + record_name(record.type()) + " has no port beside it");
+    throw REFUSAL("A received " + replay_record_name(record.type()) + " has no port beside it");
 }
 
 }  // namespace qv7::game
