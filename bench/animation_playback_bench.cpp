@@ -3,7 +3,8 @@
 // moves, attacks and strength gains, as a recorded turn holds them. Waits
 // cost nothing on the virtual clock and a hidden playback draws only to
 // bring a far move into view (on generated sheets), so this measures mostly
-// the changes to the campaign.
+// the changes to the campaign. The same list as a peer's is rehearsed
+// first on a copy of the rules and the campaign.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -69,7 +70,8 @@ ref<REPLAY_STRUCT> record(std::int32_t type, std::int32_t sx, std::int32_t sy, s
 // an empty land tile of its side beside it, else gains strength; every
 // fourth mover goes by an operational move two columns on; other units
 // fill the list with strength gains. A tile is used by one record only.
-std::vector<ref<REPLAY_STRUCT>> recorded_turn(const CAMPAIGN& campaign) {
+// With a side given, only its units act, as in a turn a peer sends.
+std::vector<ref<REPLAY_STRUCT>> recorded_turn(const CAMPAIGN& campaign, std::int32_t only_side = 0) {
   const MAP<ref<UNIT>>& units = *campaign.unit_map();
   const MAP<ref<TILE>>& tiles = *campaign.tile_map();
   const std::int32_t w = units.width();
@@ -89,6 +91,7 @@ std::vector<ref<REPLAY_STRUCT>> recorded_turn(const CAMPAIGN& campaign) {
       if (u == nullptr || used[y * w + x]) continue;
       const std::int32_t side = campaign.country(u->control_id()).alignment();
       if (u->type_id() != 1 || u->id() == 7 || u->id() == 8 || side == 0) continue;
+      if (only_side != 0 && side != only_side) continue;
       bool done = false;
       for (std::int32_t d = 0; d < 8 && !done; ++d) {
         const hex::OFFSET& o = hex::offset(x, d);
@@ -122,14 +125,17 @@ std::vector<ref<REPLAY_STRUCT>> recorded_turn(const CAMPAIGN& campaign) {
   // The rest of the turn: other units gain strength.
   for (std::int32_t x = 0; x < w && list.size() < 200; ++x)
     for (std::int32_t y = 0; y < h && list.size() < 200; ++y)
-      if (units.item_at(x, y) && !used[y * w + x]) {
+      if (units.item_at(x, y) && !used[y * w + x] &&
+          (only_side == 0 || campaign.country(units.item_at(x, y)->control_id()).alignment() == only_side)) {
         list.push_back(record(8, x, y, -1, 0, 1, 0));
         used[y * w + x] = true;
       }
   return list;
 }
 
-void BM_HiddenPlaybackOf200Records(benchmark::State& state) {
+// The list played unseen; as a peer's (received) it is first rehearsed on
+// a copy of the rules and the campaign, with each record's check.
+void play_200_records(benchmark::State& state, bool received) {
   plat::HeadlessHost host(1024, 768);
   test::TempFolder folder;
   const ref<CAMPAIGN> original = test::CampaignBuilder::large();
@@ -163,7 +169,8 @@ void BM_HiddenPlaybackOf200Records(benchmark::State& state) {
       if (UNIT* u = units.item_at(x, y).get()) u->set_action_points(3);
   auto options = std::make_shared<OPTIONS>();
   options->make();
-  const std::vector<ref<REPLAY_STRUCT>> turn = recorded_turn(*original);
+  const std::vector<ref<REPLAY_STRUCT>> turn =
+      recorded_turn(*original, received ? (original->axis_turn() ? 1 : 2) : 0);
   if (turn.size() != 200) {
     state.SkipWithError(("the campaign gives " + std::to_string(turn.size()) + " records").c_str());
     return;
@@ -188,9 +195,20 @@ void BM_HiddenPlaybackOf200Records(benchmark::State& state) {
     for (const auto& r : turn) list->extend(r);
     window->set_replay_list(list);
     state.ResumeTiming();
-    window->animate_replay_list();
+    if (received) {
+      window->play_outside_input([&] { window->animate_replay_list(); });
+    } else {
+      window->animate_replay_list();
+    }
   }
 }
+
+void BM_HiddenPlaybackOf200Records(benchmark::State& state) { play_200_records(state, false); }
 BENCHMARK(BM_HiddenPlaybackOf200Records)->Unit(benchmark::kMillisecond)->Iterations(qv7::bench::iterations(5));
+
+void BM_HiddenPlaybackOf200RecordsReceived(benchmark::State& state) { play_200_records(state, true); }
+BENCHMARK(BM_HiddenPlaybackOf200RecordsReceived)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(qv7::bench::iterations(5));
 
 }  // namespace

@@ -63,6 +63,11 @@ class GAME_ENGINE : public COUNTRY_ID_CONSTANTS, public TILE_CONSTANTS, public D
   bool random_boolean(std::int32_t percentage);
   // Restarts the random sequence at seed (advanced once, as make does).
   void seed_random(std::int32_t seed);
+  // Rules for a copy of the other's campaign that answer as the other does:
+  // its options (a copy), prototypes and connection maps (copies), and its
+  // random sequence where it stands, so that both draw the same numbers
+  // next. The working tables are made anew.
+  void make_twin_of(const GAME_ENGINE& other, const ref<CAMPAIGN>& campaign);
   // The seed of a time of day: hour * 65536 + minute * 256 + second; 1 at
   // midnight.
   static std::int32_t random_seed_of(std::int32_t hour, std::int32_t minute, std::int32_t second);
@@ -432,6 +437,9 @@ class GAME_ENGINE : public COUNTRY_ID_CONSTANTS, public TILE_CONSTANTS, public D
   static float hq_rating_value(const HQ& hq);
 
  private:
+  // The maps, lists and arrays the rules work in, empty, for the campaign's
+  // map size.
+  void make_working_tables();
   // The whole-map scan that the attachment index stands in for; it answers
   // where the index cannot.
   std::int32_t scanned_parent_hq_cell(std::int32_t x, std::int32_t y, std::int32_t country_id);

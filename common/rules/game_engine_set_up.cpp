@@ -48,7 +48,25 @@ void GAME_ENGINE::make(const ref<CAMPAIGN>& campaign, const ref<OPTIONS>& option
   unit_sprite_data_list_ = prototype_list<UNIT>(retrieve_stored_object(execution_path + "Snf\\unit.snf"));
   resource_sprite_data_list_ =
       prototype_list<RESOURCE>(retrieve_stored_object(execution_path + "Snf\\resource.snf"));
+  make_working_tables();
+  const plat::LocalTime now = plat::local_now();
+  seed_random(random_seed_of(now.hour, now.minute, now.second));
+}
 
+void GAME_ENGINE::make_twin_of(const GAME_ENGINE& other, const ref<CAMPAIGN>& campaign) {
+  campaign_ = campaign;
+  options_ = deep_twin(other.options_);
+  execution_path_ = other.execution_path_;
+  // The prototypes are only ever copied from.
+  unit_sprite_data_list_ = other.unit_sprite_data_list_;
+  resource_sprite_data_list_ = other.resource_sprite_data_list_;
+  make_working_tables();
+  land_connection_map_ = deep_twin(other.land_connection_map_);
+  naval_connection_map_ = deep_twin(other.naval_connection_map_);
+  rnd_ = other.rnd_;
+}
+
+void GAME_ENGINE::make_working_tables() {
   const auto& tiles = must(campaign_->tile_map());
   map_width_ = tiles.width();
   map_height_ = tiles.height();
@@ -95,9 +113,6 @@ void GAME_ENGINE::make(const ref<CAMPAIGN>& campaign, const ref<OPTIONS>& option
   inactive_convoy_event_list_ = std::make_shared<LINKED_LIST<ref<CONVOY_EVENT>>>();
   inactive_convoy_event_path_list_ = std::make_shared<LINKED_LIST<ref<POSITION_LIST>>>();
   inactive_convoy_event_path_list_->compare_objects();
-
-  const plat::LocalTime now = plat::local_now();
-  seed_random(random_seed_of(now.hour, now.minute, now.second));
 }
 
 }  // namespace qv7

@@ -82,6 +82,16 @@ class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
   // (none for a strike on an empty tile) and the target position; self-play
   // logs who fought where.
   std::function<void(const UNIT& attacker, const UNIT* defender, const MAP_POSITION& target)> combat_watcher;
+  // Called as a list of the program's own moves (the computer's, the
+  // player's) starts to play; a test watches what a turn records.
+  std::function<void()> replay_watcher;
+
+  // Plays the replay list as outside input unseen on a copy of the rules
+  // and the campaign; a REFUSAL naming the record whose playback fails, or
+  // naming the fault of the state the list leaves. The window, the rules
+  // and the campaign are as they were afterwards.
+  void rehearse_replay_list();
+  bool rehearsing_replay() const { return rehearsing_; }
 
   // The turn engine's handlers that a played record calls.
   virtual void handle_declaration_of_war(std::int32_t country_id) = 0;
@@ -108,6 +118,8 @@ class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
 
   // --- the record kinds of playback ---
   void play_replay_record(std::size_t index);
+  // Plays the record in a rehearsal, where a failure is the record's.
+  void play_rehearsed_record(std::size_t index);
   void play_disbanding(const REPLAY_STRUCT& record);
   void play_strength_gain(const REPLAY_STRUCT& record);
   void play_declaration_of_war(const REPLAY_STRUCT& record);
@@ -180,6 +192,8 @@ class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
   // The records played by the running playback: a snapshot taken at its
   // start, so that records appended while it runs wait for the next one.
   std::vector<ref<REPLAY_STRUCT>> replay_snapshot_;
+  // While a received list is rehearsed on a copy.
+  bool rehearsing_ = false;
 
  private:
   std::int32_t combats_resolved_ = 0;

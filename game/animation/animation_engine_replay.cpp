@@ -41,6 +41,11 @@ const MAP_POSITION& position_of(const ref<MAP_POSITION>& p) { return must(p); }
 }  // namespace
 
 void ANIMATION_ENGINE::animate_replay_list() {
+  // A peer's or a file's list plays unseen on a copy first: nothing of it
+  // plays when a record fails there or the state it leaves fails the
+  // game's check.
+  if (playing_outside_input() && !rehearsing_) rehearse_replay_list();
+  if (!playing_outside_input() && replay_watcher) replay_watcher();
   try {
     animating_replay_ = true;
     std::string progress = ".";
@@ -53,7 +58,11 @@ void ANIMATION_ENGINE::animate_replay_list() {
       // A peer's or a file's record is checked against the campaign as it
       // stands now, after the records before it played.
       if (playing_outside_input()) check_replay_record(replay_snapshot_, index, must(game_));
-      play_replay_record(index);
+      if (rehearsing_) {
+        play_rehearsed_record(index);
+      } else {
+        play_replay_record(index);
+      }
       if (!options.ai() && !options.network()) {
         progress += ".";
         if (progress.size() > 6) progress = ".";
@@ -182,7 +191,8 @@ void ANIMATION_ENGINE::bring_into_view(const MAP_POSITION& position) {
 }
 
 void ANIMATION_ENGINE::bring_into_view_always(const MAP_POSITION& position) {
-  if (!near_view_edge(position)) return;
+  // A rehearsal leaves the view where it is.
+  if (rehearsing_ || !near_view_edge(position)) return;
   center_map_on_map_position(position, true);
   replay_pause(300);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 #include <span>
 #include <string>
 
@@ -28,6 +27,7 @@
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
 #include "common/rules/game_engine.hpp"
+#include "common/rules/hex_grid.hpp"
 #include "game/multiplayer/received_objects.hpp"
 #include "game/multiplayer/refusal.hpp"
 #include "game/turn/rule_table_checks.hpp"
@@ -85,9 +85,13 @@ constexpr std::int32_t max_resource_strength = 10;
 
 // The first strength out of range that a record sets as it plays: the two
 // sides' of a combat (values 1 and 2, also in an attack's follow-up; below
-// 1 the unit is gone), and the one a move's or an unload's follow-up gives
-// the landed unit, which stays on the map (0 leaves it as it is). Empty
-// when all are in range.
+// 1 the unit is gone), and the one an unload's follow-up gives the landed
+// unit, which stays on the map (0 leaves it as it is). A move's follow-up
+// may hold any strength up to the highest: after a drop onto a unit it is
+// the paratroops' strength less the losses they are estimated to take, with
+// no lower bound, and below 1 the drop fails; where it gives a landed unit
+// its strength the record's own check refuses one below 0. Empty when all
+// are in range.
 std::string strength_fault(const REPLAY_STRUCT& record) {
   const std::int32_t type = record.type();
   const auto above = [](std::int32_t value) {
@@ -98,7 +102,8 @@ std::string strength_fault(const REPLAY_STRUCT& record) {
     return above(std::max(record.value_1(), record.value_2()));
   const bool follow_up = !record.start_position() && !record.end_position();
   if (!follow_up || (type != REPLAY::move_record && type != REPLAY::unload_record)) return {};
-  if (record.value_1() < 0) return "give a landed unit a strength of " + std::to_string(record.value_1());
+  if (type == REPLAY::unload_record && record.value_1() < 0)
+    return "give a landed unit a strength of " + std::to_string(record.value_1());
   return above(record.value_1());
 }
 
@@ -110,8 +115,9 @@ bool shows_next_attack(const REPLAY_STRUCT& record) {
          (record.type() == REPLAY::interception_record && record.value_2() >= 1);
 }
 
-// A record's kind in the words of its refusal.
-std::string record_name(std::int32_t type) {
+}  // namespace
+
+std::string replay_record_name(std::int32_t type) {
   static constexpr std::array<const char*, last_record_kind + 1> names{
       "attack",           "attack on a diving submarine", "interception", "escorted interception",
       "move",             "unload",                       "operational move", "disbanding",
@@ -119,6 +125,8 @@ std::string record_name(std::int32_t type) {
       "country's joining", "placement",                  "preparation of paratroops"};
   return type >= 0 && type <= last_record_kind ? names[static_cast<std::size_t>(type)] : "record";
 }
+
+namespace {
 
 bool same_tile(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b.x() && a.y() == b.y(); }
 
@@ -128,9 +136,11 @@ bool same_tile(const MAP_POSITION& a, const MAP_POSITION& b) { return a.x() == b
 struct RECORD_CHECK {
   const REPLAY_STRUCT& record;
   const CAMPAIGN& campaign;
-  // The records of the list that played before this one, and the next.
+  // The records of the list that played before this one, the next, and all
+  // that come after it.
   std::span<const ref<REPLAY_STRUCT>> played;
   const REPLAY_STRUCT* next;
+  std::span<const ref<REPLAY_STRUCT>> after;
   std::string kind;
 
   [[noreturn]] void refuse(const std::string& fault) const { throw REFUSAL(kind + " " + fault); }
@@ -167,11 +177,26 @@ struct RECORD_CHECK {
   // check has it: a land unit (air units among them) not at sea, a ship
   // not on land.
   void need_ground_for(const UNIT& unit, const MAP_POSITION& end) const {
-    const TILE* found = campaign.tile_map()->item_at(end.x(), end.y()).get();
-    if (found == nullptr) refuse("ends on a tile that is missing");
+    if (!campaign.tile_map()->item_at(end.x(), end.y())) refuse("ends on a tile that is missing");
+    if (!may_enter(unit, end))
+      refuse(unit.type_id() == TYPE::land_type_id ? "sets a land unit down at sea" : "sets a ship down on land");
+  }
+  bool may_enter(const UNIT& unit, const MAP_POSITION& at) const {
+    const TILE* found = campaign.tile_map()->item_at(at.x(), at.y()).get();
+    if (found == nullptr) return false;
     const std::int32_t tile = found->type_id();
-    if (unit.type_id() == TYPE::land_type_id && tile == TYPE::water_type_id) refuse("sets a land unit down at sea");
-    if (unit.type_id() == TYPE::water_type_id && tile == TYPE::land_type_id) refuse("sets a ship down on land");
+    return !(unit.type_id() == TYPE::land_type_id && tile == TYPE::water_type_id) &&
+           !(unit.type_id() == TYPE::water_type_id && tile == TYPE::land_type_id);
+  }
+  // The n-th of the follow-ups of the record's kind right after it (n from
+  // 1), if there are that many.
+  const REPLAY_STRUCT* follow_up(std::size_t n) const {
+    if (after.size() < n) return nullptr;
+    for (std::size_t i = 0; i < n; ++i) {
+      const REPLAY_STRUCT* r = after[i].get();
+      if (r == nullptr || r->type() != record.type() || r->start_position() || r->end_position()) return nullptr;
+    }
+    return after[n - 1].get();
   }
   // The end of a move that sets the unit down ("lands" or "ends" there):
   // another tile than the start, of the unit's kind, and free (a unit there
@@ -293,25 +318,6 @@ bool returns_from_naval_loop(const CAMPAIGN& campaign, const UNIT& unit) {
   return false;
 }
 
-// The placed unit object itself joins the map: one that stands there
-// already, or rides in a transport there, would stand in two places.
-bool already_on_map(const CAMPAIGN& campaign, const UNIT& placed) {
-  std::set<const UNIT*> objects{&placed};
-  if (const auto* transport = dynamic_cast<const TRANSPORT*>(&placed); transport && transport->unit())
-    objects.insert(transport->unit().get());
-  const auto& units = *campaign.unit_map();
-  for (std::int32_t x = 0; x < units.width(); ++x) {
-    for (std::int32_t y = 0; y < units.height(); ++y) {
-      const UNIT* unit = units.item_at(x, y).get();
-      if (unit == nullptr) continue;
-      if (objects.count(unit) != 0) return true;
-      if (const auto* transport = dynamic_cast<const TRANSPORT*>(unit); transport && transport->unit())
-        if (objects.count(transport->unit().get()) != 0) return true;
-    }
-  }
-  return false;
-}
-
 // A headquarters commands the land units of its side on the tiles its
 // attachment list names.
 void check_attachments(const RECORD_CHECK& c, const UNIT& placed) {
@@ -343,7 +349,6 @@ void check_placement(const RECORD_CHECK& c) {
   if (c.unit_at(at) != nullptr) c.refuse("places a unit on a tile that holds one");
   if (const std::string fault = unit_on_tile_fault(c.campaign, unit, at.x(), at.y()); !fault.empty())
     c.refuse("places a unit that cannot stand there: " + fault);
-  if (already_on_map(c.campaign, unit)) c.refuse("places a unit that stands on the map already");
   check_attachments(c, unit);
 }
 
@@ -358,12 +363,49 @@ void check_preparation(const RECORD_CHECK& c) {
     c.refuse("sets prepared " + std::to_string(prepared) + " with " + std::to_string(points) + " action points");
 }
 
+// A move steered step by step plays along its laid tiles up to the first
+// that is its end. They start on the unit's tile, go from neighbour to
+// neighbour and cross only tiles of the unit's kind; the sender keeps the
+// laid list whole, so under fog of war it may go on past the end, where the
+// unit stopped, and that part does not play.
+void check_waypoints(const RECORD_CHECK& c, const UNIT& unit) {
+  const auto& laid = c.record.controlled_movement_list();
+  if (!laid || laid->is_empty()) return;
+  const MAP_POSITION& end = *c.record.end_position();
+  const MAP_POSITION* previous = nullptr;
+  for (const ref<MAP_POSITION>& step : laid->items()) {
+    if (previous == nullptr && !same_tile(*step, *c.record.start_position()))
+      c.refuse("has waypoints that do not start on its tile");
+    if (previous != nullptr && hex::direction_of(previous->x(), previous->y(), step->x(), step->y()) < 0)
+      c.refuse("has a waypoint that is not beside the one before it" + at_position(step->x(), step->y()));
+    if (!c.may_enter(unit, *step)) c.refuse("has a waypoint the unit cannot enter" + at_position(step->x(), step->y()));
+    if (same_tile(*step, end)) return;
+    previous = step.get();
+  }
+  c.refuse("has waypoints that do not reach its end");
+}
+
+// A paratroop drop onto a unit carries the paratroops' strength less their
+// estimated losses (below 1 they are shattered), then, when they land
+// beside it, the strength landing leaves them; a drop onto a free tile only
+// the latter. A landing strength below 0 would stay on the map.
+void check_drop_follow_ups(const RECORD_CHECK& c, bool onto_unit) {
+  const REPLAY_STRUCT* landing = c.follow_up(onto_unit ? 2 : 1);
+  if (onto_unit) {
+    const REPLAY_STRUCT* contact = c.follow_up(1);
+    if (contact == nullptr || contact->value_1() < 1) return;
+  }
+  if (landing != nullptr && landing->value_1() < 0)
+    c.refuse("gives the landed paratroops a strength of " + std::to_string(landing->value_1()));
+}
+
 // A move along a path ends on its end. A flight (an air fleet's or a
-// bomber's move, paratroops' drop, any operational move) lifts the unit off its tile and sets it down on the
-// end: on its own tile it would vanish, on another unit's it would take
-// that unit's place, and the tile must suit the unit's kind. Paratroops
-// drop onto a tile the other side may hold unseen, and land beside a unit
-// met there; never onto one of their own side.
+// bomber's move, paratroops' drop, any operational move) lifts the unit off
+// its tile and sets it down on the end: on its own tile it would vanish, on
+// another unit's it would take that unit's place, and the tile must suit
+// the unit's kind. Paratroops drop onto a tile the other side may hold
+// unseen, and land beside a unit met there; never onto one of their own
+// side.
 void check_move(const RECORD_CHECK& c) {
   const UNIT& unit = c.need_own_unit(c.record.start_position());
   const auto* paratroops = dynamic_cast<const PARATROOPS*>(&unit);
@@ -377,13 +419,15 @@ void check_move(const RECORD_CHECK& c) {
     c.need_ground_for(unit, end);
     if (!same_tile(*c.record.start_position(), end) && c.unit_at(end) != nullptr)
       c.refuse("ends on a tile that holds a unit");
+    check_waypoints(c, unit);
     return;
   }
   if (!drop) return c.need_free_end_for(unit, "lands");
   if (same_tile(*c.record.start_position(), end)) c.refuse("lands on the tile it starts from");
   c.need_ground_for(unit, end);
-  if (const UNIT* met = c.unit_at(end); met != nullptr && c.side_of(*met) == c.side_of(unit))
-    c.refuse("lands on a unit of its own side");
+  const UNIT* met = c.unit_at(end);
+  if (met != nullptr && c.side_of(*met) == c.side_of(unit)) c.refuse("lands on a unit of its own side");
+  check_drop_follow_ups(c, met != nullptr);
 }
 
 // The war map declares war on a country not yet at war that is not of
@@ -444,7 +488,31 @@ void check_record(const RECORD_CHECK& c) {
   }
 }
 
+// Drops from the headquarters' lists the tiles that hold no land unit.
+void drop_emptied_attachments(CAMPAIGN& campaign, HQ& hq) {
+  const auto& list = hq.attached_unit_list();
+  if (!list) return;
+  const auto& units = *campaign.unit_map();
+  for (list->start(); !list->after();) {
+    const ref<MAP_POSITION>& p = list->item();
+    const UNIT* unit = p && units.valid_position(p->x(), p->y()) ? units.item_at(p->x(), p->y()).get() : nullptr;
+    if (p && units.valid_position(p->x(), p->y()) && (unit == nullptr || unit->type_id() != TYPE::land_type_id)) {
+      list->remove();
+    } else {
+      list->forth();
+    }
+  }
+}
+
 }  // namespace
+
+std::string replayed_campaign_fault(CAMPAIGN& played) {
+  if (const auto& units = played.unit_map())
+    for (std::int32_t x = 0; x < units->width(); ++x)
+      for (std::int32_t y = 0; y < units->height(); ++y)
+        if (auto* hq = dynamic_cast<HQ*>(units->item_at(x, y).get())) drop_emptied_attachments(played, *hq);
+  return campaign_fault(played);
+}
 
 bool is_replay_list(const ref<ANY>& object) {
   return std::dynamic_pointer_cast<GAME_LIST<ref<REPLAY_STRUCT>>>(object) != nullptr;
@@ -481,7 +549,7 @@ void check_replay_record(const std::vector<ref<REPLAY_STRUCT>>& records, std::si
   const REPLAY_STRUCT& record = must(records.at(index));
   const REPLAY_STRUCT* next = index + 1 < records.size() ? records[index + 1].get() : nullptr;
   check_record(RECORD_CHECK{record, campaign, std::span(records).first(index), next,
-                            "A received " + record_name(record.type())});
+                            std::span(records).subspan(index + 1), "A received " + replay_record_name(record.type())});
 }
 
 void check_replay_record(const std::vector<ref<REPLAY_STRUCT>>& records, std::size_t index, GAME_ENGINE& rules) {
@@ -491,7 +559,7 @@ void check_replay_record(const std::vector<ref<REPLAY_STRUCT>>& records, std::si
   const REPLAY_STRUCT& record = *records[index];
   if (record.type() == REPLAY::transport_embarkation_record && record.start_position() && record.end_position() &&
       !rules.adjacent_resource_type_position(record.start_position(), 1, RES::port_id, 5, false))
-    throw REFUSAL("A received " + record_name(record.type()) + " has no port beside it");
+    throw REFUSAL("A received " + replay_record_name(record.type()) + " has no port beside it");
 }
 
 }  // namespace qv7::game

@@ -6,6 +6,7 @@
 // refuses. A REFUSAL naming the fault when a check fails.
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "common/core/any.hpp"
@@ -45,5 +46,15 @@ void check_replay_record(const std::vector<ref<REPLAY_STRUCT>>& records, std::si
 // The same, and what the record's playback asks of the rules as they stand
 // (a transport's port beside the embarking unit).
 void check_replay_record(const std::vector<ref<REPLAY_STRUCT>>& records, std::size_t index, GAME_ENGINE& rules);
+
+// A record's kind in the words of a refusal ("move", "placement").
+std::string replay_record_name(std::int32_t type);
+
+// The fault the game's check finds in a campaign that a received list was
+// played on, empty when there is none. The playback leaves a headquarters
+// attached to the tile a unit of it left (the sender's own campaign, which
+// follows the list, holds the attachments as they are): those attachments
+// are dropped from the campaign first.
+std::string replayed_campaign_fault(CAMPAIGN& played);
 
 }  // namespace qv7::game

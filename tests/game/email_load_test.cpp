@@ -17,6 +17,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/paratroops.hpp"
 #include "common/model/political_alignment_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
@@ -320,6 +321,47 @@ TEST(EmailLoad, MovesThatDoNotFitRefuseTheFileAndTheMainMenuComesBack) {
     EXPECT_NE(log.find(fault, named), std::string::npos) << log;
     EXPECT_FALSE(s.window().initialized());
     EXPECT_TRUE(s.window().show_main_screen());
+  }
+}
+
+// A paratroop drop onto a unit of the other side that fails: the strength
+// the paratroops are left with, their own less the losses estimated, is
+// below 1 (down to -1 when the estimate equals their strength). The file
+// loads and the drop plays: the paratroops are shattered.
+TEST(EmailLoad, AFailedParatroopDropPlays) {
+  const ref<CAMPAIGN> campaign = shipped("Training 1939");
+  ASSERT_TRUE(campaign);
+  const ref<MAP_POSITION> corps = moving_unit_of_type(*campaign, UNIT::corps_id);
+  ASSERT_TRUE(corps);
+  // Paratroops of the side to move in place of one of its corps, prepared.
+  auto paratroops = std::make_shared<PARATROOPS>();
+  const ref<UNIT>& replaced = campaign->unit_map()->item_at(corps->x(), corps->y());
+  paratroops->make(UNIT::land_type_id, UNIT::paratroops_id, replaced->country_id(), replaced->control_id(), 0,
+                   replaced->index());
+  paratroops->set_strength(1);
+  paratroops->set_action_points(3);
+  paratroops->set_combat_target_info(deep_twin(replaced->combat_target_info()));
+  paratroops->set_prepared(true);
+  campaign->unit_map()->put_at(paratroops, corps->x(), corps->y());
+  const ref<MAP_POSITION> target = first_unit_of(*campaign, false);
+  ASSERT_TRUE(target);
+  ASSERT_EQ(campaign->tile_map()->item_at(target->x(), target->y())->type_id(), TILE::land_type_id);
+  for (const std::int32_t strength : {0, -1, -2}) {
+    SCOPED_TRACE(strength);
+    ref<REPLAY_STRUCT> drop = record(4, corps);
+    drop->set_end_position(deep_twin(target));
+    const ref<SAVED_GAME> game = email_game(deep_twin(campaign), drop);
+    auto landing = std::make_shared<REPLAY_STRUCT>();
+    landing->make(nullptr, nullptr, strength, 0, 4, 0, nullptr, nullptr);
+    game->replay_list()->extend(landing);
+    ASSERT_EQ(game::saved_game_fault(*game), "");
+    SCENARIO s;
+    ASSERT_EQ(s.start(), -1);
+    s.to_main_menu();
+    const LOAD load = load_email_game(s, game);
+    ASSERT_FALSE(load.exited) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
+    EXPECT_TRUE(load.boxes.empty()) << load.boxes.front()[1] << " " << s.folder().read("ERROR/errorlog.txt");
+    EXPECT_TRUE(s.window().initialized());
   }
 }
 

@@ -65,7 +65,9 @@ OUTCOME receive(ANIMATION_FIXTURE& f, const std::vector<ref<REPLAY_STRUCT>>& rec
   // Whether a refused list left the campaign as it was, which the caller
   // asks where the refused record comes first.
   if (!outcome.refusal.empty()) outcome.unchanged_by_refusal = deep_equal(before, campaign);
-  outcome.fault = game::campaign_fault(*campaign);
+  // The check the game holds a played campaign to, on a copy: it drops the
+  // attachments the playback leaves to the sender's campaign.
+  outcome.fault = game::replayed_campaign_fault(*deep_twin(campaign));
   return outcome;
 }
 
@@ -80,6 +82,16 @@ ref<REPLAY_STRUCT> record(std::int32_t type, std::int32_t sx, std::int32_t sy, s
 ref<REPLAY_STRUCT> follow_up(std::int32_t type, std::int32_t value_1, std::int32_t value_2 = 0) {
   auto r = std::make_shared<REPLAY_STRUCT>();
   r->make(nullptr, nullptr, value_1, value_2, type, 0, nullptr, nullptr);
+  return r;
+}
+
+// A move steered through the tiles, given as x, y pairs.
+ref<REPLAY_STRUCT> steered(std::int32_t sx, std::int32_t sy, std::int32_t ex, std::int32_t ey,
+                           const std::vector<std::pair<std::int32_t, std::int32_t>>& laid) {
+  ref<REPLAY_STRUCT> r = record(4, sx, sy, ex, ey);
+  auto list = std::make_shared<GAME_LIST<ref<MAP_POSITION>>>();
+  for (const auto& [x, y] : laid) list->extend(new_map_position(x, y));
+  r->set_controlled_movement_list(list);
   return r;
 }
 
@@ -115,6 +127,7 @@ ref<UNIT> headquarters_attached_to(std::int32_t x, std::int32_t y) {
 // fleet at (0, 0), bombers at (1, 0), prepared paratroops at (2, 0) and a
 // loaded transport at (1, 5); French corps at (5, 1) and on the French
 // city (5, 2); an empty French city at (6, 3) and a German one at (0, 3).
+// A German headquarters at (0, 2) commands the corps at (1, 1).
 void build_front(CampaignBuilder& b) {
   b.land(0, 0, 3, 4, 5).land(4, 0, 7, 4, 2);
   for (std::int32_t x = 0; x < 8; ++x)
@@ -130,6 +143,7 @@ void build_front(CampaignBuilder& b) {
   b.unit(5, 2, 1, 2);
   b.resource(6, 3, 3, 8);
   b.resource(0, 3, 3, 8);
+  static_cast<HQ&>(b.unit(0, 2, 0, 5)).attached_unit_list()->extend(new_map_position(1, 1));
 }
 
 // Each record that would leave a state the campaign's check refuses, or
@@ -159,6 +173,37 @@ TEST(ReceivedRecords, EachIsRefusedWhenItsPlaybackWouldBreakTheCampaign) {
       {"a drop onto a unit of its own side", [] { return std::vector{record(4, 2, 0, 2, 1), follow_up(4, 0)}; },
        "move lands on a unit of its own side"},
       {"a drop behind the lines", [] { return std::vector{record(4, 2, 0, 6, 1), follow_up(4, 0)}; }, ""},
+      // Onto a unit the paratroops land with their strength less the losses
+      // estimated, which may fall below 0: they are shattered.
+      {"a drop that fails at -1", [] { return std::vector{record(4, 2, 0, 5, 1), follow_up(4, -1)}; }, ""},
+      {"a drop that fails at -4", [] { return std::vector{record(4, 2, 0, 5, 1), follow_up(4, -4)}; }, ""},
+      {"a drop beside the unit met", [] { return std::vector{record(4, 2, 0, 5, 1), follow_up(4, 6)}; }, ""},
+      {"a drop onto a free tile landing at -1",
+       [] { return std::vector{record(4, 2, 0, 6, 1), follow_up(4, -1)}; },
+       "move gives the landed paratroops a strength of -1"},
+      {"a drop beside the unit met landing at -2",
+       [] { return std::vector{record(4, 2, 0, 5, 1), follow_up(4, 6), follow_up(4, -2)}; },
+       "move gives the landed paratroops a strength of -2"},
+      // Waypoints play up to the first that is the end.
+      {"waypoints from the tile to the end", [] { return std::vector{steered(1, 1, 1, 3, {{1, 1}, {1, 2}, {1, 3}})}; },
+       ""},
+      {"waypoints laid past the end", [] { return std::vector{steered(1, 1, 1, 3, {{1, 1}, {1, 2}, {1, 3}, {1, 4}})}; },
+       ""},
+      {"waypoints from an empty tile", [] { return std::vector{steered(1, 1, 1, 3, {{1, 2}, {1, 3}})}; },
+       "move has waypoints that do not start on its tile"},
+      {"waypoints from another unit", [] { return std::vector{steered(1, 1, 2, 2, {{2, 1}, {2, 2}})}; },
+       "move has waypoints that do not start on its tile"},
+      {"waypoints across the sea",
+       [] { return std::vector{steered(1, 1, 3, 4, {{1, 1}, {1, 2}, {1, 3}, {2, 4}, {2, 5}, {3, 4}})}; },
+       "move has a waypoint the unit cannot enter at (2, 5)"},
+      {"waypoints that end on a unit short of the end", [] { return std::vector{steered(1, 1, 1, 2, {{1, 1}, {2, 1}})}; },
+       "move has waypoints that do not reach its end"},
+      {"waypoints that jump", [] { return std::vector{steered(1, 1, 1, 3, {{1, 1}, {1, 3}})}; },
+       "move has a waypoint that is not beside the one before it at (1, 3)"},
+      // Nothing of a list plays when a later record is refused.
+      {"a sound move before a refused unload",
+       [] { return std::vector{record(4, 1, 1, 1, 2), record(5, 1, 5, 1, 5)}; },
+       "unload ends on the tile it starts from"},
       {"a city struck to 15", [] { return std::vector{record(0, 1, 1, 6, 3, 10, 15)}; },
        "attack gives the resource a strength of 15"},
       {"a city struck to -1", [] { return std::vector{record(0, 1, 1, 6, 3, 10, -1)}; },
@@ -208,9 +253,7 @@ TEST(ReceivedRecords, EachIsRefusedWhenItsPlaybackWouldBreakTheCampaign) {
       EXPECT_EQ(outcome.refusal, "");
     } else {
       EXPECT_NE(outcome.refusal.find(c.refusal), std::string::npos) << '"' << outcome.refusal << '"';
-      if (c.records().front()->type() != 12) {
-        EXPECT_TRUE(outcome.unchanged_by_refusal);
-      }
+      EXPECT_TRUE(outcome.unchanged_by_refusal);
     }
   }
   EXPECT_EQ(f.error_log(), "");
@@ -260,6 +303,20 @@ class RECORD_GENERATOR {
       place(b, 4, country, TILE::land_type_id);
       place(b, 14, country, TILE::water_type_id);
     }
+    // Headquarters command some land units of their side.
+    const auto& units = *b.campaign()->unit_map();
+    for (std::int32_t x = 0; x < width; ++x)
+      for (std::int32_t y = 0; y < height; ++y) {
+        auto* hq = dynamic_cast<HQ*>(units.item_at(x, y).get());
+        if (hq == nullptr) continue;
+        for (std::int32_t ux = 0; ux < width; ++ux)
+          for (std::int32_t uy = 0; uy < height; ++uy) {
+            const UNIT* u = units.item_at(ux, uy).get();
+            if (u != nullptr && u != hq && u->type_id() == TILE::land_type_id && u->control_id() == hq->control_id() &&
+                chance(60))
+              hq->attached_unit_list()->extend(new_map_position(ux, uy));
+          }
+      }
     b.campaign()->set_axis_turn(chance(50));
   }
 

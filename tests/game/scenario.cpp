@@ -39,13 +39,21 @@ void RECORDING_WINDOW::on_menu_command(int id) {
   MAIN_WINDOW::on_menu_command(id);
 }
 
+// A hook stands in for the handler; it watches the playback itself, so the
+// unseen rehearsal of a received list before it passes it by.
 void RECORDING_WINDOW::handle_country_join(std::int32_t country_id, std::int32_t alignment) {
-  if (country_join_hook) return country_join_hook(country_id, alignment);
+  if (country_join_hook) {
+    if (!rehearsing_replay()) country_join_hook(country_id, alignment);
+    return;
+  }
   MAIN_WINDOW::handle_country_join(country_id, alignment);
 }
 
 void RECORDING_WINDOW::handle_declaration_of_war(std::int32_t country_id) {
-  if (declaration_of_war_hook) return declaration_of_war_hook(country_id);
+  if (declaration_of_war_hook) {
+    if (!rehearsing_replay()) declaration_of_war_hook(country_id);
+    return;
+  }
   MAIN_WINDOW::handle_declaration_of_war(country_id);
 }
 

@@ -1,0 +1,101 @@
+// The rehearsal of a received replay list: played unseen on a copy of the
+// rules and the campaign before it plays for the watcher, so that a list
+// whose playback would fail, or leave a state the game's check refuses, is
+// refused before anything of it plays.
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "common/core/failure.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/map_position.hpp"
+#include "common/model/replay_struct.hpp"
+#include "common/store/object_store.hpp"
+#include "game/animation/animation_engine.hpp"
+#include "game/multiplayer/received_replay_records.hpp"
+#include "game/multiplayer/refusal.hpp"
+
+namespace qv7::game {
+
+namespace {
+
+// What a playback changes of the window besides the campaign, kept for
+// the rehearsal's end.
+struct REHEARSAL_KEPT_STATE {
+  ref<GAME> rules;
+  ref<GAME_LIST<ref<REPLAY_STRUCT>>> replay_list;
+  bool debug_animation;
+  bool playing_replay;
+  std::int32_t map_offset_x;
+  std::int32_t map_offset_y;
+  ref<MAP_DRAWING_STATE::EDGES> unit_movement_list;
+  ref<MAP_POSITION> unit_moved_to_position;
+  ref<MAP_POSITION> last_unit_position_selected;
+  GAME_INITIALIZATION_WINDOW::SUMMARY_LIST losses_summary_list;
+};
+
+}  // namespace
+
+void ANIMATION_ENGINE::rehearse_replay_list() {
+  GAME& rules = must(game_);
+  // One copy of both, so that a record's unit that is the campaign's own
+  // stays so.
+  auto both = std::make_shared<GAME_LIST<ref<ANY>>>();
+  both->extend(rules.campaign());
+  both->extend(replay_list_);
+  const ref<GAME_LIST<ref<ANY>>> copied = deep_twin(both);
+  auto copy = std::make_shared<GAME>();
+  copy->make_twin_of(rules, std::static_pointer_cast<CAMPAIGN>(must(copied).i_th(1)));
+  const REHEARSAL_KEPT_STATE kept{game_,           replay_list_,        debug_animation_,
+                          playing_replay,  map_offset_x_,       map_offset_y_,
+                          unit_movement_list, unit_moved_to_position, last_unit_position_selected,
+                          losses_summary_list_};
+  const auto restore = [&] {
+    game_ = kept.rules;
+    replay_list_ = kept.replay_list;
+    debug_animation_ = kept.debug_animation;
+    playing_replay = kept.playing_replay;
+    map_offset_x_ = kept.map_offset_x;
+    map_offset_y_ = kept.map_offset_y;
+    unit_movement_list = kept.unit_movement_list;
+    unit_moved_to_position = kept.unit_moved_to_position;
+    last_unit_position_selected = kept.last_unit_position_selected;
+    losses_summary_list_ = kept.losses_summary_list;
+    rehearsing_ = false;
+  };
+  game_ = copy;
+  replay_list_ = std::static_pointer_cast<GAME_LIST<ref<REPLAY_STRUCT>>>(copied->i_th(2));
+  // Unseen: nothing is drawn, played or waited for.
+  debug_animation_ = true;
+  playing_replay = true;
+  rehearsing_ = true;
+  try {
+    animate_replay_list();
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+  CAMPAIGN& played = must(copy->campaign());
+  const std::string fault = replayed_campaign_fault(played);
+  // A fault the campaign had before the list is not the list's.
+  if (!fault.empty() && fault != replayed_campaign_fault(*deep_twin(rules.campaign())))
+    throw REFUSAL("The received moves leave a campaign the game refuses: " + fault);
+}
+
+void ANIMATION_ENGINE::play_rehearsed_record(std::size_t index) {
+  const ref<REPLAY_STRUCT> record = replay_snapshot_[index];
+  try {
+    play_replay_record(index);
+  } catch (const REFUSAL&) {
+    throw;
+  } catch (const std::exception& failure) {
+    const ref<MAP_POSITION>& start = must(record).start_position();
+    throw REFUSAL("A received " + replay_record_name(record->type()) +
+                  (start ? " from (" + std::to_string(start->x()) + ", " + std::to_string(start->y()) + ")" : "") +
+                  " cannot be played: " + failure.what());
+  }
+}
+
+}  // namespace qv7::game
