@@ -12,6 +12,7 @@
 #include "common/model/losses_struct.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/production_struct.hpp"
+#include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 
@@ -56,6 +57,12 @@ std::int32_t units_of(const CAMPAIGN& campaign, std::int32_t control_id) {
   return count;
 }
 
+// The lower middle value of an even count.
+std::int32_t lower_median(std::vector<std::int32_t> values) {
+  std::nth_element(values.begin(), values.begin() + (values.size() - 1) / 2, values.end());
+  return values[(values.size() - 1) / 2];
+}
+
 }  // namespace
 
 // A new highest value is kept with the date it was first reached.
@@ -72,6 +79,10 @@ void SELF_PLAY_WAR_LOG::start(const CAMPAIGN& campaign) {
   note_shares(campaign);
   note_ships_lost(campaign);
   german_units_at_start_ = units_of(campaign, IDS::germany_id);
+  const auto& tiles = *campaign.tile_map();
+  for (std::int32_t x = 0; x < tiles.width(); ++x)
+    for (std::int32_t y = 0; y < tiles.height(); ++y)
+      if (tiles.item_at(x, y)->country_id() == IDS::france_id) french_start_tiles_.insert({x, y});
 }
 
 void SELF_PLAY_WAR_LOG::observe(const CAMPAIGN& campaign, std::int32_t turn, std::int32_t side_moved) {
@@ -79,6 +90,7 @@ void SELF_PLAY_WAR_LOG::observe(const CAMPAIGN& campaign, std::int32_t turn, std
   note_shares(campaign);
   note_production(campaign, turn, side_moved);
   note_units(campaign);
+  note_cities_taken(campaign);
   note_ships_lost(campaign);
 }
 
@@ -180,6 +192,7 @@ void SELF_PLAY_WAR_LOG::note_units(const CAMPAIGN& campaign) {
   std::int32_t americans_abroad = 0;
   std::int32_t western_in_france = 0;
   std::int32_t americans_in_france = 0;
+  std::int32_t germans_in_france = 0;
   std::map<std::int32_t, std::int32_t> attached;
   for (std::int32_t x = 0; x < units.width(); ++x)
     for (std::int32_t y = 0; y < units.height(); ++y) {
@@ -188,6 +201,7 @@ void SELF_PLAY_WAR_LOG::note_units(const CAMPAIGN& campaign) {
         attached[hq->control_id()] += hq->attached_unit_list()->count();
       if (unit == nullptr || !is_ground_unit_id(unit->id())) continue;
       const std::int32_t control = unit->control_id();
+      germans_in_france += control == IDS::germany_id && french_start_tiles_.count({x, y});
       if (control != IDS::usa_id && control != IDS::uk_id) continue;
       const std::int32_t country = tiles.item_at(x, y)->country_id();
       const bool american = control == IDS::usa_id;
@@ -204,14 +218,34 @@ void SELF_PLAY_WAR_LOG::note_units(const CAMPAIGN& campaign) {
     raise(americans_abroad_before_war_, americans_abroad, campaign);
   if (date < day(1940, 3, 1))
     raise(german_growth_, units_of(campaign, IDS::germany_id) - german_units_at_start_, campaign);
+  if (date >= day(1944, 1, 1) && date <= day(1944, 4, 30)) germans_in_france_early_1944_.push_back(germans_in_france);
   if (date >= day(1944, 5, 1) && date <= day(1945, 6, 30)) {
     raise(western_in_france_, western_in_france, campaign);
     raise(americans_in_france_, americans_in_france, campaign);
     if (date <= day(1944, 6, 30) && date >= day(1944, 6, 1))
       raise(western_in_france_in_june_1944_, western_in_france, campaign);
+    if (date <= day(1944, 9, 30)) raise(western_in_france_by_september_1944_, western_in_france, campaign);
     if (western_in_france > 0 && !western_landed_) event(campaign, "western ground units in France");
     western_landed_ = western_landed_ || western_in_france > 0;
   }
+}
+
+// A city of a major's home land is taken when a country of the major's
+// enemy side controls it; the first taker is kept with the date.
+void SELF_PLAY_WAR_LOG::note_cities_taken(const CAMPAIGN& campaign) {
+  const auto& tiles = *campaign.tile_map();
+  const auto& resources = *campaign.resource_map();
+  for (std::int32_t x = 0; x < tiles.width(); ++x)
+    for (std::int32_t y = 0; y < tiles.height(); ++y) {
+      const RESOURCE* resource = resources.item_at(x, y).get();
+      const TILE& tile = *tiles.item_at(x, y);
+      if (resource == nullptr || resource->id() != RESOURCE::city_id || !IDS::is_major_country_id(tile.country_id()))
+        continue;
+      const std::int32_t owner = side_of(campaign, tile.country_id());
+      const std::int32_t holder = side_of(campaign, tile.control_id());
+      if (owner == ALIGN::neutral_alignment || holder == ALIGN::neutral_alignment || owner == holder) continue;
+      cities_taken_.try_emplace({x, y}, CITY_TAKEN{tile.country_id(), tile.control_id(), campaign.date()->text()});
+    }
 }
 
 // The ships each side lost since the last look, by the losses each country
@@ -254,12 +288,9 @@ std::string SELF_PLAY_WAR_LOG::text() const {
     text += "cap turns: " + name_(id) + " " + std::to_string(cap.most) + " from " + cap.date + "\n";
   for (const auto& [id, peak] : held_)
     if (peak.most > 0) text += "production points held: " + name_(id) + " " + most(peak) + "\n";
-  for (auto [id, held] : held_in_1943_) {
+  for (const auto& [id, held] : held_in_1943_) {
     if (*std::max_element(held.begin(), held.end()) == 0) continue;
-    // The lower middle value of an even count.
-    std::nth_element(held.begin(), held.begin() + (held.size() - 1) / 2, held.end());
-    text += "production points held in 1943: " + name_(id) + " median " +
-            std::to_string(held[(held.size() - 1) / 2]) + "\n";
+    text += "production points held in 1943: " + name_(id) + " median " + std::to_string(lower_median(held)) + "\n";
   }
   for (const auto& [id, peak] : waiting_)
     if (peak.most > 0)
@@ -274,6 +305,13 @@ std::string SELF_PLAY_WAR_LOG::text() const {
   text += "western ground units in France 1944/05-1945/06: " + most(western_in_france_) + ", american " +
           most(americans_in_france_) + "\n";
   text += "western ground units in France 1944/06: " + most(western_in_france_in_june_1944_) + "\n";
+  text += "western ground units in France 1944/05-09: " + most(western_in_france_by_september_1944_) + "\n";
+  if (!germans_in_france_early_1944_.empty())
+    text += "german ground units on France's start tiles 1944/01-04: median " +
+            std::to_string(lower_median(germans_in_france_early_1944_)) + "\n";
+  for (const auto& [at, taken] : cities_taken_)
+    text += "city taken: " + std::to_string(at.first) + "," + std::to_string(at.second) + " of " +
+            name_(taken.owner) + " by " + name_(taken.holder) + " from " + taken.date + "\n";
   const auto lost = [&](std::int32_t side) {
     const auto found = ships_lost_.find(side);
     return std::to_string(found == ships_lost_.end() ? 0 : found->second);

@@ -11,8 +11,10 @@
 // Canadian boxes (also before the United States are at war), those that
 // fought in Europe or Africa, Germany's units above its start before March
 // 1940, the British and American ground units in France from May 1944 to
-// June 1945 and in June 1944, and the naval war: the ships each side lost
-// and the production points raiders took from each major's convoys.
+// June 1945, in June 1944 and to September 1944, the German ground units
+// on France's start tiles from January to April 1944, the majors' cities
+// their enemies took, and the naval war: the ships each side lost and the
+// production points raiders took from each major's convoys.
 
 #include <cstdint>
 #include <functional>
@@ -52,8 +54,10 @@ class SELF_PLAY_WAR_LOG {
   // "american ground units abroad before the war:",
   // "american ground units in combat in Europe or Africa:", "german units
   // above the start before 1940/03/01:", "western ground units in France
-  // 1944/05-1945/06:", "western ground units in France 1944/06:", "ships
-  // lost:" and "raid losses:" lines.
+  // 1944/05-1945/06:", "western ground units in France 1944/06:", "western
+  // ground units in France 1944/05-09:", "german ground units on France's
+  // start tiles 1944/01-04:", "city taken:", "ships lost:" and "raid
+  // losses:" lines.
   std::string text() const;
 
  private:
@@ -66,6 +70,7 @@ class SELF_PLAY_WAR_LOG {
   void note_production(const CAMPAIGN& campaign, std::int32_t turn, std::int32_t side_moved);
   void note_units(const CAMPAIGN& campaign);
   void note_ships_lost(const CAMPAIGN& campaign);
+  void note_cities_taken(const CAMPAIGN& campaign);
   void event(const CAMPAIGN& campaign, const std::string& what);
   // The capital's change of hands as the log says it.
   std::string capital_change(const CAMPAIGN& campaign, std::int32_t owner, const MAP_POSITION& at,
@@ -105,10 +110,24 @@ class SELF_PLAY_WAR_LOG {
   // May 1944 to June 1945, and the American ones alone.
   PEAK western_in_france_;
   PEAK americans_in_france_;
-  // The most of them in June 1944, the month of the landings.
+  // The most of them in June 1944, the month of the landings, and from May
+  // to September 1944, the summer of the fighting in Normandy.
   PEAK western_in_france_in_june_1944_;
+  PEAK western_in_france_by_september_1944_;
   // Whether the first of them has been seen (an event marks the day).
   bool western_landed_ = false;
+  // The tiles of France at the start, and the German ground units on them
+  // after each side's turn from January to April 1944: the garrison the
+  // landings meet.
+  std::set<std::pair<std::int32_t, std::int32_t>> french_start_tiles_;
+  std::vector<std::int32_t> germans_in_france_early_1944_;
+  // Each major's home city an enemy took, by position: its first taker.
+  struct CITY_TAKEN {
+    std::int32_t owner = 0;
+    std::int32_t holder = 0;
+    std::string date;
+  };
+  std::map<std::pair<std::int32_t, std::int32_t>, CITY_TAKEN> cities_taken_;
   // Each country's naval losses counted so far, and the ships each side
   // lost since the start.
   std::map<std::int32_t, std::int32_t> naval_losses_;

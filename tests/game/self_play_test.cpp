@@ -31,6 +31,7 @@
 #include "common/model/popup_event.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/research.hpp"
+#include "common/model/resource.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
@@ -446,12 +447,13 @@ TEST(SelfPlay, WarLogDatesEachPeakWhenItIsReached) {
 
 // The middle of the production points a major held after the sides' turns
 // of 1943 (the lower middle of an even count), and the most British and
-// American ground units in France in June 1944 alone: the points Germany
-// holds through the middle of the war and the landing month.
-TEST(SelfPlay, WarLogGivesTheMedianHeldIn1943AndTheMostInFranceInJune1944) {
+// American ground units in France in June 1944 alone and from May to
+// September 1944: the points Germany holds through the middle of the war,
+// the landing month and the summer in Normandy.
+TEST(SelfPlay, WarLogGivesTheMedianHeldIn1943AndTheMostInFranceInJuneAndBySeptember1944) {
   using IDS = COUNTRY_ID_CONSTANTS;
-  CampaignBuilder b(6, 2);
-  b.land(0, 0, 5, 1, IDS::france_id);
+  CampaignBuilder b(8, 2);
+  b.land(0, 0, 7, 1, IDS::france_id);
   b.side(IDS::uk_id, 2).side(IDS::france_id, 2).side(IDS::germany_id, 1);
   CAMPAIGN& campaign = *b.campaign();
   game::SELF_PLAY_WAR_LOG war([](std::int32_t id) { return std::to_string(id); });
@@ -464,7 +466,7 @@ TEST(SelfPlay, WarLogGivesTheMedianHeldIn1943AndTheMostInFranceInJune1944) {
   const std::vector<STEP> steps = {
       {1942, 12, 18, 9000, 0}, {1943, 1, 1, 700, 0},  {1943, 5, 7, 100, 0},   {1943, 9, 3, 900, 0},
       {1943, 12, 31, 300, 0},  {1944, 1, 1, 9999, 0}, {1944, 5, 19, 0, 5},    {1944, 6, 2, 0, 2},
-      {1944, 6, 30, 0, 3},     {1944, 7, 7, 0, 6},
+      {1944, 6, 30, 0, 3},     {1944, 7, 7, 0, 4},    {1944, 9, 29, 0, 6},   {1944, 10, 6, 0, 7},
   };
   std::int32_t placed = 0;
   for (std::int32_t turn = 0; turn < static_cast<std::int32_t>(steps.size()); ++turn) {
@@ -479,6 +481,56 @@ TEST(SelfPlay, WarLogGivesTheMedianHeldIn1943AndTheMostInFranceInJune1944) {
   EXPECT_TRUE(has_line(text, "production points held in 1943: 5 median 300")) << text;
   EXPECT_EQ(text.find("production points held in 1943: 1 "), std::string::npos) << "held nothing: " << text;
   EXPECT_TRUE(has_line(text, "western ground units in France 1944/06: most 3 from 1944/06/30")) << text;
+  EXPECT_TRUE(has_line(text, "western ground units in France 1944/05-09: most 6 from 1944/09/29")) << text;
+}
+
+// The garrison the landings meet: the middle of the German ground units on
+// the tiles France held at the start (also once a tile has passed to Vichy
+// France) after the sides' turns from January to April 1944; and each
+// major's home city that a country of the enemy side took, with its first
+// taker, not a port or a city a country of its own side took.
+TEST(SelfPlay, WarLogGivesTheGermansOnFrancesStartTilesEarlyIn1944AndTheCitiesEnemiesTook) {
+  using IDS = COUNTRY_ID_CONSTANTS;
+  CampaignBuilder b(8, 2);
+  b.land(0, 0, 3, 1, IDS::france_id).land(4, 0, 5, 1, IDS::germany_id).land(6, 0, 7, 1, IDS::ussr_id);
+  b.side(IDS::uk_id, 2).side(IDS::france_id, 2).side(IDS::ussr_id, 2).side(IDS::germany_id, 1);
+  b.side(IDS::italy_id, 1).side(IDS::finland_id, 1, 100, IDS::germany_id);
+  b.resource(4, 0, RESOURCE::city_id);
+  b.resource(6, 0, RESOURCE::city_id);
+  b.resource(7, 0, RESOURCE::port_id);
+  CAMPAIGN& campaign = *b.campaign();
+  game::SELF_PLAY_WAR_LOG war([](std::int32_t id) { return std::to_string(id); });
+  war.start(campaign);
+  b.tile(3, 1).set_country_id(IDS::vichy_france_id);
+  // Germany's corps on France's row 1 from column 0; one stands in Germany
+  // and a British one in France throughout.
+  b.unit(5, 1, 1, IDS::germany_id);
+  b.unit(0, 0, 1, IDS::uk_id);
+  struct STEP {
+    std::int32_t year, month, day;
+    std::int32_t germans_in_france;
+    std::int32_t soviet_city_control;
+  };
+  const std::vector<STEP> steps = {
+      {1943, 12, 31, 0, IDS::ussr_id},   {1944, 1, 14, 4, IDS::finland_id}, {1944, 2, 11, 4, IDS::germany_id},
+      {1944, 4, 30, 1, IDS::germany_id}, {1944, 5, 5, 0, IDS::ussr_id},
+  };
+  std::int32_t placed = 0;
+  for (std::int32_t turn = 0; turn < static_cast<std::int32_t>(steps.size()); ++turn) {
+    const STEP& step = steps[turn];
+    set_date(campaign, step.year, step.month, step.day);
+    for (; placed > step.germans_in_france; --placed) campaign.unit_map()->put_at(nullptr, placed - 1, 1);
+    for (; placed < step.germans_in_france; ++placed) b.unit(placed, 1, 1, IDS::germany_id);
+    b.tile(6, 0).set_control_id(step.soviet_city_control);
+    b.tile(7, 0).set_control_id(IDS::germany_id);
+    b.tile(4, 0).set_control_id(IDS::italy_id);
+    war.observe(campaign, turn + 1, turn % 2 + 1);
+  }
+  const std::string text = war.text();
+  EXPECT_TRUE(has_line(text, "german ground units on France's start tiles 1944/01-04: median 4")) << text;
+  EXPECT_TRUE(has_line(text, "city taken: 6,0 of 4 by 19 from 1944/01/14")) << text;
+  EXPECT_EQ(text.find("city taken: 7,0"), std::string::npos) << "a port: " << text;
+  EXPECT_EQ(text.find("city taken: 4,0"), std::string::npos) << "taken by its own side: " << text;
 }
 // Units ready in a build queue for more than twelve turns count as waiting;
 // the most of them carries the date the most was reached, like every peak.

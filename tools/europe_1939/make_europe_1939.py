@@ -163,6 +163,8 @@ def campaign_text(legend):
     for country, area, level in forces.RESEARCH:
         lines.append("research: %s %d %d" % (forces.COUNTRIES[country][0], area, level))
     lines.append("")
+    lines.extend("; " + line for line in textwrap.wrap(scripts.GARRISONS_WHY, 74))
+    lines.append("")
     for letter, kind, _ in features.TERRAIN_KINDS:
         lines.append("terrain: %s %d" % (letter, kind))
     for letter, (kind, picture, industrial) in places.RESOURCE_LEGEND.items():

@@ -9,6 +9,20 @@ import geography as g
 import places
 
 AXIS, ALLIES = 1, 2
+# Why the computer's garrison plans are as they are, for campaign.txt.
+GARRISONS_WHY = (
+    "The computer's garrison plans (Scripts/AI/garrison.txt), measured in self-play of seeds 401 to 440: "
+    "Germany holds the north of occupied France from June 1941 with the units that stand there then, on "
+    "the 19 land tiles north of 48 degrees that are no port and lie more than two steps from Paris, for as "
+    "long as it holds Berlin; without that plan it sent every division east, and the middle of its land "
+    "units on France's tiles from January to April 1944 was 0 to 2 in every game, against 9 to 14 with it. "
+    "On the tiles two steps from Paris too and held only while Germany held Paris, the plan was dropped with "
+    "Paris and its units took liberated Paris back in 12 games of 20; dated October 1943 it found too few units in France to hold more than one to "
+    "seven. The Soviet Union holds Leningrad's tile and the Soviet tiles around it, where it had held the "
+    "tile alone: the Axis then held Leningrad at some time in 22 games of 40, and 7 of 40 with the ring. "
+    "In a hundred games at seeds not tuned to (6001 to 6100) the middle of Germany's land units in France "
+    "from January to April 1944 is 8 or more in 95 (the other five end in 1942 or 1943) and no Axis "
+    "country holds Leningrad in 72.")
 # A plan condition that holds while the United States leans to the Allies
 # but is not yet at war.
 AMERICA_NEUTRAL = "3 [2] [0] [0]"
@@ -38,6 +52,9 @@ class Writer:
     def at(self, name):
         x, y = self.named[name]
         return "%d,%d" % (x, y)
+
+    def port_at(self, x, y):
+        return any(self.named.get(name) == (x, y) for name, *_ in places.PORTS)
 
     def sea_near(self, lat, lon):
         x, y = g.hex_at(lat, lon)
@@ -442,15 +459,40 @@ def ai_plans(w, target, templates):
     # nor does Italy in Rome, which its guard held against every landing.
     # Liberated Paris and Rome are guarded once the Allies hold them: left
     # empty, Germany's armies walked back into them.
-    capitals = [(5, ["Berlin"], "1939/09/01", None), (1, ["London"], "1939/09/01", None),
-                (4, ["Moscow"], "1939/09/01", None), (4, ["Leningrad"], "1939/09/01", None),
-                (3, ["Washington"], "1939/09/01", None), (2, ["Paris"], "1944/05/25", None),
-                (1, ["Rome", "Naples", "Florence", "Milan", "Turin", "Venice"], "1943/09/01", "Rome")]
+    # Leningrad, beside Finland's border, is held on its tile and on the
+    # Soviet tiles around it, Kronstadt among them: with a guard on its tile
+    # alone the Axis held it in 22 games of 40, most often from 1942 or 1943
+    # to the end of the war; with the ring in 7 of 40.
+    # Germany holds the north of occupied France from June 1941 with the
+    # units that stand there when Barbarossa begins, on every land tile
+    # north of 48 degrees but its ports (a ship in port fills one) and the
+    # tiles within two steps of Paris, for as long as it holds Berlin. A
+    # garrison plan keeps the units that stood on its positions when it came
+    # into force and brought few others from the east: dated October 1943
+    # it held one to seven; from June 1941 on the coast west of the Seine
+    # alone one to nine. On the tiles two steps from Paris too and held only
+    # while Germany held Paris, it held eleven to nineteen, was dropped with
+    # Paris and its units took liberated Paris back in 12 games of 20.
+    leningrad = [w.at("Leningrad")] + ["%d,%d" % n for n in g.all_neighbours(*w.named["Leningrad"])
+                                       if w.owners[n[1]][n[0]] == 4]
+    paris = w.named["Paris"]
+    around_paris = {paris} | {n for p in g.all_neighbours(*paris) for n in g.all_neighbours(*p)}
+    atlantic_wall = w.tiles_of(2, lambda x, y, lat, lon: lat > 48.0 and not w.port_at(x, y) and
+                               (x, y) not in around_paris)
+    capitals = [("Hold Berlin", 5, ["Berlin"], "1939/09/01", None),
+                ("Hold London", 1, ["London"], "1939/09/01", None),
+                ("Hold Moscow", 4, ["Moscow"], "1939/09/01", None),
+                ("Hold Leningrad", 4, leningrad, "1939/09/01", None),
+                ("Hold Washington", 3, ["Washington"], "1939/09/01", None),
+                ("Hold Paris", 2, ["Paris"], "1944/05/25", None),
+                ("Hold liberated Paris", 1, ["Paris"], "1944/05/25", "Paris"),
+                ("Hold Rome", 1, ["Rome", "Naples", "Florence", "Milan", "Turin", "Venice"], "1943/09/01", "Rome"),
+                ("Hold the Atlantic coast", 5, atlantic_wall, "1941/06/01", None)]
     write(target, templates, "AI", "garrison", "Each power keeps a guard in its capitals, and the Allies in "
-          "liberated Paris and Rome.", [
-        plan("Hold " + held[0], "", c) + [("LENGTH", "20"), ("GOAL_POSITION", [w.at(p) for p in held]),
-                                          ("DATE", date)] +
-        w.plan_conditions(c, w.at(friendly) if friendly else None) for c, held, date, friendly in capitals])
+          "liberated Paris and Rome; Germany holds occupied France's coast and north.", [
+        plan(name, "", c) + [("LENGTH", "20"), ("GOAL_POSITION", [p if "," in p else w.at(p) for p in held]),
+                             ("DATE", date)] +
+        w.plan_conditions(c, w.at(friendly) if friendly else None) for name, c, held, date, friendly in capitals])
     # No build-up: a build-up offensive is dropped once its goal's country is
     # at war, and one that gets past it declares war on a neutral goal. The
     # Axis moves every four weeks in the spring, on 5 April and 3 May 1940:
