@@ -1304,10 +1304,28 @@ TEST_F(NetworkHost, AnUnaskedPauseAnswerResumesTheClockWithoutABox) {
   EXPECT_LE(resumed_with(w().pause_rejected_tag()), 290);
   // Waiting for the peer's turn, the host's clock runs with the next turn's
   // time.
-  ASSERT_TRUE(end_host_turn());
+  const ref<SAVED_GAME> turn = end_host_turn();
+  ASSERT_TRUE(turn);
   boxes.clear();
   EXPECT_EQ(resumed_with(w().pause_rejected_tag()), 300);
   EXPECT_TRUE(w().playing_replay);
+  EXPECT_TRUE(boxes.empty());
+  // The peer's turn held for its take-over while the window lacks the
+  // focus: no clock runs for the old game, and the take-over starts it.
+  s.host().switch_away();
+  ASSERT_TRUE(run_for([&] { return !w().has_focus(); }, 2s));
+  send(std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>());
+  hand_back(*turn);
+  send(turn);
+  ASSERT_TRUE(run_for([&] { return w().network_game() != nullptr; }));
+  send(std::make_shared<game::PAUSE_MESSAGE>("Answer" + w().pause_accepted_tag()));
+  send(std::make_shared<game::TEXT_MESSAGE>("Bob:  after"));
+  ASSERT_TRUE(run_for([&] { return last_chat_line() == "Bob:  after" || !w().initialized(); }));
+  EXPECT_FALSE(w().network_started());
+  EXPECT_FALSE(peer.readable(0)) << "no resume";
+  s.host().come_back();
+  ASSERT_TRUE(run_for([&] { return w().network_started() && !w().network_game(); }, 10s));
+  EXPECT_EQ(receive_text<game::SYNCHRONIZATION_MESSAGE>(), "");
   EXPECT_TRUE(boxes.empty());
 }
 
