@@ -795,6 +795,17 @@ class NetworkHost : public ::testing::Test {
     return game;
   }
 
+  // What the host's server dialog sends a joining side that it takes: the
+  // game, its campaign's weather zones and a new challenge, which is
+  // answered.
+  static std::string send_hosts_game(plat::TcpSocket& client, const ref<SAVED_GAME>& game) {
+    client.send_message(store_bytes(game));
+    client.send_message(store_bytes(deep_twin(game->campaign()->weather_zone_list())));
+    const std::string challenge = game::JOIN_PROOF::new_challenge();
+    client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(challenge)));
+    return challenge;
+  }
+
   SCENARIO s;
   std::uint16_t port = 0;
   plat::TcpSocket peer;
@@ -1490,9 +1501,7 @@ TEST_F(NetworkHost, TheJoinerOfANewShippedGameSeesTheHostOnlyWhereItSpots) {
         plat::TcpSocket client = listener.accept();
         client.set_io_timeout(30000);
         client.start_session(true);
-        client.send_message(store_bytes(game));
-        client.send_message(store_bytes(deep_twin(shipped->weather_zone_list())));
-        client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(game::JOIN_PROOF::new_challenge())));
+        send_hosts_game(client, game);
         for (int waited = 0; waited < 60000 && !finished; ++waited) std::this_thread::sleep_for(1ms);
       } catch (const plat::NetError&) {
       }
@@ -1950,10 +1959,7 @@ TEST_F(NetworkHost, TheJoiningSideNeverSendsItsPassword) {
       campaign->set_name("duel");
       const ref<SAVED_GAME> game = hosts_game(campaign);
       game->options()->set_axis_pwd("alpha");
-      client.send_message(store_bytes(game));
-      client.send_message(store_bytes(deep_twin(campaign->weather_zone_list())));
-      challenge_sent = game::JOIN_PROOF::new_challenge();
-      client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(challenge_sent)));
+      challenge_sent = send_hosts_game(client, game);
       const auto message = std::dynamic_pointer_cast<game::PASSWORD_MESSAGE>(
           retrieve_bytes(client.receive_message(game::max_network_frame)));
       if (message) answer = message->text();
@@ -2000,9 +2006,7 @@ TEST_F(NetworkHost, TheJoiningSideAnswersAPauseInTheHostsFirstTurn) {
       // Five minutes a turn.
       game->master_play_time()->make(0, 5, 0);
       game->play_time()->make(0, 5, 0);
-      client.send_message(store_bytes(game));
-      client.send_message(store_bytes(deep_twin(campaign->weather_zone_list())));
-      client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(game::JOIN_PROOF::new_challenge())));
+      send_hosts_game(client, game);
       // The answer to the challenge, then the synchronization that starts
       // the host's clock; the host asks for a pause at once.
       client.receive_message(game::max_network_frame);
