@@ -33,6 +33,8 @@ bool MAIN_WINDOW::host_network_game() {
   if (dialog->result_id() != 1 || !server_out_socket_) {
     change_cursot_to_wait();
     return_to_main_screen(false);
+    // The screen still shows the game the hosting was for.
+    invalidate();
     change_cursor_to_default();
     return false;
   }
@@ -52,7 +54,7 @@ void MAIN_WINDOW::host_for_another_joiner() {
   stop_unit_flashing();
   kill_timer(map_animation_timer);
   stop_tray_icon_timer();
-  if (!host_network_game()) invalidate();
+  host_network_game();
 }
 
 void MAIN_WINDOW::join_network_game() {
@@ -70,6 +72,13 @@ void MAIN_WINDOW::join_network_game() {
   start_saved_game(saved, "");
   const OPTIONS& options = must(saved->options());
   playing_replay = must(saved->campaign()).axis_turn() == options.axis_ai();
+  // Both fog maps afresh from the received units, as a hand-over leaves
+  // them: the watching side sees the moving side only where its own units
+  // spot it, from the first picture on, not only after the first replay.
+  GAME& rules = must(game());
+  rules.calculate_fog_of_war(true);
+  rules.calculate_ai_fog_of_war(true);
+  draw_map_layers_on_map_surface();
   on_menu_command(password_command_id);
   if (!initialized()) return;
   continue_multiplayer_game(saved, "");

@@ -357,9 +357,10 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void receive_password_answer(const std::string& answer);
   void receive_synchronization(const std::string& text);
   void receive_pause(const std::string& text);
-  // The other side's answer to this side's pause request: the accepted
-  // pause's box first, then the clock runs again.
-  void receive_pause_answer(bool accepted);
+  // The other side's answer to a pause: to this side's request (asked), the
+  // accepted pause's box first; then the clock runs again and the other
+  // side has this side's time left.
+  void receive_pause_answer(bool accepted, bool asked);
   void receive_text(const std::string& text);
   void receive_replay_list(const ref<GAME_LIST<ref<REPLAY_STRUCT>>>& list);
   void receive_network_game(const ref<SAVED_GAME>& snapshot);
@@ -370,7 +371,8 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void check_handed_over_turn(const SAVED_GAME& snapshot);
   void take_over_network_turn();
   void resume_network_clock();
-  // The clock runs again from play_time, with the page it left.
+  // The clock runs again from play_time (on a timed turn of a game not
+  // over), with the page it left.
   void restart_network_clock();
   void restart_network_warning_sound();
   void show_network_game_menu_page(std::int32_t page);

@@ -274,32 +274,34 @@ void GAME_WINDOW::receive_pause(const std::string& text) {
       restart_network_clock();
     }
   } else if (contains(text, pause_accepted_tag()) || contains(text, pause_rejected_tag())) {
-    // An answer comes only to this side's own request: one unasked would
-    // set this side's clock back to its last start, and show its box again
-    // each time it came. The answer to a request whose turn has been handed
-    // over since is let pass.
+    const bool accepted = contains(text, pause_accepted_tag());
     if (pause_request_outstanding_) {
-      receive_pause_answer(contains(text, pause_accepted_tag()));
-    } else if (pause_answer_after_hand_over_) {
+      receive_pause_answer(accepted, true);
+    } else if (pause_answer_after_hand_over_ || network_game_) {
+      // The answer to a request of the turn this side has handed over, or
+      // one that comes while a received turn waits for its take-over: that
+      // turn's clock has ended, and the take-over starts the next one.
       pause_answer_after_hand_over_ = false;
     } else {
-      throw REFUSAL("The other player answered a pause that was not asked");
+      receive_pause_answer(accepted, false);
     }
   }
 }
 
-void GAME_WINDOW::receive_pause_answer(bool accepted) {
+void GAME_WINDOW::receive_pause_answer(bool accepted, bool asked) {
   pause_request_outstanding_ = false;
-  if (accepted) {
-    draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_11="), *pale_grey());
+  draw_chat_text_to_screen(localized_text(accepted ? "#NETWORK_TEXT_11=" : "#NETWORK_TEXT_12="), *pale_grey());
+  if (accepted && asked) {
     draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_15="), *pale_grey());
     change_cursot_to_wait();
     draw_client_to_buffer_dc();
     information_message_main_dialog()->activate_dialog(this, white, localized_text("#NETWORK_TEXT_15="), "", "",
                                                        localized_text("#NETWORK_TEXT_17="));
-  } else {
-    draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_12="), *pale_grey());
   }
+  // An answer that nobody asked for still resumes, but from the time left
+  // now: resuming from play_time alone would give back the time spent since
+  // the clock last started, each time such an answer came.
+  if (!asked && network_started_ && master_clock_) play_time_ = network_time_remaining();
   resume_network_clock();
   if (initialized()) draw_chat_text_to_screen(localized_text("#NETWORK_TEXT_14="), *pale_grey());
 }
@@ -337,8 +339,7 @@ void GAME_WINDOW::resume_network_clock() {
 }
 
 void GAME_WINDOW::restart_network_clock() {
-  set_master_clock(now());
-  network_started_ = true;
+  start_network_clock();
   restart_network_warning_sound();
   if (!playing_replay) {
     change_cursor_to_default();

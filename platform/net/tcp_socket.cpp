@@ -54,6 +54,8 @@ int remaining_ms(std::chrono::steady_clock::time_point deadline) {
 // A session's first frame: the tag, then the end's key-exchange public key.
 constexpr char hello_tag[] = "qv7 session 1 ";
 constexpr std::size_t hello_tag_size = sizeof hello_tag - 1;
+// A longer first frame is no hello either; the bound keeps it small.
+constexpr std::size_t max_hello_size = 1024;
 
 std::string hex_of(const unsigned char* bytes, std::size_t size) {
   std::string text(size * 2 + 1, '\0');
@@ -64,13 +66,23 @@ std::string hex_of(const unsigned char* bytes, std::size_t size) {
 
 }  // namespace
 
+struct TcpSocket::PendingSession {
+  bool host = false;
+  std::array<unsigned char, crypto_kx_PUBLICKEYBYTES> own_public{};
+  std::array<unsigned char, crypto_kx_SECRETKEYBYTES> own_secret{};
+  ~PendingSession() { sodium_memzero(own_secret.data(), own_secret.size()); }
+};
+
+TcpSocket::TcpSocket() = default;
+TcpSocket::TcpSocket(int descriptor) : fd_(descriptor) {}
 TcpSocket::~TcpSocket() { close(); }
 
 TcpSocket::TcpSocket(TcpSocket&& other) noexcept
     : fd_(other.fd_),
       io_timeout_ms_(other.io_timeout_ms_),
       seal_(std::move(other.seal_)),
-      session_binding_(std::move(other.session_binding_)) {
+      session_binding_(std::move(other.session_binding_)),
+      pending_session_(std::move(other.pending_session_)) {
   other.fd_ = -1;
 }
 
@@ -81,6 +93,7 @@ TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
     io_timeout_ms_ = other.io_timeout_ms_;
     seal_ = std::move(other.seal_);
     session_binding_ = std::move(other.session_binding_);
+    pending_session_ = std::move(other.pending_session_);
     other.fd_ = -1;
   }
   return *this;
@@ -212,31 +225,50 @@ void TcpSocket::receive_all(void* data, std::size_t size) {
 }
 
 void TcpSocket::start_session(bool host) {
+  begin_session(host);
+  open_session(receive_message(max_hello_size));
+}
+
+void TcpSocket::begin_session(bool host) {
   if (sodium_init() < 0) throw FrameRefused("The key exchange library could not be initialized");
-  std::array<unsigned char, crypto_kx_PUBLICKEYBYTES> own_public{};
-  std::array<unsigned char, crypto_kx_SECRETKEYBYTES> own_secret{};
-  crypto_kx_keypair(own_public.data(), own_secret.data());
-  struct WIPE {
-    std::array<unsigned char, crypto_kx_SECRETKEYBYTES>& key;
-    ~WIPE() { sodium_memzero(key.data(), key.size()); }
-  } wipe{own_secret};
+  auto pending = std::make_unique<PendingSession>();
+  pending->host = host;
+  crypto_kx_keypair(pending->own_public.data(), pending->own_secret.data());
   seal_.reset();
   session_binding_.clear();
-  send_message(hello_tag + std::string(reinterpret_cast<const char*>(own_public.data()), own_public.size()));
-  // A longer first frame is no hello either; the bound keeps it small.
-  const std::string hello = receive_message(1024);
+  pending_session_.reset();
+  send_message(hello_tag + std::string(reinterpret_cast<const char*>(pending->own_public.data()),
+                                       pending->own_public.size()));
+  pending_session_ = std::move(pending);
+}
+
+bool TcpSocket::session_opened(int limit_ms) {
+  if (seal_) return true;
+  if (!pending_session_) throw FrameRefused("No session was begun");
+  if (has_deadline_ && remaining_ms(deadline_) == 0) fail("Timed out", ETIMEDOUT);
+  const std::optional<std::string> hello = receive_message_now(max_hello_size, limit_ms);
+  if (!hello) return false;
+  open_session(*hello);
+  return true;
+}
+
+void TcpSocket::open_session(const std::string& hello) {
+  const std::unique_ptr<PendingSession> pending = std::move(pending_session_);
+  if (!pending) throw FrameRefused("No session was begun");
   if (hello.size() != hello_tag_size + crypto_kx_PUBLICKEYBYTES || hello.compare(0, hello_tag_size, hello_tag) != 0) {
     close();
     throw FrameRefused("The other end does not open a session");
   }
   const auto* peer_public = reinterpret_cast<const unsigned char*>(hello.data() + hello_tag_size);
+  const unsigned char* own_public = pending->own_public.data();
+  const unsigned char* own_secret = pending->own_secret.data();
   FrameSeal::Key receive_key{};
   FrameSeal::Key send_key{};
   static_assert(crypto_kx_SESSIONKEYBYTES == FrameSeal::key_size);
-  const int agreed = host ? crypto_kx_server_session_keys(receive_key.data(), send_key.data(), own_public.data(),
-                                                          own_secret.data(), peer_public)
-                          : crypto_kx_client_session_keys(receive_key.data(), send_key.data(), own_public.data(),
-                                                          own_secret.data(), peer_public);
+  const int agreed =
+      pending->host
+          ? crypto_kx_server_session_keys(receive_key.data(), send_key.data(), own_public, own_secret, peer_public)
+          : crypto_kx_client_session_keys(receive_key.data(), send_key.data(), own_public, own_secret, peer_public);
   if (agreed != 0) {
     close();
     throw FrameRefused("The other end's session key is not a valid key");
@@ -244,9 +276,9 @@ void TcpSocket::start_session(bool host) {
   seal_ = std::make_unique<FrameSeal>(receive_key, send_key);
   sodium_memzero(receive_key.data(), receive_key.size());
   sodium_memzero(send_key.data(), send_key.size());
-  const std::string own = hex_of(own_public.data(), own_public.size());
+  const std::string own = hex_of(own_public, crypto_kx_PUBLICKEYBYTES);
   const std::string peer = hex_of(peer_public, crypto_kx_PUBLICKEYBYTES);
-  session_binding_ = host ? own + peer : peer + own;
+  session_binding_ = pending->host ? own + peer : peer + own;
 }
 
 std::size_t TcpSocket::frame_bound(std::size_t max_size) const {
@@ -348,6 +380,7 @@ void TcpSocket::shutdown() {
 }
 
 void TcpSocket::close() {
+  pending_session_.reset();
   if (fd_ >= 0) {
     ::close(fd_);
     fd_ = -1;

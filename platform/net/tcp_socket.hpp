@@ -26,8 +26,8 @@ class TcpSocket {
   static constexpr std::size_t default_max_message = 64u * 1024u * 1024u;
   static constexpr int default_connect_timeout_ms = 20000;
 
-  TcpSocket() = default;
-  explicit TcpSocket(int descriptor) : fd_(descriptor) {}
+  TcpSocket();
+  explicit TcpSocket(int descriptor);
   ~TcpSocket();
   TcpSocket(TcpSocket&& other) noexcept;
   TcpSocket& operator=(TcpSocket&& other) noexcept;
@@ -68,6 +68,13 @@ class TcpSocket {
   // that accepted. Within the socket's wait limits; a first frame that is
   // not a hello fails with FrameRefused.
   void start_session(bool host);
+  // The same start without waiting: begin_session sends this end's hello,
+  // and each session_opened takes what has arrived of the other's (as
+  // receive_message_now does) and answers whether the session is open. The
+  // socket's deadline (set_io_deadline) bounds the wait: once it has passed
+  // without the hello, session_opened fails (timed out).
+  void begin_session(bool host);
+  bool session_opened(int limit_ms);
   // Both ends' public keys as this end saw them, the host's first, in
   // hexadecimal; empty before the session. The two ends of one connection
   // hold the same text, the two connections that a relay joins do not.
@@ -106,9 +113,16 @@ class TcpSocket {
   bool closed_by_peer_ = false;
   std::unique_ptr<FrameSeal> seal_;
   std::string session_binding_;
+  // This end's key-exchange keys while the other's hello is awaited; the
+  // secret half is wiped when the session opens or the socket goes.
+  struct PendingSession;
+  std::unique_ptr<PendingSession> pending_session_;
 
   // What has arrived, up to size bytes, without waiting; 0 when nothing has.
   std::size_t receive_available(void* data, std::size_t size);
+
+  // Agrees the session's keys with the other end's hello.
+  void open_session(const std::string& hello);
 
   // A whole received frame as the peer sent it: opened in a session.
   std::string opened(std::string frame);

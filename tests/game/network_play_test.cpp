@@ -40,6 +40,7 @@
 #include "common/model/map_edge.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/economy.hpp"
+#include "common/model/fog_of_war_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
@@ -794,6 +795,17 @@ class NetworkHost : public ::testing::Test {
     return game;
   }
 
+  // What the host's server dialog sends a joining side that it takes: the
+  // game, its campaign's weather zones and a new challenge, which is
+  // answered.
+  static std::string send_hosts_game(plat::TcpSocket& client, const ref<SAVED_GAME>& game) {
+    client.send_message(store_bytes(game));
+    client.send_message(store_bytes(deep_twin(game->campaign()->weather_zone_list())));
+    const std::string challenge = game::JOIN_PROOF::new_challenge();
+    client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(challenge)));
+    return challenge;
+  }
+
   SCENARIO s;
   std::uint16_t port = 0;
   plat::TcpSocket peer;
@@ -1269,6 +1281,75 @@ TEST_F(NetworkHost, AnAnswerToAPauseAskedBeforeTheHandOverPassesWithoutABox) {
   EXPECT_EQ(receive_text<game::SYNCHRONIZATION_MESSAGE>(), "");
 }
 
+// An answer to a pause that the host did not ask is still acted on: the
+// host's clock runs on from the time it has left and the peer gets that
+// time, with no box, however often such answers come; so while the host
+// moves, while it stands paused for the peer and while it waits after its
+// hand-over.
+TEST_F(NetworkHost, AnUnaskedPauseAnswerResumesTheClockWithoutABox) {
+  host_and_join();
+  set_turn_time(5);
+  handshake();
+  const auto seconds = [](const TIME& t) { return t.minute() * 60 + t.second(); };
+  // What the host answers to an unasked answer: the time it sends, which
+  // its running clock shows too.
+  const auto resumed_with = [&](const std::string& tag) {
+    send(std::make_shared<game::PAUSE_MESSAGE>("Answer" + tag));
+    EXPECT_TRUE(run_for([&] { return peer.readable(0) || !w().initialized(); }));
+    EXPECT_TRUE(w().initialized());
+    if (!w().initialized()) return -1;
+    const std::string sent = receive_text<game::SYNCHRONIZATION_MESSAGE>();
+    EXPECT_EQ(last_chat_line(), text("#NETWORK_TEXT_14="));
+    EXPECT_TRUE(w().network_started());
+    EXPECT_TRUE(w().master_clock());
+    return sent.empty() ? -1 : seconds(*game::parse_play_time_text(sent));
+  };
+  boxes.clear();
+  // The host's turn has run ten seconds: neither answer gives them back.
+  ASSERT_TRUE(run_for([&] { return seconds(*w().network_time_remaining()) <= 290; }));
+  for (const std::string& tag : {w().pause_accepted_tag(), w().pause_rejected_tag(), w().pause_accepted_tag()}) {
+    const int sent = resumed_with(tag);
+    ASSERT_TRUE(w().initialized());
+    EXPECT_GT(sent, 0);
+    EXPECT_LE(sent, 290);
+    EXPECT_LE(seconds(*w().network_time_remaining()), 290);
+  }
+  EXPECT_TRUE(boxes.empty());
+  // Paused on the peer's request, the host runs again.
+  answer_yes = true;
+  send(std::make_shared<game::PAUSE_MESSAGE>("Pause?" + w().pause_request_tag()));
+  ASSERT_TRUE(run_for([&] { return !boxes.empty(); }));
+  EXPECT_EQ(boxes.size(), 1u) << "only the peer's own request asks";
+  EXPECT_NE(receive_text<game::PAUSE_MESSAGE>().find(w().pause_accepted_tag()), std::string::npos);
+  ASSERT_FALSE(w().network_started());
+  EXPECT_LE(resumed_with(w().pause_rejected_tag()), 290);
+  // Waiting for the peer's turn, the host's clock runs with the next turn's
+  // time.
+  const ref<SAVED_GAME> turn = end_host_turn();
+  ASSERT_TRUE(turn);
+  boxes.clear();
+  EXPECT_EQ(resumed_with(w().pause_rejected_tag()), 300);
+  EXPECT_TRUE(w().playing_replay);
+  EXPECT_TRUE(boxes.empty());
+  // The peer's turn held for its take-over while the window lacks the
+  // focus: no clock runs for the old game, and the take-over starts it.
+  s.host().switch_away();
+  ASSERT_TRUE(run_for([&] { return !w().has_focus(); }, 2s));
+  send(std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>());
+  hand_back(*turn);
+  send(turn);
+  ASSERT_TRUE(run_for([&] { return w().network_game() != nullptr; }));
+  send(std::make_shared<game::PAUSE_MESSAGE>("Answer" + w().pause_accepted_tag()));
+  send(std::make_shared<game::TEXT_MESSAGE>("Bob:  after"));
+  ASSERT_TRUE(run_for([&] { return last_chat_line() == "Bob:  after" || !w().initialized(); }));
+  EXPECT_FALSE(w().network_started());
+  EXPECT_FALSE(peer.readable(0)) << "no resume";
+  s.host().come_back();
+  ASSERT_TRUE(run_for([&] { return w().network_started() && !w().network_game(); }, 10s));
+  EXPECT_EQ(receive_text<game::SYNCHRONIZATION_MESSAGE>(), "");
+  EXPECT_TRUE(boxes.empty());
+}
+
 // The network autosave holds the turn as the host hands it over, with what
 // it did after its last move (here points spent as a purchase spends
 // them): resumed from it, the host waits for the other side's turn and
@@ -1324,6 +1405,140 @@ TEST_F(NetworkHost, AConnectionThatSaysNothingIsLetGoAndThePeerGetsIn) {
   EXPECT_TRUE(silent.readable(2000));
   handshake();
   EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
+}
+
+// Connections that say nothing never hold the host's window: while each
+// waits for its hello the loop goes on (no idle turn waits a second for the
+// next), each is let go with its box once the read limit has passed, one
+// after the other, and the other player's program then gets in.
+TEST_F(NetworkHost, SilentConnectionsLeaveTheServerDialogAnswering) {
+  s.set_setting("#NETWORK_TIMEOUT=", "3000");
+  std::vector<plat::TcpSocket> silent(3);
+  std::thread connecting;
+  std::vector<std::string> told;
+  auto last_idle = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::duration longest{};
+  std::vector<std::function<bool()>> stray{[&] {
+    const auto& dialog = *w().network_server_dialog();
+    if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+    // Beside the window: more than the listening queue holds, so the last
+    // gets in once the host has taken the first.
+    connecting = std::thread([&] {
+      try {
+        for (plat::TcpSocket& socket : silent) socket = plat::TcpSocket::connect_to("127.0.0.1", port, 5000);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+      }
+    });
+    last_idle = std::chrono::steady_clock::now();
+    return true;
+  }};
+  for (int i = 0; i < 3; ++i)
+    stray.push_back([&] {
+      const auto now = std::chrono::steady_clock::now();
+      longest = std::max(longest, now - last_idle);
+      last_idle = now;
+      const auto box = w().network_server_dialog()->information_message_dialog();
+      if (!box->is_running()) return false;
+      told.push_back(box->message_3());
+      s.host().key(plat::VK_RETURN);
+      return true;
+    });
+  host_and_join(true, nullptr, stray);
+  if (connecting.joinable()) connecting.join();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(told, std::vector<std::string>(3, "Connection timed out"));
+  EXPECT_LT(longest, 1s) << "the loop stood still while a connection said nothing";
+  handshake();
+}
+
+// Cancel, clicked while an accepted connection has not said its hello,
+// ends the wait at once: the connection is closed and the main menu is
+// back, long before the read limit.
+TEST_F(NetworkHost, CancelWhileAConnectionSaysNothingEndsTheWaitAtOnce) {
+  s.set_setting("#NETWORK_TIMEOUT=", "20000");
+  plat::TcpSocket silent;
+  bool boxed = false;
+  std::chrono::steady_clock::time_point clicked;
+  std::vector<std::function<bool()>> steps = steps_to_hosting();
+  steps.push_back([&] {
+    const auto& dialog = *w().network_server_dialog();
+    if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+    silent = plat::TcpSocket::connect_to("127.0.0.1", port, 2000);
+    return true;
+  });
+  steps.push_back([&] {
+    const auto dialog = w().network_server_dialog();
+    // A box instead means the wait held the window to its end.
+    if (dialog->information_message_dialog()->is_running()) {
+      boxed = true;
+      s.host().key(plat::VK_RETURN);
+      return false;
+    }
+    if (!dialog->server_out_socket()) return false;
+    clicked = std::chrono::steady_clock::now();
+    click(s.host(), dialog->cancel_button_rect());
+    return true;
+  });
+  ASSERT_EQ(run_from_the_main_menu(steps, 30s), steps.size());
+  EXPECT_LT(std::chrono::steady_clock::now() - clicked, 1s);
+  EXPECT_FALSE(boxed);
+  EXPECT_EQ(w().network_server_dialog()->result_id(), 2);
+  EXPECT_TRUE(w().show_main_screen());
+  // The host's hello came to the silent connection, then its close.
+  silent.set_io_timeout(2000);
+  EXPECT_NO_THROW(silent.receive_message(1024));
+  EXPECT_THROW(silent.receive_message(1024), plat::NetError);
+}
+
+// The joining player of a new game with fog of war on sees the host's
+// units only where its own units spot them, from the start and not only
+// after the host's first replayed move: its two fog maps are the ones a
+// hand-over computes for that game.
+TEST_F(NetworkHost, TheJoinerOfANewShippedGameSeesTheHostOnlyWhereItSpots) {
+  for (const char* name : {"Training 1939", "Europe 1939"}) {
+    SCOPED_TRACE(name);
+    const auto shipped = std::dynamic_pointer_cast<CAMPAIGN>(
+        retrieve(s.folder().host() + "/Campaigns/" + name + ".cgn"));
+    ASSERT_TRUE(shipped);
+    const ref<SAVED_GAME> game = hosts_game(shipped);
+    game->options()->set_fog_of_war(true);
+    plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
+    std::atomic<bool> finished{false};
+    std::thread host([&] {
+      if (!listener.readable(60000)) return;
+      try {
+        plat::TcpSocket client = listener.accept();
+        client.set_io_timeout(30000);
+        client.start_session(true);
+        send_hosts_game(client, game);
+        for (int waited = 0; waited < 60000 && !finished; ++waited) std::this_thread::sleep_for(1ms);
+      } catch (const plat::NetError&) {
+      }
+    });
+    join_by_address();
+    finished = true;
+    host.join();
+    ASSERT_TRUE(w().initialized());
+    ASSERT_TRUE(w().playing_replay) << "the host moves first";
+    const CAMPAIGN& seen = *w().game()->campaign();
+    auto handed_over = std::make_shared<GAME>();
+    handed_over->make(deep_twin(w().game()->campaign()), deep_twin(w().game()->options()), w().execution_path());
+    handed_over->calculate_fog_of_war(true);
+    handed_over->calculate_ai_fog_of_war(true);
+    EXPECT_TRUE(deep_equal(seen.ai_fog_of_war_map(), handed_over->campaign()->ai_fog_of_war_map()));
+    EXPECT_TRUE(deep_equal(seen.fog_of_war_map(), handed_over->campaign()->fog_of_war_map()));
+    // The watching side's map hides most of the host's units.
+    std::int32_t hidden = 0;
+    for (std::int32_t x = 0; x < seen.unit_map()->width(); ++x)
+      for (std::int32_t y = 0; y < seen.unit_map()->height(); ++y)
+        if (seen.unit_map()->item_at(x, y) &&
+            seen.ai_fog_of_war_map()->item_at(x, y) == FOG_OF_WAR_CONSTANTS::fog_hidden)
+          ++hidden;
+    EXPECT_GT(hidden, 10);
+    w().post_command(29);
+    ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
+  }
 }
 
 // Two programs, each in its own copy of the program folder: this process
@@ -1754,10 +1969,7 @@ TEST_F(NetworkHost, TheJoiningSideNeverSendsItsPassword) {
       campaign->set_name("duel");
       const ref<SAVED_GAME> game = hosts_game(campaign);
       game->options()->set_axis_pwd("alpha");
-      client.send_message(store_bytes(game));
-      client.send_message(store_bytes(deep_twin(campaign->weather_zone_list())));
-      challenge_sent = game::JOIN_PROOF::new_challenge();
-      client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(challenge_sent)));
+      challenge_sent = send_hosts_game(client, game);
       const auto message = std::dynamic_pointer_cast<game::PASSWORD_MESSAGE>(
           retrieve_bytes(client.receive_message(game::max_network_frame)));
       if (message) answer = message->text();
@@ -1804,9 +2016,7 @@ TEST_F(NetworkHost, TheJoiningSideAnswersAPauseInTheHostsFirstTurn) {
       // Five minutes a turn.
       game->master_play_time()->make(0, 5, 0);
       game->play_time()->make(0, 5, 0);
-      client.send_message(store_bytes(game));
-      client.send_message(store_bytes(deep_twin(campaign->weather_zone_list())));
-      client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(game::JOIN_PROOF::new_challenge())));
+      send_hosts_game(client, game);
       // The answer to the challenge, then the synchronization that starts
       // the host's clock; the host asks for a pause at once.
       client.receive_message(game::max_network_frame);
@@ -2058,8 +2268,7 @@ TEST_F(NetworkHost, JoiningThroughARelay) {
 
 // Input that only the moving side may send, sent when the host moves or
 // for the side that does not move, or naming a country outside the
-// campaign, and an answer to a pause the host did not ask: each ends
-// network play with a box, the autosave untouched.
+// campaign: each ends network play with a box, the autosave untouched.
 struct OUT_OF_TURN {
   const char* name;
   bool host_waits;  // sent after the host has handed its turn over
@@ -2115,17 +2324,6 @@ const std::vector<OUT_OF_TURN>& out_of_turn_cases() {
        "takes no part"},
       {"war by country 37", true, [](NetworkHost&, const ref<SAVED_GAME>&) { return one_record(11, 1, 1, 37); },
        "takes no part"},
-      // A pause answer comes only to a request of the host's.
-      {"pause granted unasked", false,
-       [](NetworkHost& t, const ref<SAVED_GAME>&) {
-         return std::make_shared<game::PAUSE_MESSAGE>("Yes" + t.w().pause_accepted_tag());
-       },
-       "pause that was not asked"},
-      {"pause refused unasked", true,
-       [](NetworkHost& t, const ref<SAVED_GAME>&) {
-         return std::make_shared<game::PAUSE_MESSAGE>("No" + t.w().pause_rejected_tag());
-       },
-       "pause that was not asked"},
       // A turn may not change what is this side's own.
       {"side flag flipped", true, handed_back_with([](SAVED_GAME& turn) { turn.options()->set_axis_ai(false); }),
        "changes the side"},

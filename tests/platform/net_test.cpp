@@ -223,6 +223,50 @@ TEST(Net, AFirstFrameThatIsNoHelloIsRefused) {
   EXPECT_FALSE(link.server.is_open());
 }
 
+// The host's start without waiting: the other end's hello is taken as it
+// comes, and the session is then the one start_session gives; a hello that
+// does not come within the deadline fails as timed out, and a first frame
+// that is no hello is refused, both closing the socket.
+TEST(Net, ASessionBegunWithoutWaitingOpensOnTheHelloOrFailsAtTheDeadline) {
+  const auto opened_within = [](TcpSocket& socket, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!socket.session_opened(2000)) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  };
+  Loopback link;
+  link.client.set_io_timeout(2000);
+  link.server.begin_session(true);
+  EXPECT_FALSE(link.server.session_opened(2000)) << "nothing has come";
+  link.client.start_session(false);
+  ASSERT_TRUE(opened_within(link.server, std::chrono::milliseconds(2000)));
+  EXPECT_EQ(link.server.session_binding().size(), 128u);
+  EXPECT_EQ(link.server.session_binding(), link.client.session_binding());
+  link.server.send_message("game");
+  EXPECT_EQ(link.client.receive_message(16), "game");
+
+  Loopback silent;
+  silent.server.set_io_deadline(200);
+  silent.server.begin_session(true);
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    opened_within(silent.server, std::chrono::milliseconds(2000));
+    ADD_FAILURE() << "a silent end's session opened";
+  } catch (const NetError& e) {
+    EXPECT_EQ(e.error_number(), ETIMEDOUT);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+  EXPECT_FALSE(silent.server.is_open());
+
+  Loopback older;
+  older.server.begin_session(true);
+  older.client.send_message("QV7S a stored game");
+  EXPECT_THROW(opened_within(older.server, std::chrono::milliseconds(2000)), plat::FrameRefused);
+  EXPECT_FALSE(older.server.is_open());
+}
+
 // A relay between the two ends that only passes the bytes on: the ends
 // agree on keys it does not hold, and whatever it does to a frame in either
 // direction, the receiver refuses that frame (not as a socket error) and

@@ -35,6 +35,12 @@
 // "\u00e9t\u00e9" is typed after the proposed name and its Save button
 // saves: the file must appear under its UTF-8 name, and the load list of
 // the next Ctrl+S must show it (a screenshot); SIGTERM then ends the game.
+// "host_cancel": from the main menu the network host's way to its server
+// dialog ("Training 1939", the Axis, the options, a password); a
+// connection to the game's port that says nothing is opened, and the
+// dialog's Cancel, clicked while the host waits for its hello, must bring
+// the main menu back within a few seconds, long before the read limit,
+// and close the connection; SIGTERM then ends the game.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -56,6 +62,7 @@
 
 #include "platform/gfx/bitmap.hpp"
 #include "platform/host/png_file.hpp"
+#include "platform/net/tcp_socket.hpp"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -195,10 +202,11 @@ std::uint32_t pixel_of(const std::shared_ptr<plat::Bitmap>& b, int x, int y) { r
 int main(int argc, char** argv) {
   const std::string mode = argc == 5 ? argv[4] : "";
   if (argc != 4 && !(argc == 5 && (mode == "click" || mode == "sigterm" || mode == "close_box" || mode == "reports" ||
-                                   mode == "message" || mode == "country_data" || mode == "save_name"))) {
+                                   mode == "message" || mode == "country_data" || mode == "save_name" ||
+                                   mode == "host_cancel"))) {
     std::fprintf(stderr,
                  "usage: xvfb_acceptance <qv7> <program folder> <screenshot folder> "
-                 "[click|sigterm|close_box|reports|message|country_data|save_name]\n");
+                 "[click|sigterm|close_box|reports|message|country_data|save_name|host_cancel]\n");
     return 2;
   }
   const bool click_setup = mode == "click";
@@ -206,7 +214,8 @@ int main(int argc, char** argv) {
   const bool reports_in_game = mode == "reports";
   const bool message_in_game = mode == "message";
   const bool save_in_game = mode == "save_name";
-  const bool in_game = reports_in_game || message_in_game || save_in_game;
+  const bool host_cancel = mode == "host_cancel";
+  const bool in_game = reports_in_game || message_in_game || save_in_game || host_cancel;
   const bool country_data_in_editor = mode == "country_data";
   // Both end the program at its first start's video mode dialog.
   const bool sigterm_at_setup = mode == "sigterm" || close_box_at_setup;
@@ -219,6 +228,7 @@ int main(int argc, char** argv) {
                                    : message_in_game    ? "xvfb_message_"
                                    : country_data_in_editor ? "xvfb_country_data_"
                                    : save_in_game       ? "xvfb_save_name_"
+                                   : host_cancel        ? "xvfb_host_cancel_"
                                    : sigterm_at_setup   ? "xvfb_sigterm_"
                                                         : "xvfb_");
   const char* scratch_base = std::getenv("TMPDIR");
@@ -227,6 +237,13 @@ int main(int argc, char** argv) {
   const std::string folder = pattern + "/program";
   fs::copy(argv[2], folder, fs::copy_options::recursive);
   fs::create_directories(argv[3]);
+  // The host listens on a port of its own, on this machine only reached
+  // through the loopback address.
+  std::uint16_t host_port = 0;
+  if (host_cancel) {
+    host_port = plat::TcpSocket::listen_on(0, 1, "127.0.0.1").local_port();
+    std::ofstream(folder + "/qv7.ini", std::ios::app) << "#NETWORK_PORT= " << host_port << "\n";
+  }
   Check check{pattern + "/screen.xwd", argv[3], shot_prefix, nullptr};
 
   const std::string interface = folder + "/Interface/";
@@ -439,7 +456,70 @@ int main(int argc, char** argv) {
       check.save("listed");
     }
   };
-  if (in_game && passed) {
+  // The host's Cancel while a connection has not said its hello.
+  auto check_host_cancel = [&] {
+    const auto server = plat::Bitmap::load_bmp(interface + "network_server_dialog.bmp");
+    if (!step(server != nullptr)) return;
+    const int left = 512 - server->width() / 2, top = 384 - server->height() / 2;
+    const auto dialog_shown = [&](const plat::Bitmap& s) {
+      return screen(s, left + 5, top + 5) == pixel_of(server, 5, 5) &&
+             screen(s, left + server->width() - 6, top + 150) == pixel_of(server, server->width() - 6, 150);
+    };
+    if (!step(check.wait_for("the server dialog", dialog_shown))) return;
+    check.save("server_dialog");
+    plat::TcpSocket silent;
+    try {
+      silent = plat::TcpSocket::connect_to("127.0.0.1", host_port, 5000);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "xvfb acceptance: no connection to the host: %s\n", e.what());
+      passed = false;
+      return;
+    }
+    // The host takes the connection within a tick of its timer.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    const auto clicked = std::chrono::steady_clock::now();
+    click_on(512, top + 240);
+    if (!step(check.wait_for("the main menu again", [&](const plat::Bitmap& s) {
+          return screen(s, 600, 100) == pixel_of(main_screen, 600, 100);
+        })))
+      return;
+    const auto waited = std::chrono::steady_clock::now() - clicked;
+    check.save("cancelled");
+    if (waited > std::chrono::seconds(5)) {
+      std::fprintf(stderr, "xvfb acceptance: Cancel took %lld ms\n",
+                   static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()));
+      passed = false;
+    }
+    // The host's hello came, then its close.
+    silent.set_io_timeout(2000);
+    try {
+      silent.receive_message(1024);
+      silent.receive_message(1024);
+      std::fprintf(stderr, "xvfb acceptance: the connection stayed open\n");
+      passed = false;
+    } catch (const std::exception&) {
+    }
+  };
+  if (host_cancel && passed) {
+    // Multiplayer, Host, "Training 1939", OK, Axis, Start, a password.
+    const auto multiplayer = plat::Bitmap::load_bmp(interface + "multiplayer_dialog.bmp");
+    if (step(multiplayer != nullptr) && click_until_changed("the multiplayer menu", 150, 320, 512, 384) &&
+        click_until_changed("the campaigns", 512 - multiplayer->width() / 2 + 253,
+                            384 - multiplayer->height() / 2 + 279, 800, 350)) {
+      click_on(100, 226);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    if (passed && click_until_changed("the sides", 386, 575, 800, 350) &&
+        click_until_changed("the options", 392, 383, 900, 300) &&
+        click_until_changed("the password", 386, 565, 900, 300)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+      run({"xdotool", "type", "--delay", "100", "alpha"});
+      run({"xdotool", "key", "Return"});
+      check_host_cancel();
+    }
+    kill(game, SIGTERM);
+  }
+  if (in_game && !host_cancel && passed) {
     // New Campaign, "Training 1939", OK, Axis, Start: the game screen.
     if (click_until_changed("the campaigns", 150, 230, 800, 350)) {
       click_on(100, 226);

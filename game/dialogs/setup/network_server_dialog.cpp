@@ -233,19 +233,13 @@ void NETWORK_SERVER_DIALOG::listen_again() {
 
 void NETWORK_SERVER_DIALOG::accept_client_and_send_game() {
   plat::clear_socket_error();
-  must(connection_).set_is_waiting(false);
-  if (!poll_) throw FAILURE("The server is not listening");
-  poll_->poll(accept_wait_ms);
-  if (!connection_->is_waiting()) return;
+  if (!server_out_socket_ && !accept_client()) return;
+  // The client's hello is taken as it comes, tick by tick, so that the
+  // dialog paints and Cancel works while a connection says nothing; the
+  // socket's deadline lets a silent one go.
+  if (!server_out_socket_->session_opened(main().network_timeout_ms())) return;
   kill_timer(accept_timer);
-  poll_->remove_read_command(*server_in_socket_);
-  server_out_socket_ = std::make_shared<plat::TcpSocket>(server_in_socket_->accept());
-  server_out_socket_->set_io_timeout(main().network_timeout_ms());
-  server_out_socket_->set_io_deadline(main().network_timeout_ms());
-  // Everything from here on travels sealed under the session's keys.
-  server_out_socket_->start_session(true);
   change_cursor_to_wait();
-  draw_message_text_to_screen(main().localized_text("#NETWORK_TEXT_1="));
   MAIN_WINDOW& window = main();
   const GAME& rules = must(window.game());
   auto saved = std::make_shared<SAVED_GAME>();
@@ -269,6 +263,21 @@ void NETWORK_SERVER_DIALOG::accept_client_and_send_game() {
   window.set_network_challenge(challenge);
   game_sent_ = true;
   on_menu_command(40001);
+}
+
+bool NETWORK_SERVER_DIALOG::accept_client() {
+  must(connection_).set_is_waiting(false);
+  if (!poll_) throw FAILURE("The server is not listening");
+  poll_->poll(accept_wait_ms);
+  if (!connection_->is_waiting()) return false;
+  poll_->remove_read_command(*server_in_socket_);
+  server_out_socket_ = std::make_shared<plat::TcpSocket>(server_in_socket_->accept());
+  server_out_socket_->set_io_timeout(main().network_timeout_ms());
+  server_out_socket_->set_io_deadline(main().network_timeout_ms());
+  // Everything from here on travels sealed under the session's keys.
+  server_out_socket_->begin_session(true);
+  draw_message_text_to_screen(main().localized_text("#NETWORK_TEXT_1="));
+  return true;
 }
 
 // --- closing ---

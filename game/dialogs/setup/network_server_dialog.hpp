@@ -54,6 +54,8 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   MAIN_WINDOW& main();
   void initialize_server();
   void accept_client_and_send_game();
+  // Takes the waiting connection, if one waits, and begins its session.
+  bool accept_client();
   // Waits for the next connection again.
   void listen_again();
   // The box of a failure to listen (listening) or to hand the game over.
