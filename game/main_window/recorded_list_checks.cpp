@@ -7,6 +7,7 @@
 
 #include "common/core/date.hpp"
 #include "common/core/map.hpp"
+#include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/hq.hpp"
 #include "common/model/map_position.hpp"
@@ -112,11 +113,12 @@ void RECORDED_LIST_CHECKS::count_records(const CAMPAIGN& campaign, const REPLAY_
     const auto* paratroops = dynamic_cast<const PARATROOPS*>(campaign.unit_map()->item_at(from.x(), from.y()).get());
     if (r.type() != REPLAY::move_record || !paratroops || !paratroops->prepared()) continue;
     ++counts_.drops;
-    // Onto a hidden enemy the landing's strength decides: below 1 the
-    // unit is shattered.
-    const bool met = campaign.unit_map()->item_at(to.x(), to.y()) != nullptr;
-    const REPLAY_STRUCT* landing = i + 1 < records.size() ? records[i + 1].get() : nullptr;
-    if (met && landing && !landing->start_position() && landing->value_1() < 1) ++counts_.failed_drops;
+    // Onto a hidden enemy the unit is shattered when the contact leaves it
+    // a strength below 1 or no free tile beside the enemy to land on.
+    if (campaign.unit_map()->item_at(to.x(), to.y()) == nullptr) continue;
+    const REPLAY_STRUCT* contact = i + 1 < records.size() ? records[i + 1].get() : nullptr;
+    const bool strength_left = contact && !contact->start_position() && contact->value_1() >= 1;
+    if (!strength_left || !window_.game()->adjacent_empty_tile(r.end_position(), 1, 1, false)) ++counts_.failed_drops;
   }
 }
 

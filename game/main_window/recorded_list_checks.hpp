@@ -29,7 +29,8 @@ class RECORDED_LIST_CHECKS {
     std::int32_t lists = 0;
     std::int32_t records = 0;
     std::int32_t drops = 0;
-    // Drops onto an enemy whose landing left no strength (s < 1).
+    // Drops that shattered the unit: onto an enemy that left it no
+    // strength (s < 1) or no free tile beside it to land on.
     std::int32_t failed_drops = 0;
     std::int32_t naval_loop_returns = 0;
     std::int32_t attached_moves = 0;
