@@ -19,6 +19,7 @@
 #include "common/model/campaign.hpp"
 #include "game/main_window/application.hpp"
 #include "game/main_window/main_window.hpp"
+#include "game/main_window/recorded_list_checks.hpp"
 #include "game/turn/saved_game_checks.hpp"
 #include "platform/core/error_output.hpp"
 #include "platform/core/screen_info.hpp"
@@ -97,8 +98,9 @@ void restore_settings_and_end(int number) {
 // The computer plays both sides for the given number of sides' turns,
 // seeded; the summary goes to the standard output. With "--check" the
 // campaign is checked after every side's turn as its saved game would be at
-// the load, and the first fault ends the run as a fatal failure naming the
-// turn. With "--keep-saves" each turn's automatic save is also kept under the
+// the load, and every list each side's turn records is checked as a peer or
+// an e-mail file's receiver checks it; the first fault ends the run as a
+// fatal failure naming the turn (and the list's refused record). With "--keep-saves" each turn's automatic save is also kept under the
 // number of the turn it follows, so that two runs can be compared turn by
 // turn.
 int self_play(int argc, char** argv) {
@@ -179,6 +181,7 @@ int self_play(int argc, char** argv) {
   window->show();
   host.switch_away();
   host.run_script();
+  std::unique_ptr<qv7::game::RECORDED_LIST_CHECKS> recorded;
   const auto after_turn = [&](std::int32_t turn) {
     if (keep_saves) {
       const std::string autosave = window->autosave_path(qv7::game::MAIN_WINDOW::AUTOSAVE_MODE::ai);
@@ -190,10 +193,16 @@ int self_play(int argc, char** argv) {
     // The check a saved game of this turn would meet at its load.
     const std::string fault = qv7::game::campaign_fault(*window->game()->campaign());
     if (!fault.empty()) throw qv7::FAILURE("check after turn " + std::to_string(turn) + ": " + fault);
+    // The checks a peer or an e-mail file's receiver applies to the lists.
+    const std::string refusal = recorded->end_turn();
+    if (!refusal.empty()) throw qv7::FAILURE("check of the lists of turn " + std::to_string(turn) + ": " + refusal);
   };
+  if (check) recorded = std::make_unique<qv7::game::RECORDED_LIST_CHECKS>(*window);
   const auto summary = window->play_self(campaign, static_cast<std::uint32_t>(seed), static_cast<std::int32_t>(turns),
                                          check || keep_saves ? std::function<void(std::int32_t)>(after_turn) : nullptr);
   std::fputs(summary.text.c_str(), stdout);
+  if (recorded) std::fputs(recorded->text().c_str(), stdout);
+  recorded.reset();
   window->destroy();
   return 0;
 }

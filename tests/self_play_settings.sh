@@ -3,7 +3,8 @@
 # (a first start's 0 x 0, or a desktop larger than the headless one), and
 # leaves the settings file as it found it, also when the run ends in a
 # fatal failure (a campaign that is not there), whose report names the
-# campaign in the terminal's UTF-8.
+# campaign in the terminal's UTF-8. With --check the summary counts the
+# recorded lists held to the receiving side's checks.
 # Usage: self_play_settings.sh <qv7 program> <program folder>
 set -euo pipefail
 program="$1"
@@ -37,6 +38,9 @@ for run in "1280 1024 Training 1939" "1152 864 Training 1939" "0 0 Training 1939
     failures=$((failures + 1))
   elif ! grep -q '^turns: [0-9]' <<<"$output"; then
     echo "recorded $width x $height: no summary: $output" >&2
+    failures=$((failures + 1))
+  elif ! grep -q '^recorded lists checked: [1-9]' <<<"$output"; then
+    echo "recorded $width x $height: the recorded lists were not checked: $output" >&2
     failures=$((failures + 1))
   fi
   if ! cmp -s "$copy/qv7.ini" "$scratch/settings"; then

@@ -201,6 +201,9 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // The diplomacy and research chits the computer's side buys.
   void handle_ai_diplomacy_assignment() override;
   void handle_ai_research_assignment() override;
+  // How many ships naval loops have brought back since the program
+  // started; the self-play summary reports it.
+  std::int32_t naval_loop_returns() const { return naval_loop_returns_; }
 
  protected:
   // A message in the splash dialog with the country's flag.
@@ -387,6 +390,8 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   std::int32_t convoy_amount(const CONVOY_EVENT& convoy, std::int32_t controller_id,
                              const ARRAY<std::int32_t>& received);
   std::int32_t convoy_controller_id(std::int32_t country_id);
+
+  std::int32_t naval_loop_returns_ = 0;
 };
 
 }  // namespace qv7::game

@@ -100,6 +100,7 @@ void GAME_WINDOW::bring_back(const NAVAL_LOOP_STRUCT& traveller, const ref<MAP_P
   GAME& rules = *game();
   CAMPAIGN& campaign = *rules.campaign();
   const ref<UNIT>& unit = traveller.unit();
+  ++naval_loop_returns_;
   add_unit_and_update_fog_of_war_map(unit, *position);
   if (const auto transport = std::dynamic_pointer_cast<TRANSPORT>(unit); transport && arrival) transport->set_moved(false);
   if (traveller.plan()) {
