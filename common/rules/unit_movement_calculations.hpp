@@ -136,6 +136,7 @@ class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
   ref<POSITION_LIST> read_back(const ref<MAP_POSITION>& start, const ref<MAP_POSITION>& end,
                                const ref<EDGE_LIST>& edge_list, const UNIT* stop_unit);
   bool stops_walk(const UNIT& unit, const ref<MAP_POSITION>& position);
+  void back_off_held_tiles(const UNIT& mover, POSITION_LIST& walk);
   // The walk of land_path_walk_restricted_by_action_points read from the
   // last search's recorded edges; sets missed when a look-up finds no edge
   // into a position.

@@ -81,6 +81,20 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::read_back(const ref<MAP_POSITION>
   return result;
 }
 
+// A walk cut short beside a hidden unit may stop where it was only passing
+// through a friendly unit; the mover cannot share that tile, so the walk goes
+// back to its last position that no other unit holds (the start at worst).
+void UNIT_MOVEMENT_CALCULATIONS::back_off_held_tiles(const UNIT& mover, POSITION_LIST& walk) {
+  const auto& units = must(campaign()->unit_map());
+  while (walk.count() > 1) {
+    const MAP_POSITION& last = must(walk.last());
+    const ref<UNIT>& holder = units.item_at(last.x(), last.y());
+    if (!holder || holder.get() == &mover) return;
+    walk.go_i_th(walk.count());
+    walk.remove();
+  }
+}
+
 ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_shortest_path(const ref<MAP_POSITION>& position,
                                                                       const ref<MAP_POSITION>& target_position,
                                                                       const ref<EDGE_LIST>& edge_list) try {
@@ -107,7 +121,9 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_shortest_unit_movement_
     const ref<UNIT>& unit, const ref<MAP_POSITION>& position, const ref<MAP_POSITION>& target_position,
     const ref<EDGE_LIST>& range_list, bool stop_at_hidden) try {
   const UNIT& u = must(unit);
-  return read_back(position, target_position, range_list, stop_at_hidden ? &u : nullptr);
+  auto walk = read_back(position, target_position, range_list, stop_at_hidden ? &u : nullptr);
+  if (stop_at_hidden && stops_walk(u, walk->last())) back_off_held_tiles(u, *walk);
+  return walk;
 } catch (...) {
   rescue("calculate_shortest_unit_movement_path");
 }
@@ -119,7 +135,11 @@ ref<POSITION_LIST> UNIT_MOVEMENT_CALCULATIONS::calculate_shortest_unit_controlle
   auto result = std::make_shared<POSITION_LIST>();
   for (const auto& laid : must(laid_positions).items()) {
     result->extend(laid);
-    if (stop_at_hidden ? stops_walk(u, laid) : same_position(laid, target_position)) break;
+    if (stop_at_hidden && stops_walk(u, laid)) {
+      back_off_held_tiles(u, *result);
+      break;
+    }
+    if (!stop_at_hidden && same_position(laid, target_position)) break;
   }
   return result;
 } catch (...) {

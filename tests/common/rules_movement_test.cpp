@@ -444,6 +444,34 @@ TEST(Walks, HiddenUnitsStopAndLaidWalks) {
   EXPECT_EQ(g.calculate_shortest_unit_controlled_movement_path(unit, at(4, 4), at(4, 5), laid, true)->count(), 5);
 }
 
+// A walk cut short beside a hidden enemy on a tile it was only passing
+// through (a friendly unit holds it) ends on the last free tile before it.
+TEST(Walks, CutShortWalksNeverEndOnAHeldTile) {
+  RULES_FIXTURE f(12, 12);
+  GAME& g = f.game();
+  auto unit = make_unit_with_ap(f, 2, 4, 1, 1, 1, 5);
+  auto list = chain({{2, 4, 2, 4, 0}, {2, 4, 4, 4, 1}, {4, 4, 6, 4, 2}, {6, 4, 8, 4, 3}});
+  auto laid = std::make_shared<POSITION_LIST>();
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{2, 4}, {4, 4}, {6, 4}, {8, 4}}) laid->extend(at(x, y));
+  f.put_unit(7, 3, 1, 1, 5);
+  f.campaign().fog_of_war_map()->put_at(1, 7, 3);
+  using CELLS = std::vector<std::pair<int, int>>;
+  struct CASE {
+    std::vector<std::pair<int, int>> held;
+    CELLS walk;
+  };
+  for (const CASE& c : {CASE{{}, {{2, 4}, {4, 4}, {6, 4}}}, CASE{{{6, 4}}, {{2, 4}, {4, 4}}},
+                        CASE{{{6, 4}, {4, 4}}, {{2, 4}}}}) {
+    for (auto [x, y] : c.held) f.put_unit(x, y, 1, 1, 5);
+    EXPECT_EQ(cells_of(g.calculate_shortest_unit_movement_path(unit, at(2, 4), at(8, 4), list, true)), c.walk);
+    EXPECT_EQ(cells_of(g.calculate_shortest_unit_controlled_movement_path(unit, at(2, 4), at(8, 4), laid, true)),
+              c.walk);
+    // Without the stop the walk passes the held tiles as before.
+    EXPECT_EQ(g.calculate_shortest_unit_movement_path(unit, at(2, 4), at(8, 4), list, false)->count(), 4);
+    for (auto [x, y] : c.held) f.campaign().unit_map()->put_at(nullptr, x, y);
+  }
+}
+
 TEST(Walks, RestrictedByActionPointsCountriesAndEnemies) {
   RULES_FIXTURE f(14, 10);
   GAME& g = f.game();
