@@ -103,8 +103,15 @@ TEST_F(OnScreenCommands, ExportRefusesANewFolderNameTooLongForTheHostAndGoesOn) 
     return real(r);
   });
   const std::string name(128, '\xe9');
-  std::string utf8;
-  for (int i = 0; i < 128; ++i) utf8 += "\xc3\xa9";
+  // xdotool types a letter the keyboard map lacks by remapping a spare key,
+  // and on a busy machine the program may read a remapped key late and drop
+  // the letter: the letters still missing are typed again.
+  const auto letters = [](std::size_t count) {
+    std::string utf8;
+    for (std::size_t i = 0; i < count; ++i) utf8 += "\xc3\xa9";
+    return utf8;
+  };
+  int retypes = 0;
   const plat::Point origin = screen.window_position();
   const plat::Point centre{origin.x + window.shown_rect().width() / 2, origin.y + window.shown_rect().height() / 2};
   XInput keys;
@@ -119,10 +126,16 @@ TEST_F(OnScreenCommands, ExportRefusesANewFolderNameTooLongForTheHostAndGoesOn) 
       d->on_menu_command(2);
     } else if (step == 0) {
       // Typed as an author types (the text is the last argument of "type").
-      keys.start({"mousemove", std::to_string(centre.x), std::to_string(centre.y), "type", "--delay", "40", utf8});
+      keys.start({"mousemove", std::to_string(centre.x), std::to_string(centre.y), "type", "--delay", "40",
+                  letters(name.size())});
       step = 1;
     } else if (step == 1) {
       typed = d->name_field().text();
+      if (typed.size() < name.size() && name.starts_with(typed) && retypes < 5) {
+        ++retypes;
+        keys.start({"type", "--delay", "40", letters(name.size() - typed.size())});
+        return now + 100;
+      }
       // Return for OK, and Return again for the box once it is up.
       if (typed == name) keys.start({"key", "Return", "sleep", "2", "key", "Return"});
       else d->on_menu_command(2);
