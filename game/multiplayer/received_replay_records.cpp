@@ -214,7 +214,9 @@ struct RECORD_CHECK {
 // side's, or a hidden unit of the other side that a move met and that
 // strikes the mover. A resource struck takes the recorded strength: the
 // attack's own when the tile holds no unit, or when a bombardment of a
-// unit on it carries its unit's strength in the follow-up after it.
+// unit on it carries its unit's strength in the follow-up after it. The
+// other side's resource may be bombarded under a unit of the attacker's
+// own side, which then takes only the collateral strike of the follow-up.
 void check_attack(const RECORD_CHECK& c) {
   const UNIT& attacker = c.need_unit(c.record.start_position());
   const MAP_POSITION& target = *c.record.end_position();
@@ -222,21 +224,24 @@ void check_attack(const RECORD_CHECK& c) {
   const UNIT* defender = c.unit_at(target);
   const RESOURCE* resource = c.campaign.resource_map()->item_at(target.x(), target.y()).get();
   if (defender == nullptr && resource == nullptr) c.refuse("strikes a tile with no unit and no resource");
-  if (defender != nullptr && c.side_of(*defender) == c.side_of(attacker)) c.refuse("strikes a unit of its own side");
-  if (c.side_of(attacker) != c.moving_side() && defender == nullptr)
-    c.refuse("acts with a unit of the side that is not moving");
-  if (defender == nullptr) {
-    const TILE& tile = *c.campaign.tile_map()->item_at(target.x(), target.y());
-    if (c.campaign.country(tile.control_id()).alignment() == c.side_of(attacker))
-      c.refuse("strikes a resource of its own side");
-  }
   const std::int32_t id = attacker.id();
   const bool bombards = id == U::rockets_id || id == U::bombers_id || id == U::battleship_id || id == U::cruiser_id;
   const bool follow_up = c.next != nullptr && c.next->type() == REPLAY::attack_record && !c.next->start_position() &&
                          !c.next->end_position();
-  const bool resource_struck =
-      resource != nullptr &&
-      (defender == nullptr || (bombards && resource->id() != RES::fortification_id && follow_up));
+  const bool bombardment = defender != nullptr && resource != nullptr && bombards &&
+                           resource->id() != RES::fortification_id && follow_up;
+  const bool own_unit_on_target = defender != nullptr && c.side_of(*defender) == c.side_of(attacker);
+  if (own_unit_on_target && !bombardment) c.refuse("strikes a unit of its own side");
+  // Where no unit of the other side stands, the target is the resource.
+  const bool aims_at_resource = defender == nullptr || own_unit_on_target;
+  if (c.side_of(attacker) != c.moving_side() && aims_at_resource)
+    c.refuse("acts with a unit of the side that is not moving");
+  if (aims_at_resource) {
+    const TILE& tile = *c.campaign.tile_map()->item_at(target.x(), target.y());
+    if (c.campaign.country(tile.control_id()).alignment() == c.side_of(attacker))
+      c.refuse("strikes a resource of its own side");
+  }
+  const bool resource_struck = resource != nullptr && (defender == nullptr || bombardment);
   const std::int32_t strength = c.record.value_2();
   if (resource_struck && (strength < 0 || strength > max_resource_strength))
     c.refuse("gives the resource a strength of " + std::to_string(strength));

@@ -126,7 +126,8 @@ ref<UNIT> headquarters_attached_to(std::int32_t x, std::int32_t y) {
 // rows 0 to 4; row 5 is sea. German corps at (1, 1) and (2, 1), an air
 // fleet at (0, 0), bombers at (1, 0), prepared paratroops at (2, 0) and a
 // loaded transport at (1, 5); French corps at (5, 1) and on the French
-// city (5, 2); an empty French city at (6, 3) and a German one at (0, 3).
+// city (5, 2); an empty French city at (6, 3) and a German one at (0, 3);
+// a German amphibious transport in the French port at (7, 4).
 // A German headquarters at (0, 2) commands the corps at (1, 1).
 void build_front(CampaignBuilder& b) {
   b.land(0, 0, 3, 4, 5).land(4, 0, 7, 4, 2);
@@ -143,6 +144,9 @@ void build_front(CampaignBuilder& b) {
   b.unit(5, 2, 1, 2);
   b.resource(6, 3, 3, 8);
   b.resource(0, 3, 3, 8);
+  b.tile(7, 4).set_type_id(3);
+  b.resource(7, 4, 0, 8);
+  b.unit(7, 4, 15, 5);
   static_cast<HQ&>(b.unit(0, 2, 0, 5)).attached_unit_list()->extend(new_map_position(1, 1));
 }
 
@@ -220,6 +224,12 @@ TEST(ReceivedRecords, EachIsRefusedWhenItsPlaybackWouldBreakTheCampaign) {
        "attack gives the resource a strength of 11"},
       {"a bombardment of a unit in a city",
        [] { return std::vector{record(0, 1, 0, 5, 2, 10, 3), follow_up(0, 0, 5)}; }, ""},
+      // Bombers strike the other side's port under a ship of their own side:
+      // the ship takes only the collateral strike that may follow.
+      {"a bombardment of a port under its own ship",
+       [] { return std::vector{record(0, 1, 0, 7, 4, 10, 3), follow_up(0, 10, 7)}; }, ""},
+      {"a strike on its own ship in a port", [] { return std::vector{record(0, 1, 0, 7, 4, 10, 3)}; },
+       "attack strikes a unit of its own side"},
       {"a headquarters attached off the map",
        [] { return std::vector{placement(1, 3, headquarters_attached_to(20, 2))}; },
        "placement places a headquarters with an attachment off the map"},
