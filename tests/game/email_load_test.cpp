@@ -17,7 +17,6 @@
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
-#include "common/model/paratroops.hpp"
 #include "common/model/political_alignment_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/resource.hpp"
@@ -334,15 +333,7 @@ TEST(EmailLoad, AFailedParatroopDropPlays) {
   const ref<MAP_POSITION> corps = moving_unit_of_type(*campaign, UNIT::corps_id);
   ASSERT_TRUE(corps);
   // Paratroops of the side to move in place of one of its corps, prepared.
-  auto paratroops = std::make_shared<PARATROOPS>();
-  const ref<UNIT>& replaced = campaign->unit_map()->item_at(corps->x(), corps->y());
-  paratroops->make(UNIT::land_type_id, UNIT::paratroops_id, replaced->country_id(), replaced->control_id(), 0,
-                   replaced->index());
-  paratroops->set_strength(1);
-  paratroops->set_action_points(3);
-  paratroops->set_combat_target_info(deep_twin(replaced->combat_target_info()));
-  paratroops->set_prepared(true);
-  campaign->unit_map()->put_at(paratroops, corps->x(), corps->y());
+  put_prepared_paratroops(*campaign, corps->x(), corps->y());
   const ref<MAP_POSITION> target = first_unit_of(*campaign, false);
   ASSERT_TRUE(target);
   ASSERT_EQ(campaign->tile_map()->item_at(target->x(), target->y())->type_id(), TILE::land_type_id);

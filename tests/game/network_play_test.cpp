@@ -2375,6 +2375,48 @@ INSTANTIATE_TEST_SUITE_P(Network, OutOfTurnPeer, ::testing::Range<std::size_t>(0
                            return test_name(out_of_turn_cases()[info.param].name);
                          });
 
+// A paratroop drop of the moving side onto the other side's unit that
+// fails: the landing strength, the parameter, is below 1. The watching
+// side takes the list and plays it, the paratroops shattered, and network
+// play goes on without a box.
+class FailedParatroopDrop : public NetworkHost, public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(FailedParatroopDrop, ReceivedFromThePeerPlays) {
+  const ref<CAMPAIGN> campaign = touching_duel_campaign();
+  put_prepared_paratroops(*campaign, 2, 2);
+  put_campaign(s, "duel.cgn", campaign);
+  host_and_join();
+  handshake();
+  auto drop = std::make_shared<REPLAY_STRUCT>();
+  drop->make(new_map_position(2, 2), new_map_position(6, 2), 0, 0, 4, 1, nullptr, nullptr);
+  auto landing = std::make_shared<REPLAY_STRUCT>();
+  landing->make(nullptr, nullptr, GetParam(), 0, 4, 0, nullptr, nullptr);
+  auto drop_list = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
+  drop_list->extend(drop);
+  drop_list->extend(landing);
+  const ref<SAVED_GAME> turn = end_host_turn();
+  ASSERT_TRUE(turn);
+  boxes.clear();
+  send(drop_list);
+  ASSERT_TRUE(run_for([&] { return !w().initialized() || !w().game()->campaign()->unit_map()->item_at(2, 2); }));
+  ASSERT_TRUE(w().initialized()) << error_log();
+  EXPECT_TRUE(w().game()->campaign()->unit_map()->item_at(6, 2));
+  // The turn that follows is taken over: network play goes on.
+  hand_back(*turn);
+  send(turn);
+  ASSERT_TRUE(run_for([&] { return (w().network_started() && !w().network_game()) || !w().initialized(); }, 10s));
+  EXPECT_TRUE(w().initialized()) << error_log();
+  EXPECT_TRUE(boxes.empty()) << boxes[0].line;
+  EXPECT_TRUE(w().game()->campaign()->axis_turn());
+  peer.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, FailedParatroopDrop, ::testing::Values(0, -2),
+                         [](const ::testing::TestParamInfo<std::int32_t>& info) {
+                           return info.param < 0 ? "Strength_minus_" + std::to_string(-info.param)
+                                                 : "Strength_" + std::to_string(info.param);
+                         });
+
 // Each broken peer ends network play on the host with a box and the main
 // menu, within the read deadline; nothing is allocated for a lying length.
 struct CASE {

@@ -8,6 +8,7 @@
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/economy.hpp"
+#include "common/model/paratroops.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
@@ -66,6 +67,18 @@ ref<CAMPAIGN> touching_duel_campaign() {
   campaign->economy()->set_collect(false);
   complete_tables(*campaign);
   return with_pictures(campaign);
+}
+
+void put_prepared_paratroops(CAMPAIGN& campaign, std::int32_t x, std::int32_t y) {
+  auto paratroops = std::make_shared<PARATROOPS>();
+  const ref<UNIT>& replaced = campaign.unit_map()->item_at(x, y);
+  paratroops->make(UNIT::land_type_id, UNIT::paratroops_id, replaced->country_id(), replaced->control_id(), 0,
+                   replaced->index());
+  paratroops->set_strength(1);
+  paratroops->set_action_points(3);
+  paratroops->set_combat_target_info(deep_twin(replaced->combat_target_info()));
+  paratroops->set_prepared(true);
+  campaign.unit_map()->put_at(paratroops, x, y);
 }
 
 ref<CAMPAIGN> with_pictures(const ref<CAMPAIGN>& campaign) {

@@ -35,6 +35,10 @@ ref<CAMPAIGN> duel_campaign();
 // infantry unit four columns from the other: facing the counters measures
 // land distances by region. With pictures; no collection, no events.
 ref<CAMPAIGN> touching_duel_campaign();
+
+// Puts prepared paratroops of strength 1 and 3 action points in place of
+// the unit at (x, y), with its country, control, picture and combat values.
+void put_prepared_paratroops(CAMPAIGN& campaign, std::int32_t x, std::int32_t y);
 // Gives every map object without a picture the first cell of its sheet,
 // so that a game can draw the campaign; answers the campaign.
 ref<CAMPAIGN> with_pictures(const ref<CAMPAIGN>& campaign);
