@@ -7,6 +7,7 @@
 
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/combat_target_struct.hpp"
 #include "common/model/economy.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/resource.hpp"
