@@ -232,7 +232,7 @@ void SdlHost::poll_input(Desktop& desktop) {
   while (SDL_PollEvent(&e)) translate(&e, desktop);
 }
 
-Point SdlHost::picture_point(std::int32_t x, std::int32_t y) const {
+std::optional<Point> SdlHost::picture_point(std::int32_t x, std::int32_t y) const {
   // A window shown smaller than its picture has no pixel that maps onto
   // the picture's last column or row: its own last pixel stands for it, so
   // that the pointer on the window's edge is on the picture's edge.
@@ -242,7 +242,10 @@ Point SdlHost::picture_point(std::int32_t x, std::int32_t y) const {
   if (w > 0 && h > 0) SDL_RenderWindowToLogical(renderer_, w - 1, h - 1, &last_x, &last_y);
   if (x >= static_cast<std::int32_t>(last_x) && x < texture_w_) x = texture_w_ - 1;
   if (y >= static_cast<std::int32_t>(last_y) && y < texture_h_) y = texture_h_ - 1;
-  return {x + last_area_.left, y + last_area_.top};
+  // The black bands beside a picture of another shape than the window, and
+  // the places outside the window, are no pixel of the screen.
+  if (x < 0 || y < 0 || x >= texture_w_ || y >= texture_h_) return std::nullopt;
+  return Point{x + last_area_.left, y + last_area_.top};
 }
 
 void SdlHost::translate(const void* event, Desktop& desktop) {
@@ -252,11 +255,13 @@ void SdlHost::translate(const void* event, Desktop& desktop) {
     case SDL_QUIT:
       desktop.queue_input({K::quit, 0, 0, 0, false});
       break;
-    case SDL_MOUSEMOTION: {
-      const Point at = picture_point(e.motion.x, e.motion.y);
-      desktop.queue_input({K::mouse_move, at.x, at.y, 0, false});
+    case SDL_MOUSEMOTION:
+      if (const std::optional<Point> at = picture_point(e.motion.x, e.motion.y)) {
+        desktop.queue_input({K::mouse_move, at->x, at->y, 0, false});
+      } else {
+        desktop.queue_input({K::pointer_away, 0, 0, 0, false});
+      }
       break;
-    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       bool down = e.type == SDL_MOUSEBUTTONDOWN;
@@ -269,8 +274,13 @@ void SdlHost::translate(const void* event, Desktop& desktop) {
       } else {
         break;
       }
-      const Point at = picture_point(e.button.x, e.button.y);
-      desktop.queue_input({kind, at.x, at.y, 0, down && e.button.clicks == 2});
+      // A press or release beside the picture goes, as before, to the
+      // screen's nearest pixel (a release ends the press it belongs to);
+      // the pointer itself stays on no pixel of the screen.
+      const std::optional<Point> at = picture_point(e.button.x, e.button.y);
+      desktop.queue_input({kind, at ? at->x : e.button.x + last_area_.left, at ? at->y : e.button.y + last_area_.top,
+                           0, down && e.button.clicks == 2});
+      if (!at) desktop.queue_input({K::pointer_away, 0, 0, 0, false});
       break;
     }
     case SDL_KEYDOWN:
@@ -428,8 +438,12 @@ bool SdlHost::save_screenshot(const std::string& host_path) {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
   Bitmap shot(w, h);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, shot.pixels(), w * 4) != 0) return false;
-  return Screenshot::save_png(shot, host_path);
+  // The whole window, bands beside a scaled picture too: a read covers
+  // only the viewport, which the picture's logical size narrows.
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, shot.pixels(), w * 4) == 0;
+  SDL_RenderSetLogicalSize(renderer_, texture_w_, texture_h_);
+  return read && Screenshot::save_png(shot, host_path);
 }
 
 }  // namespace plat

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio/sound_device.hpp"
@@ -119,8 +120,9 @@ class SdlHost : public Host {
   bool unmanaged_ = false;
 
   void translate(const void* sdl_event, Desktop& desktop);
-  // A pointer position of SDL's (in the picture's pixels) on the screen.
-  Point picture_point(std::int32_t x, std::int32_t y) const;
+  // A pointer position of SDL's (in the picture's pixels) on the screen;
+  // nothing where the window shows no pixel of the picture.
+  std::optional<Point> picture_point(std::int32_t x, std::int32_t y) const;
   // Without a window manager the window takes the keyboard itself, as a
   // manager would give it to the window shown or clicked.
   void take_keyboard();

@@ -535,8 +535,8 @@ void Desktop::dispatch_input(const InputEvent& e) {
     case K::left_up:
     case K::right_down:
     case K::right_up:
-      // The pointer never leaves the screen (a scaled window's borders give
-      // points outside), so edge scrolling sees exactly 0 and width - 1.
+      // A press or release that a host gives beside the screen lands on its
+      // nearest pixel; the host then reports the pointer away.
       cursor_pos_ = {std::clamp(e.x, 0, width() - 1), std::clamp(e.y, 0, height() - 1)};
       break;
     case K::pointer_away:

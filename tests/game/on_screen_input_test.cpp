@@ -2,14 +2,18 @@
 // given as SDL events so that it takes the way a player's mouse and keys
 // take, or as real X input through xdotool: the game menu's first button
 // after a move that can be undone, a key that closes a box while a
-// password box follows, and the pointer at the screen's edges and beyond.
+// password box follows, and the pointer at the screen's edges, beyond them
+// and in the black bands beside a picture scaled to a window of another
+// shape.
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/core/array.hpp"
@@ -296,74 +300,177 @@ TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePassw
   EXPECT_EQ(taken, rounds);
 }
 
-// The real pointer, moved by xdotool over the game's window (run with and
-// without a window manager): below the window, to its right or far from
-// it, the map stays as it was; on the window's last pixel column or row,
-// the screen's edge of a game in a window, it scrolls that way.
-TEST(OnScreenPointer, TheMapScrollsOnlyWithThePointerOnTheScreensEdgePixel) {
-  if (!std::getenv("QV7_GAME_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
+// The real pointer, moved by xdotool to each place in turn from a place
+// inside the screen, with the view at 4,4 before each move; a move after
+// which the view went another way than it expects is noted.
+class POINTER_WALK {
+ public:
   struct MOVE {
     std::string name;
     plat::Point at;       // on the display
     std::int32_t dx, dy;  // the way the view goes, 0: it stays
   };
-  std::vector<MOVE> moves;
-  std::size_t next = 0;
-  int settled = 0, stage = 0;
-  std::uint64_t since = 0;
-  plat::Point origin;
-  const plat::Point centre{512, 384};  // on the game's screen
-  XInput pointer;
-  std::vector<std::string> wrong;
-  const auto move_to = [&](plat::Point at) {
-    pointer.start({"mousemove", std::to_string(at.x), std::to_string(at.y)});
-  };
+  // inside: a place on the display and the screen's pixel it is on.
+  POINTER_WALK(std::vector<MOVE> moves, plat::Point inside_on_display, plat::Point inside)
+      : moves_(std::move(moves)), inside_on_display_(inside_on_display), inside_(inside) {}
+
+  // One step on an idle turn; true once every move was made.
+  bool step(RECORDING_WINDOW& window) {
+    if (pointer_.running()) return false;
+    if (next_ == moves_.size()) return true;
+    const std::uint64_t now = plat::clock().milliseconds();
+    const MOVE& move = moves_[next_];
+    const plat::Point cursor = plat::get_cursor_pos();
+    if (stage_ == 0) {
+      move_to(inside_on_display_);
+      stage_ = 1;
+      since_ = now;
+    } else if (stage_ == 1 && (cursor == inside_ || now > since_ + 3000)) {
+      EXPECT_EQ(cursor, inside_) << "the pointer did not come inside the screen";
+      window.set_map_offset_x(4);
+      window.set_map_offset_y(4);
+      move_to(move.at);
+      stage_ = 2;
+      since_ = now;
+    } else if (stage_ == 2 && (cursor != inside_ || now > since_ + 3000)) {
+      stage_ = 3;
+      since_ = now;
+    } else if (stage_ == 3 && now > since_ + (move.dx || move.dy ? 600 : 1000)) {
+      const auto way = [](std::int32_t d) { return d > 0 ? 1 : d < 0 ? -1 : 0; };
+      if (way(window.map_offset_x() - 4) != move.dx || way(window.map_offset_y() - 4) != move.dy)
+        wrong_.push_back(move.name + ": the view went to " + std::to_string(window.map_offset_x()) + "," +
+                         std::to_string(window.map_offset_y()) + " from 4,4");
+      ++next_;
+      stage_ = 0;
+    }
+    return false;
+  }
+  std::size_t made() const { return next_; }
+  const std::vector<std::string>& wrong() const { return wrong_; }
+
+ private:
+  void move_to(plat::Point at) { pointer_.start({"mousemove", std::to_string(at.x), std::to_string(at.y)}); }
+
+  std::vector<MOVE> moves_;
+  plat::Point inside_on_display_, inside_;
+  XInput pointer_;
+  std::size_t next_ = 0;
+  int stage_ = 0;
+  std::uint64_t since_ = 0;
+  std::vector<std::string> wrong_;
+};
+
+// The real pointer over the game's window (run with and without a window
+// manager): below the window, to its right or far from it, the map stays
+// as it was; on the window's last pixel column or row, the screen's edge of
+// a game in a window, it scrolls that way.
+TEST(OnScreenPointer, TheMapScrollsOnlyWithThePointerOnTheScreensEdgePixel) {
+  if (!std::getenv("QV7_GAME_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
+  std::optional<POINTER_WALK> walk;
+  int settled = 0;
   hot_seat_on_screen(
       1024, 768, false, large_duel_campaign(), nullptr,
       [&](RECORDING_WINDOW& window, plat::SdlHost& screen) {
-        if (!window.show_game() || window.dialog_popped_up() || ++settled <= 5 || pointer.running()) return false;
-        const std::uint64_t now = plat::clock().milliseconds();
-        if (moves.empty()) {
-          origin = screen.window_position();
-          const plat::Point o = origin, last{o.x + 1023, o.y + 767};
+        if (!window.show_game() || window.dialog_popped_up() || ++settled <= 5) return false;
+        if (!walk) {
+          const plat::Point o = screen.window_position(), last{o.x + 1023, o.y + 767};
           EXPECT_TRUE(o.x > 40 && o.y > 40) << o.x << "," << o.y;
-          moves = {{"below", {o.x + 512, last.y + 30}, 0, 0},   {"right", {last.x + 30, o.y + 384}, 0, 0},
-                   {"far away", {5, 5}, 0, 0},                  {"right edge", {last.x, o.y + 384}, 1, 0},
-                   {"bottom edge", {o.x + 512, last.y}, 0, 1}, {"left edge", {o.x, o.y + 384}, -1, 0},
-                   {"top edge", {o.x + 512, o.y}, 0, -1}};
+          walk.emplace(std::vector<POINTER_WALK::MOVE>{{"below", {o.x + 512, last.y + 30}, 0, 0},
+                                                       {"right", {last.x + 30, o.y + 384}, 0, 0},
+                                                       {"far away", {5, 5}, 0, 0},
+                                                       {"right edge", {last.x, o.y + 384}, 1, 0},
+                                                       {"bottom edge", {o.x + 512, last.y}, 0, 1},
+                                                       {"left edge", {o.x, o.y + 384}, -1, 0},
+                                                       {"top edge", {o.x + 512, o.y}, 0, -1}},
+                       plat::Point{o.x + 512, o.y + 384}, plat::Point{512, 384});
         }
-        if (next == moves.size()) {
-          EXPECT_TRUE(screen.save_screenshot(screenshot_file("pointer_on_screen.png")));
-          return true;
-        }
-        const MOVE& move = moves[next];
-        const plat::Point cursor = plat::get_cursor_pos();
-        if (stage == 0) {
-          move_to({origin.x + centre.x, origin.y + centre.y});
-          stage = 1;
-          since = now;
-        } else if (stage == 1 && (cursor == centre || now > since + 3000)) {
-          EXPECT_EQ(cursor, centre) << "the pointer did not come to the centre";
-          window.set_map_offset_x(4);
-          window.set_map_offset_y(4);
-          move_to(move.at);
-          stage = 2;
-          since = now;
-        } else if (stage == 2 && (cursor != centre || now > since + 3000)) {
-          stage = 3;
-          since = now;
-        } else if (stage == 3 && now > since + (move.dx || move.dy ? 600 : 1000)) {
-          const auto way = [](std::int32_t d) { return d > 0 ? 1 : d < 0 ? -1 : 0; };
-          if (way(window.map_offset_x() - 4) != move.dx || way(window.map_offset_y() - 4) != move.dy)
-            wrong.push_back(move.name + ": the view went to " + std::to_string(window.map_offset_x()) + "," +
-                            std::to_string(window.map_offset_y()) + " from 4,4");
-          ++next;
-          stage = 0;
-        }
-        return false;
+        if (!walk->step(window)) return false;
+        EXPECT_TRUE(screen.save_screenshot(screenshot_file("pointer_on_screen.png")));
+        return true;
       });
-  EXPECT_EQ(next, moves.size());
-  EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+  ASSERT_TRUE(walk);
+  EXPECT_EQ(walk->made(), 7u);
+  EXPECT_TRUE(walk->wrong().empty()) << ::testing::PrintToString(walk->wrong());
+}
+
+// The game's window resized by xdotool to 1200 x 700 on a display without
+// a window manager: the 1024 x 768 picture is scaled to the window's height
+// and black bands fill its sides. The bands are no pixel of the screen: the
+// pointer in them, far from the picture or right beside it, in the middle
+// or on the window's last row, scrolls nothing; on the picture's own first
+// and last column and last row the view scrolls that way.
+TEST(OnScreenBands, ThePointerInTheBandsBesideAScaledPictureScrollsNothing) {
+  if (!std::getenv("QV7_GAME_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
+  std::optional<POINTER_WALK> walk;
+  XInput resize;
+  SDL_Window* shown = nullptr;
+  int settled = 0;
+  std::uint64_t since = 0;
+  hot_seat_on_screen(
+      1024, 768, false, large_duel_campaign(), nullptr,
+      [&](RECORDING_WINDOW& window, plat::SdlHost& screen) {
+        if (!window.show_game() || window.dialog_popped_up() || ++settled <= 5 || resize.running()) return false;
+        const plat::Point o = screen.window_position();
+        const std::uint64_t now = plat::clock().milliseconds();
+        if (!shown) {
+          // The window under the pointer, once the pointer is over it.
+          if (since == 0) {
+            resize.start({"mousemove", std::to_string(o.x + 512), std::to_string(o.y + 384)});
+            since = now;
+            return false;
+          }
+          shown = SDL_GetMouseFocus();
+          SDL_SysWMinfo info;
+          SDL_VERSION(&info.version);
+          if (!shown || SDL_GetWindowWMInfo(shown, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+            shown = nullptr;
+            if (now < since + 3000) return false;
+            ADD_FAILURE() << "no X window under the pointer";
+            return true;
+          }
+          resize.start({"windowsize", std::to_string(info.info.x11.window), "1200", "700"});
+          since = now;
+          return false;
+        }
+        if (!walk) {
+          int w = 0, h = 0;
+          SDL_GetWindowSize(shown, &w, &h);
+          if (w != 1200 || h != 700) {
+            if (now < since + 3000) return false;
+            ADD_FAILURE() << "the window was not resized: " << w << " x " << h;
+            return true;
+          }
+          // The screen's pixel at a window pixel, as SDL gives it to the
+          // program, and the window's first and last columns on the picture.
+          SDL_Renderer* renderer = SDL_GetRenderer(shown);
+          const auto on_screen = [renderer](int x, int y) {
+            float lx = 0, ly = 0;
+            SDL_RenderWindowToLogical(renderer, x, y, &lx, &ly);
+            return plat::Point{static_cast<std::int32_t>(lx), static_cast<std::int32_t>(ly)};
+          };
+          int first = 0, last = w - 1;
+          while (first < w && on_screen(first, 0).x < 0) ++first;
+          while (last > 0 && on_screen(last, 0).x > 1023) --last;
+          EXPECT_TRUE(first > 100 && last < 1100) << "the picture spans window columns " << first << " to " << last;
+          walk.emplace(
+              std::vector<POINTER_WALK::MOVE>{{"left band", {o.x + 100, o.y + 350}, 0, 0},
+                                              {"left band beside the picture", {o.x + first - 3, o.y + 350}, 0, 0},
+                                              {"left band, last row", {o.x + 50, o.y + 699}, 0, 0},
+                                              {"right band", {o.x + 1150, o.y + 350}, 0, 0},
+                                              {"right band beside the picture", {o.x + last + 3, o.y + 350}, 0, 0},
+                                              {"right band, top row", {o.x + 1150, o.y}, 0, 0},
+                                              {"the picture's first column", {o.x + first, o.y + 350}, -1, 0},
+                                              {"the picture's last column", {o.x + last, o.y + 350}, 1, 0},
+                                              {"the picture's last row", {o.x + 600, o.y + 699}, 0, 1}},
+              plat::Point{o.x + 600, o.y + 350}, on_screen(600, 350));
+        }
+        if (!walk->step(window)) return false;
+        EXPECT_TRUE(screen.save_screenshot(screenshot_file("pointer_in_bands.png")));
+        return true;
+      });
+  ASSERT_TRUE(walk);
+  EXPECT_EQ(walk->made(), 9u);
+  EXPECT_TRUE(walk->wrong().empty()) << ::testing::PrintToString(walk->wrong());
 }
 
 }  // namespace
