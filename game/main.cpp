@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/core/failure.hpp"
@@ -173,7 +174,8 @@ int self_play(int argc, char** argv) {
     report_fatal_end();
     restore_settings();
   });
-  plat::HeadlessHost host(width, height);
+  // The waits are skipped, but the error log's lines carry the time of day.
+  plat::HeadlessHost host(width, height, std::nullopt);
   auto window = std::make_shared<qv7::game::MAIN_WINDOW>();
   window->make();
   if (!window->runable()) return 1;

@@ -25,10 +25,12 @@ LocalTime RealClock::local_time() {
 }
 
 LocalTime VirtualClock::local_time() {
+  if (!start_) return real_clock.local_time();
   using namespace std::chrono;
-  const sys_days day = year_month_day{year{start_.year}, month{static_cast<unsigned>(start_.month)},
-                                      std::chrono::day{static_cast<unsigned>(start_.day)}};
-  const auto start_seconds = day + hours{start_.hour} + minutes{start_.minute} + seconds{start_.second};
+  const LocalTime& start = *start_;
+  const sys_days day = year_month_day{year{start.year}, month{static_cast<unsigned>(start.month)},
+                                      std::chrono::day{static_cast<unsigned>(start.day)}};
+  const auto start_seconds = day + hours{start.hour} + minutes{start.minute} + seconds{start.second};
   const auto now = start_seconds + seconds{static_cast<std::int64_t>((now_ - at_set_) / 1000)};
   const sys_days now_day = floor<days>(now);
   const year_month_day ymd{now_day};

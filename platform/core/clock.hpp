@@ -5,6 +5,7 @@
 // (or when a busy wait asks it to), so timing becomes exact and repeatable.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace plat {
@@ -40,10 +41,12 @@ class RealClock : public Clock {
 };
 
 // Starts at 0 ms and at the given local time; local time moves along with
-// the millisecond count.
+// the millisecond count. Without a start time the local time is the real
+// one: a run that skips its waits still tells the time of day it runs at.
 class VirtualClock : public Clock {
  public:
   explicit VirtualClock(LocalTime start = {}) : start_(start) {}
+  explicit VirtualClock(std::optional<LocalTime> start) : start_(start) {}
   std::uint64_t milliseconds() override { return now_; }
   LocalTime local_time() override;
   void busy_wait_step(std::uint64_t deadline) override {
@@ -61,7 +64,7 @@ class VirtualClock : public Clock {
  private:
   std::uint64_t now_ = 0;
   std::uint64_t at_set_ = 0;
-  LocalTime start_;
+  std::optional<LocalTime> start_;
 };
 
 // The clock in use: the real one unless a test or host installed another.

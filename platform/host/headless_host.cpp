@@ -20,7 +20,7 @@ void HeadlessHost::SoundClock::jump_to(std::uint64_t deadline) {
   sound_.advance(static_cast<std::uint32_t>(deadline - now));
 }
 
-HeadlessHost::HeadlessHost(std::int32_t width, std::int32_t height, LocalTime start)
+HeadlessHost::HeadlessHost(std::int32_t width, std::int32_t height, std::optional<LocalTime> start)
     : clock_(start, sound_), previous_clock_(&plat::clock()) {
   set_clock(&clock_);
   desktop_ = std::make_unique<Desktop>(*this, width, height);

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ namespace plat {
 
 class HeadlessHost : public Host {
  public:
+  // The clock's local time starts at `start`; nothing: the real time of day.
   explicit HeadlessHost(std::int32_t width = 1024, std::int32_t height = 768,
-                        LocalTime start = {1939, 9, 1, 12, 0, 0});
+                        std::optional<LocalTime> start = LocalTime{1939, 9, 1, 12, 0, 0});
   ~HeadlessHost() override;
 
   Desktop& desktop() { return *desktop_; }
@@ -113,7 +115,7 @@ class HeadlessHost : public Host {
   // Busy waits move the sound on with the clock.
   class SoundClock : public VirtualClock {
    public:
-    SoundClock(LocalTime start, SoundDevice& sound) : VirtualClock(start), sound_(sound) {}
+    SoundClock(std::optional<LocalTime> start, SoundDevice& sound) : VirtualClock(start), sound_(sound) {}
     void busy_wait_step(std::uint64_t deadline) override;
     void jump_to(std::uint64_t deadline);
 
