@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <string_view>
 
 #include "platform/fs/host_name.hpp"
 
@@ -76,6 +77,20 @@ bool write_all(int fd, const std::string& content) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// The template of the temporary file beside a file: the file's name and
+// ".tmpXXXXXX", the name cut, at the start of a character, as far as the
+// longest name and path the system takes need.
+std::string temporary_template(const std::string& host) {
+  constexpr std::string_view suffix = ".tmpXXXXXX";
+  const std::size_t slash = host.rfind('/');
+  const std::size_t name_at = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t path_room = longest_path > name_at + suffix.size() ? longest_path - name_at - suffix.size() : 0;
+  std::size_t keep = std::min({host.size() - name_at, longest_file_name - suffix.size(), path_room});
+  while (keep > 0 && name_at + keep < host.size() && (static_cast<unsigned char>(host[name_at + keep]) & 0xC0) == 0x80)
+    --keep;
+  return host.substr(0, name_at + keep) + std::string(suffix);
 }
 
 }  // namespace
@@ -203,8 +218,7 @@ std::string read_file(const std::string& path) {
 
 void write_file_atomic(const std::string& path, const std::string& content) {
   const std::string host = host_path(path);
-  std::string temp = host + ".tmpXXXXXX";
-  static_assert(sizeof(".tmpXXXXXX") - 1 == temporary_suffix_size);
+  std::string temp = temporary_template(host);
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) fail("Cannot write", path, errno);
   struct stat old{};

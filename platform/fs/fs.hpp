@@ -59,15 +59,13 @@ bool is_writable(const std::string& path);
 // The whole content, byte for byte.
 std::string read_file(const std::string& path);
 // Replaces the file's content without ever leaving a partial file: the
-// content goes to a temporary file beside it, is flushed to disk and then
-// renamed over the old file. A new file gets mode 0644 (less the umask); an
-// existing file keeps its mode.
+// content goes to a temporary file beside it (named after it, the name cut
+// where the longest name or path would be passed), is flushed to disk and
+// then renamed over the old file. A new file gets mode 0644 (less the
+// umask); an existing file keeps its mode.
 void write_file_atomic(const std::string& path, const std::string& content);
-// The temporary file's suffix after the file's own name (".tmpXXXXXX"), and
-// the longest name of one file or folder the file systems hold: a file
-// written whole has a name at most the difference long. The longest host
-// path the system takes, in bytes.
-inline constexpr std::size_t temporary_suffix_size = 10;
+// The longest name of one file or folder the file systems hold, and the
+// longest host path the system takes, in bytes.
 inline constexpr std::size_t longest_file_name = 255;
 inline constexpr std::size_t longest_path = 4095;
 // Appends to the file, creating it when missing.

@@ -7,6 +7,7 @@
 
 #include "platform/fs/fs.hpp"
 #include "platform/fs/host_name.hpp"
+#include "platform/fs/path_component.hpp"
 #include "platform/ui/message_box.hpp"
 #include "platform/ui/standard_dialog_frame.hpp"
 #include "platform/win/system_metrics.hpp"
@@ -58,25 +59,38 @@ bool inside(const std::string& folder, const std::string& root) {
   return folder.size() >= root.size() && same_folded(folder.substr(0, root.size()), root);
 }
 
-// One file or folder name, as typed into the name field.
-bool one_name(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == std::string::npos;
-}
-
 // The longest typed name, in host bytes, that the file system takes in a
 // folder whose host path (with its final separator) is folder_size long: a
-// save's file, the extension added, is written whole beside a temporary
-// file of a longer name, and the caller may add a prefix of its own; the
-// name and the whole path must both fit.
+// save's file has the extension added to a name without one, and the
+// caller may put a prefix of its own before the name less its extension
+// (the editor's "_<name>" folder); the names and the whole path must fit.
 std::size_t longest_name(const FileDialogRequest& request, const std::string& name, std::size_t folder_size) {
-  std::size_t added = 0;
-  if (request.kind == FileDialogRequest::Kind::SAVE) {
-    const bool appended = !request.default_extension.empty() && name.find('.') == std::string::npos;
-    added = temporary_suffix_size + (appended ? request.default_extension.size() + 1 : 0);
+  const std::string extension = "." + request.default_extension;
+  std::size_t appended = 0;
+  std::size_t prefixed = request.name_prefix_size;
+  if (!request.default_extension.empty()) {
+    if (request.kind == FileDialogRequest::Kind::SAVE && name.find('.') == std::string::npos) {
+      appended = extension.size();
+    } else if (name.size() > extension.size() && same_folded(name.substr(name.size() - extension.size()), extension)) {
+      prefixed -= std::min(prefixed, extension.size());
+    }
   }
-  added = std::max(added, request.name_prefix_size);
+  const std::size_t added = std::max(appended, prefixed);
   const std::size_t path_room = longest_path > folder_size + added ? longest_path - folder_size - added : 0;
   return std::min(longest_file_name - added, path_room);
+}
+
+// The box for a name whose host form passes `longest` bytes, counted in
+// the characters the author typed: a letter outside ASCII takes two or
+// three bytes of the host's name.
+std::string too_long_text(const std::string& name, std::size_t longest) {
+  std::size_t fit = 0;
+  for (std::size_t bytes = 0; fit < name.size(); ++fit) {
+    bytes += host_name_of(name.substr(fit, 1)).size();
+    if (bytes > longest) break;
+  }
+  if (fit == 0) return "The folder's path is too long for any name here.\t";
+  return "The name is too long: only its first " + std::to_string(fit) + " characters fit.\t";
 }
 
 constexpr const char* up_row = "[..]";
@@ -196,7 +210,7 @@ void FileDialogWindow::on_ok() {
     name_.set_box_text("");
     return;
   }
-  if (!one_name(name)) {
+  if (!is_one_path_component(name)) {
     box.show("\"" + name + "\" is not a file or folder name.\t", request_.title, MB_OK | MB_ICONWARNING, this);
     return;
   }
@@ -211,13 +225,11 @@ void FileDialogWindow::on_ok() {
     name_.set_box_text("");
     return;
   }
-  // Counted in the host name's bytes: a letter outside ASCII takes two or
-  // three. Every kind: a name the file system cannot take is a file the
-  // caller can neither open nor make.
+  // Every kind: a name the file system cannot take is a file the caller
+  // can neither open nor make.
   const std::size_t longest = longest_name(request_, name, host_path(folder_).size());
   if (host_name_of(name).size() > longest) {
-    box.show("The name is too long: at most " + std::to_string(longest) + " characters fit.\t", request_.title,
-             MB_OK | MB_ICONWARNING, this);
+    box.show(too_long_text(name, longest), request_.title, MB_OK | MB_ICONWARNING, this);
     return;
   }
   if (folder_kind) {
@@ -269,7 +281,8 @@ FileDialogPresenter set_file_dialog_presenter(FileDialogPresenter p) {
 
 std::optional<std::string> show_file_dialog(const FileDialogRequest& request) {
   std::optional<std::string> answer = file_dialog_presenter() ? file_dialog_presenter()(request) : own_dialog(request);
-  if (!answer || answer->empty()) return std::nullopt;
+  // A NUL would cut the path the file system is asked about.
+  if (!answer || answer->empty() || answer->find('\0') != std::string::npos) return std::nullopt;
   std::string path = *answer;
   // A bare name lands in the dialog's folder.
   if (path.find('\\') == std::string::npos) path = with_separator(request.initial_folder) + path;

@@ -189,12 +189,13 @@ TEST_F(CampaignCommands, NewPaintSaveAsAndOpenAgainLoseNothing) {
 }
 
 // The longest name the file dialog lets through for Save As (its file is
-// written beside a temporary file, and the folder "_<name>" is one byte
-// longer) saves the campaign and its folder whole.
-TEST_F(CampaignCommands, SaveAsTakesTheLongestNameTheDialogLetsThrough) {
+// 255 bytes long with the extension, and the folder "_<name>" one byte
+// shorter) saves the campaign and its folder whole; the campaign is listed,
+// opened and saved back under that name.
+TEST_F(CampaignCommands, SaveAsTakesTheLongestNameTheDialogLetsThroughAndSavesItBack) {
   editor::MAIN_WINDOW& w = started();
   new_campaign();
-  const std::string name(241, 'n');
+  const std::string name(251, 'n');
   choose(path(name));
   w.on_menu_command(40003);
   ASSERT_EQ(requests.size(), 1u);
@@ -203,6 +204,16 @@ TEST_F(CampaignCommands, SaveAsTakesTheLongestNameTheDialogLetsThrough) {
   EXPECT_TRUE(temp.exists("Campaigns/" + name + ".cgn"));
   EXPECT_TRUE(temp.exists("Campaigns/_" + name + "/campaign.ini"));
   EXPECT_TRUE(boxes.empty());
+
+  new_campaign();
+  const std::vector<std::string> rows = open_in_own_dialog(name + ".cgn");
+  EXPECT_NE(std::find(rows.begin(), rows.end(), name + ".cgn"), rows.end());
+  ASSERT_EQ(w.file_name(), path(name + ".cgn"));
+  const std::string before = temp.read("Campaigns/" + name + ".cgn");
+  w.game()->campaign()->set_name("Summer 1940");
+  w.on_menu_command(40003);
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  EXPECT_NE(temp.read("Campaigns/" + name + ".cgn"), before);
 }
 
 // A name in Windows-1252 letters: the files get its UTF-8 form on the host,

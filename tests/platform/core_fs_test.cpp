@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "platform/core/c_number.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/core/system_version.hpp"
@@ -95,6 +98,44 @@ TEST(Fs, WritesAppendsCopiesAndCreatesFolders) {
   EXPECT_FALSE(plat::modification_time(base + "nothing").has_value());
   EXPECT_THROW(plat::read_file(base + "nothing"), plat::FileError);
   EXPECT_THROW(plat::write_file_atomic(base + "no\\such\\folder.txt", "x"), plat::FileError);
+}
+
+// A file of the longest name the file systems hold, or at the end of the
+// longest path, is saved back whole, its mode kept and no temporary file
+// left, as any other file: its temporary file gets a name that fits.
+TEST(Fs, AFileOfTheLongestNameOrPathIsReplacedWhole) {
+  TempFolder temp;
+  std::string deep = temp.program();
+  while (plat::host_path(deep).size() + 201 < plat::longest_path - 20) deep += std::string(200, 'd') + "\\";
+  plat::create_folders(deep);
+  struct CASE {
+    const char* what;
+    std::string folder, name;
+  };
+  const std::string base = temp.program();
+  for (const CASE& c : {CASE{"246 letters", base, std::string(246, 'n')},
+                        CASE{"255 letters", base, std::string(255, 'n')},
+                        CASE{"255 bytes of accented letters", base, std::string(127, '\xe9') + "n"},
+                        CASE{"the longest path", deep, std::string(plat::longest_path - plat::host_path(deep).size(), 'p')},
+                        CASE{"the longest path, accented", deep,
+                             std::string(plat::longest_path - plat::host_path(deep).size() - 2, 'p') + "\xe9"}}) {
+    SCOPED_TRACE(c.what);
+    const std::string path = c.folder + c.name;
+    ASSERT_LE(plat::host_path(path).size(), plat::longest_path);
+    // Made by another program: the system holds such names.
+    std::ofstream(plat::host_path(path)) << "old";
+    ::chmod(plat::host_path(path).c_str(), 0600);
+    ASSERT_EQ(plat::read_file(path), "old");
+    EXPECT_NO_THROW(plat::write_file_atomic(path, "new"));
+    EXPECT_EQ(plat::read_file(path), "new");
+    struct stat info{};
+    ::stat(plat::host_path(path).c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    const std::vector<std::string> entries = plat::list_folder(c.folder);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), c.name), 1);
+    for (const std::string& entry : entries) EXPECT_EQ(entry.find(".tmp"), std::string::npos) << entry;
+    plat::remove_file(path);
+  }
 }
 
 TEST(Fs, LinesDropCarriageReturns) {

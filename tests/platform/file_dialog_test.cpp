@@ -63,6 +63,9 @@ TEST_F(FileDialogs, AnswersAreCheckedAsTheCallersExpect) {
   EXPECT_EQ(answer(K::SAVE, ""), std::nullopt);
   EXPECT_EQ(answer(K::FOLDER, folder_ + "_Europe"), folder_ + "_Europe");
   EXPECT_EQ(answer(K::FOLDER, folder_ + "_Asia"), std::nullopt);
+  // A NUL would cut the path the file system is asked about at "_Europe".
+  EXPECT_EQ(answer(K::FOLDER, folder_ + "_Europe" + std::string(1, '\0') + "x"), std::nullopt);
+  EXPECT_EQ(answer(K::OPEN, folder_ + "Europe.cgn" + std::string(1, '\0') + "x", OFN_FILEMUSTEXIST), std::nullopt);
 }
 
 // The own dialog over a folder with "Europe.cgn", "notes.txt" and the
@@ -202,31 +205,43 @@ TEST_F(OwnFileDialog, ASaveThatAppendsAsksNothingAndARootFolderIsNeverLeft) {
   EXPECT_EQ(rows, std::vector<std::string>{"inner.cgn"});
 }
 
-// A save's file is written beside a temporary file of a longer name, and
-// the editor makes the folder "_<name>": the longest name that fits both is
-// taken and really written; a longer one is refused with a box. A pasted
-// name loses its control bytes as a typed one does.
+// A save's file gets the extension, and the editor makes the folder
+// "_<name>": the longest name that fits both is taken and really written,
+// and saved again over itself; a longer one is refused with a box that
+// counts the characters typed, whatever bytes the host's name gives them.
+// A pasted name loses its control bytes as a typed one does.
 TEST_F(OwnFileDialog, SaveAsRefusesANameTooLongForTheFileSystemAndCleansAPastedOne) {
   using K = FileDialogRequest::Kind;
-  const std::string longest(241, 'n');
+  const std::string longest(251, 'n');
   const std::optional<std::string> taken = run(K::SAVE, {type(longest), ok()}, false, 1);
   ASSERT_EQ(taken, folder_ + longest + ".cgn");
   EXPECT_NO_THROW(write_file_atomic(*taken, "x"));
   EXPECT_NO_THROW(create_folders(folder_ + "_" + longest));
-  for (const std::size_t size : {242u, 254u, 255u, 300u}) {
-    SCOPED_TRACE(size);
-    questions_.clear();
-    EXPECT_EQ(run(K::SAVE, {type(std::string(size, 'n')), ok()}, false, 1), std::nullopt);
-    ASSERT_EQ(questions_.size(), 1u);
-    EXPECT_NE(questions_[0].find("at most 241 characters"), std::string::npos) << questions_[0];
-  }
+  // Listed, picked and saved back.
+  answers_ = {IDYES};
+  EXPECT_EQ(run(K::SAVE, {row(longest + ".cgn"), ok()}, false, 1), taken);
+  EXPECT_NO_THROW(write_file_atomic(*taken, "y"));
+  EXPECT_EQ(read_file(*taken), "y");
+  struct CASE {
+    std::string name;
+    const char* box;
+  };
   // A letter outside ASCII takes two bytes of the host's name.
-  const std::string accented = std::string(119, '\xe9') + "nn";
+  for (const CASE& c : {CASE{std::string(252, 'n'), "only its first 251 characters fit"},
+                        CASE{std::string(300, 'n'), "only its first 251 characters fit"},
+                        CASE{std::string(126, '\xe9'), "only its first 125 characters fit"},
+                        CASE{std::string(124, '\xe9') + "nnn\xe9", "only its first 127 characters fit"}}) {
+    SCOPED_TRACE(c.name.size());
+    questions_.clear();
+    EXPECT_EQ(run(K::SAVE, {type(c.name), ok()}, false, 1), std::nullopt);
+    ASSERT_EQ(questions_.size(), 1u);
+    EXPECT_NE(questions_[0].find(c.box), std::string::npos) << questions_[0];
+  }
+  const std::string accented = std::string(124, '\xe9') + "nnn";
   EXPECT_EQ(run(K::SAVE, {type(accented), ok()}, false, 1), folder_ + accented + ".cgn");
   EXPECT_NO_THROW(write_file_atomic(folder_ + accented + ".cgn", "x"));
-  EXPECT_EQ(run(K::SAVE, {type(accented + "\xe9"), ok()}, false, 1), std::nullopt);
   // Without a prefix or an added extension the file's own name sets the limit.
-  EXPECT_EQ(run(K::SAVE, {type(std::string(241, 'n') + ".cg"), ok()}), folder_ + std::string(241, 'n') + ".cg");
+  EXPECT_EQ(run(K::SAVE, {type(std::string(252, 'n') + ".cg"), ok()}), folder_ + std::string(252, 'n') + ".cg");
   host_.set_clipboard("As\x01i\ta\x7F X\r\nsecond line");
   const STEP paste = [](FileDialogWindow& d) {
     d.name_field().set_box_text("");
@@ -257,7 +272,7 @@ TEST_F(OwnFileDialog, EveryKindRefusesANameTooLongForTheHostAndAFolderThatCannot
     EXPECT_NO_THROW(answer = run(c.kind, {type(too_long), ok()}, c.new_folder));
     EXPECT_EQ(answer, std::nullopt);
     ASSERT_EQ(questions_.size(), 1u);
-    EXPECT_NE(questions_[0].find("too long: at most 255 characters"), std::string::npos) << questions_[0];
+    EXPECT_NE(questions_[0].find("too long: only its first 127 characters fit"), std::string::npos) << questions_[0];
   }
   const std::string longest = std::string(127, '\xe9') + "n";
   EXPECT_EQ(run(K::FOLDER, {type(longest), ok()}, true), folder_ + longest);
@@ -276,7 +291,8 @@ TEST_F(OwnFileDialog, EveryKindRefusesANameTooLongForTheHostAndAFolderThatCannot
   EXPECT_NO_THROW(answer = run(K::FOLDER, {type(std::string(room + 1, 'n')), ok()}, true));
   EXPECT_EQ(answer, std::nullopt);
   ASSERT_EQ(questions_.size(), 1u);
-  EXPECT_NE(questions_[0].find("at most " + std::to_string(room) + " characters"), std::string::npos) << questions_[0];
+  EXPECT_NE(questions_[0].find("only its first " + std::to_string(room) + " characters fit"), std::string::npos)
+      << questions_[0];
   EXPECT_EQ(run(K::FOLDER, {type(std::string(room, 'n')), ok()}, true), deep + std::string(room, 'n'));
   EXPECT_TRUE(is_folder(deep + std::string(room, 'n')));
 
@@ -287,6 +303,22 @@ TEST_F(OwnFileDialog, EveryKindRefusesANameTooLongForTheHostAndAFolderThatCannot
   EXPECT_EQ(answer, std::nullopt);
   ASSERT_EQ(questions_.size(), 1u);
   EXPECT_NE(questions_[0].find("notes.txt"), std::string::npos) << questions_[0];
+}
+
+// A name holding NUL characters is no name: the file system would be asked
+// about the name cut at the first, "_Europe", which exists.
+TEST_F(OwnFileDialog, TheChooserRefusesANameHoldingANul) {
+  using K = FileDialogRequest::Kind;
+  const std::string name = "_Europe" + std::string(1, '\0') + std::string(247, '\xe9');
+  const STEP put = [name](FileDialogWindow& d) { d.name_field().set_box_text(name); };
+  for (const bool new_folder : {false, true}) {
+    SCOPED_TRACE(new_folder);
+    questions_.clear();
+    EXPECT_EQ(run(K::FOLDER, {put, ok()}, new_folder), std::nullopt);
+    ASSERT_EQ(questions_.size(), 1u);
+    EXPECT_NE(questions_[0].find("is not a file or folder name"), std::string::npos) << questions_[0];
+  }
+  EXPECT_EQ(list_folder(folder_), (std::vector<std::string>{"_Europe", "Europe.cgn", "notes.txt"}));
 }
 
 TEST_F(OwnFileDialog, FoldersOpenAndTheChooserTakesTheFolderShownOrANewOne) {
