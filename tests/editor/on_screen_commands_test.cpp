@@ -156,7 +156,8 @@ TEST_F(OnScreenCommands, ExportRefusesANewFolderNameTooLongForTheHostAndGoesOn) 
   EXPECT_TRUE(window.exists());
   ASSERT_EQ(typed, name) << "the keys typed did not reach the name field";
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_NE(shown[0].find("too long"), std::string::npos) << shown[0];
+  // Counted in the letters typed: each takes two bytes of the host's name.
+  EXPECT_NE(shown[0].find("The name is too long: only its first 127 characters fit."), std::string::npos) << shown[0];
   EXPECT_EQ(left_in_field, name);
   EXPECT_FALSE(std::filesystem::exists(temp.host() + "/Data/Screen"));
 
