@@ -225,12 +225,11 @@ std::string chances_fault(const ref<WEATHER::SEASONAL_TABLE>& table, const char*
 std::string build_entries_fault(const ARRAY<std::int32_t>* entries, const std::string& what,
                                 const std::string& name) {
   for (std::int32_t type = UNIT_ID::hq_id; type <= UNIT_ID::partisans_id; ++type) {
-    if (!entries || !entries->valid_index(type))
-      return what + " of unit type " + std::to_string(type) + " of " + name + " is missing";
-    if (std::string f = VALUE_RANGES::below(what + " of unit type " + std::to_string(type) + " of " + name,
-                                            E::decode_integer(entries->item(type)), 0);
-        !f.empty())
-      return f;
+    const bool there = entries && entries->valid_index(type);
+    const std::int32_t value = there ? E::decode_integer(entries->item(type)) : 0;
+    if (there && value >= 0) continue;
+    const std::string field = what + " of unit type " + std::to_string(type) + " of " + name;
+    return there ? VALUE_RANGES::below(field, value, 0) : field + " is missing";
   }
   return {};
 }
