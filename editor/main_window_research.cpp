@@ -102,7 +102,7 @@ void update_unit(UNIT& unit, const CAMPAIGN& campaign, bool queued) {
       unit.set_level(reached);
     }
     raise(own, base, stages.main, unit.level());
-    unit.set_cost(round_half_away((unit.level() * stages.main.factor + 1.0) * base_cost));
+    unit.set_cost(round_half_away_held((unit.level() * stages.main.factor + 1.0) * base_cost));
   }
   auto auxiliary = [&](const STAGE& stage, std::int32_t (UNIT::*get)() const, void (UNIT::*set)(std::int32_t)) {
     if (!stage.present()) return;
@@ -110,7 +110,7 @@ void update_unit(UNIT& unit, const CAMPAIGN& campaign, bool queued) {
     if (reached < (unit.*get)()) (unit.*set)(reached);
     const std::int32_t level = (unit.*get)();
     raise(own, base, stage, level);
-    unit.set_cost(unit.cost() + round_half_away(base_cost * stage.factor * level));
+    unit.set_cost(add_rounded(unit.cost(), base_cost * stage.factor * level));
   };
   auxiliary(stages.first, &UNIT::auxilary_level_1, &UNIT::set_auxilary_level_1);
   auxiliary(stages.second, &UNIT::auxilary_level_2, &UNIT::set_auxilary_level_2);
@@ -126,7 +126,7 @@ void update_unit(UNIT& unit, const CAMPAIGN& campaign, bool queued) {
     own.set_d(round_half_away((own.nd() + own.cd() + own.ud()) * 0.3333333333333333));
   }
 
-  if (!transport) unit.set_cost(unit.cost() - round_half_away(base_cost * 0.05 * research.item(15)));
+  if (!transport) unit.set_cost(add_rounded(unit.cost(), -(base_cost * 0.05 * research.item(15))));
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ void MAIN_WINDOW::verify_integrity_of_unit_cost_values() {
       std::int32_t cost = E::decode_integer(must(build.cost_array()).item(unit.id()));
       unit.set_cost(cost);
       if (unit.id() == U::hq_id) {
-        cost += round_half_away(static_cast<double>(cost * hq_rating_of(unit)) * 0.05);
+        cost = add_rounded(cost, static_cast<double>(std::int64_t{cost} * hq_rating_of(unit)) * 0.05);
         unit.set_cost(cost);
       }
     });

@@ -35,6 +35,16 @@ std::int32_t clamp_to_int(std::int64_t x) {
       std::clamp<std::int64_t>(x, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
+std::int32_t round_half_away_held(double x) {
+  constexpr double least = std::numeric_limits<std::int32_t>::min();
+  constexpr double most = std::numeric_limits<std::int32_t>::max();
+  return round_half_away(std::clamp(x, least, most));
+}
+
+std::int32_t add_rounded(std::int32_t value, double amount) {
+  return clamp_to_int(std::int64_t{value} + round_half_away_held(amount));
+}
+
 std::int32_t percent_of_percent(std::int64_t value, std::int32_t percent, std::int32_t share) {
   return clamp_to_int(value * percent / 100 * share / 100);
 }

@@ -21,6 +21,12 @@ std::int32_t truncate_to_int(double x);
 // A 64-bit sum or product held within the INTEGER range.
 std::int32_t clamp_to_int(std::int64_t x);
 
+// round_half_away held within the INTEGER range instead of failing, and a
+// value plus round_half_away of an amount, summed in 64 bits and held
+// likewise: for prices, which have no upper bound.
+std::int32_t round_half_away_held(double x);
+std::int32_t add_rounded(std::int32_t value, double amount);
+
 // A share of a share, in percent: ((value * percent) / 100 * share) / 100
 // with integer divisions, computed in 64 bits and held within the INTEGER
 // range, so a large value cannot overflow the products.

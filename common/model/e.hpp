@@ -10,6 +10,11 @@
 namespace qv7 {
 
 struct E {
+  // The largest value up to which every value comes back from its
+  // scrambled form unchanged: above it the form has ten digits, whose
+  // reversal wraps.
+  static constexpr std::int32_t most_kept_integer = 103809023;
+
   static std::int32_t encode_integer(std::int32_t a);
   static std::int32_t decode_integer(std::int32_t a);
   static float encode_real(float x);

@@ -75,7 +75,9 @@ class UNIT : public GAME_OBJECT, public UNIT_ID_CONSTANTS, public COUNTRY_ID_CON
   std::int32_t auxilary_level_2() const { return decode_integer(auxilary_level_2_e_); }
   void set_auxilary_level_2(std::int32_t value) { auxilary_level_2_e_ = encode_integer(value); }
   std::int32_t cost() const { return decode_integer(cost_e_); }
-  void set_cost(std::int32_t value) { cost_e_ = encode_integer(value); }
+  // Prices have no upper bound: one above what the scrambled form keeps is
+  // kept as that most rather than coming back wrapped below 0.
+  void set_cost(std::int32_t value) { cost_e_ = encode_integer(value < most_kept_integer ? value : most_kept_integer); }
   float experience() const { return decode_real(experience_e_); }
   void set_experience(float value) { experience_e_ = encode_real(value); }
   float morale() const { return decode_real(morale_e_); }

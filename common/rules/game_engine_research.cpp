@@ -46,12 +46,13 @@ std::int32_t research_level(const COUNTRY& country, std::int32_t category) {
   return must(must(country.research()).level_array()).item(category);
 }
 
-std::int32_t build_penalty_term(std::int32_t b, const COUNTRY& country, const UNIT& unit) {
-  return round_half_away(static_cast<double>(std::int64_t{b} * country.build_penalty()) * 0.01 * unit.ammo());
+// The terms of a price, added by add_rounded: a price has no upper bound.
+double build_penalty_term(std::int32_t b, const COUNTRY& country, const UNIT& unit) {
+  return static_cast<double>(std::int64_t{b} * country.build_penalty()) * 0.01 * unit.ammo();
 }
 
-std::int32_t production_technology_term(std::int32_t b, const COUNTRY& country) {
-  return round_half_away(b * 0.05 * research_level(country, RESEARCH::production_technology));
+double production_technology_term(std::int32_t b, const COUNTRY& country) {
+  return b * 0.05 * research_level(country, RESEARCH::production_technology);
 }
 
 // The level-dependent part of the price.
@@ -59,9 +60,9 @@ void set_base_cost(UNIT& unit, std::int32_t b) {
   for (const SLOT& slot : slots_of(unit.id())) {
     const std::int32_t level = level_of(unit, slot.level);
     if (slot.level == 0)
-      unit.set_cost(round_half_away((level * slot.rate + 1.0) * b));
+      unit.set_cost(round_half_away_held((level * slot.rate + 1.0) * b));
     else
-      unit.set_cost(unit.cost() + round_half_away(b * slot.rate * level));
+      unit.set_cost(add_rounded(unit.cost(), b * slot.rate * level));
   }
 }
 
@@ -77,9 +78,9 @@ void GAME_ENGINE::set_updated_unit_research_values(const ref<UNIT>& unit) try {
     const std::int32_t level = level_of(u, slot.level);
     for (UNIT_TECHNOLOGY::VALUE v : slot.values) set_value(values, v, value_of(base, v) + level);
     if (slot.level == 0)
-      u.set_cost(round_half_away((level * slot.rate + 1.0) * b));
+      u.set_cost(round_half_away_held((level * slot.rate + 1.0) * b));
     else
-      u.set_cost(u.cost() + round_half_away(b * slot.rate * level));
+      u.set_cost(add_rounded(u.cost(), b * slot.rate * level));
   }
   if (u.type_id() == TYPE::land_type_id) {
     if (U::is_air_unit_id(u.id())) {
@@ -93,8 +94,8 @@ void GAME_ENGINE::set_updated_unit_research_values(const ref<UNIT>& unit) try {
     values.set_o(round_half_away((values.na() + values.ca() + values.ua()) * 0.3333333333333333));
     values.set_d(round_half_away((values.nd() + values.cd() + values.ud()) * 0.3333333333333333));
   }
-  u.set_cost(u.cost() + build_penalty_term(b, c, u));
-  u.set_cost(u.cost() - production_technology_term(b, c));
+  u.set_cost(add_rounded(u.cost(), build_penalty_term(b, c, u)));
+  u.set_cost(add_rounded(u.cost(), -production_technology_term(b, c)));
 } catch (...) {
   rescue("set_updated_unit_research_values");
 }
@@ -120,11 +121,11 @@ bool GAME_ENGINE::upgradeable_unit(const ref<UNIT>& unit) try {
   const std::vector<SLOT>& slots = slots_of(u.id());
   auto price_step = [&](const SLOT& slot) {
     set_base_cost_of_unit(copy);
-    u.set_cost(u.cost() + round_half_away(b * slot.rate));
+    u.set_cost(add_rounded(u.cost(), b * slot.rate));
   };
   auto charge = [&] {
-    u.set_cost(u.cost() + build_penalty_term(b, c, u));
-    u.set_cost(u.cost() - production_technology_term(b, c));
+    u.set_cost(add_rounded(u.cost(), build_penalty_term(b, c, u)));
+    u.set_cost(add_rounded(u.cost(), -production_technology_term(b, c)));
     if (u.cost() - full_price <= mpp) result = true;
   };
   for (const SLOT& slot : slots) {

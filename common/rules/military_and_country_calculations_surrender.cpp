@@ -49,7 +49,9 @@ void MILITARY_AND_COUNTRY_CALCULATIONS::calculate_maximum_surrender_mpp() try {
         const std::int32_t owner = unit->country_id();
         if (owner >= first_country_id && owner <= last_country_id &&
             (unit->type_id() == TYPE::land_type_id || unit->type_id() == TYPE::water_type_id))
-          surrender_worth_[static_cast<std::size_t>(owner)] += unit_surrender_worth(unit->cost(), unit->strength());
+          // A price has no upper bound: the sum is held within the INTEGER range.
+          surrender_worth_[static_cast<std::size_t>(owner)] = add_rounded(
+              surrender_worth_[static_cast<std::size_t>(owner)], unit_surrender_worth(unit->cost(), unit->strength()));
       }
     }
   for (std::int32_t id = 1; id <= 45; ++id) {
@@ -132,7 +134,7 @@ std::int32_t MILITARY_AND_COUNTRY_CALCULATIONS::plunder_amount(std::int32_t r,
                                                                std::int32_t maximum_surrender_mpp,
                                                                bool ai, bool computer_on_move,
                                                                std::int32_t difficulty) {
-  const std::int32_t amount = (r * maximum_surrender_mpp) / 100;
+  const std::int32_t amount = clamp_to_int(std::int64_t{r} * maximum_surrender_mpp / 100);
   if (!ai) return amount;
   const std::int32_t change =
       round_half_away(static_cast<double>(amount) * 0.25 * static_cast<double>(difficulty));

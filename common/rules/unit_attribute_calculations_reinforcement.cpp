@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/core/failure.hpp"
+#include "common/core/numeric.hpp"
 #include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
@@ -26,15 +27,24 @@ using TYPE = TYPE_ID_CONSTANTS;
 using ALIGN = POLITICAL_ALIGNMENT_CONSTANTS;
 }  // namespace
 
+namespace {
+// A share of the unit's price for each point, counted in 64 bits and held
+// within the INTEGER range: a price has no upper bound.
+std::int32_t points_price(const UNIT& unit, std::int32_t points, double share) {
+  const std::int64_t whole = std::int64_t{unit.cost()} * points;
+  return clamp_to_int(static_cast<std::int64_t>(std::floor(static_cast<double>(whole) * share)));
+}
+}  // namespace
+
 std::int32_t UNIT_ATTRIBUTE_CALCULATIONS::calculate_reinforcement_cost(std::int32_t points, const ref<UNIT>& unit) try {
-  return static_cast<std::int32_t>(std::floor(static_cast<double>(must(unit).cost() * points) * 0.05));
+  return points_price(must(unit), points, 0.05);
 } catch (...) {
   rescue("calculate_reinforcement_cost");
 }
 
 std::int32_t UNIT_ATTRIBUTE_CALCULATIONS::calculate_elite_reinforcement_cost(std::int32_t points,
                                                                             const ref<UNIT>& unit) try {
-  return static_cast<std::int32_t>(std::floor(static_cast<double>(must(unit).cost() * points) * 0.1));
+  return points_price(must(unit), points, 0.1);
 } catch (...) {
   rescue("calculate_elite_reinforcement_cost");
 }

@@ -54,6 +54,13 @@ constexpr std::int32_t most_industrial_modifier = 1000;
 constexpr std::int32_t least_research_increment = 5;
 constexpr std::int32_t most_percentage = 100;
 constexpr std::int32_t most_fortification_delay = 365;
+// The country data dialog: headquarters take at most 25 units, within an
+// attachment range of at most 25; a build restriction is none or home, a
+// scorched-earth policy one of four.
+constexpr std::int32_t most_hq_attachments = 25;
+constexpr std::int32_t most_hq_attachment_range = 25;
+constexpr std::int32_t last_build_flag = 1;
+constexpr std::int32_t last_scorched_earth_flag = 3;
 constexpr std::int32_t first_day_count = 1;
 constexpr std::int32_t last_day_count = 365;
 // The combat target dialog: attack and defence values 0 to 10; spotting,
@@ -213,6 +220,20 @@ std::string chances_fault(const ref<WEATHER::SEASONAL_TABLE>& table, const char*
   return {};
 }
 
+// The entries of a build table for every buildable unit type, scrambled,
+// none below 0.
+std::string build_entries_fault(const ARRAY<std::int32_t>* entries, const std::string& what,
+                                const std::string& name) {
+  for (std::int32_t type = UNIT_ID::hq_id; type <= UNIT_ID::partisans_id; ++type) {
+    const bool there = entries && entries->valid_index(type);
+    const std::int32_t value = there ? E::decode_integer(entries->item(type)) : 0;
+    if (there && value >= 0) continue;
+    const std::string field = what + " of unit type " + std::to_string(type) + " of " + name;
+    return there ? VALUE_RANGES::below(field, value, 0) : field + " is missing";
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string VALUE_RANGES::out_of_range(const std::string& what, std::int32_t value, std::int32_t first,
@@ -220,6 +241,11 @@ std::string VALUE_RANGES::out_of_range(const std::string& what, std::int32_t val
   if (value >= first && value <= last) return {};
   return what + " is " + std::to_string(value) + ", " + std::to_string(first) + " to " + std::to_string(last) +
          " expected";
+}
+
+std::string VALUE_RANGES::below(const std::string& what, std::int32_t value, std::int32_t first) {
+  if (value >= first) return {};
+  return what + " is " + std::to_string(value) + ", at least " + std::to_string(first) + " expected";
 }
 
 std::string VALUE_RANGES::movement_costs_fault(const GAME_LIST<std::int32_t>& costs) {
@@ -272,12 +298,23 @@ std::string VALUE_RANGES::weather_zone_fault(const ref<WEATHER>& zone, std::int3
                    chances_fault(zone->secondary_seasonal_array(), sea_chance_names, name)});
 }
 
-std::string VALUE_RANGES::modifiers_fault(std::int32_t industrial_modifier, std::int32_t build_penalty,
-                                          std::int32_t fortification_delay, const std::string& name) {
+std::string VALUE_RANGES::modifiers_fault(const MODIFIERS& m, const std::string& name) {
+  const std::string of = " of " + name;
   return first_of(
-      {out_of_range("the industrial modifier of " + name, industrial_modifier, 0, most_industrial_modifier),
-       out_of_range("the build penalty of " + name, build_penalty, 0, most_percentage),
-       out_of_range("the fortification delay of " + name, fortification_delay, 0, most_fortification_delay)});
+      {out_of_range("the industrial modifier" + of, m.industrial_modifier, 0, most_industrial_modifier),
+       out_of_range("the maximum occupational efficiency" + of, m.max_occupational_efficiency, 0, most_percentage),
+       out_of_range("the build penalty" + of, m.build_penalty, 0, most_percentage),
+       out_of_range("the fortification delay" + of, m.fortification_delay, 0, most_fortification_delay),
+       out_of_range("the most headquarters attachments" + of, m.max_hq_attachments, 0, most_hq_attachments),
+       out_of_range("the headquarters attachment range" + of, m.max_hq_attachment_range, 0,
+                    most_hq_attachment_range)});
+}
+
+std::string VALUE_RANGES::flags_fault(std::int32_t build_flag, std::int32_t scorched_earth_flag,
+                                      const std::string& name) {
+  return first_of({out_of_range("the build restriction of " + name, build_flag, 0, last_build_flag),
+                   out_of_range("the scorched-earth policy of " + name, scorched_earth_flag, 0,
+                                last_scorched_earth_flag)});
 }
 
 std::string VALUE_RANGES::combat_values_fault(const COMBAT_TARGET_STRUCT& values, const std::string& name, bool own) {
@@ -360,6 +397,14 @@ std::string VALUE_RANGES::delays_fault(const ARRAY<std::int32_t>& delays, const 
   return {};
 }
 
+std::string VALUE_RANGES::costs_fault(const ARRAY<std::int32_t>* costs, const std::string& name) {
+  return build_entries_fault(costs, "the cost", name);
+}
+
+std::string VALUE_RANGES::limits_fault(const ARRAY<std::int32_t>* limits, const std::string& name) {
+  return build_entries_fault(limits, "the build limit", name);
+}
+
 std::string VALUE_RANGES::treasury_fault(std::int32_t mpp, const std::string& name) {
   return out_of_range("the production points of " + name, mpp, least_mpp, COUNTRY::highest_mpp);
 }
@@ -406,6 +451,9 @@ std::string VALUE_RANGES::unit_fault(const CAMPAIGN& c, const UNIT& unit, const 
                                              max_level)});
       !f.empty())
     return f;
+  // A unit's price is its type's raised by its levels and rating and
+  // lowered by at most a quarter: never below 0.
+  if (std::string f = below("the cost of " + name, unit.cost(), 0); !f.empty()) return f;
   if (!unit.combat_target_info()) return "the combat values of " + name + " are missing";
   if (std::string f = combat_values_fault(*unit.combat_target_info(), name, true); !f.empty()) return f;
   if (const auto* land = dynamic_cast<const LAND_UNIT*>(&unit))

@@ -21,6 +21,7 @@ template <class T>
 class GAME_LIST;
 class CAMPAIGN;
 class COMBAT_TARGET_STRUCT;
+class COUNTRY;
 class DIPLOMACY;
 class ECONOMY;
 class RESEARCH;
@@ -61,6 +62,9 @@ class VALUE_RANGES {
   static constexpr std::int32_t least_mpp = -100000000;
 
   static std::string out_of_range(const std::string& what, std::int32_t value, std::int32_t first, std::int32_t last);
+  // "<what> is <value>, at least <first> expected", or empty: for the values
+  // without an upper bound (prices, build limits).
+  static std::string below(const std::string& what, std::int32_t value, std::int32_t first);
 
   // Campaign tables: the movement costs, the production value of each
   // resource kind, the terrain defence table, the economy's day counts and
@@ -73,14 +77,36 @@ class VALUE_RANGES {
   static std::string weather_zone_fault(const ref<WEATHER>& zone, std::int32_t number);
 
   // A country's own values; name is how the faults call it ("country 5").
-  static std::string modifiers_fault(std::int32_t industrial_modifier, std::int32_t build_penalty,
-                                     std::int32_t fortification_delay, const std::string& name);
+  // The modifiers of the country data dialog, from a country or from the
+  // record of a data file.
+  struct MODIFIERS {
+    std::int32_t industrial_modifier;
+    std::int32_t max_occupational_efficiency;
+    std::int32_t build_penalty;
+    std::int32_t fortification_delay;
+    std::int32_t max_hq_attachments;
+    std::int32_t max_hq_attachment_range;
+  };
+  template <class T>
+  static MODIFIERS modifiers_of(const T& r) {
+    return {r.industrial_modifier(), r.max_occupational_efficiency(), r.build_penalty(),
+            r.fortification_delay(),  r.max_hq_attachments(),         r.max_hq_attachment_range()};
+  }
+  static std::string modifiers_fault(const MODIFIERS& modifiers, const std::string& name);
+  // The build restriction and the scorched-earth policy, each a choice of
+  // its list.
+  static std::string flags_fault(std::int32_t build_flag, std::int32_t scorched_earth_flag, const std::string& name);
   static std::string combat_table_fault(const ref<ARRAY<ref<COMBAT_TARGET_STRUCT>>>& table, const std::string& name);
   static std::string research_fault(const RESEARCH& research, const std::string& name);
   static std::string diplomacy_fault(const DIPLOMACY& diplomacy, const std::string& name);
   static std::string headquarters_ratings_fault(const UNIT_BUILD_STRUCT& build, const std::string& name);
   // The production delay of each unit type, in months.
   static std::string delays_fault(const ARRAY<std::int32_t>& delays, const std::string& name);
+  // The price and the build limit of each buildable unit type (scrambled;
+  // none is missing): neither below 0; neither has an upper bound, as the editor shows a
+  // stored price or limit beyond what its fields take.
+  static std::string costs_fault(const ARRAY<std::int32_t>* costs, const std::string& name);
+  static std::string limits_fault(const ARRAY<std::int32_t>* limits, const std::string& name);
   // A country's production points in hand.
   static std::string treasury_fault(std::int32_t mpp, const std::string& name);
 
@@ -90,7 +116,7 @@ class VALUE_RANGES {
   static std::string terrain_fault(const ref<TERRAIN>& object, const char* layer, const std::string& at);
   static std::string resource_fault(const RESOURCE& resource, const std::string& at);
   // A unit as the rules read it: its type, the class and domain the type
-  // names, its mode, its levels, its combat values, a land unit's
+  // names, its mode, its levels, its cost, its combat values, a land unit's
   // entrenchment and headquarters rating, its headquarters on the map and
   // its cargo; name is how the fault calls it ("the unit at (3, 4)").
   static std::string unit_fault(const CAMPAIGN& campaign, const UNIT& unit, const std::string& name);

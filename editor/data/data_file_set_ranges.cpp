@@ -12,6 +12,7 @@
 #include "common/model/country.hpp"
 #include "common/model/diplomacy.hpp"
 #include "common/model/economy.hpp"
+#include "common/model/flags_data_struct.hpp"
 #include "common/model/modifiers_data_struct.hpp"
 #include "common/model/production_struct.hpp"
 #include "common/model/research.hpp"
@@ -127,12 +128,22 @@ std::optional<std::string> DATA_FILE_SET::value_fault_of(const ref<ANY>& object,
         // Production points above the most a country holds are stored as
         // that most.
         if (r.mpp() < 0) return RANGES::out_of_range("the production points of " + name, r.mpp(), 0, COUNTRY::highest_mpp);
-        return RANGES::modifiers_fault(r.industrial_modifier(), r.build_penalty(), r.fortification_delay(), name);
+        return RANGES::modifiers_fault(RANGES::modifiers_of(r), name);
+      });
+    case flags:
+      return countries_fault<FLAGS_DATA_STRUCT>(object, [](const FLAGS_DATA_STRUCT& r, const std::string& name) {
+        return RANGES::flags_fault(r.build_flag(), r.scorched_earth_flag(), name);
       });
     case build:
       return countries_fault<UNIT_BUILD_STRUCT>(object, [](const UNIT_BUILD_STRUCT& r, const std::string& name) {
-        if (std::string f = RANGES::headquarters_ratings_fault(r, name); !f.empty()) return f;
+        for (const std::string& f : {RANGES::headquarters_ratings_fault(r, name), RANGES::costs_fault(r.cost_array().get(), name),
+                                     RANGES::limits_fault(r.limit_array().get(), name)})
+          if (!f.empty()) return f;
         return RANGES::delays_fault(*r.delay_array(), name);
+      });
+    case cost:
+      return countries_fault<INTEGER_ARRAY>(object, [](const INTEGER_ARRAY& r, const std::string& name) {
+        return RANGES::costs_fault(&r, name);
       });
     case delay:
       return countries_fault<INTEGER_ARRAY>(object, [](const INTEGER_ARRAY& r, const std::string& name) {

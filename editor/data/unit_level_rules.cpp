@@ -102,12 +102,12 @@ void UNIT_LEVEL_RULES::apply(UNIT& unit, const COMBAT_TARGET_STRUCT& base, std::
   const double k = base_cost;
   if (const ROW* row = level_row(unit.id())) {
     raise(*row, values, base, positions[LEVEL]);
-    unit.set_cost(round_half_away((positions[LEVEL] * row->factor + 1.0) * k));
+    unit.set_cost(round_half_away_held((positions[LEVEL] * row->factor + 1.0) * k));
   }
   for (const ROW* row : auxiliary_rows(unit.id())) {
     const std::int32_t position = positions[row->slot];
     raise(*row, values, base, position);
-    unit.set_cost(unit.cost() + round_half_away(k * row->factor * position));
+    unit.set_cost(add_rounded(unit.cost(), k * row->factor * position));
   }
   set_summary_values(unit.type_id(), unit.id(), values);
 }

@@ -54,10 +54,10 @@ void UNIT_PROTOTYPES::configure(UNIT& unit, const COUNTRY& country, const std::s
   std::int32_t cost = base;
   if (unit.id() == U::hq_id) {
     if (auto* hq = dynamic_cast<LAND_UNIT*>(&unit)) hq->set_hq_rating(rating);
-    cost += round_half_away(static_cast<double>(cost) * rating * 0.05);
+    cost = add_rounded(cost, static_cast<double>(cost) * rating * 0.05);
   }
   const std::int32_t technology = country.research()->level_array()->item(UNIT_LEVEL_RULES::production_technology);
-  cost -= round_half_away(static_cast<double>(base) * 0.05 * technology);
+  cost = add_rounded(cost, -(static_cast<double>(base) * 0.05 * technology));
   unit.set_cost(cost);
 }
 

@@ -185,7 +185,7 @@ ref<UNIT> ANIMATION_ENGINE::make_scripted_unit(const UNIT& listed, std::int32_t 
   unit.set_cost(base_cost);
   if (auto* hq = dynamic_cast<LAND_UNIT*>(&unit); hq != nullptr && type == U::hq_id) {
     if (hq->hq_rating() == 0) hq->set_hq_rating(3);
-    unit.set_cost(unit.cost() + round_half_away(hq->hq_rating() * 0.05 * unit.cost()));
+    unit.set_cost(add_rounded(unit.cost(), hq->hq_rating() * 0.05 * unit.cost()));
   }
   if (COUNTRY_ID_CONSTANTS::is_major_country_id(country_id)) {
     set_unit_levels(made);
@@ -197,13 +197,13 @@ ref<UNIT> ANIMATION_ENGINE::make_scripted_unit(const UNIT& listed, std::int32_t 
     const std::int32_t existing = rules.number_of_unit_type(country_id, type);
     if (limit <= existing) {
       const std::int32_t over = existing - limit;
-      unit.set_cost(unit.cost() + round_half_away(static_cast<double>(std::int64_t{country.build_penalty()} * unit.cost()) * 0.01 * (over + 1)));
+      unit.set_cost(add_rounded(unit.cost(), static_cast<double>(std::int64_t{country.build_penalty()} * unit.cost()) * 0.01 * (over + 1)));
       unit.set_ammo(over + 1);
     }
   }
   const std::int32_t discount_level =
       must(must(country.research()).level_array()).item(RESEARCH_CONSTANTS::production_technology);
-  unit.set_cost(unit.cost() - round_half_away(base_cost * 0.05 * discount_level));
+  unit.set_cost(add_rounded(unit.cost(), -(base_cost * 0.05 * discount_level)));
   return made;
 }
 

@@ -57,9 +57,9 @@ void ANIMATION_ENGINE::set_unit_level_research_combat_target_info(const ref<UNIT
       for (const UNIT_TECHNOLOGY::VALUE v : slot.values)
         UNIT_TECHNOLOGY::set_value(values, v, UNIT_TECHNOLOGY::value_of(base, v) + level);
       if (slot.level == 0) {
-        u.set_cost(round_half_away(b * (1 + slot.rate * level)));
+        u.set_cost(round_half_away_held(b * (1 + slot.rate * level)));
       } else {
-        u.set_cost(u.cost() + round_half_away(b * slot.rate * level));
+        u.set_cost(add_rounded(u.cost(), b * slot.rate * level));
       }
     }
     set_summary_values(u, values);

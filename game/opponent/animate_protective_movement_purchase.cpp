@@ -106,7 +106,7 @@ ANIMATE_PROTECTIVE_MOVEMENT::PURCHASE ANIMATE_PROTECTIVE_MOVEMENT::protective_co
     if (marked) {
       due->day_add(delay * 30 / 2);
       rules.replace_build_list_name(country_id, unit->id(), name, name.substr(0, name.size() - 1));
-      unit->set_cost(round_half_away(unit->cost() * 0.6));
+      unit->set_cost(round_half_away_held(unit->cost() * 0.6));
     } else {
       due->day_add(delay * 30);
     }
@@ -121,8 +121,8 @@ ANIMATE_PROTECTIVE_MOVEMENT::PURCHASE ANIMATE_PROTECTIVE_MOVEMENT::protective_co
   set_unit_levels(unit);
   set_unit_level_research_combat_target_info(unit);
   const COUNTRY& buyer = phase_country(country_id);
-  unit->set_cost(round_half_away(unit->cost() + static_cast<double>(std::int64_t{unit_base} * buyer.build_penalty()) * 0.01 * unit->ammo()));
-  unit->set_cost(round_half_away(unit->cost() - unit_base * 0.05 * production_technology_level(country_id)));
+  unit->set_cost(round_half_away_held(unit->cost() + static_cast<double>(std::int64_t{unit_base} * buyer.build_penalty()) * 0.01 * unit->ammo()));
+  unit->set_cost(round_half_away_held(unit->cost() - unit_base * 0.05 * production_technology_level(country_id)));
 
   const bool fog = options.fog_of_war();
   if (!(fog && campaign.ai_fog_of_war_map()->item_at(x, y) == FOG::fog_hidden))

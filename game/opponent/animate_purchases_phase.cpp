@@ -95,8 +95,8 @@ void ANIMATE_PURCHASES::complete_purchase(const ref<UNIT>& unit, const ref<DATE>
                                           std::int32_t price) {
   const std::int32_t base = build_cost(buyer.country, unit->id());
   const COUNTRY& country = phase_country(buyer.country);
-  unit->set_cost(round_half_away(unit->cost() + static_cast<double>(std::int64_t{base} * country.build_penalty()) * 0.01 * unit->ammo()));
-  unit->set_cost(round_half_away(unit->cost() - 0.05 * base * production_technology_level(buyer.country)));
+  unit->set_cost(round_half_away_held(unit->cost() + static_cast<double>(std::int64_t{base} * country.build_penalty()) * 0.01 * unit->ammo()));
+  unit->set_cost(round_half_away_held(unit->cost() - 0.05 * base * production_technology_level(buyer.country)));
   auto entry = std::make_shared<PRODUCTION_STRUCT>();
   entry->make(unit, date);
   phase_country(buyer.country).production_list()->extend(deep_twin(entry));
@@ -120,7 +120,7 @@ void ANIMATE_PURCHASES::rebuild_headquarters(const BUYER& buyer) {
     const std::int32_t price = round_half_away(c1 + round_half_away(0.05 * rating * c1) - 0.05 * base * pt);
     if (!purchase_allowed(buyer, 0, price)) continue;
     const ref<UNIT> unit = bought_unit(buyer, 0);
-    unit->set_cost(c1 + round_half_away(0.05 * rating * c1));
+    unit->set_cost(add_rounded(c1, 0.05 * rating * c1));
     unit->set_name(name);
     if (auto* hq = dynamic_cast<LAND_UNIT*>(unit.get())) hq->set_hq_rating(rating);
     const ref<DATE> date = production_date(*unit, true);
@@ -178,14 +178,14 @@ void ANIMATE_PURCHASES::buy_scripted_unit(const BUYER& buyer, std::int32_t type,
   if (unit->name().empty()) name_scripted_unit(*unit);
   const bool rebuilt = marked(unit->name());
   const ref<DATE> date = production_date(*unit, rebuilt);
-  if (rebuilt && rules.options()->production_delay()) unit->set_cost(round_half_away(0.6 * unit->cost()));
+  if (rebuilt && rules.options()->production_delay()) unit->set_cost(round_half_away_held(0.6 * unit->cost()));
   unmark_name(*unit);
   if (type == U::hq_id) {
     std::int32_t rating = 3;
     if (rules.build_list_has_unit_name(buyer.country, U::hq_id, unit->name()))
       rating = rules.build_list_hq_rating(buyer.country, unit->name());
     if (auto* hq = dynamic_cast<LAND_UNIT*>(unit.get())) hq->set_hq_rating(rating);
-    unit->set_cost(unit->cost() + round_half_away(0.05 * rating * unit->cost()));
+    unit->set_cost(add_rounded(unit->cost(), 0.05 * rating * unit->cost()));
   }
   mark_excess_over_soft_limit(*unit);
   give_bought_unit_levels(unit, buyer.payer, false);

@@ -37,10 +37,10 @@ ref<ARRAY<std::int32_t>> ANIMATE_UPGRADES::upgrade_helper(const ref<UNIT>& unit)
       if (UNIT_TECHNOLOGY::level_of(u, slot.level) == research.item(slot.category)) continue;
       const std::int32_t b = E::decode_integer(must(must(country.unit_build_info()).cost_array()).item(u.id()));
       rules.set_base_cost_of_unit(copy);
-      u.set_cost(u.cost() + round_half_away(b * slot.rate));
+      u.set_cost(add_rounded(u.cost(), b * slot.rate));
       if (slot.level == 0 && u.cost() == present_cost) continue;
-      u.set_cost(u.cost() + round_half_away(static_cast<double>(std::int64_t{b} * penalty) * 0.01 * excess));
-      u.set_cost(u.cost() - round_half_away(b * 0.05 * discount_level));
+      u.set_cost(add_rounded(u.cost(), static_cast<double>(std::int64_t{b} * penalty) * 0.01 * excess));
+      u.set_cost(add_rounded(u.cost(), -(b * 0.05 * discount_level)));
       if (u.cost() - present_cost <= mpp) result->put(u.cost(), slot.level + 1);
     }
     return result;

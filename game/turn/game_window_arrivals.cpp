@@ -3,6 +3,7 @@
 
 #include "common/core/date.hpp"
 #include "common/core/failure.hpp"
+#include "common/core/numeric.hpp"
 #include "common/model/activation_2_condition_event_struct.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
@@ -105,7 +106,7 @@ void GAME_WINDOW::complete_scripted_unit(const ref<UNIT>& made, const UNIT& list
   std::int32_t cost = base_cost;
   if (id == U::hq_id && hq) {
     if (hq->hq_rating() == 0) hq->set_hq_rating(3);
-    cost += rounded_half_up(hq->hq_rating() * 0.05 * cost);
+    cost = add_rounded(cost, hq->hq_rating() * 0.05 * cost);
   }
   if (COUNTRY_ID_CONSTANTS::is_major_country_id(country_id)) {
     set_unit_levels(made);
@@ -117,11 +118,11 @@ void GAME_WINDOW::complete_scripted_unit(const ref<UNIT>& made, const UNIT& list
   const std::int32_t on_map = rules.number_of_unit_type(country_id, id);
   if (rules.options()->soft_build_limits() && on_map >= limit) {
     const std::int32_t k = on_map - limit;
-    cost += rounded_half_up(static_cast<double>(std::int64_t{c.build_penalty()} * cost) * 0.01 * (k + 1));
+    cost = add_rounded(cost, static_cast<double>(std::int64_t{c.build_penalty()} * cost) * 0.01 * (k + 1));
     unit.set_ammo(k + 1);
   }
-  cost -=
-      rounded_half_up(base_cost * 0.05 * c.research()->level_array()->item(RESEARCH_CONSTANTS::production_technology));
+  cost = add_rounded(
+      cost, -(base_cost * 0.05 * c.research()->level_array()->item(RESEARCH_CONSTANTS::production_technology)));
   unit.set_cost(cost);
 }
 

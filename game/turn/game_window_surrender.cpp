@@ -1,6 +1,7 @@
 // Countries whose capital has fallen: the government moves or relocates,
 // the country holds out, or it surrenders with all that follows.
 #include "common/core/date.hpp"
+#include "common/core/numeric.hpp"
 #include "common/model/activation_1_condition_event_struct.hpp"
 #include "common/model/activation_1_event.hpp"
 #include "common/model/activation_event_struct.hpp"
@@ -296,7 +297,7 @@ void GAME_WINDOW::carry_out_surrender(std::int32_t country_id) {
                localized_text("#MPP="),
            occupier, 2000);
     draw_map_to_screen();
-    o.set_mpp(o.mpp() + plunder);
+    o.set_mpp(clamp_to_int(std::int64_t{o.mpp()} + plunder));
     draw_mpp_text_to_screen();
     delay(500);
   }

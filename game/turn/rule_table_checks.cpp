@@ -188,8 +188,8 @@ std::string country_fault(const CAMPAIGN& c, const COUNTRY& country) {
   const std::string name = "country " + std::to_string(country.id());
   for (const std::string& f :
        {out_of_range("the side of " + name, country.alignment(), ALIGN::neutral_alignment, ALIGN::allied_alignment),
-        VALUE_RANGES::modifiers_fault(country.industrial_modifier(), country.build_penalty(),
-                                      country.fortification_delay(), name),
+        VALUE_RANGES::modifiers_fault(VALUE_RANGES::modifiers_of(country), name),
+        VALUE_RANGES::flags_fault(country.build_flag(), country.scorched_earth_flag(), name),
         country_id_fault("the occupier of " + name, country.occupier_id()),
         country_id_fault("the Allied parent of " + name, country.allied_parent_id()),
         country_id_fault("the Axis parent of " + name, country.axis_parent_id()),
@@ -197,14 +197,17 @@ std::string country_fault(const CAMPAIGN& c, const COUNTRY& country) {
         country_positions_fault(c, country.industrial_centers_list(), "the industrial centres of " + name)})
     if (!f.empty()) return f;
   // A country's research and diplomacy, where it has them, the ratings of
-  // the headquarters it buys and its production delays, and the base of
-  // every unit's combat values.
+  // the headquarters it buys, its prices, build limits and production
+  // delays, and the base of every unit's combat values.
   if (country.research())
     if (std::string f = VALUE_RANGES::research_fault(*country.research(), name); !f.empty()) return f;
   if (country.diplomacy())
     if (std::string f = VALUE_RANGES::diplomacy_fault(*country.diplomacy(), name); !f.empty()) return f;
   if (const ref<UNIT_BUILD_STRUCT>& build = country.unit_build_info()) {
-    if (std::string f = VALUE_RANGES::headquarters_ratings_fault(*build, name); !f.empty()) return f;
+    for (const std::string& f : {VALUE_RANGES::headquarters_ratings_fault(*build, name),
+                                 VALUE_RANGES::costs_fault(build->cost_array().get(), name),
+                                 VALUE_RANGES::limits_fault(build->limit_array().get(), name)})
+      if (!f.empty()) return f;
     if (build->delay_array())
       if (std::string f = VALUE_RANGES::delays_fault(*build->delay_array(), name); !f.empty()) return f;
   }

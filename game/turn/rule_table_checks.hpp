@@ -9,8 +9,9 @@
 // fields; and the values the editor gives within its ranges (movement,
 // tile and terrain costs, terrain defence bonuses, resource values,
 // strengths and levels, combat tables and a unit's own combat values, its
-// entrenchment and headquarters rating, a country's modifiers, research,
-// diplomacy and production delays, the weather chances, convoy shares:
+// entrenchment, headquarters rating and cost, a country's modifiers,
+// flags, research, diplomacy, prices, build limits and production delays,
+// the weather chances, convoy shares:
 // VALUE_RANGES), so that no step costs less
 // than nothing and no product leaves the integer range. A saved game or a peer's snapshot that passes plays its turns
 // without a failed index.

@@ -28,6 +28,15 @@ TEST(Scrambler, EveryGameIntegerRoundTripsWithinNineDigits) {
   EXPECT_EQ(E::decode_integer(0), 0);
 }
 
+// Every value up to the most the scrambled form keeps comes back, and the
+// next one does not: a unit's price is held at that most.
+TEST(Scrambler, EveryValueUpToTheMostKeptRoundTripsAndTheNextDoesNot) {
+  for (std::int32_t a = 100000; a <= E::most_kept_integer; a += 7)
+    ASSERT_EQ(E::decode_integer(E::encode_integer(a)), a) << a;
+  EXPECT_EQ(E::decode_integer(E::encode_integer(E::most_kept_integer)), E::most_kept_integer);
+  EXPECT_NE(E::decode_integer(E::encode_integer(E::most_kept_integer + 1)), E::most_kept_integer + 1);
+}
+
 // The stored form is the masked value with its decimal digits reversed, as
 // the text of the number reversed gives it: stored files depend on it.
 TEST(Scrambler, StoredFormReversesTheDecimalDigits) {

@@ -43,6 +43,7 @@
 #include "platform/ui/static_text.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/editor/data_dialog_fixture.hpp"
+#include "tests/support/bounded_fields.hpp"
 #include "tests/support/campaign_builder.hpp"
 
 namespace qv7::test {
@@ -775,6 +776,48 @@ TEST_F(DataFilesTest, ImportHoldsTheRangesOfTheDialogsAndOfTheGamesCheck) {
       EXPECT_NE(boxes[0].text.find("\"" + name + "\" " + each.field + " is " + std::to_string(value)),
                 std::string::npos)
           << boxes[0].text;
+      EXPECT_TRUE(deep_equal(w->game()->campaign(), before));
+    }
+  }
+  EXPECT_TRUE(exits.empty());
+}
+
+// The country and build values of the game's check, from the same table:
+// each just past an end of its range, in the file that carries it, is
+// refused with the file and the field named and changes nothing; each at
+// either end is imported and the campaign passes the game's check.
+TEST_F(DataFilesTest, ImportHoldsTheCountryAndBuildValuesToTheRangesOfTheGamesCheck) {
+  const auto shipped = std::dynamic_pointer_cast<CAMPAIGN>(
+      retrieve(std::string(QV7_PROGRAM_FOLDER) + "/Campaigns/Training 1939.cgn"));
+  ASSERT_TRUE(shipped);
+  w = &open(deep_twin(shipped));
+  ASSERT_EQ(game::campaign_fault(open_campaign_now()), "");
+  const std::string set = folder("country ranges");
+  for (const BOUNDED_FIELD& row : bounded_fields()) {
+    int index = 0;
+    while (DATA_FILE_SET::files()[static_cast<std::size_t>(index)].name != std::string(row.file)) ++index;
+    std::vector<std::int32_t> values{row.first - 1, row.first, row.top};
+    if (row.bounded_above) values.push_back(row.top + 1);
+    for (const std::int32_t value : values) {
+      SCOPED_TRACE(row.field + " = " + std::to_string(value));
+      const ref<CAMPAIGN> spoiled = deep_twin(w->game()->campaign());
+      row.set(*spoiled, value);
+      write(set, index, DATA_FILE_SET::root_of(*spoiled, index));
+      const ref<CAMPAIGN> before = deep_twin(w->game()->campaign());
+      import(set, [&](editor::IMPORT_DATA_DIALOG& dialog) {
+        tick(dialog, index);
+        boxes.clear();
+      });
+      if (value >= row.first && (value <= row.top || !row.bounded_above)) {
+        EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+        EXPECT_EQ(game::campaign_fault(open_campaign_now()), "");
+        w->undo_edit();
+        continue;
+      }
+      ASSERT_EQ(boxes.size(), 1u);
+      const std::string& text = boxes[0].text;
+      EXPECT_NE(text.find("\"" + std::string(row.file) + "\" " + row.field), std::string::npos) << text;
+      EXPECT_NE(text.find(" is " + std::to_string(value) + ", "), std::string::npos) << text;
       EXPECT_TRUE(deep_equal(w->game()->campaign(), before));
     }
   }

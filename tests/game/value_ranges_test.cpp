@@ -44,6 +44,7 @@
 #include "tests/game/set_up_fixture.hpp"
 #include "tests/game/turn_fixture.hpp"
 #include "tests/game/refused_game.hpp"
+#include "tests/support/bounded_fields.hpp"
 #include "tests/support/stored_values.hpp"
 
 namespace qv7::test {
@@ -257,6 +258,74 @@ TEST(ValueRanges, ACampaignWithEveryValueAtTheTopOfItsRangePlaysItsTurnsUnderThe
   raise_to_the_top(*campaign);
   ASSERT_EQ(game::campaign_fault(*campaign), "");
   EXPECT_EQ(play_turns_under_the_check(campaign, "Top 1939", 3), 4);
+}
+
+// The country and build values the editor's dialogs bound: each just past
+// an end of its range is refused from a file and from a peer with the field
+// named; each at either end is taken, and a campaign with every one at its
+// first value, and one with every one at its top, plays its turns under
+// the check.
+TEST(ValueRanges, CountryAndBuildValuesAreHeldToTheirRangesAndBothEndsPlay) {
+  for (const BOUNDED_FIELD& row : bounded_fields()) {
+    std::vector<std::int32_t> refused{row.first - 1};
+    if (row.bounded_above) refused.push_back(row.top + 1);
+    for (const std::int32_t value : refused) {
+      SCOPED_TRACE(row.field + " = " + std::to_string(value));
+      const ref<SAVED_GAME> game = game_of(shipped("Training 1939"));
+      row.set(*game->campaign(), value);
+      expect_refused_on_load_and_from_a_peer(game, row.field);
+      EXPECT_NE(game::saved_game_fault(*game).find(" is " + std::to_string(value) + ", "), std::string::npos)
+          << game::saved_game_fault(*game);
+    }
+    for (const std::int32_t value : {row.first, row.top}) {
+      SCOPED_TRACE(row.field + " = " + std::to_string(value));
+      const ref<SAVED_GAME> game = game_of(shipped("Training 1939"));
+      row.set(*game->campaign(), value);
+      game->set_master_play_time(std::make_shared<TIME>());
+      game->set_play_time(std::make_shared<TIME>());
+      EXPECT_EQ(game::saved_game_fault(*game), "");
+      EXPECT_NO_THROW(game::checked_network_game(retrieve_bytes(store_bytes(game))));
+    }
+  }
+  for (const bool top : {false, true}) {
+    SCOPED_TRACE(top ? "every field at its top" : "every field at its first value");
+    const ref<CAMPAIGN> campaign = shipped("Training 1939");
+    set_every_bounded_field(*campaign, top);
+    ASSERT_EQ(game::campaign_fault(*campaign), "");
+    EXPECT_EQ(play_turns_under_the_check(campaign, top ? "Top 1939" : "Bottom 1939", 5), 4);
+  }
+}
+
+// Every price at 10^8, about the most a scrambled price keeps: a unit's
+// price raised by its rating, levels or build penalty beyond that is kept
+// as that most, where it once came back wrapped below 0, the price of its
+// new strength points is counted in 64 bits, and so is the plunder of a
+// country whose units are worth that much. Nothing is bought or
+// restrengthened for less than nothing: no treasury falls below 0, and
+// those of the majors that conquer nothing in these turns do not fill up.
+TEST(ValueRanges, PricesOfOneHundredMillionBuyAndRestrengthenNothingForLessThanNothing) {
+  auto unit = std::make_shared<UNIT>();
+  unit->set_cost(300000000);
+  EXPECT_EQ(unit->cost(), E::most_kept_integer);
+  GAME rules;
+  EXPECT_EQ(rules.calculate_reinforcement_cost(15, unit), 77856767);
+  EXPECT_EQ(rules.calculate_elite_reinforcement_cost(1, unit), 10380902);
+  const ref<CAMPAIGN> campaign = shipped("Europe 1939");
+  for (std::int32_t id = 1; id <= 45; ++id) {
+    ARRAY<std::int32_t>& prices = *campaign->country_array()->item(id)->unit_build_info()->cost_array();
+    for (std::int32_t type = prices.lower(); type <= prices.upper(); ++type) prices.put(E::encode_integer(100000000), type);
+  }
+  each_unit(*campaign, [](UNIT& u) { u.set_cost(100000000); });
+  ASSERT_EQ(game::campaign_fault(*campaign), "");
+  const std::int32_t played = play_turns_under_the_check(campaign, "Dear 1939", 5, [](RECORDING_WINDOW& w) {
+    for (std::int32_t major = 1; major <= 6; ++major) {
+      const std::int32_t mpp = w.game()->campaign()->country(major).mpp();
+      EXPECT_GE(mpp, 0) << "country " << major;
+      // The United Kingdom, France, the United States and Italy.
+      if (major <= 3 || major == 6) EXPECT_LT(mpp, COUNTRY::highest_mpp) << "country " << major;
+    }
+  }, 6);
+  EXPECT_EQ(played, 6);
 }
 
 // A convoy's highest share has no upper bound and the player raises the

@@ -61,7 +61,7 @@ void PRODUCTION_QUEUE_DIALOG::set_unit_level_research_combat_target_info() {
     }
     UNIT_LEVEL_RULES::apply(*unit_, base, k, positions);
     const std::int32_t technology = owner.research()->level_array()->item(UNIT_LEVEL_RULES::production_technology);
-    unit_->set_cost(unit_->cost() - round_half_away(static_cast<double>(k) * 0.05 * technology));
+    unit_->set_cost(add_rounded(unit_->cost(), -(static_cast<double>(k) * 0.05 * technology)));
   } catch (...) {
     main_window().rescue("production_queue_dialog: set_unit_level_research_combat_target_info");
   }

@@ -111,7 +111,7 @@ void PROPERTIES_DIALOG::set_unit_level_research_combat_target_info() {
     }
     UNIT_LEVEL_RULES::apply(*unit_, base, original_cost_, positions);
     const std::int32_t technology = owner.research()->level_array()->item(UNIT_LEVEL_RULES::production_technology);
-    unit_->set_cost(round_half_away(unit_->cost() - static_cast<double>(original_cost_) * 0.05 * technology));
+    unit_->set_cost(round_half_away_held(unit_->cost() - static_cast<double>(original_cost_) * 0.05 * technology));
     set_unit_details_text();
   } catch (...) {
     main_window().rescue("properties_dialog: set_unit_level_research_combat_target_info");

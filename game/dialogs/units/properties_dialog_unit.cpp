@@ -65,7 +65,7 @@ std::int32_t PROPERTIES_DIALOG::type_cost() {
   if (u.id() < costs.lower() || u.id() > costs.upper()) return 0;
   std::int32_t cost = E::decode_integer(costs.item(u.id()));
   if (u.id() == UNIT_ID_CONSTANTS::hq_id) {
-    if (const auto* hq = dynamic_cast<const LAND_UNIT*>(&u)) cost += round_half_away(hq->hq_rating() * 0.05 * cost);
+    if (const auto* hq = dynamic_cast<const LAND_UNIT*>(&u)) cost = add_rounded(cost, hq->hq_rating() * 0.05 * cost);
   }
   return cost;
 }

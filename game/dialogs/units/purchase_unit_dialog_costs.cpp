@@ -162,7 +162,7 @@ void PURCHASE_UNIT_DIALOG::set_base_cost() {
     rating = E::decode_integer(must(must(build.hq_list()).i_th(name_data_list_[static_cast<std::size_t>(k - 1)])).rating());
   }
   headquarters(*unit_).set_hq_rating(rating);
-  unit_->set_cost(original_cost_ + round_half_away(rating * 0.05 * original_cost_));
+  unit_->set_cost(add_rounded(original_cost_, rating * 0.05 * original_cost_));
 }
 
 void PURCHASE_UNIT_DIALOG::set_updated_unit_research_values() {
@@ -175,13 +175,13 @@ void PURCHASE_UNIT_DIALOG::set_updated_unit_research_values() {
     for (const STEP& step : steps_of(u.id())) {
       const std::int32_t level = step.line == 1 ? u.level() : step.line == 2 ? u.auxilary_level_1() : u.auxilary_level_2();
       for (const VALUE& value : step.values) (own.*value.set)((base.*value.get)() + level);
-      if (step.line == 1) u.set_cost(round_half_away((1 + step.factor * level) * b));
-      else u.set_cost(round_half_away(u.cost() + b * step.factor * level));
+      if (step.line == 1) u.set_cost(round_half_away_held((1 + step.factor * level) * b));
+      else u.set_cost(round_half_away_held(u.cost() + b * step.factor * level));
     }
     set_summary_values(u);
-    u.set_cost(round_half_away(u.cost() + static_cast<double>(std::int64_t{b} * owner.build_penalty()) * 0.01 * u.ammo()));
+    u.set_cost(round_half_away_held(u.cost() + static_cast<double>(std::int64_t{b} * owner.build_penalty()) * 0.01 * u.ammo()));
     const std::int32_t technology = must(must(owner.research()).level_array()).item(15);
-    u.set_cost(round_half_away(u.cost() - b * 0.05 * technology));
+    u.set_cost(round_half_away_held(u.cost() - b * 0.05 * technology));
   } catch (...) {
     rescue_feature("set_updated_unit_research_values");
   }
