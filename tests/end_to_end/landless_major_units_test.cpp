@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "common/core/linked_list.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
@@ -21,10 +19,8 @@
 #include "game/turn/saved_game_checks.hpp"
 #include "platform/ui/combo_box.hpp"
 #include "platform/ui/controls.hpp"
-#include "platform/ui/file_dialog.hpp"
-#include "platform/ui/message_box.hpp"
 #include "platform/win/win_constants.hpp"
-#include "tests/editor/country_dialog_fixture.hpp"
+#include "tests/end_to_end/editor_then_game.hpp"
 #include "tests/game/scenario.hpp"
 #include "tests/game/set_up_fixture.hpp"
 
@@ -34,16 +30,8 @@ namespace {
 constexpr std::int32_t soviet_union = 4;
 constexpr std::int32_t carrier = 11;
 
-class LandlessMajor : public CountryDialogFixture {
+class LandlessMajor : public EditorThenGame {
  protected:
-  void TearDown() override {
-    plat::set_file_dialog_presenter(nullptr);
-    CountryDialogFixture::TearDown();
-  }
-  void choose(const std::string& path) {
-    plat::set_file_dialog_presenter(
-        [path](const plat::FileDialogRequest&) { return std::optional<std::string>(path); });
-  }
   void click(std::int32_t x, std::int32_t y) {
     MAP_POSITION at;
     at.make(x, y);
@@ -92,12 +80,7 @@ class LandlessMajor : public CountryDialogFixture {
 };
 
 TEST_F(LandlessMajor, ItsQueuedAndPlacedUnitsAreItsOwnAndTheGamePlaysTheSavedCampaign) {
-  skip_video_mode_dialog();
-  window = &start();
-  plat::set_message_box_presenter([this](const plat::MessageBoxRequest& r) {
-    boxes.push_back(r);
-    return plat::IDOK;
-  });
+  start_editor();
   choose(temp.program() + "Campaigns\\Training 1939.cgn");
   window->on_menu_command(40002);
   CAMPAIGN& edited = *window->game()->campaign();
@@ -121,15 +104,9 @@ TEST_F(LandlessMajor, ItsQueuedAndPlacedUnitsAreItsOwnAndTheGamePlaysTheSavedCam
   EXPECT_EQ(saved->unit_map()->item_at(11, 11)->control_id(), soviet_union);
 
   // The game, in a copy of the program folder of its own, plays it.
-  const std::string made = temp.host() + "/Campaigns/";
-  window = nullptr;
-  application.reset();
-  host.reset();
+  const std::string made = end_editor();
   SCENARIO s;
-  namespace fs = std::filesystem;
-  const std::string campaigns = s.folder().host() + "/Campaigns/";
-  fs::copy(made + "Soviet Fleet.cgn", campaigns + "Soviet Fleet.cgn");
-  fs::copy(made + "_Soviet Fleet", campaigns + "_Soviet Fleet", fs::copy_options::recursive);
+  copy_campaigns(made, s, {"Soviet Fleet"});
   s.set_setting("#SOUND_EFFECTS=", "0");
   ASSERT_EQ(s.start(), -1);
   RECORDING_WINDOW& w = s.window();
