@@ -99,7 +99,7 @@ void MAIN_WINDOW::verify_integrity_of_unit_map() {
           units.put_at(nullptr, x, y);
           continue;
         }
-        u.set_control_id(U.parent_id());
+        u.set_control_id(U.units_controller());
         if (minor) set_national_sprite(u, U, false);
         if (U.alignment() == ALIGN::neutral_alignment || (minor && !country_at_war(U))) {
           DATA_MAP_ENTRY entry;

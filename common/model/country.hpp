@@ -94,6 +94,11 @@ class COUNTRY : public ANY,
   void set_maximum_surrender_mpp(std::int32_t value) { maximum_surrender_mpp_ = value; }
   std::int32_t parent_id() const { return parent_id_; }
   void set_parent_id(std::int32_t value) { parent_id_ = value; }
+  // The country that commands this country's units: a major power its own,
+  // also one without land whose parent is 0; a minor its parent.
+  std::int32_t units_controller() const {
+    return COUNTRY_ID_CONSTANTS::is_major_country_id(id_) ? id_ : parent_id_;
+  }
   std::int32_t allied_parent_id() const { return allied_parent_id_; }
   void set_allied_parent_id(std::int32_t value) { allied_parent_id_ = value; }
   std::int32_t axis_parent_id() const { return axis_parent_id_; }

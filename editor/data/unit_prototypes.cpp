@@ -47,7 +47,7 @@ void UNIT_PROTOTYPES::configure(UNIT& unit, const COUNTRY& country, const std::s
   unit.set_strength(10);
   unit.set_name(name);
   unit.set_country_id(country.id());
-  unit.set_control_id(country.parent_id());
+  unit.set_control_id(country.units_controller());
   unit.set_combat_target_info(deep_twin(country.combat_target_info()->item(unit.id())));
   UNIT_LEVEL_RULES::set_summary_values(unit.type_id(), unit.id(), *unit.combat_target_info());
   const std::int32_t base = E::decode_integer(country.unit_build_info()->cost_array()->item(unit.id()));

@@ -131,7 +131,7 @@ ref<UNIT> ANIMATION_ENGINE::scripted_unit_prototype(std::int32_t country_id, std
   const ref<UNIT> unit =
       deep_twin(must(game_->unit_sprite_data_list()).i_th((block - 1) * 34 + 1 + prototype_offset(unit_type)));
   unit->set_country_id(country_id);
-  unit->set_control_id(country.parent_id());
+  unit->set_control_id(country.units_controller());
   return unit;
 }
 
@@ -312,7 +312,7 @@ void ANIMATION_ENGINE::animate_and_update_unit_map_for_a_country_when_adding_uni
         if (own.alignment() == ALIGN::allied_alignment && u.index() >= 239 && u.index() <= 272)
           u.set_index(u.index() - 34);
       }
-      u.set_control_id(own.parent_id());
+      u.set_control_id(own.units_controller());
       MAP_POSITION listed;
       listed.make(entry->x(), entry->y());
       const ref<MAP_POSITION> target = initial_unit_target(u, listed, country_id);

@@ -38,8 +38,7 @@ std::int32_t AI_PHASE_TOOLKIT::prototype_set(std::int32_t country_id) {
 }
 
 std::int32_t AI_PHASE_TOOLKIT::paying_country(std::int32_t country_id) {
-  if (COUNTRY_ID_CONSTANTS::is_major_country_id(country_id)) return country_id;
-  return phase_country(country_id).parent_id();
+  return phase_country(country_id).units_controller();
 }
 
 ref<UNIT> AI_PHASE_TOOLKIT::unit_prototype(std::int32_t set, std::int32_t type) {

@@ -47,7 +47,7 @@ ref<UNIT> GAME_WINDOW::new_unit_of_prototype(std::int32_t country_id, std::int32
   if (!COUNTRY_ID_CONSTANTS::is_major_country_id(country_id)) group = c.alignment() == ALIGN::axis_alignment ? 8 : 7;
   const ref<UNIT> unit = deep_twin(game()->unit_sprite_data_list()->i_th((group - 1) * 34 + prototype_slot(unit_id)));
   unit->set_country_id(country_id);
-  unit->set_control_id(c.parent_id());
+  unit->set_control_id(c.units_controller());
   // A campaign without the country's values for the type keeps the prototype's.
   const ref<COMBAT_TARGET_STRUCT>& own = c.combat_target_info()->item(unit->id());
   const auto values = deep_twin(own ? own : unit->combat_target_info());

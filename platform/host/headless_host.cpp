@@ -98,7 +98,14 @@ void HeadlessHost::key_down(int vk) { queue({InputEvent::Kind::key_down, 0, 0, v
 void HeadlessHost::key_up(int vk) { queue({InputEvent::Kind::key_up, 0, 0, vk, false}); }
 void HeadlessHost::key_repeat(int vk) { queue({InputEvent::Kind::key_down, 0, 0, vk, false, true}); }
 void HeadlessHost::type(const std::string& text) {
-  for (char c : text) queue({InputEvent::Kind::character, 0, 0, static_cast<unsigned char>(c), false});
+  for (char c : text) {
+    key_down(0);
+    this->text(std::string(1, c));
+    key_up(0);
+  }
+}
+void HeadlessHost::text(const std::string& characters) {
+  for (char c : characters) queue({InputEvent::Kind::character, 0, 0, static_cast<unsigned char>(c), false});
 }
 void HeadlessHost::switch_away() { queue({InputEvent::Kind::app_active, 0, 0, 0, false}); }
 void HeadlessHost::come_back() {

@@ -49,8 +49,12 @@ class HeadlessHost : public Host {
   void key_up(int virtual_key);
   // The key, held down, repeats.
   void key_repeat(int virtual_key);
-  // Characters as typed (Windows-1252 bytes).
+  // Characters as typed (Windows-1252 bytes), each by a key press of its
+  // own that has no virtual key code.
   void type(const std::string& text);
+  // Characters alone, as a key press already made or an input method
+  // hands them over.
+  void text(const std::string& characters);
   // The user switches to another program (alt-tab) and back.
   void switch_away();
   void come_back();

@@ -285,13 +285,14 @@ void SdlHost::translate(const void* event, Desktop& desktop) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (int vk = virtual_key(e.key.keysym.sym)) {
-        desktop.queue_input({e.type == SDL_KEYDOWN ? K::key_down : K::key_up, 0, 0, vk, false, e.key.repeat != 0});
-      }
+      // A key without a virtual key code (0) still makes a press, whose
+      // text goes to the window that had the keyboard when it began.
+      desktop.queue_input({e.type == SDL_KEYDOWN ? K::key_down : K::key_up, 0, 0, virtual_key(e.key.keysym.sym),
+                           false, e.key.repeat != 0, e.key.timestamp});
       break;
     case SDL_TEXTINPUT:
       for (char c : utf8_to_cp1252(e.text.text)) {
-        desktop.queue_input({K::character, 0, 0, static_cast<unsigned char>(c), false});
+        desktop.queue_input({K::character, 0, 0, static_cast<unsigned char>(c), false, false, e.text.timestamp});
       }
       break;
     case SDL_WINDOWEVENT:

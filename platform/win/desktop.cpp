@@ -235,6 +235,7 @@ void Desktop::detach(Window* w) {
   if (closing_dialog_ == w) closing_dialog_ = nullptr;
   std::replace(press_window_.begin(), press_window_.end(), static_cast<const Window*>(w),
                static_cast<const Window*>(nullptr));
+  if (typing_window_ == w) typing_window_ = nullptr;
   if (w->parent_) {
     std::erase(w->parent_->children_, w);
   } else {
@@ -549,18 +550,30 @@ void Desktop::dispatch_input(const InputEvent& e) {
   }
   const bool known_key = e.value > 0 && e.value < 256;
   const bool key_goes_on = e.kind == K::key_down && known_key && e.repeat && (keys_[e.value] & 0x8000);
-  if (e.kind == K::character && typing_key_ && press_window_[typing_key_] != focus_) return;
-  if (e.kind == K::key_down && known_key) {
-    typing_key_ = e.value;
-    if (!key_goes_on) {
-      press_window_[e.value] = focus_;
-    } else if (press_window_[e.value] != focus_) {
-      return;  // the press goes on in the window it began in, which has left the keyboard
-    }
+  if (e.kind == K::character && typing_ && typing_window_ != focus_) {
+    // Text long after the press's release comes from a key the host could
+    // not report (one of no known code), typed into the window that has
+    // the keyboard.
+    if (!typing_released_ || e.time - typing_released_at_ <= late_text_limit) return;
+    typing_ = false;
   }
-  if (e.kind == K::key_up && known_key) {
+  if (e.kind == K::key_down) {
+    if (!key_goes_on && known_key) press_window_[e.value] = focus_;
+    typing_ = true;
+    typing_key_ = e.value;
+    typing_released_ = false;
+    typing_window_ = known_key ? press_window_[e.value] : focus_;
+    // The press goes on in the window it began in, which has left the
+    // keyboard; no window sees a key without a virtual key code.
+    if ((key_goes_on && typing_window_ != focus_) || !known_key) return;
+  }
+  if (e.kind == K::key_up) {
+    if (typing_ && e.value == typing_key_) {
+      typing_released_ = true;
+      typing_released_at_ = e.time;
+    }
+    if (!known_key) return;
     press_window_[e.value] = nullptr;
-    if (typing_key_ == e.value) typing_key_ = 0;
   }
   auto press = [this](int vk) { keys_[vk] = static_cast<std::int16_t>(0x8000 | ((keys_[vk] & 1) ^ 1)); };
   auto release = [this](int vk) { keys_[vk] = static_cast<std::int16_t>(keys_[vk] & 1); };

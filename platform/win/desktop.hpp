@@ -223,9 +223,18 @@ class Desktop {
   // the key is held: the record goes with its window, so a window made
   // later at the same address is not the key's window.
   std::array<const Window*, 256> press_window_{};
-  // The key whose press the characters that come now belong to: the one
-  // last pressed or repeated, while it is down (0: none).
+  // The press that the characters coming now belong to (typing_): the key
+  // last pressed or repeated (0: one without a virtual key code) and the
+  // window that had the keyboard when it began. An input method may hand a
+  // press's text over after the key's release: up to late_text_limit
+  // milliseconds after it the text is still the press's, so a box the key
+  // closed does not pass it on to the next either.
+  static constexpr std::uint32_t late_text_limit = 200;
+  bool typing_ = false;
   int typing_key_ = 0;
+  const Window* typing_window_ = nullptr;
+  bool typing_released_ = false;
+  std::uint32_t typing_released_at_ = 0;
   std::deque<Posted> posted_;
   std::deque<InputEvent> input_;
   std::vector<Timer> timers_;

@@ -25,9 +25,10 @@ struct InputEvent {
   Kind kind = Kind::mouse_move;
   std::int32_t x = 0;
   std::int32_t y = 0;
-  std::int32_t value = 0;       // virtual key, character code or state
+  std::int32_t value = 0;       // virtual key (0: a key without one), character code or state
   bool double_click = false;    // the second press of a double click
   bool repeat = false;          // a key_down of the key's autorepeat while it is held
+  std::uint32_t time = 0;       // when the host took it, in milliseconds of its own count
 };
 
 }  // namespace plat

@@ -45,7 +45,7 @@
 #include "platform/ui/message_box.hpp"
 #include "platform/ui/scroll_bar.hpp"
 #include "platform/win/win_constants.hpp"
-#include "tests/editor/country_dialog_fixture.hpp"
+#include "tests/end_to_end/editor_then_game.hpp"
 #include "tests/game/set_up_fixture.hpp"
 
 namespace qv7::test {
@@ -62,17 +62,9 @@ const char* const purchase_script =
     "#TACTICAL_CONDITION= 25,10 [2]\n#ACTIVATE_POSITION= 25,10 [0, 40] [0, 99] [2]\n"
     "#CANCEL_POSITION= 25,10 [0, 1] [99, 99] [2]\n}\n";
 
-class EndToEnd : public CountryDialogFixture {
+class EndToEnd : public EditorThenGame {
  protected:
-  void TearDown() override {
-    plat::set_file_dialog_presenter(nullptr);
-    CountryDialogFixture::TearDown();
-  }
   CAMPAIGN& edited() { return *window->game()->campaign(); }
-  void choose(const std::string& path) {
-    plat::set_file_dialog_presenter(
-        [path](const plat::FileDialogRequest&) { return std::optional<std::string>(path); });
-  }
   void click(std::int32_t x, std::int32_t y) {
     const plat::Point p = window->map_surface_pixel(x, y);
     const plat::Rect r = window->map_rect();
@@ -175,12 +167,7 @@ class EndToEnd : public CountryDialogFixture {
 };
 
 TEST_F(EndToEnd, TheEditorMakesExportsAndImportsACampaignAndTheGamePlaysAHotSeatTurnOnTheCopy) {
-  skip_video_mode_dialog();
-  window = &start();
-  plat::set_message_box_presenter([this](const plat::MessageBoxRequest& r) {
-    boxes.push_back(r);
-    return plat::IDOK;
-  });
+  start_editor();
   new_campaign();
   ASSERT_EQ(window->map_width(), 40);
   ASSERT_EQ(window->map_height(), 24);
@@ -309,20 +296,12 @@ TEST_F(EndToEnd, TheEditorMakesExportsAndImportsACampaignAndTheGamePlaysAHotSeat
 
   // The editor ends; the game starts in a fresh copy of the program folder
   // that also holds the saved campaign and its folder.
-  const std::string made = temp.host() + "/Campaigns/";
-  window = nullptr;
-  application.reset();
-  host.reset();
+  const std::string made = end_editor();
   SCENARIO s;
-  namespace fs = std::filesystem;
-  const std::string campaigns = s.folder().host() + "/Campaigns/";
-  for (const std::string name : {"E2E", "E2E Copy"}) {
-    fs::copy(made + name + ".cgn", campaigns + name + ".cgn");
-    fs::copy(made + "_" + name, campaigns + "_" + name, fs::copy_options::recursive);
-  }
+  copy_campaigns(made, s, {"E2E", "E2E Copy"});
   // The large shipped campaign would only slow the listing, which reads
   // every file twice.
-  fs::remove(campaigns + "Europe 1939.cgn");
+  std::filesystem::remove(s.folder().host() + "/Campaigns/Europe 1939.cgn");
   ASSERT_EQ(s.start(), -1);
   s.to_main_menu();
   RECORDING_WINDOW& w = s.window();

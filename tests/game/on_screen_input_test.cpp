@@ -59,22 +59,22 @@ void click_at(plat::Point at) {
   push_mouse(SDL_MOUSEBUTTONUP, at);
 }
 
-// A key pressed and released, with the text it types (none for Enter).
-void press_key(SDL_Keycode key, const char* text) {
+// A key pressed and released, with the text it types (none for Enter):
+// before the release, or after it, as an input method may hand it over.
+void press_key(SDL_Keycode key, const char* text, bool text_after_release = false) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
   e.key.state = SDL_PRESSED;
   e.key.keysym.sym = key;
   SDL_PushEvent(&e);
-  if (text) {
-    SDL_Event typed{};
-    typed.type = SDL_TEXTINPUT;
-    SDL_strlcpy(typed.text.text, text, sizeof typed.text.text);
-    SDL_PushEvent(&typed);
-  }
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  if (text) SDL_strlcpy(typed.text.text, text, sizeof typed.text.text);
+  if (text && !text_after_release) SDL_PushEvent(&typed);
   e.type = SDL_KEYUP;
   e.key.state = SDL_RELEASED;
   SDL_PushEvent(&e);
+  if (text && text_after_release) SDL_PushEvent(&typed);
 }
 
 // A file in the build folder's "screenshots", which is made when missing.
@@ -210,6 +210,63 @@ TEST(OnScreenInput, TheKeyThatClosesTheTurnSummaryDoesNotReachThePasswordBox) {
   EXPECT_TRUE(closed_by_key);
   EXPECT_EQ(found_in_password, std::string()) << "the closing key reached the password box";
   EXPECT_TRUE(taken) << "the right password was refused";
+}
+
+// Hot seat: a letter closes the turn summary, and the box for choosing the
+// next side's password follows, or the box asking for it; the letter's
+// text comes before the key's release or, as an input method may hand it
+// over, after it. In no case does it reach the password.
+TEST(OnScreenInput, TheTextOfTheKeyThatClosesTheTurnSummaryReachesNeitherPasswordBox) {
+  if (!std::getenv("QV7_GAME_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
+  constexpr int summary_then_password = 9003;
+  struct CASE {
+    bool choosing;
+    bool text_after_release;
+  };
+  const std::vector<CASE> cases{{true, false}, {true, true}, {false, false}, {false, true}};
+  std::size_t next = 0;
+  bool posted = false, closing = false;
+  std::vector<std::string> found;
+  const auto intercept = [&](RECORDING_WINDOW& window) {
+    if (!posted || next == cases.size()) return false;
+    game::PASSWORD_DIALOG& password = *window.password_dialog();
+    if (!closing && window.splash_summary_dialog()->is_running()) {
+      press_key(SDLK_b, "b", cases[next].text_after_release);
+      closing = true;
+      return true;
+    }
+    if (!closing || !password.is_running()) return closing;
+    found.push_back(password.edit()->text());
+    password.edit()->set_text("alpha");
+    password.on_menu_command(40001);
+    closing = posted = false;
+    ++next;
+    return true;
+  };
+  hot_seat_on_screen(
+      1024, 768, false, large_duel_campaign(), nullptr,
+      [&](RECORDING_WINDOW& window, plat::SdlHost&) {
+        if (!window.show_game() || window.dialog_popped_up()) return false;
+        if (next == cases.size()) return true;
+        if (!posted) {
+          window.command_hook = [&window, &cases, &next](int id) {
+            if (id != summary_then_password) return false;
+            window.splash_summary_dialog()->activate_dialog(15000, {{"Warsaw is taken", 0}}, 1);
+            // The hand-over's box for a side that has no password yet.
+            if (cases[next].choosing) {
+              window.password_dialog()->activate_dialog("Allies: choose a password", true);
+            } else {
+              window.on_menu_command(game::password_command_id);
+            }
+            return true;
+          };
+          window.post_command(summary_then_password);
+          posted = true;
+        }
+        return false;
+      },
+      {}, intercept);
+  EXPECT_EQ(found, std::vector<std::string>(cases.size(), "")) << "the closing key reached the password box";
 }
 
 // Hot seat, with real keys from the X server: a letter tapped, or held

@@ -287,12 +287,13 @@ TEST_F(Fixture, KeysReachTheFocusWithTheirControlCharactersAndKeyState) {
 // takes the keyboard, the character goes nowhere, also when the new window
 // is made at the address of the old (a dialog object made again in place);
 // a key that went down while no window had the keyboard types into none;
-// and a key held on, whose autorepeat goes on in the new window, types
-// nothing there and presses nothing there either.
+// a key held on, whose autorepeat goes on in the new window, types
+// nothing there and presses nothing there either; and the key's text that
+// an input method hands over only after the key's release goes nowhere.
 TEST_F(Fixture, TheCharacterOfAKeyThatClosedItsWindowReachesNoNewWindow) {
-  enum class AT { same_address, elsewhere, no_keyboard, held };
+  enum class AT { same_address, elsewhere, no_keyboard, held, text_after_release };
   Log boxes;
-  for (const AT at : {AT::same_address, AT::elsewhere, AT::no_keyboard, AT::held}) {
+  for (const AT at : {AT::same_address, AT::elsewhere, AT::no_keyboard, AT::held, AT::text_after_release}) {
     SCOPED_TRACE(static_cast<int>(at));
     std::optional<MainWindow> first, second;
     auto open = [&](std::optional<MainWindow>& slot, const std::string& name) {
@@ -321,14 +322,15 @@ TEST_F(Fixture, TheCharacterOfAKeyThatClosedItsWindowReachesNoNewWindow) {
     if (at == AT::same_address) {
       ASSERT_EQ(&*first, summary);
     }
-    host.type("b");
+    if (at == AT::text_after_release) host.key_up('B');
+    host.text("b");
     if (at == AT::held) {
       for (int repeat = 0; repeat < 3; ++repeat) {
         host.key_repeat('B');
-        host.type("b");
+        host.text("b");
       }
     }
-    host.key_up('B');
+    if (at != AT::text_after_release) host.key_up('B');
     host.type("x");
     host.run_script();
     Log typed;

@@ -345,10 +345,7 @@ void NEW_UNITS_DIALOG::on_menu_command(int id) {
     // An empty list has nothing to place.
     const ref<UNIT> unit = selected_unit();
     if (!unit) return;
-    // A minor country's units are led by its major power; a major power
-    // leads its own.
-    const std::int32_t owner = unit->country_id();
-    unit->set_control_id(COUNTRY_ID_CONSTANTS::is_major_country_id(owner) ? owner : country(owner).parent_id());
+    unit->set_control_id(country(unit->country_id()).units_controller());
     const auto positions = game().calculate_unit_purchase_placement_list(unit);
     if (!positions || positions->is_empty()) {
       const plat::Rect area = client_rect();

@@ -133,10 +133,7 @@ void PURCHASE_UNIT_DIALOG::prepare_unit() {
   UNIT& u = *unit_;
   u.set_strength(10);
   u.set_country_id(last_country_selected_);
-  // A major power controls its own units; a minor country's are its
-  // leader's.
-  u.set_control_id(COUNTRY_ID_CONSTANTS::is_major_country_id(last_country_selected_) ? last_country_selected_
-                                                                                     : buyer.parent_id());
+  u.set_control_id(buyer.units_controller());
   u.set_combat_target_info(deep_twin(must(buyer.combat_target_info()).item(last_unit_selected_)));
   set_summary_values(u);
   initial_level_ = u.level();
