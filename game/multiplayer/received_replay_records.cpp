@@ -28,6 +28,7 @@
 #include "common/model/unit_id_constants.hpp"
 #include "common/rules/game_engine.hpp"
 #include "common/rules/hex_grid.hpp"
+#include "game/multiplayer/received_move_reach.hpp"
 #include "game/multiplayer/received_objects.hpp"
 #include "game/multiplayer/refusal.hpp"
 #include "game/turn/rule_table_checks.hpp"
@@ -547,6 +548,8 @@ void check_replay_list(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN
     if (shows_next_attack(*records[i]) && (!next || !next->start_position() || !next->end_position()))
       throw REFUSAL("The received moves hold an interception without the attack it met");
   }
+  if (const std::string fault = move_reach_fault(list, campaign); !fault.empty())
+    throw REFUSAL("The received moves " + fault);
 }
 
 void check_replay_record(const std::vector<ref<REPLAY_STRUCT>>& records, std::size_t index,

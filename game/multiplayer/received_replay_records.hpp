@@ -23,7 +23,8 @@ namespace qv7::game {
 // Whether the object is a replay list; a list whose records do not fit the
 // campaign (too many, a Void record, an unknown kind, a position off the
 // map, a country out of range, a strength out of range, an interception
-// that met an attack without that attack after it) is a failure.
+// that met an attack without that attack after it, moves that ask more of
+// a unit than a turn gives it) is a failure.
 bool is_replay_list(const ref<ANY>& object);
 void check_replay_list(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN& campaign);
 

@@ -24,6 +24,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
+#include "common/rules/hex_grid.hpp"
 #include "common/store/object_store.hpp"
 #include "game/multiplayer/received_replay_records.hpp"
 #include "game/multiplayer/refusal.hpp"
@@ -95,6 +96,13 @@ ref<REPLAY_STRUCT> steered(std::int32_t sx, std::int32_t sy, std::int32_t ex, st
   return r;
 }
 
+// The corps at (1, 1) moved to (1, 2) and back, moves times.
+std::vector<ref<REPLAY_STRUCT>> back_and_forth(std::int32_t moves) {
+  std::vector<ref<REPLAY_STRUCT>> records;
+  for (std::int32_t i = 0; i < moves; ++i) records.push_back(record(4, 1, 1 + i % 2, 1, 2 - i % 2));
+  return records;
+}
+
 ref<REPLAY_STRUCT> placement(std::int32_t x, std::int32_t y, const ref<UNIT>& unit) {
   ref<REPLAY_STRUCT> r = record(13, x, y, -1, 0);
   r->set_unit(unit);
@@ -129,6 +137,7 @@ ref<UNIT> headquarters_attached_to(std::int32_t x, std::int32_t y) {
 // city (5, 2); an empty French city at (6, 3) and a German one at (0, 3);
 // a German amphibious transport in the French port at (7, 4).
 // A German headquarters at (0, 2) commands the corps at (1, 1).
+// German units have eight action points.
 void build_front(CampaignBuilder& b) {
   b.land(0, 0, 3, 4, 5).land(4, 0, 7, 4, 2);
   for (std::int32_t x = 0; x < 8; ++x)
@@ -148,6 +157,11 @@ void build_front(CampaignBuilder& b) {
   b.resource(7, 4, 0, 8);
   b.unit(7, 4, 15, 5);
   static_cast<HQ&>(b.unit(0, 2, 0, 5)).attached_unit_list()->extend(new_map_position(1, 1));
+  // Eight action points each, enough for every move below.
+  for (std::int32_t x = 0; x < 8; ++x)
+    for (std::int32_t y = 0; y < 6; ++y)
+      if (const ref<UNIT>& unit = b.campaign()->unit_map()->item_at(x, y); unit && unit->country_id() == 5)
+        unit->set_action_points(8);
 }
 
 // Each record that would leave a state the campaign's check refuses, or
@@ -204,6 +218,21 @@ TEST(ReceivedRecords, EachIsRefusedWhenItsPlaybackWouldBreakTheCampaign) {
        "move has waypoints that do not reach its end"},
       {"waypoints that jump", [] { return std::vector{steered(1, 1, 1, 3, {{1, 1}, {1, 3}})}; },
        "move has a waypoint that is not beside the one before it at (1, 3)"},
+      // A unit's moves together cost it at least one action point a tile it
+      // enters: no more than its eight.
+      {"moves back and forth within the action points",
+       [] { return back_and_forth(8); }, ""},
+      {"moves back and forth past the action points", [] { return back_and_forth(9); },
+       "move a unit from (1, 1) at a cost of at least 1 action points where it has at most 0 left"},
+      {"a laid path past the action points",
+       [] {
+         return std::vector{steered(1, 1, 3, 0, {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 4}, {3, 4}, {3, 3}, {3, 2}, {3, 1},
+                                                 {3, 0}})};
+       },
+       "move a unit from (1, 1) at a cost of at least 9 action points where it has at most 8 left"},
+      {"a laid path that crosses a tile twice",
+       [] { return std::vector{steered(1, 1, 1, 3, {{1, 1}, {1, 2}, {2, 2}, {1, 2}, {1, 3}})}; },
+       "move a unit from (1, 1) along laid tiles that cross (1, 2) twice"},
       // Nothing of a list plays when a later record is refused.
       {"a sound move before a refused unload",
        [] { return std::vector{record(4, 1, 1, 1, 2), record(5, 1, 5, 1, 5)}; },
@@ -542,6 +571,65 @@ TEST(ReceivedRecords, ARecordTheChecksTakeNeverFailsInItsPlaybackOrBreaksTheCamp
     EXPECT_GT(refused[static_cast<std::size_t>(type)], 0) << "kind " << type;
   }
   EXPECT_EQ(f.error_log(), "");
+}
+
+
+// Lists no turn could make on Europe 1939, which the playback would show
+// for minutes with the watcher's window dead: a corps steered over 10,002
+// and 19,999 laid tiles back and forth between its tile and a neighbour,
+// and 500 moves of it between the two. Each is refused on arrival, naming
+// the unit; its one step to the neighbour passes.
+TEST(ReceivedRecords, MovesNoTurnCouldMakeAreRefusedOnEurope) {
+  const ref<CAMPAIGN> europe =
+      std::dynamic_pointer_cast<CAMPAIGN>(retrieve(std::string(QV7_PROGRAM_DIR) + "/Campaigns/Europe 1939.cgn"));
+  ASSERT_TRUE(europe);
+  const CAMPAIGN& c = *europe;
+  const std::int32_t side = c.axis_turn() ? 1 : 2;
+  // A corps of the side to move with two free land tiles, one beside it and
+  // one beside that.
+  const auto free_land = [&](std::int32_t x, std::int32_t y) {
+    const ref<TILE>& tile = c.tile_map()->valid_position(x, y) ? c.tile_map()->item_at(x, y) : nullptr;
+    return tile && tile->type_id() == TILE::land_type_id && !c.unit_map()->item_at(x, y);
+  };
+  std::int32_t ax = -1, ay = -1, bx = -1, by = -1, cx = -1, cy = -1;
+  for (std::int32_t x = 0; x < c.unit_map()->width() && cx < 0; ++x)
+    for (std::int32_t y = 0; y < c.unit_map()->height() && cx < 0; ++y) {
+      const ref<UNIT>& unit = c.unit_map()->item_at(x, y);
+      if (!unit || unit->id() != UNIT::corps_id || c.country(unit->control_id()).alignment() != side) continue;
+      hex::scan_neighbours_on_map(x, y, c.unit_map()->width(), c.unit_map()->height(), [&](std::int32_t nx, std::int32_t ny) {
+        if (cx >= 0 || !free_land(nx, ny)) return;
+        hex::scan_neighbours_on_map(nx, ny, c.unit_map()->width(), c.unit_map()->height(),
+                                    [&](std::int32_t mx, std::int32_t my) {
+                                      if (cx < 0 && (mx != x || my != y) && free_land(mx, my))
+                                        ax = x, ay = y, bx = nx, by = ny, cx = mx, cy = my;
+                                    });
+      });
+    }
+  ASSERT_GE(cx, 0);
+  const auto refusal = [&](const std::vector<ref<REPLAY_STRUCT>>& records) -> std::string {
+    REPLAY_LIST list;
+    for (const ref<REPLAY_STRUCT>& r : records) list.extend(r);
+    try {
+      game::check_replay_list(list, c);
+    } catch (const game::REFUSAL& refused) {
+      return refused.what();
+    }
+    return "";
+  };
+  const std::string unit_named = "move a unit from (" + std::to_string(ax) + ", " + std::to_string(ay) + ")";
+  for (const std::size_t laid : {10002u, 19999u}) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> tiles;
+    for (std::size_t i = 0; i + 1 < laid; ++i) tiles.emplace_back(i % 2 == 0 ? ax : bx, i % 2 == 0 ? ay : by);
+    tiles.emplace_back(cx, cy);
+    const std::string steered_refusal = refusal({steered(ax, ay, cx, cy, tiles)});
+    EXPECT_NE(steered_refusal.find(unit_named), std::string::npos) << laid << ": " << steered_refusal;
+  }
+  std::vector<ref<REPLAY_STRUCT>> moves;
+  for (std::int32_t i = 0; i < 500; ++i)
+    moves.push_back(i % 2 == 0 ? record(4, ax, ay, bx, by) : record(4, bx, by, ax, ay));
+  const std::string back_and_forth = refusal(moves);
+  EXPECT_NE(back_and_forth.find("where it has at most 0 left"), std::string::npos) << back_and_forth;
+  EXPECT_EQ(refusal({record(4, ax, ay, bx, by)}), "");
 }
 
 }  // namespace

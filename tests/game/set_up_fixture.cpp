@@ -76,8 +76,9 @@ void put_prepared_paratroops(CAMPAIGN& campaign, std::int32_t x, std::int32_t y)
   paratroops->make(UNIT::land_type_id, UNIT::paratroops_id, replaced->country_id(), replaced->control_id(), 0,
                    replaced->index());
   paratroops->set_strength(1);
-  paratroops->set_action_points(3);
+  paratroops->set_action_points(25);
   paratroops->set_combat_target_info(deep_twin(replaced->combat_target_info()));
+  paratroops->combat_target_info()->set_opr(25);
   paratroops->set_prepared(true);
   campaign.unit_map()->put_at(paratroops, x, y);
 }

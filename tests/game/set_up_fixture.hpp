@@ -36,8 +36,10 @@ ref<CAMPAIGN> duel_campaign();
 // land distances by region. With pictures; no collection, no events.
 ref<CAMPAIGN> touching_duel_campaign();
 
-// Puts prepared paratroops of strength 1 and 3 action points in place of
-// the unit at (x, y), with its country, control, picture and combat values.
+// Puts prepared paratroops of strength 1 in place of the unit at (x, y),
+// with its country, control, picture and combat values but the longest
+// operational range (25) and as many action points, so that a drop
+// reaches across the test's map.
 void put_prepared_paratroops(CAMPAIGN& campaign, std::int32_t x, std::int32_t y);
 // Gives every map object without a picture the first cell of its sheet,
 // so that a game can draw the campaign; answers the campaign.

@@ -10,6 +10,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/resource.hpp"
+#include "common/model/saved_game.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/setup/choose_side_dialog.hpp"
@@ -53,7 +54,9 @@ std::string GAME_PLAYER::run() {
 
 std::string GAME_PLAYER::draw_setup() {
   const bool hot_seat = record_.chance(35);
-  std::string line = std::string("game ") + (hot_seat ? "hotseat " : "computer ") +
+  // Of the games two play on one machine, some by e-mail.
+  const bool email = hot_seat && record_.chance(50);
+  std::string line = std::string("game ") + (email ? "email " : hot_seat ? "hotseat " : "computer ") +
                      STEP_RECORD::one_word(record_.pick(campaigns)) + (record_.chance(50) ? " axis" : " allies") +
                      " fog=" + (record_.chance(60) ? "1" : "0") + " undo=" + (record_.chance(50) ? "1" : "0");
   const std::uint32_t second = record_.draw(24 * 3600);
@@ -68,6 +71,7 @@ std::string GAME_PLAYER::play(const std::string& setup) {
   std::string word, mode, campaign, side, fog, undo, clock;
   in >> word >> mode >> campaign >> side >> fog >> undo >> clock;
   hot_seat_ = mode == "hotseat";
+  email_ = mode == "email";
   axis_ = side == "axis";
   campaign = STEP_RECORD::words(campaign);
   set_up_done_ = main_menu_clicked_ = false;
@@ -170,10 +174,16 @@ std::string GAME_PLAYER::draw_main_menu_step() {
   return !saves.empty() && record_.chance(70) ? "load " + record_.pick(saves) : "end";
 }
 
+std::string GAME_PLAYER::saves_folder() {
+  if (hot_seat_) return "Multiplayer\\Hotseat";
+  if (email_) return "Multiplayer\\" + scenario_->window().localized_text("#SAVED_GAME_TEXT_3=");
+  return "Save";
+}
+
 std::vector<std::string> GAME_PLAYER::own_saves() {
   // The scenario's folder starts with no saved games: all are this game's.
   // Their names as the program names them (the host's are UTF-8).
-  const std::string folder = scenario_->folder().program() + (hot_seat_ ? "Multiplayer\\Hotseat" : "Save");
+  const std::string folder = scenario_->folder().program() + saves_folder();
   std::vector<std::string> names;
   for (const std::string& entry : plat::list_folder(folder))
     if (entry.size() > 4 && entry.ends_with(".sav") && plat::is_file(folder + "\\" + entry))
@@ -188,6 +198,11 @@ bool GAME_PLAYER::start_load(const std::string& line) {
   const std::vector<std::string> saves = own_saves();
   if (std::find(saves.begin(), saves.end(), name) == saves.end()) return false;
   load_ = LOAD{name};
+  if (email_) {
+    const auto file = std::dynamic_pointer_cast<SAVED_GAME>(
+        scenario_->window().retrieve_stored_object(scenario_->folder().program() + saves_folder() + "\\" + name + ".sav"));
+    if (file && file->replay_list()) load_->records = static_cast<std::uint64_t>(file->replay_list()->count());
+  }
   // On the game screen the player quits first (the game menu's Quit).
   if (scenario_->window().show_game()) scenario_->window().post_command(29);
   return true;
@@ -213,18 +228,23 @@ void GAME_PLAYER::load_step(plat::HeadlessHost& host) {
     host.key(plat::VK_RETURN);
   } else if (w.show_main_screen() && !load.menu_clicked) {
     load.menu_clicked = true;
-    const plat::Rect r = hot_seat_ ? w.main_menu_button_4_rect() : w.main_menu_button_3_rect();
+    const plat::Rect r = hot_seat_ || email_ ? w.main_menu_button_4_rect() : w.main_menu_button_3_rect();
     click_client(middle(r), 1, false);
   } else if (w.show_main_screen()) {
     // Back at the main menu without the game.
     if (load.given_up) stop();
     finding_ = "the game does not load its own save " + load.name;
+    // The receiver's checks name what they refused in the file.
+    const std::string log = scenario_->folder().read("ERROR/errorlog.txt");
+    if (const std::size_t at = log.find("FAILED(refused file)"); at != std::string::npos)
+      finding_ += ": " + log.substr(at, log.find('\n', at) - at);
     stop();
   } else if (w.show_game() && w.initialized() && !load.menu_clicked) {
     // The game was not left (no quit happened): the load is off.
     load_.reset();
   } else if (w.show_game() && w.initialized()) {
     ++loads_;
+    email_records_ += load_->records;
     load_.reset();
     const std::string fault = game::campaign_fault(*w.game()->campaign());
     if (!fault.empty() && !watch_.pass_known("check after a load: " + fault)) {
@@ -274,14 +294,14 @@ void GAME_PLAYER::set_up_step(plat::HeadlessHost& host) {
   if (!dialog) {
     if (!main_menu_clicked_ && w.show_main_screen()) {
       main_menu_clicked_ = true;
-      click(hot_seat_ ? w.main_menu_button_2_rect() : w.main_menu_button_1_rect());
+      click(hot_seat_ || email_ ? w.main_menu_button_2_rect() : w.main_menu_button_1_rect());
     } else {
       host.clock().advance(100);
     }
     return;
   }
   if (dialog == w.multiplayer_dialog().get()) {
-    click(w.multiplayer_dialog()->button_rectangle_array()->item(0));
+    click(w.multiplayer_dialog()->button_rectangle_array()->item(email_ ? 1 : 0));
   } else if (dialog == w.select_campaign_dialog().get()) {
     click(w.select_campaign_dialog()->okay_button_rect());
   } else if (dialog == w.choose_side_dialog().get()) {

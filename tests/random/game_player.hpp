@@ -1,13 +1,17 @@
 #pragma once
 // The random player of the game: sets games up from the main menu as a
-// player does (against the computer or hot seat, either shipped campaign,
-// fog of war and undo on or off), then takes each step among what the
-// screen offers, drawn from the seed or replayed from a step file. The
+// player does (against the computer, hot seat or by e-mail, either shipped
+// campaign, fog of war and undo on or off), then takes each step among what
+// the screen offers, drawn from the seed or replayed from a step file. The
 // computer plays its own turns; at every hand-over the campaign must pass
-// the whole check a saved game meets at its load.
+// the whole check a saved game meets at its load. An e-mail game records
+// the player's commands (moves along laid waypoints, drops, declarations
+// of war, joinings): the turn file the player saves is loaded back for the
+// other side, whose checks of the list and whose rehearsal of it judge
+// every record, and a refusal is a finding.
 //
 // Step lines (map positions are columns and rows of the campaign map):
-//   game computer|hotseat CAMPAIGN axis|allies fog=0|1 undo=0|1 clock=H:M:S
+//   game computer|hotseat|email CAMPAIGN axis|allies fog=0|1 undo=0|1 clock=H:M:S
 //   click X,Y   right X,Y   ctrl X,Y   hover X,Y      on a map tile
 //   button K    flag K      rflag K    minimap X,Y    the screen's controls
 //   char C      ctrlkey L   key NAME   menu K         keys; a pop-up's item K
@@ -50,6 +54,9 @@ class GAME_PLAYER {
   std::size_t digest() const { return digest_; }
   // Saved games of its own loaded.
   std::uint64_t loads() const { return loads_; }
+  // The records of the e-mail turn files loaded, each judged by the checks
+  // of the side that receives it.
+  std::uint64_t email_records() const { return email_records_; }
 
  private:
   // One game from its set-up line; the finding, or empty.
@@ -62,6 +69,8 @@ class GAME_PLAYER {
   std::string draw_main_menu_step();
   std::string draw_screen_step();
   void act(const std::string& line);
+  // The folder of this game's saves (hot seat, e-mail or single player).
+  std::string saves_folder();
   // The names of the saved games of this game that its load lists, sorted.
   std::vector<std::string> own_saves();
   // Carries out "load NAME": answers false when there is no such save.
@@ -81,10 +90,12 @@ class GAME_PLAYER {
   std::uint64_t hand_overs_ = 0;
   std::size_t digest_ = 0;
   std::uint64_t loads_ = 0;
+  std::uint64_t email_records_ = 0;
 
   // The game under way.
   SCENARIO* scenario_ = nullptr;
   bool hot_seat_ = false;
+  bool email_ = false;
   bool axis_ = false;
   bool set_up_done_ = false;
   bool main_menu_clicked_ = false;
@@ -99,6 +110,8 @@ class GAME_PLAYER {
     bool password_typed = false;
     // A side's password changed in play: the player gives up the load.
     bool given_up = false;
+    // The records of an e-mail turn file.
+    std::uint64_t records = 0;
   };
   std::optional<LOAD> load_;
   MAP_VIEW view_;

@@ -10,12 +10,14 @@
 // take before the run counts as hung; and --known FILE, the findings
 // already reported (one text a line). A known finding is printed as
 // "KNOWN: <signature>" and play goes on past it. A run prints "games G
-// steps N", then "boxes no: B, loads: L, known findings passed: K" (boxes
-// of the editor answered No or Cancel, saved games of its own the game
-// loaded), and exits 0 when it found nothing new; otherwise it prints
+// steps N", then "boxes no: B, loads: L, e-mail records judged: R, known
+// findings passed: K" (boxes of the editor answered No or Cancel, saved
+// games of its own the game loaded, the records of its e-mail turn files
+// among them), and exits 0 when it found nothing new; otherwise it prints
 // "FINDING: <signature>" and exits 1.
 // For the short pass, which must take those branches:
-//   --expect boxes-no,loads,known   exit 1 unless each named count is above 0
+//   --expect boxes-no,loads,email-records,known
+//                                   exit 1 unless each named count is above 0
 //   --force-known STEP              that step of the run raises a known finding
 #include <unistd.h>
 
@@ -101,12 +103,13 @@ int main(int argc, char** argv) {
   if (!known.empty()) watch.read_known(known);
   if (force_known > 0) watch.force_known_at(force_known);
   std::string finding;
-  std::uint64_t games = 0, boxes_no = 0, loads = 0;
+  std::uint64_t games = 0, boxes_no = 0, loads = 0, email_records = 0;
   if (mode == "game") {
     GAME_PLAYER player(record, watch, steps);
     finding = player.run();
     games = player.games();
     loads = player.loads();
+    email_records = player.email_records();
     std::printf("turns %llu digest %zx\n", static_cast<unsigned long long>(player.hand_overs()), player.digest());
   } else {
     EDITOR_PLAYER player(record, watch, steps);
@@ -118,15 +121,16 @@ int main(int argc, char** argv) {
   }
   std::printf("games %llu steps %llu\n", static_cast<unsigned long long>(games),
               static_cast<unsigned long long>(record.steps()));
-  std::printf("boxes no: %llu, loads: %llu, known findings passed: %llu\n", static_cast<unsigned long long>(boxes_no),
-              static_cast<unsigned long long>(loads), static_cast<unsigned long long>(watch.known_passed()));
+  std::printf("boxes no: %llu, loads: %llu, e-mail records judged: %llu, known findings passed: %llu\n",
+              static_cast<unsigned long long>(boxes_no), static_cast<unsigned long long>(loads),
+              static_cast<unsigned long long>(email_records), static_cast<unsigned long long>(watch.known_passed()));
   if (!finding.empty()) {
     FINDING_WATCH::print(finding);
     std::printf("at step %llu: %s\n", static_cast<unsigned long long>(record.steps()), record.last().c_str());
     return 1;
   }
   const std::map<std::string, std::uint64_t> counts = {
-      {"boxes-no", boxes_no}, {"loads", loads}, {"known", watch.known_passed()}};
+      {"boxes-no", boxes_no}, {"loads", loads}, {"email-records", email_records}, {"known", watch.known_passed()}};
   std::istringstream expected(expect);
   for (std::string name; std::getline(expected, name, ',');) {
     const auto count = counts.find(name);
