@@ -1773,6 +1773,128 @@ TEST_F(NetworkHost, JoiningProcessWatchesEveryAction) {
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 60s));
 }
 
+// The joining program is killed while the host has a move open (its Undo
+// still offered); what the host does next commits the move, whose send
+// fails: the lost link's box and the main menu follow, never a failure of
+// the program that drew on the released game.
+struct OPEN_MOVE_END {
+  const char* name;
+  // Commits the open move of the unit moved to `to` (its start `from`).
+  std::function<void(NetworkHost&, const MAP_POSITION& from, const MAP_POSITION& to)> act;
+};
+
+void PrintTo(const OPEN_MOVE_END& c, std::ostream* out) { *out << c.name; }
+
+class JoinerGoneDuringAnOpenMove : public NetworkHost, public ::testing::WithParamInterface<OPEN_MOVE_END> {
+ public:
+  // The host's pointer on a tile of the map, in view.
+  plat::Point tile_point(const MAP_POSITION& p) {
+    w().center_map_on_map_position(p, true);
+    const auto point = w().mouse_map_position(p);
+    EXPECT_TRUE(point);
+    return point.value_or(plat::Point{0, 0});
+  }
+};
+
+TEST_P(JoinerGoneDuringAnOpenMove, EndsInTheLostLinksBoxAndTheMainMenu) {
+  if (std::getenv("QV7_NETWORK_JOIN_PORT")) GTEST_SKIP() << "the joining process runs the joining test only";
+  put_campaign(s, "duel.cgn", actions_campaign());
+  const std::string joined = s.folder().host() + "/joined.txt";
+  pid_t child = 0;
+  ASSERT_NO_FATAL_FAILURE(child = spawn_joiner("NetworkHost.JoiningProcessThatIsKilled",
+                                               {"QV7_NETWORK_ACTIONS=" + joined}));
+  const auto stop_joiner = [&] { joiner_result(child, 1ms); };
+  host_and_join(false);
+  if (HasFatalFailure()) return stop_joiner();
+  set_turn_time(5);
+  // The clock starts on the joining side's synchronization; the new units
+  // dialog that follows is closed.
+  bool closed = false;
+  on_idle = [&](plat::HeadlessHost&) {
+    if (closed || !w().new_units_dialog()->is_running()) return false;
+    closed = true;
+    w().new_units_dialog()->on_menu_command(40002);
+    return true;
+  };
+  const bool started = run_for([&] { return closed && w().master_clock() && !w().new_units_dialog()->is_running(); }, 120s);
+  on_idle = nullptr;
+  if (!started) {
+    ADD_FAILURE() << "the joining program's game did not start";
+    return stop_joiner();
+  }
+  // The weak corps at (1, 1) moves one tile; the move stays open.
+  const MAP_POSITION from = *new_map_position(1, 1);
+  const MAP_POSITION to = *new_map_position(1, 2);
+  for (const MAP_POSITION& p : {from, to}) {
+    const plat::Point point = tile_point(p);
+    w().on_mouse_move(0, point.x, point.y);
+    w().on_left_button_down(0, point.x, point.y);
+    EXPECT_EQ(s.run_script(), -1);
+  }
+  ASSERT_TRUE(w().unit_moved) << "the move is open";
+  ASSERT_TRUE(w().game()->campaign()->unit_map()->item_at(to.x(), to.y()));
+  // The joining program, still playing, is killed.
+  ASSERT_EQ(joiner_result(child, 1ms), -1) << "the joining program had ended";
+  boxes.clear();
+  s.host().set_idle_hook([this](plat::HeadlessHost& h) { answer_box(h); });
+  GetParam().act(*this, from, to);
+  EXPECT_EQ(s.run_script(), -1) << error_log();
+  s.host().set_idle_hook(nullptr);
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
+  EXPECT_EQ(error_log().find("FAILED(draw"), std::string::npos) << error_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, text("#NETWORK_ERROR_4="));
+  EXPECT_EQ(boxes[0].line, "Broken pipe");
+  EXPECT_TRUE(w().show_main_screen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Network, JoinerGoneDuringAnOpenMove,
+    ::testing::Values(
+        OPEN_MOVE_END{"a right click on the map",
+                      [](NetworkHost& t, const MAP_POSITION&, const MAP_POSITION&) {
+                        auto& self = static_cast<JoinerGoneDuringAnOpenMove&>(t);
+                        const plat::Point point = self.tile_point(*new_map_position(2, 4));
+                        t.w().on_mouse_move(0, point.x, point.y);
+                        t.w().on_right_button_down(0, point.x, point.y);
+                      }},
+        OPEN_MOVE_END{"a click on another unit of the side",
+                      [](NetworkHost& t, const MAP_POSITION&, const MAP_POSITION&) {
+                        auto& self = static_cast<JoinerGoneDuringAnOpenMove&>(t);
+                        const plat::Point point = self.tile_point(*new_map_position(2, 2));
+                        t.w().on_mouse_move(0, point.x, point.y);
+                        t.w().on_left_button_down(0, point.x, point.y);
+                      }},
+        OPEN_MOVE_END{"a click on the moved unit",
+                      [](NetworkHost& t, const MAP_POSITION&, const MAP_POSITION& to) {
+                        auto& self = static_cast<JoinerGoneDuringAnOpenMove&>(t);
+                        const plat::Point point = self.tile_point(to);
+                        t.w().on_mouse_move(0, point.x, point.y);
+                        t.w().on_left_button_down(0, point.x, point.y);
+                      }},
+        OPEN_MOVE_END{"the turn's clock running out",
+                      [](NetworkHost& t, const MAP_POSITION&, const MAP_POSITION&) {
+                        auto time = std::make_shared<TIME>();
+                        time->make(0, 0, 2);
+                        t.w().set_play_time(time);
+                      }}),
+    [](const ::testing::TestParamInfo<OPEN_MOVE_END>& info) {
+      std::string name;
+      for (const char c : std::string(info.param.name))
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+      return name;
+    });
+
+// The joining program of the open-move test: it joins and waits, until it
+// is killed.
+TEST_F(NetworkHost, JoiningProcessThatIsKilled) {
+  if (!std::getenv("QV7_NETWORK_JOIN_PORT") || !std::getenv("QV7_NETWORK_ACTIONS"))
+    GTEST_SKIP() << "run by the open-move test";
+  join_by_address();
+  if (HasFatalFailure()) return;
+  run_for([] { return false; }, 120s);
+}
+
 constexpr int network_turns = 3;
 
 void NetworkHost::play_turns(std::vector<std::size_t>& sent, std::vector<std::size_t>& received,
