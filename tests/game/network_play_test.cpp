@@ -1098,8 +1098,8 @@ TEST_F(NetworkHost, ASlowPeerDoesNotHoldTheWindowAndASilentOneIsLetGo) {
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
   peer.close();
 
-  // A second game whose joining side never speaks: it is let go, and the
-  // host waits for another joining player.
+  // A second game whose joining side never speaks: it is let go without a
+  // box, its reason logged, and the host waits for another joining player.
   relay.reset();
   boxes.clear();
   host_and_join();
@@ -1108,8 +1108,8 @@ TEST_F(NetworkHost, ASlowPeerDoesNotHoldTheWindowAndASilentOneIsLetGo) {
   ASSERT_TRUE(run_until_the_game_ends(waited_again, 60s));
   EXPECT_LT(std::chrono::steady_clock::now() - started, 45s);
   EXPECT_TRUE(waited_again);
-  ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ(boxes.back().line, text("#NETWORK_ERROR_3="));
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_NE(error_log().find("connection let go"), std::string::npos) << error_log();
   EXPECT_NE(error_log().find("sent nothing"), std::string::npos) << error_log();
   EXPECT_TRUE(w().show_main_screen());
 }
@@ -1139,9 +1139,9 @@ TEST_F(NetworkHost, CrossedPauseRequestsResolveWithoutABox) {
 
 // In a resumed game whose Allied password is set, the joining player gets
 // in only with an answer that proves that password; anything else, or any
-// message before the answer, ends the join with the received-data box, and
-// the side's password stays; the host then waits for another joining
-// player, who gets in with the password. A password kept as the hash of a
+// message before the answer, ends the join without a box (the reason is
+// logged), and the side's password stays; the host then waits for another
+// joining player, who gets in with the password. A password kept as the hash of a
 // game saved before verifiers is still accepted and replaced by the proven
 // verifier.
 TEST_F(NetworkHost, AJoinerTakesAPasswordedSideOnlyByProvingItsPassword) {
@@ -1181,9 +1181,8 @@ TEST_F(NetworkHost, AJoinerTakesAPasswordedSideOnlyByProvingItsPassword) {
     send(std::make_shared<game::SYNCHRONIZATION_MESSAGE>());
     if (!c.let_in) {
       ASSERT_NO_FATAL_FAILURE(join_again());
-      ASSERT_EQ(boxes.size(), 1u);
-      EXPECT_EQ(boxes[0].title, text("#ERROR="));
-      EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3="));
+      EXPECT_TRUE(boxes.empty());
+      EXPECT_NE(error_log().find("connection let go"), std::string::npos) << error_log();
       EXPECT_EQ(options->allied_pwd(), before);
       EXPECT_EQ(w().game()->options(), options) << "the game waits as it was";
       boxes.clear();
@@ -1374,82 +1373,65 @@ TEST_F(NetworkHost, TheTurnHandedOverIsTheAutosave) {
   EXPECT_EQ(saved->campaign()->axis_turn(), saved->options()->axis_ai()) << "resumed, the host waits";
 }
 
-// A connection that never opens the session holds the host's server
-// dialog only for the read limit: the box tells the system's reason, the
-// connection is closed and the dialog waits on, so the other player's
-// program that comes next gets the game and plays.
-TEST_F(NetworkHost, AConnectionThatSaysNothingIsLetGoAndThePeerGetsIn) {
-  plat::TcpSocket silent;
-  BOX told;
-  const std::vector<std::function<bool()>> stray{
+// Strangers who reach the port never keep the other player out: while
+// connections that say nothing, break off in the middle of their hello or
+// close at once are pending, the joining program gets in within a moment,
+// with no box on the host; each stranger is let go, its reason in the error
+// log, the silent ones once the game has its joining side.
+TEST_F(NetworkHost, StrangersPendingDoNotKeepTheJoinerOut) {
+  s.set_setting("#NETWORK_TIMEOUT=", "20000");
+  enum STRANGER { silent, half_hello, closed };
+  const std::vector<STRANGER> kinds{silent, half_hello, closed, silent, silent, half_hello};
+  std::vector<plat::TcpSocket> strangers(kinds.size());
+  std::atomic<bool> connected{false};
+  std::thread connecting;
+  bool boxed = false;
+  std::chrono::steady_clock::time_point joined_at;
+  const std::vector<std::function<bool()>> before{
       [&] {
         const auto& dialog = *w().network_server_dialog();
         if (!dialog.is_running() || !dialog.server_in_socket()) return false;
-        silent = plat::TcpSocket::connect_to("127.0.0.1", port, 2000);
+        // Beside the window: more than the listening queue holds.
+        connecting = std::thread([&] {
+          try {
+            for (std::size_t i = 0; i < kinds.size(); ++i) {
+              strangers[i] = plat::TcpSocket::connect_to("127.0.0.1", port, 5000);
+              if (kinds[i] == closed) strangers[i].close();
+              if (kinds[i] == half_hello) {
+                const char part[] = {0, 0, 0, 46, 'q', 'v', '7', ' ', 's'};
+                strangers[i].send_all(part, sizeof part);
+              }
+            }
+          } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+          }
+          connected = true;
+        });
         return true;
       },
       [&] {
-        const auto box = w().network_server_dialog()->information_message_dialog();
-        if (!box->is_running()) return false;
-        told = {box->title(), box->message_3()};
-        s.host().key(plat::VK_RETURN);
+        boxed = boxed || w().network_server_dialog()->information_message_dialog()->is_running();
+        if (!connected || w().network_server_dialog()->pending_connections() == 0) return false;
+        joined_at = std::chrono::steady_clock::now();
         return true;
       },
   };
-  ASSERT_NO_FATAL_FAILURE(host_and_join(true, nullptr, stray));
-  EXPECT_EQ(told.title, text("#ERROR="));
-  EXPECT_EQ(told.line, "Connection timed out");
-  // The host's hello came to the silent connection, then its close.
-  silent.set_io_timeout(2000);
-  EXPECT_NO_THROW(silent.receive_message(1024));
-  EXPECT_TRUE(silent.readable(2000));
-  handshake();
-  EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
-}
-
-// Connections that say nothing never hold the host's window: while each
-// waits for its hello the loop goes on (no idle turn waits a second for the
-// next), each is let go with its box once the read limit has passed, one
-// after the other, and the other player's program then gets in.
-TEST_F(NetworkHost, SilentConnectionsLeaveTheServerDialogAnswering) {
-  s.set_setting("#NETWORK_TIMEOUT=", "3000");
-  std::vector<plat::TcpSocket> silent(3);
-  std::thread connecting;
-  std::vector<std::string> told;
-  auto last_idle = std::chrono::steady_clock::now();
-  std::chrono::steady_clock::duration longest{};
-  std::vector<std::function<bool()>> stray{[&] {
-    const auto& dialog = *w().network_server_dialog();
-    if (!dialog.is_running() || !dialog.server_in_socket()) return false;
-    // Beside the window: more than the listening queue holds, so the last
-    // gets in once the host has taken the first.
-    connecting = std::thread([&] {
-      try {
-        for (plat::TcpSocket& socket : silent) socket = plat::TcpSocket::connect_to("127.0.0.1", port, 5000);
-      } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what();
-      }
-    });
-    last_idle = std::chrono::steady_clock::now();
-    return true;
-  }};
-  for (int i = 0; i < 3; ++i)
-    stray.push_back([&] {
-      const auto now = std::chrono::steady_clock::now();
-      longest = std::max(longest, now - last_idle);
-      last_idle = now;
-      const auto box = w().network_server_dialog()->information_message_dialog();
-      if (!box->is_running()) return false;
-      told.push_back(box->message_3());
-      s.host().key(plat::VK_RETURN);
-      return true;
-    });
-  host_and_join(true, nullptr, stray);
+  host_and_join(true, nullptr, before);
   if (connecting.joinable()) connecting.join();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(told, std::vector<std::string>(3, "Connection timed out"));
-  EXPECT_LT(longest, 1s) << "the loop stood still while a connection said nothing";
+  EXPECT_LT(std::chrono::steady_clock::now() - joined_at, 3s) << "the strangers held the host";
+  EXPECT_FALSE(boxed);
+  EXPECT_EQ(w().network_server_dialog()->pending_connections(), 0u);
+  EXPECT_NE(error_log().find("connection let go"), std::string::npos) << error_log();
+  // The host's hello came to each silent stranger, then its close.
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (kinds[i] != silent) continue;
+    strangers[i].set_io_timeout(2000);
+    EXPECT_NO_THROW(strangers[i].receive_message(1024));
+    EXPECT_THROW(strangers[i].receive_message(1024), plat::NetError);
+  }
   handshake();
+  EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
 }
 
 // Cancel, clicked while an accepted connection has not said its hello,
@@ -1475,7 +1457,7 @@ TEST_F(NetworkHost, CancelWhileAConnectionSaysNothingEndsTheWaitAtOnce) {
       s.host().key(plat::VK_RETURN);
       return false;
     }
-    if (!dialog->server_out_socket()) return false;
+    if (dialog->pending_connections() == 0) return false;
     clicked = std::chrono::steady_clock::now();
     click(s.host(), dialog->cancel_button_rect());
     return true;
@@ -2363,9 +2345,7 @@ TEST_F(NetworkHost, ARelayCannotTakeTheJoiningSideWithAForwardedProof) {
   EXPECT_TRUE(run_until_the_game_ends(waited_again, 60s, [&] { started = started || w().network_started(); }));
   EXPECT_TRUE(waited_again) << "the host waits for another joining player";
   EXPECT_FALSE(started);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].title, text("#ERROR="));
-  EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3="));
+  EXPECT_TRUE(boxes.empty());
   EXPECT_NE(error_log().find("did not prove its side's password"), std::string::npos) << error_log();
   EXPECT_EQ(options->allied_pwd(), allied);
   // The relay read the joining program's proof and passed it on.
