@@ -1473,6 +1473,68 @@ TEST_F(NetworkHost, CancelWhileAConnectionSaysNothingEndsTheWaitAtOnce) {
   EXPECT_THROW(silent.receive_message(1024), plat::NetError);
 }
 
+// The joining player's Cancel, clicked while a host has taken the
+// connection and says nothing, ends the wait at once: the loop went on
+// turning meanwhile (the dialog paints), no box shows, and the main menu is
+// back long before the read limit.
+TEST_F(NetworkHost, TheJoinersCancelWhileTheHostSaysNothingEndsTheWaitAtOnce) {
+  s.set_setting("#NETWORK_TIMEOUT=", "20000");
+  s.set_setting("#IP_0=", "127");
+  s.set_setting("#IP_1=", "0");
+  s.set_setting("#IP_2=", "0");
+  s.set_setting("#IP_3=", "1");
+  plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
+  bool chose_join = false;
+  bool boxed = false;
+  std::chrono::steady_clock::time_point connected{}, clicked{};
+  const auto give_up = std::chrono::steady_clock::now() + 40s;
+  auto last_turn = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::duration longest{};
+  s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+    const auto now = std::chrono::steady_clock::now();
+    if (connected != decltype(connected){}) longest = std::max(longest, now - last_turn);
+    last_turn = now;
+    const auto client = w().network_client_dialog();
+    if (!chose_join && w().multiplayer_dialog()->is_running()) {
+      chose_join = true;
+      click(h, w().multiplayer_dialog()->button_rectangle_array()->item(3));
+    } else if (client->is_running()) {
+      if (client->information_message_dialog()->is_running()) {
+        boxed = true;
+        h.key(plat::VK_RETURN);
+      } else if (connected == decltype(connected){}) {
+        connected = now;
+        last_turn = now;
+        h.key(plat::VK_RETURN);
+      } else if (clicked == decltype(clicked){} && now - connected > 500ms) {
+        // Half a second of waiting, then Cancel.
+        clicked = now;
+        click(h, client->cancel_button_rect());
+      } else if (now > give_up) {
+        client->on_menu_command(40002);
+      }
+    }
+    std::this_thread::sleep_for(1ms);
+  });
+  w().post_command(9);
+  EXPECT_EQ(s.run_script(), -1);
+  s.host().set_idle_hook(nullptr);
+  const auto closed_at = std::chrono::steady_clock::now();
+  ASSERT_NE(connected, decltype(connected){});
+  ASSERT_NE(clicked, decltype(clicked){});
+  EXPECT_LT(closed_at - clicked, 1s);
+  EXPECT_LT(longest, 1s) << "the loop stood still while the host said nothing";
+  EXPECT_FALSE(boxed);
+  EXPECT_EQ(w().network_client_dialog()->result_id(), 2);
+  EXPECT_FALSE(w().client_socket());
+  // The joining side's hello came to the silent host, then its close.
+  ASSERT_TRUE(listener.readable(2000));
+  plat::TcpSocket taken = listener.accept();
+  taken.set_io_timeout(2000);
+  EXPECT_NO_THROW(taken.receive_message(1024));
+  EXPECT_THROW(taken.receive_message(1024), plat::NetError);
+}
+
 // The joining player of a new game with fog of war on sees the host's
 // units only where its own units spot them, from the start and not only
 // after the host's first replayed move: its two fog maps are the ones a
@@ -2179,11 +2241,11 @@ TEST_F(NetworkHost, AHostThatCannotListenIsToldThePortAndWhy) {
   EXPECT_FALSE(w().initialized());
 }
 
-// A client that resets its connection before the host hands it the game:
-// the host tells the failure in the error box with the system's reason,
-// and waits on until it is cancelled.
-TEST_F(NetworkHost, AHandOverThatFailsIsToldWithTheSystemsReason) {
-  BOX box;
+// A client that resets its connection before the host hands it the game
+// is let go with the system's reason in the error log and no box; the host
+// waits on, listening, until it is cancelled.
+TEST_F(NetworkHost, AConnectionResetBeforeTheHandOverIsLetGoWithItsReasonLogged) {
+  bool boxed = false;
   std::vector<std::function<bool()>> steps = steps_to_hosting();
   steps.insert(steps.end(), {
       [&] {
@@ -2201,19 +2263,16 @@ TEST_F(NetworkHost, AHandOverThatFailsIsToldWithTheSystemsReason) {
         return true;
       },
       [&] {
-        const auto dialog = w().network_server_dialog()->information_message_dialog();
-        if (!dialog->is_running()) return false;
-        box = {dialog->title(), dialog->message_2()};
-        EXPECT_EQ(dialog->message_1(), "");
-        EXPECT_FALSE(dialog->message_3().empty());
-        s.host().key(plat::VK_RETURN);
-        return true;
+        const auto dialog = w().network_server_dialog();
+        boxed = boxed || dialog->information_message_dialog()->is_running();
+        return error_log().find("connection let go") != std::string::npos && dialog->pending_connections() == 0 &&
+               dialog->server_in_socket();
       },
       cancelling_the_server_dialog(),
   });
   EXPECT_EQ(run_from_the_main_menu(steps, 30s), steps.size());
-  EXPECT_EQ(box.title, text("#ERROR="));
-  EXPECT_EQ(box.line, "") << "no sentence of the joining side's";
+  EXPECT_FALSE(boxed);
+  EXPECT_NE(error_log().find("Connection reset by peer"), std::string::npos) << error_log();
   EXPECT_FALSE(w().initialized());
 }
 
