@@ -1823,25 +1823,32 @@ TEST_F(NetworkHost, JoiningProcessWatchesEveryAction) {
 // the program that drew on the released game.
 struct OPEN_MOVE_END {
   const char* name;
-  // Commits the open move of the unit moved to `to` (its start `from`).
-  std::function<void(NetworkHost&, const MAP_POSITION& from, const MAP_POSITION& to)> act;
+  enum HOW { left_click, right_click, clock_runs_out } how;
+  // The tile clicked; none for the moved unit's own.
+  std::optional<std::pair<std::int32_t, std::int32_t>> tile;
 };
 
 void PrintTo(const OPEN_MOVE_END& c, std::ostream* out) { *out << c.name; }
 
 class JoinerGoneDuringAnOpenMove : public NetworkHost, public ::testing::WithParamInterface<OPEN_MOVE_END> {
  public:
-  // The host's pointer on a tile of the map, in view.
-  plat::Point tile_point(const MAP_POSITION& p) {
+  // A click of the host's pointer on a tile of the map, in view.
+  void click_tile(const MAP_POSITION& p, bool right = false) {
     w().center_map_on_map_position(p, true);
     const auto point = w().mouse_map_position(p);
-    EXPECT_TRUE(point);
-    return point.value_or(plat::Point{0, 0});
+    ASSERT_TRUE(point);
+    w().on_mouse_move(0, point->x, point->y);
+    if (right) {
+      w().on_right_button_down(0, point->x, point->y);
+    } else {
+      w().on_left_button_down(0, point->x, point->y);
+    }
   }
 };
 
 TEST_P(JoinerGoneDuringAnOpenMove, EndsInTheLostLinksBoxAndTheMainMenu) {
   if (std::getenv("QV7_NETWORK_JOIN_PORT")) GTEST_SKIP() << "the joining process runs the joining test only";
+  const OPEN_MOVE_END& c = GetParam();
   put_campaign(s, "duel.cgn", actions_campaign());
   const std::string joined = s.folder().host() + "/joined.txt";
   pid_t child = 0;
@@ -1860,28 +1867,33 @@ TEST_P(JoinerGoneDuringAnOpenMove, EndsInTheLostLinksBoxAndTheMainMenu) {
     w().new_units_dialog()->on_menu_command(40002);
     return true;
   };
-  const bool started = run_for([&] { return closed && w().master_clock() && !w().new_units_dialog()->is_running(); }, 120s);
+  const bool started =
+      run_for([&] { return closed && w().master_clock() && !w().new_units_dialog()->is_running(); }, 120s);
   on_idle = nullptr;
   if (!started) {
     ADD_FAILURE() << "the joining program's game did not start";
     return stop_joiner();
   }
   // The weak corps at (1, 1) moves one tile; the move stays open.
-  const MAP_POSITION from = *new_map_position(1, 1);
-  const MAP_POSITION to = *new_map_position(1, 2);
-  for (const MAP_POSITION& p : {from, to}) {
-    const plat::Point point = tile_point(p);
-    w().on_mouse_move(0, point.x, point.y);
-    w().on_left_button_down(0, point.x, point.y);
+  const ref<MAP_POSITION> to = new_map_position(1, 2);
+  for (const ref<MAP_POSITION>& p : {new_map_position(1, 1), to}) {
+    ASSERT_NO_FATAL_FAILURE(click_tile(*p));
     EXPECT_EQ(s.run_script(), -1);
   }
   ASSERT_TRUE(w().unit_moved) << "the move is open";
-  ASSERT_TRUE(w().game()->campaign()->unit_map()->item_at(to.x(), to.y()));
+  ASSERT_TRUE(w().game()->campaign()->unit_map()->item_at(to->x(), to->y()));
   // The joining program, still playing, is killed.
   ASSERT_EQ(joiner_result(child, 1ms), -1) << "the joining program had ended";
   boxes.clear();
   s.host().set_idle_hook([this](plat::HeadlessHost& h) { answer_box(h); });
-  GetParam().act(*this, from, to);
+  if (c.how == OPEN_MOVE_END::clock_runs_out) {
+    auto time = std::make_shared<TIME>();
+    time->make(0, 0, 2);
+    w().set_play_time(time);
+  } else {
+    const ref<MAP_POSITION> tile = c.tile ? new_map_position(c.tile->first, c.tile->second) : to;
+    ASSERT_NO_FATAL_FAILURE(click_tile(*tile, c.how == OPEN_MOVE_END::right_click));
+  }
   EXPECT_EQ(s.run_script(), -1) << error_log();
   s.host().set_idle_hook(nullptr);
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
@@ -1894,34 +1906,10 @@ TEST_P(JoinerGoneDuringAnOpenMove, EndsInTheLostLinksBoxAndTheMainMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Network, JoinerGoneDuringAnOpenMove,
-    ::testing::Values(
-        OPEN_MOVE_END{"a right click on the map",
-                      [](NetworkHost& t, const MAP_POSITION&, const MAP_POSITION&) {
-                        auto& self = static_cast<JoinerGoneDuringAnOpenMove&>(t);
-                        const plat::Point point = self.tile_point(*new_map_position(2, 4));
-                        t.w().on_mouse_move(0, point.x, point.y);
-                        t.w().on_right_button_down(0, point.x, point.y);
-                      }},
-        OPEN_MOVE_END{"a click on another unit of the side",
-                      [](NetworkHost& t, const MAP_POSITION&, const MAP_POSITION&) {
-                        auto& self = static_cast<JoinerGoneDuringAnOpenMove&>(t);
-                        const plat::Point point = self.tile_point(*new_map_position(2, 2));
-                        t.w().on_mouse_move(0, point.x, point.y);
-                        t.w().on_left_button_down(0, point.x, point.y);
-                      }},
-        OPEN_MOVE_END{"a click on the moved unit",
-                      [](NetworkHost& t, const MAP_POSITION&, const MAP_POSITION& to) {
-                        auto& self = static_cast<JoinerGoneDuringAnOpenMove&>(t);
-                        const plat::Point point = self.tile_point(to);
-                        t.w().on_mouse_move(0, point.x, point.y);
-                        t.w().on_left_button_down(0, point.x, point.y);
-                      }},
-        OPEN_MOVE_END{"the turn's clock running out",
-                      [](NetworkHost& t, const MAP_POSITION&, const MAP_POSITION&) {
-                        auto time = std::make_shared<TIME>();
-                        time->make(0, 0, 2);
-                        t.w().set_play_time(time);
-                      }}),
+    ::testing::Values(OPEN_MOVE_END{"a right click on the map", OPEN_MOVE_END::right_click, std::pair{2, 4}},
+                      OPEN_MOVE_END{"a click on another unit of the side", OPEN_MOVE_END::left_click, std::pair{2, 2}},
+                      OPEN_MOVE_END{"a click on the moved unit", OPEN_MOVE_END::left_click, std::nullopt},
+                      OPEN_MOVE_END{"the turn's clock running out", OPEN_MOVE_END::clock_runs_out, std::nullopt}),
     [](const ::testing::TestParamInfo<OPEN_MOVE_END>& info) {
       std::string name;
       for (const char c : std::string(info.param.name))
