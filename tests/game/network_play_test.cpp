@@ -1823,7 +1823,7 @@ TEST_F(NetworkHost, JoiningProcessWatchesEveryAction) {
 // the program that drew on the released game.
 struct OPEN_MOVE_END {
   const char* name;
-  enum HOW { left_click, right_click, clock_runs_out } how;
+  enum HOW { left_click, right_click, next_unit_command, clock_runs_out } how;
   // The tile clicked; none for the moved unit's own.
   std::optional<std::pair<std::int32_t, std::int32_t>> tile;
 };
@@ -1890,6 +1890,8 @@ TEST_P(JoinerGoneDuringAnOpenMove, EndsInTheLostLinksBoxAndTheMainMenu) {
     auto time = std::make_shared<TIME>();
     time->make(0, 0, 2);
     w().set_play_time(time);
+  } else if (c.how == OPEN_MOVE_END::next_unit_command) {
+    w().post_command(25);
   } else {
     const ref<MAP_POSITION> tile = c.tile ? new_map_position(c.tile->first, c.tile->second) : to;
     ASSERT_NO_FATAL_FAILURE(click_tile(*tile, c.how == OPEN_MOVE_END::right_click));
@@ -1909,6 +1911,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OPEN_MOVE_END{"a right click on the map", OPEN_MOVE_END::right_click, std::pair{2, 4}},
                       OPEN_MOVE_END{"a click on another unit of the side", OPEN_MOVE_END::left_click, std::pair{2, 2}},
                       OPEN_MOVE_END{"a click on the moved unit", OPEN_MOVE_END::left_click, std::nullopt},
+                      OPEN_MOVE_END{"the next unit's command", OPEN_MOVE_END::next_unit_command, std::nullopt},
                       OPEN_MOVE_END{"the turn's clock running out", OPEN_MOVE_END::clock_runs_out, std::nullopt}),
     [](const ::testing::TestParamInfo<OPEN_MOVE_END>& info) {
       std::string name;
