@@ -69,7 +69,7 @@ void MAIN_WINDOW::run_command(int id) {
     case 25:
       select_next_active_unit();
       // Selecting commits an open move, whose failed send releases the game.
-      if (!initialized()) return;
+      if (!game_) return;
       draw_message_text_to_screen(localized_text("#GAME_MENU_TEXT_3a="));
       return;
     case 26:

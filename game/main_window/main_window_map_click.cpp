@@ -83,7 +83,7 @@ void MAIN_WINDOW::game_screen_left_button_down(std::uint32_t keys, int x, int y)
     hide_show_units();
   }
   // A failed send of what the click committed has released the game.
-  if (!initialized()) return;
+  if (!game_) return;
   choose_game_menu_page();
   press_game_menu_button(x, y);
 }

@@ -83,7 +83,7 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
       reset_lists_and_flags();
       if (selected_unit_on_second_move && !same_known_position(p, last_unit_position_selected))
         commit_last_unit_on_second_move();
-      if (!initialized()) return;
+      if (!game_) return;
       redraw_after_drop();
     } else if (!same_known_position(p, last_unit_position_selected)) {
       // 3. The move.
@@ -106,7 +106,7 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
         if (SOUND* s = effects()) s->play_click_sound();
         if (selected_unit_on_second_move && !same_known_position(p, last_unit_position_selected))
           commit_last_unit_on_second_move();
-        if (!initialized()) return;
+        if (!game_) return;
         unit_position_selected = true;
         if (unit->id() == U::air_fleet_id || unit->id() == U::carrier_id)
           air_fleet_range_list = rules.calculate_air_fleet_range_list(p, false);
@@ -117,7 +117,7 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
       }
     }
     // A failed send of what was committed or attacked has released the game.
-    if (!initialized()) return;
+    if (!game_) return;
     if (resource_here() && !attacked) {
       if (target_cursor_set) fresh_attack(keys, x, y, p, nullptr);
       else select_resource(p);
@@ -131,7 +131,7 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
       if (SOUND* s = effects()) s->play_click_sound();
       reset_lists_and_flags();
       commit_last_unit_moved();
-      if (!initialized()) return;
+      if (!game_) return;
       select_unit(p, false);
     } else if (!(friendly && !moved_unit)) {
       if (target_cursor_set) {
@@ -145,7 +145,7 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
         last_unit_position_selected = p;
       }
     }
-    if (!initialized()) return;
+    if (!game_) return;
     draw_map_layers_on_map_surface();
     draw_map_to_screen();
     if (unit_here()) draw_unit_text_to_screen(p->x(), p->y());
@@ -156,7 +156,7 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
       draw_resource_text_to_screen(p->x(), p->y());
     }
   }
-  if (!initialized()) return;
+  if (!game_) return;
   if (target_cursor_set && resource_here() && !attacked) attack_after_move(p, nullptr);
 }
 
@@ -185,7 +185,7 @@ void MAIN_WINDOW::select_unit(const ref<MAP_POSITION>& p, bool opening) {
     if (SOUND* s = effects()) s->play_click_sound();
     if (selected_unit_on_second_move && !same_known_position(p, last_unit_position_selected))
       commit_last_unit_on_second_move();
-    if (!initialized()) return;
+    if (!game_) return;
   }
   unit_position_selected = true;
   last_unit_position_selected = p;

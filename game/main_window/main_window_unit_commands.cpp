@@ -84,7 +84,7 @@ void MAIN_WINDOW::unit_command(int id) {
     stop_unit_flashing();
     show();
     // A failed send of the dialog's record has released the game.
-    if (!initialized()) return;
+    if (!game_) return;
     change_cursor_to_default();
     change_cursot_to_wait();
     reset_lists_and_flags();

@@ -239,7 +239,7 @@ void REINFORCE_UNIT_DIALOG::on_menu_command(int id) {
       if (options.network()) {
         main_window().send_replay_list_and_autosave();
         // A failed send has released the game: the dialog only closes.
-        if (!main_window().initialized()) {
+        if (!main_window().game()) {
           close_with(2);
           return;
         }
