@@ -466,15 +466,29 @@ int main(int argc, char** argv) {
       check.save("listed");
     }
   };
+  // Whether a network dialog's picture, centred on the screen, shows.
+  const auto centred_picture_shown = [&](const std::shared_ptr<plat::Bitmap>& picture) {
+    const int left = 512 - picture->width() / 2, top = 384 - picture->height() / 2;
+    return [&, picture, left, top](const plat::Bitmap& s) {
+      return screen(s, left + 5, top + 5) == pixel_of(picture, 5, 5) &&
+             screen(s, left + picture->width() - 6, top + 150) == pixel_of(picture, picture->width() - 6, 150);
+    };
+  };
+  // A Cancel clicked at `clicked` that took more than a few seconds fails.
+  const auto cancelled_in_time = [&](std::chrono::steady_clock::time_point clicked) {
+    const auto waited = std::chrono::steady_clock::now() - clicked;
+    check.save("cancelled");
+    if (waited <= std::chrono::seconds(5)) return;
+    std::fprintf(stderr, "xvfb acceptance: Cancel took %lld ms\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()));
+    passed = false;
+  };
   // The host's Cancel while a connection has not said its hello.
   auto check_host_cancel = [&] {
     const auto server = plat::Bitmap::load_bmp(interface + "network_server_dialog.bmp");
     if (!step(server != nullptr)) return;
-    const int left = 512 - server->width() / 2, top = 384 - server->height() / 2;
-    const auto dialog_shown = [&](const plat::Bitmap& s) {
-      return screen(s, left + 5, top + 5) == pixel_of(server, 5, 5) &&
-             screen(s, left + server->width() - 6, top + 150) == pixel_of(server, server->width() - 6, 150);
-    };
+    const int top = 384 - server->height() / 2;
+    const auto dialog_shown = centred_picture_shown(server);
     if (!step(check.wait_for("the server dialog", dialog_shown))) return;
     check.save("server_dialog");
     plat::TcpSocket silent;
@@ -493,13 +507,7 @@ int main(int argc, char** argv) {
           return screen(s, 600, 100) == pixel_of(main_screen, 600, 100);
         })))
       return;
-    const auto waited = std::chrono::steady_clock::now() - clicked;
-    check.save("cancelled");
-    if (waited > std::chrono::seconds(5)) {
-      std::fprintf(stderr, "xvfb acceptance: Cancel took %lld ms\n",
-                   static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()));
-      passed = false;
-    }
+    cancelled_in_time(clicked);
     // The host's hello came, then its close.
     silent.set_io_timeout(2000);
     try {
@@ -514,11 +522,8 @@ int main(int argc, char** argv) {
   auto check_join_cancel = [&] {
     const auto client = plat::Bitmap::load_bmp(interface + "network_client_dialog.bmp");
     if (!step(client != nullptr)) return;
-    const int left = 512 - client->width() / 2, top = 384 - client->height() / 2;
-    const auto dialog_shown = [&](const plat::Bitmap& s) {
-      return screen(s, left + 5, top + 5) == pixel_of(client, 5, 5) &&
-             screen(s, left + client->width() - 6, top + 150) == pixel_of(client, client->width() - 6, 150);
-    };
+    const int top = 384 - client->height() / 2;
+    const auto dialog_shown = centred_picture_shown(client);
     if (!step(check.wait_for("the client dialog", dialog_shown))) return;
     check.save("client_dialog");
     // Connect to 127.0.0.1, the address of "qv7.ini".
@@ -538,13 +543,7 @@ int main(int argc, char** argv) {
           return !dialog_shown(s) && screen(s, 600, 100) == pixel_of(main_screen, 600, 100);
         })))
       return;
-    const auto waited = std::chrono::steady_clock::now() - clicked;
-    check.save("cancelled");
-    if (waited > std::chrono::seconds(5)) {
-      std::fprintf(stderr, "xvfb acceptance: Cancel took %lld ms\n",
-                   static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()));
-      passed = false;
-    }
+    cancelled_in_time(clicked);
   };
   if (join_cancel && passed) {
     // Multiplayer, Join.
