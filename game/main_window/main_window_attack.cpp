@@ -222,6 +222,7 @@ void MAIN_WINDOW::attack_after_move(const ref<MAP_POSITION>& target, const ref<U
   draw_info_bar_to_screen();
   reset_lists_and_flags();
   commit_last_unit_moved();
+  if (!game_) return;
   draw_unit_box_to_screen();
   draw_resource_box_to_screen();
   start_unit_flashing();

@@ -68,6 +68,8 @@ void MAIN_WINDOW::run_command(int id) {
       return;
     case 25:
       select_next_active_unit();
+      // Selecting commits an open move, whose failed send releases the game.
+      if (!game_) return;
       draw_message_text_to_screen(localized_text("#GAME_MENU_TEXT_3a="));
       return;
     case 26:

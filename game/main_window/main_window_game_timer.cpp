@@ -88,7 +88,9 @@ void MAIN_WINDOW::on_game_timer(int id) {
 void MAIN_WINDOW::end_expired_turn() {
   expired_turn_pending_ = false;
   if (selected_unit_on_second_move) commit_last_unit_on_second_move();
+  if (!game_) return;
   if (unit_moved) commit_last_unit_moved();
+  if (!game_) return;
   reset_lists_and_flags();
   draw_reset_buffer_dc();
   draw_client_buffer_to_screen();

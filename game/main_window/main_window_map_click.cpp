@@ -82,6 +82,8 @@ void MAIN_WINDOW::game_screen_left_button_down(std::uint32_t keys, int x, int y)
   } else if (temporarily_hiding_units && mouse_on_rect(map_rect(), x, y)) {
     hide_show_units();
   }
+  // A failed send of what the click committed has released the game.
+  if (!game_) return;
   choose_game_menu_page();
   press_game_menu_button(x, y);
 }

@@ -198,6 +198,7 @@ void MAIN_WINDOW::move_selected_unit(std::uint32_t keys, int x, int y, const ref
     }
     reset_lists_and_flags();
     commit_last_unit_moved();
+    if (!game_) return;
     draw_unit_box_to_screen();
     draw_resource_box_to_screen();
     start_unit_flashing();

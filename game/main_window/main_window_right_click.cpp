@@ -38,6 +38,8 @@ void MAIN_WINDOW::game_screen_right_button_down(std::uint32_t, int x, int y) {
     if (unit_position_selected || resource_position_selected) right_click_with_selection(x, y);
     else if (const ref<MAP_POSITION> p = clicked_map_position(x, y)) unit_command_pop_up(x, y, p);
   }
+  // A failed send of the committed move has released the game.
+  if (!game_) return;
   if (!playing_replay) change_cursor_to_default();
 }
 
@@ -99,7 +101,9 @@ void MAIN_WINDOW::right_click_with_selection(int x, int y) {
   } else {
     track_menu_popped_up_ = false;
     if (unit_moved) commit_last_unit_moved();
+    if (!game_) return;
     if (selected_unit_on_second_move) commit_last_unit_on_second_move();
+    if (!game_) return;
     reset_lists_and_flags();
     draw_map_layers_on_map_surface();
     draw_map_to_screen();

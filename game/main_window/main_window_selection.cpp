@@ -83,6 +83,7 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
       reset_lists_and_flags();
       if (selected_unit_on_second_move && !same_known_position(p, last_unit_position_selected))
         commit_last_unit_on_second_move();
+      if (!game_) return;
       redraw_after_drop();
     } else if (!same_known_position(p, last_unit_position_selected)) {
       // 3. The move.
@@ -105,6 +106,7 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
         if (SOUND* s = effects()) s->play_click_sound();
         if (selected_unit_on_second_move && !same_known_position(p, last_unit_position_selected))
           commit_last_unit_on_second_move();
+        if (!game_) return;
         unit_position_selected = true;
         if (unit->id() == U::air_fleet_id || unit->id() == U::carrier_id)
           air_fleet_range_list = rules.calculate_air_fleet_range_list(p, false);
@@ -114,6 +116,8 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
         if (unit_here()) draw_unit_text_to_screen(p->x(), p->y());
       }
     }
+    // A failed send of what was committed or attacked has released the game.
+    if (!game_) return;
     if (resource_here() && !attacked) {
       if (target_cursor_set) fresh_attack(keys, x, y, p, nullptr);
       else select_resource(p);
@@ -127,6 +131,7 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
       if (SOUND* s = effects()) s->play_click_sound();
       reset_lists_and_flags();
       commit_last_unit_moved();
+      if (!game_) return;
       select_unit(p, false);
     } else if (!(friendly && !moved_unit)) {
       if (target_cursor_set) {
@@ -140,6 +145,7 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
         last_unit_position_selected = p;
       }
     }
+    if (!game_) return;
     draw_map_layers_on_map_surface();
     draw_map_to_screen();
     if (unit_here()) draw_unit_text_to_screen(p->x(), p->y());
@@ -150,6 +156,7 @@ void MAIN_WINDOW::map_click(std::uint32_t keys, int x, int y) {
       draw_resource_text_to_screen(p->x(), p->y());
     }
   }
+  if (!game_) return;
   if (target_cursor_set && resource_here() && !attacked) attack_after_move(p, nullptr);
 }
 
@@ -178,6 +185,7 @@ void MAIN_WINDOW::select_unit(const ref<MAP_POSITION>& p, bool opening) {
     if (SOUND* s = effects()) s->play_click_sound();
     if (selected_unit_on_second_move && !same_known_position(p, last_unit_position_selected))
       commit_last_unit_on_second_move();
+    if (!game_) return;
   }
   unit_position_selected = true;
   last_unit_position_selected = p;

@@ -83,6 +83,8 @@ void MAIN_WINDOW::unit_command(int id) {
     change_cursot_to_wait();
     stop_unit_flashing();
     show();
+    // A failed send of the dialog's record has released the game.
+    if (!game_) return;
     change_cursor_to_default();
     change_cursot_to_wait();
     reset_lists_and_flags();

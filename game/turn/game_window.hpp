@@ -102,6 +102,11 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // the hand-over "#NETWORK_ERROR_2=", and the system's reason (or a
   // refusal's words; the program's own failure is logged).
   REFUSAL_BOX host_refusal(bool listening, std::exception_ptr failure);
+  // A connection to the host that failed before it proved the joining
+  // side's password: anyone who reaches the port can make one, so it
+  // shows no box (which would hold the host); its reason goes to the error
+  // log.
+  void log_connection_let_go(const std::string& reason);
   // Starts polling the socket the game talks over (timers 2 and 3). The
   // host awaits the joining side's first message within
   // network_handshake_ms: four read limits, at least 30 s (the other player

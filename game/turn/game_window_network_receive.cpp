@@ -102,16 +102,15 @@ void GAME_WINDOW::poll_network_connection() {
 }
 
 void GAME_WINDOW::fail_network_receive(std::exception_ptr failure) {
-  const REFUSAL_BOX box = peer_refusal(failure);
   if (network_challenge_.empty()) {
-    end_network_play(box);
+    end_network_play(peer_refusal(failure));
     return;
   }
   // The host's peer is the joining player who proves its side's password: a
-  // connection refused before that is told and closed, and the host waits
-  // for the next one.
+  // connection that fails before that may be anyone's, so it is let go with
+  // its reason logged and no box to hold the host, which waits for the next.
   stop_network_timer();
-  show_network_refusal(box);
+  log_connection_let_go(network_failure_text(failure));
   connection_.reset();
   poll_.reset();
   max_to_poll_ = 0;

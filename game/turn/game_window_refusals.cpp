@@ -52,6 +52,10 @@ REFUSAL_BOX GAME_WINDOW::host_refusal(bool listening, std::exception_ptr failure
           "", reason};
 }
 
+void GAME_WINDOW::log_connection_let_go(const std::string& reason) {
+  log_failure_line("connection let go", reason);
+}
+
 REFUSAL_BOX GAME_WINDOW::peer_refusal(std::exception_ptr failure) {
   if (plat::socket_error_pending()) return {localized_text("#ERROR="), "", "", plat::socket_error_text()};
   // What the checks found, or the program's own failure, is the log's: the

@@ -1098,8 +1098,8 @@ TEST_F(NetworkHost, ASlowPeerDoesNotHoldTheWindowAndASilentOneIsLetGo) {
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
   peer.close();
 
-  // A second game whose joining side never speaks: it is let go, and the
-  // host waits for another joining player.
+  // A second game whose joining side never speaks: it is let go without a
+  // box, its reason logged, and the host waits for another joining player.
   relay.reset();
   boxes.clear();
   host_and_join();
@@ -1108,8 +1108,8 @@ TEST_F(NetworkHost, ASlowPeerDoesNotHoldTheWindowAndASilentOneIsLetGo) {
   ASSERT_TRUE(run_until_the_game_ends(waited_again, 60s));
   EXPECT_LT(std::chrono::steady_clock::now() - started, 45s);
   EXPECT_TRUE(waited_again);
-  ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ(boxes.back().line, text("#NETWORK_ERROR_3="));
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_NE(error_log().find("connection let go"), std::string::npos) << error_log();
   EXPECT_NE(error_log().find("sent nothing"), std::string::npos) << error_log();
   EXPECT_TRUE(w().show_main_screen());
 }
@@ -1139,9 +1139,9 @@ TEST_F(NetworkHost, CrossedPauseRequestsResolveWithoutABox) {
 
 // In a resumed game whose Allied password is set, the joining player gets
 // in only with an answer that proves that password; anything else, or any
-// message before the answer, ends the join with the received-data box, and
-// the side's password stays; the host then waits for another joining
-// player, who gets in with the password. A password kept as the hash of a
+// message before the answer, ends the join without a box (the reason is
+// logged), and the side's password stays; the host then waits for another
+// joining player, who gets in with the password. A password kept as the hash of a
 // game saved before verifiers is still accepted and replaced by the proven
 // verifier.
 TEST_F(NetworkHost, AJoinerTakesAPasswordedSideOnlyByProvingItsPassword) {
@@ -1181,9 +1181,8 @@ TEST_F(NetworkHost, AJoinerTakesAPasswordedSideOnlyByProvingItsPassword) {
     send(std::make_shared<game::SYNCHRONIZATION_MESSAGE>());
     if (!c.let_in) {
       ASSERT_NO_FATAL_FAILURE(join_again());
-      ASSERT_EQ(boxes.size(), 1u);
-      EXPECT_EQ(boxes[0].title, text("#ERROR="));
-      EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3="));
+      EXPECT_TRUE(boxes.empty());
+      EXPECT_NE(error_log().find("connection let go"), std::string::npos) << error_log();
       EXPECT_EQ(options->allied_pwd(), before);
       EXPECT_EQ(w().game()->options(), options) << "the game waits as it was";
       boxes.clear();
@@ -1374,82 +1373,65 @@ TEST_F(NetworkHost, TheTurnHandedOverIsTheAutosave) {
   EXPECT_EQ(saved->campaign()->axis_turn(), saved->options()->axis_ai()) << "resumed, the host waits";
 }
 
-// A connection that never opens the session holds the host's server
-// dialog only for the read limit: the box tells the system's reason, the
-// connection is closed and the dialog waits on, so the other player's
-// program that comes next gets the game and plays.
-TEST_F(NetworkHost, AConnectionThatSaysNothingIsLetGoAndThePeerGetsIn) {
-  plat::TcpSocket silent;
-  BOX told;
-  const std::vector<std::function<bool()>> stray{
+// Strangers who reach the port never keep the other player out: while
+// connections that say nothing, break off in the middle of their hello or
+// close at once are pending, the joining program gets in within a moment,
+// with no box on the host; each stranger is let go, its reason in the error
+// log, the silent ones once the game has its joining side.
+TEST_F(NetworkHost, StrangersPendingDoNotKeepTheJoinerOut) {
+  s.set_setting("#NETWORK_TIMEOUT=", "20000");
+  enum STRANGER { silent, half_hello, closed };
+  const std::vector<STRANGER> kinds{silent, half_hello, closed, silent, silent, half_hello};
+  std::vector<plat::TcpSocket> strangers(kinds.size());
+  std::atomic<bool> connected{false};
+  std::thread connecting;
+  bool boxed = false;
+  std::chrono::steady_clock::time_point joined_at;
+  const std::vector<std::function<bool()>> before{
       [&] {
         const auto& dialog = *w().network_server_dialog();
         if (!dialog.is_running() || !dialog.server_in_socket()) return false;
-        silent = plat::TcpSocket::connect_to("127.0.0.1", port, 2000);
+        // Beside the window: more than the listening queue holds.
+        connecting = std::thread([&] {
+          try {
+            for (std::size_t i = 0; i < kinds.size(); ++i) {
+              strangers[i] = plat::TcpSocket::connect_to("127.0.0.1", port, 5000);
+              if (kinds[i] == closed) strangers[i].close();
+              if (kinds[i] == half_hello) {
+                const char part[] = {0, 0, 0, 46, 'q', 'v', '7', ' ', 's'};
+                strangers[i].send_all(part, sizeof part);
+              }
+            }
+          } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+          }
+          connected = true;
+        });
         return true;
       },
       [&] {
-        const auto box = w().network_server_dialog()->information_message_dialog();
-        if (!box->is_running()) return false;
-        told = {box->title(), box->message_3()};
-        s.host().key(plat::VK_RETURN);
+        boxed = boxed || w().network_server_dialog()->information_message_dialog()->is_running();
+        if (!connected || w().network_server_dialog()->pending_connections() == 0) return false;
+        joined_at = std::chrono::steady_clock::now();
         return true;
       },
   };
-  ASSERT_NO_FATAL_FAILURE(host_and_join(true, nullptr, stray));
-  EXPECT_EQ(told.title, text("#ERROR="));
-  EXPECT_EQ(told.line, "Connection timed out");
-  // The host's hello came to the silent connection, then its close.
-  silent.set_io_timeout(2000);
-  EXPECT_NO_THROW(silent.receive_message(1024));
-  EXPECT_TRUE(silent.readable(2000));
-  handshake();
-  EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
-}
-
-// Connections that say nothing never hold the host's window: while each
-// waits for its hello the loop goes on (no idle turn waits a second for the
-// next), each is let go with its box once the read limit has passed, one
-// after the other, and the other player's program then gets in.
-TEST_F(NetworkHost, SilentConnectionsLeaveTheServerDialogAnswering) {
-  s.set_setting("#NETWORK_TIMEOUT=", "3000");
-  std::vector<plat::TcpSocket> silent(3);
-  std::thread connecting;
-  std::vector<std::string> told;
-  auto last_idle = std::chrono::steady_clock::now();
-  std::chrono::steady_clock::duration longest{};
-  std::vector<std::function<bool()>> stray{[&] {
-    const auto& dialog = *w().network_server_dialog();
-    if (!dialog.is_running() || !dialog.server_in_socket()) return false;
-    // Beside the window: more than the listening queue holds, so the last
-    // gets in once the host has taken the first.
-    connecting = std::thread([&] {
-      try {
-        for (plat::TcpSocket& socket : silent) socket = plat::TcpSocket::connect_to("127.0.0.1", port, 5000);
-      } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what();
-      }
-    });
-    last_idle = std::chrono::steady_clock::now();
-    return true;
-  }};
-  for (int i = 0; i < 3; ++i)
-    stray.push_back([&] {
-      const auto now = std::chrono::steady_clock::now();
-      longest = std::max(longest, now - last_idle);
-      last_idle = now;
-      const auto box = w().network_server_dialog()->information_message_dialog();
-      if (!box->is_running()) return false;
-      told.push_back(box->message_3());
-      s.host().key(plat::VK_RETURN);
-      return true;
-    });
-  host_and_join(true, nullptr, stray);
+  host_and_join(true, nullptr, before);
   if (connecting.joinable()) connecting.join();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(told, std::vector<std::string>(3, "Connection timed out"));
-  EXPECT_LT(longest, 1s) << "the loop stood still while a connection said nothing";
+  EXPECT_LT(std::chrono::steady_clock::now() - joined_at, 3s) << "the strangers held the host";
+  EXPECT_FALSE(boxed);
+  EXPECT_EQ(w().network_server_dialog()->pending_connections(), 0u);
+  EXPECT_NE(error_log().find("connection let go"), std::string::npos) << error_log();
+  // The host's hello came to each silent stranger, then its close.
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (kinds[i] != silent) continue;
+    strangers[i].set_io_timeout(2000);
+    EXPECT_NO_THROW(strangers[i].receive_message(1024));
+    EXPECT_THROW(strangers[i].receive_message(1024), plat::NetError);
+  }
   handshake();
+  EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
 }
 
 // Cancel, clicked while an accepted connection has not said its hello,
@@ -1475,7 +1457,7 @@ TEST_F(NetworkHost, CancelWhileAConnectionSaysNothingEndsTheWaitAtOnce) {
       s.host().key(plat::VK_RETURN);
       return false;
     }
-    if (!dialog->server_out_socket()) return false;
+    if (dialog->pending_connections() == 0) return false;
     clicked = std::chrono::steady_clock::now();
     click(s.host(), dialog->cancel_button_rect());
     return true;
@@ -1489,6 +1471,68 @@ TEST_F(NetworkHost, CancelWhileAConnectionSaysNothingEndsTheWaitAtOnce) {
   silent.set_io_timeout(2000);
   EXPECT_NO_THROW(silent.receive_message(1024));
   EXPECT_THROW(silent.receive_message(1024), plat::NetError);
+}
+
+// The joining player's Cancel, clicked while a host has taken the
+// connection and says nothing, ends the wait at once: the loop went on
+// turning meanwhile (the dialog paints), no box shows, and the main menu is
+// back long before the read limit.
+TEST_F(NetworkHost, TheJoinersCancelWhileTheHostSaysNothingEndsTheWaitAtOnce) {
+  s.set_setting("#NETWORK_TIMEOUT=", "20000");
+  s.set_setting("#IP_0=", "127");
+  s.set_setting("#IP_1=", "0");
+  s.set_setting("#IP_2=", "0");
+  s.set_setting("#IP_3=", "1");
+  plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
+  bool chose_join = false;
+  bool boxed = false;
+  std::chrono::steady_clock::time_point connected{}, clicked{};
+  const auto give_up = std::chrono::steady_clock::now() + 40s;
+  auto last_turn = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::duration longest{};
+  s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+    const auto now = std::chrono::steady_clock::now();
+    if (connected != decltype(connected){}) longest = std::max(longest, now - last_turn);
+    last_turn = now;
+    const auto client = w().network_client_dialog();
+    if (!chose_join && w().multiplayer_dialog()->is_running()) {
+      chose_join = true;
+      click(h, w().multiplayer_dialog()->button_rectangle_array()->item(3));
+    } else if (client->is_running()) {
+      if (client->information_message_dialog()->is_running()) {
+        boxed = true;
+        h.key(plat::VK_RETURN);
+      } else if (connected == decltype(connected){}) {
+        connected = now;
+        last_turn = now;
+        h.key(plat::VK_RETURN);
+      } else if (clicked == decltype(clicked){} && now - connected > 500ms) {
+        // Half a second of waiting, then Cancel.
+        clicked = now;
+        click(h, client->cancel_button_rect());
+      } else if (now > give_up) {
+        client->on_menu_command(40002);
+      }
+    }
+    std::this_thread::sleep_for(1ms);
+  });
+  w().post_command(9);
+  EXPECT_EQ(s.run_script(), -1);
+  s.host().set_idle_hook(nullptr);
+  const auto closed_at = std::chrono::steady_clock::now();
+  ASSERT_NE(connected, decltype(connected){});
+  ASSERT_NE(clicked, decltype(clicked){});
+  EXPECT_LT(closed_at - clicked, 1s);
+  EXPECT_LT(longest, 1s) << "the loop stood still while the host said nothing";
+  EXPECT_FALSE(boxed);
+  EXPECT_EQ(w().network_client_dialog()->result_id(), 2);
+  EXPECT_FALSE(w().client_socket());
+  // The joining side's hello came to the silent host, then its close.
+  ASSERT_TRUE(listener.readable(2000));
+  plat::TcpSocket taken = listener.accept();
+  taken.set_io_timeout(2000);
+  EXPECT_NO_THROW(taken.receive_message(1024));
+  EXPECT_THROW(taken.receive_message(1024), plat::NetError);
 }
 
 // The joining player of a new game with fog of war on sees the host's
@@ -1771,6 +1815,119 @@ TEST_F(NetworkHost, JoiningProcessWatchesEveryAction) {
   EXPECT_TRUE(boxes.empty());
   // The host quits: its notice, then the failed read brings the main menu.
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 60s));
+}
+
+// The joining program is killed while the host has a move open (its Undo
+// still offered); what the host does next commits the move, whose send
+// fails: the lost link's box and the main menu follow, never a failure of
+// the program that drew on the released game.
+struct OPEN_MOVE_END {
+  const char* name;
+  enum HOW { left_click, right_click, next_unit_command, clock_runs_out } how;
+  // The tile clicked; none for the moved unit's own.
+  std::optional<std::pair<std::int32_t, std::int32_t>> tile;
+};
+
+void PrintTo(const OPEN_MOVE_END& c, std::ostream* out) { *out << c.name; }
+
+class JoinerGoneDuringAnOpenMove : public NetworkHost, public ::testing::WithParamInterface<OPEN_MOVE_END> {
+ public:
+  // A click of the host's pointer on a tile of the map, in view.
+  void click_tile(const MAP_POSITION& p, bool right = false) {
+    w().center_map_on_map_position(p, true);
+    const auto point = w().mouse_map_position(p);
+    ASSERT_TRUE(point);
+    w().on_mouse_move(0, point->x, point->y);
+    if (right) {
+      w().on_right_button_down(0, point->x, point->y);
+    } else {
+      w().on_left_button_down(0, point->x, point->y);
+    }
+  }
+};
+
+TEST_P(JoinerGoneDuringAnOpenMove, EndsInTheLostLinksBoxAndTheMainMenu) {
+  if (std::getenv("QV7_NETWORK_JOIN_PORT")) GTEST_SKIP() << "the joining process runs the joining test only";
+  const OPEN_MOVE_END& c = GetParam();
+  put_campaign(s, "duel.cgn", actions_campaign());
+  const std::string joined = s.folder().host() + "/joined.txt";
+  pid_t child = 0;
+  ASSERT_NO_FATAL_FAILURE(child = spawn_joiner("NetworkHost.JoiningProcessThatIsKilled",
+                                               {"QV7_NETWORK_ACTIONS=" + joined}));
+  const auto stop_joiner = [&] { joiner_result(child, 1ms); };
+  host_and_join(false);
+  if (HasFatalFailure()) return stop_joiner();
+  set_turn_time(5);
+  // The clock starts on the joining side's synchronization; the new units
+  // dialog that follows is closed.
+  bool closed = false;
+  on_idle = [&](plat::HeadlessHost&) {
+    if (closed || !w().new_units_dialog()->is_running()) return false;
+    closed = true;
+    w().new_units_dialog()->on_menu_command(40002);
+    return true;
+  };
+  const bool started =
+      run_for([&] { return closed && w().master_clock() && !w().new_units_dialog()->is_running(); }, 120s);
+  on_idle = nullptr;
+  if (!started) {
+    ADD_FAILURE() << "the joining program's game did not start";
+    return stop_joiner();
+  }
+  // The weak corps at (1, 1) moves one tile; the move stays open.
+  const ref<MAP_POSITION> to = new_map_position(1, 2);
+  for (const ref<MAP_POSITION>& p : {new_map_position(1, 1), to}) {
+    ASSERT_NO_FATAL_FAILURE(click_tile(*p));
+    EXPECT_EQ(s.run_script(), -1);
+  }
+  ASSERT_TRUE(w().unit_moved) << "the move is open";
+  ASSERT_TRUE(w().game()->campaign()->unit_map()->item_at(to->x(), to->y()));
+  // The joining program, still playing, is killed.
+  ASSERT_EQ(joiner_result(child, 1ms), -1) << "the joining program had ended";
+  boxes.clear();
+  s.host().set_idle_hook([this](plat::HeadlessHost& h) { answer_box(h); });
+  if (c.how == OPEN_MOVE_END::clock_runs_out) {
+    auto time = std::make_shared<TIME>();
+    time->make(0, 0, 2);
+    w().set_play_time(time);
+  } else if (c.how == OPEN_MOVE_END::next_unit_command) {
+    w().post_command(25);
+  } else {
+    const ref<MAP_POSITION> tile = c.tile ? new_map_position(c.tile->first, c.tile->second) : to;
+    ASSERT_NO_FATAL_FAILURE(click_tile(*tile, c.how == OPEN_MOVE_END::right_click));
+  }
+  EXPECT_EQ(s.run_script(), -1) << error_log();
+  s.host().set_idle_hook(nullptr);
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
+  EXPECT_EQ(error_log().find("FAILED(draw"), std::string::npos) << error_log();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, text("#NETWORK_ERROR_4="));
+  EXPECT_EQ(boxes[0].line, "Broken pipe");
+  EXPECT_TRUE(w().show_main_screen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Network, JoinerGoneDuringAnOpenMove,
+    ::testing::Values(OPEN_MOVE_END{"a right click on the map", OPEN_MOVE_END::right_click, std::pair{2, 4}},
+                      OPEN_MOVE_END{"a click on another unit of the side", OPEN_MOVE_END::left_click, std::pair{2, 2}},
+                      OPEN_MOVE_END{"a click on the moved unit", OPEN_MOVE_END::left_click, std::nullopt},
+                      OPEN_MOVE_END{"the next unit's command", OPEN_MOVE_END::next_unit_command, std::nullopt},
+                      OPEN_MOVE_END{"the turn's clock running out", OPEN_MOVE_END::clock_runs_out, std::nullopt}),
+    [](const ::testing::TestParamInfo<OPEN_MOVE_END>& info) {
+      std::string name;
+      for (const char c : std::string(info.param.name))
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+      return name;
+    });
+
+// The joining program of the open-move test: it joins and waits, until it
+// is killed.
+TEST_F(NetworkHost, JoiningProcessThatIsKilled) {
+  if (!std::getenv("QV7_NETWORK_JOIN_PORT") || !std::getenv("QV7_NETWORK_ACTIONS"))
+    GTEST_SKIP() << "run by the open-move test";
+  join_by_address();
+  if (HasFatalFailure()) return;
+  run_for([] { return false; }, 120s);
 }
 
 constexpr int network_turns = 3;
@@ -2075,11 +2232,11 @@ TEST_F(NetworkHost, AHostThatCannotListenIsToldThePortAndWhy) {
   EXPECT_FALSE(w().initialized());
 }
 
-// A client that resets its connection before the host hands it the game:
-// the host tells the failure in the error box with the system's reason,
-// and waits on until it is cancelled.
-TEST_F(NetworkHost, AHandOverThatFailsIsToldWithTheSystemsReason) {
-  BOX box;
+// A client that resets its connection before the host hands it the game
+// is let go with the system's reason in the error log and no box; the host
+// waits on, listening, until it is cancelled.
+TEST_F(NetworkHost, AConnectionResetBeforeTheHandOverIsLetGoWithItsReasonLogged) {
+  bool boxed = false;
   std::vector<std::function<bool()>> steps = steps_to_hosting();
   steps.insert(steps.end(), {
       [&] {
@@ -2097,19 +2254,16 @@ TEST_F(NetworkHost, AHandOverThatFailsIsToldWithTheSystemsReason) {
         return true;
       },
       [&] {
-        const auto dialog = w().network_server_dialog()->information_message_dialog();
-        if (!dialog->is_running()) return false;
-        box = {dialog->title(), dialog->message_2()};
-        EXPECT_EQ(dialog->message_1(), "");
-        EXPECT_FALSE(dialog->message_3().empty());
-        s.host().key(plat::VK_RETURN);
-        return true;
+        const auto dialog = w().network_server_dialog();
+        boxed = boxed || dialog->information_message_dialog()->is_running();
+        return error_log().find("connection let go") != std::string::npos && dialog->pending_connections() == 0 &&
+               dialog->server_in_socket();
       },
       cancelling_the_server_dialog(),
   });
   EXPECT_EQ(run_from_the_main_menu(steps, 30s), steps.size());
-  EXPECT_EQ(box.title, text("#ERROR="));
-  EXPECT_EQ(box.line, "") << "no sentence of the joining side's";
+  EXPECT_FALSE(boxed);
+  EXPECT_NE(error_log().find("Connection reset by peer"), std::string::npos) << error_log();
   EXPECT_FALSE(w().initialized());
 }
 
@@ -2241,9 +2395,7 @@ TEST_F(NetworkHost, ARelayCannotTakeTheJoiningSideWithAForwardedProof) {
   EXPECT_TRUE(run_until_the_game_ends(waited_again, 60s, [&] { started = started || w().network_started(); }));
   EXPECT_TRUE(waited_again) << "the host waits for another joining player";
   EXPECT_FALSE(started);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].title, text("#ERROR="));
-  EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3="));
+  EXPECT_TRUE(boxes.empty());
   EXPECT_NE(error_log().find("did not prove its side's password"), std::string::npos) << error_log();
   EXPECT_EQ(options->allied_pwd(), allied);
   // The relay read the joining program's proof and passed it on.

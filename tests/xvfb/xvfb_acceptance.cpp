@@ -40,7 +40,11 @@
 // connection to the game's port that says nothing is opened, and the
 // dialog's Cancel, clicked while the host waits for its hello, must bring
 // the main menu back within a few seconds, long before the read limit,
-// and close the connection; SIGTERM then ends the game.
+// and close the connection; SIGTERM then ends the game. "join_cancel": from
+// the main menu the joining player's client dialog; Connect to a host on
+// the loopback address that takes the connection and says nothing, then the
+// dialog's Cancel must bring the main menu back within a few seconds, long
+// before the read limit, with no box; SIGTERM then ends the game.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -203,10 +207,10 @@ int main(int argc, char** argv) {
   const std::string mode = argc == 5 ? argv[4] : "";
   if (argc != 4 && !(argc == 5 && (mode == "click" || mode == "sigterm" || mode == "close_box" || mode == "reports" ||
                                    mode == "message" || mode == "country_data" || mode == "save_name" ||
-                                   mode == "host_cancel"))) {
+                                   mode == "host_cancel" || mode == "join_cancel"))) {
     std::fprintf(stderr,
                  "usage: xvfb_acceptance <qv7> <program folder> <screenshot folder> "
-                 "[click|sigterm|close_box|reports|message|country_data|save_name|host_cancel]\n");
+                 "[click|sigterm|close_box|reports|message|country_data|save_name|host_cancel|join_cancel]\n");
     return 2;
   }
   const bool click_setup = mode == "click";
@@ -215,7 +219,8 @@ int main(int argc, char** argv) {
   const bool message_in_game = mode == "message";
   const bool save_in_game = mode == "save_name";
   const bool host_cancel = mode == "host_cancel";
-  const bool in_game = reports_in_game || message_in_game || save_in_game || host_cancel;
+  const bool join_cancel = mode == "join_cancel";
+  const bool in_game = reports_in_game || message_in_game || save_in_game || host_cancel || join_cancel;
   const bool country_data_in_editor = mode == "country_data";
   // Both end the program at its first start's video mode dialog.
   const bool sigterm_at_setup = mode == "sigterm" || close_box_at_setup;
@@ -229,6 +234,7 @@ int main(int argc, char** argv) {
                                    : country_data_in_editor ? "xvfb_country_data_"
                                    : save_in_game       ? "xvfb_save_name_"
                                    : host_cancel        ? "xvfb_host_cancel_"
+                                   : join_cancel        ? "xvfb_join_cancel_"
                                    : sigterm_at_setup   ? "xvfb_sigterm_"
                                                         : "xvfb_");
   const char* scratch_base = std::getenv("TMPDIR");
@@ -240,8 +246,12 @@ int main(int argc, char** argv) {
   // The host listens on a port of its own, on this machine only reached
   // through the loopback address.
   std::uint16_t host_port = 0;
-  if (host_cancel) {
-    host_port = plat::TcpSocket::listen_on(0, 1, "127.0.0.1").local_port();
+  // The silent host of the joining player: it listens, takes nothing and
+  // says nothing.
+  plat::TcpSocket silent_host;
+  if (host_cancel || join_cancel) {
+    if (join_cancel) silent_host = plat::TcpSocket::listen_on(0, 1, "127.0.0.1");
+    host_port = join_cancel ? silent_host.local_port() : plat::TcpSocket::listen_on(0, 1, "127.0.0.1").local_port();
     std::ofstream(folder + "/qv7.ini", std::ios::app) << "#NETWORK_PORT= " << host_port << "\n";
   }
   Check check{pattern + "/screen.xwd", argv[3], shot_prefix, nullptr};
@@ -456,15 +466,29 @@ int main(int argc, char** argv) {
       check.save("listed");
     }
   };
+  // Whether a network dialog's picture, centred on the screen, shows.
+  const auto centred_picture_shown = [&](const std::shared_ptr<plat::Bitmap>& picture) {
+    const int left = 512 - picture->width() / 2, top = 384 - picture->height() / 2;
+    return [&, picture, left, top](const plat::Bitmap& s) {
+      return screen(s, left + 5, top + 5) == pixel_of(picture, 5, 5) &&
+             screen(s, left + picture->width() - 6, top + 150) == pixel_of(picture, picture->width() - 6, 150);
+    };
+  };
+  // A Cancel clicked at `clicked` that took more than a few seconds fails.
+  const auto cancelled_in_time = [&](std::chrono::steady_clock::time_point clicked) {
+    const auto waited = std::chrono::steady_clock::now() - clicked;
+    check.save("cancelled");
+    if (waited <= std::chrono::seconds(5)) return;
+    std::fprintf(stderr, "xvfb acceptance: Cancel took %lld ms\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()));
+    passed = false;
+  };
   // The host's Cancel while a connection has not said its hello.
   auto check_host_cancel = [&] {
     const auto server = plat::Bitmap::load_bmp(interface + "network_server_dialog.bmp");
     if (!step(server != nullptr)) return;
-    const int left = 512 - server->width() / 2, top = 384 - server->height() / 2;
-    const auto dialog_shown = [&](const plat::Bitmap& s) {
-      return screen(s, left + 5, top + 5) == pixel_of(server, 5, 5) &&
-             screen(s, left + server->width() - 6, top + 150) == pixel_of(server, server->width() - 6, 150);
-    };
+    const int top = 384 - server->height() / 2;
+    const auto dialog_shown = centred_picture_shown(server);
     if (!step(check.wait_for("the server dialog", dialog_shown))) return;
     check.save("server_dialog");
     plat::TcpSocket silent;
@@ -483,13 +507,7 @@ int main(int argc, char** argv) {
           return screen(s, 600, 100) == pixel_of(main_screen, 600, 100);
         })))
       return;
-    const auto waited = std::chrono::steady_clock::now() - clicked;
-    check.save("cancelled");
-    if (waited > std::chrono::seconds(5)) {
-      std::fprintf(stderr, "xvfb acceptance: Cancel took %lld ms\n",
-                   static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()));
-      passed = false;
-    }
+    cancelled_in_time(clicked);
     // The host's hello came, then its close.
     silent.set_io_timeout(2000);
     try {
@@ -500,6 +518,42 @@ int main(int argc, char** argv) {
     } catch (const std::exception&) {
     }
   };
+  // The joining player's Cancel while the host says nothing.
+  auto check_join_cancel = [&] {
+    const auto client = plat::Bitmap::load_bmp(interface + "network_client_dialog.bmp");
+    if (!step(client != nullptr)) return;
+    const int top = 384 - client->height() / 2;
+    const auto dialog_shown = centred_picture_shown(client);
+    if (!step(check.wait_for("the client dialog", dialog_shown))) return;
+    check.save("client_dialog");
+    // Connect to 127.0.0.1, the address of "qv7.ini".
+    click_on(512 - 60, top + 240);
+    if (!silent_host.readable(5000)) {
+      std::fprintf(stderr, "xvfb acceptance: the joining side did not connect\n");
+      passed = false;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    check.last = screen_shot(check.scratch);
+    check.save("waiting");
+    const auto clicked = std::chrono::steady_clock::now();
+    click_on(512 + 60, top + 240);
+    // The dialog lies over the main menu: its going is what shows.
+    if (!step(check.wait_for("the main menu again", [&](const plat::Bitmap& s) {
+          return !dialog_shown(s) && screen(s, 600, 100) == pixel_of(main_screen, 600, 100);
+        })))
+      return;
+    cancelled_in_time(clicked);
+  };
+  if (join_cancel && passed) {
+    // Multiplayer, Join.
+    const auto multiplayer = plat::Bitmap::load_bmp(interface + "multiplayer_dialog.bmp");
+    if (step(multiplayer != nullptr) && click_until_changed("the multiplayer menu", 150, 320, 512, 384)) {
+      click_on(512 - multiplayer->width() / 2 + 253, 384 - multiplayer->height() / 2 + 352);
+      check_join_cancel();
+    }
+    kill(game, SIGTERM);
+  }
   if (host_cancel && passed) {
     // Multiplayer, Host, "Training 1939", OK, Axis, Start, a password.
     const auto multiplayer = plat::Bitmap::load_bmp(interface + "multiplayer_dialog.bmp");
@@ -519,7 +573,7 @@ int main(int argc, char** argv) {
     }
     kill(game, SIGTERM);
   }
-  if (in_game && !host_cancel && passed) {
+  if (in_game && !host_cancel && !join_cancel && passed) {
     // New Campaign, "Training 1939", OK, Axis, Start: the game screen.
     if (click_until_changed("the campaigns", 150, 230, 800, 350)) {
       click_on(100, 226);

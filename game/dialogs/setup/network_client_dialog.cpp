@@ -148,6 +148,8 @@ void NETWORK_CLIENT_DIALOG::setup_dialog() {
     text_1_ = text_2_ = text_3_ = text_4_ = "";
     saved_game_.reset();
     weather_zone_list_.reset();
+    joining_ = false;
+    joined_game_.reset();
   } catch (...) {
     rescue_feature("setup_dialog");
   }
@@ -236,6 +238,7 @@ void NETWORK_CLIENT_DIALOG::on_timer(int id) {
     if (id != caret_timer_id || !edit_) return;
     // Only the end of the address may change: the Left key cannot move the caret.
     keep_edit_caret_at_end(*edit_);
+    if (joining_) continue_join();
   } catch (...) {
     rescue_feature("on_timer");
   }
@@ -287,6 +290,8 @@ void NETWORK_CLIENT_DIALOG::on_menu_command(int id) {
     } else if (id == 40002) {
       save_address_parts();
       close_client_socket();
+      joining_ = false;
+      joined_game_.reset();
       saved_game_.reset();
       weather_zone_list_.reset();
       close_dialog_with(2);

@@ -5,9 +5,12 @@
 // this player take the side opposite to the host's, checks the game's
 // campaign against the installed campaign files, takes over the campaign
 // folder's customizations and hands the socket to the main window
-// (result 1). Cancel or Escape closes the attempt (result 2). The four
+// (result 1). What the host sends is taken as it comes, on the dialog's
+// timer, so the dialog paints and Cancel works while a host says nothing.
+// Cancel or Escape closes the attempt (result 2). The four
 // numbers of the last address are kept in "qv7.ini" ("#IP_0=" .. "#IP_3=").
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -91,6 +94,12 @@ class NETWORK_CLIENT_DIALOG : public GAME_DIALOG {
                         const std::string& line_3);
   void save_address_parts();
   void connect_to_server();
+  // Takes what has come of the host's hello and its three objects; once
+  // all are in, the join goes on to its campaign check.
+  void continue_join();
+  void take_host_object(const std::string& bytes);
+  void settle_join();
+  void fail_join(std::exception_ptr failure);
   bool ask_about_unverified_campaign();
   void finish_join(bool verified);
   void close_client_socket();
@@ -100,6 +109,11 @@ class NETWORK_CLIENT_DIALOG : public GAME_DIALOG {
   std::unique_ptr<plat::Edit> edit_;
   std::shared_ptr<plat::TcpSocket> client_socket_;
   ref<SAVED_GAME> saved_game_;
+  // The join under way: the host's game as it came, and the time by which
+  // everything must have.
+  bool joining_ = false;
+  ref<SAVED_GAME> joined_game_;
+  std::chrono::steady_clock::time_point join_deadline_{};
   ref<GAME_LIST<ref<WEATHER>>> weather_zone_list_;
   std::string challenge_;
   ref<INFORMATION_MESSAGE_DIALOG> information_message_dialog_;

@@ -2,6 +2,10 @@
 // session that seals it, the objects the host sends, the joined game's
 // campaign check against the installed campaign files and the campaign
 // folder's customizations.
+#include <cerrno>
+#include <optional>
+#include <utility>
+
 #include "common/core/failure.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
@@ -70,6 +74,8 @@ void NETWORK_CLIENT_DIALOG::connect_to_server() {
   try {
     change_cursor_to_wait();
     close_client_socket();
+    joining_ = false;
+    joined_game_.reset();
     saved_game_.reset();
     weather_zone_list_.reset();
     challenge_.clear();
@@ -78,43 +84,84 @@ void NETWORK_CLIENT_DIALOG::connect_to_server() {
     const std::string host = ip_address_.substr(0, ip_address_.size() - 1);
     client_socket_ = std::make_shared<plat::TcpSocket>(
         plat::TcpSocket::connect_to(host, window.network_port(), plat::TcpSocket::default_connect_timeout_ms));
-    client_socket_->set_io_timeout(window.network_timeout_ms());
-    // The host's two objects come within one deadline.
-    client_socket_->set_io_deadline(window.network_timeout_ms());
+    const int timeout = window.network_timeout_ms();
+    client_socket_->set_io_timeout(timeout);
+    // The host's hello and objects come within one deadline.
+    client_socket_->set_io_deadline(timeout);
+    join_deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout);
     // Everything from here on travels sealed under the session's keys.
-    client_socket_->start_session(false);
+    client_socket_->begin_session(false);
     draw_message_text_to_screen(text("#NETWORK_TEXT_1="));
-    const ref<ANY> first = retrieve_bytes(client_socket_->receive_message(max_network_frame));
-    if (!first) throw REFUSAL("The host's game cannot be read");
-    const ref<SAVED_GAME> game = checked_network_game(first);
-    const ref<ANY> second = retrieve_bytes(client_socket_->receive_message(max_network_frame));
-    if (!second) throw REFUSAL("The host's weather zones cannot be read");
-    weather_zone_list_ = checked_weather_list(second, *game->campaign());
-    const auto third = std::dynamic_pointer_cast<PASSWORD_MESSAGE>(
-        retrieve_bytes(client_socket_->receive_message(JOIN_PROOF::max_answer)));
+    joining_ = true;
+  } catch (...) {
+    fail_join(std::current_exception());
+  }
+}
+
+void NETWORK_CLIENT_DIALOG::continue_join() {
+  try {
+    plat::clear_socket_error();
+    plat::TcpSocket& socket = must(client_socket_);
+    const int timeout = main().network_timeout_ms();
+    if (!socket.session_opened(timeout)) return;
+    while (joining_) {
+      const std::size_t bound = weather_zone_list_ ? JOIN_PROOF::max_answer : max_network_frame;
+      const std::optional<std::string> bytes = socket.receive_message_now(bound, timeout);
+      if (!bytes) {
+        if (socket.in_frame() || std::chrono::steady_clock::now() < join_deadline_) return;
+        plat::set_socket_error(ETIMEDOUT);
+        throw plat::NetError("Receive: " + plat::socket_error_text(ETIMEDOUT), ETIMEDOUT);
+      }
+      take_host_object(*bytes);
+    }
+    settle_join();
+  } catch (...) {
+    fail_join(std::current_exception());
+  }
+}
+
+void NETWORK_CLIENT_DIALOG::take_host_object(const std::string& bytes) {
+  const ref<ANY> object = retrieve_bytes(bytes);
+  if (!joined_game_) {
+    if (!object) throw REFUSAL("The host's game cannot be read");
+    joined_game_ = checked_network_game(object);
+  } else if (!weather_zone_list_) {
+    if (!object) throw REFUSAL("The host's weather zones cannot be read");
+    weather_zone_list_ = checked_weather_list(object, *joined_game_->campaign());
+  } else {
+    const auto third = std::dynamic_pointer_cast<PASSWORD_MESSAGE>(object);
     if (!third || !JOIN_PROOF::is_challenge(third->text())) throw REFUSAL("The host sent no password challenge");
     challenge_ = third->text();
-    saved_game_ = game;
-    // The joining player plays the side the host does not.
-    OPTIONS& options = *game->options();
-    options.set_axis_ai(!options.axis_ai());
-    if (!game->original_campaign() || saved_game_verified_for_load()) {
-      finish_join(true);
-      return;
-    }
-    if (!is_visible() || shrunk()) {
-      question_message_dialog_skipped_ = true;
-      return;
-    }
-    change_cursor_to_default();
-    if (ask_about_unverified_campaign()) finish_join(false);
-  } catch (...) {
-    const REFUSAL_BOX box = main().peer_refusal(std::current_exception());
-    saved_game_.reset();
-    weather_zone_list_.reset();
-    show_information(box.title, box.line_1, box.line_2, box.line_3);
-    close_client_socket();
+    joining_ = false;
   }
+}
+
+void NETWORK_CLIENT_DIALOG::settle_join() {
+  saved_game_ = std::exchange(joined_game_, nullptr);
+  const ref<SAVED_GAME>& game = saved_game_;
+  // The joining player plays the side the host does not.
+  OPTIONS& options = *game->options();
+  options.set_axis_ai(!options.axis_ai());
+  if (!game->original_campaign() || saved_game_verified_for_load()) {
+    finish_join(true);
+    return;
+  }
+  if (!is_visible() || shrunk()) {
+    question_message_dialog_skipped_ = true;
+    return;
+  }
+  change_cursor_to_default();
+  if (ask_about_unverified_campaign()) finish_join(false);
+}
+
+void NETWORK_CLIENT_DIALOG::fail_join(std::exception_ptr failure) {
+  const REFUSAL_BOX box = main().peer_refusal(failure);
+  joining_ = false;
+  joined_game_.reset();
+  saved_game_.reset();
+  weather_zone_list_.reset();
+  show_information(box.title, box.line_1, box.line_2, box.line_3);
+  close_client_socket();
 }
 
 bool NETWORK_CLIENT_DIALOG::ask_about_unverified_campaign() {

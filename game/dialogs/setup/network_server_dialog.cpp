@@ -28,6 +28,8 @@ namespace {
 constexpr int accept_timer = 1;
 constexpr int accept_interval_ms = 150;
 constexpr int accept_wait_ms = 100;
+// The most connections awaited at once.
+constexpr std::size_t most_pending = 8;
 
 }  // namespace
 
@@ -201,83 +203,119 @@ void NETWORK_SERVER_DIALOG::initialize_server() {
 void NETWORK_SERVER_DIALOG::on_timer(int id) {
   if (id != accept_timer || !initialized_) return;
   try {
-    accept_client_and_send_game();
+    plat::clear_socket_error();
+    take_waiting_connections();
+    if (const std::shared_ptr<plat::TcpSocket> client = opened_connection()) send_game(client);
   } catch (...) {
+    // The listening socket itself failed: the wait ends with its box.
     kill_timer(accept_timer);
-    // A connection that failed once accepted (one that never opens the
-    // session, or breaks off) is not the other player's game: it is closed
-    // and the wait goes on. A failed accept ends the wait.
-    const bool accepted = server_out_socket_ != nullptr;
-    if (accepted) {
-      server_out_socket_->close();
-      server_out_socket_.reset();
-    }
     try {
       report_failure(false, std::current_exception());
-      if (accepted) listen_again();
     } catch (...) {
       rescue_feature("on_timer");
     }
   }
 }
 
-void NETWORK_SERVER_DIALOG::listen_again() {
-  // The box may have ended the wait meanwhile.
-  if (!initialized_ || !server_in_socket_ || !server_in_socket_->is_open() || !poll_ || !connection_) return;
-  if (!poll_->has_read_command(*server_in_socket_)) {
-    const std::shared_ptr<CONNECTION> connection = connection_;
-    poll_->put_read_command(*server_in_socket_, [connection] { connection->execute(); });
-  }
-  set_timer(accept_timer, accept_interval_ms);
+void NETWORK_SERVER_DIALOG::let_go(plat::TcpSocket& connection, const std::string& reason) {
+  main().log_connection_let_go(reason);
+  connection.close();
+  plat::clear_socket_error();
 }
 
-void NETWORK_SERVER_DIALOG::accept_client_and_send_game() {
-  plat::clear_socket_error();
-  if (!server_out_socket_ && !accept_client()) return;
-  // The client's hello is taken as it comes, tick by tick, so that the
-  // dialog paints and Cancel works while a connection says nothing; the
-  // socket's deadline lets a silent one go.
-  if (!server_out_socket_->session_opened(main().network_timeout_ms())) return;
+void NETWORK_SERVER_DIALOG::take_waiting_connections() {
+  must(connection_).set_is_waiting(false);
+  if (!poll_) throw FAILURE("The server is not listening");
+  // The poll waits only while nothing else is awaited.
+  poll_->poll(pending_.empty() ? accept_wait_ms : 0);
+  if (!connection_->is_waiting()) return;
+  const int timeout = main().network_timeout_ms();
+  for (std::size_t taken = 0; taken < most_pending && server_in_socket_->readable(0); ++taken) {
+    auto client = std::make_shared<plat::TcpSocket>(server_in_socket_->accept());
+    // Beyond the bound the connection awaited longest goes: an honest
+    // joiner's hello comes at once, so the newest are kept.
+    if (pending_.size() == most_pending) {
+      let_go(*pending_.front(), "Too many connections at once");
+      pending_.erase(pending_.begin());
+    }
+    client->set_io_timeout(timeout);
+    client->set_io_deadline(timeout);
+    try {
+      // Everything from here on travels sealed under the session's keys.
+      client->begin_session(true);
+    } catch (...) {
+      let_go(*client, main().network_failure_text(std::current_exception()));
+      continue;
+    }
+    if (pending_.empty()) draw_message_text_to_screen(main().localized_text("#NETWORK_TEXT_1="));
+    pending_.push_back(client);
+  }
+}
+
+std::shared_ptr<plat::TcpSocket> NETWORK_SERVER_DIALOG::opened_connection() {
+  const int timeout = main().network_timeout_ms();
+  // Each hello is taken as it comes, tick by tick, so that the dialog
+  // paints and Cancel works meanwhile; the socket's deadline lets a silent
+  // one go.
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    const std::shared_ptr<plat::TcpSocket> client = *it;
+    try {
+      if (client->session_opened(timeout)) {
+        pending_.erase(it);
+        return client;
+      }
+      ++it;
+    } catch (...) {
+      let_go(*client, main().network_failure_text(std::current_exception()));
+      it = pending_.erase(it);
+    }
+  }
+  return nullptr;
+}
+
+void NETWORK_SERVER_DIALOG::send_game(const std::shared_ptr<plat::TcpSocket>& client) {
+  server_out_socket_ = client;
+  try {
+    change_cursor_to_wait();
+    MAIN_WINDOW& window = main();
+    const GAME& rules = must(window.game());
+    auto saved = std::make_shared<SAVED_GAME>();
+    auto stored = [](const std::vector<SUMMARY_ENTRY>& list) {
+      auto copy = std::make_shared<GAME_LIST<std::string>>();
+      for (const SUMMARY_ENTRY& entry : list) copy->extend(joined_summary_entry(entry));
+      return copy;
+    };
+    saved->make(rules.campaign(), window.original_campaign(), nullptr, rules.options(), nullptr, window.version(),
+                stored(window.losses_summary_list()), stored(window.activity_summary_list()),
+                stored(window.research_summary_list()), stored(window.victory_summary_list()),
+                window.reloads_count(), window.reset_reloads_count(), window.replay_list(),
+                window.master_play_time(), window.play_time());
+    client->send_message(store_bytes(saved));
+    const CAMPAIGN& campaign = must(rules.campaign());
+    auto zones = std::make_shared<GAME_LIST<ref<WEATHER>>>();
+    for (const ref<WEATHER>& zone : must(campaign.weather_zone_list()).items()) zones->extend(zone);
+    client->send_message(store_bytes(zones));
+    // The joining player answers this challenge to prove its side's password.
+    const std::string challenge = JOIN_PROOF::new_challenge();
+    client->send_message(store_bytes(std::make_shared<PASSWORD_MESSAGE>(challenge)));
+    window.set_network_challenge(challenge);
+  } catch (...) {
+    // Not yet the other player's game: let go, and the wait goes on.
+    let_go(*client, main().network_failure_text(std::current_exception()));
+    server_out_socket_.reset();
+    change_cursor_to_default();
+    return;
+  }
   kill_timer(accept_timer);
-  change_cursor_to_wait();
-  MAIN_WINDOW& window = main();
-  const GAME& rules = must(window.game());
-  auto saved = std::make_shared<SAVED_GAME>();
-  auto stored = [](const std::vector<SUMMARY_ENTRY>& list) {
-    auto copy = std::make_shared<GAME_LIST<std::string>>();
-    for (const SUMMARY_ENTRY& entry : list) copy->extend(joined_summary_entry(entry));
-    return copy;
-  };
-  saved->make(rules.campaign(), window.original_campaign(), nullptr, rules.options(), nullptr, window.version(),
-              stored(window.losses_summary_list()), stored(window.activity_summary_list()),
-              stored(window.research_summary_list()), stored(window.victory_summary_list()), window.reloads_count(),
-              window.reset_reloads_count(), window.replay_list(), window.master_play_time(), window.play_time());
-  server_out_socket_->send_message(store_bytes(saved));
-  const CAMPAIGN& campaign = must(rules.campaign());
-  auto zones = std::make_shared<GAME_LIST<ref<WEATHER>>>();
-  for (const ref<WEATHER>& zone : must(campaign.weather_zone_list()).items()) zones->extend(zone);
-  server_out_socket_->send_message(store_bytes(zones));
-  // The joining player answers this challenge to prove its side's password.
-  const std::string challenge = JOIN_PROOF::new_challenge();
-  server_out_socket_->send_message(store_bytes(std::make_shared<PASSWORD_MESSAGE>(challenge)));
-  window.set_network_challenge(challenge);
+  // The game has its joining side; the others wait no longer.
+  close_pending();
   game_sent_ = true;
   on_menu_command(40001);
 }
 
-bool NETWORK_SERVER_DIALOG::accept_client() {
-  must(connection_).set_is_waiting(false);
-  if (!poll_) throw FAILURE("The server is not listening");
-  poll_->poll(accept_wait_ms);
-  if (!connection_->is_waiting()) return false;
-  poll_->remove_read_command(*server_in_socket_);
-  server_out_socket_ = std::make_shared<plat::TcpSocket>(server_in_socket_->accept());
-  server_out_socket_->set_io_timeout(main().network_timeout_ms());
-  server_out_socket_->set_io_deadline(main().network_timeout_ms());
-  // Everything from here on travels sealed under the session's keys.
-  server_out_socket_->begin_session(true);
-  draw_message_text_to_screen(main().localized_text("#NETWORK_TEXT_1="));
-  return true;
+void NETWORK_SERVER_DIALOG::close_pending() {
+  for (const std::shared_ptr<plat::TcpSocket>& client : pending_) client->close();
+  pending_.clear();
 }
 
 // --- closing ---
@@ -292,6 +330,7 @@ void NETWORK_SERVER_DIALOG::close_sockets() {
     server_out_socket_->close();
     server_out_socket_.reset();
   }
+  close_pending();
 }
 
 void NETWORK_SERVER_DIALOG::close_dialog_with(std::int32_t result) {

@@ -2,14 +2,18 @@
 // The host's start of a network game: listens on the network port, shows
 // this machine's addresses, accepts the first client and sends it the game
 // (a saved game, then the campaign's weather zones); then hands both sockets
-// to the main window (result 1). A connection that fails before it has the
-// game is told, closed, and the next one is awaited. Cancel, and Escape,
-// close every socket of the attempt (result 2). Enter does nothing until a
-// client is accepted and the game sent.
+// to the main window (result 1). Anyone who reaches the port can connect,
+// so every waiting connection is taken at once and awaited side by side: the
+// first to open its session gets the game, and one that fails first (says
+// nothing, breaks off, closes) is let go with its reason in the error log
+// and no box, the wait going on. Cancel, and Escape, close every socket of
+// the attempt (result 2). Enter does nothing until a client is accepted and
+// the game sent.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/dialogs/base/game_dialog.hpp"
 #include "platform/gfx/color.hpp"
@@ -45,6 +49,8 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   // The sockets of the attempt; Void once handed over or closed.
   const std::shared_ptr<plat::TcpSocket>& server_in_socket() const { return server_in_socket_; }
   const std::shared_ptr<plat::TcpSocket>& server_out_socket() const { return server_out_socket_; }
+  // The connections taken whose session has not opened yet.
+  std::size_t pending_connections() const { return pending_.size(); }
   ref<INFORMATION_MESSAGE_DIALOG> information_message_dialog();
 
  protected:
@@ -53,11 +59,15 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
  private:
   MAIN_WINDOW& main();
   void initialize_server();
-  void accept_client_and_send_game();
-  // Takes the waiting connection, if one waits, and begins its session.
-  bool accept_client();
-  // Waits for the next connection again.
-  void listen_again();
+  // Takes every connection that waits and begins its session.
+  void take_waiting_connections();
+  // The first pending connection whose session has opened, taken out of
+  // the pending ones; those that failed meanwhile are let go.
+  std::shared_ptr<plat::TcpSocket> opened_connection();
+  // Sends the game to the connection, which becomes server_out_socket.
+  void send_game(const std::shared_ptr<plat::TcpSocket>& client);
+  void let_go(plat::TcpSocket& connection, const std::string& reason);
+  void close_pending();
   // The box of a failure to listen (listening) or to hand the game over.
   void report_failure(bool listening, std::exception_ptr failure);
   void draw_text(const std::string& text, const plat::Rect& r);
@@ -70,6 +80,7 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   MAIN_WINDOW* parent_window_ = nullptr;
   std::shared_ptr<plat::TcpSocket> server_in_socket_;
   std::shared_ptr<plat::TcpSocket> server_out_socket_;
+  std::vector<std::shared_ptr<plat::TcpSocket>> pending_;
   std::unique_ptr<plat::Poller> poll_;
   std::shared_ptr<CONNECTION> connection_;
   ref<INFORMATION_MESSAGE_DIALOG> information_message_dialog_;

@@ -236,7 +236,14 @@ void REINFORCE_UNIT_DIALOG::on_menu_command(int id) {
       record->make(deep_twin(main_window().last_unit_position_selected), nullptr, points, 0,
                    REPLAY::strength_gain_record, 0, nullptr, nullptr);
       must(main_window().replay_list()).extend(record);
-      if (options.network()) main_window().send_replay_list_and_autosave();
+      if (options.network()) {
+        main_window().send_replay_list_and_autosave();
+        // A failed send has released the game: the dialog only closes.
+        if (!main_window().game()) {
+          close_with(2);
+          return;
+        }
+      }
     }
     if (points > 0) target.set_action_points(0);
     COUNTRY& payer = paying_country();
