@@ -2,6 +2,7 @@
 // rules and the campaign before it plays for the watcher, so that a list
 // whose playback would fail, or leave a state the game's check refuses, is
 // refused before anything of it plays.
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "common/model/replay_struct.hpp"
 #include "common/store/object_store.hpp"
 #include "game/animation/animation_engine.hpp"
+#include "game/animation/rehearsal_copy.hpp"
 #include "game/multiplayer/received_replay_records.hpp"
 #include "game/multiplayer/refusal.hpp"
 
@@ -38,15 +40,29 @@ struct REHEARSAL_KEPT_STATE {
 }  // namespace
 
 void ANIMATION_ENGINE::rehearse_replay_list() {
+  // The watcher's copy stays while only the received lists have changed
+  // its game since.
+  if (!received_copy_.in_step_with(game_)) received_copy_.take(must(game_));
+  // Ahead of the watcher's game until the list's playback there.
+  received_copy_.played_ahead();
+  rehearse_replay_list(received_copy_);
+}
+
+void ANIMATION_ENGINE::rehearse_replay_list(REHEARSAL_COPY& copy) {
   GAME& rules = must(game_);
-  // One copy of both, so that a record's unit that is the campaign's own
-  // stays so.
-  auto both = std::make_shared<GAME_LIST<ref<ANY>>>();
-  both->extend(rules.campaign());
-  both->extend(replay_list_);
-  const ref<GAME_LIST<ref<ANY>>> copied = deep_twin(both);
-  auto copy = std::make_shared<GAME>();
-  copy->make_twin_of(rules, std::static_pointer_cast<CAMPAIGN>(must(copied).i_th(1)));
+  // A record that carries a unit (a placement) may carry one of the
+  // campaign's own: the copy is taken anew with the list.
+  const auto& items = must(replay_list_).items();
+  const bool carries_units = std::any_of(items.begin(), items.end(), [](const ref<REPLAY_STRUCT>& r) {
+    return r && r->unit();
+  });
+  ref<GAME_LIST<ref<REPLAY_STRUCT>>> played;
+  if (carries_units) {
+    played = copy.take_with(rules, replay_list_);
+  } else {
+    if (!copy.held()) copy.take(rules);
+    played = deep_twin(replay_list_);
+  }
   const REHEARSAL_KEPT_STATE kept{game_,           replay_list_,        debug_animation_,
                           playing_replay,  map_offset_x_,       map_offset_y_,
                           unit_movement_list, unit_moved_to_position, last_unit_position_selected,
@@ -64,8 +80,8 @@ void ANIMATION_ENGINE::rehearse_replay_list() {
     losses_summary_list_ = kept.losses_summary_list;
     rehearsing_ = false;
   };
-  game_ = copy;
-  replay_list_ = std::static_pointer_cast<GAME_LIST<ref<REPLAY_STRUCT>>>(copied->i_th(2));
+  game_ = copy.game();
+  replay_list_ = played;
   // Unseen: nothing is drawn, played or waited for.
   debug_animation_ = true;
   playing_replay = true;
@@ -74,14 +90,14 @@ void ANIMATION_ENGINE::rehearse_replay_list() {
     animate_replay_list();
   } catch (...) {
     restore();
+    copy.forget();
     throw;
   }
   restore();
-  CAMPAIGN& played = must(copy->campaign());
-  const std::string fault = replayed_campaign_fault(played);
-  // A fault the campaign had before the list is not the list's.
-  if (!fault.empty() && fault != replayed_campaign_fault(*deep_twin(rules.campaign())))
+  if (const std::string fault = copy.fault_of_list(must(kept.replay_list)); !fault.empty()) {
+    copy.forget();
     throw REFUSAL("The received moves leave a campaign the game refuses: " + fault);
+  }
 }
 
 void ANIMATION_ENGINE::play_rehearsed_record(std::size_t index) {

@@ -79,7 +79,8 @@ std::string layers_fault(const CAMPAIGN& campaign, std::int32_t width, std::int3
   return {};
 }
 
-std::string campaign_fault_unguarded(const CAMPAIGN& campaign) {
+// What the check finds before the rule tables.
+std::string campaign_fault_before_rules(const CAMPAIGN& campaign) {
   if (!date_sound(campaign.date())) return "no valid date";
   // Every end of turn compares the date with the last one.
   if (!date_sound(campaign.end_date())) return "no valid end date";
@@ -92,17 +93,31 @@ std::string campaign_fault_unguarded(const CAMPAIGN& campaign) {
   if (std::string fault = layers_fault(campaign, tiles->width(), tiles->height()); !fault.empty()) return fault;
   // The invariants every turn keeps: countries, owners and units as the
   // rules and the computer's turn read them.
-  if (std::string fault = CAMPAIGN_CONSISTENCY::first_fault(campaign); !fault.empty()) return fault;
-  return rule_table_fault(campaign);
+  return CAMPAIGN_CONSISTENCY::first_fault(campaign);
 }
+
+std::string unreadable(const std::exception& e) { return std::string("unreadable campaign: ") + e.what(); }
 
 }  // namespace
 
 std::string campaign_fault(const CAMPAIGN& campaign) {
   try {
-    return campaign_fault_unguarded(campaign);
+    if (std::string fault = campaign_fault_before_rules(campaign); !fault.empty()) return fault;
+    return rule_table_fault(campaign);
   } catch (const std::exception& e) {
-    return std::string("unreadable campaign: ") + e.what();
+    return unreadable(e);
+  }
+}
+
+std::string campaign_fault_with(const CAMPAIGN& campaign, const RULE_TABLE_PARTS& tables,
+                                const UNIT_RULE_JUDGE& judge) {
+  try {
+    if (std::string fault = campaign_fault_before_rules(campaign); !fault.empty()) return fault;
+    if (!tables.before_map.empty()) return tables.before_map;
+    if (std::string fault = map_rule_fault(campaign, judge); !fault.empty()) return fault;
+    return tables.after_map;
+  } catch (const std::exception& e) {
+    return unreadable(e);
   }
 }
 
