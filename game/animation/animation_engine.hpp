@@ -96,6 +96,7 @@ class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
   // passes leaves it as the list's playback leaves the rules; a refusal
   // lets it go.
   void rehearse_replay_list(REHEARSAL_COPY& copy);
+  const REHEARSAL_COPY& received_copy() const { return received_copy_; }
   bool rehearsing_replay() const { return rehearsing_; }
   bool drawing_held() const override { return rehearsing_; }
 
