@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/core/linked_list.hpp"
-#include "game/animation/rehearsal_copy.hpp"
+#include "game/multiplayer/rehearsal_copy.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
 
 namespace qv7 {

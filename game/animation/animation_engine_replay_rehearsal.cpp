@@ -14,7 +14,7 @@
 #include "common/model/replay_struct.hpp"
 #include "common/store/object_store.hpp"
 #include "game/animation/animation_engine.hpp"
-#include "game/animation/rehearsal_copy.hpp"
+#include "game/multiplayer/rehearsal_copy.hpp"
 #include "game/multiplayer/received_replay_records.hpp"
 #include "game/multiplayer/refusal.hpp"
 

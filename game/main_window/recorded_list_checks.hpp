@@ -13,7 +13,7 @@
 #include <string>
 
 #include "common/core/linked_list.hpp"
-#include "game/animation/rehearsal_copy.hpp"
+#include "game/multiplayer/rehearsal_copy.hpp"
 
 namespace qv7 {
 

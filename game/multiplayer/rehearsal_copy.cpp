@@ -1,4 +1,4 @@
-#include "game/animation/rehearsal_copy.hpp"
+#include "game/multiplayer/rehearsal_copy.hpp"
 
 #include <exception>
 #include <memory>
