@@ -2,14 +2,22 @@
 // rules and the campaign before it plays for the watcher, so that a list
 // whose playback would fail, or leave a state the game's check refuses, is
 // refused before anything of it plays.
-#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
 
 #include "common/core/failure.hpp"
 #include "common/game_rules/game.hpp"
+#include "common/core/array.hpp"
+#include "common/core/map.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/country.hpp"
+#include "common/model/data_map_entry.hpp"
+#include "common/model/naval_loop.hpp"
+#include "common/model/naval_loop_struct.hpp"
+#include "common/model/production_struct.hpp"
+#include "common/model/transport.hpp"
+#include "common/model/unit.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/store/object_store.hpp"
@@ -37,6 +45,40 @@ struct REHEARSAL_KEPT_STATE {
   GAME_INITIALIZATION_WINDOW::SUMMARY_LIST losses_summary_list;
 };
 
+// The units the campaign holds: on the map, carried, queued, on naval
+// loops and waiting to join.
+bool holds_unit(const CAMPAIGN& campaign, const UNIT* unit) {
+  const MAP<ref<UNIT>>& units = must(campaign.unit_map());
+  for (std::int32_t x = 0; x < units.width(); ++x)
+    for (std::int32_t y = 0; y < units.height(); ++y) {
+      const UNIT* held = units.item_at(x, y).get();
+      if (held == unit) return true;
+      if (const auto* transport = dynamic_cast<const TRANSPORT*>(held); transport && transport->unit().get() == unit)
+        return true;
+    }
+  if (const auto& loops = campaign.naval_loop_list())
+    for (const ref<NAVAL_LOOP>& loop : loops->items())
+      if (loop && loop->unit_list())
+        for (const ref<NAVAL_LOOP_STRUCT>& ship : loop->unit_list()->items())
+          if (ship && ship->unit().get() == unit) return true;
+  for (const ref<COUNTRY>& country : must(campaign.country_array()).values()) {
+    if (!country) continue;
+    if (const auto& queue = country->production_list())
+      for (const ref<PRODUCTION_STRUCT>& order : queue->items())
+        if (order && order->unit().get() == unit) return true;
+    if (const auto& initial = country->initial_units_list())
+      for (const ref<DATA_MAP_ENTRY>& entry : initial->items())
+        if (entry && entry->object().get() == unit) return true;
+  }
+  return false;
+}
+
+bool carries_units_of(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN& campaign) {
+  for (const ref<REPLAY_STRUCT>& record : list.items())
+    if (record && record->unit() && holds_unit(campaign, record->unit().get())) return true;
+  return false;
+}
+
 }  // namespace
 
 void ANIMATION_ENGINE::rehearse_replay_list() {
@@ -50,14 +92,11 @@ void ANIMATION_ENGINE::rehearse_replay_list() {
 
 void ANIMATION_ENGINE::rehearse_replay_list(REHEARSAL_COPY& copy) {
   GAME& rules = must(game_);
-  // A record that carries a unit (a placement) may carry one of the
-  // campaign's own: the copy is taken anew with the list.
-  const auto& items = must(replay_list_).items();
-  const bool carries_units = std::any_of(items.begin(), items.end(), [](const ref<REPLAY_STRUCT>& r) {
-    return r && r->unit();
-  });
+  // A record that carries one of the campaign's own units (a placement of
+  // the program's own list) takes the copy anew with the list, so that the
+  // unit stays the campaign's.
   ref<GAME_LIST<ref<REPLAY_STRUCT>>> played;
-  if (carries_units) {
+  if (carries_units_of(must(replay_list_), must(rules.campaign()))) {
     played = copy.take_with(rules, replay_list_);
   } else {
     if (!copy.held()) copy.take(rules);

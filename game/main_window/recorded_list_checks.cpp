@@ -49,7 +49,7 @@ ref<SAVED_GAME> email_turn(const ref<CAMPAIGN>& start, const ref<CAMPAIGN>& now,
   stamp->make(2026, 3, 7);
   const auto list = [] { return std::make_shared<GAME_LIST<std::string>>(); };
   auto game = std::make_shared<SAVED_GAME>();
-  game->make(deep_twin(now), nullptr, start, options, stamp, "v1.07", list(), list(), list(), list(), 0, false,
+  game->make(now, nullptr, start, options, stamp, "v1.07", list(), list(), list(), list(), 0, false,
              records, nullptr, nullptr);
   return game;
 }

@@ -20,6 +20,9 @@
 #include "common/model/production_struct.hpp"
 #include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
+#include "common/model/resource.hpp"
+#include "common/model/terrain.hpp"
+#include "common/model/tile.hpp"
 #include "common/model/sub.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
@@ -96,6 +99,7 @@ void REHEARSAL_COPY::forget() {
   countries_mark_.clear();
   fault_before_.clear();
   judged_units_.clear();
+  judged_cells_.clear();
   source_ = land_connections_ = naval_connections_ = nullptr;
   in_step_ = false;
   played_rules_.reset();
@@ -166,9 +170,67 @@ void REHEARSAL_COPY::judge_tables() {
 
 std::string REHEARSAL_COPY::campaign_fault(const CAMPAIGN& campaign) {
   if (!tables_judged_) return game::campaign_fault(campaign);
-  return campaign_fault_with(campaign, tables_, [this, &campaign](const UNIT& unit, std::int32_t x, std::int32_t y) {
-    return unit_fault(campaign, unit, x, y);
-  });
+  return campaign_fault_with(campaign, tables_, [this](const CAMPAIGN& c) { return map_fault(c); });
+}
+
+REHEARSAL_COPY::CELL_VALUES REHEARSAL_COPY::cell_values(const CAMPAIGN& c, std::int32_t x, std::int32_t y) {
+  REHEARSAL_COPY::CELL_VALUES v;
+  const TILE* tile = c.tile_map()->item_at(x, y).get();
+  v.tile = tile;
+  if (tile != nullptr) {
+    v.tile_country = tile->country_id();
+    v.tile_control = tile->control_id();
+    v.tile_type = tile->type_id();
+    v.tile_cost = tile->movement_cost();
+  }
+  if (const TERRAIN* terrain = c.terrain_map()->item_at(x, y).get()) {
+    v.terrain = terrain;
+    v.terrain_id = terrain->id();
+    v.terrain_cost = terrain->movement_cost();
+  }
+  if (const TERRAIN* river = c.river_map()->item_at(x, y).get()) {
+    v.river = river;
+    v.river_id = river->id();
+    v.river_cost = river->movement_cost();
+  }
+  if (const RESOURCE* resource = c.resource_map()->item_at(x, y).get()) {
+    v.resource = resource;
+    v.resource_id = resource->id();
+    v.resource_strength = resource->strength();
+    v.resource_level = resource->level();
+  }
+  v.taken_by = c.control_map()->item_at(x, y);
+  v.unit = c.unit_map()->item_at(x, y).get();
+  return v;
+}
+
+std::string REHEARSAL_COPY::map_fault(const CAMPAIGN& campaign) {
+  const MAP<ref<TILE>>& tiles = *campaign.tile_map();
+  const std::int32_t width = tiles.width();
+  const std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(tiles.height());
+  if (judged_cells_.size() != cells) judged_cells_.assign(cells, JUDGED_CELL{});
+  // The unit comes last in a cell's check: the cell's own part is judged
+  // without it.
+  const auto no_unit = [](const UNIT&, std::int32_t, std::int32_t) { return std::string(); };
+  std::string first;
+  for (std::int32_t y = 0; y < tiles.height(); ++y)
+    for (std::int32_t x = 0; x < width; ++x) {
+      JUDGED_CELL& cell = judged_cells_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                        static_cast<std::size_t>(x)];
+      const CELL_VALUES values = cell_values(campaign, x, y);
+      if (!cell.judged || !(cell.values == values)) {
+        cell.fault = map_cell_rule_fault(campaign, x, y, no_unit);
+        cell.values = values;
+        cell.judged = true;
+      }
+      if (!first.empty()) continue;
+      if (!cell.fault.empty()) {
+        first = cell.fault;
+      } else if (values.unit != nullptr) {
+        first = unit_fault(campaign, *static_cast<const UNIT*>(values.unit), x, y);
+      }
+    }
+  return first;
 }
 
 std::string REHEARSAL_COPY::unit_fault(const CAMPAIGN& campaign, const UNIT& unit, std::int32_t x, std::int32_t y) {

@@ -74,12 +74,34 @@ class REHEARSAL_COPY {
     UNIT_VALUES values;
     std::string fault;
   };
+  // What a list's playback changes of a cell: who owns and holds the tile,
+  // the objects on its layers and a resource's values, the nationality
+  // that took it, the unit on it (its values apart).
+  struct CELL_VALUES {
+    const void* tile = nullptr;
+    const void* terrain = nullptr;
+    const void* river = nullptr;
+    const void* resource = nullptr;
+    const void* unit = nullptr;
+    std::int32_t tile_country = 0, tile_control = 0, tile_type = 0, tile_cost = 0;
+    std::int32_t terrain_id = 0, terrain_cost = 0, river_id = 0, river_cost = 0;
+    std::int32_t resource_id = 0, resource_strength = 0, resource_level = 0, taken_by = 0;
+    bool operator==(const CELL_VALUES&) const = default;
+  };
+  struct JUDGED_CELL {
+    bool judged = false;
+    CELL_VALUES values;
+    std::string fault;
+  };
   // The countries' and held units' marks that a surrender, a joining or a
   // declaration changes.
   std::vector<std::int32_t> countries_mark() const;
   void take_of(const GAME& rules, const ref<CAMPAIGN>& campaign);
   void judge_tables();
   std::string unit_fault(const CAMPAIGN& campaign, const UNIT& unit, std::int32_t x, std::int32_t y);
+  // map_rule_fault, judging again only the cells whose values changed.
+  std::string map_fault(const CAMPAIGN& campaign);
+  static CELL_VALUES cell_values(const CAMPAIGN& campaign, std::int32_t x, std::int32_t y);
   std::string campaign_fault(const CAMPAIGN& campaign);
 
   ref<GAME> game_;
@@ -90,6 +112,7 @@ class REHEARSAL_COPY {
   std::vector<std::int32_t> countries_mark_;
   std::string fault_before_;
   std::unordered_map<const UNIT*, JUDGED_UNIT> judged_units_;
+  std::vector<JUDGED_CELL> judged_cells_;
   const void* source_ = nullptr;
   const void* land_connections_ = nullptr;
   const void* naval_connections_ = nullptr;

@@ -264,6 +264,10 @@ std::string map_rule_fault(const CAMPAIGN& c, const UNIT_RULE_JUDGE& judge) {
   return {};
 }
 
+std::string map_cell_rule_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y, const UNIT_RULE_JUDGE& judge) {
+  return cell_fault(c, x, y, judge);
+}
+
 std::string unit_on_map_rule_fault(const CAMPAIGN& c, const UNIT& unit, std::int32_t x, std::int32_t y) {
   return unit_fault(c, unit, "the unit" + at_position(x, y));
 }

@@ -49,8 +49,11 @@ struct RULE_TABLE_PARTS {
 };
 RULE_TABLE_PARTS rule_table_parts(const CAMPAIGN& campaign);
 // The fault of the unit standing at (x, y) as the map's check names it.
+using MAP_RULE_JUDGE = std::function<std::string(const CAMPAIGN& campaign)>;
 using UNIT_RULE_JUDGE = std::function<std::string(const UNIT& unit, std::int32_t x, std::int32_t y)>;
 std::string map_rule_fault(const CAMPAIGN& campaign, const UNIT_RULE_JUDGE& judge);
+// The cell's own part of it, the map's cells met row by row.
+std::string map_cell_rule_fault(const CAMPAIGN& campaign, std::int32_t x, std::int32_t y, const UNIT_RULE_JUDGE& judge);
 std::string unit_on_map_rule_fault(const CAMPAIGN& campaign, const UNIT& unit, std::int32_t x, std::int32_t y);
 
 // The first fault of a unit as the rules read it: its type, the class and

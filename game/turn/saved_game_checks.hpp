@@ -24,10 +24,10 @@ namespace qv7::game {
 std::string campaign_fault(const CAMPAIGN& campaign);
 bool campaign_playable(const CAMPAIGN& campaign);
 // The same text, for a campaign whose rule tables' parts were judged before
-// and whose units on the map the judge names the faults of, while those
-// parts still hold.
+// and whose map's cells the judge names the first fault of (as
+// map_rule_fault), while those parts still hold.
 std::string campaign_fault_with(const CAMPAIGN& campaign, const RULE_TABLE_PARTS& tables,
-                                const UNIT_RULE_JUDGE& judge);
+                                const MAP_RULE_JUDGE& judge);
 // A network peer's game carries no date stamp: date_stamp_required off.
 std::string saved_game_fault(const SAVED_GAME& game, bool date_stamp_required = true);
 bool saved_game_playable(const SAVED_GAME& game, bool date_stamp_required = true);
