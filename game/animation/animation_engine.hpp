@@ -97,6 +97,10 @@ class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
   // lets it go.
   void rehearse_replay_list(REHEARSAL_COPY& copy);
   const REHEARSAL_COPY& received_copy() const { return received_copy_; }
+  // Takes the copy the other side's lists will rehearse on, as its turn
+  // starts: the copy and the judgement of its tables are then no part of
+  // the first list's path.
+  void prepare_received_copy();
   bool rehearsing_replay() const { return rehearsing_; }
   bool drawing_held() const override { return rehearsing_; }
 

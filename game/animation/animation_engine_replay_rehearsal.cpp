@@ -90,6 +90,11 @@ void ANIMATION_ENGINE::rehearse_replay_list() {
   rehearse_replay_list(received_copy_);
 }
 
+void ANIMATION_ENGINE::prepare_received_copy() {
+  received_copy_.take(must(game_));
+  received_copy_.played_on(game_);
+}
+
 void ANIMATION_ENGINE::rehearse_replay_list(REHEARSAL_COPY& copy) {
   GAME& rules = must(game_);
   // A record that carries one of the campaign's own units (a placement of

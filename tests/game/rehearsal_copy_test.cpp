@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 #include "tests/game/animation_fixture.hpp"
+#include "tests/game/scenario.hpp"
+#include "tests/game/side_turn_lists.hpp"
 
 namespace qv7::test {
 namespace {
@@ -112,6 +115,52 @@ TEST(RehearsalCopy, ARefusedListDrawsNothingOnTheMiniMap) {
   f.record(4, 5, 4, 6, 4);
   EXPECT_EQ(f.receive(), "");
   EXPECT_EQ(f.game->campaign()->tile_map()->item_at(6, 4)->control_id(), 5);
+}
+
+// The computer's sides' turns of a shipped campaign watched as a peer's:
+// each list received on the watcher's game of the turn, and after each the
+// kept copy is that game (the facing aside) and draws as it does.
+void watch_in_step(const std::string& campaign, std::uint32_t seed, std::int32_t turns, bool shown) {
+  SCOPED_TRACE(campaign + (shown ? ", shown" : ", hidden"));
+  SCENARIO s;
+  s.set_setting("#SOUND_EFFECTS=", "0");
+  ASSERT_EQ(s.start(), -1);
+  RECORDING_WINDOW& w = s.window();
+  const std::vector<SIDE_TURN_LISTS> played = record_side_turns(w, campaign, seed, turns);
+  ASSERT_FALSE(played.empty());
+  w.ai_turn = false;
+  w.set_debug_animation(!shown);
+  w.playing_replay = true;
+  std::int32_t lists = 0;
+  for (const SIDE_TURN_LISTS& turn : played) {
+    const ref<GAME> game = watcher_game(turn);
+    w.set_game(game);
+    for (const auto& list : turn.lists) {
+      ++lists;
+      w.set_replay_list(deep_twin(list));
+      try {
+        w.play_outside_input([&] { w.animate_replay_list(); });
+      } catch (const game::REFUSAL& refusal) {
+        ADD_FAILURE() << "list " << lists << ": " << refusal.what();
+        continue;
+      }
+      const game::REHEARSAL_COPY& copy = w.received_copy();
+      ASSERT_TRUE(copy.in_step_with(game)) << "list " << lists;
+      // Only the shown playback sets the facing, which no rule reads.
+      clear_facing(*game->campaign());
+      clear_facing(*copy.game()->campaign());
+      ASSERT_TRUE(deep_equal(game->campaign(), copy.game()->campaign())) << "list " << lists;
+    }
+  }
+  EXPECT_GT(lists, 10);
+  std::cout << campaign << ": " << lists << " lists watched\n";
+}
+
+TEST(RehearsalCopy, TheComputersTurnsOfBothShippedCampaignsWatchedKeepTheCopyInStep) {
+  for (const bool shown : {false, true}) {
+    watch_in_step("Training 1939", 3, 2, shown);
+    watch_in_step("Europe 1939", 3, 1, shown);
+  }
 }
 
 }  // namespace
