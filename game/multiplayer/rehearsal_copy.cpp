@@ -173,9 +173,9 @@ std::string REHEARSAL_COPY::campaign_fault(const CAMPAIGN& campaign) {
   return campaign_fault_with(campaign, tables_, [this](const CAMPAIGN& c) { return map_fault(c); });
 }
 
-REHEARSAL_COPY::CELL_VALUES REHEARSAL_COPY::cell_values(const CAMPAIGN& c, std::int32_t x, std::int32_t y) {
+REHEARSAL_COPY::CELL_VALUES REHEARSAL_COPY::cell_values(const CAMPAIGN& c, std::size_t cell) {
   REHEARSAL_COPY::CELL_VALUES v;
-  const TILE* tile = c.tile_map()->item_at(x, y).get();
+  const TILE* tile = c.tile_map()->cells()[cell].get();
   v.tile = tile;
   if (tile != nullptr) {
     v.tile_country = tile->country_id();
@@ -183,24 +183,24 @@ REHEARSAL_COPY::CELL_VALUES REHEARSAL_COPY::cell_values(const CAMPAIGN& c, std::
     v.tile_type = tile->type_id();
     v.tile_cost = tile->movement_cost();
   }
-  if (const TERRAIN* terrain = c.terrain_map()->item_at(x, y).get()) {
+  if (const TERRAIN* terrain = c.terrain_map()->cells()[cell].get()) {
     v.terrain = terrain;
     v.terrain_id = terrain->id();
     v.terrain_cost = terrain->movement_cost();
   }
-  if (const TERRAIN* river = c.river_map()->item_at(x, y).get()) {
+  if (const TERRAIN* river = c.river_map()->cells()[cell].get()) {
     v.river = river;
     v.river_id = river->id();
     v.river_cost = river->movement_cost();
   }
-  if (const RESOURCE* resource = c.resource_map()->item_at(x, y).get()) {
+  if (const RESOURCE* resource = c.resource_map()->cells()[cell].get()) {
     v.resource = resource;
     v.resource_id = resource->id();
     v.resource_strength = resource->strength();
     v.resource_level = resource->level();
   }
-  v.taken_by = c.control_map()->item_at(x, y);
-  v.unit = c.unit_map()->item_at(x, y).get();
+  v.taken_by = c.control_map()->cells()[cell];
+  v.unit = c.unit_map()->cells()[cell].get();
   return v;
 }
 
@@ -215,9 +215,9 @@ std::string REHEARSAL_COPY::map_fault(const CAMPAIGN& campaign) {
   std::string first;
   for (std::int32_t y = 0; y < tiles.height(); ++y)
     for (std::int32_t x = 0; x < width; ++x) {
-      JUDGED_CELL& cell = judged_cells_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                        static_cast<std::size_t>(x)];
-      const CELL_VALUES values = cell_values(campaign, x, y);
+      const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+      JUDGED_CELL& cell = judged_cells_[at];
+      const CELL_VALUES values = cell_values(campaign, at);
       if (!cell.judged || !(cell.values == values)) {
         cell.fault = map_cell_rule_fault(campaign, x, y, no_unit);
         cell.values = values;

@@ -8,6 +8,7 @@
 // countries once when the copy is taken and again after a list that can
 // change them.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -101,7 +102,9 @@ class REHEARSAL_COPY {
   std::string unit_fault(const CAMPAIGN& campaign, const UNIT& unit, std::int32_t x, std::int32_t y);
   // map_rule_fault, judging again only the cells whose values changed.
   std::string map_fault(const CAMPAIGN& campaign);
-  static CELL_VALUES cell_values(const CAMPAIGN& campaign, std::int32_t x, std::int32_t y);
+  // The cell's values, the cells counted row by row from 0; every layer
+  // has the map's size (the checks before the rule tables hold it).
+  static CELL_VALUES cell_values(const CAMPAIGN& campaign, std::size_t cell);
   std::string campaign_fault(const CAMPAIGN& campaign);
 
   ref<GAME> game_;
