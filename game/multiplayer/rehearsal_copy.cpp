@@ -50,14 +50,13 @@ std::int32_t count_of(const ref<LIST>& list) {
   return list ? list->count() : -1;
 }
 
-// Records whose playback changes the countries, the events or the units
-// held off the map: a declaration of war, a joining, a placement.
+// Records whose playback runs the rules of a war's start, which change the
+// countries and may fire events: a declaration of war, a joining. (A
+// placement sets its unit on the map and changes nothing held off it.)
 bool may_change_tables(const GAME_LIST<ref<REPLAY_STRUCT>>& list) {
   for (const ref<REPLAY_STRUCT>& record : list.items()) {
     const std::int32_t type = record->type();
-    if (type == REPLAY::declaration_of_war_record || type == REPLAY::country_join_record ||
-        type == REPLAY::placement_record)
-      return true;
+    if (type == REPLAY::declaration_of_war_record || type == REPLAY::country_join_record) return true;
   }
   return false;
 }
