@@ -138,7 +138,7 @@ void ANIMATION_ENGINE::rehearse_replay_list(REHEARSAL_COPY& copy) {
     throw;
   }
   restore();
-  if (const std::string fault = copy.fault_of_list(must(kept.replay_list)); !fault.empty()) {
+  if (const std::string fault = copy.fault_of_list(must(kept.replay_list), rules); !fault.empty()) {
     copy.forget();
     throw REFUSAL("The received moves leave a campaign the game refuses: " + fault);
   }

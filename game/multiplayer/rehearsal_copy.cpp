@@ -88,7 +88,6 @@ void REHEARSAL_COPY::take_of(const GAME& rules, const ref<CAMPAIGN>& campaign) {
   land_connections_ = rules.land_connection_map().get();
   naval_connections_ = rules.naval_connection_map().get();
   judge_tables();
-  fault_before_ = replayed_campaign_fault(*game_->campaign(), [this](const CAMPAIGN& c) { return campaign_fault(c); });
 }
 
 void REHEARSAL_COPY::forget() {
@@ -97,6 +96,7 @@ void REHEARSAL_COPY::forget() {
   tables_ = {};
   countries_mark_.clear();
   fault_before_.clear();
+  fault_before_known_ = false;
   judged_units_.clear();
   judged_cells_.clear();
   source_ = land_connections_ = naval_connections_ = nullptr;
@@ -117,13 +117,19 @@ void REHEARSAL_COPY::follow(const GAME& rules) {
   }
 }
 
-std::string REHEARSAL_COPY::fault_of_list(const REPLAY_LIST& list) {
+std::string REHEARSAL_COPY::fault_of_list(const REPLAY_LIST& list, const GAME& rules) {
   CAMPAIGN& played = *game_->campaign();
   if (!tables_judged_ || may_change_tables(list) || countries_mark() != countries_mark_) judge_tables();
   std::string after = replayed_campaign_fault(played, [this](const CAMPAIGN& c) { return campaign_fault(c); });
-  // A fault the campaign had before the list is not the list's.
+  // A fault the campaign had before the list is not the list's. Before the
+  // copy's first list the rules' own campaign is that state.
+  if (!after.empty() && !fault_before_known_) {
+    fault_before_ = replayed_campaign_fault(*deep_twin(rules.campaign()));
+    fault_before_known_ = true;
+  }
   if (!after.empty() && after != fault_before_) return after;
   fault_before_ = std::move(after);
+  fault_before_known_ = true;
   return {};
 }
 

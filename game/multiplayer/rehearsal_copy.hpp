@@ -47,8 +47,10 @@ class REHEARSAL_COPY {
   void follow(const GAME& rules);
   // After the list played on the copy: the fault of the state it leaves
   // that the state before it did not have, or "" (the state is then the
-  // one the next list is judged against).
-  std::string fault_of_list(const REPLAY_LIST& list);
+  // one the next list is judged against). The rules the copy was taken of,
+  // as they stand before the list's playback there: the state before the
+  // copy's first list is judged only when a list leaves a fault.
+  std::string fault_of_list(const REPLAY_LIST& list, const GAME& rules);
 
   // The watcher's copy: after the real playback of a list that passed,
   // the rules it played on; the copy is in step with them while they are
@@ -114,6 +116,7 @@ class REHEARSAL_COPY {
   RULE_TABLE_PARTS tables_;
   std::vector<std::int32_t> countries_mark_;
   std::string fault_before_;
+  bool fault_before_known_ = false;
   std::unordered_map<const UNIT*, JUDGED_UNIT> judged_units_;
   std::vector<JUDGED_CELL> judged_cells_;
   const void* source_ = nullptr;
