@@ -1,7 +1,7 @@
 #include "common/rules/campaign_consistency.hpp"
 
 #include <cstdint>
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "common/core/array.hpp"
@@ -130,23 +130,31 @@ std::string headquarters_fault(const CAMPAIGN& c, const UNIT& unit, const std::s
   return {};
 }
 
-std::string placed_unit_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y, std::set<const UNIT*>& seen) {
+std::string placed_unit_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y,
+                              std::unordered_set<const UNIT*>& seen) {
   const ref<UNIT>& unit = c.unit_map()->item_at(x, y);
   if (!unit) return {};
-  const std::string name = "unit " + std::to_string(unit->id()) + " of country " +
-                           std::to_string(unit->country_id()) + " at " + at(x, y);
-  if (!seen.insert(unit.get()).second) return fault("unit in two places", name);
-  if (std::string f = unit_value_fault(*unit, name); !f.empty()) return f;
+  // The unit's name is made only for a fault: the checks below pass or fail
+  // whatever the name.
+  const auto name = [&] {
+    return "unit " + std::to_string(unit->id()) + " of country " + std::to_string(unit->country_id()) + " at " +
+           at(x, y);
+  };
+  const std::string unnamed;
+  if (!seen.insert(unit.get()).second) return fault("unit in two places", name());
+  if (!unit_value_fault(*unit, unnamed).empty()) return unit_value_fault(*unit, name());
   const TILE& tile = *c.tile_map()->item_at(x, y);
   if (unit->type_id() == TYPE::land_type_id && tile.type_id() == TYPE::water_type_id)
-    return fault("land unit on water", name);
+    return fault("land unit on water", name());
   if (unit->type_id() == TYPE::water_type_id && tile.type_id() == TYPE::land_type_id)
-    return fault("naval unit on land", name);
+    return fault("naval unit on land", name());
   if (const auto* transport = dynamic_cast<const TRANSPORT*>(unit.get()); transport && transport->unit()) {
-    if (!seen.insert(transport->unit().get()).second) return fault("carried unit also on the map", name);
-    if (std::string f = unit_value_fault(*transport->unit(), "cargo of " + name); !f.empty()) return f;
+    if (!seen.insert(transport->unit().get()).second) return fault("carried unit also on the map", name());
+    if (!unit_value_fault(*transport->unit(), unnamed).empty())
+      return unit_value_fault(*transport->unit(), "cargo of " + name());
   }
-  return headquarters_fault(c, *unit, name);
+  if (!headquarters_fault(c, *unit, unnamed).empty()) return headquarters_fault(c, *unit, name());
+  return {};
 }
 
 }  // namespace
@@ -162,7 +170,8 @@ std::string CAMPAIGN_CONSISTENCY::first_fault(const CAMPAIGN& c) {
     const std::int32_t w = c.tile_map()->width();
     const std::int32_t h = c.tile_map()->height();
     if (c.unit_map()->width() != w || c.unit_map()->height() != h) return fault("map sizes differ", "unit map");
-    std::set<const UNIT*> seen;
+    std::unordered_set<const UNIT*> seen;
+    seen.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) / 4);
     std::vector<bool> owns_tiles(last_country + 1, false);
     for (std::int32_t y = 0; y < h; ++y)
       for (std::int32_t x = 0; x < w; ++x) {

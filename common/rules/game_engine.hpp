@@ -68,6 +68,10 @@ class GAME_ENGINE : public COUNTRY_ID_CONSTANTS, public TILE_CONSTANTS, public D
   // random sequence where it stands, so that both draw the same numbers
   // next. The working tables are made anew.
   void make_twin_of(const GAME_ENGINE& other, const ref<CAMPAIGN>& campaign);
+  // The random sequence where it stands; a twin follows the other's with
+  // follow_random_sequence_of.
+  const RANDOM_SEQUENCE& random_sequence() const { return rnd_; }
+  void follow_random_sequence_of(const GAME_ENGINE& other) { rnd_ = other.rnd_; }
   // The seed of a time of day: hour * 65536 + minute * 256 + second; 1 at
   // midnight.
   static std::int32_t random_seed_of(std::int32_t hour, std::int32_t minute, std::int32_t second);

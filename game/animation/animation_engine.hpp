@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/core/linked_list.hpp"
+#include "game/multiplayer/rehearsal_copy.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
 
 namespace qv7 {
@@ -91,7 +92,17 @@ class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
   // naming the fault of the state the list leaves. The window, the rules
   // and the campaign are as they were afterwards.
   void rehearse_replay_list();
+  // The same on the given copy, taken first when none is held: a list that
+  // passes leaves it as the list's playback leaves the rules; a refusal
+  // lets it go.
+  void rehearse_replay_list(REHEARSAL_COPY& copy);
+  const REHEARSAL_COPY& received_copy() const { return received_copy_; }
+  // Takes the copy the other side's lists will rehearse on, as its turn
+  // starts: the copy and the judgement of its tables are then no part of
+  // the first list's path.
+  void prepare_received_copy();
   bool rehearsing_replay() const { return rehearsing_; }
+  bool drawing_held() const override { return rehearsing_; }
 
   // The turn engine's handlers that a played record calls.
   virtual void handle_declaration_of_war(std::int32_t country_id) = 0;
@@ -194,6 +205,9 @@ class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
   std::vector<ref<REPLAY_STRUCT>> replay_snapshot_;
   // While a received list is rehearsed on a copy.
   bool rehearsing_ = false;
+  // The copy the received lists rehearse on, kept in step with the
+  // watcher's game.
+  REHEARSAL_COPY received_copy_;
 
  private:
   std::int32_t combats_resolved_ = 0;

@@ -44,8 +44,13 @@ void ANIMATION_ENGINE::animate_replay_list() {
   // A peer's or a file's list plays unseen on a copy first: nothing of it
   // plays when a record fails there or the state it leaves fails the
   // game's check.
-  if (playing_outside_input() && !rehearsing_) rehearse_replay_list();
-  if (!playing_outside_input() && replay_watcher) replay_watcher();
+  const bool received = playing_outside_input() && !rehearsing_;
+  if (received) rehearse_replay_list();
+  if (!playing_outside_input()) {
+    // The watcher's own moves: its copy is no longer in step.
+    received_copy_.forget();
+    if (replay_watcher) replay_watcher();
+  }
   try {
     animating_replay_ = true;
     std::string progress = ".";
@@ -74,7 +79,9 @@ void ANIMATION_ENGINE::animate_replay_list() {
     list.go_i_th(list.count() + 1);
     game_->forget_reach_memo();
     animating_replay_ = false;
+    if (received) received_copy_.played_on(game_);
   } catch (...) {
+    if (received) received_copy_.forget();
     replay_snapshot_.clear();
     animating_replay_ = false;
     rescue("animate_replay_list");

@@ -49,7 +49,7 @@ ref<SAVED_GAME> email_turn(const ref<CAMPAIGN>& start, const ref<CAMPAIGN>& now,
   stamp->make(2026, 3, 7);
   const auto list = [] { return std::make_shared<GAME_LIST<std::string>>(); };
   auto game = std::make_shared<SAVED_GAME>();
-  game->make(deep_twin(now), nullptr, start, options, stamp, "v1.07", list(), list(), list(), list(), 0, false,
+  game->make(now, nullptr, start, options, stamp, "v1.07", list(), list(), list(), list(), 0, false,
              records, nullptr, nullptr);
   return game;
 }
@@ -82,7 +82,11 @@ RECORDED_LIST_CHECKS::~RECORDED_LIST_CHECKS() { window_.replay_watcher = nullptr
 
 void RECORDED_LIST_CHECKS::take_list() {
   const CAMPAIGN& campaign = *window_.game()->campaign();
-  if (!turn_start_) turn_start_ = deep_twin(window_.game()->campaign());
+  if (!turn_start_) {
+    turn_start_ = deep_twin(window_.game()->campaign());
+    // One copy a side's turn, as a peer receives it.
+    receiver_.forget();
+  }
   const REPLAY_LIST& list = *window_.replay_list();
   ++counts_.lists;
   count_records(campaign, list);
@@ -92,7 +96,9 @@ void RECORDED_LIST_CHECKS::take_list() {
   try {
     check_replay_list(list, campaign);
     window_.ai_turn = false;
-    window_.play_outside_input([&] { window_.rehearse_replay_list(); });
+    // What the turn draws and computes between its lists.
+    if (receiver_.held()) receiver_.follow(*window_.game());
+    window_.play_outside_input([&] { window_.rehearse_replay_list(receiver_); });
   } catch (const std::exception& refusal) {
     if (refusal_.empty())
       refusal_ = "list " + std::to_string(counts_.lists) + ": " + refusal.what() + " (records: " + records_text(list) + ")";

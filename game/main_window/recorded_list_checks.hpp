@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/core/linked_list.hpp"
+#include "game/multiplayer/rehearsal_copy.hpp"
 
 namespace qv7 {
 
@@ -63,6 +64,9 @@ class RECORDED_LIST_CHECKS {
   std::shared_ptr<CAMPAIGN> turn_start_;
   std::shared_ptr<REPLAY_LIST> turn_records_;
   std::string refusal_;
+  // The receiving side's copy, from the turn's first list on: each list
+  // that passes plays on it as on a peer's game.
+  REHEARSAL_COPY receiver_;
 };
 
 }  // namespace game

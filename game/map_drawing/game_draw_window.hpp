@@ -97,6 +97,9 @@ class GAME_DRAW_WINDOW : public GAME_INITIALIZATION_WINDOW, public MAP_DRAWING_S
   void draw_flag_mpp_box_to_screen();
   void draw_resource_selection_highlight_on_map_surface(const MAP_POSITION& position);
   void draw_update_mini_map_dc(const MAP_POSITION& position);
+  // Whether what the rules change is kept off the mini map for now: while
+  // a received list is rehearsed on a copy.
+  virtual bool drawing_held() const { return false; }
   void draw_working_text_to_screen(const std::string& text);
 
   // Whether any surface of the window has been lost.

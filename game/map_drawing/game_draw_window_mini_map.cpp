@@ -62,6 +62,9 @@ void GAME_DRAW_WINDOW::draw_map_on_mini_map_dc() {
 }
 
 void GAME_DRAW_WINDOW::draw_update_mini_map_dc(const MAP_POSITION& position) {
+  // The unseen rehearsal of a received list plays on a copy: the tiles it
+  // changes are not the watcher's.
+  if (drawing_held()) return;
   try {
     draw_sprite_on_mini_map_dc(position.x(), position.y());
   } catch (...) {
@@ -70,6 +73,7 @@ void GAME_DRAW_WINDOW::draw_update_mini_map_dc(const MAP_POSITION& position) {
 }
 
 void GAME_DRAW_WINDOW::draw_mini_map_to_screen() {
+  if (drawing_held()) return;
   try {
     const plat::Rect r = mini_map_rect();
     must(client_dc_)

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <span>
 #include <string>
 
@@ -512,12 +515,24 @@ void drop_emptied_attachments(CAMPAIGN& campaign, HQ& hq) {
 
 }  // namespace
 
-std::string replayed_campaign_fault(CAMPAIGN& played) {
+std::string replayed_campaign_fault(CAMPAIGN& played, const std::function<std::string(const CAMPAIGN&)>& judge) {
+  // The headquarters' lists as they were, given back once judged.
+  std::vector<std::pair<HQ*, LINKED_LIST<ref<MAP_POSITION>>>> kept;
   if (const auto& units = played.unit_map())
     for (std::int32_t x = 0; x < units->width(); ++x)
       for (std::int32_t y = 0; y < units->height(); ++y)
-        if (auto* hq = dynamic_cast<HQ*>(units->item_at(x, y).get())) drop_emptied_attachments(played, *hq);
-  return campaign_fault(played);
+        if (auto* hq = dynamic_cast<HQ*>(units->item_at(x, y).get()); hq && hq->attached_unit_list()) {
+          // The list's cursor too is given back.
+          kept.emplace_back(hq, *hq->attached_unit_list());
+          drop_emptied_attachments(played, *hq);
+        }
+  std::string fault = judge(played);
+  for (auto& [hq, before] : kept) *hq->attached_unit_list() = std::move(before);
+  return fault;
+}
+
+std::string replayed_campaign_fault(CAMPAIGN& played) {
+  return replayed_campaign_fault(played, [](const CAMPAIGN& c) { return campaign_fault(c); });
 }
 
 bool is_replay_list(const ref<ANY>& object) {

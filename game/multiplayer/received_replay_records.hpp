@@ -6,6 +6,7 @@
 // refuses. A REFUSAL naming the fault when a check fails.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,11 +52,14 @@ void check_replay_record(const std::vector<ref<REPLAY_STRUCT>>& records, std::si
 // A record's kind in the words of a refusal ("move", "placement").
 std::string replay_record_name(std::int32_t type);
 
-// The fault the game's check finds in a campaign that a received list was
-// played on, empty when there is none. The playback leaves a headquarters
-// attached to the tile a unit of it left (the sender's own campaign, which
-// follows the list, holds the attachments as they are): those attachments
-// are dropped from the campaign first.
+// The fault the judge (the game's check) finds in a campaign that a
+// received list was played on, empty when there is none. The playback
+// leaves a headquarters attached to the tile a unit of it left (the
+// sender's own campaign, which follows the list, holds the attachments as
+// they are): those attachments are left out while the judge looks, and the
+// campaign is as it was afterwards.
+std::string replayed_campaign_fault(CAMPAIGN& played, const std::function<std::string(const CAMPAIGN&)>& judge);
+// The same with the whole game's check as the judge.
 std::string replayed_campaign_fault(CAMPAIGN& played);
 
 }  // namespace qv7::game

@@ -237,6 +237,7 @@ void GAME_WINDOW::hand_over_network() {
   // A failed send has released the game: nothing more is shown.
   if (!initialized()) return;
   playing_replay = true;
+  prepare_received_copy();
   game_menu_buttons_offset_ = 5;
   last_game_menu_buttons_offset_ = 5;
   set_game_menu_tool_tips();

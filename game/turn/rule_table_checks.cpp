@@ -81,7 +81,7 @@ bool tile_of_countries(const TILE& tile) {
   return tile.country_id() != COUNTRY_ID_CONSTANTS::sea_id && tile.control_id() != COUNTRY_ID_CONSTANTS::sea_id;
 }
 
-std::string cell_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y) {
+std::string cell_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y, const UNIT_RULE_JUDGE& judge) {
   const TILE& tile = *c.tile_map()->item_at(x, y);
   const std::string at = at_position(x, y);
   for (const std::string& f : {VALUE_RANGES::tile_fault(tile, at),
@@ -99,7 +99,7 @@ std::string cell_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y) {
     return f;
   if (taken_by != COUNTRY_ID_CONSTANTS::sea_id && tile.country_id() == COUNTRY_ID_CONSTANTS::sea_id)
     return "the sea" + at_position(x, y) + " was taken by country " + std::to_string(taken_by);
-  if (const ref<UNIT>& unit = c.unit_map()->item_at(x, y)) return unit_fault(c, *unit, "the unit" + at_position(x, y));
+  if (const ref<UNIT>& unit = c.unit_map()->item_at(x, y)) return judge(*unit, x, y);
   return {};
 }
 
@@ -239,15 +239,49 @@ std::string at_position(std::int32_t x, std::int32_t y) {
   return " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
 
-std::string rule_table_fault(const CAMPAIGN& c) {
-  if (std::string f = tables_fault(c); !f.empty()) return f;
-  if (std::string f = event_field_fault(c); !f.empty()) return f;
+RULE_TABLE_PARTS rule_table_parts(const CAMPAIGN& c) {
+  RULE_TABLE_PARTS parts;
+  parts.before_map = tables_fault(c);
+  if (parts.before_map.empty()) parts.before_map = event_field_fault(c);
+  if (std::string f = naval_loops_fault(c); !f.empty()) {
+    parts.after_map = f;
+  } else if (std::string g = unit_event_units_fault(c); !g.empty()) {
+    parts.after_map = g;
+  } else {
+    for (const ref<COUNTRY>& country : c.country_array()->values())
+      if (std::string h = country_fault(c, *country); !h.empty()) {
+        parts.after_map = h;
+        break;
+      }
+  }
+  return parts;
+}
+
+std::string map_rule_fault(const CAMPAIGN& c, const UNIT_RULE_JUDGE& judge) {
   // The map before the lists held off it: a unit on the map that is also
   // a country's initial unit is named by its place.
   const auto& tiles = *c.tile_map();
   for (std::int32_t y = 0; y < tiles.height(); ++y)
     for (std::int32_t x = 0; x < tiles.width(); ++x)
-      if (std::string f = cell_fault(c, x, y); !f.empty()) return f;
+      if (std::string f = cell_fault(c, x, y, judge); !f.empty()) return f;
+  return {};
+}
+
+std::string map_cell_rule_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y, const UNIT_RULE_JUDGE& judge) {
+  return cell_fault(c, x, y, judge);
+}
+
+std::string unit_on_map_rule_fault(const CAMPAIGN& c, const UNIT& unit, std::int32_t x, std::int32_t y) {
+  return unit_fault(c, unit, "the unit" + at_position(x, y));
+}
+
+std::string rule_table_fault(const CAMPAIGN& c) {
+  if (std::string f = tables_fault(c); !f.empty()) return f;
+  if (std::string f = event_field_fault(c); !f.empty()) return f;
+  const auto judge = [&c](const UNIT& unit, std::int32_t x, std::int32_t y) {
+    return unit_on_map_rule_fault(c, unit, x, y);
+  };
+  if (std::string f = map_rule_fault(c, judge); !f.empty()) return f;
   if (std::string f = naval_loops_fault(c); !f.empty()) return f;
   if (std::string f = unit_event_units_fault(c); !f.empty()) return f;
   for (const ref<COUNTRY>& country : c.country_array()->values())

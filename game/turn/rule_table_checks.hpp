@@ -17,6 +17,7 @@
 // without a failed index.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "common/core/any.hpp"
@@ -36,6 +37,25 @@ constexpr std::int32_t unit_picture_count = VALUE_RANGES::unit_pictures;
 // The first fault in plain words ("the movement-cost table has 5 entries,
 // 7 expected"), empty when every looked-up value is in range.
 std::string rule_table_fault(const CAMPAIGN& campaign);
+
+// rule_table_fault in its order is the first of: the part before the map
+// (the rule tables and the scripted events' fields), the map's cells (with
+// the units on them), and the part after it (the units held off the map,
+// the unit events' units and the countries). A check that judges one
+// campaign after each of many replay lists judges the parts no record
+// changes once.
+struct RULE_TABLE_PARTS {
+  std::string before_map;
+  std::string after_map;
+};
+RULE_TABLE_PARTS rule_table_parts(const CAMPAIGN& campaign);
+// The fault of the unit standing at (x, y) as the map's check names it.
+using MAP_RULE_JUDGE = std::function<std::string(const CAMPAIGN& campaign)>;
+using UNIT_RULE_JUDGE = std::function<std::string(const UNIT& unit, std::int32_t x, std::int32_t y)>;
+std::string map_rule_fault(const CAMPAIGN& campaign, const UNIT_RULE_JUDGE& judge);
+// The cell's own part of it, the map's cells met row by row.
+std::string map_cell_rule_fault(const CAMPAIGN& campaign, std::int32_t x, std::int32_t y, const UNIT_RULE_JUDGE& judge);
+std::string unit_on_map_rule_fault(const CAMPAIGN& campaign, const UNIT& unit, std::int32_t x, std::int32_t y);
 
 // The first fault of a unit as the rules read it: its type, the class and
 // domain the type names, its mode, its levels, its headquarters on the map

@@ -44,9 +44,14 @@ bool same_size(const ref<MAP<T>>& layer, std::int32_t width, std::int32_t height
 }
 
 template <class T>
+bool picture_sound(const ref<T>& item, std::int32_t pictures) {
+  return !item || (item->index() >= 1 && item->index() <= pictures);
+}
+
+template <class T>
 std::string picture_fault(const ref<T>& item, std::int32_t pictures, const char* layer, std::int32_t x,
                           std::int32_t y) {
-  if (!item || (item->index() >= 1 && item->index() <= pictures)) return {};
+  if (picture_sound(item, pictures)) return {};
   return std::string(layer) + " picture " + std::to_string(item->index()) + at_position(x, y);
 }
 
@@ -67,19 +72,29 @@ std::string layers_fault(const CAMPAIGN& campaign, std::int32_t width, std::int3
       if (zone < 0 || zone > zone_count) return "weather zone " + std::to_string(zone) + at_position(x, y);
       const ref<TILE>& tile = campaign.tile_map()->item_at(x, y);
       if (!tile) return "no tile" + at_position(x, y);
+      // Cells whose pictures are all in range are passed without a word
+      // made for them.
+      const ref<TERRAIN>& river = campaign.river_map()->item_at(x, y);
+      const ref<TERRAIN>& terrain = campaign.terrain_map()->item_at(x, y);
+      const ref<RESOURCE>& resource = campaign.resource_map()->item_at(x, y);
+      const ref<UNIT>& unit = campaign.unit_map()->item_at(x, y);
+      if (picture_sound(tile, tile_pictures) && picture_sound(river, river_pictures) &&
+          picture_sound(terrain, terrain_pictures) && picture_sound(resource, resource_pictures) &&
+          picture_sound(unit, unit_picture_count))
+        continue;
       for (const std::string& fault :
-           {picture_fault(tile, tile_pictures, "tile", x, y),
-            picture_fault(campaign.river_map()->item_at(x, y), river_pictures, "river", x, y),
-            picture_fault(campaign.terrain_map()->item_at(x, y), terrain_pictures, "terrain", x, y),
-            picture_fault(campaign.resource_map()->item_at(x, y), resource_pictures, "resource", x, y),
-            picture_fault(campaign.unit_map()->item_at(x, y), unit_picture_count, "unit", x, y)})
+           {picture_fault(tile, tile_pictures, "tile", x, y), picture_fault(river, river_pictures, "river", x, y),
+            picture_fault(terrain, terrain_pictures, "terrain", x, y),
+            picture_fault(resource, resource_pictures, "resource", x, y),
+            picture_fault(unit, unit_picture_count, "unit", x, y)})
         if (!fault.empty()) return fault;
     }
   }
   return {};
 }
 
-std::string campaign_fault_unguarded(const CAMPAIGN& campaign) {
+// What the check finds before the rule tables.
+std::string campaign_fault_before_rules(const CAMPAIGN& campaign) {
   if (!date_sound(campaign.date())) return "no valid date";
   // Every end of turn compares the date with the last one.
   if (!date_sound(campaign.end_date())) return "no valid end date";
@@ -92,17 +107,31 @@ std::string campaign_fault_unguarded(const CAMPAIGN& campaign) {
   if (std::string fault = layers_fault(campaign, tiles->width(), tiles->height()); !fault.empty()) return fault;
   // The invariants every turn keeps: countries, owners and units as the
   // rules and the computer's turn read them.
-  if (std::string fault = CAMPAIGN_CONSISTENCY::first_fault(campaign); !fault.empty()) return fault;
-  return rule_table_fault(campaign);
+  return CAMPAIGN_CONSISTENCY::first_fault(campaign);
 }
+
+std::string unreadable(const std::exception& e) { return std::string("unreadable campaign: ") + e.what(); }
 
 }  // namespace
 
 std::string campaign_fault(const CAMPAIGN& campaign) {
   try {
-    return campaign_fault_unguarded(campaign);
+    if (std::string fault = campaign_fault_before_rules(campaign); !fault.empty()) return fault;
+    return rule_table_fault(campaign);
   } catch (const std::exception& e) {
-    return std::string("unreadable campaign: ") + e.what();
+    return unreadable(e);
+  }
+}
+
+std::string campaign_fault_with(const CAMPAIGN& campaign, const RULE_TABLE_PARTS& tables,
+                                const MAP_RULE_JUDGE& judge) {
+  try {
+    if (std::string fault = campaign_fault_before_rules(campaign); !fault.empty()) return fault;
+    if (!tables.before_map.empty()) return tables.before_map;
+    if (std::string fault = judge(campaign); !fault.empty()) return fault;
+    return tables.after_map;
+  } catch (const std::exception& e) {
+    return unreadable(e);
   }
 }
 

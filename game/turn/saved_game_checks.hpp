@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "game/turn/rule_table_checks.hpp"
+
 namespace qv7 {
 class CAMPAIGN;
 class SAVED_GAME;
@@ -21,6 +23,11 @@ namespace qv7::game {
 // The first fault found as a short text, empty when the campaign is sound.
 std::string campaign_fault(const CAMPAIGN& campaign);
 bool campaign_playable(const CAMPAIGN& campaign);
+// The same text, for a campaign whose rule tables' parts were judged before
+// and whose map's cells the judge names the first fault of (as
+// map_rule_fault), while those parts still hold.
+std::string campaign_fault_with(const CAMPAIGN& campaign, const RULE_TABLE_PARTS& tables,
+                                const MAP_RULE_JUDGE& judge);
 // A network peer's game carries no date stamp: date_stamp_required off.
 std::string saved_game_fault(const SAVED_GAME& game, bool date_stamp_required = true);
 bool saved_game_playable(const SAVED_GAME& game, bool date_stamp_required = true);
