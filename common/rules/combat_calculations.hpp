@@ -184,6 +184,12 @@ class COMBAT_CALCULATIONS : public MILITARY_AND_COUNTRY_CALCULATIONS {
   static std::int32_t actual_defender_loss(std::int32_t estimate, std::int32_t draw);
   // Strength left after a loss, never below 0.
   static std::int32_t strength_after_loss(std::int32_t strength, std::int32_t loss);
+  // Paratroops' strength after a drop onto a unit: their strength less the
+  // loss they are estimated to take, moved by a draw of -1, 0 or +1, never
+  // above the highest strength a unit holds (elite points bring it to 15
+  // and the estimate may be 0). Below 1 the drop fails, so there is no
+  // lower bound.
+  static std::int32_t strength_after_drop_contact(std::int32_t strength, std::int32_t estimate, std::int32_t draw);
 
   // The text shown for a defence bonus: "(+" bonus ")"; a negative bonus keeps
   // its minus sign after the plus.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "common/core/numeric.hpp"
@@ -282,6 +283,12 @@ std::int32_t COMBAT_CALCULATIONS::actual_defender_loss(std::int32_t estimate, st
 
 std::int32_t COMBAT_CALCULATIONS::strength_after_loss(std::int32_t strength, std::int32_t loss) {
   return strength - loss > 0 ? strength - loss : 0;
+}
+
+std::int32_t COMBAT_CALCULATIONS::strength_after_drop_contact(std::int32_t strength, std::int32_t estimate,
+                                                              std::int32_t draw) {
+  constexpr std::int32_t max_unit_strength = 15;
+  return std::min(strength - estimate + draw, max_unit_strength);
 }
 
 }  // namespace qv7

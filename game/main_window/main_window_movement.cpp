@@ -234,9 +234,9 @@ void MAIN_WINDOW::paratroop_drop(const ref<UNIT>& unit, const ref<UNIT>& contact
   // The flight left the paratroops over the enemy's tile: both go back.
   rules.add_unit(contact, end);
   rules.add_unit(unit, start);
-  const std::int32_t strength = unit->strength() -
-                                rules.calculate_estimated_defender_losses(end, start, true, false, true) +
-                                rules.random_integer(-1, 1);
+  const std::int32_t estimate = rules.calculate_estimated_defender_losses(end, start, true, false, true);
+  const std::int32_t strength =
+      GAME::strength_after_drop_contact(unit->strength(), estimate, rules.random_integer(-1, 1));
   if (options.email() || options.network()) {
     auto record = std::make_shared<REPLAY_STRUCT>();
     record->make(nullptr, nullptr, strength, 0, REPLAY::move_record, 0, nullptr, nullptr);

@@ -32,6 +32,8 @@
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
 #include "game/dialogs/splashes/splash_message_dialog.hpp"
+#include "game/multiplayer/received_replay_records.hpp"
+#include "game/turn/saved_game_checks.hpp"
 #include "platform/ui/menu.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/game_screen_fixture.hpp"
@@ -457,6 +459,46 @@ TEST_F(MapInput, ThePopUpMenuPerTile) {
   ASSERT_TRUE(w().unit_position_selected);
   right_click(12, 8);
   EXPECT_FALSE(w().unit_position_selected);
+}
+
+// Elite paratroops (strength 15) dropped onto hidden enemies that cost
+// them nothing by the estimate: the draw of -1, 0 or +1 on their landing
+// strength never takes it above 15, on the map or in the record the peer
+// gets, so the list passes the receiver's check and the campaign the
+// game's own.
+TEST_F(MapInput, EliteParatroopsDroppedOntoHiddenUnitsKeepAtMostFifteen) {
+  const std::vector<std::int32_t> rows = {0, 2, 4, 6, 8};
+  for (const std::int32_t y : rows) {
+    UNIT& paratroops = unit(6, y, 4, 5, 6);
+    paratroops.set_strength(15);
+    paratroops.combat_target_info()->set_opr(6);
+    static_cast<PARATROOPS&>(paratroops).set_prepared(true);
+    builder().unit(10, y, 1, 2, 5);  // no fighting values: an estimate of 0
+  }
+  screen.options().set_fog_of_war(true);
+  screen.options().set_email(true);
+  start();
+  for (const std::int32_t y : rows) {
+    SCOPED_TRACE(y);
+    campaign().fog_of_war_map()->put_at(1, 10, y);
+    // The splash of the drop before is gone by the game timer's next tick.
+    w().set_dialog_popped_up(false);
+    click(6, y);
+    ASSERT_TRUE(in_range(10, y));
+    click(10, y);
+  }
+  // Each drop's record, then the strength it leaves the paratroops.
+  const auto& records = w().replay_list()->items();
+  std::vector<std::int32_t> landed;
+  for (std::size_t i = 0; i + 1 < records.size(); ++i)
+    if (records[i]->end_position() && records[i]->end_position()->x() == 10) landed.push_back(records[i + 1]->value_1());
+  ASSERT_EQ(landed.size(), rows.size());
+  EXPECT_LE(std::ranges::max(landed), 15);
+  const CAMPAIGN& played = *w().game()->campaign();
+  EXPECT_EQ(game::campaign_fault(played), "");
+  EXPECT_NO_THROW(game::check_replay_list(*w().replay_list(), played));
+  // Each drop drew: the strengths recorded are not all the same.
+  EXPECT_NE(std::ranges::min(landed), std::ranges::max(landed)) << ::testing::PrintToString(landed);
 }
 
 TEST_F(MapInput, PricesOfOperatingAndEmbarking) {
