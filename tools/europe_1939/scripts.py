@@ -11,18 +11,24 @@ import places
 AXIS, ALLIES = 1, 2
 # Why the computer's garrison plans are as they are, for campaign.txt.
 GARRISONS_WHY = (
-    "The computer's garrison plans (Scripts/AI/garrison.txt), measured in self-play of seeds 401 to 440: "
-    "Germany holds the north of occupied France from June 1941 with the units that stand there then, on "
-    "the 19 land tiles north of 48 degrees that are no port and lie more than two steps from Paris, for as "
-    "long as it holds Berlin; without that plan it sent every division east, and the middle of its land "
-    "units on France's tiles from January to April 1944 was 0 to 2 in every game, against 9 to 14 with it. "
-    "On the tiles two steps from Paris too and held only while Germany held Paris, the plan was dropped with "
-    "Paris and its units took liberated Paris back in 12 games of 20; dated October 1943 it found too few units in France to hold more than one to "
-    "seven. The Soviet Union holds Leningrad's tile and the Soviet tiles around it, where it had held the "
+    "The computer's garrison plans (Scripts/AI/garrison.txt), measured in self-play: "
+    "Germany holds the coast of occupied France from September 1940, on every tile France held at the start "
+    "with a sea neighbour, with the units that stand there then, for as long as it holds Berlin: its rules "
+    "never fill a coast tile again, so the units that weaken and leave to mend are not replaced; dated June "
+    "or April 1941 the coast held none to two by 1944, north of 47 degrees alone none to five. From June 1941 "
+    "it also holds the land tiles north of 47 degrees within three steps of that coast, ports and the tiles "
+    "within two steps of Paris left out, which its rules fill again by move, rail and purchase. With the "
+    "earlier block between Paris and the German border the middle of its land units on France's coast from "
+    "January to May 1944 was 0 or 1 in every game (seeds 701 to 716); tuned on seeds 701 to 756 it was 4 "
+    "or more in 38 games of 56 and 5 or more of them stood next to the British and American landings in "
+    "June or July 1944 in 24. A guard on the tiles next to Paris, or one brought in by rail in April or "
+    "May 1944, met the landings no more often. "
+    "The Soviet Union holds Leningrad's tile and the Soviet tiles around it, where it had held the "
     "tile alone: the Axis then held Leningrad at some time in 22 games of 40, and 7 of 40 with the ring. "
-    "In a hundred games at seeds not tuned to (6001 to 6100) the middle of Germany's land units in France "
-    "from January to April 1944 is 8 or more in 95 (the other five end in 1942 or 1943) and no Axis "
-    "country holds Leningrad in 72.")
+    "In a hundred games at seeds not tuned to (8001 to 8100) the middle of Germany's land units in France "
+    "from January to April 1944 is 8 or more in 77, that on its coast from January to May 1944 4 or more "
+    "in 67, 5 or more German land units stand next to British or American ones in France in June or July "
+    "1944 in 27, and no Axis country holds Leningrad in 74.")
 # A plan condition that holds while the United States leans to the Allies
 # but is not yet at war.
 AMERICA_NEUTRAL = "3 [2] [0] [0]"
