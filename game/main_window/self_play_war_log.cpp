@@ -15,6 +15,7 @@
 #include "common/model/resource.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
+#include "common/rules/hex_grid.hpp"
 
 namespace qv7::game {
 
@@ -57,6 +58,21 @@ std::int32_t units_of(const CAMPAIGN& campaign, std::int32_t control_id) {
   return count;
 }
 
+// The six positions beside (x, y) on the map: the diagonals, north and
+// south (east and west lie two columns away).
+std::vector<std::pair<std::int32_t, std::int32_t>> neighbours(const MAP<ref<TILE>>& tiles, std::int32_t x,
+                                                              std::int32_t y) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> around;
+  for (const std::int32_t d : {hex::north_east, hex::south_east, hex::south_west, hex::north_west, hex::north,
+                               hex::south}) {
+    const hex::OFFSET& step = hex::offset(x, d);
+    const std::int32_t nx = x + step.dx, ny = y + step.dy;
+    if (nx >= 0 && ny >= 0 && nx < tiles.width() && ny < tiles.height() && tiles.item_at(nx, ny))
+      around.emplace_back(nx, ny);
+  }
+  return around;
+}
+
 // The lower middle value of an even count.
 std::int32_t lower_median(std::vector<std::int32_t> values) {
   std::nth_element(values.begin(), values.begin() + (values.size() - 1) / 2, values.end());
@@ -82,7 +98,11 @@ void SELF_PLAY_WAR_LOG::start(const CAMPAIGN& campaign) {
   const auto& tiles = *campaign.tile_map();
   for (std::int32_t x = 0; x < tiles.width(); ++x)
     for (std::int32_t y = 0; y < tiles.height(); ++y)
-      if (tiles.item_at(x, y)->country_id() == IDS::france_id) french_start_tiles_.insert({x, y});
+      if (tiles.item_at(x, y)->country_id() == IDS::france_id) {
+        french_start_tiles_.insert({x, y});
+        for (const auto& [nx, ny] : neighbours(tiles, x, y))
+          if (tiles.item_at(nx, ny)->country_id() == IDS::sea_id) french_coast_tiles_.insert({x, y});
+      }
 }
 
 void SELF_PLAY_WAR_LOG::observe(const CAMPAIGN& campaign, std::int32_t turn, std::int32_t side_moved) {
@@ -193,6 +213,8 @@ void SELF_PLAY_WAR_LOG::note_units(const CAMPAIGN& campaign) {
   std::int32_t western_in_france = 0;
   std::int32_t americans_in_france = 0;
   std::int32_t germans_in_france = 0;
+  std::int32_t germans_on_french_coast = 0;
+  std::set<std::pair<std::int32_t, std::int32_t>> germans_facing_landings;
   std::map<std::int32_t, std::int32_t> attached;
   for (std::int32_t x = 0; x < units.width(); ++x)
     for (std::int32_t y = 0; y < units.height(); ++y) {
@@ -202,6 +224,7 @@ void SELF_PLAY_WAR_LOG::note_units(const CAMPAIGN& campaign) {
       if (unit == nullptr || !is_ground_unit_id(unit->id())) continue;
       const std::int32_t control = unit->control_id();
       germans_in_france += control == IDS::germany_id && french_start_tiles_.count({x, y});
+      germans_on_french_coast += control == IDS::germany_id && french_coast_tiles_.count({x, y});
       if (control != IDS::usa_id && control != IDS::uk_id) continue;
       const std::int32_t country = tiles.item_at(x, y)->country_id();
       const bool american = control == IDS::usa_id;
@@ -209,6 +232,11 @@ void SELF_PLAY_WAR_LOG::note_units(const CAMPAIGN& campaign) {
       if (in_france(country)) {
         ++western_in_france;
         americans_in_france += american;
+        for (const auto& [nx, ny] : neighbours(tiles, x, y)) {
+          const UNIT* near = units.item_at(nx, ny).get();
+          if (near != nullptr && is_ground_unit_id(near->id()) && near->control_id() == IDS::germany_id)
+            germans_facing_landings.insert({nx, ny});
+        }
       }
     }
   for (const auto& [major, count] : attached) raise(attached_[major], count, campaign);
@@ -219,6 +247,10 @@ void SELF_PLAY_WAR_LOG::note_units(const CAMPAIGN& campaign) {
   if (date < day(1940, 3, 1))
     raise(german_growth_, units_of(campaign, IDS::germany_id) - german_units_at_start_, campaign);
   if (date >= day(1944, 1, 1) && date <= day(1944, 4, 30)) germans_in_france_early_1944_.push_back(germans_in_france);
+  if (date >= day(1944, 1, 1) && date <= day(1944, 5, 31))
+    germans_on_french_coast_early_1944_.push_back(germans_on_french_coast);
+  if (date >= day(1944, 6, 1) && date <= day(1944, 7, 31))
+    raise(germans_facing_landings_, static_cast<std::int32_t>(germans_facing_landings.size()), campaign);
   if (date >= day(1944, 5, 1) && date <= day(1945, 6, 30)) {
     raise(western_in_france_, western_in_france, campaign);
     raise(americans_in_france_, americans_in_france, campaign);
@@ -309,6 +341,10 @@ std::string SELF_PLAY_WAR_LOG::text() const {
   if (!germans_in_france_early_1944_.empty())
     text += "german ground units on France's start tiles 1944/01-04: median " +
             std::to_string(lower_median(germans_in_france_early_1944_)) + "\n";
+  if (!germans_on_french_coast_early_1944_.empty())
+    text += "german ground units on France's coast 1944/01-05: median " +
+            std::to_string(lower_median(germans_on_french_coast_early_1944_)) + "\n";
+  text += "german ground units next to western ones in France 1944/06-07: " + most(germans_facing_landings_) + "\n";
   for (const auto& [at, taken] : cities_taken_)
     text += "city taken: " + std::to_string(at.first) + "," + std::to_string(at.second) + " of " +
             name_(taken.owner) + " by " + name_(taken.holder) + " from " + taken.date + "\n";

@@ -12,7 +12,9 @@
 // fought in Europe or Africa, Germany's units above its start before March
 // 1940, the British and American ground units in France from May 1944 to
 // June 1945, in June 1944 and to September 1944, the German ground units
-// on France's start tiles from January to April 1944, the majors' cities
+// on France's start tiles from January to April 1944 and on its coast from
+// January to May 1944, the most German ground units next to British or
+// American ones in France in June and July 1944, the majors' cities
 // their enemies took, and the naval war: the ships each side lost and the
 // production points raiders took from each major's convoys.
 
@@ -56,8 +58,9 @@ class SELF_PLAY_WAR_LOG {
   // above the start before 1940/03/01:", "western ground units in France
   // 1944/05-1945/06:", "western ground units in France 1944/06:", "western
   // ground units in France 1944/05-09:", "german ground units on France's
-  // start tiles 1944/01-04:", "city taken:", "ships lost:" and "raid
-  // losses:" lines.
+  // start tiles 1944/01-04:", "german ground units on France's coast
+  // 1944/01-05:", "german ground units next to western ones in France
+  // 1944/06-07:", "city taken:", "ships lost:" and "raid losses:" lines.
   std::string text() const;
 
  private:
@@ -121,6 +124,13 @@ class SELF_PLAY_WAR_LOG {
   // landings meet.
   std::set<std::pair<std::int32_t, std::int32_t>> french_start_tiles_;
   std::vector<std::int32_t> germans_in_france_early_1944_;
+  // Those of France's start tiles with a sea neighbour, and the German
+  // ground units on them from January to May 1944: the coast's guard.
+  std::set<std::pair<std::int32_t, std::int32_t>> french_coast_tiles_;
+  std::vector<std::int32_t> germans_on_french_coast_early_1944_;
+  // The most German ground units next to a British or American ground unit
+  // in France in June and July 1944: the fight for the beachheads.
+  PEAK germans_facing_landings_;
   // Each major's home city an enemy took, by position: its first taker.
   struct CITY_TAKEN {
     std::int32_t owner = 0;

@@ -532,6 +532,51 @@ TEST(SelfPlay, WarLogGivesTheGermansOnFrancesStartTilesEarlyIn1944AndTheCitiesEn
   EXPECT_EQ(text.find("city taken: 7,0"), std::string::npos) << "a port: " << text;
   EXPECT_EQ(text.find("city taken: 4,0"), std::string::npos) << "taken by its own side: " << text;
 }
+// The coast the landings meet and the fight for the beachheads: the middle
+// of the German ground units on France's start tiles with a sea neighbour
+// after the sides' turns from January to May 1944, and the most German
+// ground units beside a British or American ground unit in France in June
+// and July 1944, each counted once; a tile two columns away is no
+// neighbour, and a western unit outside France draws none.
+TEST(SelfPlay, WarLogGivesTheGermansOnFrancesCoastEarlyIn1944AndThoseFacingTheLandings) {
+  using IDS = COUNTRY_ID_CONSTANTS;
+  CampaignBuilder b(8, 4);
+  b.land(1, 0, 5, 3, IDS::france_id).land(6, 0, 7, 3, IDS::germany_id);
+  b.side(IDS::uk_id, 2).side(IDS::france_id, 2).side(IDS::germany_id, 1);
+  CAMPAIGN& campaign = *b.campaign();
+  game::SELF_PLAY_WAR_LOG war([](std::int32_t id) { return std::to_string(id); });
+  war.start(campaign);
+  using UNITS = std::vector<std::pair<std::int32_t, std::int32_t>>;  // (x, y)
+  struct STEP {
+    std::int32_t year, month, day;
+    UNITS germans;
+    UNITS british;
+  };
+  // Column 1 is France's coast (its diagonals touch the sea of column 0).
+  const std::vector<STEP> steps = {
+      {1943, 12, 31, {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {3, 3}}, {}},
+      {1944, 1, 14, {{1, 0}, {1, 1}, {3, 0}}, {}},
+      {1944, 3, 10, {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 0}}, {}},
+      {1944, 5, 31, {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {3, 3}}, {}},
+      {1944, 6, 2, {{3, 1}, {4, 2}, {2, 2}, {5, 2}, {7, 1}}, {{3, 2}, {2, 3}, {7, 0}}},
+      {1944, 7, 28, {{3, 1}, {2, 2}}, {{3, 2}}},
+      {1944, 8, 4, {{3, 1}, {4, 2}, {2, 2}, {4, 3}, {3, 3}}, {{3, 2}}},
+  };
+  for (std::int32_t turn = 0; turn < static_cast<std::int32_t>(steps.size()); ++turn) {
+    const STEP& step = steps[turn];
+    set_date(campaign, step.year, step.month, step.day);
+    for (std::int32_t x = 0; x < 8; ++x)
+      for (std::int32_t y = 0; y < 4; ++y) campaign.unit_map()->put_at(nullptr, x, y);
+    for (const auto& [x, y] : step.germans) b.unit(x, y, 1, IDS::germany_id);
+    for (const auto& [x, y] : step.british) b.unit(x, y, 1, IDS::uk_id);
+    war.observe(campaign, turn + 1, turn % 2 + 1);
+  }
+  const std::string text = war.text();
+  EXPECT_TRUE(has_line(text, "german ground units on France's coast 1944/01-05: median 4")) << text;
+  EXPECT_TRUE(has_line(text, "german ground units next to western ones in France 1944/06-07: most 3 from 1944/06/02"))
+      << text;
+}
+
 // Units ready in a build queue for more than twelve turns count as waiting;
 // the most of them carries the date the most was reached, like every peak.
 TEST(SelfPlay, WarLogDatesTheMostWaitingUnitsWhenReached) {

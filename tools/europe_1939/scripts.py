@@ -11,18 +11,24 @@ import places
 AXIS, ALLIES = 1, 2
 # Why the computer's garrison plans are as they are, for campaign.txt.
 GARRISONS_WHY = (
-    "The computer's garrison plans (Scripts/AI/garrison.txt), measured in self-play of seeds 401 to 440: "
-    "Germany holds the north of occupied France from June 1941 with the units that stand there then, on "
-    "the 19 land tiles north of 48 degrees that are no port and lie more than two steps from Paris, for as "
-    "long as it holds Berlin; without that plan it sent every division east, and the middle of its land "
-    "units on France's tiles from January to April 1944 was 0 to 2 in every game, against 9 to 14 with it. "
-    "On the tiles two steps from Paris too and held only while Germany held Paris, the plan was dropped with "
-    "Paris and its units took liberated Paris back in 12 games of 20; dated October 1943 it found too few units in France to hold more than one to "
-    "seven. The Soviet Union holds Leningrad's tile and the Soviet tiles around it, where it had held the "
+    "The computer's garrison plans (Scripts/AI/garrison.txt), measured in self-play: "
+    "Germany holds the coast of occupied France from September 1940, on every tile France held at the start "
+    "with a sea neighbour, with the units that stand there then, for as long as it holds Berlin: its rules "
+    "never fill a coast tile again, so the units that weaken and leave to mend are not replaced; dated June "
+    "or April 1941 the coast held none to two by 1944, north of 47 degrees alone none to five. From June 1941 "
+    "it also holds the land tiles north of 47 degrees within three steps of that coast, ports and the tiles "
+    "within two steps of Paris left out, which its rules fill again by move, rail and purchase. With the "
+    "earlier block between Paris and the German border the middle of its land units on France's coast from "
+    "January to May 1944 was 0 or 1 in every game (seeds 701 to 716); tuned on seeds 701 to 756 it was 4 "
+    "or more in 38 games of 56 and 5 or more of them stood next to the British and American landings in "
+    "June or July 1944 in 24. A guard on the tiles next to Paris, or one brought in by rail in April or "
+    "May 1944, met the landings no more often. "
+    "The Soviet Union holds Leningrad's tile and the Soviet tiles around it, where it had held the "
     "tile alone: the Axis then held Leningrad at some time in 22 games of 40, and 7 of 40 with the ring. "
-    "In a hundred games at seeds not tuned to (6001 to 6100) the middle of Germany's land units in France "
-    "from January to April 1944 is 8 or more in 95 (the other five end in 1942 or 1943) and no Axis "
-    "country holds Leningrad in 72.")
+    "In a hundred games at seeds not tuned to (8001 to 8100) the middle of Germany's land units in France "
+    "from January to April 1944 is 8 or more in 77, that on its coast from January to May 1944 4 or more "
+    "in 67, 5 or more German land units stand next to British or American ones in France in June or July "
+    "1944 in 27, and no Axis country holds Leningrad in 74.")
 # A plan condition that holds while the United States leans to the Allies
 # but is not yet at war.
 AMERICA_NEUTRAL = "3 [2] [0] [0]"
@@ -463,22 +469,34 @@ def ai_plans(w, target, templates):
     # Soviet tiles around it, Kronstadt among them: with a guard on its tile
     # alone the Axis held it in 22 games of 40, most often from 1942 or 1943
     # to the end of the war; with the ring in 7 of 40.
-    # Germany holds the north of occupied France from June 1941 with the
-    # units that stand there when Barbarossa begins, on every land tile
-    # north of 48 degrees but its ports (a ship in port fills one) and the
-    # tiles within two steps of Paris, for as long as it holds Berlin. A
-    # garrison plan keeps the units that stood on its positions when it came
-    # into force and brought few others from the east: dated October 1943
-    # it held one to seven; from June 1941 on the coast west of the Seine
-    # alone one to nine. On the tiles two steps from Paris too and held only
-    # while Germany held Paris, it held eleven to nineteen, was dropped with
-    # Paris and its units took liberated Paris back in 12 games of 20.
+    # Germany holds the coast of occupied France from September 1940, with
+    # the units that stand on it when the campaign in the west is over, on
+    # every tile France held at the start with a sea neighbour (a garrison
+    # plan keeps the units that stand on its positions; coast tiles, land
+    # and water in one, are never filled again, so the plan must start
+    # while the armies of 1940 stand there, and those that weaken and
+    # leave for a city to mend are not replaced: dated June 1941 or April
+    # 1941 the coast held none to two by 1944; north of 47 degrees alone
+    # none to five). From June 1941 it also holds, for as long as it holds
+    # Berlin, the land tiles north of 47 degrees within three steps of that
+    # coast, leaving out ports and the tiles within two steps of Paris,
+    # which its rules fill again by move, rail and purchase: the reserve
+    # behind the beaches. With the block between Paris and the German
+    # border instead the coast held none or one from 1943 to the landing.
+    # A guard on the tiles next to Paris, or one brought by rail in April or
+    # May 1944, met the landings no more often.
     leningrad = [w.at("Leningrad")] + ["%d,%d" % n for n in g.all_neighbours(*w.named["Leningrad"])
                                        if w.owners[n[1]][n[0]] == 4]
     paris = w.named["Paris"]
     around_paris = {paris} | {n for p in g.all_neighbours(*paris) for n in g.all_neighbours(*p)}
-    atlantic_wall = w.tiles_of(2, lambda x, y, lat, lon: lat > 48.0 and not w.port_at(x, y) and
-                               (x, y) not in around_paris)
+    french_coast = {(x, y) for y in range(g.HEIGHT) for x in range(g.WIDTH)
+                    if w.owners[y][x] == 2 and any(w.owners[ny][nx] == 0 for nx, ny in g.all_neighbours(x, y))}
+    behind_the_coast = set(french_coast)
+    for _ in range(3):
+        behind_the_coast |= {n for p in behind_the_coast for n in g.all_neighbours(*p)}
+    atlantic_wall = w.tiles_of(2, lambda x, y, lat, lon: lat > 47.0 and not w.port_at(x, y) and
+                               (x, y) not in around_paris and (x, y) not in french_coast and
+                               (x, y) in behind_the_coast)
     capitals = [("Hold Berlin", 5, ["Berlin"], "1939/09/01", None),
                 ("Hold London", 1, ["London"], "1939/09/01", None),
                 ("Hold Moscow", 4, ["Moscow"], "1939/09/01", None),
@@ -487,7 +505,9 @@ def ai_plans(w, target, templates):
                 ("Hold Paris", 2, ["Paris"], "1944/05/25", None),
                 ("Hold liberated Paris", 1, ["Paris"], "1944/05/25", "Paris"),
                 ("Hold Rome", 1, ["Rome", "Naples", "Florence", "Milan", "Turin", "Venice"], "1943/09/01", "Rome"),
-                ("Hold the Atlantic coast", 5, atlantic_wall, "1941/06/01", None)]
+                ("Hold the land behind the coast", 5, atlantic_wall, "1941/06/01", None),
+                ("Hold the coast of France", 5, w.tiles_of(2, lambda x, y, lat, lon: (x, y) in french_coast),
+                 "1940/09/01", None)]
     write(target, templates, "AI", "garrison", "Each power keeps a guard in its capitals, and the Allies in "
           "liberated Paris and Rome; Germany holds occupied France's coast and north.", [
         plan(name, "", c) + [("LENGTH", "20"), ("GOAL_POSITION", [p if "," in p else w.at(p) for p in held]),
