@@ -2152,6 +2152,36 @@ TEST_F(NetworkHost, TheJoiningSideNeverSendsItsPassword) {
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
 }
 
+// Connect pressed again while the host is slow to open the session (the
+// join helper presses it every 200 ms) keeps the connection already taken.
+TEST_F(NetworkHost, ConnectPressedAgainWhileTheHostIsSlowKeepsTheJoin) {
+  plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
+  std::string answer;
+  std::atomic<bool> joined{false};
+  std::thread host([&] {
+    if (!listener.readable(20000)) return;
+    try {
+      plat::TcpSocket client = listener.accept();
+      client.set_io_timeout(20000);
+      std::this_thread::sleep_for(1s);
+      client.start_session(true);
+      ref<CAMPAIGN> campaign = duel_campaign();
+      campaign->set_name("duel");
+      send_hosts_game(client, hosts_game(campaign));
+      const auto message = std::dynamic_pointer_cast<game::PASSWORD_MESSAGE>(
+          retrieve_bytes(client.receive_message(game::max_network_frame)));
+      if (message) answer = message->text();
+      for (int waited = 0; waited < 20000 && !joined; ++waited) std::this_thread::sleep_for(1ms);
+    } catch (const plat::NetError&) {
+    }
+  });
+  join_by_address();
+  joined = true;
+  host.join();
+  EXPECT_FALSE(answer.empty());
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
+}
+
 // In the host's first turn the joining side's clock runs with the host's,
 // started by its own first synchronization: a pause the host asks then is
 // put to the joining player, and the answer goes back.
