@@ -22,13 +22,17 @@ GARRISONS_WHY = (
     "January to May 1944 was 0 or 1 in every game (seeds 701 to 716); tuned on seeds 701 to 756 it was 4 "
     "or more in 38 games of 56 and 5 or more of them stood next to the British and American landings in "
     "June or July 1944 in 24. A guard on the tiles next to Paris, or one brought in by rail in April or "
-    "May 1944, met the landings no more often. "
+    "May 1944, met the landings no more often. From June 1941 it also holds the land tiles next to the coast "
+    "of the Channel and the Bay of Biscay that neither plan holds, Paris's neighbourhood among them, one step "
+    "behind the beaches: on seeds 701 to 740, 5 or more German land units stood next to the landings in June "
+    "or July 1944 in 25 games of 40 (19 without), and 4 or more British and American ones in France in June "
+    "1944 in 30 (33 without); held on the Channel alone, in 20 and 22; dated May 1944, in 18 and 33. "
     "The Soviet Union holds Leningrad's tile and the Soviet tiles around it, where it had held the "
     "tile alone: the Axis then held Leningrad at some time in 22 games of 40, and 7 of 40 with the ring. "
-    "In a hundred games at seeds not tuned to (8001 to 8100) the middle of Germany's land units in France "
-    "from January to April 1944 is 8 or more in 77, that on its coast from January to May 1944 4 or more "
-    "in 67, 5 or more German land units stand next to British or American ones in France in June or July "
-    "1944 in 27, and no Axis country holds Leningrad in 74.")
+    "In a hundred games at seeds not tuned to (9001 to 9100) the middle of Germany's land units in France "
+    "from January to April 1944 is 8 or more in 97, that on its coast from January to May 1944 4 or more "
+    "in 79, 5 or more German land units stand next to British or American ones in France in June or July "
+    "1944 in 56, and no Axis country holds Leningrad in 81.")
 # A plan condition that holds while the United States leans to the Allies
 # but is not yet at war.
 AMERICA_NEUTRAL = "3 [2] [0] [0]"
@@ -485,6 +489,15 @@ def ai_plans(w, target, templates):
     # border instead the coast held none or one from 1943 to the landing.
     # A guard on the tiles next to Paris, or one brought by rail in April or
     # May 1944, met the landings no more often.
+    # From June 1941 it also holds the land tiles next to the coast of the
+    # Channel and the Bay of Biscay that neither plan holds, Paris's
+    # neighbourhood among them: one step behind the beaches, where the
+    # landings come ashore next to them, and refilled like the reserve. On
+    # seeds 701 to 740, 5 or more German land units stood next to the
+    # landings in June or July 1944 in 25 games of 40 (19 without), and four
+    # or more British and American ones stood in France in June 1944 in 30
+    # (33 without); held on the Channel alone, in 20 and 22; dated May 1944,
+    # in 18 and 33.
     leningrad = [w.at("Leningrad")] + ["%d,%d" % n for n in g.all_neighbours(*w.named["Leningrad"])
                                        if w.owners[n[1]][n[0]] == 4]
     paris = w.named["Paris"]
@@ -497,6 +510,9 @@ def ai_plans(w, target, templates):
     atlantic_wall = w.tiles_of(2, lambda x, y, lat, lon: lat > 47.0 and not w.port_at(x, y) and
                                (x, y) not in around_paris and (x, y) not in french_coast and
                                (x, y) in behind_the_coast)
+    atlantic_shore = sorted({n for p in french_coast if g.centre(*p)[1] < 2.5 for n in g.all_neighbours(*p)
+                             if w.owners[n[1]][n[0]] == 2 and n not in french_coast and not w.port_at(*n) and
+                             "%d,%d" % n not in atlantic_wall}, key=lambda t: (t[1], t[0]))
     capitals = [("Hold Berlin", 5, ["Berlin"], "1939/09/01", None),
                 ("Hold London", 1, ["London"], "1939/09/01", None),
                 ("Hold Moscow", 4, ["Moscow"], "1939/09/01", None),
@@ -505,6 +521,8 @@ def ai_plans(w, target, templates):
                 ("Hold Paris", 2, ["Paris"], "1944/05/25", None),
                 ("Hold liberated Paris", 1, ["Paris"], "1944/05/25", "Paris"),
                 ("Hold Rome", 1, ["Rome", "Naples", "Florence", "Milan", "Turin", "Venice"], "1943/09/01", "Rome"),
+                ("Hold the shore behind the Atlantic coast", 5, ["%d,%d" % t for t in atlantic_shore], "1941/06/01",
+                 None),
                 ("Hold the land behind the coast", 5, atlantic_wall, "1941/06/01", None),
                 ("Hold the coast of France", 5, w.tiles_of(2, lambda x, y, lat, lon: (x, y) in french_coast),
                  "1940/09/01", None)]
