@@ -1444,13 +1444,14 @@ TEST_F(NetworkHost, StrangersPendingDoNotKeepTheJoinerOut) {
   EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
 }
 
-// A stranger whose session opens gets the game and the challenge, and then
-// says nothing or answers wrong: the host goes on taking connections
-// meanwhile, and the joining player who comes a moment later and proves
-// its password gets in at once, with no box.
+// A stranger whose session opens is sent the game and the challenge, and
+// then reads nothing, says nothing or answers wrong: the host goes on taking
+// connections meanwhile, and the joining player who comes a moment later
+// and proves its password gets in at once, with no box.
 TEST_F(NetworkHost, AStrangerWhoseSessionOpensCannotKeepTheJoinerOut) {
-  for (const bool wrong_proof : {false, true}) {
-    SCOPED_TRACE(wrong_proof ? "a wrong proof" : "silent after the game");
+  enum STRANGER { reads_nothing, silent_after_the_game, wrong_proof };
+  for (const STRANGER kind : {reads_nothing, silent_after_the_game, wrong_proof}) {
+    SCOPED_TRACE(kind);
     plat::TcpSocket stranger;
     std::thread opening;
     std::atomic<bool> answered{false};
@@ -1465,8 +1466,9 @@ TEST_F(NetworkHost, AStrangerWhoseSessionOpensCannotKeepTheJoinerOut) {
             try {
               stranger.start_session(false);
               // The game, the weather zones and the challenge.
-              for (int i = 0; i < 3; ++i) stranger.receive_message(game::max_network_frame);
-              if (wrong_proof) stranger.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>("evil")));
+              if (kind != reads_nothing)
+                for (int i = 0; i < 3; ++i) stranger.receive_message(game::max_network_frame);
+              if (kind == wrong_proof) stranger.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>("evil")));
             } catch (const std::exception& e) {
               ADD_FAILURE() << e.what();
             }
@@ -1534,65 +1536,73 @@ TEST_F(NetworkHost, CancelWhileAConnectionSaysNothingEndsTheWaitAtOnce) {
 }
 
 // The joining player's Cancel, clicked while a host has taken the
-// connection and says nothing, ends the wait at once: the loop went on
-// turning meanwhile (the dialog paints), no box shows, and the main menu is
-// back long before the read limit.
+// connection and says nothing, or while the address does not answer the
+// connect at all (a host whose queue of connections is full), ends the wait
+// at once: the loop went on turning meanwhile (the dialog paints), no box
+// shows, and the main menu is back long before the read and connect limits.
 TEST_F(NetworkHost, TheJoinersCancelWhileTheHostSaysNothingEndsTheWaitAtOnce) {
   s.set_setting("#NETWORK_TIMEOUT=", "20000");
   s.set_setting("#IP_0=", "127");
   s.set_setting("#IP_1=", "0");
   s.set_setting("#IP_2=", "0");
   s.set_setting("#IP_3=", "1");
-  plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
-  bool chose_join = false;
-  bool boxed = false;
-  std::chrono::steady_clock::time_point connected{}, clicked{};
-  const auto give_up = std::chrono::steady_clock::now() + 40s;
-  auto last_turn = std::chrono::steady_clock::now();
-  std::chrono::steady_clock::duration longest{};
-  s.host().set_idle_hook([&](plat::HeadlessHost& h) {
-    const auto now = std::chrono::steady_clock::now();
-    if (connected != decltype(connected){}) longest = std::max(longest, now - last_turn);
-    last_turn = now;
-    const auto client = w().network_client_dialog();
-    if (!chose_join && w().multiplayer_dialog()->is_running()) {
-      chose_join = true;
-      click(h, w().multiplayer_dialog()->button_rectangle_array()->item(3));
-    } else if (client->is_running()) {
-      if (client->information_message_dialog()->is_running()) {
-        boxed = true;
-        h.key(plat::VK_RETURN);
-      } else if (connected == decltype(connected){}) {
-        connected = now;
-        last_turn = now;
-        h.key(plat::VK_RETURN);
-      } else if (clicked == decltype(clicked){} && now - connected > 500ms) {
-        // Half a second of waiting, then Cancel.
-        clicked = now;
-        click(h, client->cancel_button_rect());
-      } else if (now > give_up) {
-        client->on_menu_command(40002);
+  for (const bool answers : {true, false}) {
+    SCOPED_TRACE(answers ? "the host says nothing" : "the address does not answer");
+    plat::TcpSocket listener = plat::TcpSocket::listen_on(port, answers ? 1 : 0, "127.0.0.1");
+    // The one connection the queue holds; the next one's connect is not answered.
+    plat::TcpSocket filler;
+    if (!answers) filler = plat::TcpSocket::connect_to("127.0.0.1", port, 2000);
+    bool chose_join = false;
+    bool boxed = false;
+    std::chrono::steady_clock::time_point connected{}, clicked{};
+    const auto give_up = std::chrono::steady_clock::now() + 40s;
+    auto last_turn = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration longest{};
+    s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+      const auto now = std::chrono::steady_clock::now();
+      if (connected != decltype(connected){}) longest = std::max(longest, now - last_turn);
+      last_turn = now;
+      const auto client = w().network_client_dialog();
+      if (!chose_join && w().multiplayer_dialog()->is_running()) {
+        chose_join = true;
+        click(h, w().multiplayer_dialog()->button_rectangle_array()->item(3));
+      } else if (client->is_running()) {
+        if (client->information_message_dialog()->is_running()) {
+          boxed = true;
+          h.key(plat::VK_RETURN);
+        } else if (connected == decltype(connected){}) {
+          connected = now;
+          last_turn = now;
+          h.key(plat::VK_RETURN);
+        } else if (clicked == decltype(clicked){} && now - connected > 500ms) {
+          // Half a second of waiting, then Cancel.
+          clicked = now;
+          click(h, client->cancel_button_rect());
+        } else if (now > give_up) {
+          client->on_menu_command(40002);
+        }
       }
-    }
-    std::this_thread::sleep_for(1ms);
-  });
-  w().post_command(9);
-  EXPECT_EQ(s.run_script(), -1);
-  s.host().set_idle_hook(nullptr);
-  const auto closed_at = std::chrono::steady_clock::now();
-  ASSERT_NE(connected, decltype(connected){});
-  ASSERT_NE(clicked, decltype(clicked){});
-  EXPECT_LT(closed_at - clicked, 1s);
-  EXPECT_LT(longest, 1s) << "the loop stood still while the host said nothing";
-  EXPECT_FALSE(boxed);
-  EXPECT_EQ(w().network_client_dialog()->result_id(), 2);
-  EXPECT_FALSE(w().client_socket());
-  // The joining side's hello came to the silent host, then its close.
-  ASSERT_TRUE(listener.readable(2000));
-  plat::TcpSocket taken = listener.accept();
-  taken.set_io_timeout(2000);
-  EXPECT_NO_THROW(taken.receive_message(1024));
-  EXPECT_THROW(taken.receive_message(1024), plat::NetError);
+      std::this_thread::sleep_for(1ms);
+    });
+    w().post_command(9);
+    EXPECT_EQ(s.run_script(), -1);
+    s.host().set_idle_hook(nullptr);
+    const auto closed_at = std::chrono::steady_clock::now();
+    ASSERT_NE(connected, decltype(connected){});
+    ASSERT_NE(clicked, decltype(clicked){});
+    EXPECT_LT(closed_at - clicked, 1s);
+    EXPECT_LT(longest, 1s) << "the loop stood still while the host said nothing";
+    EXPECT_FALSE(boxed);
+    EXPECT_EQ(w().network_client_dialog()->result_id(), 2);
+    EXPECT_FALSE(w().client_socket());
+    if (!answers) continue;
+    // The joining side's hello came to the silent host, then its close.
+    ASSERT_TRUE(listener.readable(2000));
+    plat::TcpSocket taken = listener.accept();
+    taken.set_io_timeout(2000);
+    EXPECT_NO_THROW(taken.receive_message(1024));
+    EXPECT_THROW(taken.receive_message(1024), plat::NetError);
+  }
 }
 
 // The joining player of a new game with fog of war on sees the host's
