@@ -195,7 +195,6 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   // The host's wait for the other player; false when the player cancelled
   // and the main screen is back.
   bool host_network_game();
-  void host_for_another_joiner() override;
   // Command 9's join: the client dialog, then the received game.
   void join_network_game();
   // The connection starts; the joining side sends its password and the

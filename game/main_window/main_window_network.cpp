@@ -21,7 +21,6 @@ namespace qv7::game {
 namespace {
 
 constexpr int quit_notice_delay_ms = 500;
-constexpr int map_animation_timer = 1;
 
 }  // namespace
 
@@ -46,15 +45,6 @@ bool MAIN_WINDOW::host_network_game() {
   }
   start_network_play(server_out_socket_, false);
   return true;
-}
-
-void MAIN_WINDOW::host_for_another_joiner() {
-  // The game screen waits under the server dialog as it did before the
-  // first join; a cancelled wait leaves the game for the main menu.
-  stop_unit_flashing();
-  kill_timer(map_animation_timer);
-  stop_tray_icon_timer();
-  host_network_game();
 }
 
 void MAIN_WINDOW::join_network_game() {

@@ -127,6 +127,10 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void request_network_pause();
   // The local side is the Axis when playing_replay differs from axis_turn.
   bool local_side_is_axis();
+  // The host's check of the joining side's answer to its challenge on the
+  // connection of that binding; the side's stored form is kept from it.
+  // Throws a refusal when the answer does not prove the password.
+  void prove_joiner_password(const std::string& answer, const std::string& challenge, const std::string& binding);
 
   // --- the turn engine's own steps ---
   // Gives empty tiles and unguarded ports beside enemy-held resources back
@@ -334,10 +338,6 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // written is reported without stopping the turn. Virtual so that a test
   // can look at the game at the moment a turn's save is written.
   virtual void write_saved_game(const ref<SAVED_GAME>& snapshot, const std::string& folder, const std::string& name);
-  // The host's wait for the joining player again, after the connection
-  // that came was refused before it proved its side's password.
-  virtual void host_for_another_joiner() = 0;
-
  private:
   // A snapshot of the turn holding the given campaign.
   ref<SAVED_GAME> snapshot_with(const ref<CAMPAIGN>& campaign, const ref<TIME>& play_time);
@@ -362,7 +362,6 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void fail_network_send(std::exception_ptr failure);
   void fail_network_receive(std::exception_ptr failure);
   void receive_network_object();
-  void receive_password_answer(const std::string& answer);
   void receive_synchronization(const std::string& text);
   void receive_pause(const std::string& text);
   // The other side's answer to a pause: to this side's request (asked), the

@@ -101,26 +101,7 @@ void GAME_WINDOW::poll_network_connection() {
     handle_network_messages(this);
 }
 
-void GAME_WINDOW::fail_network_receive(std::exception_ptr failure) {
-  if (network_challenge_.empty()) {
-    end_network_play(peer_refusal(failure));
-    return;
-  }
-  // The host's peer is the joining player who proves its side's password: a
-  // connection that fails before that may be anyone's, so it is let go with
-  // its reason logged and no box to hold the host, which waits for the next.
-  stop_network_timer();
-  log_connection_let_go(network_failure_text(failure));
-  connection_.reset();
-  poll_.reset();
-  max_to_poll_ = 0;
-  network_challenge_.clear();
-  if (server_out_socket_) {
-    server_out_socket_->shutdown();
-    server_out_socket_.reset();
-  }
-  host_for_another_joiner();
-}
+void GAME_WINDOW::fail_network_receive(std::exception_ptr failure) { end_network_play(peer_refusal(failure)); }
 
 void GAME_WINDOW::handle_network_messages(plat::Window*) {
   try {
@@ -137,11 +118,9 @@ void GAME_WINDOW::handle_network_messages(plat::Window*) {
     connection.set_handshake_deadline(std::nullopt);
     const ref<ANY> object = retrieve_bytes(*bytes);
     if (!object) throw REFUSAL("The received object cannot be read");
-    const auto password = std::dynamic_pointer_cast<PASSWORD_MESSAGE>(object);
-    // The host takes nothing from the joining player before its password.
-    if (!network_challenge_.empty() && !password) throw REFUSAL("The other player has not proven its side's password");
-    if (password) {
-      receive_password_answer(password->text());
+    // The host's dialog took the joining side's password answer.
+    if (std::dynamic_pointer_cast<PASSWORD_MESSAGE>(object)) {
+      throw REFUSAL("The other player sent a password outside the join");
     } else if (const auto synchronization = std::dynamic_pointer_cast<SYNCHRONIZATION_MESSAGE>(object)) {
       receive_synchronization(synchronization->text());
     } else if (const auto pause = std::dynamic_pointer_cast<PAUSE_MESSAGE>(object)) {
@@ -163,20 +142,16 @@ void GAME_WINDOW::handle_network_messages(plat::Window*) {
   }
 }
 
-void GAME_WINDOW::receive_password_answer(const std::string& answer) {
+void GAME_WINDOW::prove_joiner_password(const std::string& answer, const std::string& challenge,
+                                        const std::string& binding) {
   if (answer.size() > JOIN_PROOF::max_answer) throw REFUSAL("The received password answer is too long");
-  if (network_challenge_.empty()) throw REFUSAL("The other player sent a password outside the join");
-  const std::string& challenge = network_challenge_;
   OPTIONS& options = must(game()->options());
   // The sender plays the side that this window does not.
   const bool axis = !local_side_is_axis();
   // The answer proves the password on the connection it was made for only.
-  const std::string& binding = must(must(connection_).active_medium()).session_binding();
   const std::optional<std::string> kept =
       JOIN_PROOF::accepted(axis ? options.axis_pwd() : options.allied_pwd(), answer, challenge, axis, binding);
   if (!kept) throw REFUSAL("The other player did not prove its side's password");
-  // Proven, the joining player is the game's peer; the challenge is spent.
-  network_challenge_.clear();
   options.set_stored_side_pwd(axis, *kept);
 }
 

@@ -80,6 +80,7 @@ TcpSocket::~TcpSocket() { close(); }
 TcpSocket::TcpSocket(TcpSocket&& other) noexcept
     : fd_(other.fd_),
       io_timeout_ms_(other.io_timeout_ms_),
+      connecting_(other.connecting_),
       seal_(std::move(other.seal_)),
       session_binding_(std::move(other.session_binding_)),
       pending_session_(std::move(other.pending_session_)) {
@@ -91,6 +92,7 @@ TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
     close();
     fd_ = other.fd_;
     io_timeout_ms_ = other.io_timeout_ms_;
+    connecting_ = other.connecting_;
     seal_ = std::move(other.seal_);
     session_binding_ = std::move(other.session_binding_);
     pending_session_ = std::move(other.pending_session_);
@@ -111,32 +113,47 @@ TcpSocket TcpSocket::listen_on(std::uint16_t port, int backlog, const std::strin
 
 TcpSocket TcpSocket::connect_to(const std::string& dotted_address, std::uint16_t port,
                                 int timeout_ms) {
+  TcpSocket s = connect_start(dotted_address, port);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (!s.connected_now()) {
+    pollfd p{s.fd_, POLLOUT, 0};
+    int n = ::poll(&p, 1, remaining_ms(deadline));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) raise("Connect", errno);
+    if (n == 0) raise("Connect", ETIMEDOUT);
+  }
+  return s;
+}
+
+TcpSocket TcpSocket::connect_start(const std::string& dotted_address, std::uint16_t port) {
   sockaddr_in remote = make_address(dotted_address, port);
   TcpSocket s(new_stream_socket());
-  // Connect without blocking so that an unreachable host gives up in time,
-  // then return to blocking mode for the whole-message reads and writes.
-  int flags = ::fcntl(s.fd_, F_GETFL, 0);
-  ::fcntl(s.fd_, F_SETFL, flags | O_NONBLOCK);
-  if (::connect(s.fd_, reinterpret_cast<sockaddr*>(&remote), sizeof remote) != 0) {
-    if (errno != EINPROGRESS) raise("Connect", errno);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    for (;;) {
-      pollfd p{s.fd_, POLLOUT, 0};
-      int n = ::poll(&p, 1, remaining_ms(deadline));
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) raise("Connect", errno);
-      if (n == 0) raise("Connect", ETIMEDOUT);
-      break;
-    }
-    int error = 0;
-    socklen_t length = sizeof error;
-    ::getsockopt(s.fd_, SOL_SOCKET, SO_ERROR, &error, &length);
-    if (error != 0) raise("Connect", error);
-  }
-  ::fcntl(s.fd_, F_SETFL, flags);
-  int yes = 1;
-  ::setsockopt(s.fd_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+  // Connect without blocking so that an unreachable host gives up in time;
+  // connected_now returns to blocking mode for the whole-message reads and
+  // writes.
+  ::fcntl(s.fd_, F_SETFL, ::fcntl(s.fd_, F_GETFL, 0) | O_NONBLOCK);
+  s.connecting_ = true;
+  if (::connect(s.fd_, reinterpret_cast<sockaddr*>(&remote), sizeof remote) != 0 && errno != EINPROGRESS)
+    raise("Connect", errno);
   return s;
+}
+
+bool TcpSocket::connected_now() {
+  if (!connecting_) return true;
+  if (fd_ < 0) raise("Connect", EBADF);
+  pollfd p{fd_, POLLOUT, 0};
+  int n = ::poll(&p, 1, 0);
+  if (n < 0 && errno != EINTR) raise("Connect", errno);
+  if (n <= 0) return false;
+  int error = 0;
+  socklen_t length = sizeof error;
+  ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &length);
+  if (error != 0) raise("Connect", error);
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL, 0) & ~O_NONBLOCK);
+  int yes = 1;
+  ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+  connecting_ = false;
+  return true;
 }
 
 TcpSocket TcpSocket::accept() {

@@ -41,6 +41,10 @@ class TcpSocket {
   // A socket connected to a dotted IPv4 address; gives up after timeout_ms.
   static TcpSocket connect_to(const std::string& dotted_address, std::uint16_t port,
                               int timeout_ms = default_connect_timeout_ms);
+  // The same connection begun without waiting: connected_now answers whether
+  // it has been made, and fails when it was refused.
+  static TcpSocket connect_start(const std::string& dotted_address, std::uint16_t port);
+  bool connected_now();
 
   // The next pending connection of a listening socket (blocks until one comes).
   TcpSocket accept();
@@ -102,6 +106,8 @@ class TcpSocket {
  private:
   int fd_ = -1;
   int io_timeout_ms_ = 0;
+  // A connection begun by connect_start and not yet made.
+  bool connecting_ = false;
   bool has_deadline_ = false;
   std::chrono::steady_clock::time_point deadline_{};
   // The frame under way of receive_message_now.

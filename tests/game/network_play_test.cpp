@@ -432,12 +432,22 @@ class NetworkHost : public ::testing::Test {
     return next;
   }
 
+  // What the test's joining side sends once it has the game.
+  using FIRST_MESSAGES = std::function<std::vector<ref<ANY>>(NetworkHost&)>;
+  // The joining program's first two messages: the answer to the host's
+  // challenge with the Allies' password, then its synchronization.
+  static std::vector<ref<ANY>> proof_and_synchronization(NetworkHost& t) {
+    return {std::make_shared<game::PASSWORD_MESSAGE>(t.answer_for("beta")),
+            std::make_shared<game::SYNCHRONIZATION_MESSAGE>()};
+  }
+
   // From the main menu to a hosted game with the test's socket joined
-  // (through the relay when there is one); the host plays the Axis and
-  // moves first. Before the join the host may set the Allied password,
-  // and the steps given run once its server dialog waits.
+  // (through the relay when there is one) and its password proven; the host
+  // plays the Axis and moves first. Before the join the host may set the
+  // Allied password, and the steps given run once its server dialog waits.
   void host_and_join(bool test_joins = true, const char* allied_password = nullptr,
-                     const std::vector<std::function<bool()>>& before_the_join = {}) {
+                     const std::vector<std::function<bool()>>& before_the_join = {},
+                     const FIRST_MESSAGES& first = proof_and_synchronization) {
     std::vector<std::function<bool()>> steps = steps_to_hosting();
     steps.insert(steps.end(), before_the_join.begin(), before_the_join.end());
     std::thread session;
@@ -447,7 +457,7 @@ class NetworkHost : public ::testing::Test {
           if (!dialog.is_running() || !dialog.server_in_socket()) return false;
           if (allied_password) w().game()->options()->set_allied_pwd(allied_password);
           if (relay) relay->go();
-          if (test_joins) session = join_the_waiting_host();
+          if (test_joins) session = join_the_waiting_host(first);
           return true;
         },
     });
@@ -458,71 +468,67 @@ class NetworkHost : public ::testing::Test {
     ASSERT_EQ(taken, steps.size());
     ASSERT_TRUE(w().initialized());
     ASSERT_TRUE(w().connection());
-    if (test_joins) receive_the_game();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_FALSE(w().playing_replay);
+    EXPECT_FALSE(w().network_server_dialog()->server_in_socket());
   }
 
   // The test's socket connects to the waiting host (through the relay when
-  // there is one); its session starts beside the window, which answers it
-  // when it accepts the connection.
-  std::thread join_the_waiting_host() {
+  // there is one); beside the window, which answers it as it comes, its
+  // session starts, the game is received and the first messages sent.
+  std::thread join_the_waiting_host(const FIRST_MESSAGES& first) {
     peer = plat::TcpSocket::connect_to("127.0.0.1", relay ? relay->port() : port, 2000);
     peer.set_io_timeout(5000);
-    return std::thread([this] {
+    received_game.reset();
+    return std::thread([this, first] {
       try {
         peer.start_session(false);
+        receive_the_game();
+        if (!received_game) return;
+        for (const ref<ANY>& message : first(*this)) send(message);
       } catch (const std::exception& e) {
         ADD_FAILURE() << e.what();
       }
     });
   }
 
-  // The host has refused the test's joining side: once its server dialog
-  // waits again, the test joins anew and receives the game.
-  void join_again() {
+  // From the main menu to the host's wait, where the test's socket joins
+  // with the first messages given (none joins without them), after the
+  // steps given; the wait is cancelled once the error log has the reason a
+  // connection was let go. No box shows meanwhile, and nothing is handed
+  // over. The time from the join to the reason.
+  std::chrono::steady_clock::duration host_until_let_go(const std::string& reason, const FIRST_MESSAGES* first,
+                                                        const std::vector<std::function<bool()>>& before = {}) {
+    std::vector<std::function<bool()>> steps = steps_to_hosting();
+    steps.insert(steps.end(), before.begin(), before.end());
     std::thread session;
-    const auto give_up = std::chrono::steady_clock::now() + 20s;
-    on_idle = [&](plat::HeadlessHost&) {
-      const auto dialog = w().network_server_dialog();
-      if (!dialog->is_running()) return false;
-      if (std::chrono::steady_clock::now() > give_up) {
-        dialog->on_menu_command(40002);
-        return true;
-      }
-      if (session.joinable() || !dialog->server_in_socket() || dialog->information_message_dialog()->is_running())
-        return false;
-      session = join_the_waiting_host();
-      return true;
-    };
-    const bool joined = run_for([&] { return session.joinable() && !w().network_server_dialog()->is_running(); }, 20s);
-    on_idle = nullptr;
-    if (session.joinable()) session.join();
-    ASSERT_TRUE(joined) << "the host waits for another joining player";
-    ASSERT_TRUE(w().initialized());
-    ASSERT_TRUE(w().connection());
-    receive_the_game();
-  }
-
-  // Runs until the host's game has ended, looking at it on each turn of
-  // the loop; a server dialog that waits again for a joining player is
-  // noted and cancelled.
-  bool run_until_the_game_ends(bool& waited_again, std::chrono::milliseconds limit,
-                               const std::function<void()>& look = [] {}) {
-    waited_again = false;
-    on_idle = [&](plat::HeadlessHost&) {
-      const auto dialog = w().network_server_dialog();
-      if (!dialog->is_running() || !dialog->server_in_socket()) return false;
-      waited_again = true;
-      dialog->on_menu_command(40002);
-      return true;
-    };
-    const bool ended = run_for(
+    bool boxed = false;
+    std::chrono::steady_clock::time_point joined, let_go;
+    steps.insert(steps.end(), {
         [&] {
-          look();
-          return !w().initialized();
+          const auto& dialog = *w().network_server_dialog();
+          if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+          if (relay) relay->go();
+          if (first) session = join_the_waiting_host(*first);
+          joined = std::chrono::steady_clock::now();
+          return true;
         },
-        limit);
-    on_idle = nullptr;
-    return ended;
+        [&] {
+          const auto dialog = w().network_server_dialog();
+          boxed = boxed || dialog->information_message_dialog()->is_running();
+          if (error_log().find(reason) == std::string::npos) return false;
+          let_go = std::chrono::steady_clock::now();
+          dialog->on_menu_command(40002);
+          return true;
+        },
+    });
+    const std::size_t taken = run_from_the_main_menu(steps, 90s);
+    if (session.joinable()) session.join();
+    EXPECT_EQ(taken, steps.size()) << error_log();
+    EXPECT_FALSE(boxed);
+    EXPECT_EQ(w().network_server_dialog()->result_id(), 2);
+    EXPECT_TRUE(w().show_main_screen());
+    return let_go - joined;
   }
 
   // What the host sends the joining side that it accepts.
@@ -538,9 +544,6 @@ class NetworkHost : public ::testing::Test {
     // Then the challenge that the joining side's password answers.
     challenge = receive_text<game::PASSWORD_MESSAGE>();
     EXPECT_TRUE(game::JOIN_PROOF::is_challenge(challenge)) << challenge;
-    EXPECT_FALSE(w().network_started());
-    EXPECT_FALSE(w().playing_replay);
-    EXPECT_FALSE(w().network_server_dialog()->server_in_socket());
   }
 
   // The host ends its turn: the completed and transfer texts, then the
@@ -593,7 +596,7 @@ class NetworkHost : public ::testing::Test {
   // password, on its copy of the host's options: a side without a password
   // first sets it.
   std::string answer_for(const std::string& password) {
-    const ref<OPTIONS> own = deep_twin(w().game()->options());
+    const ref<OPTIONS> own = deep_twin(received_game->options());
     if (!own->allied_pwd()) own->set_allied_pwd(password);
     return game::JOIN_PROOF::answer(*own, false, password, challenge, peer.session_binding());
   }
@@ -606,12 +609,8 @@ class NetworkHost : public ::testing::Test {
     w().set_play_time(deep_twin(time));
   }
 
-  // The joining side's first two messages.
-  void handshake() {
-    send(std::make_shared<game::PASSWORD_MESSAGE>(answer_for("beta")));
-    send(std::make_shared<game::SYNCHRONIZATION_MESSAGE>());
-    ASSERT_TRUE(run_for([&] { return w().network_started(); }));
-  }
+  // The host takes the joining side's synchronization.
+  void handshake() { ASSERT_TRUE(run_for([&] { return w().network_started(); })); }
 
   void send(const ref<ANY>& object) { peer.send_message(store_bytes(object)); }
   ref<ANY> receive() { return retrieve_bytes(peer.receive_message(game::max_network_frame)); }
@@ -1102,16 +1101,9 @@ TEST_F(NetworkHost, ASlowPeerDoesNotHoldTheWindowAndASilentOneIsLetGo) {
   // box, its reason logged, and the host waits for another joining player.
   relay.reset();
   boxes.clear();
-  host_and_join();
-  const auto started = std::chrono::steady_clock::now();
-  bool waited_again = false;
-  ASSERT_TRUE(run_until_the_game_ends(waited_again, 60s));
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 45s);
-  EXPECT_TRUE(waited_again);
-  EXPECT_TRUE(boxes.empty());
+  const FIRST_MESSAGES nothing = [](NetworkHost&) { return std::vector<ref<ANY>>{}; };
+  EXPECT_LT(host_until_let_go("sent nothing", &nothing), 45s);
   EXPECT_NE(error_log().find("connection let go"), std::string::npos) << error_log();
-  EXPECT_NE(error_log().find("sent nothing"), std::string::npos) << error_log();
-  EXPECT_TRUE(w().show_main_screen());
 }
 
 // Both players press the pause key at once: the host, whose own request
@@ -1164,31 +1156,49 @@ TEST_F(NetworkHost, AJoinerTakesAPasswordedSideOnlyByProvingItsPassword) {
            {"the password sent in clear", false,
             [](NetworkHost&) { return std::make_shared<game::PASSWORD_MESSAGE>("evil"); }, false},
            {"a wrong password", false, answer("evil"), false},
+           {"an answer too long", false,
+            [](NetworkHost&) { return std::make_shared<game::PASSWORD_MESSAGE>(std::string(300, 'p')); }, false},
            {"no password first", false,
             [](NetworkHost&) { return std::make_shared<game::SYNCHRONIZATION_MESSAGE>(); }, false},
        }) {
     SCOPED_TRACE(c.name);
-    host_and_join();
-    const ref<OPTIONS> options = w().game()->options();
-    if (c.older_hash) {
-      options->set_stored_side_pwd(false, older_hash);
-    } else {
-      options->set_allied_pwd("beta");
-    }
-    const std::optional<std::string> before = options->allied_pwd();
-    boxes.clear();
-    send(c.first(*this));
-    send(std::make_shared<game::SYNCHRONIZATION_MESSAGE>());
+    ref<OPTIONS> options;
+    std::optional<std::string> before;
+    std::thread refused;
+    std::size_t logged = 0;
+    bool boxed = false;
+    const FIRST_MESSAGES first = [&c](NetworkHost& t) {
+      return std::vector<ref<ANY>>{c.first(t), std::make_shared<game::SYNCHRONIZATION_MESSAGE>()};
+    };
+    std::vector<std::function<bool()>> steps{[&] {
+      options = w().game()->options();
+      if (c.older_hash) {
+        options->set_stored_side_pwd(false, older_hash);
+      } else {
+        options->set_allied_pwd("beta");
+      }
+      before = options->allied_pwd();
+      logged = error_log().size();
+      if (!c.let_in) refused = join_the_waiting_host(first);
+      return true;
+    }};
     if (!c.let_in) {
-      ASSERT_NO_FATAL_FAILURE(join_again());
-      EXPECT_TRUE(boxes.empty());
-      EXPECT_NE(error_log().find("connection let go"), std::string::npos) << error_log();
-      EXPECT_EQ(options->allied_pwd(), before);
-      EXPECT_EQ(w().game()->options(), options) << "the game waits as it was";
-      boxes.clear();
-      send(std::make_shared<game::PASSWORD_MESSAGE>(answer_for("beta")));
-      send(std::make_shared<game::SYNCHRONIZATION_MESSAGE>());
+      // The refused connection is let go and the wait goes on, the game as
+      // it was; then the joining side comes again with its proof.
+      steps.push_back([&] {
+        boxed = boxed || w().network_server_dialog()->information_message_dialog()->is_running();
+        if (error_log().find("connection let go", logged) == std::string::npos) return false;
+        refused.join();
+        EXPECT_EQ(options->allied_pwd(), before);
+        EXPECT_EQ(w().game()->options(), options) << "the game waits as it was";
+        return true;
+      });
     }
+    boxes.clear();
+    host_and_join(true, nullptr, steps, c.let_in ? first : proof_and_synchronization);
+    if (refused.joinable()) refused.join();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(boxed);
     ASSERT_TRUE(run_for([&] { return w().network_started(); }));
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(options->allied_pwd() == before, !c.older_hash);
@@ -1434,6 +1444,58 @@ TEST_F(NetworkHost, StrangersPendingDoNotKeepTheJoinerOut) {
   EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
 }
 
+// A stranger whose session opens is sent the game and the challenge, and
+// then reads nothing, says nothing or answers wrong: the host goes on taking
+// connections meanwhile, and the joining player who comes a moment later
+// and proves its password gets in at once, with no box.
+TEST_F(NetworkHost, AStrangerWhoseSessionOpensCannotKeepTheJoinerOut) {
+  enum STRANGER { reads_nothing, silent_after_the_game, wrong_proof };
+  for (const STRANGER kind : {reads_nothing, silent_after_the_game, wrong_proof}) {
+    SCOPED_TRACE(kind);
+    plat::TcpSocket stranger;
+    std::thread opening;
+    std::atomic<bool> answered{false};
+    bool boxed = false;
+    std::chrono::steady_clock::time_point stranger_at;
+    const std::vector<std::function<bool()>> before{
+        [&] {
+          stranger = plat::TcpSocket::connect_to("127.0.0.1", port, 2000);
+          stranger.set_io_timeout(5000);
+          stranger_at = std::chrono::steady_clock::now();
+          opening = std::thread([&] {
+            try {
+              stranger.start_session(false);
+              // The game, the weather zones and the challenge.
+              if (kind != reads_nothing)
+                for (int i = 0; i < 3; ++i) stranger.receive_message(game::max_network_frame);
+              if (kind == wrong_proof) stranger.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>("evil")));
+            } catch (const std::exception& e) {
+              ADD_FAILURE() << e.what();
+            }
+            answered = true;
+          });
+          return true;
+        },
+        [&] {
+          boxed = boxed || w().network_server_dialog()->information_message_dialog()->is_running();
+          return answered.load();
+        },
+    };
+    host_and_join(true, nullptr, before);
+    if (opening.joinable()) opening.join();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_LT(std::chrono::steady_clock::now() - stranger_at, 5s) << "the stranger held the host";
+    EXPECT_FALSE(boxed);
+    handshake();
+    EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
+    // The stranger's connection ended with the hand-over.
+    EXPECT_THROW(stranger.receive_message(1024), plat::NetError);
+    w().post_command(29);
+    ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
+    peer.close();
+  }
+}
+
 // Cancel, clicked while an accepted connection has not said its hello,
 // ends the wait at once: the connection is closed and the main menu is
 // back, long before the read limit.
@@ -1474,65 +1536,73 @@ TEST_F(NetworkHost, CancelWhileAConnectionSaysNothingEndsTheWaitAtOnce) {
 }
 
 // The joining player's Cancel, clicked while a host has taken the
-// connection and says nothing, ends the wait at once: the loop went on
-// turning meanwhile (the dialog paints), no box shows, and the main menu is
-// back long before the read limit.
+// connection and says nothing, or while the address does not answer the
+// connect at all (a host whose queue of connections is full), ends the wait
+// at once: the loop went on turning meanwhile (the dialog paints), no box
+// shows, and the main menu is back long before the read and connect limits.
 TEST_F(NetworkHost, TheJoinersCancelWhileTheHostSaysNothingEndsTheWaitAtOnce) {
   s.set_setting("#NETWORK_TIMEOUT=", "20000");
   s.set_setting("#IP_0=", "127");
   s.set_setting("#IP_1=", "0");
   s.set_setting("#IP_2=", "0");
   s.set_setting("#IP_3=", "1");
-  plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
-  bool chose_join = false;
-  bool boxed = false;
-  std::chrono::steady_clock::time_point connected{}, clicked{};
-  const auto give_up = std::chrono::steady_clock::now() + 40s;
-  auto last_turn = std::chrono::steady_clock::now();
-  std::chrono::steady_clock::duration longest{};
-  s.host().set_idle_hook([&](plat::HeadlessHost& h) {
-    const auto now = std::chrono::steady_clock::now();
-    if (connected != decltype(connected){}) longest = std::max(longest, now - last_turn);
-    last_turn = now;
-    const auto client = w().network_client_dialog();
-    if (!chose_join && w().multiplayer_dialog()->is_running()) {
-      chose_join = true;
-      click(h, w().multiplayer_dialog()->button_rectangle_array()->item(3));
-    } else if (client->is_running()) {
-      if (client->information_message_dialog()->is_running()) {
-        boxed = true;
-        h.key(plat::VK_RETURN);
-      } else if (connected == decltype(connected){}) {
-        connected = now;
-        last_turn = now;
-        h.key(plat::VK_RETURN);
-      } else if (clicked == decltype(clicked){} && now - connected > 500ms) {
-        // Half a second of waiting, then Cancel.
-        clicked = now;
-        click(h, client->cancel_button_rect());
-      } else if (now > give_up) {
-        client->on_menu_command(40002);
+  for (const bool answers : {true, false}) {
+    SCOPED_TRACE(answers ? "the host says nothing" : "the address does not answer");
+    plat::TcpSocket listener = plat::TcpSocket::listen_on(port, answers ? 1 : 0, "127.0.0.1");
+    // The one connection the queue holds; the next one's connect is not answered.
+    plat::TcpSocket filler;
+    if (!answers) filler = plat::TcpSocket::connect_to("127.0.0.1", port, 2000);
+    bool chose_join = false;
+    bool boxed = false;
+    std::chrono::steady_clock::time_point connected{}, clicked{};
+    const auto give_up = std::chrono::steady_clock::now() + 40s;
+    auto last_turn = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration longest{};
+    s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+      const auto now = std::chrono::steady_clock::now();
+      if (connected != decltype(connected){}) longest = std::max(longest, now - last_turn);
+      last_turn = now;
+      const auto client = w().network_client_dialog();
+      if (!chose_join && w().multiplayer_dialog()->is_running()) {
+        chose_join = true;
+        click(h, w().multiplayer_dialog()->button_rectangle_array()->item(3));
+      } else if (client->is_running()) {
+        if (client->information_message_dialog()->is_running()) {
+          boxed = true;
+          h.key(plat::VK_RETURN);
+        } else if (connected == decltype(connected){}) {
+          connected = now;
+          last_turn = now;
+          h.key(plat::VK_RETURN);
+        } else if (clicked == decltype(clicked){} && now - connected > 500ms) {
+          // Half a second of waiting, then Cancel.
+          clicked = now;
+          click(h, client->cancel_button_rect());
+        } else if (now > give_up) {
+          client->on_menu_command(40002);
+        }
       }
-    }
-    std::this_thread::sleep_for(1ms);
-  });
-  w().post_command(9);
-  EXPECT_EQ(s.run_script(), -1);
-  s.host().set_idle_hook(nullptr);
-  const auto closed_at = std::chrono::steady_clock::now();
-  ASSERT_NE(connected, decltype(connected){});
-  ASSERT_NE(clicked, decltype(clicked){});
-  EXPECT_LT(closed_at - clicked, 1s);
-  EXPECT_LT(longest, 1s) << "the loop stood still while the host said nothing";
-  EXPECT_FALSE(boxed);
-  EXPECT_EQ(w().network_client_dialog()->result_id(), 2);
-  EXPECT_FALSE(w().client_socket());
-  // The joining side's hello came to the silent host, then its close.
-  ASSERT_TRUE(listener.readable(2000));
-  plat::TcpSocket taken = listener.accept();
-  taken.set_io_timeout(2000);
-  EXPECT_NO_THROW(taken.receive_message(1024));
-  EXPECT_THROW(taken.receive_message(1024), plat::NetError);
+      std::this_thread::sleep_for(1ms);
+    });
+    w().post_command(9);
+    EXPECT_EQ(s.run_script(), -1);
+    s.host().set_idle_hook(nullptr);
+    const auto closed_at = std::chrono::steady_clock::now();
+    ASSERT_NE(connected, decltype(connected){});
+    ASSERT_NE(clicked, decltype(clicked){});
+    EXPECT_LT(closed_at - clicked, 1s);
+    EXPECT_LT(longest, 1s) << "the loop stood still while the host said nothing";
+    EXPECT_FALSE(boxed);
+    EXPECT_EQ(w().network_client_dialog()->result_id(), 2);
+    EXPECT_FALSE(w().client_socket());
+    if (!answers) continue;
+    // The joining side's hello came to the silent host, then its close.
+    ASSERT_TRUE(listener.readable(2000));
+    plat::TcpSocket taken = listener.accept();
+    taken.set_io_timeout(2000);
+    EXPECT_NO_THROW(taken.receive_message(1024));
+    EXPECT_THROW(taken.receive_message(1024), plat::NetError);
+  }
 }
 
 // The joining player of a new game with fog of war on sees the host's
@@ -2412,21 +2482,17 @@ TEST_F(NetworkHost, ARelayCannotTakeTheJoiningSideWithAForwardedProof) {
   relay = std::make_unique<RELAY>(free_port(), port, true);
   pid_t child = 0;
   ASSERT_NO_FATAL_FAILURE(child = spawn_joiner("NetworkHost.JoiningThroughARelay", {}, relay->port()));
-  host_and_join(false, "beta");
-  if (HasFatalFailure()) {
-    joiner_result(child, 1ms);
-    return;
-  }
-  const ref<OPTIONS> options = w().game()->options();
-  const std::optional<std::string> allied = options->allied_pwd();
-  boxes.clear();
-  bool waited_again = false;
-  bool started = false;
-  EXPECT_TRUE(run_until_the_game_ends(waited_again, 60s, [&] { started = started || w().network_started(); }));
-  EXPECT_TRUE(waited_again) << "the host waits for another joining player";
-  EXPECT_FALSE(started);
-  EXPECT_TRUE(boxes.empty());
-  EXPECT_NE(error_log().find("did not prove its side's password"), std::string::npos) << error_log();
+  ref<OPTIONS> options;
+  std::optional<std::string> allied;
+  const std::vector<std::function<bool()>> before{[&] {
+    options = w().game()->options();
+    options->set_allied_pwd("beta");
+    allied = options->allied_pwd();
+    return true;
+  }};
+  EXPECT_LT(host_until_let_go("did not prove its side's password", nullptr, before), 60s);
+  EXPECT_FALSE(w().network_started());
+  ASSERT_TRUE(options);
   EXPECT_EQ(options->allied_pwd(), allied);
   // The relay read the joining program's proof and passed it on.
   const std::vector<std::string> read = relay->read_towards_host();
@@ -2634,8 +2700,6 @@ const std::vector<CASE>& broken_peer_cases() {
          t.send(moves);
        },
        "unknown kind"},
-      {"long password answer",
-       [](NetworkHost& t) { t.send(std::make_shared<game::PASSWORD_MESSAGE>(std::string(300, 'p'))); }, "too long"},
   };
   return cases;
 }

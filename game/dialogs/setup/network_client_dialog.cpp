@@ -238,7 +238,11 @@ void NETWORK_CLIENT_DIALOG::on_timer(int id) {
     if (id != caret_timer_id || !edit_) return;
     // Only the end of the address may change: the Left key cannot move the caret.
     keep_edit_caret_at_end(*edit_);
-    if (joining_) continue_join();
+    if (connecting_) {
+      continue_connect();
+    } else if (joining_) {
+      continue_join();
+    }
   } catch (...) {
     rescue_feature("on_timer");
   }
@@ -293,6 +297,7 @@ void NETWORK_CLIENT_DIALOG::on_menu_command(int id) {
     } else if (id == 40002) {
       save_address_parts();
       close_client_socket();
+      connecting_ = false;
       joining_ = false;
       joined_game_.reset();
       saved_game_.reset();

@@ -5,8 +5,9 @@
 // this player take the side opposite to the host's, checks the game's
 // campaign against the installed campaign files, takes over the campaign
 // folder's customizations and hands the socket to the main window
-// (result 1). What the host sends is taken as it comes, on the dialog's
-// timer, so the dialog paints and Cancel works while a host says nothing.
+// (result 1). The connection is made, and what the host sends is taken as
+// it comes, on the dialog's timer, so the dialog paints and Cancel works
+// while an address does not answer or a host says nothing.
 // Cancel or Escape closes the attempt (result 2). The four
 // numbers of the last address are kept in "qv7.ini" ("#IP_0=" .. "#IP_3=").
 
@@ -93,7 +94,11 @@ class NETWORK_CLIENT_DIALOG : public GAME_DIALOG {
   void show_information(const std::string& title, const std::string& line_1, const std::string& line_2,
                         const std::string& line_3);
   void save_address_parts();
+  // Begins the connection to the typed address; continue_connect takes it
+  // on, tick by tick, until it is made (then the join begins) or refused,
+  // or the connect limit has passed.
   void connect_to_server();
+  void continue_connect();
   // Takes what has come of the host's hello and its three objects; once
   // all are in, the join goes on to its campaign check.
   void continue_join();
@@ -109,6 +114,9 @@ class NETWORK_CLIENT_DIALOG : public GAME_DIALOG {
   std::unique_ptr<plat::Edit> edit_;
   std::shared_ptr<plat::TcpSocket> client_socket_;
   ref<SAVED_GAME> saved_game_;
+  // The connection under way and the time by which it must be made.
+  bool connecting_ = false;
+  std::chrono::steady_clock::time_point connect_deadline_{};
   // The join under way: the host's game as it came, and the time by which
   // everything must have.
   bool joining_ = false;

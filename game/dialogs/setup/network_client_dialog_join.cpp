@@ -74,17 +74,33 @@ void NETWORK_CLIENT_DIALOG::connect_to_server() {
   try {
     change_cursor_to_wait();
     close_client_socket();
+    connecting_ = false;
     joining_ = false;
     joined_game_.reset();
     saved_game_.reset();
     weather_zone_list_.reset();
     challenge_.clear();
     plat::clear_socket_error();
-    MAIN_WINDOW& window = main();
     const std::string host = ip_address_.substr(0, ip_address_.size() - 1);
-    client_socket_ = std::make_shared<plat::TcpSocket>(
-        plat::TcpSocket::connect_to(host, window.network_port(), plat::TcpSocket::default_connect_timeout_ms));
-    const int timeout = window.network_timeout_ms();
+    client_socket_ = std::make_shared<plat::TcpSocket>(plat::TcpSocket::connect_start(host, main().network_port()));
+    connect_deadline_ =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(plat::TcpSocket::default_connect_timeout_ms);
+    connecting_ = true;
+  } catch (...) {
+    fail_join(std::current_exception());
+  }
+}
+
+void NETWORK_CLIENT_DIALOG::continue_connect() {
+  try {
+    plat::clear_socket_error();
+    if (!must(client_socket_).connected_now()) {
+      if (std::chrono::steady_clock::now() < connect_deadline_) return;
+      plat::set_socket_error(ETIMEDOUT);
+      throw plat::NetError("Connect: " + plat::socket_error_text(ETIMEDOUT), ETIMEDOUT);
+    }
+    connecting_ = false;
+    const int timeout = main().network_timeout_ms();
     client_socket_->set_io_timeout(timeout);
     // The host's hello and objects come within one deadline.
     client_socket_->set_io_deadline(timeout);
@@ -156,6 +172,7 @@ void NETWORK_CLIENT_DIALOG::settle_join() {
 
 void NETWORK_CLIENT_DIALOG::fail_join(std::exception_ptr failure) {
   const REFUSAL_BOX box = main().peer_refusal(failure);
+  connecting_ = false;
   joining_ = false;
   joined_game_.reset();
   saved_game_.reset();

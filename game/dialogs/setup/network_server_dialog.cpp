@@ -14,6 +14,7 @@
 #include "game/multiplayer/connection.hpp"
 #include "game/multiplayer/join_proof.hpp"
 #include "game/multiplayer/message.hpp"
+#include "game/multiplayer/refusal.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/net/local_addresses.hpp"
@@ -30,6 +31,9 @@ constexpr int accept_interval_ms = 150;
 constexpr int accept_wait_ms = 100;
 // The most connections awaited at once.
 constexpr std::size_t most_pending = 8;
+// The longest stored answer read from a connection not yet proven: the
+// longest answer with the store's framing around it.
+constexpr std::size_t most_answer_bytes = 4 * JOIN_PROOF::max_answer;
 
 }  // namespace
 
@@ -205,7 +209,7 @@ void NETWORK_SERVER_DIALOG::on_timer(int id) {
   try {
     plat::clear_socket_error();
     take_waiting_connections();
-    if (const std::shared_ptr<plat::TcpSocket> client = opened_connection()) send_game(client);
+    if (const std::shared_ptr<plat::TcpSocket> client = proven_connection()) hand_over(client);
   } catch (...) {
     // The listening socket itself failed: the wait ends with its box.
     kill_timer(accept_timer);
@@ -235,7 +239,7 @@ void NETWORK_SERVER_DIALOG::take_waiting_connections() {
     // Beyond the bound the connection awaited longest goes: an honest
     // joiner's hello comes at once, so the newest are kept.
     if (pending_.size() == most_pending) {
-      let_go(*pending_.front(), "Too many connections at once");
+      let_go(*pending_.front().socket, "Too many connections at once");
       pending_.erase(pending_.begin());
     }
     client->set_io_timeout(timeout);
@@ -248,19 +252,17 @@ void NETWORK_SERVER_DIALOG::take_waiting_connections() {
       continue;
     }
     if (pending_.empty()) draw_message_text_to_screen(main().localized_text("#NETWORK_TEXT_1="));
-    pending_.push_back(client);
+    pending_.push_back({client, "", {}});
   }
 }
 
-std::shared_ptr<plat::TcpSocket> NETWORK_SERVER_DIALOG::opened_connection() {
-  const int timeout = main().network_timeout_ms();
-  // Each hello is taken as it comes, tick by tick, so that the dialog
-  // paints and Cancel works meanwhile; the socket's deadline lets a silent
-  // one go.
+std::shared_ptr<plat::TcpSocket> NETWORK_SERVER_DIALOG::proven_connection() {
+  // Each connection goes on as its bytes come, tick by tick, so that the
+  // dialog paints and Cancel works meanwhile, and no one holds the others.
   for (auto it = pending_.begin(); it != pending_.end();) {
-    const std::shared_ptr<plat::TcpSocket> client = *it;
+    const std::shared_ptr<plat::TcpSocket> client = it->socket;
     try {
-      if (client->session_opened(timeout)) {
+      if (proven(*it)) {
         pending_.erase(it);
         return client;
       }
@@ -273,39 +275,57 @@ std::shared_ptr<plat::TcpSocket> NETWORK_SERVER_DIALOG::opened_connection() {
   return nullptr;
 }
 
-void NETWORK_SERVER_DIALOG::send_game(const std::shared_ptr<plat::TcpSocket>& client) {
-  server_out_socket_ = client;
-  try {
-    change_cursor_to_wait();
-    MAIN_WINDOW& window = main();
-    const GAME& rules = must(window.game());
-    auto saved = std::make_shared<SAVED_GAME>();
-    auto stored = [](const std::vector<SUMMARY_ENTRY>& list) {
-      auto copy = std::make_shared<GAME_LIST<std::string>>();
-      for (const SUMMARY_ENTRY& entry : list) copy->extend(joined_summary_entry(entry));
-      return copy;
-    };
-    saved->make(rules.campaign(), window.original_campaign(), nullptr, rules.options(), nullptr, window.version(),
-                stored(window.losses_summary_list()), stored(window.activity_summary_list()),
-                stored(window.research_summary_list()), stored(window.victory_summary_list()),
-                window.reloads_count(), window.reset_reloads_count(), window.replay_list(),
-                window.master_play_time(), window.play_time());
-    client->send_message(store_bytes(saved));
-    const CAMPAIGN& campaign = must(rules.campaign());
-    auto zones = std::make_shared<GAME_LIST<ref<WEATHER>>>();
-    for (const ref<WEATHER>& zone : must(campaign.weather_zone_list()).items()) zones->extend(zone);
-    client->send_message(store_bytes(zones));
-    // The joining player answers this challenge to prove its side's password.
-    const std::string challenge = JOIN_PROOF::new_challenge();
-    client->send_message(store_bytes(std::make_shared<PASSWORD_MESSAGE>(challenge)));
-    window.set_network_challenge(challenge);
-  } catch (...) {
-    // Not yet the other player's game: let go, and the wait goes on.
-    let_go(*client, main().network_failure_text(std::current_exception()));
-    server_out_socket_.reset();
-    change_cursor_to_default();
-    return;
+bool NETWORK_SERVER_DIALOG::proven(PENDING& pending) {
+  MAIN_WINDOW& window = main();
+  const int timeout = window.network_timeout_ms();
+  plat::TcpSocket& client = *pending.socket;
+  if (pending.challenge.empty()) {
+    // The socket's deadline lets a silent hello go.
+    if (client.session_opened(timeout)) send_game(pending);
+    return false;
   }
+  const std::optional<std::string> bytes = client.receive_message_now(most_answer_bytes, timeout);
+  if (!bytes) {
+    if (!client.in_frame() && std::chrono::steady_clock::now() >= pending.answer_deadline)
+      throw REFUSAL("The other player has sent nothing in time");
+    return false;
+  }
+  const auto answer = std::dynamic_pointer_cast<PASSWORD_MESSAGE>(retrieve_bytes(*bytes));
+  if (!answer) throw REFUSAL("The other player has not proven its side's password");
+  window.prove_joiner_password(answer->text(), pending.challenge, client.session_binding());
+  return true;
+}
+
+void NETWORK_SERVER_DIALOG::send_game(PENDING& pending) {
+  plat::TcpSocket& client = *pending.socket;
+  MAIN_WINDOW& window = main();
+  const GAME& rules = must(window.game());
+  auto saved = std::make_shared<SAVED_GAME>();
+  auto stored = [](const std::vector<SUMMARY_ENTRY>& list) {
+    auto copy = std::make_shared<GAME_LIST<std::string>>();
+    for (const SUMMARY_ENTRY& entry : list) copy->extend(joined_summary_entry(entry));
+    return copy;
+  };
+  saved->make(rules.campaign(), window.original_campaign(), nullptr, rules.options(), nullptr, window.version(),
+              stored(window.losses_summary_list()), stored(window.activity_summary_list()),
+              stored(window.research_summary_list()), stored(window.victory_summary_list()),
+              window.reloads_count(), window.reset_reloads_count(), window.replay_list(), window.master_play_time(),
+              window.play_time());
+  client.send_message(store_bytes(saved));
+  const CAMPAIGN& campaign = must(rules.campaign());
+  auto zones = std::make_shared<GAME_LIST<ref<WEATHER>>>();
+  for (const ref<WEATHER>& zone : must(campaign.weather_zone_list()).items()) zones->extend(zone);
+  client.send_message(store_bytes(zones));
+  // The joining player answers this challenge to prove its side's password,
+  // after it has read the game and typed the password.
+  const std::string challenge = JOIN_PROOF::new_challenge();
+  client.send_message(store_bytes(std::make_shared<PASSWORD_MESSAGE>(challenge)));
+  pending.challenge = challenge;
+  pending.answer_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(window.network_handshake_ms());
+}
+
+void NETWORK_SERVER_DIALOG::hand_over(const std::shared_ptr<plat::TcpSocket>& client) {
+  server_out_socket_ = client;
   kill_timer(accept_timer);
   // The game has its joining side; the others wait no longer.
   close_pending();
@@ -314,7 +334,7 @@ void NETWORK_SERVER_DIALOG::send_game(const std::shared_ptr<plat::TcpSocket>& cl
 }
 
 void NETWORK_SERVER_DIALOG::close_pending() {
-  for (const std::shared_ptr<plat::TcpSocket>& client : pending_) client->close();
+  for (const PENDING& pending : pending_) pending.socket->close();
   pending_.clear();
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 // The host's start of a network game: listens on the network port, shows
-// this machine's addresses, accepts the first client and sends it the game
-// (a saved game, then the campaign's weather zones); then hands both sockets
-// to the main window (result 1). Anyone who reaches the port can connect,
-// so every waiting connection is taken at once and awaited side by side: the
-// first to open its session gets the game, and one that fails first (says
-// nothing, breaks off, closes) is let go with its reason in the error log
-// and no box, the wait going on. Cancel, and Escape, close every socket of
-// the attempt (result 2). Enter does nothing until a client is accepted and
-// the game sent.
+// this machine's addresses, and hands the main window (result 1) the first
+// connection that proves the joining side's password. Anyone who reaches
+// the port can connect, so every waiting connection is taken at once and
+// awaited side by side, each through its steps: its session's hello, then
+// the game (a saved game, the campaign's weather zones and the password
+// challenge) sent, then the answer checked. One that fails first (says
+// nothing, breaks off, closes, answers wrong) is let go with its reason in
+// the error log and no box, the wait going on. Cancel, and Escape, close
+// every socket of the attempt (result 2). Enter does nothing until a
+// connection has proven the password.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,7 +51,7 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   // The sockets of the attempt; Void once handed over or closed.
   const std::shared_ptr<plat::TcpSocket>& server_in_socket() const { return server_in_socket_; }
   const std::shared_ptr<plat::TcpSocket>& server_out_socket() const { return server_out_socket_; }
-  // The connections taken whose session has not opened yet.
+  // The connections taken that have not proven the password yet.
   std::size_t pending_connections() const { return pending_.size(); }
   ref<INFORMATION_MESSAGE_DIALOG> information_message_dialog();
 
@@ -57,15 +59,28 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   std::string class_label() const override { return "network_server_dialog"; }
 
  private:
+  // A connection taken: its challenge is set once it has the game, and its
+  // answer is awaited until the deadline.
+  struct PENDING {
+    std::shared_ptr<plat::TcpSocket> socket;
+    std::string challenge;
+    std::chrono::steady_clock::time_point answer_deadline;
+  };
+
   MAIN_WINDOW& main();
   void initialize_server();
   // Takes every connection that waits and begins its session.
   void take_waiting_connections();
-  // The first pending connection whose session has opened, taken out of
-  // the pending ones; those that failed meanwhile are let go.
-  std::shared_ptr<plat::TcpSocket> opened_connection();
-  // Sends the game to the connection, which becomes server_out_socket.
-  void send_game(const std::shared_ptr<plat::TcpSocket>& client);
+  // Takes each pending connection a step on; the first that has proven the
+  // password is taken out of the pending ones. Those that failed meanwhile
+  // are let go.
+  std::shared_ptr<plat::TcpSocket> proven_connection();
+  // One step of a pending connection: true once it has proven the password.
+  bool proven(PENDING& pending);
+  // Sends the game and a new challenge to the connection.
+  void send_game(PENDING& pending);
+  // The proven connection becomes server_out_socket, for the main window.
+  void hand_over(const std::shared_ptr<plat::TcpSocket>& client);
   void let_go(plat::TcpSocket& connection, const std::string& reason);
   void close_pending();
   // The box of a failure to listen (listening) or to hand the game over.
@@ -80,7 +95,7 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   MAIN_WINDOW* parent_window_ = nullptr;
   std::shared_ptr<plat::TcpSocket> server_in_socket_;
   std::shared_ptr<plat::TcpSocket> server_out_socket_;
-  std::vector<std::shared_ptr<plat::TcpSocket>> pending_;
+  std::vector<PENDING> pending_;
   std::unique_ptr<plat::Poller> poll_;
   std::shared_ptr<CONNECTION> connection_;
   ref<INFORMATION_MESSAGE_DIALOG> information_message_dialog_;
