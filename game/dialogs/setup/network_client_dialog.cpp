@@ -283,7 +283,7 @@ void NETWORK_CLIENT_DIALOG::on_menu_command(int id) {
     if (id == 40001) {
       // A join under way goes on: a second Connect would drop the connection
       // the host has already taken. Cancel ends it.
-      if (joining_) return;
+      if (connecting_ || joining_) return;
       save_address_parts();
       if (!address_valid(ip_address_.substr(0, ip_address_.size() - 1))) {
         change_cursor_to_wait();
