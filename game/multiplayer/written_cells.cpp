@@ -13,18 +13,9 @@
 
 namespace qv7::game {
 
-namespace {
-
-template <class T>
-const WRITE_JOURNAL* layer_journal(const ref<MAP<T>>& map) {
-  return map ? &map->writes() : nullptr;
-}
-
-}  // namespace
-
 std::array<WRITTEN_CELLS::LAYER_MARK, WRITTEN_CELLS::layer_count> WRITTEN_CELLS::marks(const CAMPAIGN& c) const {
   const auto mark = [](const auto& map) {
-    return LAYER_MARK{map, map ? map->writes().count() : 0};
+    return map ? LAYER_MARK{map, map->writes().count(), &map->writes()} : LAYER_MARK{};
   };
   return {mark(c.tile_map()),     mark(c.terrain_map()), mark(c.river_map()),  mark(c.resource_map()),
           mark(c.unit_map()),     mark(c.control_map()), mark(c.weather_map())};
@@ -67,18 +58,8 @@ bool WRITTEN_CELLS::since_last(const CAMPAIGN& c, std::vector<std::size_t>& cell
       every = true;
       break;
     }
-    const WRITE_JOURNAL* journal = nullptr;
-    switch (layer) {
-      case 0: journal = layer_journal(c.tile_map()); break;
-      case 1: journal = layer_journal(c.terrain_map()); break;
-      case 2: journal = layer_journal(c.river_map()); break;
-      case 3: journal = layer_journal(c.resource_map()); break;
-      case 4: journal = layer_journal(c.unit_map()); break;
-      case 5: journal = layer_journal(c.control_map()); break;
-      default: journal = layer_journal(c.weather_map()); break;
-    }
     for (std::uint64_t n = layers_[layer].writes; n < now[layer].writes && !every; ++n) {
-      const std::int32_t cell = journal->cell_of(n);
+      const std::int32_t cell = now[layer].journal->cell_of(n);
       if (cell == WRITE_JOURNAL::every_cell)
         every = true;
       else

@@ -17,6 +17,7 @@
 namespace qv7 {
 class CAMPAIGN;
 class GAME_OBJECT;
+class WRITE_JOURNAL;
 }  // namespace qv7
 
 namespace qv7::game {
@@ -33,6 +34,7 @@ class WRITTEN_CELLS {
   struct LAYER_MARK {
     std::shared_ptr<const void> map;
     std::uint64_t writes = 0;
+    const WRITE_JOURNAL* journal = nullptr;
   };
   std::array<LAYER_MARK, layer_count> marks(const CAMPAIGN& campaign) const;
   void index_all(const CAMPAIGN& campaign);
