@@ -68,6 +68,9 @@ class OBJECT_WRITES {
   static void note(const void* object) {
     const std::uint64_t n = count_.fetch_add(1, std::memory_order_relaxed);
     objects_[n % kept].store(object, std::memory_order_relaxed);
+    if (object == nullptr) return;
+    const std::uint64_t named = named_count_.fetch_add(1, std::memory_order_relaxed);
+    named_objects_[named % named_kept].store(object, std::memory_order_relaxed);
   }
   static std::uint64_t count() { return count_.load(std::memory_order_relaxed); }
   // The object of write number n (counted from 0) while it is one of the
@@ -77,10 +80,21 @@ class OBJECT_WRITES {
     return n < now && now - n <= kept ? objects_[n % kept].load(std::memory_order_relaxed) : unknown_object();
   }
   static const void* unknown_object() { return &unknown_marker_; }
+  // The same for the writes of objects already made (new objects aside,
+  // which a copy of a whole campaign makes by the thousand), kept longer.
+  static constexpr std::uint64_t named_kept = 1024;
+  static std::uint64_t named_count() { return named_count_.load(std::memory_order_relaxed); }
+  static const void* named_object_of(std::uint64_t n) {
+    const std::uint64_t now = named_count();
+    return n < now && now - n <= named_kept ? named_objects_[n % named_kept].load(std::memory_order_relaxed)
+                                            : unknown_object();
+  }
 
  private:
   static inline std::atomic<std::uint64_t> count_{0};
   static inline std::array<std::atomic<const void*>, kept> objects_{};
+  static inline std::atomic<std::uint64_t> named_count_{0};
+  static inline std::array<std::atomic<const void*>, named_kept> named_objects_{};
   static inline const char unknown_marker_ = 0;
 };
 

@@ -130,8 +130,9 @@ std::string headquarters_fault(const CAMPAIGN& c, const UNIT& unit, const std::s
   return {};
 }
 
-std::string placed_unit_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y,
-                              std::unordered_set<const UNIT*>& seen) {
+// first_sight(unit) is false for a unit already met on the map.
+template <class FIRST_SIGHT>
+std::string placed_unit_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y, FIRST_SIGHT&& first_sight) {
   const ref<UNIT>& unit = c.unit_map()->item_at(x, y);
   if (!unit) return {};
   // The unit's name is made only for a fault: the checks below pass or fail
@@ -141,7 +142,7 @@ std::string placed_unit_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y,
            at(x, y);
   };
   const std::string unnamed;
-  if (!seen.insert(unit.get()).second) return fault("unit in two places", name());
+  if (!first_sight(unit.get())) return fault("unit in two places", name());
   if (!unit_value_fault(*unit, unnamed).empty()) return unit_value_fault(*unit, name());
   const TILE& tile = *c.tile_map()->item_at(x, y);
   if (unit->type_id() == TYPE::land_type_id && tile.type_id() == TYPE::water_type_id)
@@ -149,11 +150,39 @@ std::string placed_unit_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y,
   if (unit->type_id() == TYPE::water_type_id && tile.type_id() == TYPE::land_type_id)
     return fault("naval unit on land", name());
   if (const auto* transport = dynamic_cast<const TRANSPORT*>(unit.get()); transport && transport->unit()) {
-    if (!seen.insert(transport->unit().get()).second) return fault("carried unit also on the map", name());
+    if (!first_sight(transport->unit().get())) return fault("carried unit also on the map", name());
     if (!unit_value_fault(*transport->unit(), unnamed).empty())
       return unit_value_fault(*transport->unit(), "cargo of " + name());
   }
   if (!headquarters_fault(c, *unit, unnamed).empty()) return headquarters_fault(c, *unit, name());
+  return {};
+}
+
+// What the walk over the cells needs: the countries, and a unit map of the
+// tile map's size.
+std::string maps_fault(const CAMPAIGN& c) {
+  if (std::string f = country_array_fault(c); !f.empty()) return f;
+  if (!c.tile_map() || !c.unit_map()) return fault("map missing", "tile or unit map");
+  if (c.unit_map()->width() != c.tile_map()->width() || c.unit_map()->height() != c.tile_map()->height())
+    return fault("map sizes differ", "unit map");
+  return {};
+}
+
+// The countries' relations, once the walk has found which own tiles.
+std::string relations_fault(const CAMPAIGN& c, std::vector<bool> owns_tiles) {
+  // A country that a territory or surrender event gives land to will own
+  // tiles, and needs the parent and patrons of one that does.
+  const auto receives_land = [&](const auto& events) {
+    if (!events) return;
+    for (const auto& e : *events)
+      if (e && is_country(e->transfer_id())) owns_tiles[e->transfer_id()] = true;
+  };
+  receives_land(c.territory_event_list());
+  receives_land(c.surrender_event_list());
+  for (std::int32_t id = first_country; id <= last_country; ++id)
+    if (std::string f = relations_fault(id, *c.country_array()->item(id), owns_tiles[id], "country " + std::to_string(id));
+        !f.empty())
+      return f;
   return {};
 }
 
@@ -165,34 +194,33 @@ std::string CAMPAIGN_CONSISTENCY::unit_fault(const UNIT& unit, const std::string
 
 std::string CAMPAIGN_CONSISTENCY::first_fault(const CAMPAIGN& c) {
   try {
-    if (std::string f = country_array_fault(c); !f.empty()) return f;
-    if (!c.tile_map() || !c.unit_map()) return fault("map missing", "tile or unit map");
+    if (std::string f = maps_fault(c); !f.empty()) return f;
     const std::int32_t w = c.tile_map()->width();
     const std::int32_t h = c.tile_map()->height();
-    if (c.unit_map()->width() != w || c.unit_map()->height() != h) return fault("map sizes differ", "unit map");
     std::unordered_set<const UNIT*> seen;
     seen.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) / 4);
+    const auto first_sight = [&seen](const UNIT* unit) { return seen.insert(unit).second; };
     std::vector<bool> owns_tiles(last_country + 1, false);
     for (std::int32_t y = 0; y < h; ++y)
       for (std::int32_t x = 0; x < w; ++x) {
         if (std::string f = tile_fault(c, x, y); !f.empty()) return f;
-        if (std::string f = placed_unit_fault(c, x, y, seen); !f.empty()) return f;
+        if (std::string f = placed_unit_fault(c, x, y, first_sight); !f.empty()) return f;
         owns_tiles[c.tile_map()->item_at(x, y)->country_id()] = true;
       }
-    // A country that a territory or surrender event gives land to will own
-    // tiles, and needs the parent and patrons of one that does.
-    const auto receives_land = [&](const auto& events) {
-      if (!events) return;
-      for (const auto& e : *events)
-        if (e && is_country(e->transfer_id())) owns_tiles[e->transfer_id()] = true;
-    };
-    receives_land(c.territory_event_list());
-    receives_land(c.surrender_event_list());
-    for (std::int32_t id = first_country; id <= last_country; ++id)
-      if (std::string f = relations_fault(id, *c.country_array()->item(id), owns_tiles[id], "country " + std::to_string(id));
-          !f.empty())
-        return f;
-    return {};
+    return relations_fault(c, std::move(owns_tiles));
+  } catch (const std::exception& e) {
+    return fault("unreadable campaign", e.what());
+  }
+}
+
+bool CAMPAIGN_CONSISTENCY::cell_sound(const CAMPAIGN& c, std::int32_t x, std::int32_t y) {
+  return tile_fault(c, x, y).empty() && placed_unit_fault(c, x, y, [](const UNIT*) { return true; }).empty();
+}
+
+std::string CAMPAIGN_CONSISTENCY::first_fault_of_sound_cells(const CAMPAIGN& c, std::vector<bool> owns_tiles) {
+  try {
+    if (std::string f = maps_fault(c); !f.empty()) return f;
+    return relations_fault(c, std::move(owns_tiles));
   } catch (const std::exception& e) {
     return fault("unreadable campaign", e.what());
   }

@@ -5,7 +5,9 @@
 // they play, so that a rule that leaves a campaign broken is caught in the
 // turn that broke it rather than turns later as a failed array index.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qv7 {
 
@@ -20,6 +22,15 @@ class CAMPAIGN_CONSISTENCY {
   // The values of one unit as first_fault checks those on the map: for the
   // units a campaign holds off the map until they are placed.
   static std::string unit_fault(const UNIT& unit, const std::string& name);
+  // What first_fault checks at the cell (x, y) of a campaign whose maps and
+  // countries it can walk, but for a unit that also stands elsewhere: its
+  // tile, and its unit with the cargo and the headquarters' attachments.
+  static bool cell_sound(const CAMPAIGN& campaign, std::int32_t x, std::int32_t y);
+  // first_fault of a campaign whose every cell is sound and whose units and
+  // cargo stand once each; owns_tiles[id] tells whether a tile is country
+  // id's (0 the sea).
+  static std::string first_fault_of_sound_cells(const CAMPAIGN& campaign, std::vector<bool> owns_tiles);
+  static constexpr std::int32_t last_owner = 45;
 };
 
 }  // namespace qv7

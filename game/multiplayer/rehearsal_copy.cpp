@@ -1,5 +1,6 @@
 #include "game/multiplayer/rehearsal_copy.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -27,6 +28,7 @@
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_event.hpp"
+#include "common/rules/campaign_consistency.hpp"
 #include "common/store/object_store.hpp"
 #include "game/multiplayer/received_replay_records.hpp"
 #include "game/turn/saved_game_checks.hpp"
@@ -97,8 +99,12 @@ void REHEARSAL_COPY::forget() {
   countries_mark_.clear();
   fault_before_.clear();
   fault_before_known_ = false;
-  judged_units_.clear();
   judged_cells_.clear();
+  written_.forget();
+  zone_count_ = -1;
+  unsound_cells_.clear();
+  faulty_cells_.clear();
+  owned_tiles_.clear();
   source_ = land_connections_ = naval_connections_ = nullptr;
   in_step_ = false;
   played_rules_.reset();
@@ -175,7 +181,133 @@ void REHEARSAL_COPY::judge_tables() {
 
 std::string REHEARSAL_COPY::campaign_fault(const CAMPAIGN& campaign) {
   if (!tables_judged_) return game::campaign_fault(campaign);
-  return campaign_fault_with(campaign, tables_, [this](const CAMPAIGN& c) { return map_fault(c); });
+  // A fault before the walks comes first, and the cells cannot be read.
+  if (std::string fault = campaign_fault_before_cells(campaign); !fault.empty()) {
+    judged_cells_.clear();
+    return fault;
+  }
+  try {
+    judge_cells(campaign);
+  } catch (const std::exception&) {
+    // The whole check names what cannot be read.
+    judged_cells_.clear();
+    return campaign_fault_with(campaign, tables_, [](const CAMPAIGN& c) {
+      return map_rule_fault(c, [&c](const UNIT& unit, std::int32_t x, std::int32_t y) {
+        return unit_on_map_rule_fault(c, unit, x, y);
+      });
+    });
+  }
+  const auto judge = [this](const CAMPAIGN&) { return map_fault(); };
+  // A cell that is not sound, or a unit that stands twice: the whole check
+  // names the first fault.
+  if (!unsound_cells_.empty() || unit_twice(campaign)) return campaign_fault_with(campaign, tables_, judge);
+  std::vector<bool> owns_tiles(owned_tiles_.size());
+  for (std::size_t id = 0; id < owned_tiles_.size(); ++id) owns_tiles[id] = owned_tiles_[id] > 0;
+  return campaign_fault_of_sound_cells(campaign, tables_, std::move(owns_tiles), judge);
+}
+
+void REHEARSAL_COPY::judge_cells(const CAMPAIGN& campaign) {
+  const std::size_t cells = campaign.tile_map()->cells().size();
+  const auto& zones = campaign.weather_zone_list();
+  const std::int32_t zone_count = zones ? zones->count() : 0;
+  const bool some = written_.since_last(campaign, cells_to_judge_) && judged_cells_.size() == cells &&
+                    zone_count == zone_count_;
+  zone_count_ = zone_count;
+  judged_some_ = some;
+  if (!some) {
+    judged_cells_.assign(cells, JUDGED_CELL{});
+    unsound_cells_.clear();
+    faulty_cells_.clear();
+    owned_tiles_.assign(CAMPAIGN_CONSISTENCY::last_owner + 1, 0);
+    for (std::size_t cell = 0; cell < cells; ++cell) judge_cell(campaign, cell);
+    return;
+  }
+  for (const std::size_t cell : cells_to_judge_) judge_cell(campaign, cell);
+}
+
+void REHEARSAL_COPY::judge_cell(const CAMPAIGN& campaign, std::size_t at) {
+  const std::int32_t width = campaign.tile_map()->width();
+  const auto x = static_cast<std::int32_t>(at % static_cast<std::size_t>(width));
+  const auto y = static_cast<std::int32_t>(at / static_cast<std::size_t>(width));
+  JUDGED_CELL& cell = judged_cells_[at];
+  // The owner counted is the one a sound cell names.
+  if (cell.sound_before_rules) --owned_tiles_[static_cast<std::size_t>(cell.owner)];
+  cell.sound_before_rules = cell_sound_before_rules(campaign, x, y);
+  if (cell.sound_before_rules) {
+    cell.owner = campaign.tile_map()->cells()[at]->country_id();
+    ++owned_tiles_[static_cast<std::size_t>(cell.owner)];
+    unsound_cells_.erase(at);
+  } else {
+    unsound_cells_.insert(at);
+    // The rules' part of an unsound cell is not read: the whole check
+    // stops before it.
+    cell.judged = false;
+    faulty_cells_.erase(at);
+    return;
+  }
+  // The unit comes last in a cell's check: the cell's own part is judged
+  // without it.
+  const auto no_unit = [](const UNIT&, std::int32_t, std::int32_t) { return std::string(); };
+  const CELL_VALUES values = cell_values(campaign, at);
+  if (!cell.judged || !(cell.values == values)) {
+    cell.fault = map_cell_rule_fault(campaign, x, y, no_unit);
+    cell.values = values;
+    cell.judged = true;
+  }
+  cell.unit_fault.clear();
+  if (cell.fault.empty() && values.unit != nullptr)
+    cell.unit_fault = unit_fault(campaign, *static_cast<const UNIT*>(values.unit), x, y, cell.unit);
+  if (cell.fault.empty() && cell.unit_fault.empty())
+    faulty_cells_.erase(at);
+  else
+    faulty_cells_.insert(at);
+}
+
+bool REHEARSAL_COPY::cells_judged_as_anew(const CAMPAIGN& campaign) const {
+  REHEARSAL_COPY anew;
+  anew.judge_cells(campaign);
+  if (anew.judged_cells_.size() != judged_cells_.size() || anew.unsound_cells_ != unsound_cells_ ||
+      anew.faulty_cells_ != faulty_cells_ || anew.owned_tiles_ != owned_tiles_)
+    return false;
+  for (std::size_t at = 0; at < judged_cells_.size(); ++at) {
+    const JUDGED_CELL& kept = judged_cells_[at];
+    const JUDGED_CELL& found = anew.judged_cells_[at];
+    if (kept.sound_before_rules != found.sound_before_rules || kept.judged != found.judged) return false;
+    if (!kept.sound_before_rules) continue;
+    if (kept.owner != found.owner || !(kept.values == found.values) || kept.fault != found.fault ||
+        kept.unit_fault != found.unit_fault)
+      return false;
+  }
+  return true;
+}
+
+bool REHEARSAL_COPY::judged_cell(std::size_t cell) const {
+  return !judged_some_ || std::binary_search(cells_to_judge_.begin(), cells_to_judge_.end(), cell);
+}
+
+bool REHEARSAL_COPY::unit_twice(const CAMPAIGN& campaign) {
+  const auto& map = campaign.unit_map()->cells();
+  std::vector<const UNIT*>& units = units_;
+  units.clear();
+  const auto add = [&units](const ref<UNIT>& unit) {
+    if (!unit) return;
+    units.push_back(unit.get());
+    if (const auto* transport = dynamic_cast<const TRANSPORT*>(unit.get()); transport && transport->unit())
+      units.push_back(transport->unit().get());
+  };
+  // The cells judged again hold every unit, unless every cell was.
+  if (judged_some_)
+    for (const std::size_t cell : cells_to_judge_) add(map[cell]);
+  else
+    for (const ref<UNIT>& unit : map) add(unit);
+  std::sort(units.begin(), units.end());
+  return std::adjacent_find(units.begin(), units.end()) != units.end();
+}
+
+std::string REHEARSAL_COPY::map_fault() const {
+  if (faulty_cells_.empty()) return {};
+  const JUDGED_CELL& cell = judged_cells_[*faulty_cells_.begin()];
+  return cell.fault.empty() ? cell.unit_fault : cell.fault;
 }
 
 REHEARSAL_COPY::CELL_VALUES REHEARSAL_COPY::cell_values(const CAMPAIGN& c, std::size_t cell) {
@@ -209,36 +341,8 @@ REHEARSAL_COPY::CELL_VALUES REHEARSAL_COPY::cell_values(const CAMPAIGN& c, std::
   return v;
 }
 
-std::string REHEARSAL_COPY::map_fault(const CAMPAIGN& campaign) {
-  const MAP<ref<TILE>>& tiles = *campaign.tile_map();
-  const std::int32_t width = tiles.width();
-  const std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(tiles.height());
-  if (judged_cells_.size() != cells) judged_cells_.assign(cells, JUDGED_CELL{});
-  // The unit comes last in a cell's check: the cell's own part is judged
-  // without it.
-  const auto no_unit = [](const UNIT&, std::int32_t, std::int32_t) { return std::string(); };
-  std::string first;
-  for (std::int32_t y = 0; y < tiles.height(); ++y)
-    for (std::int32_t x = 0; x < width; ++x) {
-      const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
-      JUDGED_CELL& cell = judged_cells_[at];
-      const CELL_VALUES values = cell_values(campaign, at);
-      if (!cell.judged || !(cell.values == values)) {
-        cell.fault = map_cell_rule_fault(campaign, x, y, no_unit);
-        cell.values = values;
-        cell.judged = true;
-      }
-      if (!first.empty()) continue;
-      if (!cell.fault.empty()) {
-        first = cell.fault;
-      } else if (values.unit != nullptr) {
-        first = unit_fault(campaign, *static_cast<const UNIT*>(values.unit), x, y);
-      }
-    }
-  return first;
-}
-
-std::string REHEARSAL_COPY::unit_fault(const CAMPAIGN& campaign, const UNIT& unit, std::int32_t x, std::int32_t y) {
+std::string REHEARSAL_COPY::unit_fault(const CAMPAIGN& campaign, const UNIT& unit, std::int32_t x, std::int32_t y,
+                                       JUDGED_UNIT& judged) {
   // A transport's check reads its cargo as well: judged each time.
   if (dynamic_cast<const TRANSPORT*>(&unit) != nullptr) return unit_on_map_rule_fault(campaign, unit, x, y);
   UNIT_VALUES values;
@@ -262,7 +366,6 @@ std::string REHEARSAL_COPY::unit_fault(const CAMPAIGN& campaign, const UNIT& uni
       values.hq_y = land->hq_position()->y();
     }
   }
-  JUDGED_UNIT& judged = judged_units_[&unit];
   if (judged.values.kind == nullptr || !(judged.values == values))
     judged = JUDGED_UNIT{values, unit_on_map_rule_fault(campaign, unit, x, y)};
   return judged.fault;

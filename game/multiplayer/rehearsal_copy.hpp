@@ -11,13 +11,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "common/core/linked_list.hpp"
 #include "common/model/combat_target_struct.hpp"
+#include "game/multiplayer/written_cells.hpp"
 #include "game/turn/rule_table_checks.hpp"
 
 namespace qv7 {
@@ -59,6 +60,12 @@ class REHEARSAL_COPY {
   void played_on(const ref<GAME>& rules);
   bool in_step_with(const ref<GAME>& rules) const;
   void played_ahead() { in_step_ = false; }
+  // Whether what is kept of each cell of the campaign, as the last list's
+  // check left it, is what judging every cell again finds: a change that
+  // the written cells did not name would show here.
+  bool cells_judged_as_anew(const CAMPAIGN& campaign) const;
+  // Whether the last list's check judged the cell (0-based, row by row).
+  bool judged_cell(std::size_t cell) const;
 
  private:
   // What a unit's check reads: a unit with the same values at the same
@@ -95,15 +102,28 @@ class REHEARSAL_COPY {
     bool judged = false;
     CELL_VALUES values;
     std::string fault;
+    // The fault of the unit on it, when the cell's own part has none, and
+    // what it was judged on.
+    std::string unit_fault;
+    JUDGED_UNIT unit;
+    bool sound_before_rules = false;
+    std::int32_t owner = 0;
   };
   // The countries' and held units' marks that a surrender, a joining or a
   // declaration changes.
   std::vector<std::int32_t> countries_mark() const;
   void take_of(const GAME& rules, const ref<CAMPAIGN>& campaign);
   void judge_tables();
-  std::string unit_fault(const CAMPAIGN& campaign, const UNIT& unit, std::int32_t x, std::int32_t y);
-  // map_rule_fault, judging again only the cells whose values changed.
-  std::string map_fault(const CAMPAIGN& campaign);
+  static std::string unit_fault(const CAMPAIGN& campaign, const UNIT& unit, std::int32_t x, std::int32_t y,
+                                JUDGED_UNIT& judged);
+  // Judges again the cells that may have changed since the last list (every
+  // cell when not known), keeping the counts below.
+  void judge_cells(const CAMPAIGN& campaign);
+  void judge_cell(const CAMPAIGN& campaign, std::size_t cell);
+  // Whether a unit or a cargo stands twice.
+  bool unit_twice(const CAMPAIGN& campaign);
+  // map_rule_fault as judged cell by cell.
+  std::string map_fault() const;
   // The cell's values, the cells counted row by row from 0; every layer
   // has the map's size (the checks before the rule tables hold it).
   static CELL_VALUES cell_values(const CAMPAIGN& campaign, std::size_t cell);
@@ -117,8 +137,17 @@ class REHEARSAL_COPY {
   std::vector<std::int32_t> countries_mark_;
   std::string fault_before_;
   bool fault_before_known_ = false;
-  std::unordered_map<const UNIT*, JUDGED_UNIT> judged_units_;
   std::vector<JUDGED_CELL> judged_cells_;
+  WRITTEN_CELLS written_;
+  std::vector<std::size_t> cells_to_judge_;
+  bool judged_some_ = false;
+  std::vector<const UNIT*> units_;
+  std::int32_t zone_count_ = -1;
+  // The cells not sound before the rule tables; those with a fault of the
+  // map's rules; the tiles of each owner, by country id (0 the sea).
+  std::set<std::size_t> unsound_cells_;
+  std::set<std::size_t> faulty_cells_;
+  std::vector<std::int32_t> owned_tiles_;
   const void* source_ = nullptr;
   const void* land_connections_ = nullptr;
   const void* naval_connections_ = nullptr;

@@ -55,46 +55,57 @@ std::string picture_fault(const ref<T>& item, std::int32_t pictures, const char*
   return std::string(layer) + " picture " + std::to_string(item->index()) + at_position(x, y);
 }
 
-std::string layers_fault(const CAMPAIGN& campaign, std::int32_t width, std::int32_t height) {
+std::string layer_sizes_fault(const CAMPAIGN& campaign, std::int32_t width, std::int32_t height) {
   if (!same_size(campaign.river_map(), width, height) || !same_size(campaign.terrain_map(), width, height) ||
       !same_size(campaign.resource_map(), width, height) || !same_size(campaign.unit_map(), width, height) ||
       !same_size(campaign.weather_map(), width, height) || !same_size(campaign.control_map(), width, height) ||
       !same_size(campaign.fog_of_war_map(), width, height) || !same_size(campaign.ai_fog_of_war_map(), width, height))
     return "a map layer is missing or not the map's size";
-  const auto& zones = campaign.weather_zone_list();
-  const std::int32_t zone_count = zones ? zones->count() : 0;
-  if (zones)
+  if (const auto& zones = campaign.weather_zone_list())
     for (const ref<WEATHER>& zone : zones->items())
       if (!zone) return "an empty weather zone";
-  for (std::int32_t y = 0; y < height; ++y) {
-    for (std::int32_t x = 0; x < width; ++x) {
-      const std::int32_t zone = campaign.weather_map()->item_at(x, y);
-      if (zone < 0 || zone > zone_count) return "weather zone " + std::to_string(zone) + at_position(x, y);
-      const ref<TILE>& tile = campaign.tile_map()->item_at(x, y);
-      if (!tile) return "no tile" + at_position(x, y);
-      // Cells whose pictures are all in range are passed without a word
-      // made for them.
-      const ref<TERRAIN>& river = campaign.river_map()->item_at(x, y);
-      const ref<TERRAIN>& terrain = campaign.terrain_map()->item_at(x, y);
-      const ref<RESOURCE>& resource = campaign.resource_map()->item_at(x, y);
-      const ref<UNIT>& unit = campaign.unit_map()->item_at(x, y);
-      if (picture_sound(tile, tile_pictures) && picture_sound(river, river_pictures) &&
-          picture_sound(terrain, terrain_pictures) && picture_sound(resource, resource_pictures) &&
-          picture_sound(unit, unit_picture_count))
-        continue;
-      for (const std::string& fault :
-           {picture_fault(tile, tile_pictures, "tile", x, y), picture_fault(river, river_pictures, "river", x, y),
-            picture_fault(terrain, terrain_pictures, "terrain", x, y),
-            picture_fault(resource, resource_pictures, "resource", x, y),
-            picture_fault(unit, unit_picture_count, "unit", x, y)})
-        if (!fault.empty()) return fault;
-    }
-  }
   return {};
 }
 
-// What the check finds before the rule tables.
-std::string campaign_fault_before_rules(const CAMPAIGN& campaign) {
+std::int32_t zone_count_of(const CAMPAIGN& campaign) {
+  const auto& zones = campaign.weather_zone_list();
+  return zones ? zones->count() : 0;
+}
+
+std::string layer_cell_fault(const CAMPAIGN& campaign, std::int32_t x, std::int32_t y, std::int32_t zone_count) {
+  const std::int32_t zone = campaign.weather_map()->item_at(x, y);
+  if (zone < 0 || zone > zone_count) return "weather zone " + std::to_string(zone) + at_position(x, y);
+  const ref<TILE>& tile = campaign.tile_map()->item_at(x, y);
+  if (!tile) return "no tile" + at_position(x, y);
+  // Cells whose pictures are all in range are passed without a word
+  // made for them.
+  const ref<TERRAIN>& river = campaign.river_map()->item_at(x, y);
+  const ref<TERRAIN>& terrain = campaign.terrain_map()->item_at(x, y);
+  const ref<RESOURCE>& resource = campaign.resource_map()->item_at(x, y);
+  const ref<UNIT>& unit = campaign.unit_map()->item_at(x, y);
+  if (picture_sound(tile, tile_pictures) && picture_sound(river, river_pictures) &&
+      picture_sound(terrain, terrain_pictures) && picture_sound(resource, resource_pictures) &&
+      picture_sound(unit, unit_picture_count))
+    return {};
+  for (const std::string& fault :
+       {picture_fault(tile, tile_pictures, "tile", x, y), picture_fault(river, river_pictures, "river", x, y),
+        picture_fault(terrain, terrain_pictures, "terrain", x, y),
+        picture_fault(resource, resource_pictures, "resource", x, y),
+        picture_fault(unit, unit_picture_count, "unit", x, y)})
+    if (!fault.empty()) return fault;
+  return {};
+}
+
+std::string layer_cells_fault(const CAMPAIGN& campaign, std::int32_t width, std::int32_t height) {
+  const std::int32_t zone_count = zone_count_of(campaign);
+  for (std::int32_t y = 0; y < height; ++y)
+    for (std::int32_t x = 0; x < width; ++x)
+      if (std::string fault = layer_cell_fault(campaign, x, y, zone_count); !fault.empty()) return fault;
+  return {};
+}
+
+// What the check finds before its walks over the cells.
+std::string fault_before_cells(const CAMPAIGN& campaign) {
   if (!date_sound(campaign.date())) return "no valid date";
   // Every end of turn compares the date with the last one.
   if (!date_sound(campaign.end_date())) return "no valid end date";
@@ -104,7 +115,14 @@ std::string campaign_fault_before_rules(const CAMPAIGN& campaign) {
   if (!tiles || tiles->width() < 2 || tiles->height() < 2) return "a map smaller than 2 x 2";
   const ref<MAP_POSITION>& centre = campaign.center_position();
   if (!centre || !tiles->valid_position(centre->x(), centre->y())) return "no map centre on the map";
-  if (std::string fault = layers_fault(campaign, tiles->width(), tiles->height()); !fault.empty()) return fault;
+  return layer_sizes_fault(campaign, tiles->width(), tiles->height());
+}
+
+// What the check finds before the rule tables.
+std::string campaign_fault_before_rules(const CAMPAIGN& campaign) {
+  if (std::string fault = fault_before_cells(campaign); !fault.empty()) return fault;
+  const auto& tiles = campaign.tile_map();
+  if (std::string fault = layer_cells_fault(campaign, tiles->width(), tiles->height()); !fault.empty()) return fault;
   // The invariants every turn keeps: countries, owners and units as the
   // rules and the computer's turn read them.
   return CAMPAIGN_CONSISTENCY::first_fault(campaign);
@@ -127,6 +145,34 @@ std::string campaign_fault_with(const CAMPAIGN& campaign, const RULE_TABLE_PARTS
                                 const MAP_RULE_JUDGE& judge) {
   try {
     if (std::string fault = campaign_fault_before_rules(campaign); !fault.empty()) return fault;
+    if (!tables.before_map.empty()) return tables.before_map;
+    if (std::string fault = judge(campaign); !fault.empty()) return fault;
+    return tables.after_map;
+  } catch (const std::exception& e) {
+    return unreadable(e);
+  }
+}
+
+std::string campaign_fault_before_cells(const CAMPAIGN& campaign) {
+  try {
+    return fault_before_cells(campaign);
+  } catch (const std::exception& e) {
+    return unreadable(e);
+  }
+}
+
+bool cell_sound_before_rules(const CAMPAIGN& campaign, std::int32_t x, std::int32_t y) {
+  return layer_cell_fault(campaign, x, y, zone_count_of(campaign)).empty() &&
+         CAMPAIGN_CONSISTENCY::cell_sound(campaign, x, y);
+}
+
+std::string campaign_fault_of_sound_cells(const CAMPAIGN& campaign, const RULE_TABLE_PARTS& tables,
+                                          std::vector<bool> owns_tiles, const MAP_RULE_JUDGE& judge) {
+  try {
+    if (std::string fault = fault_before_cells(campaign); !fault.empty()) return fault;
+    if (std::string fault = CAMPAIGN_CONSISTENCY::first_fault_of_sound_cells(campaign, std::move(owns_tiles));
+        !fault.empty())
+      return fault;
     if (!tables.before_map.empty()) return tables.before_map;
     if (std::string fault = judge(campaign); !fault.empty()) return fault;
     return tables.after_map;

@@ -8,7 +8,9 @@
 // the map, and stored passwords of the forms the game keeps. Saved games
 // read from files and received from a network peer pass the same checks.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/turn/rule_table_checks.hpp"
 
@@ -28,6 +30,18 @@ bool campaign_playable(const CAMPAIGN& campaign);
 // map_rule_fault), while those parts still hold.
 std::string campaign_fault_with(const CAMPAIGN& campaign, const RULE_TABLE_PARTS& tables,
                                 const MAP_RULE_JUDGE& judge);
+// The parts of that check for a judge that keeps what it found at each cell
+// and reads again only the cells that changed. What comes before the walks
+// over the cells (a fault there comes first, and the cells cannot be read):
+std::string campaign_fault_before_cells(const CAMPAIGN& campaign);
+// Whether the walks before the rule tables pass the cell (x, y), but for a
+// unit or cargo that also stands elsewhere.
+bool cell_sound_before_rules(const CAMPAIGN& campaign, std::int32_t x, std::int32_t y);
+// campaign_fault_with for a campaign whose every cell is sound before the
+// rules and whose units and cargo stand once each; owns_tiles[id] tells
+// whether a tile is country id's (0 the sea).
+std::string campaign_fault_of_sound_cells(const CAMPAIGN& campaign, const RULE_TABLE_PARTS& tables,
+                                          std::vector<bool> owns_tiles, const MAP_RULE_JUDGE& judge);
 // A network peer's game carries no date stamp: date_stamp_required off.
 std::string saved_game_fault(const SAVED_GAME& game, bool date_stamp_required = true);
 bool saved_game_playable(const SAVED_GAME& game, bool date_stamp_required = true);

@@ -15,6 +15,7 @@
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
+#include "game/multiplayer/received_replay_records.hpp"
 #include "game/multiplayer/refusal.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
@@ -117,6 +118,23 @@ TEST(RehearsalCopy, ARefusedListDrawsNothingOnTheMiniMap) {
   EXPECT_EQ(f.game->campaign()->tile_map()->item_at(6, 4)->control_id(), 5);
 }
 
+// The cells of the campaign before a list whose objects or values differ
+// after it, row by row from 0.
+std::vector<std::size_t> changed_cells(const CAMPAIGN& before, const CAMPAIGN& after) {
+  std::vector<std::size_t> changed;
+  const auto differs = [&](const auto& a, const auto& b, std::size_t cell) {
+    return !items_equal(a->cells()[cell], b->cells()[cell]);
+  };
+  for (std::size_t cell = 0; cell < after.tile_map()->cells().size(); ++cell)
+    if (differs(before.tile_map(), after.tile_map(), cell) || differs(before.terrain_map(), after.terrain_map(), cell) ||
+        differs(before.river_map(), after.river_map(), cell) ||
+        differs(before.resource_map(), after.resource_map(), cell) ||
+        differs(before.unit_map(), after.unit_map(), cell) || differs(before.control_map(), after.control_map(), cell) ||
+        differs(before.weather_map(), after.weather_map(), cell))
+      changed.push_back(cell);
+  return changed;
+}
+
 // The computer's sides' turns of a shipped campaign watched as a peer's:
 // each list received on the watcher's game of the turn, and after each the
 // kept copy is that game (the facing aside) and draws as it does.
@@ -135,6 +153,7 @@ void watch_in_step(const std::string& campaign, std::uint32_t seed, std::int32_t
   for (const SIDE_TURN_LISTS& turn : played) {
     const ref<GAME> game = watcher_game(turn);
     w.set_game(game);
+    ref<CAMPAIGN> before;
     for (const auto& list : turn.lists) {
       ++lists;
       w.set_replay_list(deep_twin(list));
@@ -146,10 +165,23 @@ void watch_in_step(const std::string& campaign, std::uint32_t seed, std::int32_t
       }
       const game::REHEARSAL_COPY& copy = w.received_copy();
       ASSERT_TRUE(copy.in_step_with(game)) << "list " << lists;
+      // The check after the list judged again only the cells the list
+      // wrote and those of units and resources: every cell it changed, and
+      // what it found is what judging every cell finds.
+      if (before)
+        for (const std::size_t cell : changed_cells(*before, *copy.game()->campaign()))
+          EXPECT_TRUE(copy.judged_cell(cell)) << "list " << lists << ", cell " << cell;
+      bool as_anew = false;
+      game::replayed_campaign_fault(*copy.game()->campaign(), [&](const CAMPAIGN& c) {
+        as_anew = copy.cells_judged_as_anew(c);
+        return std::string();
+      });
+      EXPECT_TRUE(as_anew) << "list " << lists;
       // Only the shown playback sets the facing, which no rule reads.
       clear_facing(*game->campaign());
       clear_facing(*copy.game()->campaign());
       ASSERT_TRUE(deep_equal(game->campaign(), copy.game()->campaign())) << "list " << lists;
+      before = deep_twin(copy.game()->campaign());
     }
   }
   EXPECT_GT(lists, 10);
