@@ -805,6 +805,41 @@ class NetworkHost : public ::testing::Test {
     return challenge;
   }
 
+  // What a test's own host took from the joining side.
+  struct ANSWER_TAKEN {
+    std::string challenge;
+    std::string answer;
+    std::string binding;
+  };
+  // A test's own host on listener, in a thread: it takes one connection,
+  // waits `slow` before opening the session, sends the duel game (the Axis
+  // with the password "alpha") and keeps the joining side's answer. It
+  // holds the connection until `joined`: a close right after the answer
+  // could fail the joiner's first send of play.
+  static std::thread host_taking_the_answer(plat::TcpSocket& listener, ANSWER_TAKEN& taken,
+                                            const std::atomic<bool>& joined, std::chrono::milliseconds slow) {
+    return std::thread([&listener, &taken, &joined, slow] {
+      if (!listener.readable(20000)) return;
+      try {
+        plat::TcpSocket client = listener.accept();
+        client.set_io_timeout(20000);
+        std::this_thread::sleep_for(slow);
+        client.start_session(true);
+        taken.binding = client.session_binding();
+        ref<CAMPAIGN> campaign = duel_campaign();
+        campaign->set_name("duel");
+        const ref<SAVED_GAME> game = hosts_game(campaign);
+        game->options()->set_axis_pwd("alpha");
+        taken.challenge = send_hosts_game(client, game);
+        const auto message = std::dynamic_pointer_cast<game::PASSWORD_MESSAGE>(
+            retrieve_bytes(client.receive_message(game::max_network_frame)));
+        if (message) taken.answer = message->text();
+        for (int waited = 0; waited < 20000 && !joined; ++waited) std::this_thread::sleep_for(1ms);
+      } catch (const plat::NetError&) {
+      }
+    });
+  }
+
   SCENARIO s;
   std::uint16_t port = 0;
   plat::TcpSocket peer;
@@ -2179,39 +2214,18 @@ TEST_F(NetworkHost, AJoinWhoseFrameARelayChangedIsRefused) {
 // its challenge, which check against the password set, and never the text.
 TEST_F(NetworkHost, TheJoiningSideNeverSendsItsPassword) {
   plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
-  std::string challenge_sent;
-  std::string answer;
-  std::string binding;
-  // The host holds the connection until the joiner is through: a close
-  // right after the answer could fail the joiner's first send of play.
+  ANSWER_TAKEN taken;
   std::atomic<bool> joined{false};
-  std::thread host([&] {
-    if (!listener.readable(20000)) return;
-    try {
-      plat::TcpSocket client = listener.accept();
-      client.set_io_timeout(20000);
-      client.start_session(true);
-      binding = client.session_binding();
-      ref<CAMPAIGN> campaign = duel_campaign();
-      campaign->set_name("duel");
-      const ref<SAVED_GAME> game = hosts_game(campaign);
-      game->options()->set_axis_pwd("alpha");
-      challenge_sent = send_hosts_game(client, game);
-      const auto message = std::dynamic_pointer_cast<game::PASSWORD_MESSAGE>(
-          retrieve_bytes(client.receive_message(game::max_network_frame)));
-      if (message) answer = message->text();
-      for (int waited = 0; waited < 20000 && !joined; ++waited) std::this_thread::sleep_for(1ms);
-    } catch (const plat::NetError&) {
-    }
-  });
+  std::thread host = host_taking_the_answer(listener, taken, joined, 0ms);
   join_by_address();
   joined = true;
   host.join();
+  const std::string& answer = taken.answer;
   ASSERT_FALSE(answer.empty());
   EXPECT_EQ(answer.find("beta"), std::string::npos) << answer;
   // The Allies had no password: the host takes the verifier of "beta".
   const std::optional<std::string> kept =
-      game::JOIN_PROOF::accepted(std::nullopt, answer, challenge_sent, false, binding);
+      game::JOIN_PROOF::accepted(std::nullopt, answer, taken.challenge, false, taken.binding);
   ASSERT_TRUE(kept);
   auto check = std::make_shared<OPTIONS>();
   check->set_stored_side_pwd(false, *kept);
@@ -2226,29 +2240,13 @@ TEST_F(NetworkHost, TheJoiningSideNeverSendsItsPassword) {
 // join helper presses it every 200 ms) keeps the connection already taken.
 TEST_F(NetworkHost, ConnectPressedAgainWhileTheHostIsSlowKeepsTheJoin) {
   plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
-  std::string answer;
+  ANSWER_TAKEN taken;
   std::atomic<bool> joined{false};
-  std::thread host([&] {
-    if (!listener.readable(20000)) return;
-    try {
-      plat::TcpSocket client = listener.accept();
-      client.set_io_timeout(20000);
-      std::this_thread::sleep_for(1s);
-      client.start_session(true);
-      ref<CAMPAIGN> campaign = duel_campaign();
-      campaign->set_name("duel");
-      send_hosts_game(client, hosts_game(campaign));
-      const auto message = std::dynamic_pointer_cast<game::PASSWORD_MESSAGE>(
-          retrieve_bytes(client.receive_message(game::max_network_frame)));
-      if (message) answer = message->text();
-      for (int waited = 0; waited < 20000 && !joined; ++waited) std::this_thread::sleep_for(1ms);
-    } catch (const plat::NetError&) {
-    }
-  });
+  std::thread host = host_taking_the_answer(listener, taken, joined, 1s);
   join_by_address();
   joined = true;
   host.join();
-  EXPECT_FALSE(answer.empty());
+  EXPECT_FALSE(taken.answer.empty());
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
 }
 
