@@ -98,6 +98,47 @@ class OBJECT_WRITES {
   static inline const char unknown_marker_ = 0;
 };
 
+// Writes in place of the units and resources of the map layers (their values,
+// a transport's cargo, a unit's combat values), counted apart from
+// OBJECT_WRITES so that the indexes keyed on that count (the computer's
+// path and connection maps) do not learn of them. The last few keep the
+// object written, so that a check that keeps what it found at each cell can
+// read again only the cells that hold it.
+class HELD_WRITES {
+ public:
+  static constexpr std::uint64_t kept = 4096;
+
+  HELD_WRITES() = default;
+  // A copy is a new object: no layer holds it yet.
+  HELD_WRITES(const HELD_WRITES&) {}
+  // The object assigned to is not known from here.
+  HELD_WRITES& operator=(const HELD_WRITES&) {
+    note(unknown_object());
+    return *this;
+  }
+  bool operator==(const HELD_WRITES&) const { return true; }
+
+  // A write of the object at this address (its GAME_OBJECT part), or
+  // unknown_object() when the writer cannot name it.
+  static void note(const void* object) {
+    const std::uint64_t n = count_.fetch_add(1, std::memory_order_relaxed);
+    objects_[n % kept].store(object, std::memory_order_relaxed);
+  }
+  static std::uint64_t count() { return count_.load(std::memory_order_relaxed); }
+  // The object of write number n while it is one of the last kept writes;
+  // unknown_object() for older writes, which are forgotten.
+  static const void* object_of(std::uint64_t n) {
+    const std::uint64_t now = count();
+    return n < now && now - n <= kept ? objects_[n % kept].load(std::memory_order_relaxed) : unknown_object();
+  }
+  static const void* unknown_object() { return &unknown_marker_; }
+
+ private:
+  static inline std::atomic<std::uint64_t> count_{0};
+  static inline std::array<std::atomic<const void*>, kept> objects_{};
+  static inline const char unknown_marker_ = 0;
+};
+
 // The writes of one map, with the cells of the last few, so that an index
 // can catch up on a trial placement and its undo without reading the whole
 // map again.
