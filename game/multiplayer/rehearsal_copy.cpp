@@ -90,6 +90,15 @@ void REHEARSAL_COPY::take_of(const GAME& rules, const ref<CAMPAIGN>& campaign) {
   land_connections_ = rules.land_connection_map().get();
   naval_connections_ = rules.naval_connection_map().get();
   judge_tables();
+  // The cells too are judged as the copy is taken, so that its first list
+  // judges again only those the list may have changed.
+  if (!tables_judged_ || !campaign_fault_before_cells(*campaign).empty()) return;
+  try {
+    judge_cells(*campaign);
+  } catch (const std::exception&) {
+    // The list's check judges them whole.
+    judged_cells_.clear();
+  }
 }
 
 void REHEARSAL_COPY::forget() {

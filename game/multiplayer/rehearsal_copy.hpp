@@ -6,7 +6,7 @@
 // state a list leaves judges again only what a list can change (the map,
 // its units and what stands before the rule tables), the rule tables and
 // countries once when the copy is taken and again after a list that can
-// change them.
+// change them. The cells too are judged when the copy is taken.
 
 #include <array>
 #include <cstddef>

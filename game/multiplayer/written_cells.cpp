@@ -100,20 +100,17 @@ bool WRITTEN_CELLS::since_last(const CAMPAIGN& c, std::vector<std::size_t>& cell
         written_.push_back(static_cast<std::size_t>(cell));
     }
   }
-  for (std::uint64_t n = object_writes_; n < object_writes && !every; ++n) {
-    const void* object = OBJECT_WRITES::named_object_of(n);
-    if (object == OBJECT_WRITES::unknown_object())
-      every = true;
-    else
-      add_cell_of(object);
-  }
-  for (std::uint64_t n = held_writes_; n < held_writes && !every; ++n) {
-    const void* object = HELD_WRITES::object_of(n);
-    if (object == HELD_WRITES::unknown_object())
-      every = true;
-    else
-      add_cell_of(object);
-  }
+  const auto add_cells_of = [&](std::uint64_t from, std::uint64_t to, const void* (*object_of)(std::uint64_t)) {
+    for (std::uint64_t n = from; n < to && !every; ++n) {
+      const void* object = object_of(n);
+      if (object == unknown_written_object())
+        every = true;
+      else
+        add_cell_of(object);
+    }
+  };
+  add_cells_of(object_writes_, object_writes, &OBJECT_WRITES::named_object_of);
+  add_cells_of(held_writes_, held_writes, &HELD_WRITES::object_of);
   layers_ = now;
   object_writes_ = object_writes;
   held_writes_ = held_writes;
