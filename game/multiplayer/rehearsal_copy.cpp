@@ -279,8 +279,8 @@ bool REHEARSAL_COPY::cells_judged_as_anew(const CAMPAIGN& campaign) const {
   REHEARSAL_COPY anew;
   anew.judge_cells(campaign);
   if (anew.judged_cells_.size() != judged_cells_.size() || anew.units_twice_ != units_twice_ ||
-      anew.unsound_cells_ != unsound_cells_ ||
-      anew.faulty_cells_ != faulty_cells_ || anew.owned_tiles_ != owned_tiles_)
+      anew.unsound_cells_ != unsound_cells_ || anew.faulty_cells_ != faulty_cells_ ||
+      anew.owned_tiles_ != owned_tiles_)
     return false;
   for (std::size_t at = 0; at < judged_cells_.size(); ++at) {
     const JUDGED_CELL& kept = judged_cells_[at];
