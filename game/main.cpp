@@ -195,8 +195,9 @@ int self_play(int argc, char** argv) {
     // The check a saved game of this turn would meet at its load.
     const std::string fault = qv7::game::campaign_fault(*window->game()->campaign());
     if (!fault.empty()) throw qv7::FAILURE("check after turn " + std::to_string(turn) + ": " + fault);
-    // The checks a peer or an e-mail file's receiver applies to the lists.
-    const std::string refusal = recorded->end_turn();
+    // The checks a peer or an e-mail file's receiver applies to the lists
+    // (the campaign just judged is not judged again).
+    const std::string refusal = recorded->end_turn(true);
     if (!refusal.empty()) throw qv7::FAILURE("check of the lists of turn " + std::to_string(turn) + ": " + refusal);
   };
   if (check) recorded = std::make_unique<qv7::game::RECORDED_LIST_CHECKS>(*window);

@@ -41,6 +41,34 @@ class WRITE_COUNT {
   bool watched_ = false;
 };
 
+// The object no kept write names: the same for every count below.
+inline const void* unknown_written_object() {
+  static const char marker = 0;
+  return &marker;
+}
+
+// The last KEPT of a count of writes, each with the object written, for
+// the process-wide counts below.
+template <std::uint64_t KEPT>
+class WRITTEN_OBJECTS {
+ public:
+  void note(const void* object) {
+    const std::uint64_t n = count_.fetch_add(1, std::memory_order_relaxed);
+    objects_[n % KEPT].store(object, std::memory_order_relaxed);
+  }
+  std::uint64_t count() const { return count_.load(std::memory_order_relaxed); }
+  // The object of write number n (counted from 0) while it is one of the
+  // last kept writes; unknown_object() for older writes, which are forgotten.
+  const void* object_of(std::uint64_t n) const {
+    const std::uint64_t now = count();
+    return n < now && now - n <= KEPT ? objects_[n % KEPT].load(std::memory_order_relaxed) : unknown_written_object();
+  }
+
+ private:
+  std::atomic<std::uint64_t> count_{0};
+  std::array<std::atomic<const void*>, KEPT> objects_{};
+};
+
 // Writes of the attributes of many small objects that a derived map reads
 // (every tile's type, owner, controller and edges; every country's
 // activation), counted once for the process so that the map learns with a
@@ -66,36 +94,54 @@ class OBJECT_WRITES {
   // objects); nullptr for a new object, unknown_object() when the writer
   // cannot name it.
   static void note(const void* object) {
-    const std::uint64_t n = count_.fetch_add(1, std::memory_order_relaxed);
-    objects_[n % kept].store(object, std::memory_order_relaxed);
-    if (object == nullptr) return;
-    const std::uint64_t named = named_count_.fetch_add(1, std::memory_order_relaxed);
-    named_objects_[named % named_kept].store(object, std::memory_order_relaxed);
+    all_.note(object);
+    if (object != nullptr) named_.note(object);
   }
-  static std::uint64_t count() { return count_.load(std::memory_order_relaxed); }
+  static std::uint64_t count() { return all_.count(); }
   // The object of write number n (counted from 0) while it is one of the
   // last kept writes; unknown_object() for older writes, which are forgotten.
-  static const void* object_of(std::uint64_t n) {
-    const std::uint64_t now = count();
-    return n < now && now - n <= kept ? objects_[n % kept].load(std::memory_order_relaxed) : unknown_object();
-  }
-  static const void* unknown_object() { return &unknown_marker_; }
+  static const void* object_of(std::uint64_t n) { return all_.object_of(n); }
+  static const void* unknown_object() { return unknown_written_object(); }
   // The same for the writes of objects already made (new objects aside,
   // which a copy of a whole campaign makes by the thousand), kept longer.
   static constexpr std::uint64_t named_kept = 1024;
-  static std::uint64_t named_count() { return named_count_.load(std::memory_order_relaxed); }
-  static const void* named_object_of(std::uint64_t n) {
-    const std::uint64_t now = named_count();
-    return n < now && now - n <= named_kept ? named_objects_[n % named_kept].load(std::memory_order_relaxed)
-                                            : unknown_object();
-  }
+  static std::uint64_t named_count() { return named_.count(); }
+  static const void* named_object_of(std::uint64_t n) { return named_.object_of(n); }
 
  private:
-  static inline std::atomic<std::uint64_t> count_{0};
-  static inline std::array<std::atomic<const void*>, kept> objects_{};
-  static inline std::atomic<std::uint64_t> named_count_{0};
-  static inline std::array<std::atomic<const void*>, named_kept> named_objects_{};
-  static inline const char unknown_marker_ = 0;
+  static inline WRITTEN_OBJECTS<kept> all_;
+  static inline WRITTEN_OBJECTS<named_kept> named_;
+};
+
+// Writes in place of the units and resources of the map layers (their values,
+// a transport's cargo, a unit's combat values), counted apart from
+// OBJECT_WRITES so that the indexes keyed on that count (the computer's
+// path and connection maps) do not learn of them. The last few keep the
+// object written, so that a check that keeps what it found at each cell can
+// read again only the cells that hold it.
+class HELD_WRITES {
+ public:
+  static constexpr std::uint64_t kept = 4096;
+
+  HELD_WRITES() = default;
+  // A copy is a new object: no layer holds it yet.
+  HELD_WRITES(const HELD_WRITES&) {}
+  // The object assigned to is not known from here.
+  HELD_WRITES& operator=(const HELD_WRITES&) {
+    note(unknown_object());
+    return *this;
+  }
+  bool operator==(const HELD_WRITES&) const { return true; }
+
+  // A write of the object at this address (its GAME_OBJECT part), or
+  // unknown_object() when the writer cannot name it.
+  static void note(const void* object) { writes_.note(object); }
+  static std::uint64_t count() { return writes_.count(); }
+  static const void* object_of(std::uint64_t n) { return writes_.object_of(n); }
+  static const void* unknown_object() { return unknown_written_object(); }
+
+ private:
+  static inline WRITTEN_OBJECTS<kept> writes_;
 };
 
 // The writes of one map, with the cells of the last few, so that an index

@@ -13,7 +13,7 @@ class AIR_FLEET : public LAND_UNIT, public AIR_FLEET_MODE_CONSTANTS {
   AIR_FLEET() = default;
 
   std::int32_t mode() const { return mode_; }
-  void set_mode(std::int32_t value) { mode_ = value; }
+  void set_mode(std::int32_t value) { mode_ = value; note_held_write(); }
 
   bool operator==(const AIR_FLEET&) const = default;
   bool is_equal(const ANY& other) const override { return equal_as(*this, other); }

@@ -13,7 +13,7 @@ class CARRIER : public UNIT, public AIR_FLEET_MODE_CONSTANTS {
   CARRIER() = default;
 
   std::int32_t mode() const { return mode_; }
-  void set_mode(std::int32_t value) { mode_ = value; }
+  void set_mode(std::int32_t value) { mode_ = value; note_held_write(); }
 
   bool operator==(const CARRIER&) const = default;
   bool is_equal(const ANY& other) const override { return equal_as(*this, other); }

@@ -23,7 +23,11 @@ class GAME_OBJECT : public ANY, public TYPE_ID_CONSTANTS {
     type_id_ = value;
     note_write();
   }
-  void set_index(std::int32_t value) { index_ = value; }
+  // A unit's or a resource's picture is read by the checks of its cell.
+  void set_index(std::int32_t value) {
+    index_ = value;
+    note_held_write();
+  }
 
   bool operator==(const GAME_OBJECT&) const = default;
   bool is_equal(const ANY& other) const override { return equal_as(*this, other); }
@@ -34,6 +38,8 @@ class GAME_OBJECT : public ANY, public TYPE_ID_CONSTANTS {
  protected:
   // Notes a write of an attribute that a flat copy of the layers reads.
   void note_write() const { OBJECT_WRITES::note(static_cast<const GAME_OBJECT*>(this)); }
+  // Notes a write in place of a value the checks of the object's cell read.
+  void note_held_write() const { HELD_WRITES::note(static_cast<const GAME_OBJECT*>(this)); }
 
  private:
   std::int32_t type_id_ = 0;

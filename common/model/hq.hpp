@@ -19,7 +19,7 @@ class HQ : public LAND_UNIT, public HQ_MODE_CONSTANTS {
   const ref<LINKED_LIST<ref<MAP_POSITION>>>& attached_unit_list() const { return attached_unit_list_; }
   const ref<LINKED_LIST<ref<MAP_POSITION>>>& attachment_range_list() const { return attachment_range_list_; }
   std::int32_t mode() const { return mode_; }
-  void set_mode(std::int32_t value) { mode_ = value; }
+  void set_mode(std::int32_t value) { mode_ = value; note_held_write(); }
 
   bool operator==(const HQ&) const = default;
   bool is_equal(const ANY& other) const override { return equal_as(*this, other); }

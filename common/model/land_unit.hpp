@@ -25,11 +25,11 @@ class LAND_UNIT : public UNIT {
   const ref<MAP_POSITION>& hq_position() const { return hq_position_; }
   // Set when the unit has been unloaded from a transport.
   bool unloaded() const { return unloaded_; }
-  void set_unloaded(bool value) { unloaded_ = value; }
+  void set_unloaded(bool value) { unloaded_ = value; note_held_write(); }
   std::int32_t entrenchment() const { return decode_integer(entrenchment_e_); }
-  void set_entrenchment(std::int32_t value) { entrenchment_e_ = encode_integer(value); }
+  void set_entrenchment(std::int32_t value) { entrenchment_e_ = encode_integer(value); note_held_write(); }
   std::int32_t hq_rating() const { return decode_integer(hq_rating_e_); }
-  void set_hq_rating(std::int32_t value) { hq_rating_e_ = encode_integer(value); }
+  void set_hq_rating(std::int32_t value) { hq_rating_e_ = encode_integer(value); note_held_write(); }
 
   bool operator==(const LAND_UNIT&) const = default;
   bool is_equal(const ANY& other) const override { return equal_as(*this, other); }

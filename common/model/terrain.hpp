@@ -19,8 +19,9 @@ class TERRAIN : public MAP_OBJECT, public TERRAIN_ID_CONSTANTS {
   std::int32_t id() const { return id_; }
   // A set of compass directions, one bit per direction.
   std::int32_t edge_id() const { return edge_id_; }
-  void set_name(const std::string& value) { name_ = value; }
-  void set_id(std::int32_t value) { id_ = value; }
+  // A resource's kind is read by the checks of its cell.
+  void set_name(const std::string& value) { name_ = value; note_held_write(); }
+  void set_id(std::int32_t value) { id_ = value; note_held_write(); }
   // The searches and fills read a river's edges.
   void set_edge_id(std::int32_t value) {
     edge_id_ = value;

@@ -16,12 +16,12 @@ class TRANSPORT : public UNIT {
 
   // The carried unit; Void when empty.
   const ref<UNIT>& unit() const { return unit_; }
-  void set_unit(const ref<UNIT>& value) { unit_ = value; }
+  void set_unit(const ref<UNIT>& value) { unit_ = value; note_held_write(); }
   // The supply of the unit it lands: one more than its own, at most full
   // supply (10), which an amphibious transport has when it embarks.
   std::int32_t landing_supply() const { return std::min(supply() + 1, 10); }
   bool moved() const { return moved_; }
-  void set_moved(bool value) { moved_ = value; }
+  void set_moved(bool value) { moved_ = value; note_held_write(); }
 
   bool operator==(const TRANSPORT&) const = default;
   bool is_equal(const ANY& other) const override { return equal_as(*this, other); }

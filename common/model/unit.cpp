@@ -20,6 +20,7 @@ void UNIT::make(std::int32_t new_type_id, std::int32_t new_id, std::int32_t new_
   kills_ = std::make_shared<KILLS_STRUCT>();
   battle_honours_ = std::make_shared<LINKED_LIST<std::string>>();
   combat_target_info_ = std::make_shared<COMBAT_TARGET_STRUCT>();
+  note_held_write();
 }
 
 template <class Archive>

@@ -41,47 +41,47 @@ class UNIT : public GAME_OBJECT, public UNIT_ID_CONSTANTS, public COUNTRY_ID_CON
   const ref<LINKED_LIST<std::string>>& battle_honours() const { return battle_honours_; }
   const ref<COMBAT_TARGET_STRUCT>& combat_target_info() const { return combat_target_info_; }
   // Keeps the given record itself.
-  void set_combat_target_info(const ref<COMBAT_TARGET_STRUCT>& value) { combat_target_info_ = value; }
+  void set_combat_target_info(const ref<COMBAT_TARGET_STRUCT>& value) { combat_target_info_ = value; note_held_write(); }
 
   // Unit type, 0 to 15.
   std::int32_t id() const { return id_; }
-  void set_id(std::int32_t value) { id_ = value; }
+  void set_id(std::int32_t value) { id_ = value; note_held_write(); }
   // Nationality: research levels and costs come from this country.
   std::int32_t country_id() const { return country_id_; }
-  void set_country_id(std::int32_t value) { country_id_ = value; }
+  void set_country_id(std::int32_t value) { country_id_ = value; note_held_write(); }
   // The commanding country; the unit's side is its alignment.
   std::int32_t control_id() const { return control_id_; }
-  void set_control_id(std::int32_t value) { control_id_ = value; }
+  void set_control_id(std::int32_t value) { control_id_ = value; note_held_write(); }
   // Compass directions the counter faces.
   std::int32_t edge_id() const { return edge_id_; }
-  void set_edge_id(std::int32_t value) { edge_id_ = value; }
+  void set_edge_id(std::int32_t value) { edge_id_ = value; note_held_write(); }
 
   // A decoded copy of the name; set_name keeps the encoded form of a copy.
   std::string name() const { return decode_string(name_e_); }
-  void set_name(const std::string& value) { name_e_ = encode_string(value); }
+  void set_name(const std::string& value) { name_e_ = encode_string(value); note_held_write(); }
 
   std::int32_t strength() const { return decode_integer(strength_e_); }
-  void set_strength(std::int32_t value) { strength_e_ = encode_integer(value); }
+  void set_strength(std::int32_t value) { strength_e_ = encode_integer(value); note_held_write(); }
   std::int32_t action_points() const { return decode_integer(action_points_e_); }
-  void set_action_points(std::int32_t value) { action_points_e_ = encode_integer(value); }
+  void set_action_points(std::int32_t value) { action_points_e_ = encode_integer(value); note_held_write(); }
   std::int32_t supply() const { return decode_integer(supply_e_); }
-  void set_supply(std::int32_t value) { supply_e_ = encode_integer(value); }
+  void set_supply(std::int32_t value) { supply_e_ = encode_integer(value); note_held_write(); }
   std::int32_t ammo() const { return decode_integer(ammo_e_); }
-  void set_ammo(std::int32_t value) { ammo_e_ = encode_integer(value); }
+  void set_ammo(std::int32_t value) { ammo_e_ = encode_integer(value); note_held_write(); }
   std::int32_t level() const { return decode_integer(level_e_); }
-  void set_level(std::int32_t value) { level_e_ = encode_integer(value); }
+  void set_level(std::int32_t value) { level_e_ = encode_integer(value); note_held_write(); }
   std::int32_t auxilary_level_1() const { return decode_integer(auxilary_level_1_e_); }
-  void set_auxilary_level_1(std::int32_t value) { auxilary_level_1_e_ = encode_integer(value); }
+  void set_auxilary_level_1(std::int32_t value) { auxilary_level_1_e_ = encode_integer(value); note_held_write(); }
   std::int32_t auxilary_level_2() const { return decode_integer(auxilary_level_2_e_); }
-  void set_auxilary_level_2(std::int32_t value) { auxilary_level_2_e_ = encode_integer(value); }
+  void set_auxilary_level_2(std::int32_t value) { auxilary_level_2_e_ = encode_integer(value); note_held_write(); }
   std::int32_t cost() const { return decode_integer(cost_e_); }
   // Prices have no upper bound: one above what the scrambled form keeps is
   // kept as that most rather than coming back wrapped below 0.
-  void set_cost(std::int32_t value) { cost_e_ = encode_integer(value < most_kept_integer ? value : most_kept_integer); }
+  void set_cost(std::int32_t value) { cost_e_ = encode_integer(value < most_kept_integer ? value : most_kept_integer); note_held_write(); }
   float experience() const { return decode_real(experience_e_); }
-  void set_experience(float value) { experience_e_ = encode_real(value); }
+  void set_experience(float value) { experience_e_ = encode_real(value); note_held_write(); }
   float morale() const { return decode_real(morale_e_); }
-  void set_morale(float value) { morale_e_ = encode_real(value); }
+  void set_morale(float value) { morale_e_ = encode_real(value); note_held_write(); }
 
   bool operator==(const UNIT&) const = default;
   bool is_equal(const ANY& other) const override { return equal_as(*this, other); }
@@ -108,6 +108,7 @@ class UNIT : public GAME_OBJECT, public UNIT_ID_CONSTANTS, public COUNTRY_ID_CON
   std::int32_t cost_e_ = 0;
   float experience_e_ = 0.0f;
   float morale_e_ = 0.0f;
+  [[no_unique_address]] HELD_WRITES held_writes_;
 };
 
 // The land unit a pointer holds: null for none or a unit of another class.

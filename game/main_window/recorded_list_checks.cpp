@@ -128,13 +128,16 @@ void RECORDED_LIST_CHECKS::count_records(const CAMPAIGN& campaign, const REPLAY_
   }
 }
 
-std::string RECORDED_LIST_CHECKS::end_turn() {
+std::string RECORDED_LIST_CHECKS::end_turn(bool campaign_found_sound) {
   ++counts_.turns;
   counts_.naval_loop_returns = window_.naval_loop_returns() - naval_loop_returns_at_start_;
   if (turn_start_ && refusal_.empty()) {
     const ref<SAVED_GAME> file =
         email_turn(turn_start_, window_.game()->campaign(), turn_records_, window_.game()->options());
-    if (const std::string fault = saved_game_fault(*file); !fault.empty()) refusal_ = "the turn as an e-mail file: " + fault;
+    if (const std::string fault =
+            campaign_found_sound ? saved_game_fault_of_sound_campaign(*file) : saved_game_fault(*file);
+        !fault.empty())
+      refusal_ = "the turn as an e-mail file: " + fault;
   }
   turn_start_.reset();
   turn_records_ = std::make_shared<REPLAY_LIST>();

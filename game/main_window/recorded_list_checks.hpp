@@ -44,9 +44,11 @@ class RECORDED_LIST_CHECKS {
   RECORDED_LIST_CHECKS(const RECORDED_LIST_CHECKS&) = delete;
   RECORDED_LIST_CHECKS& operator=(const RECORDED_LIST_CHECKS&) = delete;
 
-  // After each side's turn: the turn's lists as an e-mail file. The first
-  // refusal since the last call, naming the list and its record, or "".
-  std::string end_turn();
+  // After each side's turn: the turn's lists as an e-mail file (its
+  // campaign not judged again when the caller has just found the game's
+  // campaign sound). The first refusal since the last call, naming the list
+  // and its record, or "".
+  std::string end_turn(bool campaign_found_sound = false);
   const COUNTS& counts() const { return counts_; }
   // "recorded lists checked: N, records R, paratroop drops D (failed F),
   // naval loop returns L, moves of attached units A".

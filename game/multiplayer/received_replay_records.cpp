@@ -7,6 +7,7 @@
 #include <vector>
 #include <span>
 #include <string>
+#include <typeinfo>
 
 #include "common/core/failure.hpp"
 #include "common/core/map.hpp"
@@ -498,14 +499,25 @@ void check_record(const RECORD_CHECK& c) {
 }
 
 // Drops from the headquarters' lists the tiles that hold no land unit.
+// Whether the attachment names a cell on the map that no land unit holds.
+bool emptied(const MAP<ref<UNIT>>& units, const ref<MAP_POSITION>& p) {
+  if (!p || !units.valid_position(p->x(), p->y())) return false;
+  const UNIT* unit = units.item_at(p->x(), p->y()).get();
+  return unit == nullptr || unit->type_id() != TYPE::land_type_id;
+}
+
+bool has_emptied_attachments(const CAMPAIGN& campaign, const HQ& hq) {
+  const auto& units = *campaign.unit_map();
+  return std::any_of(hq.attached_unit_list()->begin(), hq.attached_unit_list()->end(),
+                     [&units](const ref<MAP_POSITION>& p) { return emptied(units, p); });
+}
+
 void drop_emptied_attachments(CAMPAIGN& campaign, HQ& hq) {
   const auto& list = hq.attached_unit_list();
   if (!list) return;
   const auto& units = *campaign.unit_map();
   for (list->start(); !list->after();) {
-    const ref<MAP_POSITION>& p = list->item();
-    const UNIT* unit = p && units.valid_position(p->x(), p->y()) ? units.item_at(p->x(), p->y()).get() : nullptr;
-    if (p && units.valid_position(p->x(), p->y()) && (unit == nullptr || unit->type_id() != TYPE::land_type_id)) {
+    if (emptied(units, list->item())) {
       list->remove();
     } else {
       list->forth();
@@ -516,16 +528,19 @@ void drop_emptied_attachments(CAMPAIGN& campaign, HQ& hq) {
 }  // namespace
 
 std::string replayed_campaign_fault(CAMPAIGN& played, const std::function<std::string(const CAMPAIGN&)>& judge) {
-  // The headquarters' lists as they were, given back once judged.
+  // The headquarters' lists as they were, given back once judged; a list
+  // with nothing to drop is left as it is. (HQ has no heirs: its type
+  // names it.)
   std::vector<std::pair<HQ*, LINKED_LIST<ref<MAP_POSITION>>>> kept;
   if (const auto& units = played.unit_map())
-    for (std::int32_t x = 0; x < units->width(); ++x)
-      for (std::int32_t y = 0; y < units->height(); ++y)
-        if (auto* hq = dynamic_cast<HQ*>(units->item_at(x, y).get()); hq && hq->attached_unit_list()) {
-          // The list's cursor too is given back.
-          kept.emplace_back(hq, *hq->attached_unit_list());
-          drop_emptied_attachments(played, *hq);
-        }
+    for (const ref<UNIT>& unit : units->cells())
+      if (unit && typeid(*unit) == typeid(HQ)) {
+        auto& hq = static_cast<HQ&>(*unit);
+        if (!hq.attached_unit_list() || !has_emptied_attachments(played, hq)) continue;
+        // The list's cursor too is given back.
+        kept.emplace_back(&hq, *hq.attached_unit_list());
+        drop_emptied_attachments(played, hq);
+      }
   std::string fault = judge(played);
   for (auto& [hq, before] : kept) *hq->attached_unit_list() = std::move(before);
   return fault;

@@ -90,6 +90,15 @@ void REHEARSAL_COPY::take_of(const GAME& rules, const ref<CAMPAIGN>& campaign) {
   land_connections_ = rules.land_connection_map().get();
   naval_connections_ = rules.naval_connection_map().get();
   judge_tables();
+  // The cells too are judged as the copy is taken, so that its first list
+  // judges again only those the list may have changed.
+  if (!tables_judged_ || !campaign_fault_before_cells(*campaign).empty()) return;
+  try {
+    judge_cells(*campaign);
+  } catch (const std::exception&) {
+    // The list's check judges them whole.
+    judged_cells_.clear();
+  }
 }
 
 void REHEARSAL_COPY::forget() {
@@ -200,7 +209,7 @@ std::string REHEARSAL_COPY::campaign_fault(const CAMPAIGN& campaign) {
   const auto judge = [this](const CAMPAIGN&) { return map_fault(); };
   // A cell that is not sound, or a unit that stands twice: the whole check
   // names the first fault.
-  if (!unsound_cells_.empty() || unit_twice(campaign)) return campaign_fault_with(campaign, tables_, judge);
+  if (!unsound_cells_.empty() || units_twice_ > 0) return campaign_fault_with(campaign, tables_, judge);
   std::vector<bool> owns_tiles(owned_tiles_.size());
   for (std::size_t id = 0; id < owned_tiles_.size(); ++id) owns_tiles[id] = owned_tiles_[id] > 0;
   return campaign_fault_of_sound_cells(campaign, tables_, std::move(owns_tiles), judge);
@@ -219,6 +228,8 @@ void REHEARSAL_COPY::judge_cells(const CAMPAIGN& campaign) {
     unsound_cells_.clear();
     faulty_cells_.clear();
     owned_tiles_.assign(CAMPAIGN_CONSISTENCY::last_owner + 1, 0);
+    unit_counts_.clear();
+    units_twice_ = 0;
     for (std::size_t cell = 0; cell < cells; ++cell) judge_cell(campaign, cell);
     return;
   }
@@ -230,6 +241,7 @@ void REHEARSAL_COPY::judge_cell(const CAMPAIGN& campaign, std::size_t at) {
   const auto x = static_cast<std::int32_t>(at % static_cast<std::size_t>(width));
   const auto y = static_cast<std::int32_t>(at / static_cast<std::size_t>(width));
   JUDGED_CELL& cell = judged_cells_[at];
+  count_units(campaign, at);
   // The owner counted is the one a sound cell names.
   if (cell.sound_before_rules) --owned_tiles_[static_cast<std::size_t>(cell.owner)];
   cell.sound_before_rules = cell_sound_before_rules(campaign, x, y);
@@ -266,8 +278,9 @@ void REHEARSAL_COPY::judge_cell(const CAMPAIGN& campaign, std::size_t at) {
 bool REHEARSAL_COPY::cells_judged_as_anew(const CAMPAIGN& campaign) const {
   REHEARSAL_COPY anew;
   anew.judge_cells(campaign);
-  if (anew.judged_cells_.size() != judged_cells_.size() || anew.unsound_cells_ != unsound_cells_ ||
-      anew.faulty_cells_ != faulty_cells_ || anew.owned_tiles_ != owned_tiles_)
+  if (anew.judged_cells_.size() != judged_cells_.size() || anew.units_twice_ != units_twice_ ||
+      anew.unsound_cells_ != unsound_cells_ || anew.faulty_cells_ != faulty_cells_ ||
+      anew.owned_tiles_ != owned_tiles_)
     return false;
   for (std::size_t at = 0; at < judged_cells_.size(); ++at) {
     const JUDGED_CELL& kept = judged_cells_[at];
@@ -285,23 +298,15 @@ bool REHEARSAL_COPY::judged_cell(std::size_t cell) const {
   return !judged_some_ || std::binary_search(cells_to_judge_.begin(), cells_to_judge_.end(), cell);
 }
 
-bool REHEARSAL_COPY::unit_twice(const CAMPAIGN& campaign) {
-  const auto& map = campaign.unit_map()->cells();
-  std::vector<const UNIT*>& units = units_;
-  units.clear();
-  const auto add = [&units](const ref<UNIT>& unit) {
-    if (!unit) return;
-    units.push_back(unit.get());
-    if (const auto* transport = dynamic_cast<const TRANSPORT*>(unit.get()); transport && transport->unit())
-      units.push_back(transport->unit().get());
-  };
-  // The cells judged again hold every unit, unless every cell was.
-  if (judged_some_)
-    for (const std::size_t cell : cells_to_judge_) add(map[cell]);
-  else
-    for (const ref<UNIT>& unit : map) add(unit);
-  std::sort(units.begin(), units.end());
-  return std::adjacent_find(units.begin(), units.end()) != units.end();
+void REHEARSAL_COPY::count_units(const CAMPAIGN& campaign, std::size_t at) {
+  std::array<const UNIT*, 2>& units = judged_cells_[at].units;
+  for (const UNIT* unit : units)
+    if (unit != nullptr && --unit_counts_[unit] == 1) --units_twice_;
+  const UNIT* unit = campaign.unit_map()->cells()[at].get();
+  const TRANSPORT* transport = unit != nullptr ? unit->as_transport() : nullptr;
+  units = {unit, transport != nullptr ? transport->unit().get() : nullptr};
+  for (const UNIT* held : units)
+    if (held != nullptr && ++unit_counts_[held] == 2) ++units_twice_;
 }
 
 std::string REHEARSAL_COPY::map_fault() const {

@@ -6,14 +6,16 @@
 // state a list leaves judges again only what a list can change (the map,
 // its units and what stands before the rule tables), the rule tables and
 // countries once when the copy is taken and again after a list that can
-// change them.
+// change them. The cells too are judged when the copy is taken.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "common/core/linked_list.hpp"
@@ -108,6 +110,8 @@ class REHEARSAL_COPY {
     JUDGED_UNIT unit;
     bool sound_before_rules = false;
     std::int32_t owner = 0;
+    // The unit on it and its cargo, as counted in unit_counts_.
+    std::array<const UNIT*, 2> units{};
   };
   // The countries' and held units' marks that a surrender, a joining or a
   // declaration changes.
@@ -120,8 +124,8 @@ class REHEARSAL_COPY {
   // cell when not known), keeping the counts below.
   void judge_cells(const CAMPAIGN& campaign);
   void judge_cell(const CAMPAIGN& campaign, std::size_t cell);
-  // Whether a unit or a cargo stands twice.
-  bool unit_twice(const CAMPAIGN& campaign);
+  // Counts the units on the cell and its cargo anew.
+  void count_units(const CAMPAIGN& campaign, std::size_t cell);
   // map_rule_fault as judged cell by cell.
   std::string map_fault() const;
   // The cell's values, the cells counted row by row from 0; every layer
@@ -141,7 +145,10 @@ class REHEARSAL_COPY {
   WRITTEN_CELLS written_;
   std::vector<std::size_t> cells_to_judge_;
   bool judged_some_ = false;
-  std::vector<const UNIT*> units_;
+  // How many cells hold each unit, on the map or as cargo, and how many
+  // units more than one: a unit that stands twice.
+  std::unordered_map<const UNIT*, std::int32_t> unit_counts_;
+  std::size_t units_twice_ = 0;
   std::int32_t zone_count_ = -1;
   // The cells not sound before the rule tables; those with a fault of the
   // map's rules; the tiles of each owner, by country id (0 the sea).

@@ -6,12 +6,28 @@
 #include "common/core/map.hpp"
 #include "common/core/write_count.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/hq.hpp"
 #include "common/model/resource.hpp"
 #include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
 
 namespace qv7::game {
+
+namespace {
+
+// Whether the cell holds the object as its tile, unit, cargo or resource.
+bool holds(const CAMPAIGN& c, std::size_t cell, const GAME_OBJECT* object) {
+  const UNIT* unit = c.unit_map()->cells()[cell].get();
+  const TRANSPORT* transport = unit != nullptr ? unit->as_transport() : nullptr;
+  return static_cast<const GAME_OBJECT*>(c.tile_map()->cells()[cell].get()) == object ||
+         static_cast<const GAME_OBJECT*>(unit) == object ||
+         static_cast<const GAME_OBJECT*>(c.resource_map()->cells()[cell].get()) == object ||
+         (transport != nullptr && static_cast<const GAME_OBJECT*>(transport->unit().get()) == object);
+}
+
+}  // namespace
 
 std::array<WRITTEN_CELLS::LAYER_MARK, WRITTEN_CELLS::layer_count> WRITTEN_CELLS::marks(const CAMPAIGN& c) const {
   const auto mark = [](const auto& map) {
@@ -23,36 +39,54 @@ std::array<WRITTEN_CELLS::LAYER_MARK, WRITTEN_CELLS::layer_count> WRITTEN_CELLS:
 
 void WRITTEN_CELLS::forget() {
   known_ = false;
+  shared_ = false;
   layers_ = {};
-  tile_cells_.clear();
-  held_.clear();
+  object_cells_.clear();
+  always_.clear();
+}
+
+void WRITTEN_CELLS::index_object(const CAMPAIGN& c, const GAME_OBJECT* object, std::size_t cell) {
+  if (object == nullptr) return;
+  const auto [at, added] = object_cells_.try_emplace(object, cell);
+  if (added || at->second == cell) return;
+  if (holds(c, at->second, object)) shared_ = true;
+  at->second = cell;
 }
 
 void WRITTEN_CELLS::index_cell(const CAMPAIGN& c, std::size_t cell) {
-  if (const TILE* tile = c.tile_map()->cells()[cell].get()) tile_cells_[static_cast<const GAME_OBJECT*>(tile)] = cell;
-  const bool holds = c.unit_map()->cells()[cell] || c.resource_map()->cells()[cell];
-  const auto at = std::lower_bound(held_.begin(), held_.end(), cell);
-  const bool held = at != held_.end() && *at == cell;
-  if (holds && !held) held_.insert(at, cell);
-  if (!holds && held) held_.erase(at);
+  const UNIT* unit = c.unit_map()->cells()[cell].get();
+  const TRANSPORT* transport = unit != nullptr ? unit->as_transport() : nullptr;
+  index_object(c, c.tile_map()->cells()[cell].get(), cell);
+  index_object(c, unit, cell);
+  index_object(c, c.resource_map()->cells()[cell].get(), cell);
+  if (transport != nullptr) index_object(c, transport->unit().get(), cell);
+  const bool always = transport != nullptr || dynamic_cast<const HQ*>(unit) != nullptr;
+  const auto at = std::lower_bound(always_.begin(), always_.end(), cell);
+  const bool kept = at != always_.end() && *at == cell;
+  if (always && !kept) always_.insert(at, cell);
+  if (!always && kept) always_.erase(at);
 }
 
 void WRITTEN_CELLS::index_all(const CAMPAIGN& c) {
-  tile_cells_.clear();
-  held_.clear();
-  for (std::size_t cell = 0; cell < c.tile_map()->cells().size(); ++cell) {
-    if (const TILE* tile = c.tile_map()->cells()[cell].get()) tile_cells_[static_cast<const GAME_OBJECT*>(tile)] = cell;
-    if (c.unit_map()->cells()[cell] || c.resource_map()->cells()[cell]) held_.push_back(cell);
-  }
+  object_cells_.clear();
+  always_.clear();
+  shared_ = false;
+  for (std::size_t cell = 0; cell < c.tile_map()->cells().size(); ++cell) index_cell(c, cell);
+}
+
+void WRITTEN_CELLS::add_cell_of(const void* object) {
+  // Objects of other campaigns are noted too, and are none of these cells.
+  const auto at = object_cells_.find(static_cast<const GAME_OBJECT*>(object));
+  if (at != object_cells_.end()) written_.push_back(at->second);
 }
 
 bool WRITTEN_CELLS::since_last(const CAMPAIGN& c, std::vector<std::size_t>& cells) {
   cells.clear();
   const std::array<LAYER_MARK, layer_count> now = marks(c);
   const std::uint64_t object_writes = OBJECT_WRITES::named_count();
-  bool every = !known_;
-  std::vector<std::size_t>& written = written_;
-  written.clear();
+  const std::uint64_t held_writes = HELD_WRITES::count();
+  bool every = !known_ || shared_;
+  written_.clear();
   for (std::size_t layer = 0; layer < layer_count && !every; ++layer) {
     if (!now[layer].map || now[layer].map != layers_[layer].map || now[layer].writes < layers_[layer].writes) {
       every = true;
@@ -63,30 +97,37 @@ bool WRITTEN_CELLS::since_last(const CAMPAIGN& c, std::vector<std::size_t>& cell
       if (cell == WRITE_JOURNAL::every_cell)
         every = true;
       else
-        written.push_back(static_cast<std::size_t>(cell));
+        written_.push_back(static_cast<std::size_t>(cell));
     }
   }
-  for (std::uint64_t n = object_writes_; n < object_writes && !every; ++n) {
-    const void* object = OBJECT_WRITES::named_object_of(n);
-    if (object == OBJECT_WRITES::unknown_object()) {
-      every = true;
-    } else {
-      // Objects of other campaigns are noted too, and are none of these cells.
-      const auto at = tile_cells_.find(static_cast<const GAME_OBJECT*>(object));
-      if (at != tile_cells_.end()) written.push_back(at->second);
+  const auto add_cells_of = [&](std::uint64_t from, std::uint64_t to, const void* (*object_of)(std::uint64_t)) {
+    for (std::uint64_t n = from; n < to && !every; ++n) {
+      const void* object = object_of(n);
+      if (object == unknown_written_object())
+        every = true;
+      else
+        add_cell_of(object);
     }
-  }
+  };
+  add_cells_of(object_writes_, object_writes, &OBJECT_WRITES::named_object_of);
+  add_cells_of(held_writes_, held_writes, &HELD_WRITES::object_of);
   layers_ = now;
   object_writes_ = object_writes;
+  held_writes_ = held_writes;
   known_ = true;
+  if (!every) {
+    for (const std::size_t cell : written_) index_cell(c, cell);
+    // A transport's cargo may have been written in place.
+    for (const std::size_t cell : std::vector<std::size_t>(always_)) index_cell(c, cell);
+    every = shared_;
+  }
   if (every) {
     index_all(c);
     return false;
   }
-  for (const std::size_t cell : written) index_cell(c, cell);
-  std::sort(written.begin(), written.end());
-  written.erase(std::unique(written.begin(), written.end()), written.end());
-  std::set_union(written.begin(), written.end(), held_.begin(), held_.end(), std::back_inserter(cells));
+  std::sort(written_.begin(), written_.end());
+  written_.erase(std::unique(written_.begin(), written_.end()), written_.end());
+  std::set_union(written_.begin(), written_.end(), always_.begin(), always_.end(), std::back_inserter(cells));
   return true;
 }
 

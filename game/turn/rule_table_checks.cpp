@@ -81,9 +81,9 @@ bool tile_of_countries(const TILE& tile) {
   return tile.country_id() != COUNTRY_ID_CONSTANTS::sea_id && tile.control_id() != COUNTRY_ID_CONSTANTS::sea_id;
 }
 
-std::string cell_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y, const UNIT_RULE_JUDGE& judge) {
+// The cell's own fault, its unit aside; at names the cell.
+std::string cell_own_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y, const std::string& at) {
   const TILE& tile = *c.tile_map()->item_at(x, y);
-  const std::string at = at_position(x, y);
   for (const std::string& f : {VALUE_RANGES::tile_fault(tile, at),
                                VALUE_RANGES::terrain_fault(c.terrain_map()->item_at(x, y), "terrain", at),
                                VALUE_RANGES::terrain_fault(c.river_map()->item_at(x, y), "river", at)})
@@ -95,10 +95,16 @@ std::string cell_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y, const 
   // The nationality of the unit that took the tile: a surrender hands the
   // tiles it names back to their owner's capital, which the sea has none of.
   const std::int32_t taken_by = c.control_map()->item_at(x, y);
-  if (std::string f = country_id_fault("the nationality that took the tile" + at_position(x, y), taken_by); !f.empty())
-    return f;
+  if (std::string f = country_id_fault("the nationality that took the tile" + at, taken_by); !f.empty()) return f;
   if (taken_by != COUNTRY_ID_CONSTANTS::sea_id && tile.country_id() == COUNTRY_ID_CONSTANTS::sea_id)
-    return "the sea" + at_position(x, y) + " was taken by country " + std::to_string(taken_by);
+    return "the sea" + at + " was taken by country " + std::to_string(taken_by);
+  return {};
+}
+
+std::string cell_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t y, const UNIT_RULE_JUDGE& judge) {
+  // The cell is named only for a fault: the checks pass or fail whatever
+  // the name.
+  if (!cell_own_fault(c, x, y, std::string()).empty()) return cell_own_fault(c, x, y, at_position(x, y));
   if (const ref<UNIT>& unit = c.unit_map()->item_at(x, y)) return judge(*unit, x, y);
   return {};
 }
@@ -272,6 +278,8 @@ std::string map_cell_rule_fault(const CAMPAIGN& c, std::int32_t x, std::int32_t 
 }
 
 std::string unit_on_map_rule_fault(const CAMPAIGN& c, const UNIT& unit, std::int32_t x, std::int32_t y) {
+  // The unit is named only for a fault, as its cell is.
+  if (unit_fault(c, unit, std::string()).empty()) return {};
   return unit_fault(c, unit, "the unit" + at_position(x, y));
 }
 

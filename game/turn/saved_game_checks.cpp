@@ -186,6 +186,11 @@ bool campaign_playable(const CAMPAIGN& campaign) { return campaign_fault(campaig
 std::string saved_game_fault(const SAVED_GAME& game, bool date_stamp_required) {
   if (!game.campaign()) return "no campaign";
   if (std::string fault = campaign_fault(*game.campaign()); !fault.empty()) return fault;
+  return saved_game_fault_of_sound_campaign(game, date_stamp_required);
+}
+
+std::string saved_game_fault_of_sound_campaign(const SAVED_GAME& game, bool date_stamp_required) {
+  if (!game.campaign()) return "no campaign";
   for (const auto& other : {game.original_campaign(), game.last_campaign()})
     if (other)
       if (std::string fault = campaign_fault(*other); !fault.empty()) return "an earlier campaign: " + fault;

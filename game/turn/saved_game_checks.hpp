@@ -44,6 +44,9 @@ std::string campaign_fault_of_sound_cells(const CAMPAIGN& campaign, const RULE_T
                                           std::vector<bool> owns_tiles, const MAP_RULE_JUDGE& judge);
 // A network peer's game carries no date stamp: date_stamp_required off.
 std::string saved_game_fault(const SAVED_GAME& game, bool date_stamp_required = true);
+// The same, for a game whose campaign has just been found sound (not
+// judged again).
+std::string saved_game_fault_of_sound_campaign(const SAVED_GAME& game, bool date_stamp_required = true);
 bool saved_game_playable(const SAVED_GAME& game, bool date_stamp_required = true);
 // The first fault the check of a campaign would find in the unit standing
 // at (x, y) on an empty tile: its picture, its values, its fit to the rules

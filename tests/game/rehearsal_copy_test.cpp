@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/core/map.hpp"
@@ -119,11 +120,18 @@ TEST(RehearsalCopy, ARefusedListDrawsNothingOnTheMiniMap) {
 }
 
 // The cells of the campaign before a list whose objects or values differ
-// after it, row by row from 0.
+// after it, row by row from 0. Units and resources are compared whole, with
+// what they hold (a unit's combat values, a transport's cargo), as a write
+// in place changes them.
 std::vector<std::size_t> changed_cells(const CAMPAIGN& before, const CAMPAIGN& after) {
   std::vector<std::size_t> changed;
   const auto differs = [&](const auto& a, const auto& b, std::size_t cell) {
-    return !items_equal(a->cells()[cell], b->cells()[cell]);
+    const auto& was = a->cells()[cell];
+    const auto& is = b->cells()[cell];
+    if constexpr (std::is_convertible_v<decltype(was), ref<ANY>>)
+      return !was || !is ? static_cast<bool>(was) != static_cast<bool>(is) : !deep_equal(was, is);
+    else
+      return !items_equal(was, is);
   };
   for (std::size_t cell = 0; cell < after.tile_map()->cells().size(); ++cell)
     if (differs(before.tile_map(), after.tile_map(), cell) || differs(before.terrain_map(), after.terrain_map(), cell) ||
@@ -177,11 +185,15 @@ void watch_in_step(const std::string& campaign, std::uint32_t seed, std::int32_t
         return std::string();
       });
       EXPECT_TRUE(as_anew) << "list " << lists;
-      // Only the shown playback sets the facing, which no rule reads.
-      clear_facing(*game->campaign());
-      clear_facing(*copy.game()->campaign());
-      ASSERT_TRUE(deep_equal(game->campaign(), copy.game()->campaign())) << "list " << lists;
+      // Only the shown playback sets the facing, which no rule reads. The
+      // copy itself is left as the list left it: a write of it here would
+      // have the next list's check judge its cells again.
+      const ref<CAMPAIGN> real = deep_twin(game->campaign());
       before = deep_twin(copy.game()->campaign());
+      clear_facing(*real);
+      const ref<CAMPAIGN> kept = deep_twin(before);
+      clear_facing(*kept);
+      ASSERT_TRUE(deep_equal(real, kept)) << "list " << lists;
     }
   }
   EXPECT_GT(lists, 10);
