@@ -142,6 +142,18 @@ std::string first_of(std::initializer_list<std::string> faults) {
   return {};
 }
 
+// Whether all nineteen values and the target type of an entry are in range,
+// the test before any words of a fault are made: a campaign's check looks at
+// every entry of every country's combat table.
+bool combat_values_fit(const COMBAT_TARGET_STRUCT& values, bool own) {
+  const std::int32_t raised = own ? VALUE_RANGES::max_level : 0;
+  for (const COMBAT_FIELD& field : combat_fields) {
+    const std::int32_t value = (values.*field.value)();
+    if (value < 0 || value > (field.general ? most_general_value : most_combat_value) + raised) return false;
+  }
+  return values.tt() >= 0 && values.tt() <= last_target_type;
+}
+
 // Whether the object is of the class that the rules cast a unit of this
 // type to.
 bool class_fits(const UNIT& unit) {
@@ -194,11 +206,11 @@ std::string research_array_fault(const ref<ARRAY<std::int32_t>>& values, const s
                                  const std::string& name, std::int32_t last) {
   using AREA = RESEARCH_CONSTANTS;
   if (!values) return what + " of " + name + " are missing";
-  for (std::int32_t area = AREA::first_research_category; area <= AREA::last_research_category; ++area)
-    if (std::string f = VALUE_RANGES::out_of_range(what + " " + std::to_string(area) + " of " + name,
-                                                   values->item(area), 0, last);
-        !f.empty())
-      return f;
+  for (std::int32_t area = AREA::first_research_category; area <= AREA::last_research_category; ++area) {
+    const std::int32_t value = values->item(area);
+    if (value >= 0 && value <= last) continue;
+    return VALUE_RANGES::out_of_range(what + " " + std::to_string(area) + " of " + name, value, 0, last);
+  }
   return {};
 }
 
@@ -211,10 +223,11 @@ std::string chances_fault(const ref<WEATHER::SEASONAL_TABLE>& table, const char*
     const ref<ARRAY<std::int32_t>>& chances = table->item(period);
     for (std::int32_t kind = 0; kind < weather_kind_count; ++kind) {
       if (!chances || !chances->valid_index(kind)) return missing;
+      const std::int32_t chance = chances->item(kind);
+      if (chance >= 0 && chance <= most_percentage) continue;
       const std::string what = "the " + std::string(names[kind]) + " chance of period " + std::to_string(period) +
                                " of " + name;
-      if (std::string f = VALUE_RANGES::out_of_range(what, chances->item(kind), 0, most_percentage); !f.empty())
-        return f;
+      return VALUE_RANGES::out_of_range(what, chance, 0, most_percentage);
     }
   }
   return {};
@@ -318,6 +331,7 @@ std::string VALUE_RANGES::flags_fault(std::int32_t build_flag, std::int32_t scor
 }
 
 std::string VALUE_RANGES::combat_values_fault(const COMBAT_TARGET_STRUCT& values, const std::string& name, bool own) {
+  if (combat_values_fit(values, own)) return {};
   const std::int32_t raised = own ? max_level : 0;
   for (const COMBAT_FIELD& field : combat_fields)
     if (std::string f = out_of_range("the " + std::string(field.name) + " of " + name, (values.*field.value)(), 0,
@@ -333,10 +347,8 @@ std::string VALUE_RANGES::combat_table_fault(const ref<ARRAY<ref<COMBAT_TARGET_S
   for (std::int32_t target = table->lower(); target <= table->upper(); ++target) {
     const ref<COMBAT_TARGET_STRUCT>& entry = table->item(target);
     if (!entry) return "the combat table of " + name + " has an empty entry";
-    if (std::string f =
-            combat_values_fault(*entry, "target " + std::to_string(target) + " in the combat table of " + name, false);
-        !f.empty())
-      return f;
+    if (combat_values_fit(*entry, false)) continue;
+    return combat_values_fault(*entry, "target " + std::to_string(target) + " in the combat table of " + name, false);
   }
   return {};
 }

@@ -51,7 +51,8 @@ struct OUTCOME {
 OUTCOME receive(ANIMATION_FIXTURE& f, const std::vector<ref<REPLAY_STRUCT>>& records) {
   OUTCOME outcome;
   const ref<CAMPAIGN>& campaign = f.game->campaign();
-  const ref<CAMPAIGN> before = deep_twin(campaign);
+  // The stored form of the campaign before: a refusal must leave it the same.
+  const std::string before = store_bytes(campaign);
   auto list = std::make_shared<REPLAY_LIST>();
   for (const ref<REPLAY_STRUCT>& r : records) list->extend(r);
   f.window->set_replay_list(list);
@@ -65,7 +66,7 @@ OUTCOME receive(ANIMATION_FIXTURE& f, const std::vector<ref<REPLAY_STRUCT>>& rec
   }
   // Whether a refused list left the campaign as it was, which the caller
   // asks where the refused record comes first.
-  if (!outcome.refusal.empty()) outcome.unchanged_by_refusal = deep_equal(before, campaign);
+  if (!outcome.refusal.empty()) outcome.unchanged_by_refusal = store_bytes(campaign) == before;
   // The check the game holds a played campaign to, on a copy: it drops the
   // attachments the playback leaves to the sender's campaign.
   outcome.fault = game::replayed_campaign_fault(*deep_twin(campaign));
