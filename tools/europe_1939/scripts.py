@@ -29,10 +29,22 @@ GARRISONS_WHY = (
     "1944 in 30 (33 without); held on the Channel alone, in 20 and 22; dated May 1944, in 18 and 33. "
     "The Soviet Union holds Leningrad's tile and the Soviet tiles around it, where it had held the "
     "tile alone: the Axis then held Leningrad at some time in 22 games of 40, and 7 of 40 with the ring. "
-    "In a hundred games at seeds not tuned to (9001 to 9100) the middle of Germany's land units in France "
-    "from January to April 1944 is 8 or more in 97, that on its coast from January to May 1944 4 or more "
-    "in 79, 5 or more German land units stand next to British or American ones in France in June or July "
-    "1944 in 56, and no Axis country holds Leningrad in 81.")
+    "In a hundred games at seeds not tuned to (10001 to 10100) the middle of Germany's land units in France "
+    "from January to April 1944 is 8 or more in 89, that on its coast from January to May 1944 4 or more "
+    "in 64, 5 or more German land units stand next to British or American ones in France in June or July "
+    "1944 in 58, and no Axis country holds Leningrad in 83.")
+# Why the British wave for Bordeaux sails early, for campaign.txt.
+LANDINGS_WHY = (
+    "The landings on France (Scripts/AI/amphibious.txt), measured in self-play: Germany's guards of "
+    "1940 and 1941 still stand on the Bay of Biscay in 1944, while those of the Channel coast weaken and "
+    "leave in 1943 and are not replaced (Germany has no units to spare by then), so the British wave for "
+    "Bordeaux is readied for two turns and sails with the American waves in April rather than a turn "
+    "later: readied for three turns it came ashore in July in most games. On seeds 1201 to 1270, 5 or "
+    "more German land units stood next to the British and American landings in June or July 1944 in 34 "
+    "games of 70 (31 with three turns), and 15 or more British and American land units in France at once "
+    "by June 1945 in 51 (55); on seeds 10001 to 10100, in 58 and 82 games of 100 (51 and 85). Sent from "
+    "Plymouth, or with the American wave for Bordeaux sent from Portsmouth rather than Oran, 29 and 30 of "
+    "70; an American drive on Bordeaux from June 1944, 29.")
 # A plan condition that holds while the United States leans to the Allies
 # but is not yet at war.
 AMERICA_NEUTRAL = "3 [2] [0] [0]"
@@ -46,11 +58,12 @@ def on_france(country, against):
     return against == 5 and SIDE[country] == ALLIES
 
 
-def readied_for(country, against):
-    """The build-up turns of a landing: three for the British waves on
-    France and two for the American ones, which sail a turn earlier."""
+def readied_for(country, goal, against):
+    """The build-up turns of a landing: three for the British waves on the
+    Channel coast, two for the American ones and the British one for
+    Bordeaux, which sail a turn earlier."""
     if on_france(country, against):
-        return "3" if country == 1 else "2"
+        return "3" if country == 1 and goal != "Bordeaux" else "2"
     return "3"
 
 
@@ -657,7 +670,15 @@ def ai_plans(w, target, templates):
     # board; of six, five and four the British found too few to put them in
     # force before the summer in some games.
     # The British sail for Bordeaux too: in some games their waves for the
-    # Channel coast lay in port for months.
+    # Channel coast lay in port for months. Their wave for Bordeaux is
+    # readied for two turns and sails with the Americans on 7 April: the
+    # Biscay coast, not Normandy, is where Germany's guards of 1940 and 1941
+    # still stand in 1944 (those of the Channel coast weaken and leave in
+    # 1943), and readied for three turns that wave came ashore in July.
+    # On seeds 1201 to 1270, 5 or more German land units stood next to the
+    # landings in June or July 1944 in 34 games of 70 (31 with three turns),
+    # and 15 or more British and American ones in France at once by June
+    # 1945 in 51 (55).
     landings = [
         (5, "Oslo", "1940/04/09", 4, 16, [(58.5, 9.5)], "", 32),
         (5, "Bergen", "1940/04/09", 3, 16, [(60.4, 4.5)], "", 32),
@@ -709,7 +730,7 @@ def ai_plans(w, target, templates):
         w.plan_conditions(c, gathering.get((c, goal)), against=against, against_activation=0)
         for c, goal, date, size, length, way, popup, against in first_landings] + [
         plan(("Landings at " if against else "Landing at ") + goal, popup, c, 2 if against else 1) +
-        [("SIZE", str(size)), ("BUILD_LENGTH", readied_for(c, against)),
+        [("SIZE", str(size)), ("BUILD_LENGTH", readied_for(c, goal, against)),
          ("LENGTH", str(length)),
          ("GOAL_POSITION", [w.at(goal)] + [w.sea_near(*p) for p in way]), ("DATE", date),
          ("STEAL", "3" if c == 3 or goal == "Rome" or on_france(c, against) else "1")] +
