@@ -27,6 +27,12 @@ GARRISONS_WHY = (
     "behind the beaches: on seeds 701 to 740, 5 or more German land units stood next to the landings in June "
     "or July 1944 in 25 games of 40 (19 without), and 4 or more British and American ones in France in June "
     "1944 in 30 (33 without); held on the Channel alone, in 20 and 22; dated May 1944, in 18 and 33. "
+    "Also measured on seeds 1201 to 1270 and dropped: the coast plan dated 1 July 1940 (its middle "
+    "from January to May 1944 4 or more in 51 games of 70 as before, France fallen by the end of July "
+    "1940 in 57 rather than 63), the shore plan held on the tiles one and two steps behind Normandy "
+    "instead of the Biscay shore south of 48 degrees (5 or more Germans next to the landings in 27 "
+    "rather than 31), the three plans run for 300 turns rather than 20 (every game the same), and "
+    "Germany's corps limit 90 rather than 72 (no more on the coast or next to the landings). "
     "The Soviet Union holds Leningrad's tile and the Soviet tiles around it, where it had held the "
     "tile alone: the Axis then held Leningrad at some time in 22 games of 40, and 7 of 40 with the ring. "
     "In a hundred games at seeds not tuned to (10001 to 10100) the middle of Germany's land units in France "
@@ -37,14 +43,17 @@ GARRISONS_WHY = (
 LANDINGS_WHY = (
     "The landings on France (Scripts/AI/amphibious.txt), measured in self-play: Germany's guards of "
     "1940 and 1941 still stand on the Bay of Biscay in 1944, while those of the Channel coast weaken and "
-    "leave in 1943 and are not replaced (Germany has no units to spare by then), so the British wave for "
+    "leave in 1943 and are not replaced, so the British wave for "
     "Bordeaux is readied for two turns and sails with the American waves in April rather than a turn "
     "later: readied for three turns it came ashore in July in most games. On seeds 1201 to 1270, 5 or "
     "more German land units stood next to the British and American landings in June or July 1944 in 34 "
     "games of 70 (31 with three turns), and 15 or more British and American land units in France at once "
-    "by June 1945 in 51 (55); on seeds 10001 to 10100, in 58 and 82 games of 100 (51 and 85). Sent from "
-    "Plymouth, or with the American wave for Bordeaux sent from Portsmouth rather than Oran, 29 and 30 of "
-    "70; an American drive on Bordeaux from June 1944, 29.")
+    "by June 1945 in 51 (55); on seeds 10001 to 10100, in 58 and 82 games of 100 (51 and 85). Gathered "
+    "at Plymouth, with the American wave for Bordeaux gathered at Portsmouth rather than Oran, the first "
+    "figure was 29 of 70; with that American wave alone (the British readied for three turns), 30 "
+    "(31); with the British wave of four, 13 of 33 "
+    "(15); with the American wave readied for one turn, 22 of 44 (22); with an American drive on "
+    "Bordeaux from June 1944, 29 of 70.")
 # A plan condition that holds while the United States leans to the Allies
 # but is not yet at war.
 AMERICA_NEUTRAL = "3 [2] [0] [0]"
@@ -501,7 +510,10 @@ def ai_plans(w, target, templates):
     # behind the beaches. With the block between Paris and the German
     # border instead the coast held none or one from 1943 to the landing.
     # A guard on the tiles next to Paris, or one brought by rail in April or
-    # May 1944, met the landings no more often.
+    # May 1944, met the landings no more often; nor did the reserve held one
+    # and two steps behind Normandy instead of south of 48 degrees, plans
+    # that run 300 turns, or a corps limit of 90. Dated 1 July 1940 the coast
+    # plan held no more by 1944, and France fell later.
     # From June 1941 it also holds the land tiles next to the coast of the
     # Channel and the Bay of Biscay that neither plan holds, Paris's
     # neighbourhood among them: one step behind the beaches, where the
@@ -678,7 +690,11 @@ def ai_plans(w, target, templates):
     # On seeds 1201 to 1270, 5 or more German land units stood next to the
     # landings in June or July 1944 in 34 games of 70 (31 with three turns),
     # and 15 or more British and American ones in France at once by June
-    # 1945 in 51 (55).
+    # 1945 in 51 (55); on seeds 10001 to 10100 in 58 and 82 of 100 (51 and
+    # 85). Gathered at Plymouth, with the American wave for Bordeaux
+    # gathered at Portsmouth, the first figure was 29 of 70; a British wave
+    # of four, or the American one readied for one turn, met the landings
+    # no more often.
     landings = [
         (5, "Oslo", "1940/04/09", 4, 16, [(58.5, 9.5)], "", 32),
         (5, "Bergen", "1940/04/09", 3, 16, [(60.4, 4.5)], "", 32),
