@@ -12,7 +12,7 @@ AXIS, ALLIES = 1, 2
 # Why the computer's garrison plans are as they are, for campaign.txt.
 GARRISONS_WHY = (
     "The computer's garrison plans (Scripts/AI/garrison.txt), measured in self-play: "
-    "Germany holds the coast of occupied France from September 1940, on every tile France held at the start "
+    "Germany holds the coast of occupied France from August 1940, on every tile France held at the start "
     "with a sea neighbour, with the units that stand there then, for as long as it holds Berlin: its rules "
     "never fill a coast tile again, so the units that weaken and leave to mend are not replaced; dated June "
     "or April 1941 the coast held none to two by 1944, north of 47 degrees alone none to five. From June 1941 "
@@ -35,10 +35,15 @@ GARRISONS_WHY = (
     "Germany's corps limit 90 rather than 72 (no more on the coast or next to the landings). "
     "The Soviet Union holds Leningrad's tile and the Soviet tiles around it, where it had held the "
     "tile alone: the Axis then held Leningrad at some time in 22 games of 40, and 7 of 40 with the ring. "
+    "Dated 1 August rather than 1 September 1940 the coast plan takes more of the armies of 1940: on "
+    "seeds 1201 to 1270 the middle on the coast was 4 or more in 53 games of 70 (51), 5 or more Germans "
+    "stood next to the landings in 33 (31), and France fell by the end of July 1940 in 63 as before. "
     "In a hundred games at seeds not tuned to (10001 to 10100) the middle of Germany's land units in France "
-    "from January to April 1944 is 8 or more in 89, that on its coast from January to May 1944 4 or more "
-    "in 64, 5 or more German land units stand next to British or American ones in France in June or July "
-    "1944 in 58, and no Axis country holds Leningrad in 83.")
+    "from January to April 1944 is 8 or more in 93, that on its coast from January to May 1944 4 or more "
+    "in 73 (64 with the plan dated 1 September and the British wave for Bordeaux readied for three turns, "
+    "64 with that wave readied for two), 5 or more German land units stand next to British or American "
+    "ones in France in June or July 1944 in 50 (51; 58), and no Axis country holds Leningrad in 76 (82; "
+    "83).")
 # Why the British wave for Bordeaux sails early, for campaign.txt.
 LANDINGS_WHY = (
     "The landings on France (Scripts/AI/amphibious.txt), measured in self-play: Germany's guards of "
@@ -48,7 +53,8 @@ LANDINGS_WHY = (
     "later: readied for three turns it came ashore in July in most games. On seeds 1201 to 1270, 5 or "
     "more German land units stood next to the British and American landings in June or July 1944 in 34 "
     "games of 70 (31 with three turns), and 15 or more British and American land units in France at once "
-    "by June 1945 in 51 (55); on seeds 10001 to 10100, in 58 and 82 games of 100 (51 and 85). Gathered "
+    "by June 1945 in 51 (55); on seeds 10001 to 10100, with the coast plan dated 1 September 1940, in "
+    "58 and 82 games of 100 (51 and 85), and dated 1 August, in 50 and 83. Gathered "
     "at Plymouth, with the American wave for Bordeaux gathered at Portsmouth rather than Oran, the first "
     "figure was 29 of 70; with that American wave alone (the British readied for three turns), 30 "
     "(31); with the British wave of four, 13 of 33 "
@@ -495,7 +501,7 @@ def ai_plans(w, target, templates):
     # Soviet tiles around it, Kronstadt among them: with a guard on its tile
     # alone the Axis held it in 22 games of 40, most often from 1942 or 1943
     # to the end of the war; with the ring in 7 of 40.
-    # Germany holds the coast of occupied France from September 1940, with
+    # Germany holds the coast of occupied France from August 1940, with
     # the units that stand on it when the campaign in the west is over, on
     # every tile France held at the start with a sea neighbour (a garrison
     # plan keeps the units that stand on its positions; coast tiles, land
@@ -513,7 +519,10 @@ def ai_plans(w, target, templates):
     # May 1944, met the landings no more often; nor did the reserve held one
     # and two steps behind Normandy instead of south of 48 degrees, plans
     # that run 300 turns, or a corps limit of 90. Dated 1 July 1940 the coast
-    # plan held no more by 1944, and France fell later.
+    # plan held no more by 1944, and France fell later; dated 1 August rather
+    # than 1 September it takes more of the armies of 1940 (4 or more on the
+    # coast in 53 games of 70 rather than 51 on seeds 1201 to 1270, 73 of 100
+    # rather than 64 on seeds 10001 to 10100).
     # From June 1941 it also holds the land tiles next to the coast of the
     # Channel and the Bay of Biscay that neither plan holds, Paris's
     # neighbourhood among them: one step behind the beaches, where the
@@ -550,7 +559,7 @@ def ai_plans(w, target, templates):
                  None),
                 ("Hold the land behind the coast", 5, atlantic_wall, "1941/06/01", None),
                 ("Hold the coast of France", 5, w.tiles_of(2, lambda x, y, lat, lon: (x, y) in french_coast),
-                 "1940/09/01", None)]
+                 "1940/08/01", None)]
     write(target, templates, "AI", "garrison", "Each power keeps a guard in its capitals, and the Allies in "
           "liberated Paris and Rome; Germany holds occupied France's coast and north.", [
         plan(name, "", c) + [("LENGTH", "20"), ("GOAL_POSITION", [p if "," in p else w.at(p) for p in held]),
