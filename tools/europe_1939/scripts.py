@@ -12,7 +12,7 @@ AXIS, ALLIES = 1, 2
 # Why the computer's garrison plans are as they are, for campaign.txt.
 GARRISONS_WHY = (
     "The computer's garrison plans (Scripts/AI/garrison.txt), measured in self-play: "
-    "Germany holds the coast of occupied France from September 1940, on every tile France held at the start "
+    "Germany holds the coast of occupied France from August 1940, on every tile France held at the start "
     "with a sea neighbour, with the units that stand there then, for as long as it holds Berlin: its rules "
     "never fill a coast tile again, so the units that weaken and leave to mend are not replaced; dated June "
     "or April 1941 the coast held none to two by 1944, north of 47 degrees alone none to five. From June 1941 "
@@ -27,12 +27,39 @@ GARRISONS_WHY = (
     "behind the beaches: on seeds 701 to 740, 5 or more German land units stood next to the landings in June "
     "or July 1944 in 25 games of 40 (19 without), and 4 or more British and American ones in France in June "
     "1944 in 30 (33 without); held on the Channel alone, in 20 and 22; dated May 1944, in 18 and 33. "
+    "Also measured on seeds 1201 to 1270 and dropped: the coast plan dated 1 July 1940 (its middle "
+    "from January to May 1944 4 or more in 51 games of 70 as before, France fallen by the end of July "
+    "1940 in 57 rather than 63), the shore plan held on the tiles one and two steps behind Normandy "
+    "instead of the Biscay shore south of 48 degrees (5 or more Germans next to the landings in 27 "
+    "rather than 31), the three plans run for 300 turns rather than 20 (every game the same), and "
+    "Germany's corps limit 90 rather than 72 (no more on the coast or next to the landings). "
     "The Soviet Union holds Leningrad's tile and the Soviet tiles around it, where it had held the "
     "tile alone: the Axis then held Leningrad at some time in 22 games of 40, and 7 of 40 with the ring. "
-    "In a hundred games at seeds not tuned to (9001 to 9100) the middle of Germany's land units in France "
-    "from January to April 1944 is 8 or more in 97, that on its coast from January to May 1944 4 or more "
-    "in 79, 5 or more German land units stand next to British or American ones in France in June or July "
-    "1944 in 56, and no Axis country holds Leningrad in 81.")
+    "Dated 1 August rather than 1 September 1940 the coast plan takes more of the armies of 1940: on "
+    "seeds 1201 to 1270 the middle on the coast was 4 or more in 53 games of 70 (51), 5 or more Germans "
+    "stood next to the landings in 33 (31), and France fell by the end of July 1940 in 63 as before. "
+    "In a hundred games at seeds not tuned to (10001 to 10100) the middle of Germany's land units in France "
+    "from January to April 1944 is 8 or more in 93, that on its coast from January to May 1944 4 or more "
+    "in 73 (64 with the plan dated 1 September and the British wave for Bordeaux readied for three turns, "
+    "64 with that wave readied for two), 5 or more German land units stand next to British or American "
+    "ones in France in June or July 1944 in 50 (51; 58), and no Axis country holds Leningrad in 76 (82; "
+    "83).")
+# Why the British wave for Bordeaux sails early, for campaign.txt.
+LANDINGS_WHY = (
+    "The landings on France (Scripts/AI/amphibious.txt), measured in self-play: Germany's guards of "
+    "1940 and 1941 still stand on the Bay of Biscay in 1944, while those of the Channel coast weaken and "
+    "leave in 1943 and are not replaced, so the British wave for "
+    "Bordeaux is readied for two turns and sails with the American waves in April rather than a turn "
+    "later: readied for three turns it came ashore in July in most games. On seeds 1201 to 1270, 5 or "
+    "more German land units stood next to the British and American landings in June or July 1944 in 34 "
+    "games of 70 (31 with three turns), and 15 or more British and American land units in France at once "
+    "by June 1945 in 51 (55); on seeds 10001 to 10100, with the coast plan dated 1 September 1940, in "
+    "58 and 82 games of 100 (51 and 85), and dated 1 August, in 50 and 83. Gathered "
+    "at Plymouth, with the American wave for Bordeaux gathered at Portsmouth rather than Oran, the first "
+    "figure was 29 of 70; with that American wave alone (the British readied for three turns), 30 "
+    "(31); with the British wave of four, 13 of 33 "
+    "(15); with the American wave readied for one turn, 22 of 44 (22); with an American drive on "
+    "Bordeaux from June 1944, 29 of 70.")
 # A plan condition that holds while the United States leans to the Allies
 # but is not yet at war.
 AMERICA_NEUTRAL = "3 [2] [0] [0]"
@@ -46,11 +73,12 @@ def on_france(country, against):
     return against == 5 and SIDE[country] == ALLIES
 
 
-def readied_for(country, against):
-    """The build-up turns of a landing: three for the British waves on
-    France and two for the American ones, which sail a turn earlier."""
+def readied_for(country, goal, against):
+    """The build-up turns of a landing: three for the British waves on the
+    Channel coast, two for the American ones and the British one for
+    Bordeaux, which sail a turn earlier."""
     if on_france(country, against):
-        return "3" if country == 1 else "2"
+        return "3" if country == 1 and goal != "Bordeaux" else "2"
     return "3"
 
 
@@ -473,7 +501,7 @@ def ai_plans(w, target, templates):
     # Soviet tiles around it, Kronstadt among them: with a guard on its tile
     # alone the Axis held it in 22 games of 40, most often from 1942 or 1943
     # to the end of the war; with the ring in 7 of 40.
-    # Germany holds the coast of occupied France from September 1940, with
+    # Germany holds the coast of occupied France from August 1940, with
     # the units that stand on it when the campaign in the west is over, on
     # every tile France held at the start with a sea neighbour (a garrison
     # plan keeps the units that stand on its positions; coast tiles, land
@@ -488,7 +516,13 @@ def ai_plans(w, target, templates):
     # behind the beaches. With the block between Paris and the German
     # border instead the coast held none or one from 1943 to the landing.
     # A guard on the tiles next to Paris, or one brought by rail in April or
-    # May 1944, met the landings no more often.
+    # May 1944, met the landings no more often; nor did the reserve held one
+    # and two steps behind Normandy instead of south of 48 degrees, plans
+    # that run 300 turns, or a corps limit of 90. Dated 1 July 1940 the coast
+    # plan held no more by 1944, and France fell later; dated 1 August rather
+    # than 1 September it takes more of the armies of 1940 (4 or more on the
+    # coast in 53 games of 70 rather than 51 on seeds 1201 to 1270, 73 of 100
+    # rather than 64 on seeds 10001 to 10100).
     # From June 1941 it also holds the land tiles next to the coast of the
     # Channel and the Bay of Biscay that neither plan holds, Paris's
     # neighbourhood among them: one step behind the beaches, where the
@@ -525,7 +559,7 @@ def ai_plans(w, target, templates):
                  None),
                 ("Hold the land behind the coast", 5, atlantic_wall, "1941/06/01", None),
                 ("Hold the coast of France", 5, w.tiles_of(2, lambda x, y, lat, lon: (x, y) in french_coast),
-                 "1940/09/01", None)]
+                 "1940/08/01", None)]
     write(target, templates, "AI", "garrison", "Each power keeps a guard in its capitals, and the Allies in "
           "liberated Paris and Rome; Germany holds occupied France's coast and north.", [
         plan(name, "", c) + [("LENGTH", "20"), ("GOAL_POSITION", [p if "," in p else w.at(p) for p in held]),
@@ -657,7 +691,19 @@ def ai_plans(w, target, templates):
     # board; of six, five and four the British found too few to put them in
     # force before the summer in some games.
     # The British sail for Bordeaux too: in some games their waves for the
-    # Channel coast lay in port for months.
+    # Channel coast lay in port for months. Their wave for Bordeaux is
+    # readied for two turns and sails with the Americans on 7 April: the
+    # Biscay coast, not Normandy, is where Germany's guards of 1940 and 1941
+    # still stand in 1944 (those of the Channel coast weaken and leave in
+    # 1943), and readied for three turns that wave came ashore in July.
+    # On seeds 1201 to 1270, 5 or more German land units stood next to the
+    # landings in June or July 1944 in 34 games of 70 (31 with three turns),
+    # and 15 or more British and American ones in France at once by June
+    # 1945 in 51 (55); on seeds 10001 to 10100 in 58 and 82 of 100 (51 and
+    # 85). Gathered at Plymouth, with the American wave for Bordeaux
+    # gathered at Portsmouth, the first figure was 29 of 70; a British wave
+    # of four, or the American one readied for one turn, met the landings
+    # no more often.
     landings = [
         (5, "Oslo", "1940/04/09", 4, 16, [(58.5, 9.5)], "", 32),
         (5, "Bergen", "1940/04/09", 3, 16, [(60.4, 4.5)], "", 32),
@@ -709,7 +755,7 @@ def ai_plans(w, target, templates):
         w.plan_conditions(c, gathering.get((c, goal)), against=against, against_activation=0)
         for c, goal, date, size, length, way, popup, against in first_landings] + [
         plan(("Landings at " if against else "Landing at ") + goal, popup, c, 2 if against else 1) +
-        [("SIZE", str(size)), ("BUILD_LENGTH", readied_for(c, against)),
+        [("SIZE", str(size)), ("BUILD_LENGTH", readied_for(c, goal, against)),
          ("LENGTH", str(length)),
          ("GOAL_POSITION", [w.at(goal)] + [w.sea_near(*p) for p in way]), ("DATE", date),
          ("STEAL", "3" if c == 3 or goal == "Rome" or on_france(c, against) else "1")] +
