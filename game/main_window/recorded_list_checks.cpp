@@ -84,8 +84,11 @@ void RECORDED_LIST_CHECKS::take_list() {
   const CAMPAIGN& campaign = *window_.game()->campaign();
   if (!turn_start_) {
     turn_start_ = deep_twin(window_.game()->campaign());
-    // One copy a side's turn, as a peer receives it.
-    receiver_.forget();
+    // One copy a side's turn, as a peer receives it, taken of the same
+    // state as the turn's start: the judgement of its taking is the e-mail
+    // file's judgement of that start.
+    receiver_.take(*window_.game());
+    turn_start_fault_ = receiver_.fault_as_taken();
   }
   const REPLAY_LIST& list = *window_.replay_list();
   ++counts_.lists;
@@ -134,10 +137,11 @@ std::string RECORDED_LIST_CHECKS::end_turn(bool campaign_found_sound) {
   if (turn_start_ && refusal_.empty()) {
     const ref<SAVED_GAME> file =
         email_turn(turn_start_, window_.game()->campaign(), turn_records_, window_.game()->options());
-    if (const std::string fault =
-            campaign_found_sound ? saved_game_fault_of_sound_campaign(*file) : saved_game_fault(*file);
-        !fault.empty())
-      refusal_ = "the turn as an e-mail file: " + fault;
+    // The checks of saved_game_fault, in its order.
+    std::string fault = campaign_found_sound ? std::string() : campaign_fault(*file->campaign());
+    if (fault.empty() && !turn_start_fault_.empty()) fault = "an earlier campaign: " + turn_start_fault_;
+    if (fault.empty()) fault = saved_game_fault_of_sound_campaigns(*file);
+    if (!fault.empty()) refusal_ = "the turn as an e-mail file: " + fault;
   }
   turn_start_.reset();
   turn_records_ = std::make_shared<REPLAY_LIST>();

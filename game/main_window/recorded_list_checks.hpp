@@ -64,6 +64,9 @@ class RECORDED_LIST_CHECKS {
   COUNTS counts_;
   std::int32_t naval_loop_returns_at_start_ = 0;
   std::shared_ptr<CAMPAIGN> turn_start_;
+  // The check's fault of the turn's start, judged on the receiving side's
+  // copy taken of the same state at the same time.
+  std::string turn_start_fault_;
   std::shared_ptr<REPLAY_LIST> turn_records_;
   std::string refusal_;
   // The receiving side's copy, from the turn's first list on: each list

@@ -120,6 +120,8 @@ void REHEARSAL_COPY::forget() {
   played_campaign_.reset();
 }
 
+std::string REHEARSAL_COPY::fault_as_taken() { return campaign_fault(*game_->campaign()); }
+
 void REHEARSAL_COPY::follow(const GAME& rules) {
   game_->follow_random_sequence_of(rules);
   if (rules.land_connection_map().get() != land_connections_) {

@@ -44,6 +44,9 @@ class REHEARSAL_COPY {
   // record's unit that is the campaign's own stays so; the list's copy.
   ref<REPLAY_LIST> take_with(const GAME& rules, const ref<REPLAY_LIST>& list);
   void forget();
+  // The whole check's fault of the copy's campaign before any list played
+  // on it, from what the take judged of it, or "".
+  std::string fault_as_taken();
   const ref<GAME>& game() const { return game_; }
   // What moves outside the lists: the random sequence, and connection maps
   // the rules made anew.

@@ -194,6 +194,11 @@ std::string saved_game_fault_of_sound_campaign(const SAVED_GAME& game, bool date
   for (const auto& other : {game.original_campaign(), game.last_campaign()})
     if (other)
       if (std::string fault = campaign_fault(*other); !fault.empty()) return "an earlier campaign: " + fault;
+  return saved_game_fault_of_sound_campaigns(game, date_stamp_required);
+}
+
+std::string saved_game_fault_of_sound_campaigns(const SAVED_GAME& game, bool date_stamp_required) {
+  if (!game.campaign()) return "no campaign";
   if (!game.options()) return "no options";
   if (date_stamp_required ? !date_sound(game.date_stamp()) : game.date_stamp() && !date_sound(game.date_stamp()))
     return "no valid date stamp";

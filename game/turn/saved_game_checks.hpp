@@ -47,6 +47,8 @@ std::string saved_game_fault(const SAVED_GAME& game, bool date_stamp_required = 
 // The same, for a game whose campaign has just been found sound (not
 // judged again).
 std::string saved_game_fault_of_sound_campaign(const SAVED_GAME& game, bool date_stamp_required = true);
+// The same, for a game whose earlier campaigns too have been found sound.
+std::string saved_game_fault_of_sound_campaigns(const SAVED_GAME& game, bool date_stamp_required = true);
 bool saved_game_playable(const SAVED_GAME& game, bool date_stamp_required = true);
 // The first fault the check of a campaign would find in the unit standing
 // at (x, y) on an empty tile: its picture, its values, its fit to the rules

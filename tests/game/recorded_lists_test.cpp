@@ -18,6 +18,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
+#include "common/model/tile.hpp"
 #include "game/main_window/recorded_list_checks.hpp"
 #include "tests/game/scenario.hpp"
 
@@ -86,6 +87,26 @@ TEST(RecordedLists, ARefusedRecordIsNamedAtItsTurnsEnd) {
     EXPECT_EQ(checks.end_turn(), "");
   }
   EXPECT_FALSE(w.replay_watcher);
+}
+
+// A turn that starts from a campaign the check refuses is refused as an
+// e-mail file's earlier campaign, though its end is sound again.
+TEST(RecordedLists, ATurnFromARefusedCampaignIsRefusedAsAnEmailFiles) {
+  SCENARIO s;
+  s.set_setting("#SOUND_EFFECTS=", "0");
+  ASSERT_EQ(s.start(), -1);
+  RECORDING_WINDOW& w = s.window();
+  game::RECORDED_LIST_CHECKS checks(w);
+  w.play_self("Training 1939", 3, 1, [&](std::int32_t) { EXPECT_EQ(checks.end_turn(), ""); });
+  TILE& tile = *w.game()->campaign()->tile_map()->item_at(0, 0);
+  const std::int32_t picture = tile.index();
+  tile.set_index(401);
+  w.set_replay_list(std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>());
+  w.replay_watcher();
+  tile.set_index(picture);
+  const std::string refusal = checks.end_turn();
+  EXPECT_EQ(refusal.rfind("the turn as an e-mail file: an earlier campaign: ", 0), 0u) << refusal;
+  EXPECT_NE(refusal.find("tile picture 401"), std::string::npos) << refusal;
 }
 
 }  // namespace
