@@ -91,7 +91,7 @@ TEST(RecordedLists, ARefusedRecordIsNamedAtItsTurnsEnd) {
 
 // A turn that starts from a campaign the check refuses is refused as an
 // e-mail file's earlier campaign, though its end is sound again.
-TEST(RecordedLists, ATurnFromARefusedCampaignIsRefusedAsAnEmailFiles) {
+TEST(RecordedLists, ATurnFromARefusedCampaignIsRefusedAsAnEmailFile) {
   SCENARIO s;
   s.set_setting("#SOUND_EFFECTS=", "0");
   ASSERT_EQ(s.start(), -1);
