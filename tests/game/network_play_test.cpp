@@ -91,16 +91,17 @@ using namespace std::chrono_literals;
 
 // Takes the port for this process until it ends: an exclusive lock on a
 // file named after it, in one folder for every test program on the machine
-// (not the run's own TMPDIR). The probe alone cannot tell a port another
-// test program has chosen but not yet listened on, or listens on only now
-// and then; the kernel drops the lock when the process ends, however.
+// (not the run's own TMPDIR). The probe alone cannot see a port that another
+// test program has chosen but listens on only later. The kernel drops the
+// lock when the process ends, even by a crash.
 bool claim_port(std::uint16_t port) {
   const std::filesystem::path folder = "/tmp/qv7_test_ports";
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   const std::string file = (folder / std::to_string(port)).string();
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
+  // A folder this user may not write in (another user's) leaves the probe alone to judge.
+  if (fd < 0) return true;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
     return false;
