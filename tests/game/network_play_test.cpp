@@ -452,7 +452,7 @@ class NetworkHost : public ::testing::Test {
         w().network_server_dialog()->on_menu_command(40002);
     });
     w().post_command(9);
-    EXPECT_EQ(s.run_script(), -1);
+    EXPECT_EQ(s.run_script(), -1) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
     s.host().set_idle_hook(nullptr);
     return next;
   }
@@ -498,15 +498,19 @@ class NetworkHost : public ::testing::Test {
     EXPECT_FALSE(w().network_server_dialog()->server_in_socket());
   }
 
-  // The test's socket connects to the waiting host (through the relay when
-  // there is one); beside the window, which answers it as it comes, its
-  // session starts, the game is received and the first messages sent.
+  // Beside the window, which answers it as it comes, the test's socket
+  // connects to the waiting host (through the relay when there is one), its
+  // session starts, the game is received and the first messages sent. The
+  // connect too: with the host's short listening queue full of strangers,
+  // only the window's accepts make room for it. Its limit is the joining
+  // program's, which outlasts the kernel's retries of a connect refused room.
   std::thread join_the_waiting_host(const FIRST_MESSAGES& first) {
-    peer = plat::TcpSocket::connect_to("127.0.0.1", relay ? relay->port() : port, 2000);
-    peer.set_io_timeout(5000);
     received_game.reset();
-    return std::thread([this, first] {
+    const std::uint16_t to = relay ? relay->port() : port;
+    return std::thread([this, first, to] {
       try {
+        peer = plat::TcpSocket::connect_to("127.0.0.1", to, plat::TcpSocket::default_connect_timeout_ms);
+        peer.set_io_timeout(5000);
         peer.start_session(false);
         receive_the_game();
         if (!received_game) return;
