@@ -8,7 +8,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,15 +89,38 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A port nobody listens on, below the kernel's range of ephemeral ports: a
-// port the kernel handed out would be free again once the probe closes, and
-// any connection of another test could take it as its own end before the
-// host listens on it. Each process starts at a point of its own.
+// Takes the port for this process until it ends: an exclusive lock on a
+// file named after it, in one folder for every test program on the machine
+// (not the run's own TMPDIR). The probe alone cannot see a port that another
+// test program has chosen but listens on only later. The kernel drops the
+// lock when the process ends, even by a crash.
+bool claim_port(std::uint16_t port) {
+  const std::filesystem::path folder = "/tmp/qv7_test_ports";
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  const std::string file = (folder / std::to_string(port)).string();
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  // A folder this user may not write in (another user's) leaves the probe alone to judge.
+  if (fd < 0) return true;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  // Held open, and so locked, for the rest of the process.
+  return true;
+}
+
+// A port nobody listens on and no other test program has taken, below the
+// kernel's range of ephemeral ports: a port the kernel handed out would be
+// free again once the probe closes, and any connection of another test
+// could take it as its own end before the host listens on it. Each process
+// starts at a point of its own, so that they seldom try the same ports.
 std::uint16_t free_port() {
   constexpr int first = 20000, count = 12000;
   static std::atomic<int> next{static_cast<int>(::getpid() % 600) * 20};
   for (int tries = 0; tries < count; ++tries) {
     const auto port = static_cast<std::uint16_t>(first + next++ % count);
+    if (!claim_port(port)) continue;
     try {
       plat::TcpSocket probe = plat::TcpSocket::listen_on(port, 1);
       return port;
@@ -427,7 +452,7 @@ class NetworkHost : public ::testing::Test {
         w().network_server_dialog()->on_menu_command(40002);
     });
     w().post_command(9);
-    EXPECT_EQ(s.run_script(), -1);
+    EXPECT_EQ(s.run_script(), -1) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
     s.host().set_idle_hook(nullptr);
     return next;
   }
@@ -473,15 +498,19 @@ class NetworkHost : public ::testing::Test {
     EXPECT_FALSE(w().network_server_dialog()->server_in_socket());
   }
 
-  // The test's socket connects to the waiting host (through the relay when
-  // there is one); beside the window, which answers it as it comes, its
-  // session starts, the game is received and the first messages sent.
+  // Beside the window, which answers it as it comes, the test's socket
+  // connects to the waiting host (through the relay when there is one), its
+  // session starts, the game is received and the first messages sent. The
+  // connect too: with the host's short listening queue full of strangers,
+  // only the window's accepts make room for it. Its limit is the joining
+  // program's, which outlasts the kernel's retries of a connect refused room.
   std::thread join_the_waiting_host(const FIRST_MESSAGES& first) {
-    peer = plat::TcpSocket::connect_to("127.0.0.1", relay ? relay->port() : port, 2000);
-    peer.set_io_timeout(5000);
     received_game.reset();
-    return std::thread([this, first] {
+    const std::uint16_t to = relay ? relay->port() : port;
+    return std::thread([this, first, to] {
       try {
+        peer = plat::TcpSocket::connect_to("127.0.0.1", to, plat::TcpSocket::default_connect_timeout_ms);
+        peer.set_io_timeout(5000);
         peer.start_session(false);
         receive_the_game();
         if (!received_game) return;
@@ -854,6 +883,38 @@ class NetworkHost : public ::testing::Test {
   std::function<bool(plat::HeadlessHost&)> on_idle;
   game::GAME_MESSAGE_DIALOG* answered_ = nullptr;
 };
+
+// Two test programs that try the same ports in the same order, as two
+// whose process ids fall on the same starting point do, are never handed
+// the same one: a forked copy continues from this process's next port.
+TEST(NetworkPorts, TwoProgramsTryingTheSamePortsAreNeverHandedTheSameOne) {
+  ASSERT_NE(free_port(), 0);
+  int to_parent[2], to_child[2];
+  ASSERT_EQ(::pipe(to_parent), 0);
+  ASSERT_EQ(::pipe(to_child), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Holds its port until the parent has chosen its own.
+    const std::uint16_t port = free_port();
+    char done = 0;
+    const bool told = ::write(to_parent[1], &port, sizeof port) == sizeof port;
+    const bool waited = ::read(to_child[0], &done, 1) == 1;
+    ::_exit(told && waited ? 0 : 1);
+  }
+  std::uint16_t child_port = 0;
+  const bool read_child = ::read(to_parent[0], &child_port, sizeof child_port) == sizeof child_port;
+  const std::uint16_t own = free_port();
+  const char done = 1;
+  const bool told_child = ::write(to_child[1], &done, 1) == 1;
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  for (const int fd : {to_parent[0], to_parent[1], to_child[0], to_child[1]}) ::close(fd);
+  ASSERT_TRUE(read_child && told_child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_NE(child_port, 0);
+  EXPECT_NE(own, child_port);
+}
 
 TEST_F(NetworkHost, AFairPeerJoinsChatsPausesTakesTheTurnAndHandsItBack) {
   host_and_join();
