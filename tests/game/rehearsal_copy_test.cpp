@@ -176,9 +176,10 @@ void watch_in_step(const std::string& campaign, std::uint32_t seed, std::int32_t
       // The check after the list judged again only the cells the list
       // wrote and those of units and resources: every cell it changed, and
       // what it found is what judging every cell finds.
-      if (before)
+      if (before) {
         for (const std::size_t cell : changed_cells(*before, *copy.game()->campaign()))
           EXPECT_TRUE(copy.judged_cell(cell)) << "list " << lists << ", cell " << cell;
+      }
       bool as_anew = false;
       game::replayed_campaign_fault(*copy.game()->campaign(), [&](const CAMPAIGN& c) {
         as_anew = copy.cells_judged_as_anew(c);
