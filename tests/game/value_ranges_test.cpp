@@ -322,7 +322,9 @@ TEST(ValueRanges, PricesOfOneHundredMillionBuyAndRestrengthenNothingForLessThanN
       const std::int32_t mpp = w.game()->campaign()->country(major).mpp();
       EXPECT_GE(mpp, 0) << "country " << major;
       // The United Kingdom, France, the United States and Italy.
-      if (major <= 3 || major == 6) EXPECT_LT(mpp, COUNTRY::highest_mpp) << "country " << major;
+      if (major <= 3 || major == 6) {
+        EXPECT_LT(mpp, COUNTRY::highest_mpp) << "country " << major;
+      }
     }
   }, 6);
   EXPECT_EQ(played, 6);
