@@ -4,6 +4,8 @@
 #include "common/core/failure.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/country.hpp"
+#include "common/model/data_map_entry.hpp"
+#include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/core/numeric.hpp"
 #include "common/core/random_sequence.hpp"
@@ -134,10 +136,20 @@ std::int32_t ANIMATION_FIXTURE::draws(std::int32_t seed) {
 }
 
 void clear_facing(CAMPAIGN& campaign) {
+  const auto clear = [](UNIT* u) {
+    if (u != nullptr) u->set_edge_id(u->edge_id() & ~(8 | 32));
+  };
   MAP<ref<UNIT>>& units = *campaign.unit_map();
   for (std::int32_t x = 0; x < units.width(); ++x)
-    for (std::int32_t y = 0; y < units.height(); ++y)
-      if (UNIT* u = units.item_at(x, y).get()) u->set_edge_id(u->edge_id() & ~(8 | 32));
+    for (std::int32_t y = 0; y < units.height(); ++y) clear(units.item_at(x, y).get());
+  // A unit shown on the map keeps its facing when it leaves it for its
+  // country's list of units to place again.
+  const ARRAY<ref<COUNTRY>>& countries = *campaign.country_array();
+  for (std::int32_t id = countries.lower(); id <= countries.upper(); ++id) {
+    if (!countries.item(id)) continue;
+    const LINKED_LIST<ref<DATA_MAP_ENTRY>>& waiting = *countries.item(id)->initial_units_list();
+    for (std::int32_t k = 1; k <= waiting.count(); ++k) clear(dynamic_cast<UNIT*>(waiting.i_th(k)->object().get()));
+  }
 }
 
 }  // namespace qv7::test
