@@ -68,7 +68,7 @@ AIR_WAR_WHY = (
     "the weak ones left to mend and the coast is not filled again, so the landings met nobody. Until the "
     "end of 1943 Britain buys air fleets and bombers at a chance of 10 a pass rather than 30, and from 1944 "
     "at 30 again: with 10 to the end the Allies did not take Berlin by the last date in 2 games of 100 "
-    "(seeds 11001 to 11100). On seeds 12001 to 12100, against the purchases of 1939 throughout, the middle "
+    "(seeds 11001 to 11100), with 30 from 1944 in one of those two. On seeds 12001 to 12100, against the purchases of 1939 throughout, the middle "
     "of Germany's land units on France's coast from January to May 1944 is 4 or more in 83 games (74), "
     "5 or more German land units stand next to British or American ones in France in June or July 1944 "
     "in 86 (59), 4 or more British or American land units stand in France in June 1944 in 87 (74), no "
