@@ -60,6 +60,20 @@ LANDINGS_WHY = (
     "(31); with the British wave of four, 13 of 33 "
     "(15); with the American wave readied for one turn, 22 of 44 (22); with an American drive on "
     "Bordeaux from June 1944, 29 of 70.")
+# Why Britain buys few aircraft until 1944, for campaign.txt.
+AIR_WAR_WHY = (
+    "Britain's purchases (Scripts/AI/purchase.txt), measured in self-play: its air fleets and bombers, "
+    "with America's air fleets and the Allied warships, wore down Germany's guards on the Channel coast "
+    "through 1942 and 1943 (three hits in four by British air fleets, one in nine by British bombers); "
+    "the weak ones left to mend and the coast is not filled again, so the landings met nobody. Until the "
+    "end of 1943 Britain buys air fleets and bombers at a chance of 10 a pass rather than 30, and from 1944 "
+    "at 30 again: with 10 to the end the Allies did not take Berlin by the last date in 2 games of 100 "
+    "(seeds 11001 to 11100), with 30 from 1944 in one of those two. On seeds 12001 to 12100, against the purchases of 1939 throughout, the middle "
+    "of Germany's land units on France's coast from January to May 1944 is 4 or more in 83 games (74), "
+    "5 or more German land units stand next to British or American ones in France in June or July 1944 "
+    "in 86 (59), 4 or more British or American land units stand in France in June 1944 in 87 (74), no "
+    "Axis country holds Leningrad in 84 (77), Germany holds at most 3,000 production points through 1943 "
+    "in 94 (99), Paris is never liberated in 26 (3), and the Allies win every game (every game).")
 # A plan condition that holds while the United States leans to the Allies
 # but is not yet at war.
 AMERICA_NEUTRAL = "3 [2] [0] [0]"
@@ -423,6 +437,11 @@ def shares(keys, given):
 
 
 def ai_plans(w, target, templates):
+    # Britain's island fills up: it buys more ships and aircraft than
+    # divisions, which wait there for the transports.
+    britain = {"HQ": (10, 1), "CORPS": (15, 1), "ARMY": (15, 1), "ENGINEERS": (5, 1), "PARATROOPS": (5, 1),
+               "TANK_GROUP": (10, 1), "AIR_FLEET": (30, 1), "BOMBERS": (30, 1), "BATTLESHIP": (15, 1),
+               "CRUISER": (15, 1), "CARRIER": (15, 1), "SUB": (15, 1)}
     # The chance of each type on each buying pass, and the most bought then.
     purchases = {
         5: {"HQ": (15, 1), "CORPS": (60, 3), "ARMY": (40, 2), "ENGINEERS": (10, 1), "PARATROOPS": (10, 1),
@@ -432,11 +451,10 @@ def ai_plans(w, target, templates):
         # every Allied landing in Italy.
         6: {"HQ": (10, 1), "CORPS": (20, 1), "ARMY": (15, 1), "TANK_GROUP": (20, 1), "AIR_FLEET": (20, 1),
             "SUB": (5, 1)},
-        # Britain's island fills up: it buys more ships and aircraft than
-        # divisions, which wait there for the transports.
-        1: {"HQ": (10, 1), "CORPS": (15, 1), "ARMY": (15, 1), "ENGINEERS": (5, 1), "PARATROOPS": (5, 1),
-            "TANK_GROUP": (10, 1), "AIR_FLEET": (30, 1), "BOMBERS": (30, 1), "BATTLESHIP": (15, 1),
-            "CRUISER": (15, 1), "CARRIER": (15, 1), "SUB": (15, 1)},
+        # Until 1944 Britain buys a third of the aircraft: its air fleets
+        # and bombers wore down Germany's guards on the Channel coast, which
+        # are not refilled there, and the landing met nobody.
+        1: dict(britain, AIR_FLEET=(10, 1), BOMBERS=(10, 1)),
         2: {"HQ": (10, 1), "CORPS": (25, 1), "ARMY": (15, 1), "ENGINEERS": (5, 1), "TANK_GROUP": (10, 1),
             "AIR_FLEET": (20, 1), "BOMBERS": (10, 1), "SUB": (10, 1)},
         4: {"HQ": (10, 1), "CORPS": (40, 4), "ARMY": (25, 2), "ENGINEERS": (10, 1), "TANK_GROUP": (20, 1),
@@ -450,11 +468,14 @@ def ai_plans(w, target, templates):
     # income: with the purchases of 1939 the Soviet Union spent less a pass
     # than it earned from 1943 and held some 1,500 production points
     # unspent late in the war. From 1943 it buys about as much a pass as
-    # Germany. The first event of a country in effect is the one it buys
-    # by, so the later one comes first.
+    # Germany. From 1944 Britain buys its aircraft again: with few to the
+    # end Berlin stood at the last date in some games. The first event
+    # of a country in effect is the one it buys by, so the later one comes
+    # first.
     later = {4: ("1943/01/01", {"HQ": (10, 1), "CORPS": (60, 4), "ARMY": (40, 2), "ENGINEERS": (10, 1),
                                 "TANK_GROUP": (40, 2), "AIR_FLEET": (40, 2), "BOMBERS": (15, 1),
-                                "SUB": (5, 1)})}
+                                "SUB": (5, 1)}),
+             1: ("1944/01/01", britain)}
     write(target, templates, "AI", "purchase", "What each major power buys.", [
         plan(name_of_major(c) + " purchases from " + date[:4], "", c) + shares(UNIT_KEYS, given) +
         [("DATE", date)] + w.plan_conditions(c) for c, (date, given) in later.items()] + [
