@@ -145,11 +145,16 @@ std::string first_of(std::initializer_list<std::string> faults) {
 // Whether all nineteen values and the target type of an entry are in range,
 // the test before any words of a fault are made: a campaign's check looks at
 // every entry of every country's combat table.
+// The highest value of a combat field; a unit's own values may stand above
+// its country's table by its highest level.
+std::int32_t highest_combat_value(const COMBAT_FIELD& field, bool own) {
+  return (field.general ? most_general_value : most_combat_value) + (own ? VALUE_RANGES::max_level : 0);
+}
+
 bool combat_values_fit(const COMBAT_TARGET_STRUCT& values, bool own) {
-  const std::int32_t raised = own ? VALUE_RANGES::max_level : 0;
   for (const COMBAT_FIELD& field : combat_fields) {
     const std::int32_t value = (values.*field.value)();
-    if (value < 0 || value > (field.general ? most_general_value : most_combat_value) + raised) return false;
+    if (value < 0 || value > highest_combat_value(field, own)) return false;
   }
   return values.tt() >= 0 && values.tt() <= last_target_type;
 }
@@ -332,10 +337,9 @@ std::string VALUE_RANGES::flags_fault(std::int32_t build_flag, std::int32_t scor
 
 std::string VALUE_RANGES::combat_values_fault(const COMBAT_TARGET_STRUCT& values, const std::string& name, bool own) {
   if (combat_values_fit(values, own)) return {};
-  const std::int32_t raised = own ? max_level : 0;
   for (const COMBAT_FIELD& field : combat_fields)
     if (std::string f = out_of_range("the " + std::string(field.name) + " of " + name, (values.*field.value)(), 0,
-                                     (field.general ? most_general_value : most_combat_value) + raised);
+                                     highest_combat_value(field, own));
         !f.empty())
       return f;
   return out_of_range("the target type of " + name, values.tt(), 0, last_target_type);

@@ -498,7 +498,6 @@ void check_record(const RECORD_CHECK& c) {
   }
 }
 
-// Drops from the headquarters' lists the tiles that hold no land unit.
 // Whether the attachment names a cell on the map that no land unit holds.
 bool emptied(const MAP<ref<UNIT>>& units, const ref<MAP_POSITION>& p) {
   if (!p || !units.valid_position(p->x(), p->y())) return false;
@@ -512,6 +511,7 @@ bool has_emptied_attachments(const CAMPAIGN& campaign, const HQ& hq) {
                      [&units](const ref<MAP_POSITION>& p) { return emptied(units, p); });
 }
 
+// Drops from the headquarters' lists the tiles that hold no land unit.
 void drop_emptied_attachments(CAMPAIGN& campaign, HQ& hq) {
   const auto& list = hq.attached_unit_list();
   if (!list) return;
