@@ -331,7 +331,12 @@ std::string TcpSocket::framed(const std::string& plain) {
 
 void TcpSocket::send_message(const std::string& plain) {
   const std::string frame = framed(plain);
-  send_all(frame.data(), frame.size());
+  // The length goes on its own first: to a peer that has gone it brings the
+  // reset back, so the send of the rest fails with the broken pipe, and the
+  // loss shows at this send rather than at the next read.
+  constexpr std::size_t length_size = 4;
+  send_all(frame.data(), length_size);
+  send_all(frame.data() + length_size, frame.size() - length_size);
 }
 
 void TcpSocket::queue_message(const std::string& plain) {

@@ -21,6 +21,7 @@
 // screenshots (PNG files). Exits 0 when every check passed.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -120,12 +121,15 @@ std::string start_x_server(pid_t& server) {
   return number.empty() ? "" : ":" + number;
 }
 
-// A peer that opens its session and then reads nothing: its receive buffer
-// is far smaller than the game, so the host's sending of it cannot finish.
+// A peer that opens its session and then reads nothing. Its small receive
+// buffer and segments keep the host's end from taking in more than some
+// 40 kB of the game (about 1.7 MB with the loopback's usual segments), so
+// that the game's sending cannot finish.
 plat::TcpSocket non_reader(std::uint16_t port) {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const int small = 1024;
-  ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  const int small_buffer = 1024, small_segment = 536;
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small_buffer, sizeof small_buffer);
+  ::setsockopt(fd, IPPROTO_TCP, TCP_MAXSEG, &small_segment, sizeof small_segment);
   sockaddr_in host{};
   host.sin_family = AF_INET;
   host.sin_port = htons(port);
