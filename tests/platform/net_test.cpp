@@ -301,9 +301,9 @@ TEST(Net, QueuedFramesGoWithoutWaitingAndFailOnlyAtTheDeadline) {
   EXPECT_EQ(link.client.receive_message(16), "turn");
 
   Loopback deaf;
+  const auto queued = std::chrono::steady_clock::now();
   deaf.server.set_io_deadline(300);
   deaf.server.queue_message(game);
-  const auto queued = std::chrono::steady_clock::now();
   try {
     while (!deaf.server.send_queued_now()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ADD_FAILURE() << "a peer that reads nothing took the whole frame";
