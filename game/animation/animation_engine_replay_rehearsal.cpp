@@ -1,7 +1,8 @@
 // The rehearsal of a received replay list: played unseen on a copy of the
 // rules and the campaign before it plays for the watcher, so that a list
-// whose playback would fail, or leave a state the game's check refuses, is
-// refused before anything of it plays.
+// whose playback would fail, or leave a state the game's check refuses, or
+// that moves a unit further than the action points the playback left it
+// carry it, is refused before anything of it plays.
 #include <exception>
 #include <string>
 #include <utility>
@@ -154,9 +155,8 @@ void ANIMATION_ENGINE::play_rehearsed_record(std::size_t index) {
   if (const std::string fault = rehearsed_reach_->fault_before(must(record), campaign); !fault.empty())
     throw REFUSAL("The received moves " + fault);
   const ref<MAP_POSITION>& from = record->start_position();
-  const ref<UNIT> mover =
-      from && campaign.unit_map()->valid_position(from->x(), from->y()) ? campaign.unit_map()->item_at(from->x(), from->y())
-                                                                         : nullptr;
+  const auto& units = *campaign.unit_map();
+  const ref<UNIT> mover = from && units.valid_position(from->x(), from->y()) ? units.item_at(from->x(), from->y()) : nullptr;
   try {
     play_replay_record(index);
     rehearsed_reach_->played(*record, mover, campaign);

@@ -77,7 +77,7 @@ bool flies_over(const UNIT& unit) {
 // its fewest steps between the ends, the end's cost at the least; a flight
 // 1 a step.
 std::int32_t least_move_cost(const REPLAY_STRUCT& record, const UNIT& unit, const CAMPAIGN& campaign,
-                        std::int32_t least_step) {
+                             std::int32_t least_step) {
   const MAP_POSITION& start = *record.start_position();
   const MAP_POSITION& end = *record.end_position();
   const std::int32_t steps = fewest_steps(start, end);
