@@ -218,8 +218,9 @@ TEST(SelfPlay, EuropeNineteenThirtyNineTwelveTurnsStayConsistent) {
   EXPECT_EQ(run.turns, 12);
 }
 
+// A whole game, every list of it taken by the other side's checks.
 TEST(SelfPlay, TrainingNineteenThirtyNinePlaysToItsEnd) {
-  const SELF_PLAY_RUN run = self_play("Training 1939", 6, 1000);
+  const SELF_PLAY_RUN run = self_play("Training 1939", 6, 1000, nullptr, true);
   ASSERT_EQ(run.failure, "");
   EXPECT_TRUE(run.game_over) << run.summary;
   // The war is decided within the campaign's dates (this game in August 1941,
