@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -35,6 +36,7 @@
 #include "common/model/saved_game.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
+#include "game/main_window/recorded_list_checks.hpp"
 #include "game/main_window/self_play_war_log.hpp"
 #include "game/turn/saved_game_checks.hpp"
 #include "platform/fs/fs.hpp"
@@ -68,9 +70,10 @@ struct SELF_PLAY_RUN {
 
 // Plays the turns in a fresh program folder; checks the autosave as each
 // turn writes it, and the campaign after each turn, which it also hands to
-// the observer.
+// the observer. With lists checked, every list each side's turn records is
+// taken as a peer and an e-mail file's receiver take it.
 SELF_PLAY_RUN self_play(const std::string& campaign, std::uint32_t seed, std::int32_t turns,
-                        const std::function<void(const CAMPAIGN&)>& observe = nullptr) {
+                        const std::function<void(const CAMPAIGN&)>& observe = nullptr, bool lists_checked = false) {
   SELF_PLAY_RUN run;
   SCENARIO s;
   s.set_setting("#SOUND_EFFECTS=", "0");
@@ -102,8 +105,11 @@ SELF_PLAY_RUN self_play(const std::string& campaign, std::uint32_t seed, std::in
     // The save holds the campaign itself, not a copy: the same bytes.
     EXPECT_TRUE(store_bytes(w.turn_snapshot(w.master_play_time())) == bytes) << "turn " << turn;
   };
+  std::optional<game::RECORDED_LIST_CHECKS> lists;
+  if (lists_checked) lists.emplace(w);
   try {
     const auto summary = w.play_self(campaign, seed, turns, [&](std::int32_t ended) {
+      if (lists) EXPECT_EQ(lists->end_turn(), "") << "turn " << ended;
       EXPECT_EQ(saves, 1) << "autosaves of turn " << ended;
       // A saved game of this turn would pass the load's check.
       EXPECT_EQ(game::campaign_fault(*w.game()->campaign()), "") << "after turn " << ended;
@@ -120,6 +126,7 @@ SELF_PLAY_RUN self_play(const std::string& campaign, std::uint32_t seed, std::in
     run.failure = end_report(s);
   }
   w.saved_game_hook = nullptr;
+  lists.reset();
   return run;
 }
 
@@ -203,15 +210,17 @@ TEST(SelfPlay, UndrawnScreenLeavesTheSameGame) {
 }
 
 // The grand campaign's first twelve sides' turns: the computer's first Allied
-// turn used to end the program.
+// turn used to end the program. Every list they record is taken by the other
+// side's checks.
 TEST(SelfPlay, EuropeNineteenThirtyNineTwelveTurnsStayConsistent) {
-  const SELF_PLAY_RUN run = self_play("Europe 1939", 1, 12);
+  const SELF_PLAY_RUN run = self_play("Europe 1939", 1, 12, nullptr, true);
   ASSERT_EQ(run.failure, "");
   EXPECT_EQ(run.turns, 12);
 }
 
+// A whole game, every list of it taken by the other side's checks.
 TEST(SelfPlay, TrainingNineteenThirtyNinePlaysToItsEnd) {
-  const SELF_PLAY_RUN run = self_play("Training 1939", 6, 1000);
+  const SELF_PLAY_RUN run = self_play("Training 1939", 6, 1000, nullptr, true);
   ASSERT_EQ(run.failure, "");
   EXPECT_TRUE(run.game_over) << run.summary;
   // The war is decided within the campaign's dates (this game in August 1941,
