@@ -528,6 +528,10 @@ bool Desktop::continue_close() {
   return true;
 }
 
+void Desktop::hold_presses_for(std::uint32_t milliseconds) {
+  presses_held_until_ = clock().milliseconds() + milliseconds;
+}
+
 void Desktop::dispatch_input(const InputEvent& e) {
   using K = InputEvent::Kind;
   switch (e.kind) {
@@ -558,14 +562,17 @@ void Desktop::dispatch_input(const InputEvent& e) {
     typing_ = false;
   }
   if (e.kind == K::key_down) {
-    if (!key_goes_on && known_key) press_window_[e.value] = focus_;
+    // A press held back belongs to no window, as one of a closed window's.
+    const bool held_back = !key_goes_on && clock().milliseconds() < presses_held_until_;
+    if (!key_goes_on && known_key) press_window_[e.value] = held_back ? nullptr : focus_;
     typing_ = true;
     typing_key_ = e.value;
     typing_released_ = false;
-    typing_window_ = known_key ? press_window_[e.value] : focus_;
+    typing_window_ = held_back ? nullptr : known_key ? press_window_[e.value] : focus_;
+    if (held_back && known_key) keys_[e.value] = static_cast<std::int16_t>(0x8000 | ((keys_[e.value] & 1) ^ 1));
     // The press goes on in the window it began in, which has left the
     // keyboard; no window sees a key without a virtual key code.
-    if ((key_goes_on && typing_window_ != focus_) || !known_key) return;
+    if ((key_goes_on && typing_window_ != focus_) || !known_key || held_back) return;
   }
   if (e.kind == K::key_up) {
     if (typing_ && e.value == typing_key_) {

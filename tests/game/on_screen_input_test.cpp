@@ -274,11 +274,13 @@ TEST(OnScreenInput, TheTextOfTheKeyThatClosesTheTurnSummaryReachesNeitherPasswor
 // password box follows. Nothing of the letter's press (its repeats, the
 // text of each, its key-up) is typed into the password, and the right
 // password typed then is taken. Many closes in a row, since the events race
-// the dialogs' loops.
+// the dialogs' loops. Then summaries that close by themselves, each with a
+// letter tapped just after it went, before the player could see the box
+// that follows: the letter was meant for the summary and types nothing.
 TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePasswordBox) {
   if (!std::getenv("QV7_GAME_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
   constexpr int summary_then_password = 9002;
-  constexpr int rounds = 16;
+  constexpr int rounds = 16, self_closing_rounds = 4;
   enum class Phase { post, summary, closing, typing, done };
   Phase phase = Phase::post;
   int round = 0;
@@ -286,6 +288,7 @@ TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePassw
   std::uint64_t since = 0;
   std::vector<std::string> typed_by_the_close;
   int refused = 0, taken = 0, closed_by_key = 0;
+  std::int32_t summary_delay = 15000;
   plat::SdlHost* shown = nullptr;
   const auto now = [] { return plat::clock().milliseconds(); };
   const auto intercept = [&](RECORDING_WINDOW& window) {
@@ -293,8 +296,10 @@ TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePassw
     const bool summary_open = window.splash_summary_dialog()->is_running();
     const bool password_open = window.password_dialog()->is_running();
     const std::string letter(1, static_cast<char>('b' + round % 3));
-    const bool held = round % 2 == 1;
-    if (phase == Phase::summary && summary_open && now() > since + 150) {
+    const bool self_closing = round >= rounds;
+    const bool held = !self_closing && round % 2 == 1;
+    const std::string kind = self_closing ? " after the close " : held ? " held " : " tapped ";
+    if (phase == Phase::summary && summary_open && !self_closing && now() > since + 150) {
       // The server's autorepeat starts after 660 ms.
       if (held) {
         keys.start({"keydown", letter, "sleep", "0.9", "keyup", letter});
@@ -303,15 +308,20 @@ TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePassw
       }
       phase = Phase::closing;
       since = now();
-    } else if (phase == Phase::closing && password_open && !keys.running()) {
+    } else if (phase == Phase::summary && self_closing && password_open) {
+      // The summary went by itself at most one idle turn (250 ms) ago.
+      keys.start({"key", letter});
+      phase = Phase::closing;
+      since = now();
+    } else if (phase == Phase::closing && password_open && !keys.running() &&
+               (!self_closing || now() > since + 250)) {
       // Long before the summary's own 15 s.
-      if (now() < since + 5000) ++closed_by_key;
+      if (!self_closing && now() < since + 5000) ++closed_by_key;
       const std::string found = window.password_dialog()->edit()->text();
-      if (!found.empty())
-        typed_by_the_close.push_back(std::to_string(round) + (held ? " held " : " tapped ") + letter + ": " + found);
+      if (!found.empty()) typed_by_the_close.push_back(std::to_string(round) + kind + letter + ": " + found);
       if (round == 1 && shown) shown->save_screenshot(screenshot_file("password_after_held_letter.png"));
       // Typed after a pause, as a player types after seeing the box.
-      keys.start({"sleep", "0.1", "key", "--delay", "30", "a", "l", "p", "h", "a", "Return"});
+      keys.start({"sleep", self_closing ? "0.6" : "0.1", "key", "--delay", "30", "a", "l", "p", "h", "a", "Return"});
       phase = Phase::typing;
       since = now();
     } else if (phase == Phase::typing && !keys.running() && now() > since + 300) {
@@ -322,7 +332,8 @@ TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePassw
       } else {
         ++taken;
       }
-      phase = ++round < rounds ? Phase::post : Phase::done;
+      phase = ++round < rounds + self_closing_rounds ? Phase::post : Phase::done;
+      summary_delay = round < rounds ? 15000 : 700;
     }
     return phase != Phase::post && phase != Phase::done && (summary_open || password_open || phase == Phase::typing);
   };
@@ -332,9 +343,9 @@ TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePassw
         if (!window.show_game()) return false;
         shown = &screen;
         if (!window.command_hook) {
-          window.command_hook = [&window](int id) {
+          window.command_hook = [&window, &summary_delay](int id) {
             if (id != summary_then_password) return false;
-            window.splash_summary_dialog()->activate_dialog(15000, {{"Warsaw is taken", 0}}, 1);
+            window.splash_summary_dialog()->activate_dialog(summary_delay, {{"Warsaw is taken", 0}}, 1);
             window.on_menu_command(game::password_command_id);
             return true;
           };
@@ -350,11 +361,11 @@ TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePassw
         return true;
       },
       {}, intercept);
-  EXPECT_EQ(round, rounds);
+  EXPECT_EQ(round, rounds + self_closing_rounds);
   EXPECT_EQ(closed_by_key, rounds);
   EXPECT_TRUE(typed_by_the_close.empty()) << ::testing::PrintToString(typed_by_the_close);
   EXPECT_EQ(refused, 0);
-  EXPECT_EQ(taken, rounds);
+  EXPECT_EQ(taken, rounds + self_closing_rounds);
 }
 
 // The real pointer, moved by xdotool to each place in turn from a place
