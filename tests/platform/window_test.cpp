@@ -345,6 +345,37 @@ TEST_F(Fixture, TheCharacterOfAKeyThatClosedItsWindowReachesNoNewWindow) {
   }
 }
 
+// A window that closed by itself holds the presses back for a moment: a
+// key pressed then (as a display hands a press over), held into its
+// autorepeat past the moment and then released, types nothing into the
+// window that has the keyboard and presses nothing there, and its state
+// still shows it down; a key pressed after the moment types as usual. A
+// scripted press, which answers what the screen shows, comes only once
+// the moment is over.
+TEST_F(Fixture, APressJustAfterAWindowClosedByItselfReachesNoWindow) {
+  using K = InputEvent::Kind;
+  host.desktop().hold_presses_for(500);
+  host.clock().advance(499);
+  host.desktop().queue_input({K::key_down, 0, 0, 'B', false});
+  host.desktop().queue_input({K::character, 0, 0, 'b', false});
+  settle();
+  EXPECT_NE(host.desktop().key_state('B') & 0x8000, 0);
+  host.clock().advance(100);
+  host.key_repeat('B');
+  host.text("b");
+  host.key_up('B');
+  host.key(plat::VK_BACK);
+  host.type("x");
+  host.run_script();
+  EXPECT_EQ(log, Log({"main key 8", "main char 8", "main char 120"}));
+  const std::uint64_t closed = host.clock().milliseconds();
+  host.desktop().hold_presses_for(500);
+  host.type("y");
+  host.run_script();
+  EXPECT_EQ(log.back(), "main char 121");
+  EXPECT_GE(host.clock().milliseconds(), closed + 500);
+}
+
 TEST_F(Fixture, MouseInClientCoordinatesDoubleClicksAndCursorPosition) {
   host.double_click(30, 40);
   host.run_script();

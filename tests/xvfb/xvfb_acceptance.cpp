@@ -34,7 +34,9 @@
 // the same new game as "message"; Ctrl+S opens the save dialog,
 // "\u00e9t\u00e9" is typed after the proposed name and its Save button
 // saves: the file must appear under its UTF-8 name, and the load list of
-// the next Ctrl+S must show it (a screenshot); SIGTERM then ends the game.
+// the next Ctrl+S must show it (a screenshot); the same name typed there
+// and No to the question whether to replace it, Backspace and "x" in the
+// name box give a save of that name; SIGTERM then ends the game.
 // "host_cancel": from the main menu the network host's way to its server
 // dialog ("Training 1939", the Axis, the options, a password); a
 // connection to the game's port that says nothing is opened, and the
@@ -372,14 +374,13 @@ int main(int argc, char** argv) {
   // A save named with letters outside ASCII, typed as a player types them.
   auto check_save_name = [&] {
     const std::string saves = folder + "/Save";
-    const auto saved = [&] {
+    const auto saved_as = [&](const std::string& end) {
       std::error_code error;
-      for (const auto& entry : fs::directory_iterator(saves, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.ends_with("\xc3\xa9t\xc3\xa9.sav")) return true;
-      }
+      for (const auto& entry : fs::directory_iterator(saves, error))
+        if (entry.path().filename().string().ends_with(end)) return true;
       return false;
     };
+    const auto saved = [&] { return saved_as("\xc3\xa9t\xc3\xa9.sav"); };
     const std::uint32_t map = screen(*check.last, 512, 300);
     const auto dialog_shown = [&](const plat::Bitmap& s) { return screen(s, 512, 300) != map; };
     run({"xdotool", "key", "ctrl+s"});
@@ -403,10 +404,41 @@ int main(int argc, char** argv) {
     if (!step(check.wait_for("the save dialog closed", [&](const plat::Bitmap& s) { return !dialog_shown(s); })))
       return;
     run({"xdotool", "key", "ctrl+s"});
-    if (step(check.wait_for("the save dialog again", dialog_shown))) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      check.last = screen_shot(check.scratch);
-      check.save("listed");
+    if (!step(check.wait_for("the save dialog again", dialog_shown))) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    check.last = screen_shot(check.scratch);
+    check.save("listed");
+    // The same name again: No in the question whether to replace it, then
+    // the name box takes Backspace and a letter, and Save writes that name.
+    const auto question = plat::Bitmap::load_bmp(interface + "yes_no_message_dialog_1.bmp");
+    if (!step(question != nullptr)) return;
+    const int top = 384 - question->height() / 2, left = 512 - question->width() / 2;
+    const auto question_shown = [&](const plat::Bitmap& s) {
+      return screen(s, left + 2, top + 2) == pixel_of(question, 2, 2) &&
+             screen(s, left + question->width() - 3, top + 141) == pixel_of(question, question->width() - 3, 141);
+    };
+    run({"xdotool", "type", "--delay", "100", "\xc3\xa9t\xc3\xa9"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    click_on(278, 565);
+    if (!step(check.wait_for("the question whether to replace the save", question_shown))) return;
+    check.save("replace_question");
+    click_on(512 + 60, top + 141);  // its No button
+    if (!step(check.wait_for("the question answered", [&](const plat::Bitmap& s) { return !question_shown(s); })))
+      return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    run({"xdotool", "key", "--delay", "100", "BackSpace", "x"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    check.last = screen_shot(check.scratch);
+    check.save("renamed_after_no");
+    click_on(278, 565);
+    bool renamed = false;
+    for (int i = 0; i < 40 && !renamed; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      renamed = saved_as("\xc3\xa9tx.sav");
+    }
+    if (!renamed) {
+      std::fprintf(stderr, "xvfb acceptance: after No, no save named \"...\xc3\xa9tx.sav\" in %s\n", saves.c_str());
+      passed = false;
     }
   };
   // Whether a network dialog's picture, centred on the screen, shows.
