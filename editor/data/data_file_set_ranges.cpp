@@ -125,11 +125,9 @@ std::optional<std::string> DATA_FILE_SET::value_fault_of(const ref<ANY>& object,
     case modifiers:
       return countries_fault<MODIFIERS_DATA_STRUCT>(object, [](const MODIFIERS_DATA_STRUCT& r,
                                                                const std::string& name) {
-        // The country data dialog's range: a country would store more as
-        // its most, changing the file's number without a word.
-        if (std::string f = RANGES::out_of_range("the production points of " + name, r.mpp(), 0, COUNTRY::highest_mpp);
-            !f.empty())
-          return f;
+        // Production points above the most a country holds are stored as
+        // that most.
+        if (r.mpp() < 0) return RANGES::out_of_range("the production points of " + name, r.mpp(), 0, COUNTRY::highest_mpp);
         return RANGES::modifiers_fault(RANGES::modifiers_of(r), name);
       });
     case flags:

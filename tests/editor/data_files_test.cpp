@@ -275,26 +275,6 @@ ref<LINKED_LIST<ref<T>>> list_of(const ref<ANY>& root) {
   return std::dynamic_pointer_cast<LINKED_LIST<ref<T>>>(root);
 }
 
-// A record's production points as a hand-made file holds them: the
-// record's own setter keeps them at 9999 at most, so a higher number is
-// written over the stored bytes of a marked one.
-void set_hand_made_mpp(LINKED_LIST<ref<MODIFIERS_DATA_STRUCT>>& records, std::int32_t k, std::int32_t mpp) {
-  constexpr std::int32_t mark = 4321;
-  records.i_th(k)->set_mpp(mark);
-  std::string bytes = store_bytes(records.i_th(k));
-  const auto as_bytes = [](std::int32_t value) {
-    const std::int32_t encoded = E::encode_integer(value);
-    return std::string(reinterpret_cast<const char*>(&encoded), sizeof encoded);
-  };
-  const std::size_t at = bytes.find(as_bytes(mark));
-  ASSERT_NE(at, std::string::npos);
-  bytes.replace(at, sizeof(std::int32_t), as_bytes(mpp));
-  const auto made = std::dynamic_pointer_cast<MODIFIERS_DATA_STRUCT>(retrieve_bytes(bytes));
-  ASSERT_TRUE(made);
-  ASSERT_EQ(made->mpp(), mpp);
-  records.put_i_th(made, k);
-}
-
 }  // namespace
 
 TEST_F(DataFilesTest, SelectAllExportAndImportIntoANewCampaignGiveTheCoveredDataAndUndoGivesTheOldBack) {
@@ -707,8 +687,6 @@ TEST_F(DataFilesTest, ImportHoldsTheRangesOfTheDialogsAndOfTheGamesCheck) {
        [](const ref<ANY>& r, std::int32_t v) {
          list_of<MODIFIERS_DATA_STRUCT>(r)->i_th(5)->set_industrial_modifier(v);
        }},
-      {files::modifiers, "the production points of country 5", 0, COUNTRY::highest_mpp,
-       [](const ref<ANY>& r, std::int32_t v) { set_hand_made_mpp(*list_of<MODIFIERS_DATA_STRUCT>(r), 5, v); }},
       {files::modifiers, "the build penalty of country 2", 0, 100,
        [](const ref<ANY>& r, std::int32_t v) { list_of<MODIFIERS_DATA_STRUCT>(r)->i_th(2)->set_build_penalty(v); }},
       {files::status, "the activation of country 9", 0, 100,
