@@ -43,6 +43,8 @@ class DisplayProgram {
 
   // The whole screen now (null when xwd failed).
   std::shared_ptr<plat::Bitmap> shot();
+  // Takes a screenshot as the last one; false when xwd failed.
+  bool look() { return (last_ = shot()) != nullptr; }
   // Screenshots until one holds (at most limit): false, with the last one
   // saved as "<name>_failed.png" and a line on stderr, when none did.
   bool wait_for(const std::string& what, const std::function<bool(const plat::Bitmap&)>& holds,

@@ -167,12 +167,13 @@ bool open_unit_menu(DisplayProgram& host, bool selected) {
 
 // The menu is still open and no box has been drawn under it or over it.
 bool menu_stays(DisplayProgram& host, const Pictures& p, const std::string& after) {
-  const auto shot = host.shot();
-  if (!shot) return false;
-  if (menu_shown(*shot) && !centred(*shot, *p.okay) && !centred(*shot, *p.yes_no)) return true;
-  std::fprintf(stderr, "host: after %s the menu is %s and a box %s\n", after.c_str(),
-               menu_shown(*shot) ? "open" : "gone", centred(*shot, *p.okay) || centred(*shot, *p.yes_no) ? "shows" : "does not show");
-  host.wait_for("the failed check", [](const plat::Bitmap&) { return false; }, std::chrono::milliseconds(0));
+  if (!host.look()) return false;
+  const plat::Bitmap& s = *host.last();
+  const bool box = centred(s, *p.okay) || centred(s, *p.yes_no);
+  if (menu_shown(s) && !box) return true;
+  std::fprintf(stderr, "host: after %s the menu is %s and a box %s\n", after.c_str(), menu_shown(s) ? "open" : "gone",
+               box ? "shows" : "does not show");
+  host.save("failed");
   return false;
 }
 
