@@ -16,6 +16,7 @@
 #include "game/dialogs/setup/network_server_dialog.hpp"
 #include "game/dialogs/setup/password_dialog.hpp"
 #include "game/dialogs/setup/select_campaign_dialog.hpp"
+#include "game/dialogs/splashes/game_message_dialog.hpp"
 #include "platform/ui/dialog.hpp"
 #include "platform/win/desktop.hpp"
 #include "platform/win/win_constants.hpp"
@@ -48,7 +49,8 @@ std::string NETWORK_GAME_PLAYER::run() {
     SCENARIO*& scenario;
     ~RESET() { scenario = nullptr; }
   } reset{scenario_};
-  s.set_setting("#NETWORK_PORT=", std::to_string(port_));
+  // The shipped settings name no port: the line is added.
+  s.folder().write("qv7.ini", s.folder().read("qv7.ini") + "#NETWORK_PORT= " + std::to_string(port_) + "\n");
   for (const auto& [key, value] : {std::pair{"#IP_0=", "127"}, {"#IP_1=", "0"}, {"#IP_2=", "0"}, {"#IP_3=", "1"}})
     s.set_setting(key, value);
   // A turn of one minute: its clock runs out within a game of a few
@@ -133,7 +135,8 @@ void NETWORK_GAME_PLAYER::set_up_step(plat::HeadlessHost& host) {
     } else if (menu_clicked_ && w.show_main_screen() && !w.network_client_dialog()->is_running() &&
                !w.network_server_dialog()->is_running() && !w.multiplayer_dialog()->is_running()) {
       // The set-up ended without a game (the host refused, or is gone).
-      finding_ = std::string(host_ ? "the host" : "the joining side") + " is back at the main menu without a game";
+      finding_ = std::string(host_ ? "the host" : "the joining side") + " is back at the main menu without a game" +
+                 (refusal_.empty() ? "" : " (the last box: " + refusal_ + ")");
       stop();
     } else {
       host.clock().advance(100);
@@ -153,6 +156,11 @@ void NETWORK_GAME_PLAYER::set_up_step(plat::HeadlessHost& host) {
   } else if (dialog == w.network_server_dialog().get()) {
     // The host waits for the other side.
     host.clock().advance(100);
+  } else if (const auto* box = dynamic_cast<game::GAME_MESSAGE_DIALOG*>(dialog)) {
+    // A refusal (of a connection tried too early), a question: its words
+    // are kept for a finding.
+    refusal_ = box->title() + ": " + box->message_1() + " " + box->message_2() + " " + box->message_3();
+    host.key(plat::VK_RETURN);
   } else if (dialog == w.network_client_dialog().get()) {
     // Connect, again a few times a second while the host does not listen.
     const std::uint64_t now = host.clock().milliseconds();

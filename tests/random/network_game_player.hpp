@@ -75,6 +75,8 @@ class NETWORK_GAME_PLAYER {
   std::uint64_t hand_overs_ = 0;
   std::uint64_t next_connect_ms_ = 0;
   std::string finding_;
+  // The words of the last box of the set-up.
+  std::string refusal_;
   MAP_VIEW view_;
 };
 
