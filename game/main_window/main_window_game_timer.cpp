@@ -6,6 +6,7 @@
 #include "game/main_window/main_window.hpp"
 #include "game/sound/sound.hpp"
 #include "platform/dd/direct_draw.hpp"
+#include "platform/win/desktop.hpp"
 
 namespace qv7::game {
 
@@ -48,6 +49,8 @@ void MAIN_WINDOW::on_game_timer(int id) {
       draw_timer_text_to_screen();
       set_master_clock(nullptr);
       close_open_dialogs();
+      // The turn is over: an open pop-up menu's choice comes too late.
+      if (desktop()) desktop()->dismiss_menus();
       expired_turn_pending_ = true;
     } else if (clock_runs && playing_replay && is_left(0, 0)) {
       network_started_ = false;
@@ -82,7 +85,9 @@ void MAIN_WINDOW::on_game_timer(int id) {
     }
   }
   if (drawable && dialog_popped_up_) dialog_popped_up_ = false;
-  if (expired_turn_pending_ && is_enabled() && !turn_in_progress()) end_expired_turn();
+  // The end of the turn shows boxes: it waits until a pop-up menu's loop,
+  // which this tick may run in, has ended.
+  if (expired_turn_pending_ && is_enabled() && !turn_in_progress() && !pop_up_holds_input()) end_expired_turn();
 }
 
 void MAIN_WINDOW::end_expired_turn() {

@@ -121,6 +121,10 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // Frames are read without waiting, their bytes gathered across ticks; a
   // frame not whole within network_timeout_ms of its first byte ends play.
   void poll_network_connection();
+  // A pop-up menu (or a box of the platform) tracks the input in its own
+  // loop: a dialog opened under it would take no input, so what may open
+  // one waits until it has closed.
+  bool pop_up_holds_input();
   // Timer 4: held records are played, then the held snapshot taken over.
   void play_held_network_records();
   // The pause key of a running clock: asks the other player.

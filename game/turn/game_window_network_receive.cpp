@@ -34,6 +34,7 @@
 #include "platform/net/net_error.hpp"
 #include "platform/net/poller.hpp"
 #include "platform/net/tcp_socket.hpp"
+#include "platform/win/desktop.hpp"
 
 namespace qv7::game {
 
@@ -88,9 +89,11 @@ void GAME_WINDOW::start_network_clock() {
 
 void GAME_WINDOW::poll_network_connection() {
   if (!initialized() || die_error_raised() || animating_replay_ || dialog_popped_up_ || !connection_ || !poll_) return;
-  // Nothing is taken while the player is in the middle of a unit action.
+  // Nothing is taken while the player is in the middle of a unit action,
+  // nor while a pop-up menu is open: a received object may ask a question or
+  // end play with a box. The objects wait on the connection.
   if ((unit_position_selected && selected_unit_is_moveable) || unit_moved || placing_new_unit || operating_unit ||
-      unloading_unit || temporarily_hiding_units)
+      unloading_unit || temporarily_hiding_units || pop_up_holds_input())
     return;
   connection_->set_is_waiting(false);
   poll_->poll(0);
@@ -100,6 +103,8 @@ void GAME_WINDOW::poll_network_connection() {
   if (connection_->is_waiting() || (socket && socket->in_frame()) || connection_->handshake_deadline())
     handle_network_messages(this);
 }
+
+bool GAME_WINDOW::pop_up_holds_input() { return exists() && desktop() && desktop()->tracking(); }
 
 void GAME_WINDOW::fail_network_receive(std::exception_ptr failure) { end_network_play(peer_refusal(failure)); }
 
@@ -392,7 +397,8 @@ void GAME_WINDOW::receive_network_game(const ref<SAVED_GAME>& snapshot) {
 }
 
 void GAME_WINDOW::play_held_network_records() {
-  if (!visible_with_focus() || lost_surfaces() || !network_replay_list_ || playing_replay) return;
+  if (!visible_with_focus() || lost_surfaces() || !network_replay_list_ || playing_replay || pop_up_holds_input())
+    return;
   if (!game() || !game()->options() || !game()->options()->network()) return;
   try {
     playing_replay = true;

@@ -345,7 +345,12 @@ std::int32_t track_popup_menu(Menu& menu, std::int32_t screen_x, std::int32_t sc
     }
     return true;
   };
-  desktop->run_until([&] { return done || !owner.exists() || !desktop->app_active(); }, filter);
+  const std::uint64_t dismissals = desktop->menu_dismissals();
+  desktop->run_until(
+      [&] {
+        return done || !owner.exists() || !desktop->app_active() || desktop->menu_dismissals() != dismissals;
+      },
+      filter);
   close_from(0);
   if (chosen != 0 && owner.exists()) owner.post_command(chosen);
   return chosen;

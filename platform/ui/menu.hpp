@@ -81,8 +81,8 @@ std::string describe_menu(const Menu& menu);
 
 // Shows the menu with its top-left corner at a screen point (moved inside
 // the screen when it would leave it) and tracks it until an item is chosen
-// or the menu is dismissed (Escape, a click elsewhere). The choice is posted
-// to owner as a command. Answers the chosen id, or 0.
+// or the menu is dismissed (Escape, a click elsewhere, Desktop::dismiss_menus).
+// The choice is posted to owner as a command. Answers the chosen id, or 0.
 std::int32_t track_popup_menu(Menu& menu, std::int32_t screen_x, std::int32_t screen_y, Window& owner);
 
 }  // namespace plat

@@ -121,6 +121,12 @@ class Desktop {
   bool input_pending() const { return !input_.empty(); }
   // A layer pop-up (menu, box) tracks the input in its own loop.
   bool tracking() const { return !filters_.empty(); }
+  // Ends every pop-up menu that tracks, without a choice, as a click
+  // elsewhere ends it: the program takes control back from the user (a
+  // turn whose time ran out). The menus' loops end once the message being
+  // handled returns.
+  void dismiss_menus() { ++menu_dismissals_; }
+  std::uint64_t menu_dismissals() const { return menu_dismissals_; }
   void post_quit() { quit_ = true; }
   bool quit_requested() const { return quit_; }
   // A close is being carried out: the system asked the program to end
@@ -219,6 +225,7 @@ class Desktop {
   std::int32_t presented_height_ = 0;
   std::size_t presented_fingerprint_ = 0;
   std::uint64_t handled_messages_ = 0;
+  std::uint64_t menu_dismissals_ = 0;
   int handling_depth_ = 0;
   bool dispatching_tick_ = false;
   Point cursor_pos_{};

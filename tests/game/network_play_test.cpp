@@ -2112,6 +2112,51 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// The turn's clock runs out while the host's unit pop-up menu is open: the
+// menu closes without a choice, and the end of the turn, which shows its
+// boxes, runs only after the menu's loop has ended.
+TEST_F(NetworkHost, TheClockRunningOutClosesAPopUpMenuBeforeTheTurnEnds) {
+  put_campaign(s, "duel.cgn", actions_campaign());
+  host_and_join();
+  set_turn_time(5);
+  // The new units dialog of the turn's start is closed.
+  on_idle = [&](plat::HeadlessHost&) {
+    if (!w().new_units_dialog()->is_running()) return false;
+    w().new_units_dialog()->on_menu_command(40002);
+    return true;
+  };
+  handshake();
+  ASSERT_TRUE(run_for([&] { return w().master_clock() && !w().new_units_dialog()->is_running(); }));
+  on_idle = nullptr;
+  close_game_dialogs = true;
+  auto time = std::make_shared<TIME>();
+  time->make(0, 0, 2);
+  w().set_play_time(time);
+  const ref<MAP_POSITION> corps = new_map_position(1, 1);
+  w().center_map_on_map_position(*corps, true);
+  const auto point = w().mouse_map_position(*corps);
+  ASSERT_TRUE(point);
+  bool menu_opened = false, ended_under_the_menu = false;
+  const auto give_up = std::chrono::steady_clock::now() + 20s;
+  s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+    menu_opened = menu_opened || h.desktop().tracking();
+    if (w().playing_replay && h.desktop().tracking()) ended_under_the_menu = true;
+    // Whatever holds the loops, the test ends.
+    if (ended_under_the_menu || std::chrono::steady_clock::now() > give_up) h.desktop().post_quit();
+    std::this_thread::sleep_for(1ms);
+  });
+  w().on_mouse_move(0, point->x, point->y);
+  w().on_right_button_down(0, point->x, point->y);
+  s.host().set_idle_hook(nullptr);
+  EXPECT_TRUE(menu_opened);
+  EXPECT_FALSE(ended_under_the_menu);
+  EXPECT_FALSE(s.host().desktop().quit_requested()) << "the menu did not close";
+  ASSERT_TRUE(run_for([&] { return w().playing_replay; }, 10s));
+  receive();
+  receive();
+  EXPECT_TRUE(std::dynamic_pointer_cast<SAVED_GAME>(receive())) << "the turn handed over";
+}
+
 // The joining program of the open-move test: it joins and waits, until it
 // is killed.
 TEST_F(NetworkHost, JoiningProcessThatIsKilled) {

@@ -561,6 +561,22 @@ TEST_F(MenuFixture, AKeyTheMenuDoesNotUseClosesItAndReachesTheWindow) {
   EXPECT_EQ(log, (Log{"main key 77", "tracking returned", "main char 13"}));
 }
 
+// The program takes control back: a timer dismisses the open menu, whose
+// highlighted item is not chosen, and its loop ends after the tick.
+TEST_F(MenuFixture, DismissedByTheProgramTheMenuEndsWithoutAChoice) {
+  main.set_timer(1, 100);
+  main.timer_hook = [&](int) {
+    if (host.desktop().tracking()) host.desktop().dismiss_menus();
+  };
+  host.right_click(100, 100);
+  host.move_mouse(row({100, 100}, 0).x, row({100, 100}, 0).y);
+  run();
+  main.kill_timer(1);
+  EXPECT_EQ(tracked, 0);
+  EXPECT_FALSE(host.desktop().tracking());
+  EXPECT_EQ(std::count(log.begin(), log.end(), "main command 43"), 0);
+}
+
 TEST_F(MenuFixture, MenusStayInsideTheScreen) {
   host.right_click(630, 470);
   host.set_idle_hook([&](HeadlessHost& h) {

@@ -6,6 +6,9 @@
 //   random_player game|editor --shrink FILE --out FILE [--seconds T]
 //       writes the fewest steps of FILE found in T seconds that still find
 //       what FILE finds
+//   random_player network [--seed S] [--steps N] [--out FOLDER]
+//       a network game between two programs of its own (NETWORK_MATCH),
+//       each side's log, steps and digests in FOLDER; no replay
 // Every run takes --hang SECONDS (default 120): the wall time one step may
 // take before the run counts as hung; and --known FILE, the findings
 // already reported (one text a line). A known finding is printed as
@@ -32,6 +35,8 @@
 #include "tests/random/editor_player.hpp"
 #include "tests/random/finding_watch.hpp"
 #include "tests/random/game_player.hpp"
+#include "tests/random/network_game_player.hpp"
+#include "tests/random/network_match.hpp"
 #include "tests/random/shrinker.hpp"
 #include "tests/random/step_record.hpp"
 
@@ -39,7 +44,7 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: random_player game|editor [--seed S] [--steps N] [--out FILE] [--replay FILE]\n"
+               "usage: random_player game|editor|network [--seed S] [--steps N] [--out FILE] [--replay FILE]\n"
                "       [--shrink FILE --out FILE [--seconds T]] [--hang SECONDS] [--known FILE]\n"
                "       [--expect boxes-no,loads,known] [--force-known STEP]\n");
   return 2;
@@ -57,13 +62,18 @@ int main(int argc, char** argv) {
   using namespace qv7::test;
   if (argc < 2) return usage();
   const std::string mode = argv[1];
-  if (mode != "game" && mode != "editor") return usage();
+  if (mode != "game" && mode != "editor" && mode != "network" && mode != "network-side") return usage();
+  // One side of a network game: its role comes before the options.
+  const bool hosting = mode == "network-side" && argc > 2 && std::string(argv[2]) == "host";
+  const int first_option = mode == "network-side" ? 3 : 2;
   std::uint32_t seed = 1;
   std::uint64_t steps = 1000;
   int hang = 120, seconds = 600;
   std::string out, replay, shrink, known, expect;
   std::uint64_t force_known = 0;
-  for (int i = 2; i + 1 < argc; i += 2) {
+  std::string digests;
+  std::uint16_t port = 0;
+  for (int i = first_option; i + 1 < argc; i += 2) {
     const std::string option = argv[i], value = argv[i + 1];
     if (option == "--seed") seed = static_cast<std::uint32_t>(std::stoul(value));
     else if (option == "--steps") steps = std::stoull(value);
@@ -75,9 +85,20 @@ int main(int argc, char** argv) {
     else if (option == "--known") known = value;
     else if (option == "--expect") expect = value;
     else if (option == "--force-known") force_known = std::stoull(value);
+    else if (option == "--port") port = static_cast<std::uint16_t>(std::stoul(value));
+    else if (option == "--digests") digests = value;
     else return usage();
   }
-  if (argc % 2 != 0) return usage();
+  if ((argc - first_option) % 2 != 0) return usage();
+  if (mode == "network") {
+    NETWORK_MATCH match(this_program(), seed, steps, hang, known, out.empty() ? "network" : out);
+    const std::string finding = match.run();
+    std::printf("network game: %s, hand-overs compared %llu\n", match.ending().c_str(),
+                static_cast<unsigned long long>(match.hand_overs()));
+    if (finding.empty()) return 0;
+    FINDING_WATCH::print(finding);
+    return 1;
+  }
 
   if (!shrink.empty()) {
     if (out.empty()) return usage();
@@ -104,7 +125,13 @@ int main(int argc, char** argv) {
   if (force_known > 0) watch.force_known_at(force_known);
   std::string finding;
   std::uint64_t games = 0, boxes_no = 0, loads = 0, email_records = 0;
-  if (mode == "game") {
+  if (mode == "network-side") {
+    NETWORK_GAME_PLAYER player(hosting, port, record, watch, steps, digests);
+    finding = player.run();
+    games = player.played() ? 1 : 0;
+    std::printf("hand-overs %llu, back at the main menu: %s\n", static_cast<unsigned long long>(player.hand_overs()),
+                player.back_at_menu() ? "yes" : "no");
+  } else if (mode == "game") {
     GAME_PLAYER player(record, watch, steps);
     finding = player.run();
     games = player.games();

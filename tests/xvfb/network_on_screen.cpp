@@ -1,0 +1,318 @@
+// Two games from outside over the network, each on an X display of its
+// own (the host on DISPLAY, the joining player on a second X server that
+// this program starts, or on QV7_SECOND_DISPLAY when that is set): both
+// are clicked through their first start to the main menu, the host sets up
+// "Training 1939" as the Axis and the other joins on the loopback address.
+// On the host's first turn a right click on one of its units opens the
+// unit's pop-up menu, and while it is open
+//   "pause": the joining player presses P (a pause request): the menu
+//            stays, and takes its Escape; the question follows it and takes
+//            its Return (Yes); the joining side's box of the accepted pause
+//            takes its Return and both clocks run again; then
+//   "drop":  the joining program is killed: the menu takes its Escape, the
+//            box of the lost connection follows it and takes its Return,
+//            and the main menu comes back.
+// In "pause" the drop follows the pause in the same game. Every screen is
+// awaited for a bounded time; screenshots go to the folder given.
+// Arguments: the game program, the program folder, the screenshot folder,
+// the mode. Exits 0 when every check passed.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/gfx/bitmap.hpp"
+#include "platform/net/tcp_socket.hpp"
+#include "tests/xvfb/display_program.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using qv7::test::DisplayProgram;
+using namespace std::chrono_literals;
+
+constexpr std::uint32_t caption_blue = 0x0A246A;
+
+std::uint32_t at(const plat::Bitmap& b, int x, int y) { return b.pixel(x, y) & 0xFFFFFFu; }
+
+// A second X server of the screen's size, ended with this object.
+class SecondDisplay {
+ public:
+  SecondDisplay() {
+    if (const char* given = std::getenv("QV7_SECOND_DISPLAY"); given && *given) {
+      name_ = given;
+      return;
+    }
+    int ready[2];
+    if (::pipe(ready) != 0) return;
+    const std::string fd = std::to_string(ready[1]);
+    char* args[] = {const_cast<char*>("Xvfb"), const_cast<char*>("-displayfd"), const_cast<char*>(fd.c_str()),
+                    const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("1024x768x24"),
+                    const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
+    if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, args, environ) != 0) pid_ = -1;
+    ::close(ready[1]);
+    // The server writes its display number once it takes connections.
+    std::string number;
+    char c = 0;
+    while (pid_ > 0 && ::read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(ready[0]);
+    if (!number.empty()) name_ = ":" + number;
+  }
+  ~SecondDisplay() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+struct Pictures {
+  std::shared_ptr<plat::Bitmap> splash_1, splash_2, main_screen, buttons, multiplayer, client, server, okay, yes_no;
+  bool load(const std::string& interface) {
+    const auto bmp = [&](const char* name) { return plat::Bitmap::load_bmp(interface + name); };
+    splash_1 = bmp("splash_1.bmp");
+    splash_2 = bmp("splash_2.bmp");
+    main_screen = bmp("main_screen.bmp");
+    buttons = bmp("menu_buttons.bmp");
+    multiplayer = bmp("multiplayer_dialog.bmp");
+    client = bmp("network_client_dialog.bmp");
+    server = bmp("network_server_dialog.bmp");
+    okay = bmp("okay_message_dialog_1.bmp");
+    yes_no = bmp("yes_no_message_dialog_1.bmp");
+    return splash_1 && splash_2 && main_screen && buttons && multiplayer && client && server && okay && yes_no;
+  }
+};
+
+// Whether the picture shows centred on the 1024 x 768 screen.
+bool centred(const plat::Bitmap& s, const plat::Bitmap& picture) {
+  const int left = 512 - picture.width() / 2, top = 384 - picture.height() / 2;
+  const int w = picture.width(), h = picture.height();
+  return at(s, left + 5, top + 5) == at(picture, 5, 5) && at(s, left + w - 6, top + h - 6) == at(picture, w - 6, h - 6) &&
+         at(s, left + w / 2, top + 3) == at(picture, w / 2, 3);
+}
+
+bool main_menu_shown(const plat::Bitmap& s, const Pictures& p) {
+  return at(s, 600, 100) == at(*p.main_screen, 600, 100) && at(s, 147, 230) == at(*p.buttons, 100, 20);
+}
+
+// The first start's video mode dialog, the splashes and the main menu.
+bool to_main_menu(DisplayProgram& side, const Pictures& p) {
+  const auto caption = [](const plat::Bitmap& s) {
+    for (int y = 0; y < s.height(); y += 2) {
+      int count = 0;
+      for (int x = 0; x < s.width(); ++x) count += at(s, x, y) == caption_blue;
+      if (count > 200) return true;
+    }
+    return false;
+  };
+  if (!side.wait_for("the video mode dialog", caption, 90s)) return false;
+  side.move_to(512, 300);
+  std::this_thread::sleep_for(150ms);
+  side.key("Return");
+  for (const auto& splash : {p.splash_1, p.splash_2}) {
+    if (!side.wait_for("a splash", [&](const plat::Bitmap& s) { return at(s, 512, 300) == at(*splash, 512, 300); }))
+      return false;
+    side.click_at(600, 500);
+  }
+  return side.wait_for("the main menu", [&](const plat::Bitmap& s) { return main_menu_shown(s, p); });
+}
+
+// The turn clock's text at the screen's top left.
+std::vector<std::uint32_t> clock_text(const plat::Bitmap& s) {
+  std::vector<std::uint32_t> pixels;
+  for (int y = 2; y < 16; ++y)
+    for (int x = 30; x < 100; ++x) pixels.push_back(at(s, x, y));
+  return pixels;
+}
+
+// Where the host right-clicks: one of its corps at the start of "Training
+// 1939", and the rows its pop-up menu covers.
+constexpr int unit_x = 903, unit_y = 262;
+
+bool menu_shown(const plat::Bitmap& s) {
+  int face = 0;
+  for (int x = 700; x < 1024; ++x) face += at(s, x, unit_y + 12) == 0xD4D0C8;
+  return face > 100;
+}
+
+// A right click on a unit still selected takes the selection off: the
+// next one opens the menu.
+bool open_unit_menu(DisplayProgram& host, bool selected) {
+  if (selected) {
+    host.click_at(unit_x, unit_y, 3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  }
+  host.click_at(unit_x, unit_y, 3);
+  const bool shown = host.wait_for("the unit's pop-up menu", menu_shown, std::chrono::seconds(10));
+  host.save("menu");
+  return shown;
+}
+
+// The menu is still open and no box has been drawn under it or over it.
+bool menu_stays(DisplayProgram& host, const Pictures& p, const std::string& after) {
+  if (!host.look()) return false;
+  const plat::Bitmap& s = *host.last();
+  const bool box = centred(s, *p.okay) || centred(s, *p.yes_no);
+  if (menu_shown(s) && !box) return true;
+  std::fprintf(stderr, "host: after %s the menu is %s and a box %s\n", after.c_str(), menu_shown(s) ? "open" : "gone",
+               box ? "shows" : "does not show");
+  host.save("failed");
+  return false;
+}
+
+// A click, then the wait until the point (x, y) shows another colour.
+bool click_until_changed(DisplayProgram& side, const std::string& what, int cx, int cy, int x, int y) {
+  const std::uint32_t was = side.last() ? at(*side.last(), x, y) : 0;
+  side.click_at(cx, cy);
+  return side.wait_for(what, [&](const plat::Bitmap& s) { return at(s, x, y) != was; });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc == 5 ? argv[4] : "";
+  if (mode != "pause" && mode != "drop") {
+    std::fprintf(stderr, "usage: xvfb_network <qv7> <program folder> <screenshot folder> pause|drop\n");
+    return 2;
+  }
+  const char* scratch_base = std::getenv("TMPDIR");
+  std::string pattern = std::string(scratch_base && *scratch_base ? scratch_base : "/tmp") + "/qv7_xvfb_net_XXXXXX";
+  if (!mkdtemp(pattern.data())) return 2;
+  const std::string program = fs::absolute(argv[1]).string();
+  const std::string shots = argv[3];
+  fs::create_directories(shots);
+  Pictures pictures;
+  if (!pictures.load(std::string(argv[2]) + "/Interface/")) {
+    std::fprintf(stderr, "xvfb network: the program folder lacks its pictures\n");
+    return 2;
+  }
+  // A port of its own, reached through the loopback address only.
+  const std::uint16_t port = plat::TcpSocket::listen_on(0, 1, "127.0.0.1").local_port();
+  for (const char* side : {"host", "joiner"}) {
+    fs::copy(argv[2], pattern + "/" + side, fs::copy_options::recursive);
+    std::ofstream(pattern + "/" + side + "/qv7.ini", std::ios::app) << "#NETWORK_PORT= " << port << "\n";
+  }
+  const char* first = std::getenv("DISPLAY");
+  SecondDisplay second;
+  if (!first || second.name().empty()) {
+    std::fprintf(stderr, "xvfb network: no second X display\n");
+    return 2;
+  }
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  DisplayProgram host(first, "xvfb_net_" + mode + "_host", shots, pattern + "/host.xwd");
+  DisplayProgram joiner(second.name(), "xvfb_net_" + mode + "_joiner", shots, pattern + "/joiner.xwd");
+  if (!host.start(program, pattern + "/host") || !joiner.start(program, pattern + "/joiner")) {
+    std::fprintf(stderr, "xvfb network: %s does not start\n", program.c_str());
+    return 2;
+  }
+  bool passed = to_main_menu(host, pictures) && to_main_menu(joiner, pictures);
+  const auto step = [&](bool ok) { return passed = passed && ok; };
+
+  // The host: Multiplayer, Host, "Training 1939", OK, Axis, Start, a password.
+  const plat::Bitmap& multiplayer = *pictures.multiplayer;
+  const int menu_left = 512 - multiplayer.width() / 2, menu_top = 384 - multiplayer.height() / 2;
+  if (passed && step(click_until_changed(host, "the multiplayer menu", 150, 320, 512, 384)) &&
+      step(click_until_changed(host, "the campaigns", menu_left + 253, menu_top + 279, 800, 350))) {
+    host.click_at(100, 226);
+    std::this_thread::sleep_for(300ms);
+  }
+  if (passed && step(click_until_changed(host, "the sides", 386, 575, 800, 350)) &&
+      step(click_until_changed(host, "the options", 392, 383, 900, 300)) &&
+      step(click_until_changed(host, "the password", 386, 565, 900, 300))) {
+    std::this_thread::sleep_for(1000ms);
+    host.type("alpha");
+    host.key("Return");
+    step(host.wait_for("the server dialog", [&](const plat::Bitmap& s) { return centred(s, *pictures.server); }));
+  }
+  // The joining player: Multiplayer, Join, Connect, a password.
+  if (passed && step(click_until_changed(joiner, "the multiplayer menu", 150, 320, 512, 384))) {
+    joiner.click_at(menu_left + 253, menu_top + 352);
+    step(joiner.wait_for("the client dialog", [&](const plat::Bitmap& s) { return centred(s, *pictures.client); }));
+  }
+  if (passed) {
+    joiner.click_at(512 - 60, 384 - pictures.client->height() / 2 + 240);
+    step(joiner.wait_for("the password box", [&](const plat::Bitmap& s) { return !centred(s, *pictures.client); }));
+    joiner.save("password");
+    std::this_thread::sleep_for(1000ms);
+    joiner.type("beta");
+    joiner.key("Return");
+  }
+  const auto clock_runs = [](DisplayProgram& side, const std::string& what) {
+    std::vector<std::uint32_t> first;
+    return side.wait_for(what, [&](const plat::Bitmap& s) {
+      const std::vector<std::uint32_t> now = clock_text(s);
+      if (first.empty()) first = now;
+      return now != first;
+    });
+  };
+  // The host's first turn: its clock runs.
+  if (passed) {
+    step(host.wait_for("the game", [&](const plat::Bitmap& s) { return !centred(s, *pictures.server); }));
+    step(clock_runs(host, "the clock running"));
+    host.save("game");
+  }
+  // The joining player asks for a pause while the menu is open; the
+  // question waits for the menu, and both sides' clocks run again after it.
+  const auto pause_behind_the_menu = [&] {
+    if (!open_unit_menu(host, false)) return false;
+    joiner.key("p");
+    std::this_thread::sleep_for(3000ms);
+    if (!menu_stays(host, pictures, "the pause request")) return false;
+    host.key("Escape");
+    if (!host.wait_for("the pause question",
+                       [&](const plat::Bitmap& s) { return centred(s, *pictures.yes_no) && !menu_shown(s); }))
+      return false;
+    host.save("pause_question");
+    host.key("Return");
+    if (!host.wait_for("the question answered", [&](const plat::Bitmap& s) { return !centred(s, *pictures.yes_no); }) ||
+        !joiner.wait_for("the accepted pause", [&](const plat::Bitmap& s) { return centred(s, *pictures.okay); }))
+      return false;
+    joiner.save("pause_accepted");
+    joiner.key("Return");
+    return joiner.wait_for("the box closed", [&](const plat::Bitmap& s) { return !centred(s, *pictures.okay); }) &&
+           clock_runs(host, "the clock running again");
+  };
+  // The joining program ends while the menu is open: the box of the lost
+  // connection waits for the menu, and its OK leads to the main menu.
+  const auto drop_behind_the_menu = [&] {
+    if (!open_unit_menu(host, mode == "pause")) return false;
+    joiner.signal(SIGKILL);
+    std::this_thread::sleep_for(3000ms);
+    if (!menu_stays(host, pictures, "the drop")) return false;
+    host.key("Escape");
+    if (!host.wait_for("the box of the lost connection",
+                       [&](const plat::Bitmap& s) { return centred(s, *pictures.okay) && !menu_shown(s); }))
+      return false;
+    host.save("drop_box");
+    host.key("Return");
+    return host.wait_for("the main menu after the drop",
+                         [&](const plat::Bitmap& s) { return main_menu_shown(s, pictures); });
+  };
+  if (passed && mode == "pause") step(pause_behind_the_menu());
+  if (passed) step(drop_behind_the_menu());
+  host.signal(SIGTERM);
+  joiner.signal(SIGTERM);
+  host.end_within(5s);
+  joiner.end_within(5s);
+  fs::remove_all(pattern);
+  if (passed) std::printf("xvfb network: passed\n");
+  return passed ? 0 : 1;
+}
