@@ -173,8 +173,10 @@ void GAME_PLAYER::on_idle(plat::HeadlessHost& host) {
 
 std::string GAME_PLAYER::draw_main_menu_step() {
   // The other side of an e-mail game loads each turn file saved.
-  if (email_) email_files_.look(scenario_->folder().program() + saves_folder());
-  if (const auto turn_file = email_files_.next()) return "load " + *turn_file;
+  if (email_) {
+    email_files_.look(scenario_->folder().program() + saves_folder());
+    if (const auto turn_file = email_files_.next()) return "load " + *turn_file;
+  }
   const std::vector<std::string> saves = own_saves();
   return !saves.empty() && record_.chance(70) ? "load " + record_.pick(saves) : "end";
 }
