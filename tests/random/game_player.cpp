@@ -80,6 +80,8 @@ std::string GAME_PLAYER::play(const std::string& setup) {
   // A game lasts a drawn number of steps; a replay lasts its lines.
   game_step_limit_ = record_.replaying() ? 0 : 100 + record_.draw(2000);
   finding_.clear();
+  orders_.reset();
+  email_files_.reset();
 
   SCENARIO s;
   scenario_ = &s;
@@ -170,6 +172,11 @@ void GAME_PLAYER::on_idle(plat::HeadlessHost& host) {
 }
 
 std::string GAME_PLAYER::draw_main_menu_step() {
+  // The other side of an e-mail game loads each turn file saved.
+  if (email_) {
+    email_files_.look(scenario_->folder().program() + saves_folder());
+    if (const auto turn_file = email_files_.next()) return "load " + *turn_file;
+  }
   const std::vector<std::string> saves = own_saves();
   return !saves.empty() && record_.chance(70) ? "load " + record_.pick(saves) : "end";
 }
@@ -198,6 +205,7 @@ bool GAME_PLAYER::start_load(const std::string& line) {
   const std::vector<std::string> saves = own_saves();
   if (std::find(saves.begin(), saves.end(), name) == saves.end()) return false;
   load_ = LOAD{name};
+  email_files_.loading(name);
   if (email_) {
     const auto file = std::dynamic_pointer_cast<SAVED_GAME>(
         scenario_->window().retrieve_stored_object(scenario_->folder().program() + saves_folder() + "\\" + name + ".sav"));
@@ -244,6 +252,7 @@ void GAME_PLAYER::load_step(plat::HeadlessHost& host) {
     load_.reset();
   } else if (w.show_game() && w.initialized()) {
     ++loads_;
+    if (email_) email_files_.loaded(scenario_->folder().program() + saves_folder(), load_->name);
     email_records_ += load_->records;
     load_.reset();
     const std::string fault = game::campaign_fault(*w.game()->campaign());
@@ -321,6 +330,9 @@ std::optional<plat::Point> GAME_PLAYER::tile_point(std::int32_t x, std::int32_t 
 
 std::string GAME_PLAYER::draw_step() {
   plat::HeadlessHost& host = scenario_->host();
+  if (const auto order = orders_.step(scenario_->window(), host.desktop().tracking(),
+                                      DIALOG_PLAYER::running_dialog(host.desktop()) != nullptr, 15))
+    return *order;
   if (host.desktop().tracking()) return DIALOG_PLAYER::draw_menu(record_);
   if (plat::Dialog* dialog = DIALOG_PLAYER::running_dialog(host.desktop())) {
     // The password of the side on move, mostly right.

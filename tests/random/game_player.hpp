@@ -6,9 +6,12 @@
 // computer plays its own turns; at every hand-over the campaign must pass
 // the whole check a saved game meets at its load. An e-mail game records
 // the player's commands (moves along laid waypoints, drops, declarations
-// of war, joinings): the turn file the player saves is loaded back for the
-// other side, whose checks of the list and whose rehearsal of it judge
-// every record, and a refusal is a finding.
+// of war, joinings): each turn file the player saves is loaded back for
+// the other side, whose checks of the list and whose rehearsal of it judge
+// every record, and a refusal is a finding. Besides single steps the
+// player gives orders of several steps (ORDER_PLAYER): waypoints laid with
+// Ctrl+click, embarkations, sails and unloads, paratroops prepared and
+// dropped, operational moves.
 //
 // Step lines (map positions are columns and rows of the campaign map):
 //   game computer|hotseat|email CAMPAIGN axis|allies fog=0|1 undo=0|1 clock=H:M:S
@@ -30,7 +33,9 @@
 #include <vector>
 
 #include "platform/gfx/rect.hpp"
+#include "tests/random/email_turn_check.hpp"
 #include "tests/random/map_view.hpp"
+#include "tests/random/order_player.hpp"
 
 namespace plat {
 class HeadlessHost;
@@ -57,6 +62,10 @@ class GAME_PLAYER {
   // The records of the e-mail turn files loaded, each judged by the checks
   // of the side that receives it.
   std::uint64_t email_records() const { return email_records_; }
+  // The orders given in several steps, and the e-mail turn files loaded
+  // back as they were saved.
+  const ORDER_PLAYER& orders() const { return orders_; }
+  std::uint64_t email_turn_loads() const { return email_files_.loads(); }
 
  private:
   // One game from its set-up line; the finding, or empty.
@@ -115,6 +124,8 @@ class GAME_PLAYER {
   };
   std::optional<LOAD> load_;
   MAP_VIEW view_;
+  ORDER_PLAYER orders_{record_};
+  EMAIL_TURN_CHECK email_files_;
 };
 
 }  // namespace qv7::test

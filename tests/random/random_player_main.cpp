@@ -16,10 +16,12 @@
 // steps N", then "boxes no: B, loads: L, e-mail records judged: R, known
 // findings passed: K" (boxes of the editor answered No or Cancel, saved
 // games of its own the game loaded, the records of its e-mail turn files
-// among them), and exits 0 when it found nothing new; otherwise it prints
-// "FINDING: <signature>" and exits 1.
+// among them), the game also the orders it gave in several steps and the
+// e-mail turn files it loaded back as they were saved, and exits 0 when it
+// found nothing new; otherwise it prints "FINDING: <signature>" and exits 1.
 // For the short pass, which must take those branches:
-//   --expect boxes-no,loads,email-records,known
+//   --expect boxes-no,loads,email-records,known,turn-files,waypoints,sea
+//                                   (sea: embarkations, sails and unloads)
 //                                   exit 1 unless each named count is above 0
 //   --force-known STEP              that step of the run raises a known finding
 #include <unistd.h>
@@ -46,7 +48,8 @@ int usage() {
   std::fprintf(stderr,
                "usage: random_player game|editor|network [--seed S] [--steps N] [--out FILE] [--replay FILE]\n"
                "       [--shrink FILE --out FILE [--seconds T]] [--hang SECONDS] [--known FILE]\n"
-               "       [--expect boxes-no,loads,known] [--force-known STEP]\n");
+               "       [--expect boxes-no,loads,email-records,known,turn-files,waypoints,sea]\n"
+               "       [--force-known STEP]\n");
   return 2;
 }
 
@@ -124,7 +127,8 @@ int main(int argc, char** argv) {
   if (!known.empty()) watch.read_known(known);
   if (force_known > 0) watch.force_known_at(force_known);
   std::string finding;
-  std::uint64_t games = 0, boxes_no = 0, loads = 0, email_records = 0;
+  std::uint64_t games = 0, boxes_no = 0, loads = 0, email_records = 0, turn_files = 0, waypoint_moves = 0,
+                sea_orders = 0;
   if (mode == "network-side") {
     NETWORK_GAME_PLAYER player(hosting, port, record, watch, steps, digests);
     finding = player.run();
@@ -137,6 +141,12 @@ int main(int argc, char** argv) {
     games = player.games();
     loads = player.loads();
     email_records = player.email_records();
+    turn_files = player.email_turn_loads();
+    const ORDER_PLAYER::COUNTS& orders = player.orders().counts();
+    waypoint_moves = orders.waypoint_moves;
+    sea_orders = orders.embarkations + orders.sails + orders.unloads;
+    std::printf("%s, e-mail turn files loaded back: %llu\n", player.orders().text().c_str(),
+                static_cast<unsigned long long>(turn_files));
     std::printf("turns %llu digest %zx\n", static_cast<unsigned long long>(player.hand_overs()), player.digest());
   } else {
     EDITOR_PLAYER player(record, watch, steps);
@@ -157,7 +167,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::map<std::string, std::uint64_t> counts = {
-      {"boxes-no", boxes_no}, {"loads", loads}, {"email-records", email_records}, {"known", watch.known_passed()}};
+      {"boxes-no", boxes_no}, {"loads", loads}, {"email-records", email_records}, {"known", watch.known_passed()},
+      {"turn-files", turn_files}, {"waypoints", waypoint_moves}, {"sea", sea_orders}};
   std::istringstream expected(expect);
   for (std::string name; std::getline(expected, name, ',');) {
     const auto count = counts.find(name);
