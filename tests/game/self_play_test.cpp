@@ -109,7 +109,9 @@ SELF_PLAY_RUN self_play(const std::string& campaign, std::uint32_t seed, std::in
   if (lists_checked) lists.emplace(w);
   try {
     const auto summary = w.play_self(campaign, seed, turns, [&](std::int32_t ended) {
-      if (lists) EXPECT_EQ(lists->end_turn(), "") << "turn " << ended;
+      if (lists) {
+        EXPECT_EQ(lists->end_turn(), "") << "turn " << ended;
+      }
       EXPECT_EQ(saves, 1) << "autosaves of turn " << ended;
       // A saved game of this turn would pass the load's check.
       EXPECT_EQ(game::campaign_fault(*w.game()->campaign()), "") << "after turn " << ended;
