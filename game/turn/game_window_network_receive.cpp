@@ -134,8 +134,10 @@ void GAME_WINDOW::handle_network_messages(plat::Window*) {
     const ref<ANY> object = retrieve_bytes(*bytes);
     if (!object) throw REFUSAL("The received object cannot be read");
     // While a list plays only chat and control lines are acted on: what
-    // else comes would change the game under the playback.
-    if (animating_replay_ && !std::dynamic_pointer_cast<TEXT_MESSAGE>(object)) {
+    // else comes would change the game under the playback. A line that
+    // comes after something held waits behind it.
+    if (animating_replay_ &&
+        (!std::dynamic_pointer_cast<TEXT_MESSAGE>(object) || !objects_held_in_playback_.empty())) {
       objects_held_in_playback_.push_back(object);
       return;
     }
