@@ -118,7 +118,9 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // goes on) and the game takes clicks: on this side's own synchronization
   // or the other side's.
   void start_network_clock();
-  // Timer 2: at most one received object per tick, when nothing else runs.
+  // Timer 2: at most one received object per tick, when nothing else runs
+  // but a peer's list's playback, which reads on: it acts on chat and
+  // control lines at once and holds the rest, in order, for its end.
   // Frames are read without waiting, their bytes gathered across ticks; a
   // frame not whole within network_timeout_ms of its first byte ends play.
   void poll_network_connection();
