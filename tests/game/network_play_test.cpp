@@ -2805,10 +2805,11 @@ INSTANTIATE_TEST_SUITE_P(Network, BrokenPeer, ::testing::Range<std::size_t>(0, b
                          });
 
 // A list of the peer's that plays for a minute (a hundred strength gains
-// of 0, each shown and paused over) answers as it goes: the peer's chat
-// shows and the game menu's quit is asked while it plays, and the peer's
-// close ends it with the lost connection's box; each within a second of
-// the watcher's clock, long before the list would have played to its end.
+// of 0, each shown and paused over) answers as it goes: the play clock
+// runs, the peer's chat shows and the game menu's quit is asked while it
+// plays, and the peer's close ends it with the lost connection's box; each
+// within a second of the watcher's clock, long before the list would have
+// played to its end.
 struct LONG_PLAYBACK {
   const char* name;
   // What the peer or the player does once the list has started to play.
@@ -2856,13 +2857,18 @@ TEST_P(LongPlayback, AnswersAsItPlays) {
   send(list);
   std::optional<std::uint64_t> started, answered;
   bool answered_while_playing = false;
+  // The play clock's time, taken anew at each tick of the clock.
+  ref<TIME> clock_at_start;
+  bool clock_ran = false;
   on_idle = [&](plat::HeadlessHost& h) {
     const std::uint64_t now = h.clock().milliseconds();
     if (!started && w().animating_replay()) {
       started = now;
+      clock_at_start = w().play_clock();
       c.during(*this);
       return true;
     }
+    if (started && w().animating_replay() && w().play_clock() != clock_at_start) clock_ran = true;
     if (started && !answered && c.answered(*this)) {
       answered = now;
       answered_while_playing = w().animating_replay();
@@ -2877,6 +2883,7 @@ TEST_P(LongPlayback, AnswersAsItPlays) {
   EXPECT_EQ(answered_while_playing, c.while_playing);
   EXPECT_LT(*answered - *started, 1000u);
   if (std::string(c.name) == "chat") {
+    EXPECT_TRUE(clock_ran);
     // The list has played on to its end, and the watcher waits for the turn.
     EXPECT_TRUE(w().initialized());
     EXPECT_TRUE(w().playing_replay);
