@@ -6,6 +6,7 @@
 // change is made whether the animation is shown or not, so a hidden
 // playback leaves the same campaign and draws the same random numbers.
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@
 #include "common/core/linked_list.hpp"
 #include "game/multiplayer/rehearsal_copy.hpp"
 #include "game/map_drawing/game_draw_window.hpp"
+
+namespace plat {
+struct InputEvent;
+}  // namespace plat
 
 namespace qv7 {
 class COMBAT_TARGET_STRUCT;
@@ -103,6 +108,15 @@ class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
   void prepare_received_copy();
   bool rehearsing_replay() const { return rehearsing_; }
   bool drawing_held() const override { return rehearsing_; }
+
+  // Whether the running playback is a network peer's list, whose pauses
+  // answer the window: its timers and painting, the peer's messages, and
+  // the game menu's buttons.
+  bool playback_answers() const { return playback_answers_; }
+  // Ends the answering playback at its next pause with the failure met
+  // meanwhile (the connection lost): the playback's caller refuses it as
+  // the list's own.
+  void end_playback_with(std::exception_ptr failure) { playback_end_ = std::move(failure); }
 
   // The turn engine's handlers that a played record calls.
   virtual void handle_declaration_of_war(std::int32_t country_id) = 0;
@@ -212,7 +226,17 @@ class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
   REHEARSAL_COPY received_copy_;
 
  private:
+  // Runs the playback of a peer's list with its pauses answering the window.
+  void play_answering(const std::function<void()>& play);
+  // One pause of an answering playback, to the deadline; it throws when the
+  // playback is to end (a failure met, the game left meanwhile).
+  void wait_answering(std::uint64_t deadline);
+  // Whether an answering pause hands the input to the window.
+  bool answered_in_playback(const plat::InputEvent& event);
+
   std::int32_t combats_resolved_ = 0;
+  bool playback_answers_ = false;
+  std::exception_ptr playback_end_;
 };
 
 }  // namespace qv7::game

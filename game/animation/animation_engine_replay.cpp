@@ -57,23 +57,32 @@ void ANIMATION_ENGINE::animate_replay_list() {
     GAME_LIST<ref<REPLAY_STRUCT>>& list = must(replay_list_);
     const OPTIONS& options = must(must(game_).options());
     replay_snapshot_ = list.items();
-    for (std::size_t index = 0; index < replay_snapshot_.size(); ++index) {
-      // Playing changes units in ways the rules' remembered ranges cannot see.
-      game_->forget_reach_memo();
-      // A peer's or a file's record is checked against the campaign as it
-      // stands now, after the records before it played.
-      if (playing_outside_input()) check_replay_record(replay_snapshot_, index, must(game_));
-      if (rehearsing_) {
-        play_rehearsed_record(index);
-      } else {
-        play_replay_record(index);
+    const auto play_records = [&] {
+      for (std::size_t index = 0; index < replay_snapshot_.size(); ++index) {
+        // Playing changes units in ways the rules' remembered ranges cannot see.
+        game_->forget_reach_memo();
+        // A peer's or a file's record is checked against the campaign as it
+        // stands now, after the records before it played.
+        if (playing_outside_input()) check_replay_record(replay_snapshot_, index, must(game_));
+        if (rehearsing_) {
+          play_rehearsed_record(index);
+        } else {
+          play_replay_record(index);
+        }
+        if (!options.ai() && !options.network()) {
+          progress += ".";
+          if (progress.size() > 6) progress = ".";
+          if (replay_shown()) draw_working_text_to_screen(progress);
+        }
+        change_cursot_to_wait();
       }
-      if (!options.ai() && !options.network()) {
-        progress += ".";
-        if (progress.size() > 6) progress = ".";
-        if (replay_shown()) draw_working_text_to_screen(progress);
-      }
-      change_cursot_to_wait();
+    };
+    // A peer's list may play for minutes: meanwhile the window goes on
+    // answering the peer and the player.
+    if (received && options.network()) {
+      play_answering(play_records);
+    } else {
+      play_records();
     }
     replay_snapshot_.clear();
     list.go_i_th(list.count() + 1);

@@ -19,6 +19,8 @@ namespace qv7::game {
 void ANIMATION_ENGINE::animate_scroll(bool keys_allowed) {
   try {
     if (track_menu_popped_up_) return;  // a pop-up menu is open
+    // A peer's list that plays draws its slides for the view they began in.
+    if (playback_answers_) return;
     const std::int32_t old_x = map_offset_x_;
     const std::int32_t old_y = map_offset_y_;
     const plat::Point mouse = plat::get_cursor_pos();

@@ -32,6 +32,7 @@
 #include "common/model/unit_id_constants.hpp"
 #include "common/rules/game_engine.hpp"
 #include "common/rules/hex_grid.hpp"
+#include "game/multiplayer/received_list_length.hpp"
 #include "game/multiplayer/received_move_reach.hpp"
 #include "game/multiplayer/received_objects.hpp"
 #include "game/multiplayer/refusal.hpp"
@@ -556,6 +557,8 @@ bool is_replay_list(const ref<ANY>& object) {
 
 void check_replay_list(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN& campaign) {
   if (list.items().size() > max_replay_records) throw REFUSAL("The received moves are too many");
+  if (const std::string fault = list_length_fault(list, campaign); !fault.empty())
+    throw REFUSAL("The received moves " + fault);
   for (const ref<REPLAY_STRUCT>& record : list.items()) {
     if (!record) throw REFUSAL("The received moves hold an empty record");
     if (record->type() < 0 || record->type() > last_record_kind)

@@ -1,6 +1,7 @@
 #pragma once
 // The turn engine level of the game window.
 
+#include <deque>
 #include <exception>
 #include <memory>
 #include <string>
@@ -117,7 +118,9 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // goes on) and the game takes clicks: on this side's own synchronization
   // or the other side's.
   void start_network_clock();
-  // Timer 2: at most one received object per tick, when nothing else runs.
+  // Timer 2: at most one received object per tick, when nothing else runs
+  // but a peer's list's playback, which reads on: it acts on chat and
+  // control lines at once and holds the rest, in order, for its end.
   // Frames are read without waiting, their bytes gathered across ticks; a
   // frame not whole within network_timeout_ms of its first byte ends play.
   void poll_network_connection();
@@ -365,7 +368,8 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void show_network_refusal(const REFUSAL_BOX& box);
   void fail_network_send(std::exception_ptr failure);
   void fail_network_receive(std::exception_ptr failure);
-  void receive_network_object();
+  // One received object, by its class.
+  void act_on_network_object(const ref<ANY>& object);
   void receive_synchronization(const std::string& text);
   void receive_pause(const std::string& text);
   // The other side's answer to a pause: to this side's request (asked), the
@@ -400,6 +404,9 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   std::int32_t convoy_controller_id(std::int32_t country_id);
 
   std::int32_t naval_loop_returns_ = 0;
+  // What the peer sent while its list played, but its chat and control
+  // lines: taken in the order it came once the playback has ended.
+  std::deque<ref<ANY>> objects_held_in_playback_;
 };
 
 }  // namespace qv7::game

@@ -74,6 +74,7 @@ void GAME_WINDOW::start_network_connection(const std::shared_ptr<plat::TcpSocket
   max_to_poll_ = socket->descriptor() + 1;
   network_replay_list_.reset();
   network_game_.reset();
+  objects_held_in_playback_.clear();
   pause_request_outstanding_ = false;
   pause_answer_after_hand_over_ = false;
   network_timer_buffer_was_playing_ = false;
@@ -88,13 +89,21 @@ void GAME_WINDOW::start_network_clock() {
 }
 
 void GAME_WINDOW::poll_network_connection() {
-  if (!initialized() || die_error_raised() || animating_replay_ || dialog_popped_up_ || !connection_ || !poll_) return;
+  // A peer's list that plays reads on: its chat shows and its close ends
+  // the playback.
+  if (!initialized() || die_error_raised() || (animating_replay_ && !playback_answers()) || dialog_popped_up_ ||
+      !connection_ || !poll_)
+    return;
   // Nothing is taken while the player is in the middle of a unit action,
   // nor while a pop-up menu is open: a received object may ask a question or
   // end play with a box. The objects wait on the connection.
   if ((unit_position_selected && selected_unit_is_moveable) || unit_moved || placing_new_unit || operating_unit ||
       unloading_unit || temporarily_hiding_units || pop_up_holds_input())
     return;
+  if (!animating_replay_ && !objects_held_in_playback_.empty()) {
+    handle_network_messages(this);
+    return;
+  }
   connection_->set_is_waiting(false);
   poll_->poll(0);
   // A frame under way and an awaited handshake are looked at on every tick,
@@ -111,6 +120,12 @@ void GAME_WINDOW::fail_network_receive(std::exception_ptr failure) { end_network
 void GAME_WINDOW::handle_network_messages(plat::Window*) {
   try {
     plat::clear_socket_error();
+    if (!animating_replay_ && !objects_held_in_playback_.empty()) {
+      const ref<ANY> held = objects_held_in_playback_.front();
+      objects_held_in_playback_.pop_front();
+      act_on_network_object(held);
+      return;
+    }
     CONNECTION& connection = must(connection_);
     plat::TcpSocket& socket = must(connection.active_medium());
     const std::optional<std::string> bytes = socket.receive_message_now(max_network_frame, network_timeout_ms());
@@ -123,28 +138,47 @@ void GAME_WINDOW::handle_network_messages(plat::Window*) {
     connection.set_handshake_deadline(std::nullopt);
     const ref<ANY> object = retrieve_bytes(*bytes);
     if (!object) throw REFUSAL("The received object cannot be read");
-    // The host's dialog took the joining side's password answer.
-    if (std::dynamic_pointer_cast<PASSWORD_MESSAGE>(object)) {
-      throw REFUSAL("The other player sent a password outside the join");
-    } else if (const auto synchronization = std::dynamic_pointer_cast<SYNCHRONIZATION_MESSAGE>(object)) {
-      receive_synchronization(synchronization->text());
-    } else if (const auto pause = std::dynamic_pointer_cast<PAUSE_MESSAGE>(object)) {
-      receive_pause(printable_network_text(pause->text()));
-    } else if (const auto text = std::dynamic_pointer_cast<TEXT_MESSAGE>(object)) {
-      receive_text(printable_network_text(text->text()));
-    } else if (is_replay_list(object)) {
-      receive_replay_list(std::static_pointer_cast<REPLAY_LIST>(object));
-    } else if (std::dynamic_pointer_cast<SAVED_GAME>(object)) {
-      receive_network_game(checked_network_game(object));
+    // While a list plays only chat and control lines are acted on: what
+    // else comes would change the game under the playback. A line that
+    // comes after something held waits behind it.
+    if (animating_replay_ &&
+        (!std::dynamic_pointer_cast<TEXT_MESSAGE>(object) || !objects_held_in_playback_.empty())) {
+      objects_held_in_playback_.push_back(object);
+      return;
     }
-    // Any other class is not part of the exchange and is left alone.
+    act_on_network_object(object);
   } catch (...) {
     // A connection the other side closed, after its quit notice or without
     // one, is an object that cannot be read.
     const plat::TcpSocket* socket = connection_ ? connection_->active_medium().get() : nullptr;
     if (socket != nullptr && socket->closed_by_peer()) plat::clear_socket_error();
+    // The player quit while the list played: nothing is left to refuse.
+    if (!initialized()) return;
+    // The playback under way ends, and the list's caller refuses it.
+    if (animating_replay_) {
+      end_playback_with(std::current_exception());
+      return;
+    }
     fail_network_receive(std::current_exception());
   }
+}
+
+void GAME_WINDOW::act_on_network_object(const ref<ANY>& object) {
+  // The host's dialog took the joining side's password answer.
+  if (std::dynamic_pointer_cast<PASSWORD_MESSAGE>(object)) {
+    throw REFUSAL("The other player sent a password outside the join");
+  } else if (const auto synchronization = std::dynamic_pointer_cast<SYNCHRONIZATION_MESSAGE>(object)) {
+    receive_synchronization(synchronization->text());
+  } else if (const auto pause = std::dynamic_pointer_cast<PAUSE_MESSAGE>(object)) {
+    receive_pause(printable_network_text(pause->text()));
+  } else if (const auto text = std::dynamic_pointer_cast<TEXT_MESSAGE>(object)) {
+    receive_text(printable_network_text(text->text()));
+  } else if (is_replay_list(object)) {
+    receive_replay_list(std::static_pointer_cast<REPLAY_LIST>(object));
+  } else if (std::dynamic_pointer_cast<SAVED_GAME>(object)) {
+    receive_network_game(checked_network_game(object));
+  }
+  // Any other class is not part of the exchange and is left alone.
 }
 
 void GAME_WINDOW::prove_joiner_password(const std::string& answer, const std::string& challenge,
@@ -407,7 +441,8 @@ void GAME_WINDOW::play_held_network_records() {
     play_outside_input([this] { animate_replay_list(); });
     if (network_game_) take_over_network_turn();
   } catch (...) {
-    fail_network_receive(std::current_exception());
+    // The player quit while the records played: nothing is left to refuse.
+    if (initialized()) fail_network_receive(std::current_exception());
   }
 }
 

@@ -2702,6 +2702,18 @@ const std::vector<OUT_OF_TURN>& out_of_turn_cases() {
        "takes no part"},
       {"war by country 37", true, [](NetworkHost&, const ref<SAVED_GAME>&) { return one_record(11, 1, 1, 37); },
        "takes no part"},
+      // Records that cost no action points, far more than a turn makes.
+      {"five thousand strength gains of 0", true,
+       [](NetworkHost&, const ref<SAVED_GAME>&) {
+         auto gains = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
+         for (int i = 0; i < 5000; ++i) {
+           auto gain = std::make_shared<REPLAY_STRUCT>();
+           gain->make(new_map_position(2, 2), nullptr, 0, 0, 8, 0, nullptr, nullptr);
+           gains->extend(gain);
+         }
+         return gains;
+       },
+       "hold 5000 records where one turn of this campaign makes at most"},
       // A turn may not change what is this side's own.
       {"side flag flipped", true, handed_back_with([](SAVED_GAME& turn) { turn.options()->set_axis_ai(false); }),
        "changes the side"},
@@ -2861,6 +2873,109 @@ TEST_P(BrokenPeer, EndsNetworkPlayWithAMessage) {
 INSTANTIATE_TEST_SUITE_P(Network, BrokenPeer, ::testing::Range<std::size_t>(0, broken_peer_cases().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                            return test_name(broken_peer_cases()[info.param].name);
+                         });
+
+// A list of the peer's that plays for a minute (a hundred strength gains
+// of 0, each shown and paused over) answers as it goes: the play clock
+// runs, the peer's chat shows and the game menu's quit is asked while it
+// plays, and the peer's close ends it with the lost connection's box; each
+// within a second of the watcher's clock, long before the list would have
+// played to its end.
+struct LONG_PLAYBACK {
+  const char* name;
+  // What the peer or the player does once the list has started to play.
+  std::function<void(NetworkHost&)> during;
+  // Whether the window has answered it.
+  std::function<bool(NetworkHost&)> answered;
+  bool while_playing;
+};
+
+const std::vector<LONG_PLAYBACK>& long_playback_cases() {
+  static const std::vector<LONG_PLAYBACK> cases{
+      {"chat",
+       [](NetworkHost& t) { t.send(std::make_shared<game::TEXT_MESSAGE>("Bob:  still here")); },
+       [](NetworkHost& t) { return t.last_chat_line() == "Bob:  still here"; }, true},
+      {"quit",
+       [](NetworkHost& t) { click(t.s.host(), t.w().game_menu_button_rects()->item(47)); },
+       [](NetworkHost& t) { return t.w().question_message_main_dialog()->is_running(); }, true},
+      {"peer's close", [](NetworkHost& t) { t.peer.close(); },
+       [](NetworkHost& t) { return t.w().information_message_main_dialog()->is_running(); }, false},
+  };
+  return cases;
+}
+
+class LongPlayback : public NetworkHost, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(LongPlayback, AnswersAsItPlays) {
+  const LONG_PLAYBACK& c = long_playback_cases()[GetParam()];
+  SCOPED_TRACE(c.name);
+  put_campaign(s, "duel.cgn", touching_duel_campaign());
+  host_and_join();
+  handshake();
+  ASSERT_TRUE(end_host_turn());
+  // Every gain is shown: the watcher sees the whole map.
+  w().game()->options()->set_fog_of_war(false);
+  constexpr std::int32_t gains = 100;
+  auto list = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
+  for (std::int32_t i = 0; i < gains; ++i) {
+    auto gain = std::make_shared<REPLAY_STRUCT>();
+    gain->make(new_map_position(2, 2), nullptr, 0, 0, 8, 0, nullptr, nullptr);
+    list->extend(gain);
+  }
+  // The end of the host's turn asked its question in the box the quit asks in.
+  answered_ = nullptr;
+  boxes.clear();
+  send(list);
+  std::optional<std::uint64_t> started, answered;
+  bool answered_while_playing = false;
+  // The play clock's time, taken anew at each tick of the clock.
+  ref<TIME> clock_at_start;
+  bool clock_ran = false;
+  on_idle = [&](plat::HeadlessHost& h) {
+    const std::uint64_t now = h.clock().milliseconds();
+    if (!started && w().animating_replay()) {
+      started = now;
+      clock_at_start = w().play_clock();
+      c.during(*this);
+      return true;
+    }
+    if (started && w().animating_replay() && w().play_clock() != clock_at_start) clock_ran = true;
+    if (started && !answered && c.answered(*this)) {
+      answered = now;
+      answered_while_playing = w().animating_replay();
+    }
+    return false;
+  };
+  // To the playback's end, or the game left.
+  ASSERT_TRUE(run_for([&] { return answered && (!w().animating_replay() || !w().initialized()); }, 20s));
+  ASSERT_TRUE(run_for([&] { return !w().animating_replay(); }, 20s));
+  on_idle = nullptr;
+  ASSERT_TRUE(started);
+  EXPECT_EQ(answered_while_playing, c.while_playing);
+  EXPECT_LT(*answered - *started, 1000u);
+  if (std::string(c.name) == "chat") {
+    EXPECT_TRUE(clock_ran);
+    // The list has played on to its end, and the watcher waits for the turn.
+    EXPECT_TRUE(w().initialized());
+    EXPECT_TRUE(w().playing_replay);
+    EXPECT_TRUE(boxes.empty());
+    return;
+  }
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 5s));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(w().show_main_screen());
+  if (std::string(c.name) == "quit") {
+    EXPECT_EQ(boxes[0].title, text("#QUIT_TEXT_1="));
+    EXPECT_NE(receive_text<game::TEXT_MESSAGE>().find(w().terminate_tag()), std::string::npos);
+  } else {
+    EXPECT_EQ(boxes[0].title, text("#ERROR="));
+    EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3="));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, LongPlayback, ::testing::Range<std::size_t>(0, long_playback_cases().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           return test_name(long_playback_cases()[info.param].name);
                          });
 
 }  // namespace

@@ -15,11 +15,16 @@
 #include "common/core/map.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/country_id_constants.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
 #include "common/model/tile.hpp"
+#include "common/model/unit.hpp"
+#include "common/store/object_store.hpp"
 #include "game/main_window/recorded_list_checks.hpp"
+#include "game/multiplayer/received_replay_records.hpp"
+#include "game/multiplayer/refusal.hpp"
 #include "tests/game/scenario.hpp"
 
 namespace qv7::test {
@@ -58,6 +63,39 @@ TEST(RecordedLists, TheComputersTurnsOfBothShippedCampaignsAreTakenAsAPeersAndAs
   // Headquarters command units in every game: their moves are among the
   // lists.
   EXPECT_GT(seen.attached_moves, 0);
+}
+
+// A list far longer than a turn makes is refused before it plays, though
+// its records cost no action points: five thousand strength gains of 0
+// spread over the eight French units of "Training 1939".
+TEST(RecordedLists, StrengthGainsOfNoneFarMoreThanATurnMakesAreRefused) {
+  const auto campaign =
+      std::dynamic_pointer_cast<CAMPAIGN>(retrieve(std::string(QV7_PROGRAM_DIR) + "/Campaigns/Training 1939.cgn"));
+  ASSERT_TRUE(campaign);
+  std::vector<ref<MAP_POSITION>> french;
+  const auto& units = *campaign->unit_map();
+  for (std::int32_t x = 0; x < units.width(); ++x)
+    for (std::int32_t y = 0; y < units.height(); ++y)
+      if (const ref<UNIT>& unit = units.item_at(x, y); unit && unit->country_id() == COUNTRY_ID_CONSTANTS::france_id)
+        french.push_back(new_map_position(x, y));
+  ASSERT_EQ(french.size(), 8u);
+  auto gains = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
+  for (std::size_t i = 0; i < 5000; ++i) {
+    auto gain = std::make_shared<REPLAY_STRUCT>();
+    gain->make(deep_twin(french[i % french.size()]), nullptr, 0, 0, REPLAY_ID_CONSTANTS::strength_gain_record, 0,
+               nullptr, nullptr);
+    gains->extend(gain);
+  }
+  try {
+    game::check_replay_list(*gains, *campaign);
+    ADD_FAILURE() << "taken";
+  } catch (const game::REFUSAL& refusal) {
+    EXPECT_EQ(std::string(refusal.what()).rfind("The received moves hold 5000 records where one turn of this "
+                                                "campaign makes at most ",
+                                                0),
+              0u)
+        << refusal.what();
+  }
 }
 
 // A list the checks refuse fails the turn it came in, naming the list and
