@@ -215,8 +215,21 @@ struct RECORD_CHECK {
   }
 };
 
+// The interception just played, which met this attack, was fought by an
+// interceptor that stood on the target tile: the interceptor met by an
+// escort, or the one that struck the attacker itself.
+bool interceptor_stood_on(const RECORD_CHECK& c, const MAP_POSITION& target) {
+  if (c.played.empty() || !c.played.back() || !shows_next_attack(*c.played.back())) return false;
+  const REPLAY_STRUCT& fight = *c.played.back();
+  const MAP_POSITION& interceptor = fight.type() == REPLAY::escorted_interception_record ? *fight.end_position()
+                                                                                          : *fight.start_position();
+  return same_tile(interceptor, target);
+}
+
 // The combat sets the strengths of the attacker and of what stands on the
-// target, which belongs to the other side. The attacker is the moving
+// target, which belongs to the other side. An interceptor on the target
+// that fell in the interception before the attack leaves the strike nothing
+// to hit, and its playback changes nothing. The attacker is the moving
 // side's, or a hidden unit of the other side that a move met and that
 // strikes the mover. A resource struck takes the recorded strength: the
 // attack's own when the tile holds no unit, or when a bombardment of a
@@ -229,7 +242,11 @@ void check_attack(const RECORD_CHECK& c) {
   if (same_tile(*c.record.start_position(), target)) c.refuse("strikes the tile it starts from");
   const UNIT* defender = c.unit_at(target);
   const RESOURCE* resource = c.campaign.resource_map()->item_at(target.x(), target.y()).get();
-  if (defender == nullptr && resource == nullptr) c.refuse("strikes a tile with no unit and no resource");
+  if (defender == nullptr && resource == nullptr) {
+    if (!interceptor_stood_on(c, target)) c.refuse("strikes a tile with no unit and no resource");
+    if (c.side_of(attacker) != c.moving_side()) c.refuse("acts with a unit of the side that is not moving");
+    return;
+  }
   const std::int32_t id = attacker.id();
   const bool bombards = id == U::rockets_id || id == U::bombers_id || id == U::battleship_id || id == U::cruiser_id;
   const bool follow_up = c.next != nullptr && c.next->type() == REPLAY::attack_record && !c.next->start_position() &&

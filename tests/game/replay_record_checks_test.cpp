@@ -277,6 +277,15 @@ TEST(ReceivedRecords, EachIsRefusedWhenItsPlaybackWouldBreakTheCampaign) {
        [] { return std::vector{record(0, 1, 0, 7, 4, 10, 3), follow_up(0, 10, 7)}; }, ""},
       {"a strike on its own ship in a port", [] { return std::vector{record(0, 1, 0, 7, 4, 10, 3)}; },
        "attack strikes a unit of its own side"},
+      // An interceptor on the target that falls in the fight before the
+      // strike leaves it nothing to hit.
+      {"bombers striking the interceptor their escort destroyed",
+       [] { return std::vector{record(3, 0, 0, 5, 1, 10, 0), record(0, 1, 0, 5, 1, 10, 5)}; }, ""},
+      {"bombers striking the interceptor that fell intercepting them",
+       [] { return std::vector{record(2, 5, 1, 1, 0, 0, 8), record(0, 1, 0, 5, 1, 8, 3)}; }, ""},
+      {"bombers striking an empty tile after their escort's fight elsewhere",
+       [] { return std::vector{record(3, 0, 0, 5, 1, 10, 0), record(0, 1, 0, 6, 1, 10, 5)}; },
+       "attack strikes a tile with no unit and no resource"},
       {"a headquarters attached off the map",
        [] { return std::vector{placement(1, 3, headquarters_attached_to(20, 2))}; },
        "placement places a headquarters with an attachment off the map"},
