@@ -113,6 +113,9 @@ class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
   // answer the window: its timers and painting, the peer's messages, and
   // the game menu's buttons.
   bool playback_answers() const { return playback_answers_; }
+  // Whether an answering pause of that playback is waiting: its loop
+  // holds the input filter of its own.
+  bool answering_pause() const { return answering_pause_; }
   // Ends the answering playback at its next pause with the failure met
   // meanwhile (the connection lost): the playback's caller refuses it as
   // the list's own.
@@ -236,6 +239,7 @@ class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
 
   std::int32_t combats_resolved_ = 0;
   bool playback_answers_ = false;
+  bool answering_pause_ = false;
   std::exception_ptr playback_end_;
 };
 

@@ -55,6 +55,11 @@ void ANIMATION_ENGINE::wait_answering(std::uint64_t deadline) {
     int task;
     ~FORGET() { desktop.remove_idle_task(task); }
   } forget{shown_on, wake};
+  answering_pause_ = true;
+  struct PAUSED {
+    bool& pause;
+    ~PAUSED() { pause = false; }
+  } paused{answering_pause_};
   shown_on.run_until([&] { return plat::tick_count() >= deadline || playback_end_ || !initialized(); },
                      [this](const plat::InputEvent& event) { return !answered_in_playback(event); });
   if (playback_end_) std::rethrow_exception(std::exchange(playback_end_, nullptr));

@@ -113,7 +113,11 @@ void GAME_WINDOW::poll_network_connection() {
     handle_network_messages(this);
 }
 
-bool GAME_WINDOW::pop_up_holds_input() { return exists() && desktop() && desktop()->tracking(); }
+bool GAME_WINDOW::pop_up_holds_input() {
+  // An answering pause of a peer's playback filters the input in a loop of
+  // its own; a menu or box opened inside it holds the input.
+  return exists() && desktop() && desktop()->tracking_depth() > (answering_pause() ? 1u : 0u);
+}
 
 void GAME_WINDOW::fail_network_receive(std::exception_ptr failure) { end_network_play(peer_refusal(failure)); }
 

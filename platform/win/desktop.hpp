@@ -121,6 +121,8 @@ class Desktop {
   bool input_pending() const { return !input_.empty(); }
   // A layer pop-up (menu, box) tracks the input in its own loop.
   bool tracking() const { return !filters_.empty(); }
+  // How many loops with an input filter run inside each other.
+  std::size_t tracking_depth() const { return filters_.size(); }
   // Ends every pop-up menu that tracks, without a choice, as a click
   // elsewhere ends it: the program takes control back from the user (a
   // turn whose time ran out). The menus' loops end once the message being

@@ -33,7 +33,7 @@ constexpr auto game_limit = 300s;
 
 struct SIDE {
   const char* name;
-  std::string log, digests;
+  std::string log{}, digests{};
   pid_t pid = -1;
   int status = -1;  // exit code, 128 + signal; -1 while running
   bool ended_by_match = false;
