@@ -121,12 +121,13 @@ void ANIMATE_PROTECTIVE_MOVEMENT::city_operational_move(const ref<MAP_POSITION>&
 }
 
 // Whether the position is a friendly, empty, threatened capital (or city in
-// the second pass).
+// the second pass). A ship in its port holds the tile as a land unit does:
+// a unit moved there would take the ship's place.
 bool ANIMATE_PROTECTIVE_MOVEMENT::city_target(const ref<MAP_POSITION>& position, bool cities_too) {
   GAME& rules = *game_;
   CAMPAIGN& campaign = phase_campaign();
   const ref<RESOURCE>& resource = campaign.resource_map()->item_at(position->x(), position->y());
-  if (!resource || !rules.friendly_resource(resource, position) || land_unit_at(campaign, *position)) return false;
+  if (!resource || !rules.friendly_resource(resource, position) || rules.has_unit(position)) return false;
   if (resource->id() != RES::capital_id && !(cities_too && resource->id() == RES::city_id)) return false;
   return enemy_land_reach(position, false);
 }

@@ -230,6 +230,20 @@ TEST_F(ProtectionUnderThreat, EmptyThreatenedCapitalsAndCitiesGetALandUnit) {
   }
 }
 
+// A ship in the port of a threatened city holds its tile: a corps in reach
+// stays where it is, rather than take the loaded transport's place.
+TEST_F(ProtectionUnderThreat, AThreatenedCityWithAShipInPortKeepsTheShip) {
+  b.tile(4, 2).set_type_id(3);
+  b.resource(4, 2, 3);
+  UNIT& transport = b.unit(4, 2, 15, 5);
+  UNIT& corps = ready(b.unit(3, 1, 1, 5), 3);
+  play_with_reach();
+  window().animate_protection_of_cities_and_fortifications();
+  EXPECT_TRUE(window().replay_list()->is_empty());
+  EXPECT_EQ(unit_at(4, 2), &transport);
+  EXPECT_EQ(unit_at(3, 1), &corps);
+}
+
 // With no unit able to come, the capital gets a bought corps in pass 1.
 TEST_F(ProtectionUnderThreat, AThreatenedCapitalWithoutDefendersGetsABoughtCorps) {
   b.resource(4, 2, 4);
