@@ -294,6 +294,10 @@ class MAIN_WINDOW : public COMPOSITE_EDITOR_WINDOW {
   void export_data();
   static COUNTRY& editable_country(CAMPAIGN& campaign, std::int32_t id);
   static bool initial_unit_rule(const COUNTRY& country);
+  // After a unit of a country under the initial-unit rule is placed: the
+  // game keeps such units off the map until their country joins a side,
+  // which the author is told, and warned when that cannot happen.
+  void tell_when_the_placed_unit_plays(const COUNTRY& country);
   static void remove_initial_entries(COUNTRY& country, const ref<UNIT>& unit);
   static void append_initial_entry(COUNTRY& country, const ref<UNIT>& unit, std::int32_t x, std::int32_t y);
   void show_warning(const std::string& key);

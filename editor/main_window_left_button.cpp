@@ -255,6 +255,7 @@ void MAIN_WINDOW::draw_unit_at(const MAP_POSITION& position) {
   reset_last_map_position();
   change_cursor_to_no();
   draw_map_position_text_to_screen(x, y);
+  if (initial_unit_rule(country)) tell_when_the_placed_unit_plays(country);
 }
 
 void MAIN_WINDOW::complete_move(const MAP_POSITION& position, int click_x, int click_y) {

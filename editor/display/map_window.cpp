@@ -48,6 +48,9 @@ void MAP_WINDOW::show_mini_map_window(COMPOSITE_EDITOR_WINDOW& parent) {
   try {
     parent_window_ = &parent;
     create(*parent.desktop(), nullptr, &parent, plat::Rect{0, 0, 1, 1}, default_style());
+    // Its clicks move the main window's view and its keys go on to the main
+    // window: a dialog that keeps the main window out keeps it out too.
+    serve_owner();
     resize_and_move_window();
     client_dc_ = client_dc();
   } catch (...) {

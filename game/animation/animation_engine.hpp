@@ -205,6 +205,8 @@ class ANIMATION_ENGINE : public GAME_DRAW_WINDOW {
   std::vector<ref<REPLAY_STRUCT>> replay_snapshot_;
   // While a received list is rehearsed on a copy.
   bool rehearsing_ = false;
+  // The bound on the moves the rehearsed list makes on the copy.
+  MOVE_REACH* rehearsed_reach_ = nullptr;
   // The copy the received lists rehearse on, kept in step with the
   // watcher's game.
   REHEARSAL_COPY received_copy_;

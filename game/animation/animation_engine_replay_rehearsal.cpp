@@ -1,7 +1,8 @@
 // The rehearsal of a received replay list: played unseen on a copy of the
 // rules and the campaign before it plays for the watcher, so that a list
-// whose playback would fail, or leave a state the game's check refuses, is
-// refused before anything of it plays.
+// whose playback would fail, or leave a state the game's check refuses, or
+// that moves a unit further than the action points the playback left it
+// carry it, is refused before anything of it plays.
 #include <exception>
 #include <string>
 #include <utility>
@@ -123,6 +124,7 @@ void ANIMATION_ENGINE::rehearse_replay_list(REHEARSAL_COPY& copy) {
     last_unit_position_selected = kept.last_unit_position_selected;
     losses_summary_list_ = kept.losses_summary_list;
     rehearsing_ = false;
+    rehearsed_reach_ = nullptr;
   };
   game_ = copy.game();
   replay_list_ = played;
@@ -130,6 +132,7 @@ void ANIMATION_ENGINE::rehearse_replay_list(REHEARSAL_COPY& copy) {
   debug_animation_ = true;
   playing_replay = true;
   rehearsing_ = true;
+  rehearsed_reach_ = &copy.reach();
   try {
     animate_replay_list();
   } catch (...) {
@@ -146,8 +149,17 @@ void ANIMATION_ENGINE::rehearse_replay_list(REHEARSAL_COPY& copy) {
 
 void ANIMATION_ENGINE::play_rehearsed_record(std::size_t index) {
   const ref<REPLAY_STRUCT> record = replay_snapshot_[index];
+  const CAMPAIGN& campaign = must(must(game_).campaign());
+  // A move the unit's action points, as the playback so far left them,
+  // cannot pay for is refused before it plays.
+  if (const std::string fault = rehearsed_reach_->fault_before(must(record), campaign); !fault.empty())
+    throw REFUSAL("The received moves " + fault);
+  const ref<MAP_POSITION>& from = record->start_position();
+  const auto& units = *campaign.unit_map();
+  const ref<UNIT> mover = from && units.valid_position(from->x(), from->y()) ? units.item_at(from->x(), from->y()) : nullptr;
   try {
     play_replay_record(index);
+    rehearsed_reach_->played(*record, mover, campaign);
   } catch (const REFUSAL&) {
     throw;
   } catch (const std::exception& failure) {

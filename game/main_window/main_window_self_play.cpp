@@ -13,6 +13,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
 #include "common/model/options.hpp"
+#include "common/model/political_alignment_constants.hpp"
 #include "common/model/unit.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/main_window/self_play_plans.hpp"
@@ -152,8 +153,12 @@ std::string MAIN_WINDOW::self_play_text(const SELF_PLAY_SUMMARY& summary) {
         const ref<UNIT>& unit = campaign.unit_map()->item_at(x, y);
         if (unit && unit->control_id() == id) ++units;
       }
-    text += country_names()->item(id) + ": units " + std::to_string(units) + ", production points unspent " +
-            std::to_string(power.mpp()) + "\n";
+    // A neutral power's placed units wait off the map until it joins a side.
+    const std::int32_t waiting =
+        power.alignment() == POLITICAL_ALIGNMENT_CONSTANTS::neutral_alignment ? must(power.initial_units_list()).count() : 0;
+    text += country_names()->item(id) + ": units " + std::to_string(units);
+    if (waiting > 0) text += " (" + std::to_string(waiting) + " waiting until it joins a side)";
+    text += ", production points unspent " + std::to_string(power.mpp()) + "\n";
   }
   text += "seconds, Axis: " + format_g(summary.axis_seconds) + "\n";
   text += "seconds, Allies: " + format_g(summary.allied_seconds) + "\n";

@@ -58,18 +58,12 @@ std::int32_t units_of(const CAMPAIGN& campaign, std::int32_t control_id) {
   return count;
 }
 
-// The six positions beside (x, y) on the map: the diagonals, north and
-// south (east and west lie two columns away).
+// The positions beside (x, y) on the map, as the rules' adjacency has them.
 std::vector<std::pair<std::int32_t, std::int32_t>> neighbours(const MAP<ref<TILE>>& tiles, std::int32_t x,
                                                               std::int32_t y) {
   std::vector<std::pair<std::int32_t, std::int32_t>> around;
-  for (const std::int32_t d : {hex::north_east, hex::south_east, hex::south_west, hex::north_west, hex::north,
-                               hex::south}) {
-    const hex::OFFSET& step = hex::offset(x, d);
-    const std::int32_t nx = x + step.dx, ny = y + step.dy;
-    if (nx >= 0 && ny >= 0 && nx < tiles.width() && ny < tiles.height() && tiles.item_at(nx, ny))
-      around.emplace_back(nx, ny);
-  }
+  hex::scan_neighbours_on_map(x, y, tiles.width(), tiles.height(),
+                              [&](std::int32_t nx, std::int32_t ny) { around.emplace_back(nx, ny); });
   return around;
 }
 
@@ -259,8 +253,14 @@ void SELF_PLAY_WAR_LOG::note_units(const CAMPAIGN& campaign) {
     if (date <= day(1944, 6, 30) && date >= day(1944, 6, 1))
       raise(western_in_france_in_june_1944_, western_in_france, campaign);
     if (date <= day(1944, 9, 30)) raise(western_in_france_by_september_1944_, western_in_france, campaign);
-    if (western_in_france > 0 && !western_landed_) event(campaign, "western ground units in France");
-    western_landed_ = western_landed_ || western_in_france > 0;
+  }
+  // The first landing: British or American ground units in France again
+  // after a look at fallen France without any, whatever the day.
+  const bool france_fallen = campaign.country_array()->item(IDS::france_id)->surrendered();
+  france_left_ = france_left_ || (western_in_france == 0 && france_fallen);
+  if (western_in_france > 0 && france_left_ && !western_landed_) {
+    event(campaign, "western ground units in France");
+    western_landed_ = true;
   }
 }
 

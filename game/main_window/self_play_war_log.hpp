@@ -10,13 +10,15 @@
 // attached at once, the American ground units outside the American and
 // Canadian boxes (also before the United States are at war), those that
 // fought in Europe or Africa, Germany's units above its start before March
-// 1940, the British and American ground units in France from May 1944 to
-// June 1945, in June 1944 and to September 1944, the German ground units
-// on France's start tiles from January to April 1944 and on its coast from
-// January to May 1944, the most German ground units next to British or
-// American ones in France in June and July 1944, the majors' cities
-// their enemies took, and the naval war: the ships each side lost and the
-// production points raiders took from each major's convoys.
+// 1940, the day of the first British or American landing in fallen France,
+// those ground units in France from May 1944 to June 1945, in June 1944
+// and to September 1944, the German ground units on France's start tiles
+// from January to April 1944 and on its coast from January to May 1944,
+// the most German ground units next to British or American ones in France
+// in June and July 1944 (coast and next to by the rules' eight
+// neighbours), the majors' cities their enemies took, and the naval war:
+// the ships each side lost and the production points raiders took from
+// each major's convoys.
 
 #include <cstdint>
 #include <functional>
@@ -117,7 +119,10 @@ class SELF_PLAY_WAR_LOG {
   // to September 1944, the summer of the fighting in Normandy.
   PEAK western_in_france_in_june_1944_;
   PEAK western_in_france_by_september_1944_;
-  // Whether the first of them has been seen (an event marks the day).
+  // Whether fallen France was seen without any of them, and whether the
+  // first of them has been seen there since (an event marks the day of
+  // the landing).
+  bool france_left_ = false;
   bool western_landed_ = false;
   // The tiles of France at the start, and the German ground units on them
   // after each side's turn from January to April 1944: the garrison the

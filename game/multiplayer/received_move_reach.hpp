@@ -1,28 +1,29 @@
 #pragma once
-// The moves of a received list held to what one turn lets each unit do, so
+// The moves of a received list held to what the rules let each unit do, so
 // that a list no turn could make is refused before its playback locks the
 // window for minutes (the playback slides a unit over every tile of its
 // path).
 //
-// The bound is the unit's action points: no unit holds more in a turn than
-// its kind's action points (a prepared paratroop's operational range, an
-// amphibious transport's raised by amphibious warfare, at least 1), and
-// every step it walks costs it at least the movement cost of the tile it
-// enters (1 on a tile that costs anything), every step it flies 1. Each
-// move of a list takes from the points of the unit that makes it at least
-// what its steps cost: a laid path the cost of all its laid tiles, which
-// the sender paid for when it laid them (past the tile the unit stopped on
-// too), a path the rules find the fewest steps between its ends, a flight
-// the same steps at 1. A laid path enters no tile twice: each waypoint's
-// range leaves out the tiles laid before it. The records that bring a unit
-// onto a tile give it what the rules give it there: a landed cargo or
-// paratroops 1 point, an embarked unit's transport its kind's points, a
-// placed unit its kind's; an operational move leaves none (the computer
-// makes one whatever points the unit has left).
-// A unit the list brings where no record says (paratroops that land
-// beside the unit they met) holds at most the most any unit holds.
+// The bound is read from the rules' own playback on the rehearsal's copy:
+// a unit a record of the turn has moved, landed or set down holds the
+// action points that record's playback left it (0 after a walk, 1 for
+// landed paratroops and cargo, a transport's at a port); a unit no record
+// has touched yet holds at most the more of its points on the copy and its
+// kind's, since the copy may stand before the turn's start gave them. Each
+// move costs at least what the rules charge its steps that the receiver can
+// know of: the cost of the tile entered and of its terrain (never below 0),
+// 1 a step for a flight. What the sender paid for beyond that (rivers, zones
+// of control of units the receiver cannot see under fog) is not counted.
+//
+// A laid path is the one the sender's rules lay: waypoint by waypoint, each
+// range leaving out the tiles laid before it, so no tile comes twice; the
+// walk from the last waypoint to itself gives that tile twice at the end.
+// A move therefore walks at most every tile of the map once, also where
+// steps cost nothing.
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "common/core/any.hpp"
 #include "common/core/linked_list.hpp"
@@ -30,13 +31,37 @@
 namespace qv7 {
 class CAMPAIGN;
 class REPLAY_STRUCT;
+class UNIT;
 }  // namespace qv7
 
 namespace qv7::game {
 
-// The first move of the list, played on the campaign, that asks more of
-// its unit than a turn lets it do, as "moves a unit ..." with its tile;
-// empty when there is none.
-std::string move_reach_fault(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN& campaign);
+// The first move of the list whose laid path the rules could not have laid,
+// as "move a unit ..." with its tile; empty when there is none.
+std::string laid_path_fault(const GAME_LIST<ref<REPLAY_STRUCT>>& list);
+
+class MOVE_REACH {
+ public:
+  // A new turn's first list: no unit has moved yet.
+  void forget() {
+    moved_.clear();
+    least_step_of_ = nullptr;
+  }
+  // The fault of the record's move on the campaign it is about to play on,
+  // as "move a unit ..." with its tile; empty when the unit can make it.
+  std::string fault_before(const REPLAY_STRUCT& record, const CAMPAIGN& campaign);
+  // After the record played: the unit it moved (the one on its start
+  // before) and the one it left on its end hold what the playback gave.
+  void played(const REPLAY_STRUCT& record, const ref<UNIT>& mover, const CAMPAIGN& campaign);
+
+ private:
+  std::int32_t points_of(const UNIT& unit) const;
+  // The least a step on the campaign's map costs, worked out once a copy.
+  std::int32_t least_step_cost(const CAMPAIGN& campaign);
+
+  std::unordered_map<const UNIT*, ref<UNIT>> moved_;
+  const CAMPAIGN* least_step_of_ = nullptr;
+  std::int32_t least_step_ = 0;
+};
 
 }  // namespace qv7::game

@@ -578,7 +578,7 @@ void check_replay_list(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN
     if (shows_next_attack(*records[i]) && (!next || !next->start_position() || !next->end_position()))
       throw REFUSAL("The received moves hold an interception without the attack it met");
   }
-  if (const std::string fault = move_reach_fault(list, campaign); !fault.empty())
+  if (const std::string fault = laid_path_fault(list); !fault.empty())
     throw REFUSAL("The received moves " + fault);
 }
 

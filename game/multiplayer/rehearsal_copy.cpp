@@ -103,6 +103,7 @@ void REHEARSAL_COPY::take_of(const GAME& rules, const ref<CAMPAIGN>& campaign) {
 
 void REHEARSAL_COPY::forget() {
   game_.reset();
+  reach_.forget();
   tables_judged_ = false;
   tables_ = {};
   countries_mark_.clear();

@@ -20,6 +20,7 @@
 
 #include "common/core/linked_list.hpp"
 #include "common/model/combat_target_struct.hpp"
+#include "game/multiplayer/received_move_reach.hpp"
 #include "game/multiplayer/written_cells.hpp"
 #include "game/turn/rule_table_checks.hpp"
 
@@ -48,6 +49,9 @@ class REHEARSAL_COPY {
   // on it, from what the take judged of it, or "".
   std::string fault_as_taken();
   const ref<GAME>& game() const { return game_; }
+  // The bound on the moves of the lists played on the copy since it was
+  // taken: a side's turn, while the copy stays in step.
+  MOVE_REACH& reach() { return reach_; }
   // What moves outside the lists: the random sequence, and connection maps
   // the rules made anew.
   void follow(const GAME& rules);
@@ -137,6 +141,7 @@ class REHEARSAL_COPY {
   std::string campaign_fault(const CAMPAIGN& campaign);
 
   ref<GAME> game_;
+  MOVE_REACH reach_;
   // Empty when the tables could not be judged apart: every list then
   // judges the whole campaign.
   bool tables_judged_ = false;

@@ -9,6 +9,7 @@
 
 #include "platform/gfx/screenshot.hpp"
 #include "platform/host/host_display.hpp"
+#include "platform/host/picture_place.hpp"
 #include "platform/core/text_encoding.hpp"
 #include "platform/host/window_geometry.hpp"
 #include "platform/shell/tray_icon.hpp"
@@ -232,20 +233,18 @@ void SdlHost::poll_input(Desktop& desktop) {
   while (SDL_PollEvent(&e)) translate(&e, desktop);
 }
 
-std::optional<Point> SdlHost::picture_point(std::int32_t x, std::int32_t y) const {
-  // A window shown smaller than its picture has no pixel that maps onto
-  // the picture's last column or row: its own last pixel stands for it, so
-  // that the pointer on the window's edge is on the picture's edge.
+PicturePlace SdlHost::window_place() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  float last_x = 0, last_y = 0;
-  if (w > 0 && h > 0) SDL_RenderWindowToLogical(renderer_, w - 1, h - 1, &last_x, &last_y);
-  if (x >= static_cast<std::int32_t>(last_x) && x < texture_w_) x = texture_w_ - 1;
-  if (y >= static_cast<std::int32_t>(last_y) && y < texture_h_) y = texture_h_ - 1;
+  return PicturePlace(w, h, texture_w_, texture_h_);
+}
+
+std::optional<Point> SdlHost::picture_point(std::int32_t x, std::int32_t y) const {
   // The black bands beside a picture of another shape than the window, and
   // the places outside the window, are no pixel of the screen.
-  if (x < 0 || y < 0 || x >= texture_w_ || y >= texture_h_) return std::nullopt;
-  return Point{x + last_area_.left, y + last_area_.top};
+  const std::optional<Point> at = window_place().pixel_at({x, y});
+  if (!at) return std::nullopt;
+  return Point{at->x + last_area_.left, at->y + last_area_.top};
 }
 
 void SdlHost::translate(const void* event, Desktop& desktop) {
@@ -278,8 +277,9 @@ void SdlHost::translate(const void* event, Desktop& desktop) {
       // screen's nearest pixel (a release ends the press it belongs to);
       // the pointer itself stays on no pixel of the screen.
       const std::optional<Point> at = picture_point(e.button.x, e.button.y);
-      desktop.queue_input({kind, at ? at->x : e.button.x + last_area_.left, at ? at->y : e.button.y + last_area_.top,
-                           0, down && e.button.clicks == 2});
+      const Point beside = window_place().nearest_place({e.button.x, e.button.y});
+      desktop.queue_input({kind, at ? at->x : beside.x + last_area_.left, at ? at->y : beside.y + last_area_.top, 0,
+                           down && e.button.clicks == 2});
       if (!at) desktop.queue_input({K::pointer_away, 0, 0, 0, false});
       break;
     }
@@ -365,13 +365,17 @@ void SdlHost::present(Desktop& desktop) {
                                  composed.height());
     texture_w_ = composed.width();
     texture_h_ = composed.height();
-    SDL_RenderSetLogicalSize(renderer_, texture_w_, texture_h_);
   }
-  if (texture_) {
+  int output_w = 0, output_h = 0;
+  if (texture_ && SDL_GetRendererOutputSize(renderer_, &output_w, &output_h) == 0) {
+    // The picture is placed by the same rule that maps the pointer onto
+    // it, so that each window pixel shows the picture's pixel it stands for.
+    const Rect place = PicturePlace(output_w, output_h, texture_w_, texture_h_).on_window();
+    const SDL_Rect target{place.left, place.top, place.width(), place.height()};
     SDL_UpdateTexture(texture_, nullptr, composed.pixels(), composed.width() * 4);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
   }
   presenting_ = false;
@@ -439,11 +443,8 @@ bool SdlHost::save_screenshot(const std::string& host_path) {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
   Bitmap shot(w, h);
-  // The whole window, bands beside a scaled picture too: a read covers
-  // only the viewport, which the picture's logical size narrows.
-  SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  // The whole window, bands beside a scaled picture too.
   const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, shot.pixels(), w * 4) == 0;
-  SDL_RenderSetLogicalSize(renderer_, texture_w_, texture_h_);
   return read && Screenshot::save_png(shot, host_path);
 }
 

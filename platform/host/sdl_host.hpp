@@ -1,7 +1,7 @@
 #pragma once
 // The host for people: one SDL window showing the desktop's frame buffer
 // through a streaming texture, scaled to the window (the game's emulated
-// display mode is the logical size of a full-screen-desktop window), drawn
+// display mode shown on a full-screen-desktop window, PicturePlace), drawn
 // by SDL's software renderer when OpenGL would run on the processor. Input,
 // focus and minimising come from SDL; the sound output is SDL's audio. The
 // frame buffer is presented when its pixels changed: when the loop is
@@ -25,6 +25,7 @@
 #include "platform/audio/sound_device.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/gfx/bitmap.hpp"
+#include "platform/host/picture_place.hpp"
 #include "platform/ui/message_box.hpp"
 #include "platform/win/desktop.hpp"
 #include "platform/win/host.hpp"
@@ -120,8 +121,11 @@ class SdlHost : public Host {
   bool unmanaged_ = false;
 
   void translate(const void* sdl_event, Desktop& desktop);
-  // A pointer position of SDL's (in the picture's pixels) on the screen;
-  // nothing where the window shows no pixel of the picture.
+  // Where the picture shows in the window, in the window's own pixels (those
+  // of the pointer's positions).
+  PicturePlace window_place() const;
+  // A pointer position in the window on the screen; nothing where the
+  // window shows no pixel of the picture.
   std::optional<Point> picture_point(std::int32_t x, std::int32_t y) const;
   // Without a window manager the window takes the keyboard itself, as a
   // manager would give it to the window shown or clicked.

@@ -83,8 +83,11 @@ TcpSocket::TcpSocket(TcpSocket&& other) noexcept
       connecting_(other.connecting_),
       seal_(std::move(other.seal_)),
       session_binding_(std::move(other.session_binding_)),
+      queued_(std::move(other.queued_)),
+      queued_sent_(other.queued_sent_),
       pending_session_(std::move(other.pending_session_)) {
   other.fd_ = -1;
+  other.queued_sent_ = 0;
 }
 
 TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
@@ -95,6 +98,8 @@ TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
     connecting_ = other.connecting_;
     seal_ = std::move(other.seal_);
     session_binding_ = std::move(other.session_binding_);
+    queued_ = std::move(other.queued_);
+    queued_sent_ = std::exchange(other.queued_sent_, 0);
     pending_session_ = std::move(other.pending_session_);
     other.fd_ = -1;
   }
@@ -313,15 +318,51 @@ std::string TcpSocket::opened(std::string frame) {
   return std::move(*plain);
 }
 
-void TcpSocket::send_message(const std::string& plain) {
+std::string TcpSocket::framed(const std::string& plain) {
   const std::string sealed = seal_ ? seal_->seal(plain) : std::string();
   const std::string& bytes = seal_ ? sealed : plain;
   if (bytes.size() > 0xFFFFFFFFu) raise("Send", EMSGSIZE);
   auto n = static_cast<std::uint32_t>(bytes.size());
-  unsigned char header[4] = {static_cast<unsigned char>(n >> 24), static_cast<unsigned char>(n >> 16),
-                             static_cast<unsigned char>(n >> 8), static_cast<unsigned char>(n)};
-  send_all(header, sizeof header);
-  send_all(bytes.data(), bytes.size());
+  std::string frame{static_cast<char>(n >> 24), static_cast<char>(n >> 16), static_cast<char>(n >> 8),
+                    static_cast<char>(n)};
+  frame += bytes;
+  return frame;
+}
+
+void TcpSocket::send_message(const std::string& plain) {
+  const std::string frame = framed(plain);
+  // The length goes on its own first: to a peer that has gone it brings the
+  // reset back, so the send of the rest fails with the broken pipe, and the
+  // loss shows at this send rather than at the next read.
+  constexpr std::size_t length_size = 4;
+  send_all(frame.data(), length_size);
+  send_all(frame.data() + length_size, frame.size() - length_size);
+}
+
+void TcpSocket::queue_message(const std::string& plain) {
+  if (fd_ < 0) raise("Send", ENOTCONN);
+  queued_ += framed(plain);
+}
+
+bool TcpSocket::send_queued_now() {
+  if (fd_ < 0) raise("Send", ENOTCONN);
+  while (queued_sent_ < queued_.size()) {
+    const ssize_t n = ::send(fd_, queued_.data() + queued_sent_, queued_.size() - queued_sent_,
+                             MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+      fail("Send", errno);
+    }
+    queued_sent_ += static_cast<std::size_t>(n);
+  }
+  if (queued_sent_ < queued_.size()) {
+    if (has_deadline_ && remaining_ms(deadline_) == 0) fail("Send", ETIMEDOUT);
+    return false;
+  }
+  queued_.clear();
+  queued_sent_ = 0;
+  return true;
 }
 
 std::string TcpSocket::receive_message(std::size_t max_size) {
@@ -398,6 +439,8 @@ void TcpSocket::shutdown() {
 
 void TcpSocket::close() {
   pending_session_.reset();
+  queued_.clear();
+  queued_sent_ = 0;
   if (fd_ >= 0) {
     ::close(fd_);
     fd_ = -1;

@@ -86,6 +86,16 @@ class TcpSocket {
 
   // A frame of the bytes; sealed in a session.
   void send_message(const std::string& bytes);
+  // The same frame sent without waiting: queue_message seals it and puts it
+  // behind those queued before, and each send_queued_now passes on what the
+  // peer takes now and answers whether the queue is empty. Once the socket's
+  // deadline (set_io_deadline) has passed with bytes still queued, it fails
+  // (timed out): a peer that reads nothing holds no one. send_message is for
+  // a socket whose queue is empty.
+  void queue_message(const std::string& bytes);
+  bool send_queued_now();
+  // The session's hello of the other end has come (session_opened).
+  bool in_session() const { return seal_ != nullptr; }
   // The next frame's bytes (opened in a session; max_size bounds them).
   std::string receive_message(std::size_t max_size = default_max_message);
   // A frame read without waiting: each call takes the bytes that have
@@ -119,6 +129,9 @@ class TcpSocket {
   bool closed_by_peer_ = false;
   std::unique_ptr<FrameSeal> seal_;
   std::string session_binding_;
+  // The frames of queue_message not yet sent, from queued_sent_ on.
+  std::string queued_;
+  std::size_t queued_sent_ = 0;
   // This end's key-exchange keys while the other's hello is awaited; the
   // secret half is wiped when the session opens or the socket goes.
   struct PendingSession;
@@ -129,6 +142,10 @@ class TcpSocket {
 
   // Agrees the session's keys with the other end's hello.
   void open_session(const std::string& hello);
+
+  // The frame of the bytes as it goes on the wire: the length, then the
+  // bytes, sealed in a session.
+  std::string framed(const std::string& plain);
 
   // A whole received frame as the peer sent it: opened in a session.
   std::string opened(std::string frame);

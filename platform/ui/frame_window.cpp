@@ -92,6 +92,7 @@ void FrameWindow::create_frame(Desktop& desktop, Rect outer, const std::string& 
   title_ = title;
   create(desktop, nullptr, nullptr, client_of(outer), style);
   strip_->create(desktop, nullptr, this, Rect{}, WS_POPUP);
+  strip_->serve_owner();
   place_strip();
 }
 

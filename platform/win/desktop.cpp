@@ -528,6 +528,10 @@ bool Desktop::continue_close() {
   return true;
 }
 
+void Desktop::hold_presses_for(std::uint32_t milliseconds) {
+  presses_held_until_ = clock().milliseconds() + milliseconds;
+}
+
 void Desktop::dispatch_input(const InputEvent& e) {
   using K = InputEvent::Kind;
   switch (e.kind) {
@@ -557,15 +561,20 @@ void Desktop::dispatch_input(const InputEvent& e) {
     if (!typing_released_ || e.time - typing_released_at_ <= late_text_limit) return;
     typing_ = false;
   }
+  auto press = [this](int vk) { keys_[vk] = static_cast<std::int16_t>(0x8000 | ((keys_[vk] & 1) ^ 1)); };
+  auto release = [this](int vk) { keys_[vk] = static_cast<std::int16_t>(keys_[vk] & 1); };
   if (e.kind == K::key_down) {
-    if (!key_goes_on && known_key) press_window_[e.value] = focus_;
+    // A press held back belongs to no window, as one of a closed window's.
+    const bool held_back = !key_goes_on && clock().milliseconds() < presses_held_until_;
+    if (!key_goes_on && known_key) press_window_[e.value] = held_back ? nullptr : focus_;
     typing_ = true;
     typing_key_ = e.value;
     typing_released_ = false;
-    typing_window_ = known_key ? press_window_[e.value] : focus_;
+    typing_window_ = held_back ? nullptr : known_key ? press_window_[e.value] : focus_;
+    if (held_back && known_key) press(e.value);
     // The press goes on in the window it began in, which has left the
     // keyboard; no window sees a key without a virtual key code.
-    if ((key_goes_on && typing_window_ != focus_) || !known_key) return;
+    if ((key_goes_on && typing_window_ != focus_) || !known_key || held_back) return;
   }
   if (e.kind == K::key_up) {
     if (typing_ && e.value == typing_key_) {
@@ -575,8 +584,6 @@ void Desktop::dispatch_input(const InputEvent& e) {
     if (!known_key) return;
     press_window_[e.value] = nullptr;
   }
-  auto press = [this](int vk) { keys_[vk] = static_cast<std::int16_t>(0x8000 | ((keys_[vk] & 1) ^ 1)); };
-  auto release = [this](int vk) { keys_[vk] = static_cast<std::int16_t>(keys_[vk] & 1); };
   switch (e.kind) {
     case K::left_down: press(VK_LBUTTON); break;
     case K::left_up: release(VK_LBUTTON); break;

@@ -172,6 +172,7 @@ bool Window::accepts_input() const {
   if (!exists()) return false;
   for (const Window* w = this; w; w = w->parent_) {
     if (!w->enabled_ || !w->shown_) return false;
+    if (w->serves_owner_ && w->owner_ && !w->owner_->accepts_input()) return false;
   }
   return true;
 }

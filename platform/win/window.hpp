@@ -116,8 +116,13 @@ class Window {
   bool is_visible() const;
   void enable(bool enabled = true);
   bool is_enabled() const { return enabled_; }
-  // Enabled with every ancestor enabled: input reaches it.
+  // Enabled with every ancestor enabled (and, for a window that serves its
+  // owner, with the owner taking input): input reaches it.
   bool accepts_input() const;
+  // A top-level window that is part of its owner (a frame's menu bar, its
+  // tool window) takes input only while the owner does: the modal dialog
+  // that disables the owner keeps them out too.
+  void serve_owner() { serves_owner_ = true; }
   // The keyboard focus, as GetFocus would answer it.
   bool has_focus() const;
   void set_focus();
@@ -167,6 +172,7 @@ class Window {
   int control_id_ = 0;
   bool shown_ = false;
   bool enabled_ = true;
+  bool serves_owner_ = false;
   bool invalid_ = false;
   bool erase_ = false;
   std::vector<std::weak_ptr<Dc>> dcs_;

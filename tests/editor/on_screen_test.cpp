@@ -23,6 +23,7 @@
 #include "platform/ui/combo_box.hpp"
 #include "editor/dialogs/country/cost_dialog.hpp"
 #include "editor/dialogs/country/country_data_dialog.hpp"
+#include "editor/dialogs/files/about_dialog.hpp"
 #include "editor/dialogs/files/video_mode_dialog.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/win/input_event.hpp"

@@ -2,7 +2,8 @@
 // without land there (whose parent is 0), a unit in its production queue
 // and a carrier placed at sea, in the editor's own dialogs, and saves the
 // campaign under a new name: the game lists it and plays it, its check
-// finding both units under the Soviet Union.
+// finding both units under the Soviet Union. A placed unit of a country not
+// at war waits off the game's map, and the author is told.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "common/model/country.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/production_struct.hpp"
+#include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
 #include "editor/dialogs/country/country_data_dialog.hpp"
@@ -19,6 +21,7 @@
 #include "game/turn/saved_game_checks.hpp"
 #include "platform/ui/combo_box.hpp"
 #include "platform/ui/controls.hpp"
+#include "platform/ui/status_bar.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/end_to_end/editor_then_game.hpp"
 #include "tests/game/scenario.hpp"
@@ -28,6 +31,10 @@ namespace qv7::test {
 namespace {
 
 constexpr std::int32_t soviet_union = 4;
+constexpr std::int32_t italy = 6;
+constexpr std::int32_t benelux = 12;
+constexpr std::int32_t corps = 1;
+constexpr std::int32_t cruiser = 10;
 constexpr std::int32_t carrier = 11;
 
 class LandlessMajor : public EditorThenGame {
@@ -93,7 +100,10 @@ TEST_F(LandlessMajor, ItsQueuedAndPlacedUnitsAreItsOwnAndTheGamePlaysTheSavedCam
   ASSERT_TRUE(edited.unit_map()->item_at(11, 11));
   EXPECT_EQ(edited.unit_map()->item_at(11, 11)->country_id(), soviet_union);
 
-  // The save observer holds the file to the game's check of a campaign.
+  // The carrier's placement warned that the neutral Soviet Union, without a
+  // capital, never brings it on the game's map (the next test); the save
+  // observer holds the file to the game's check of a campaign.
+  boxes.clear();
   choose(temp.program() + "Campaigns\\Soviet Fleet.cgn");
   window->on_menu_command(40004);
   for (const auto& box : boxes) ADD_FAILURE() << box.text;
@@ -122,6 +132,73 @@ TEST_F(LandlessMajor, ItsQueuedAndPlacedUnitsAreItsOwnAndTheGamePlaysTheSavedCam
     ADD_FAILURE() << "the game ended: " << (shown.empty() ? std::string("no box") : shown.back().text);
   }
   EXPECT_EQ(played, 2);
+}
+
+// The game keeps the units of a country not at war off the map until it
+// joins a side, and a country without a capital never joins one: placing a
+// unit of neutral Italy, without land in "Training 1939", warns the author
+// so; one of Benelux, not yet at war but with its capital, gets the word in
+// the status bar. The game holds both, and its summary counts Italy's.
+TEST_F(LandlessMajor, AUnitOfACountryNotAtWarIsHeldByTheGameAndTheAuthorIsTold) {
+  start_editor();
+  choose(temp.program() + "Campaigns\\Training 1939.cgn");
+  window->on_menu_command(40002);
+  CAMPAIGN& edited = *window->game()->campaign();
+  ASSERT_EQ(edited.country(italy).alignment(), 0);
+  ASSERT_TRUE(edited.country(italy).capitals_list()->is_empty());
+  ASSERT_FALSE(edited.country(benelux).capitals_list()->is_empty());
+  boxes.clear();
+
+  place_unit(italy, cruiser, 17, 8);
+  ASSERT_TRUE(edited.unit_map()->item_at(17, 8));
+  EXPECT_EQ(edited.country(italy).initial_units_list()->count(), 1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("Italy is not at war and has no capital"), std::string::npos) << boxes[0].text;
+  EXPECT_NE(window->status_bar().text(0).find("never comes on the game's map"), std::string::npos);
+
+  // A Benelux corps on a tile of its own.
+  std::int32_t bx = -1, by = -1;
+  for (std::int32_t y = 1; y + 1 < window->map_height() && bx < 0; ++y)
+    for (std::int32_t x = 1; x + 1 < window->map_width() && bx < 0; ++x)
+      if (edited.tile_map()->item_at(x, y)->country_id() == benelux && edited.tile_map()->item_at(x, y)->type_id() == 1 &&
+          !edited.unit_map()->item_at(x, y) && !edited.resource_map()->item_at(x, y)) {
+        bx = x;
+        by = y;
+      }
+  ASSERT_GE(bx, 0);
+  boxes.clear();
+  place_unit(benelux, corps, bx, by);
+  ASSERT_TRUE(edited.unit_map()->item_at(bx, by));
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_NE(window->status_bar().text(0).find("puts this unit on the map when Benelux joins a side"), std::string::npos)
+      << window->status_bar().text(0);
+
+  choose(temp.program() + "Campaigns\\Held Units.cgn");
+  window->on_menu_command(40004);
+  for (const auto& box : boxes) ADD_FAILURE() << box.text;
+
+  const std::string made = end_editor();
+  SCENARIO s;
+  copy_campaigns(made, s, {"Held Units"});
+  s.set_setting("#SOUND_EFFECTS=", "0");
+  ASSERT_EQ(s.start(), -1);
+  RECORDING_WINDOW& w = s.window();
+  w.self_play = true;
+  std::string summary;
+  try {
+    const auto played = w.play_self("Held Units", 1, 1, [&](std::int32_t) {
+      const CAMPAIGN& playing = *w.game()->campaign();
+      EXPECT_FALSE(playing.unit_map()->item_at(17, 8));
+      EXPECT_FALSE(playing.unit_map()->item_at(bx, by));
+      EXPECT_EQ(playing.country(italy).initial_units_list()->count(), 1);
+    });
+    summary = w.self_play_text(played);
+  } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
+    ADD_FAILURE() << "the game ended";
+  }
+  EXPECT_NE(summary.find("\nItaly: units 0 (1 waiting until it joins a side), production points unspent "),
+            std::string::npos)
+      << summary;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "common/model/map_edge.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
+#include "common/model/replay_struct.hpp"
 #include "common/model/unit.hpp"
 #include "common/rules/campaign_consistency.hpp"
 #include "common/store/object_store.hpp"
@@ -147,10 +148,10 @@ class PLAYER {
     return std::nullopt;
   }
 
-  bool click_tile(std::int32_t x, std::int32_t y) {
+  bool click_tile(std::int32_t x, std::int32_t y, std::uint32_t keys = 0) {
     const auto p = w().mouse_map_position(*new_map_position(x, y));
     if (!p) return false;
-    w().on_left_button_down(0, p->x, p->y);
+    w().on_left_button_down(keys, p->x, p->y);
     EXPECT_EQ(s.run_script(), -1);
     return true;
   }
@@ -230,6 +231,51 @@ TEST_P(ShippedEmailGame, ThreeTurnsEachWayReplayAndKeepBothCampaignsEqual) {
     }
     EXPECT_EQ(player.error_log(), "");
   }
+}
+
+// The Axis player selects the corps at (25, 21), lays a waypoint on
+// (24, 21) with Ctrl+click and clicks the waypoint again: the corps moves
+// there, walking from the waypoint to itself. The Allies' Load Multiplayer
+// Game takes the turn file and plays the move.
+TEST(EmailWaypoint, AMoveOntoTheLastWaypointLaidIsTakenByTheOtherSide) {
+  const GAME_KIND kind{"Training 1939", false};
+  std::pair<std::string, std::string> file;
+  ref<UNIT> corps;
+  {
+    PLAYER axis(kind, "alpha");
+    axis.play(9);
+    ASSERT_TRUE(axis.w().initialized()) << (axis.refusals.empty() ? "" : axis.refusals.back());
+    ASSERT_EQ(axis.s.run_until([&] { return !axis.w().dialog_popped_up(); }), -1);
+    const auto& units = *axis.w().game()->campaign()->unit_map();
+    corps = units.item_at(25, 21);
+    ASSERT_TRUE(corps);
+    axis.w().center_map_on_map_position(*new_map_position(25, 21), true);
+    ASSERT_TRUE(axis.click_tile(25, 21));
+    ASSERT_TRUE(axis.w().selected_unit_is_moveable);
+    ASSERT_TRUE(axis.click_tile(24, 21, plat::MK_CONTROL));
+    ASSERT_EQ(units.item_at(25, 21), corps) << "a waypoint moves nothing";
+    ASSERT_TRUE(axis.click_tile(24, 21));
+    ASSERT_EQ(units.item_at(24, 21), corps);
+    // The laid tiles end on the waypoint twice.
+    const auto& laid = axis.w().replay_list()->last()->controlled_movement_list()->items();
+    ASSERT_GE(laid.size(), 2u);
+    EXPECT_EQ(*laid[laid.size() - 1], *laid[laid.size() - 2]);
+    axis.play(15);
+    file = axis.turn_file();
+    ASSERT_FALSE(file.first.empty());
+    EXPECT_EQ(axis.error_log(), "");
+  }
+  PLAYER allies(kind, "beta");
+  allies.s.folder().write("Multiplayer/E-mail/" + file.first, file.second);
+  allies.play(11);
+  ASSERT_TRUE(allies.w().initialized()) << (allies.refusals.empty() ? "" : allies.refusals.back());
+  EXPECT_TRUE(allies.refusals.empty()) << allies.refusals.front();
+  ASSERT_TRUE(allies.w().replayed_campaign) << "no replay";
+  const ref<UNIT> moved = allies.w().replayed_campaign->unit_map()->item_at(24, 21);
+  ASSERT_TRUE(moved) << "the move was not replayed";
+  EXPECT_EQ(moved->id(), corps->id());
+  EXPECT_EQ(moved->country_id(), corps->country_id());
+  EXPECT_EQ(allies.error_log(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Email, ShippedEmailGame,

@@ -1157,8 +1157,8 @@ TEST_F(NetworkHost, FuzzedMessagesAreTakenOrRefusedNeverEndingTheProgram) {
 
 // A peer that sends its frames a byte at a time never holds the window:
 // the loop keeps turning while the bytes come and the line shows once
-// whole. One that connects and sends nothing is let go at the handshake,
-// and the host waits for another.
+// whole. One that connects and says nothing, not even its session's hello,
+// is let go at the read limit, and the host waits for another.
 TEST_F(NetworkHost, ASlowPeerDoesNotHoldTheWindowAndASilentOneIsLetGo) {
   // The joining side's sealed frames pass a relay, which trickles them.
   relay = std::make_unique<RELAY>(free_port(), port, false);
@@ -1193,12 +1193,18 @@ TEST_F(NetworkHost, ASlowPeerDoesNotHoldTheWindowAndASilentOneIsLetGo) {
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
   peer.close();
 
-  // A second game whose joining side never speaks: it is let go without a
+  // A second wait, where a connection says nothing: it is let go without a
   // box, its reason logged, and the host waits for another joining player.
   relay.reset();
   boxes.clear();
-  const FIRST_MESSAGES nothing = [](NetworkHost&) { return std::vector<ref<ANY>>{}; };
-  EXPECT_LT(host_until_let_go("sent nothing", &nothing), 45s);
+  plat::TcpSocket silent;
+  const std::vector<std::function<bool()>> connecting{[&] {
+    const auto& dialog = *w().network_server_dialog();
+    if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+    silent = plat::TcpSocket::connect_to("127.0.0.1", port, 2000);
+    return true;
+  }};
+  EXPECT_LT(host_until_let_go("timed out", nullptr, connecting), 10s);
   EXPECT_NE(error_log().find("connection let go"), std::string::npos) << error_log();
 }
 
@@ -1536,6 +1542,26 @@ TEST_F(NetworkHost, StrangersPendingDoNotKeepTheJoinerOut) {
     EXPECT_NO_THROW(strangers[i].receive_message(1024));
     EXPECT_THROW(strangers[i].receive_message(1024), plat::NetError);
   }
+  handshake();
+  EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
+}
+
+// Strangers who come while the joining player types the side's password,
+// more than the host awaits at once, never push that player out: the
+// answer that comes after them is taken.
+TEST_F(NetworkHost, StrangersWhoComeWhileTheJoinerTypesDoNotPushItOut) {
+  s.set_setting("#NETWORK_TIMEOUT=", "20000");
+  std::vector<plat::TcpSocket> strangers;
+  const FIRST_MESSAGES typing = [&strangers](NetworkHost& t) {
+    for (int i = 0; i < 9; ++i) strangers.push_back(plat::TcpSocket::connect_to("127.0.0.1", t.port, 5000));
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (t.error_log().find("Too many connections at once") == std::string::npos &&
+           std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(10ms);
+    return proof_and_synchronization(t);
+  };
+  host_and_join(true, nullptr, {}, typing);
+  EXPECT_NE(error_log().find("Too many connections at once"), std::string::npos) << error_log();
   handshake();
   EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
 }

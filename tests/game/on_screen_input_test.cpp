@@ -6,7 +6,6 @@
 // and in the black bands beside a picture scaled to a window of another
 // shape.
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,6 +25,7 @@
 #include "platform/core/clock.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
+#include "platform/host/picture_place.hpp"
 #include "platform/ui/edit.hpp"
 #include "platform/ui/tool_tip.hpp"
 #include "platform/win/desktop.hpp"
@@ -274,11 +274,13 @@ TEST(OnScreenInput, TheTextOfTheKeyThatClosesTheTurnSummaryReachesNeitherPasswor
 // password box follows. Nothing of the letter's press (its repeats, the
 // text of each, its key-up) is typed into the password, and the right
 // password typed then is taken. Many closes in a row, since the events race
-// the dialogs' loops.
+// the dialogs' loops. Then summaries that close by themselves, each with a
+// letter tapped just after it went, before the player could see the box
+// that follows: the letter was meant for the summary and types nothing.
 TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePasswordBox) {
   if (!std::getenv("QV7_GAME_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
   constexpr int summary_then_password = 9002;
-  constexpr int rounds = 16;
+  constexpr int rounds = 16, self_closing_rounds = 4;
   enum class Phase { post, summary, closing, typing, done };
   Phase phase = Phase::post;
   int round = 0;
@@ -286,6 +288,7 @@ TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePassw
   std::uint64_t since = 0;
   std::vector<std::string> typed_by_the_close;
   int refused = 0, taken = 0, closed_by_key = 0;
+  std::int32_t summary_delay = 15000;
   plat::SdlHost* shown = nullptr;
   const auto now = [] { return plat::clock().milliseconds(); };
   const auto intercept = [&](RECORDING_WINDOW& window) {
@@ -293,8 +296,10 @@ TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePassw
     const bool summary_open = window.splash_summary_dialog()->is_running();
     const bool password_open = window.password_dialog()->is_running();
     const std::string letter(1, static_cast<char>('b' + round % 3));
-    const bool held = round % 2 == 1;
-    if (phase == Phase::summary && summary_open && now() > since + 150) {
+    const bool self_closing = round >= rounds;
+    const bool held = !self_closing && round % 2 == 1;
+    const std::string kind = self_closing ? " after the close " : held ? " held " : " tapped ";
+    if (phase == Phase::summary && summary_open && !self_closing && now() > since + 150) {
       // The server's autorepeat starts after 660 ms.
       if (held) {
         keys.start({"keydown", letter, "sleep", "0.9", "keyup", letter});
@@ -303,15 +308,20 @@ TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePassw
       }
       phase = Phase::closing;
       since = now();
-    } else if (phase == Phase::closing && password_open && !keys.running()) {
+    } else if (phase == Phase::summary && self_closing && password_open) {
+      // The summary went by itself at most one idle turn (250 ms) ago.
+      keys.start({"key", letter});
+      phase = Phase::closing;
+      since = now();
+    } else if (phase == Phase::closing && password_open && !keys.running() &&
+               (!self_closing || now() > since + 250)) {
       // Long before the summary's own 15 s.
-      if (now() < since + 5000) ++closed_by_key;
+      if (!self_closing && now() < since + 5000) ++closed_by_key;
       const std::string found = window.password_dialog()->edit()->text();
-      if (!found.empty())
-        typed_by_the_close.push_back(std::to_string(round) + (held ? " held " : " tapped ") + letter + ": " + found);
+      if (!found.empty()) typed_by_the_close.push_back(std::to_string(round) + kind + letter + ": " + found);
       if (round == 1 && shown) shown->save_screenshot(screenshot_file("password_after_held_letter.png"));
       // Typed after a pause, as a player types after seeing the box.
-      keys.start({"sleep", "0.1", "key", "--delay", "30", "a", "l", "p", "h", "a", "Return"});
+      keys.start({"sleep", self_closing ? "0.6" : "0.1", "key", "--delay", "30", "a", "l", "p", "h", "a", "Return"});
       phase = Phase::typing;
       since = now();
     } else if (phase == Phase::typing && !keys.running() && now() > since + 300) {
@@ -322,7 +332,8 @@ TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePassw
       } else {
         ++taken;
       }
-      phase = ++round < rounds ? Phase::post : Phase::done;
+      phase = ++round < rounds + self_closing_rounds ? Phase::post : Phase::done;
+      summary_delay = round < rounds ? 15000 : 700;
     }
     return phase != Phase::post && phase != Phase::done && (summary_open || password_open || phase == Phase::typing);
   };
@@ -332,9 +343,9 @@ TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePassw
         if (!window.show_game()) return false;
         shown = &screen;
         if (!window.command_hook) {
-          window.command_hook = [&window](int id) {
+          window.command_hook = [&window, &summary_delay](int id) {
             if (id != summary_then_password) return false;
-            window.splash_summary_dialog()->activate_dialog(15000, {{"Warsaw is taken", 0}}, 1);
+            window.splash_summary_dialog()->activate_dialog(summary_delay, {{"Warsaw is taken", 0}}, 1);
             window.on_menu_command(game::password_command_id);
             return true;
           };
@@ -350,11 +361,11 @@ TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePassw
         return true;
       },
       {}, intercept);
-  EXPECT_EQ(round, rounds);
+  EXPECT_EQ(round, rounds + self_closing_rounds);
   EXPECT_EQ(closed_by_key, rounds);
   EXPECT_TRUE(typed_by_the_close.empty()) << ::testing::PrintToString(typed_by_the_close);
   EXPECT_EQ(refused, 0);
-  EXPECT_EQ(taken, rounds);
+  EXPECT_EQ(taken, rounds + self_closing_rounds);
 }
 
 // The real pointer, moved by xdotool to each place in turn from a place
@@ -392,7 +403,7 @@ class POINTER_WALK {
     } else if (stage_ == 2 && (cursor != inside_ || now > since_ + 3000)) {
       stage_ = 3;
       since_ = now;
-    } else if (stage_ == 3 && now > since_ + (move.dx || move.dy ? 600 : 1000)) {
+    } else if (stage_ == 3 && now > since_ + 600) {
       const auto way = [](std::int32_t d) { return d > 0 ? 1 : d < 0 ? -1 : 0; };
       if (way(window.map_offset_x() - 4) != move.dx || way(window.map_offset_y() - 4) != move.dy)
         wrong_.push_back(move.name + ": the view went to " + std::to_string(window.map_offset_x()) + "," +
@@ -450,84 +461,102 @@ TEST(OnScreenPointer, TheMapScrollsOnlyWithThePointerOnTheScreensEdgePixel) {
   EXPECT_TRUE(walk->wrong().empty()) << ::testing::PrintToString(walk->wrong());
 }
 
-// The game's window resized by xdotool to 1200 x 700 on a display without
-// a window manager: the 1024 x 768 picture is scaled to the window's height
-// and black bands fill its sides. The bands are no pixel of the screen: the
-// pointer in them, far from the picture or right beside it, in the middle
-// or on the window's last row, scrolls nothing; on the picture's own first
-// and last column and last row the view scrolls that way.
-TEST(OnScreenBands, ThePointerInTheBandsBesideAScaledPictureScrollsNothing) {
+// The game's window resized (run with and without a window manager), so
+// that the 1024 x 768 picture is scaled to fit with black bands beside it: to 1200 x 600 (the picture on window columns 200 to
+// 999, bands left and right) and to 900 x 800 (the picture on rows 62 to
+// 736, bands above and below). The bands are no pixel of the screen: the
+// pointer in them, right beside the picture or on the window's last row,
+// scrolls nothing; on the picture's own first and last column and row,
+// the screen's edges, the view scrolls that way.
+TEST(OnScreenBands, ThePictureScaledToTheWindowScrollsOnItsOwnEdgesAndNotInTheBands) {
   if (!std::getenv("QV7_GAME_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
+  struct SHAPE {
+    std::int32_t width, height;
+    plat::Rect picture;  // on the window
+  };
+  const std::vector<SHAPE> shapes{{1200, 600, {200, 0, 1000, 600}}, {900, 800, {0, 62, 900, 737}}};
+  std::size_t shape = 0;
   std::optional<POINTER_WALK> walk;
-  XInput resize;
+  std::size_t made = 0;
+  std::vector<std::string> wrong;
+  XInput pointer;
   SDL_Window* shown = nullptr;
   int settled = 0;
   std::uint64_t since = 0;
   hot_seat_on_screen(
       1024, 768, false, large_duel_campaign(), nullptr,
       [&](RECORDING_WINDOW& window, plat::SdlHost& screen) {
-        if (!window.show_game() || window.dialog_popped_up() || ++settled <= 5 || resize.running()) return false;
+        if (!window.show_game() || window.dialog_popped_up() || ++settled <= 5 || pointer.running()) return false;
         const plat::Point o = screen.window_position();
         const std::uint64_t now = plat::clock().milliseconds();
         if (!shown) {
           // The window under the pointer, once the pointer is over it.
           if (since == 0) {
-            resize.start({"mousemove", std::to_string(o.x + 512), std::to_string(o.y + 384)});
+            pointer.start({"mousemove", std::to_string(o.x + 512), std::to_string(o.y + 384)});
             since = now;
             return false;
           }
           shown = SDL_GetMouseFocus();
-          SDL_SysWMinfo info;
-          SDL_VERSION(&info.version);
-          if (!shown || SDL_GetWindowWMInfo(shown, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
-            shown = nullptr;
+          if (!shown) {
             if (now < since + 3000) return false;
-            ADD_FAILURE() << "no X window under the pointer";
+            ADD_FAILURE() << "no window under the pointer";
             return true;
           }
-          resize.start({"windowsize", std::to_string(info.info.x11.window), "1200", "700"});
-          since = now;
-          return false;
+          since = 0;
         }
+        const SHAPE& s = shapes[shape];
         if (!walk) {
           int w = 0, h = 0;
           SDL_GetWindowSize(shown, &w, &h);
-          if (w != 1200 || h != 700) {
-            if (now < since + 3000) return false;
-            ADD_FAILURE() << "the window was not resized: " << w << " x " << h;
-            return true;
+          if (w != s.width || h != s.height) {
+            if (since == 0) {
+              // The window's own request (with its size hints, which a
+              // window manager keeps to, where it would refuse xdotool's
+              // resize of a window of fixed size).
+              SDL_SetWindowSize(shown, s.width, s.height);
+              since = now;
+            } else if (now > since + 3000) {
+              ADD_FAILURE() << "the window was not resized: " << w << " x " << h;
+              return true;
+            }
+            return false;
           }
-          // The screen's pixel at a window pixel, as SDL gives it to the
-          // program, and the window's first and last columns on the picture.
-          SDL_Renderer* renderer = SDL_GetRenderer(shown);
-          const auto on_screen = [renderer](int x, int y) {
-            float lx = 0, ly = 0;
-            SDL_RenderWindowToLogical(renderer, x, y, &lx, &ly);
-            return plat::Point{static_cast<std::int32_t>(lx), static_cast<std::int32_t>(ly)};
-          };
-          int first = 0, last = w - 1;
-          while (first < w && on_screen(first, 0).x < 0) ++first;
-          while (last > 0 && on_screen(last, 0).x > 1023) --last;
-          EXPECT_TRUE(first > 100 && last < 1100) << "the picture spans window columns " << first << " to " << last;
-          walk.emplace(
-              std::vector<POINTER_WALK::MOVE>{{"left band", {o.x + 100, o.y + 350}, 0, 0},
-                                              {"left band beside the picture", {o.x + first - 3, o.y + 350}, 0, 0},
-                                              {"left band, last row", {o.x + 50, o.y + 699}, 0, 0},
-                                              {"right band", {o.x + 1150, o.y + 350}, 0, 0},
-                                              {"right band beside the picture", {o.x + last + 3, o.y + 350}, 0, 0},
-                                              {"right band, top row", {o.x + 1150, o.y}, 0, 0},
-                                              {"the picture's first column", {o.x + first, o.y + 350}, -1, 0},
-                                              {"the picture's last column", {o.x + last, o.y + 350}, 1, 0},
-                                              {"the picture's last row", {o.x + 600, o.y + 699}, 0, 1}},
-              plat::Point{o.x + 600, o.y + 350}, on_screen(600, 350));
+          const plat::Rect& p = s.picture;
+          const auto at = [&](std::int32_t x, std::int32_t y) { return plat::Point{o.x + x, o.y + y}; };
+          const std::int32_t mid_x = (p.left + p.right) / 2, mid_y = (p.top + p.bottom) / 2;
+          std::vector<POINTER_WALK::MOVE> moves;
+          if (p.left > 0) {
+            moves = {{"left band beside the picture", at(p.left - 1, mid_y), 0, 0},
+                     {"the picture's first column", at(p.left, mid_y), -1, 0},
+                     {"the picture's last column", at(p.right - 1, mid_y), 1, 0},
+                     {"right band beside the picture", at(p.right, mid_y), 0, 0},
+                     {"the picture's last row", at(mid_x, p.bottom - 1), 0, 1},
+                     {"right band, last row", at(s.width - 20, s.height - 1), 0, 0}};
+          } else {
+            moves = {{"band row above the picture", at(mid_x, p.top - 1), 0, 0},
+                     {"the picture's first row", at(mid_x, p.top), 0, -1},
+                     {"the picture's last row", at(mid_x, p.bottom - 1), 0, 1},
+                     {"band row below the picture", at(mid_x, p.bottom), 0, 0},
+                     {"the picture's last column", at(p.right - 1, mid_y), 1, 0}};
+          }
+          for (auto& move : moves)
+            move.name = std::to_string(s.width) + " x " + std::to_string(s.height) + ", " + move.name;
+          const std::optional<plat::Point> inside =
+              plat::PicturePlace(s.width, s.height, 1024, 768).pixel_at({mid_x, mid_y});
+          walk.emplace(moves, at(mid_x, mid_y), inside.value_or(plat::Point{}));
         }
         if (!walk->step(window)) return false;
-        EXPECT_TRUE(screen.save_screenshot(screenshot_file("pointer_in_bands.png")));
-        return true;
+        made += walk->made();
+        wrong.insert(wrong.end(), walk->wrong().begin(), walk->wrong().end());
+        EXPECT_TRUE(screen.save_screenshot(screenshot_file("pointer_in_bands_" + std::to_string(s.width) + "x" +
+                                                          std::to_string(s.height) + ".png")));
+        walk.reset();
+        since = 0;
+        return ++shape == shapes.size();
       });
-  ASSERT_TRUE(walk);
-  EXPECT_EQ(walk->made(), 9u);
-  EXPECT_TRUE(walk->wrong().empty()) << ::testing::PrintToString(walk->wrong());
+  EXPECT_EQ(shape, shapes.size());
+  EXPECT_EQ(made, 11u);
+  EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "common/model/map_position.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/replay_struct.hpp"
+#include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/transport.hpp"
 #include "common/model/unit.hpp"
@@ -219,12 +220,28 @@ TEST(ReceivedRecords, EachIsRefusedWhenItsPlaybackWouldBreakTheCampaign) {
        "move has waypoints that do not reach its end"},
       {"waypoints that jump", [] { return std::vector{steered(1, 1, 1, 3, {{1, 1}, {1, 3}})}; },
        "move has a waypoint that is not beside the one before it at (1, 3)"},
-      // A unit's moves together cost it at least one action point a tile it
-      // enters: no more than its eight.
-      {"moves back and forth within the action points",
-       [] { return back_and_forth(8); }, ""},
-      {"moves back and forth past the action points", [] { return back_and_forth(9); },
-       "move a unit from (1, 1) at a cost of at least 1 action points where it has at most 0 left"},
+      // A unit's move costs it at least one action point a tile it enters,
+      // and a walk leaves it none for another move.
+      {"a move within the action points", [] { return back_and_forth(1); }, ""},
+      {"a unit moved on after its walk", [] { return back_and_forth(2); },
+       "move a unit from (1, 2) at a cost of at least 1 action points where it has at most 0 left"},
+      // An operational move leaves a land unit no action points, paratroops
+      // the one they keep after any flight.
+      {"a corps moved on after an operational move",
+       [] { return std::vector{record(6, 2, 1, 3, 2), record(4, 3, 2, 3, 3)}; },
+       "move a unit from (3, 2) at a cost of at least 1 action points where it has at most 0 left"},
+      {"paratroops moved on after an operational move",
+       [] { return std::vector{record(14, 2, 0, -1, 0, 0, 0), record(6, 2, 0, 3, 2), record(4, 3, 2, 3, 3)}; }, ""},
+      {"paratroops moved two tiles on after an operational move",
+       [] { return std::vector{record(14, 2, 0, -1, 0, 0, 0), record(6, 2, 0, 3, 2), record(4, 3, 2, 3, 4)}; },
+       "move a unit from (3, 2) at a cost of at least 2 action points where it has at most 1 left"},
+      // A click on the last waypoint laid walks from it to itself: the
+      // tile comes twice at the end of the laid tiles.
+      {"a laid path onto its last waypoint",
+       [] { return std::vector{steered(1, 1, 1, 3, {{1, 1}, {1, 2}, {1, 3}, {1, 3}})}; }, ""},
+      {"a laid path that names a tile twice on its way",
+       [] { return std::vector{steered(1, 1, 1, 3, {{1, 1}, {1, 2}, {1, 2}, {1, 3}})}; },
+       "move a unit from (1, 1) along laid tiles that cross (1, 2) twice"},
       {"a laid path past the action points",
        [] {
          return std::vector{steered(1, 1, 3, 0, {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 4}, {3, 4}, {3, 3}, {3, 2}, {3, 1},
@@ -575,11 +592,65 @@ TEST(ReceivedRecords, ARecordTheChecksTakeNeverFailsInItsPlaybackOrBreaksTheCamp
 }
 
 
+// Steps the rules charge nothing for: on land whose tiles cost 0 a corps
+// with one action point walks 17 laid tiles and moves on with none left, as
+// the rules' ranges let it; a transport with two sails 18 tiles of coast
+// whose terrain costs -1, which makes each step cost 0. What bounds such a
+// move is the map: its laid tiles name no tile twice.
+TEST(ReceivedRecords, StepsThatCostNothingPlayAndTheirLaidTilesCrossNoTileTwice) {
+  ANIMATION_FIXTURE f(20, 4);
+  CampaignBuilder& b = f.builder;
+  b.land(0, 0, 19, 2, 5);
+  for (std::int32_t x = 0; x < 20; ++x) {
+    for (std::int32_t y = 0; y < 2; ++y) b.tile(x, y).set_movement_cost(0);
+    b.tile(x, 2).set_type_id(3);
+    b.tile(x, 2).set_movement_cost(1);
+    b.terrain(x, 2, 2).set_movement_cost(-1);
+  }
+  b.unit(0, 0, 1, 5).set_action_points(1);
+  b.unit(0, 3, 14, 5).set_action_points(2);
+  f.start();
+  f.hidden();
+  const ref<CAMPAIGN> base = deep_twin(b.campaign());
+  ASSERT_EQ(game::campaign_fault(*base), "");
+  std::vector<std::pair<std::int32_t, std::int32_t>> land_row, coast;
+  for (std::int32_t x = 0; x <= 17; ++x) {
+    land_row.emplace_back(x, 0);
+    coast.emplace_back(x, 2);
+  }
+  coast.insert(coast.begin(), {0, 3});
+  struct CASE {
+    const char* what;
+    std::vector<ref<REPLAY_STRUCT>> records;
+    const char* refusal;
+  };
+  const std::vector<CASE> cases{
+      {"17 laid tiles on one point", {steered(0, 0, 17, 0, land_row)}, ""},
+      {"a move on with no point left", {steered(0, 0, 17, 0, land_row), record(4, 17, 0, 19, 0)}, ""},
+      {"laid tiles back and forth", {steered(0, 0, 1, 0, {{0, 0}, {1, 0}, {0, 0}, {1, 0}})},
+       "move a unit from (0, 0) along laid tiles that cross (0, 0) twice"},
+      {"18 tiles of coast on two points", {steered(0, 3, 17, 2, coast)}, ""},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    f.use(deep_twin(base));
+    const OUTCOME outcome = receive(f, c.records);
+    EXPECT_EQ(outcome.failure, "");
+    EXPECT_EQ(outcome.fault, "");
+    if (*c.refusal == '\0') {
+      EXPECT_EQ(outcome.refusal, "");
+    } else {
+      EXPECT_NE(outcome.refusal.find(c.refusal), std::string::npos) << '"' << outcome.refusal << '"';
+    }
+  }
+  EXPECT_EQ(f.error_log(), "");
+}
+
 // Lists no turn could make on Europe 1939, which the playback would show
 // for minutes with the watcher's window dead: a corps steered over 10,002
 // and 19,999 laid tiles back and forth between its tile and a neighbour,
-// and 500 moves of it between the two. Each is refused on arrival, naming
-// the unit; its one step to the neighbour passes.
+// and 500 moves of it between the two. Each is refused before anything of
+// it plays, naming the unit; its one step to the neighbour plays.
 TEST(ReceivedRecords, MovesNoTurnCouldMakeAreRefusedOnEurope) {
   const ref<CAMPAIGN> europe =
       std::dynamic_pointer_cast<CAMPAIGN>(retrieve(std::string(QV7_PROGRAM_DIR) + "/Campaigns/Europe 1939.cgn"));
@@ -607,15 +678,15 @@ TEST(ReceivedRecords, MovesNoTurnCouldMakeAreRefusedOnEurope) {
       });
     }
   ASSERT_GE(cx, 0);
-  const auto refusal = [&](const std::vector<ref<REPLAY_STRUCT>>& records) -> std::string {
-    REPLAY_LIST list;
-    for (const ref<REPLAY_STRUCT>& r : records) list.extend(r);
-    try {
-      game::check_replay_list(list, c);
-    } catch (const game::REFUSAL& refused) {
-      return refused.what();
-    }
-    return "";
+  ANIMATION_FIXTURE f;
+  f.start();
+  f.hidden();
+  const auto refusal = [&](const std::vector<ref<REPLAY_STRUCT>>& records) {
+    f.use(deep_twin(europe));
+    const OUTCOME outcome = receive(f, records);
+    EXPECT_EQ(outcome.failure, "");
+    EXPECT_TRUE(outcome.unchanged_by_refusal);
+    return outcome.refusal;
   };
   const std::string unit_named = "move a unit from (" + std::to_string(ax) + ", " + std::to_string(ay) + ")";
   for (const std::size_t laid : {10002u, 19999u}) {

@@ -152,6 +152,33 @@ TEST_F(SavedGameRows, RowsAreOldestFirstWithTheAutosaveLeadingAndOtherFilesMarke
   }});
 }
 
+// A name of 30 accented letters is wider than its column: the row shows
+// the whole letters that fit and "...", none cut where the column ends.
+TEST_F(SavedGameRows, ANameWiderThanItsColumnShowsOnlyWholeLettersBeforeTheDate) {
+  put("Save/short.sav", saved_game(MODE::allied_ai), 20);
+  put("Save/long.sav", saved_game(MODE::allied_ai), 10);
+  std::string accented;
+  for (int i = 0; i < 30; ++i) accented += "\xc3\xa9";
+  std::filesystem::rename(s.folder().host() + "/Save/long.sav", s.folder().host() + "/Save/" + accented + ".sav");
+  show({[&] {
+    ASSERT_EQ(dialog().name_list().size(), 2u);
+    EXPECT_EQ(dialog().name_list()[1], "Save\\" + std::string(30, '\xe9') + ".sav");
+    s.screenshot("saved_game_dialog_long_name");
+    const auto ink = [&](std::int32_t row, std::int32_t from_right) {
+      const plat::Rect r = dialog().name_text_rect(row);
+      std::int32_t white = 0;
+      for (std::int32_t y = r.top; y < r.bottom; ++y)
+        for (std::int32_t x = r.right - from_right; x < r.right; ++x) {
+          const plat::Point at = dialog().client_to_screen({x, y});
+          white += s.pixel(at.x, at.y) == 0xFFFFFFu;
+        }
+      return white;
+    };
+    EXPECT_GT(ink(2, dialog().name_text_rect(2).width()), 100) << "the long name is not drawn";
+    EXPECT_EQ(ink(2, 1), 0) << "a letter is cut at the column's end";
+  }});
+}
+
 TEST_F(SavedGameRows, LoadRefusesUnreadableAndVanishedRowsAndWarnsOfAMissingCampaignFolder) {
   put("Save/kept.sav", saved_game(MODE::allied_ai, "Kept"), 30);
   put("Save/vanishing.sav", saved_game(MODE::allied_ai), 20);

@@ -134,12 +134,17 @@ TEST_F(SavedGameSave, OverwriteIsAskedAndAFileThatCannotBeWrittenKeepsTheDialogO
   store(std::make_shared<OPTIONS>(), program() + "Save\\old.sav");
   const std::string before = g.scenario().folder().read("Save/old.sav");
   answer = 40002;
-  show({type_name("old"), save(), [&] {
+  // After No the name takes the keys again.
+  show({type_name("old"), save(),
+        [&] {
           EXPECT_EQ(questions, (std::vector<std::string>{"Overwrite|A saved game of this name exists. Replace it?"}));
           EXPECT_TRUE(dialog().is_running());
           EXPECT_EQ(dialog().file_name(), "old_");
           EXPECT_EQ(g.scenario().folder().read("Save/old.sav"), before);
-        }});
+          host().key(plat::VK_BACK);
+          host().type("d2");
+        },
+        [&] { EXPECT_EQ(dialog().file_name(), "old2_"); }});
   // A read-only file: the store reports it, the old file stays, the dialog
   // stays open and nothing says the game was saved.
   std::filesystem::permissions(host_path("Save/old.sav"), std::filesystem::perms::owner_read);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -35,6 +36,7 @@
 #include "common/model/saved_game.hpp"
 #include "common/model/unit.hpp"
 #include "common/store/object_store.hpp"
+#include "game/main_window/recorded_list_checks.hpp"
 #include "game/main_window/self_play_war_log.hpp"
 #include "game/turn/saved_game_checks.hpp"
 #include "platform/fs/fs.hpp"
@@ -68,9 +70,10 @@ struct SELF_PLAY_RUN {
 
 // Plays the turns in a fresh program folder; checks the autosave as each
 // turn writes it, and the campaign after each turn, which it also hands to
-// the observer.
+// the observer. With lists checked, every list each side's turn records is
+// taken as a peer and an e-mail file's receiver take it.
 SELF_PLAY_RUN self_play(const std::string& campaign, std::uint32_t seed, std::int32_t turns,
-                        const std::function<void(const CAMPAIGN&)>& observe = nullptr) {
+                        const std::function<void(const CAMPAIGN&)>& observe = nullptr, bool lists_checked = false) {
   SELF_PLAY_RUN run;
   SCENARIO s;
   s.set_setting("#SOUND_EFFECTS=", "0");
@@ -102,8 +105,11 @@ SELF_PLAY_RUN self_play(const std::string& campaign, std::uint32_t seed, std::in
     // The save holds the campaign itself, not a copy: the same bytes.
     EXPECT_TRUE(store_bytes(w.turn_snapshot(w.master_play_time())) == bytes) << "turn " << turn;
   };
+  std::optional<game::RECORDED_LIST_CHECKS> lists;
+  if (lists_checked) lists.emplace(w);
   try {
     const auto summary = w.play_self(campaign, seed, turns, [&](std::int32_t ended) {
+      if (lists) EXPECT_EQ(lists->end_turn(), "") << "turn " << ended;
       EXPECT_EQ(saves, 1) << "autosaves of turn " << ended;
       // A saved game of this turn would pass the load's check.
       EXPECT_EQ(game::campaign_fault(*w.game()->campaign()), "") << "after turn " << ended;
@@ -120,6 +126,7 @@ SELF_PLAY_RUN self_play(const std::string& campaign, std::uint32_t seed, std::in
     run.failure = end_report(s);
   }
   w.saved_game_hook = nullptr;
+  lists.reset();
   return run;
 }
 
@@ -203,15 +210,17 @@ TEST(SelfPlay, UndrawnScreenLeavesTheSameGame) {
 }
 
 // The grand campaign's first twelve sides' turns: the computer's first Allied
-// turn used to end the program.
+// turn used to end the program. Every list they record is taken by the other
+// side's checks.
 TEST(SelfPlay, EuropeNineteenThirtyNineTwelveTurnsStayConsistent) {
-  const SELF_PLAY_RUN run = self_play("Europe 1939", 1, 12);
+  const SELF_PLAY_RUN run = self_play("Europe 1939", 1, 12, nullptr, true);
   ASSERT_EQ(run.failure, "");
   EXPECT_EQ(run.turns, 12);
 }
 
+// A whole game, every list of it taken by the other side's checks.
 TEST(SelfPlay, TrainingNineteenThirtyNinePlaysToItsEnd) {
-  const SELF_PLAY_RUN run = self_play("Training 1939", 6, 1000);
+  const SELF_PLAY_RUN run = self_play("Training 1939", 6, 1000, nullptr, true);
   ASSERT_EQ(run.failure, "");
   EXPECT_TRUE(run.game_over) << run.summary;
   // The war is decided within the campaign's dates (this game in August 1941,
@@ -441,7 +450,41 @@ TEST(SelfPlay, WarLogDatesEachPeakWhenItIsReached) {
   EXPECT_TRUE(has_line(text, "western ground units in France 1944/05-1945/06: most 3 from 1944/07/01, american "
                              "most 1 from 1944/07/01"))
       << text;
-  EXPECT_TRUE(has_line(text, "event: 1944/07/01 western ground units in France")) << text;
+}
+
+// The first landing is dated by the first look at British or American
+// ground units in France after fallen France was seen without any, in
+// whatever month: not the British corps there from the start, nor one
+// left there as France falls.
+TEST(SelfPlay, WarLogDatesTheFirstLandingInFallenFranceWhateverTheMonth) {
+  using IDS = COUNTRY_ID_CONSTANTS;
+  CampaignBuilder b(6, 2);
+  b.land(0, 0, 3, 1, IDS::france_id).land(4, 0, 5, 1, IDS::uk_id);
+  b.side(IDS::uk_id, 2).side(IDS::france_id, 2).side(IDS::germany_id, 1);
+  CAMPAIGN& campaign = *b.campaign();
+  game::SELF_PLAY_WAR_LOG war([](std::int32_t id) { return std::to_string(id); });
+  war.start(campaign);
+  struct STEP {
+    std::int32_t year, month, day;
+    bool france_fallen;
+    std::int32_t british_in_france;  // corps on row 0 from column 0
+  };
+  const std::vector<STEP> steps = {
+      {1939, 9, 8, false, 2}, {1940, 6, 21, true, 1}, {1940, 7, 5, true, 0},
+      {1944, 4, 21, true, 1}, {1944, 5, 5, true, 3},
+  };
+  std::int32_t placed = 0;
+  for (std::int32_t turn = 0; turn < static_cast<std::int32_t>(steps.size()); ++turn) {
+    const STEP& step = steps[turn];
+    set_date(campaign, step.year, step.month, step.day);
+    b.country(IDS::france_id).set_surrendered(step.france_fallen);
+    for (; placed > step.british_in_france; --placed) campaign.unit_map()->put_at(nullptr, placed - 1, 0);
+    for (; placed < step.british_in_france; ++placed) b.unit(placed, 0, 1, IDS::uk_id);
+    war.observe(campaign, turn + 1, turn % 2 + 1);
+  }
+  const std::string text = war.text();
+  EXPECT_TRUE(has_line(text, "event: 1944/04/21 western ground units in France")) << text;
+  EXPECT_EQ(text.find("western ground units in France\n"), text.rfind("western ground units in France\n")) << text;
 }
 
 // A major's turns at the production-point cap are counted on its side's
@@ -560,8 +603,9 @@ TEST(SelfPlay, WarLogGivesTheGermansOnFrancesStartTilesEarlyIn1944AndTheCitiesEn
 // of the German ground units on France's start tiles with a sea neighbour
 // after the sides' turns from January to May 1944, and the most German
 // ground units beside a British or American ground unit in France in June
-// and July 1944, each counted once; a tile two columns away is no
-// neighbour, and a western unit outside France draws none.
+// and July 1944, each counted once. Neighbours are the rules' eight: the
+// tile two columns away in the same row is one (east and west), and a
+// western unit outside France draws none.
 TEST(SelfPlay, WarLogGivesTheGermansOnFrancesCoastEarlyIn1944AndThoseFacingTheLandings) {
   using IDS = COUNTRY_ID_CONSTANTS;
   CampaignBuilder b(8, 4);
@@ -576,12 +620,13 @@ TEST(SelfPlay, WarLogGivesTheGermansOnFrancesCoastEarlyIn1944AndThoseFacingTheLa
     UNITS germans;
     UNITS british;
   };
-  // Column 1 is France's coast (its diagonals touch the sea of column 0).
+  // Columns 1 and 2 are France's coast: the diagonals of column 1 and the
+  // west of column 2 touch the sea of column 0.
   const std::vector<STEP> steps = {
       {1943, 12, 31, {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {3, 3}}, {}},
-      {1944, 1, 14, {{1, 0}, {1, 1}, {3, 0}}, {}},
-      {1944, 3, 10, {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 0}}, {}},
-      {1944, 5, 31, {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {3, 3}}, {}},
+      {1944, 1, 14, {{2, 0}, {2, 1}, {2, 2}, {3, 0}}, {}},
+      {1944, 3, 10, {{1, 0}, {2, 3}, {3, 1}}, {}},
+      {1944, 5, 31, {{2, 0}, {2, 1}, {1, 1}, {3, 3}}, {}},
       {1944, 6, 2, {{3, 1}, {4, 2}, {2, 2}, {5, 2}, {7, 1}}, {{3, 2}, {2, 3}, {7, 0}}},
       {1944, 7, 28, {{3, 1}, {2, 2}}, {{3, 2}}},
       {1944, 8, 4, {{3, 1}, {4, 2}, {2, 2}, {4, 3}, {3, 3}}, {{3, 2}}},
@@ -596,8 +641,8 @@ TEST(SelfPlay, WarLogGivesTheGermansOnFrancesCoastEarlyIn1944AndThoseFacingTheLa
     war.observe(campaign, turn + 1, turn % 2 + 1);
   }
   const std::string text = war.text();
-  EXPECT_TRUE(has_line(text, "german ground units on France's coast 1944/01-05: median 4")) << text;
-  EXPECT_TRUE(has_line(text, "german ground units next to western ones in France 1944/06-07: most 3 from 1944/06/02"))
+  EXPECT_TRUE(has_line(text, "german ground units on France's coast 1944/01-05: median 3")) << text;
+  EXPECT_TRUE(has_line(text, "german ground units next to western ones in France 1944/06-07: most 4 from 1944/06/02"))
       << text;
 }
 

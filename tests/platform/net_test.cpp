@@ -267,6 +267,54 @@ TEST(Net, ASessionBegunWithoutWaitingOpensOnTheHelloOrFailsAtTheDeadline) {
   EXPECT_FALSE(older.server.is_open());
 }
 
+// Frames queued without waiting: a peer that reads nothing never holds
+// the sender, whose queue is kept until the deadline and then fails as
+// timed out, closing the socket; a peer that reads gets the queued frames
+// whole and in order, sealed as send_message seals them.
+TEST(Net, QueuedFramesGoWithoutWaitingAndFailOnlyAtTheDeadline) {
+  Loopback link;
+  link.server.set_io_timeout(2000);
+  link.client.set_io_timeout(2000);
+  start_sessions(link.server, link.client);
+  // More than the two ends' buffers take while nobody reads.
+  const std::string game(16u * 1024u * 1024u, 'g');
+  link.server.queue_message(game);
+  link.server.queue_message("challenge");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(link.server.send_queued_now());
+  EXPECT_FALSE(link.server.send_queued_now());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  std::thread reading([&] {
+    EXPECT_EQ(link.client.receive_message(), game);
+    EXPECT_EQ(link.client.receive_message(16), "challenge");
+  });
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  bool sent = false;
+  while (!sent && std::chrono::steady_clock::now() < end) {
+    sent = link.server.send_queued_now();
+    if (!sent) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  reading.join();
+  EXPECT_TRUE(sent);
+  // The connection goes on as before.
+  link.server.send_message("turn");
+  EXPECT_EQ(link.client.receive_message(16), "turn");
+
+  Loopback deaf;
+  const auto queued = std::chrono::steady_clock::now();
+  deaf.server.set_io_deadline(300);
+  deaf.server.queue_message(game);
+  try {
+    while (!deaf.server.send_queued_now()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ADD_FAILURE() << "a peer that reads nothing took the whole frame";
+  } catch (const NetError& e) {
+    EXPECT_EQ(e.error_number(), ETIMEDOUT);
+  }
+  EXPECT_GE(std::chrono::steady_clock::now() - queued, std::chrono::milliseconds(250));
+  EXPECT_LT(std::chrono::steady_clock::now() - queued, std::chrono::milliseconds(1500));
+  EXPECT_FALSE(deaf.server.is_open());
+}
+
 // A relay between the two ends that only passes the bytes on: the ends
 // agree on keys it does not hold, and whatever it does to a frame in either
 // direction, the receiver refuses that frame (not as a socket error) and

@@ -16,6 +16,7 @@
 #include "platform/ui/desktop_message_box.hpp"
 #include "platform/ui/dialog.hpp"
 #include "platform/ui/edit.hpp"
+#include "platform/ui/frame_window.hpp"
 #include "platform/ui/menu.hpp"
 #include "platform/ui/message_box.hpp"
 #include "platform/ui/tool_tip.hpp"
@@ -342,6 +343,37 @@ TEST_F(Fixture, TheCharacterOfAKeyThatClosedItsWindowReachesNoNewWindow) {
     EXPECT_EQ(typed, Log({"password char 120"}));
     main.enable(true);
   }
+}
+
+// A window that closed by itself holds the presses back for a moment: a
+// key pressed then (as a display hands a press over), held into its
+// autorepeat past the moment and then released, types nothing into the
+// window that has the keyboard and presses nothing there, and its state
+// still shows it down; a key pressed after the moment types as usual. A
+// scripted press, which answers what the screen shows, comes only once
+// the moment is over.
+TEST_F(Fixture, APressJustAfterAWindowClosedByItselfReachesNoWindow) {
+  using K = InputEvent::Kind;
+  host.desktop().hold_presses_for(500);
+  host.clock().advance(499);
+  host.desktop().queue_input({K::key_down, 0, 0, 'B', false});
+  host.desktop().queue_input({K::character, 0, 0, 'b', false});
+  settle();
+  EXPECT_NE(host.desktop().key_state('B') & 0x8000, 0);
+  host.clock().advance(100);
+  host.key_repeat('B');
+  host.text("b");
+  host.key_up('B');
+  host.key(plat::VK_BACK);
+  host.type("x");
+  host.run_script();
+  EXPECT_EQ(log, Log({"main key 8", "main char 8", "main char 120"}));
+  const std::uint64_t closed = host.clock().milliseconds();
+  host.desktop().hold_presses_for(500);
+  host.type("y");
+  host.run_script();
+  EXPECT_EQ(log.back(), "main char 121");
+  EXPECT_GE(host.clock().milliseconds(), closed + 500);
 }
 
 TEST_F(Fixture, MouseInClientCoordinatesDoubleClicksAndCursorPosition) {
@@ -764,4 +796,74 @@ TEST(CursorCounter, NestedHidesNeedAsManyShows) {
   EXPECT_FALSE(plat::cursor_shown());
   EXPECT_EQ(plat::show_cursor(true), 0);
   EXPECT_TRUE(plat::cursor_shown());
+}
+
+namespace {
+
+// A frame with a menu bar and an accelerator, recording its commands.
+struct RecordingFrame : FrameWindow {
+  Log& log;
+  explicit RecordingFrame(Log& l) : log(l) {}
+  void on_menu_command(int id) override { log.push_back("frame command " + std::to_string(id)); }
+};
+
+// The frame's tool window, recording its clicks.
+struct ToolWindow : Window {
+  Log& log;
+  explicit ToolWindow(Log& l) : log(l) {}
+  void on_left_button_down(std::uint32_t, int, int) override { log.push_back("tool down"); }
+};
+
+}  // namespace
+
+// While a modal dialog keeps the frame out, its menu bar opens no menu and
+// its tool window takes no click, as the frame itself takes none; once the
+// dialog has closed, both answer again.
+TEST(ModalDialog, KeepsTheOwnersMenuBarAndToolWindowOut) {
+  HeadlessHost host{640, 480};
+  Log log;
+  Menu file;
+  file.append_item(40006, "Export");
+  Menu bar(false);
+  bar.append_sub_menu(file, "File");
+  RecordingFrame frame(log);
+  frame.create_frame(host.desktop(), Rect{0, 0, 400, 300}, "Frame");
+  frame.set_menu(&bar);
+  frame.show_frame();
+  ToolWindow tool(log);
+  tool.create(host.desktop(), nullptr, &frame, Rect{450, 50, 550, 150}, WS_POPUP | WS_VISIBLE);
+  tool.serve_owner();
+  const Rect title = frame.menu_title_rect(0);
+  const Point title_middle{(title.left + title.right) / 2, (title.top + title.bottom) / 2};
+  // The menu opens below its title: its first item's middle.
+  const Point item{title.left + 20, title.bottom + 12};
+  const auto choose_export = [&](HeadlessHost& h) {
+    h.click(title_middle.x, title_middle.y);
+    h.click(item.x, item.y);
+    h.click(500, 100);
+  };
+  TestDialog dialog(log);
+  dialog.make(&frame, 104);
+  int idle_turns = 0;
+  host.set_idle_hook([&](HeadlessHost& h) {
+    if (!dialog.is_running()) return;
+    if (++idle_turns == 1) {
+      choose_export(h);
+    } else {
+      dialog.end_dialog(1);
+    }
+  });
+  dialog.run_modal();
+  host.set_idle_hook(nullptr);
+  while (host.desktop().dispatch_one()) {
+  }
+  EXPECT_EQ(std::count(log.begin(), log.end(), "frame command 40006"), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "tool down"), 0);
+  log.clear();
+  choose_export(host);
+  host.run_script();
+  while (host.desktop().dispatch_one()) {
+  }
+  EXPECT_EQ(std::count(log.begin(), log.end(), "frame command 40006"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "tool down"), 1);
 }

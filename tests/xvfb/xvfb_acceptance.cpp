@@ -34,7 +34,9 @@
 // the same new game as "message"; Ctrl+S opens the save dialog,
 // "\u00e9t\u00e9" is typed after the proposed name and its Save button
 // saves: the file must appear under its UTF-8 name, and the load list of
-// the next Ctrl+S must show it (a screenshot); SIGTERM then ends the game.
+// the next Ctrl+S must show it (a screenshot); the same name typed there
+// and No to the question whether to replace it, Backspace and "x" in the
+// name box give a save of that name; SIGTERM then ends the game.
 // "host_cancel": from the main menu the network host's way to its server
 // dialog ("Training 1939", the Axis, the options, a password); a
 // connection to the game's port that says nothing is opened, and the
@@ -46,7 +48,6 @@
 // dialog's Cancel must bring the main menu back within a few seconds, long
 // before the read limit, with no box; SIGTERM then ends the game.
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,7 +59,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -67,73 +67,18 @@
 #include "platform/gfx/bitmap.hpp"
 #include "platform/host/png_file.hpp"
 #include "platform/net/tcp_socket.hpp"
+#include "tests/xvfb/x_display.hpp"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-pid_t spawn(const std::vector<std::string>& argv, const std::string& folder = "") {
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  pid_t pid = -1;
-  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
-}
-
-int run(const std::vector<std::string>& argv) {
-  const pid_t pid = spawn(argv);
-  if (pid < 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::uint32_t be32(const unsigned char* p) {
-  return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
-}
-
-// The whole screen through xwd (a ZPixmap of 32 or 24 bits per pixel).
-std::shared_ptr<plat::Bitmap> screen_shot(const std::string& scratch) {
-  if (run({"xwd", "-root", "-silent", "-out", scratch}) != 0) return nullptr;
-  std::ifstream in(scratch, std::ios::binary);
-  const std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (d.size() < 100) return nullptr;
-  auto field = [&](int i) { return be32(d.data() + 4 * i); };
-  const std::uint32_t header_size = field(0), width = field(4), height = field(5), byte_order = field(7),
-                      bits_per_pixel = field(11), bytes_per_line = field(12), red_mask = field(14),
-                      green_mask = field(15), blue_mask = field(16), ncolors = field(19);
-  if (bits_per_pixel != 32 && bits_per_pixel != 24) return nullptr;
-  const std::uint32_t bytes = bits_per_pixel / 8;
-  const std::size_t start = header_size + std::size_t(ncolors) * 12;
-  if (d.size() < start + std::size_t(bytes_per_line) * height) return nullptr;
-  auto shift_of = [](std::uint32_t mask) {
-    int s = 0;
-    while (mask && !(mask & 1)) mask >>= 1, ++s;
-    return s;
-  };
-  auto picture = plat::Bitmap::make(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
-  for (std::uint32_t y = 0; y < height; ++y) {
-    for (std::uint32_t x = 0; x < width; ++x) {
-      const unsigned char* p = d.data() + start + std::size_t(y) * bytes_per_line + bytes * x;
-      std::uint32_t v = 0;
-      for (std::uint32_t i = 0; i < bytes; ++i) v |= std::uint32_t(p[byte_order == 0 ? i : bytes - 1 - i]) << (8 * i);
-      const std::uint32_t r = (v & red_mask) >> shift_of(red_mask), g = (v & green_mask) >> shift_of(green_mask),
-                          b = (v & blue_mask) >> shift_of(blue_mask);
-      picture->put_pixel(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), (r << 16) | (g << 8) | b);
-    }
-  }
-  return picture;
-}
+using xtest::run;
+using xtest::screen_shot;
+using xtest::spawn;
 
 // Sends the program's top-level window (found by its _NET_WM_PID) the
 // window manager's close request, WM_DELETE_WINDOW. True when sent.
@@ -429,14 +374,13 @@ int main(int argc, char** argv) {
   // A save named with letters outside ASCII, typed as a player types them.
   auto check_save_name = [&] {
     const std::string saves = folder + "/Save";
-    const auto saved = [&] {
+    const auto saved_as = [&](const std::string& end) {
       std::error_code error;
-      for (const auto& entry : fs::directory_iterator(saves, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.ends_with("\xc3\xa9t\xc3\xa9.sav")) return true;
-      }
+      for (const auto& entry : fs::directory_iterator(saves, error))
+        if (entry.path().filename().string().ends_with(end)) return true;
       return false;
     };
+    const auto saved = [&] { return saved_as("\xc3\xa9t\xc3\xa9.sav"); };
     const std::uint32_t map = screen(*check.last, 512, 300);
     const auto dialog_shown = [&](const plat::Bitmap& s) { return screen(s, 512, 300) != map; };
     run({"xdotool", "key", "ctrl+s"});
@@ -460,10 +404,41 @@ int main(int argc, char** argv) {
     if (!step(check.wait_for("the save dialog closed", [&](const plat::Bitmap& s) { return !dialog_shown(s); })))
       return;
     run({"xdotool", "key", "ctrl+s"});
-    if (step(check.wait_for("the save dialog again", dialog_shown))) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      check.last = screen_shot(check.scratch);
-      check.save("listed");
+    if (!step(check.wait_for("the save dialog again", dialog_shown))) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    check.last = screen_shot(check.scratch);
+    check.save("listed");
+    // The same name again: No in the question whether to replace it, then
+    // the name box takes Backspace and a letter, and Save writes that name.
+    const auto question = plat::Bitmap::load_bmp(interface + "yes_no_message_dialog_1.bmp");
+    if (!step(question != nullptr)) return;
+    const int top = 384 - question->height() / 2, left = 512 - question->width() / 2;
+    const auto question_shown = [&](const plat::Bitmap& s) {
+      return screen(s, left + 2, top + 2) == pixel_of(question, 2, 2) &&
+             screen(s, left + question->width() - 3, top + 141) == pixel_of(question, question->width() - 3, 141);
+    };
+    run({"xdotool", "type", "--delay", "100", "\xc3\xa9t\xc3\xa9"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    click_on(278, 565);
+    if (!step(check.wait_for("the question whether to replace the save", question_shown))) return;
+    check.save("replace_question");
+    click_on(512 + 60, top + 141);  // its No button
+    if (!step(check.wait_for("the question answered", [&](const plat::Bitmap& s) { return !question_shown(s); })))
+      return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    run({"xdotool", "key", "--delay", "100", "BackSpace", "x"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    check.last = screen_shot(check.scratch);
+    check.save("renamed_after_no");
+    click_on(278, 565);
+    bool renamed = false;
+    for (int i = 0; i < 40 && !renamed; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      renamed = saved_as("\xc3\xa9tx.sav");
+    }
+    if (!renamed) {
+      std::fprintf(stderr, "xvfb acceptance: after No, no save named \"...\xc3\xa9tx.sav\" in %s\n", saves.c_str());
+      passed = false;
     }
   };
   // Whether a network dialog's picture, centred on the screen, shows.

@@ -236,12 +236,7 @@ void NETWORK_SERVER_DIALOG::take_waiting_connections() {
   const int timeout = main().network_timeout_ms();
   for (std::size_t taken = 0; taken < most_pending && server_in_socket_->readable(0); ++taken) {
     auto client = std::make_shared<plat::TcpSocket>(server_in_socket_->accept());
-    // Beyond the bound the connection awaited longest goes: an honest
-    // joiner's hello comes at once, so the newest are kept.
-    if (pending_.size() == most_pending) {
-      let_go(*pending_.front().socket, "Too many connections at once");
-      pending_.erase(pending_.begin());
-    }
+    // The hello and the game's sending have this deadline, not the answer.
     client->set_io_timeout(timeout);
     client->set_io_deadline(timeout);
     try {
@@ -252,8 +247,35 @@ void NETWORK_SERVER_DIALOG::take_waiting_connections() {
       continue;
     }
     if (pending_.empty()) draw_message_text_to_screen(main().localized_text("#NETWORK_TEXT_1="));
-    pending_.push_back({client, "", {}});
+    pending_.push_back({client, ""});
+    if (pending_.size() > most_pending) make_room();
   }
+}
+
+void NETWORK_SERVER_DIALOG::make_room() {
+  // The one to go is the connection awaited longest whose session has not
+  // opened: an honest joiner's hello comes at once, so that is a stranger,
+  // and the newest that have not said theirs yet are kept. One that has
+  // opened its session is never let go for a newer one: it may be the
+  // joining program, whose player is typing the side's password. When
+  // every one has, the newest goes, before it is sent the game.
+  const int timeout = main().network_timeout_ms();
+  for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+    plat::TcpSocket& client = *it->socket;
+    try {
+      // Its hello may have come since the last tick.
+      if (client.session_opened(timeout)) continue;
+    } catch (...) {
+      let_go(client, main().network_failure_text(std::current_exception()));
+      pending_.erase(it);
+      return;
+    }
+    let_go(client, "Too many connections at once");
+    pending_.erase(it);
+    return;
+  }
+  let_go(*pending_.back().socket, "Too many connections at once");
+  pending_.pop_back();
 }
 
 std::shared_ptr<plat::TcpSocket> NETWORK_SERVER_DIALOG::proven_connection() {
@@ -279,24 +301,23 @@ bool NETWORK_SERVER_DIALOG::proven(PENDING& pending) {
   MAIN_WINDOW& window = main();
   const int timeout = window.network_timeout_ms();
   plat::TcpSocket& client = *pending.socket;
-  if (pending.challenge.empty()) {
-    // The socket's deadline lets a silent hello go.
-    if (client.session_opened(timeout)) send_game(pending);
-    return false;
-  }
+  // The socket's deadline lets a silent hello go, and a peer that does not
+  // read the game.
+  if (!client.session_opened(timeout)) return false;
+  if (pending.challenge.empty()) queue_game(pending);
+  if (!client.send_queued_now()) return false;
+  // The joining player reads the game and types the side's password before
+  // the answer comes: it is awaited as long as that takes, until the
+  // connection closes or the host cancels.
   const std::optional<std::string> bytes = client.receive_message_now(most_answer_bytes, timeout);
-  if (!bytes) {
-    if (!client.in_frame() && std::chrono::steady_clock::now() >= pending.answer_deadline)
-      throw REFUSAL("The other player has sent nothing in time");
-    return false;
-  }
+  if (!bytes) return false;
   const auto answer = std::dynamic_pointer_cast<PASSWORD_MESSAGE>(retrieve_bytes(*bytes));
   if (!answer) throw REFUSAL("The other player has not proven its side's password");
   window.prove_joiner_password(answer->text(), pending.challenge, client.session_binding());
   return true;
 }
 
-void NETWORK_SERVER_DIALOG::send_game(PENDING& pending) {
+void NETWORK_SERVER_DIALOG::queue_game(PENDING& pending) {
   plat::TcpSocket& client = *pending.socket;
   MAIN_WINDOW& window = main();
   const GAME& rules = must(window.game());
@@ -311,17 +332,16 @@ void NETWORK_SERVER_DIALOG::send_game(PENDING& pending) {
               stored(window.research_summary_list()), stored(window.victory_summary_list()),
               window.reloads_count(), window.reset_reloads_count(), window.replay_list(), window.master_play_time(),
               window.play_time());
-  client.send_message(store_bytes(saved));
+  client.queue_message(store_bytes(saved));
   const CAMPAIGN& campaign = must(rules.campaign());
   auto zones = std::make_shared<GAME_LIST<ref<WEATHER>>>();
   for (const ref<WEATHER>& zone : must(campaign.weather_zone_list()).items()) zones->extend(zone);
-  client.send_message(store_bytes(zones));
+  client.queue_message(store_bytes(zones));
   // The joining player answers this challenge to prove its side's password,
   // after it has read the game and typed the password.
   const std::string challenge = JOIN_PROOF::new_challenge();
-  client.send_message(store_bytes(std::make_shared<PASSWORD_MESSAGE>(challenge)));
+  client.queue_message(store_bytes(std::make_shared<PASSWORD_MESSAGE>(challenge)));
   pending.challenge = challenge;
-  pending.answer_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(window.network_handshake_ms());
 }
 
 void NETWORK_SERVER_DIALOG::hand_over(const std::shared_ptr<plat::TcpSocket>& client) {

@@ -5,13 +5,14 @@
 // the port can connect, so every waiting connection is taken at once and
 // awaited side by side, each through its steps: its session's hello, then
 // the game (a saved game, the campaign's weather zones and the password
-// challenge) sent, then the answer checked. One that fails first (says
-// nothing, breaks off, closes, answers wrong) is let go with its reason in
-// the error log and no box, the wait going on. Cancel, and Escape, close
-// every socket of the attempt (result 2). Enter does nothing until a
-// connection has proven the password.
+// challenge) sent as the peer reads it, then the answer checked. The hello
+// and the game's sending have the read limit; the answer has none, since
+// the joining player types the side's password first. One that fails (says
+// nothing, reads nothing, breaks off, closes, answers wrong) is let go with
+// its reason in the error log and no box, the wait going on. Cancel, and
+// Escape, close every socket of the attempt (result 2). Enter does nothing
+// until a connection has proven the password.
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,26 +60,26 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   std::string class_label() const override { return "network_server_dialog"; }
 
  private:
-  // A connection taken: its challenge is set once it has the game, and its
-  // answer is awaited until the deadline.
+  // A connection taken: its challenge is set once its game is queued.
   struct PENDING {
     std::shared_ptr<plat::TcpSocket> socket;
     std::string challenge;
-    std::chrono::steady_clock::time_point answer_deadline;
   };
 
   MAIN_WINDOW& main();
   void initialize_server();
   // Takes every connection that waits and begins its session.
   void take_waiting_connections();
+  // Beyond the bound one pending connection goes (see the definition).
+  void make_room();
   // Takes each pending connection a step on; the first that has proven the
   // password is taken out of the pending ones. Those that failed meanwhile
   // are let go.
   std::shared_ptr<plat::TcpSocket> proven_connection();
   // One step of a pending connection: true once it has proven the password.
   bool proven(PENDING& pending);
-  // Sends the game and a new challenge to the connection.
-  void send_game(PENDING& pending);
+  // Queues the game and a new challenge for the connection.
+  void queue_game(PENDING& pending);
   // The proven connection becomes server_out_socket, for the main window.
   void hand_over(const std::shared_ptr<plat::TcpSocket>& client);
   void let_go(plat::TcpSocket& connection, const std::string& reason);

@@ -226,8 +226,11 @@ void SAVED_GAME_DIALOG::draw_row(std::int32_t row) {
   const bool unreadable = description.find(text("#FILE_READ_ERROR=")) != std::string::npos;
   const plat::Color gold_color = *gold();
   plat::Dc& buffer = must(client_buffer_dc_);
-  draw_outlined_text(buffer, buffer, bare_name(name_list_[row - 1]), name_text_rect(k), plat::DT_LEFT, arial_font(),
-                     autosave ? gold_color : white, black, true, false, false);
+  // A name wider than its column shows the whole characters that fit, its
+  // shadow included, never a letter cut by the date's column.
+  const plat::Rect name_rect = name_text_rect(k);
+  draw_outlined_text(buffer, buffer, fitted_line(*arial_font(), bare_name(name_list_[row - 1]), name_rect.width() - 1),
+                     name_rect, plat::DT_LEFT, arial_font(), autosave ? gold_color : white, black, true, false, false);
   draw_outlined_text(buffer, buffer, date_list_[row - 1], date_text_rect(k), plat::DT_LEFT, arial_font(),
                      autosave ? gold_color : *medium_grey(), black, true, false, false);
   if (unreadable) {

@@ -68,6 +68,9 @@ class SAVED_GAME_DIALOG : public PAGED_LIST_DIALOG {
 
   // --- the name entry ---
   void notify(plat::Window& control, int code) override;
+  // The dialog given the keyboard back (a box over it closed) hands it on
+  // to the hidden edit, so that typing goes on into the name.
+  void on_set_focus() override;
   void on_timer(int id) override;
 
   // --- layout (client coordinates) ---

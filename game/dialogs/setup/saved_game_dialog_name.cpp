@@ -74,6 +74,10 @@ void SAVED_GAME_DIALOG::notify(plat::Window& control, int code) {
   }
 }
 
+void SAVED_GAME_DIALOG::on_set_focus() {
+  if (edit_ && edit_->exists()) edit_->set_focus();
+}
+
 void SAVED_GAME_DIALOG::on_timer(int id) {
   try {
     if (!main().show_game() || id != caret_timer || !edit_) return;

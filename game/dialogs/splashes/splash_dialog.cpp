@@ -5,6 +5,7 @@
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
+#include "platform/win/desktop.hpp"
 #include "window/glim_dc_routines.hpp"
 #include "window/sprite_array.hpp"
 
@@ -58,7 +59,11 @@ void SPLASH_DIALOG::on_timer(int id) {
   try {
     if (id != 1) return;
     delay_ticks_ += tick_period;
-    if (delay_ticks_ > delay_) on_menu_command(40001);
+    if (delay_ticks_ <= delay_) return;
+    // A key the player presses just after the pop-up went by itself was
+    // meant for it: it must not type into the box that follows.
+    if (plat::Desktop* screen = desktop()) screen->hold_presses_for(aimed_press_time);
+    on_menu_command(40001);
   } catch (...) {
     rescue("splash_dialog: on_timer");
   }

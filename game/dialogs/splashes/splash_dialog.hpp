@@ -3,6 +3,7 @@
 // pop-up closes after `delay` milliseconds counted in 55 ms ticks of its
 // timer 1 (at the first tick n with 55 n > delay), or at once with result 1
 // at a click, a double click or a key, or with result 2 by command 40002.
+// The keys pressed just after it closed by itself reach no window.
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,9 @@ class SPLASH_DIALOG : public MODAL_DIALOG, public FONTS, public FONT_COLORS, pub
  public:
   static constexpr std::int32_t dialog_template = 104;
   static constexpr std::int32_t tick_period = 55;
+  // How long after closing by itself the pop-up takes the keys pressed:
+  // less than a player needs to see it gone and the next box come.
+  static constexpr std::uint32_t aimed_press_time = 500;
 
   void make(plat::Window* parent);
 
