@@ -47,7 +47,8 @@ ECONOMY_WHY = ("Occupied France still collects the production of its empire, but
                "start and brings Britain a quarter of it: on seeds 13001 to 13030 occupied "
                "France then stood at the cap of 9,999 more than 10 of its turns in none of 30 "
                "games, against 11 without (from October 1943 to September 1944 on, up to 17 "
-               "turns). Liberated, France buys to its build limits within weeks and ends the "
+               "turns); on seeds not tuned to (14001 to 14100), in none of 100 games, against "
+               "27. Liberated, France buys to its build limits within weeks and ends the "
                "war with the rest of its pile unspent.")
 # Every country carries the rule values the editor gives it in a new
 # campaign: 5 HQ attachments within 5 hexes for a major, 3 within 3 for a

@@ -91,7 +91,10 @@ DRIVES_WHY = (
     "without. Measured there and dropped: drives of ten British and eight American units that may take "
     "units from defensive plans too, with the western drives on Berlin held until the Allies hold Paris "
     "(15 of 30); those drives on Berlin held so alone (5 of 15); and seven more American divisions "
-    "mustering at New York in February 1944 (10 of 20, as without them).")
+    "mustering at New York in February 1944 (10 of 20, as without them). In a hundred games at seeds "
+    "not tuned to (14001 to 14100), with these drives, Britain's purchases of 1944 and Syria's convoy, "
+    "Paris is liberated by the end of 1944 in 66 (70 without them) and never in 27 (12), most of those "
+    "because Berlin fell first, which it does in 1944 in 45 games (33).")
 # A plan condition that holds while the United States leans to the Allies
 # but is not yet at war.
 AMERICA_NEUTRAL = "3 [2] [0] [0]"
