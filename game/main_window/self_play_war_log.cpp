@@ -168,7 +168,9 @@ void SELF_PLAY_WAR_LOG::note_production(const CAMPAIGN& campaign, std::int32_t t
   std::set<const UNIT*> queued;
   for (std::int32_t id = IDS::uk_id; id <= IDS::italy_id; ++id) {
     const COUNTRY& power = *campaign.country_array()->item(id);
-    if (power.alignment() == side_moved && !power.surrendered() && power.mpp() >= COUNTRY::highest_mpp) {
+    // A major that has surrendered still counts its side's turns at the
+    // cap: occupied France gathers its empire's production and buys nothing.
+    if (power.alignment() == side_moved && power.mpp() >= COUNTRY::highest_mpp) {
       PEAK& cap = cap_turns_[id];
       if (cap.most++ == 0) cap.date = campaign.date()->text();
     }

@@ -3,7 +3,7 @@
 // self-play game played, gathered by looking at the campaign after every
 // side's turn: each war entry, surrender, liberation and change of hands of
 // a capital with its date, each major's highest share of each enemy major's
-// home tiles, the turns each major ended at the production-point cap, the
+// home tiles, the turns each major, surrendered or not, ended at the cap, the
 // most production points each major held at once and the middle of what it
 // held through 1943, the bought units that waited more than six of their
 // side's turns for a place, the most units each major's headquarters had

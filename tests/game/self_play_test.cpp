@@ -489,6 +489,30 @@ TEST(SelfPlay, WarLogDatesTheFirstLandingInFallenFranceWhateverTheMonth) {
   EXPECT_EQ(text.find("western ground units in France\n"), text.rfind("western ground units in France\n")) << text;
 }
 
+// A major's turns at the production-point cap are counted on its side's
+// turns, from the first one's date, also while it has surrendered: occupied
+// France gathers its empire's production and buys nothing.
+TEST(SelfPlay, WarLogCountsTurnsAtTheCapOfEveryMajorOnItsSidesTurns) {
+  using IDS = COUNTRY_ID_CONSTANTS;
+  CampaignBuilder b(2, 2);
+  b.side(IDS::uk_id, 2).side(IDS::france_id, 2).side(IDS::germany_id, 1);
+  b.country(IDS::france_id).set_surrendered(true);
+  b.country(IDS::france_id).set_mpp(COUNTRY::highest_mpp);
+  b.country(IDS::germany_id).set_mpp(COUNTRY::highest_mpp);
+  b.country(IDS::uk_id).set_mpp(COUNTRY::highest_mpp - 1);
+  CAMPAIGN& campaign = *b.campaign();
+  game::SELF_PLAY_WAR_LOG war([](std::int32_t id) { return std::to_string(id); });
+  war.start(campaign);
+  for (std::int32_t turn = 1; turn <= 5; ++turn) {
+    set_date(campaign, 1944, 1, turn);
+    war.observe(campaign, turn, turn % 2 == 1 ? 1 : 2);
+  }
+  const std::string text = war.text();
+  EXPECT_TRUE(has_line(text, "cap turns: 2 2 from 1944/01/02")) << text;
+  EXPECT_TRUE(has_line(text, "cap turns: 5 3 from 1944/01/01")) << text;
+  EXPECT_EQ(text.find("cap turns: 1 "), std::string::npos) << "below the cap: " << text;
+}
+
 
 // The middle of the production points a major held after the sides' turns
 // of 1943 (the lower middle of an even count), and the most British and

@@ -369,12 +369,20 @@ TEST(ValueRanges, TreasuriesBelowNoneThatConvoysLeaveAreTakenFromAFileAndFromAPe
   }
 }
 
-// The collection on "Europe 1939" with every convoy at 150 per cent and
-// empty treasuries: each major holds what it collected, and what a convoy
-// takes from its sender, below 0 where it ships more than it collected,
-// its receiver gains. No point comes from nothing.
+// The collection on "Europe 1939" with every convoy of a major at 150 per
+// cent and empty treasuries: each major holds what it collected, and what
+// a convoy takes from its sender, below 0 where it ships more than it
+// collected, its receiver gains. No point comes from nothing. A minor's
+// convoy is left out: its parent loses the minor's whole production
+// whatever share arrives.
 TEST(ValueRanges, AConvoyShareOfOneHundredAndFiftyMovesPointsAndCreatesNone) {
   const ref<CAMPAIGN> campaign = shipped("Europe 1939");
+  auto& scripted = *campaign->convoy_event_list();
+  const std::vector<ref<CONVOY_EVENT>> all(scripted.items().begin(), scripted.items().end());
+  scripted.wipe_out();
+  for (const ref<CONVOY_EVENT>& convoy : all)
+    if (COUNTRY_ID_CONSTANTS::is_major_country_id(convoy->country_id())) scripted.extend(convoy);
+  ASSERT_LT(scripted.count(), static_cast<std::int32_t>(all.size()));
   for (const ref<CONVOY_EVENT>& convoy : campaign->convoy_event_list()->items()) {
     convoy->set_max_percentage(150);
     convoy->set_percentage(150);

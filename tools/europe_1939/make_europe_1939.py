@@ -166,6 +166,7 @@ def campaign_text(legend):
     lines.extend("; " + line for line in textwrap.wrap(scripts.GARRISONS_WHY, 74))
     lines.extend("; " + line for line in textwrap.wrap(scripts.LANDINGS_WHY, 74))
     lines.extend("; " + line for line in textwrap.wrap(scripts.AIR_WAR_WHY, 74))
+    lines.extend("; " + line for line in textwrap.wrap(scripts.DRIVES_WHY, 74))
     lines.append("")
     for letter, kind, _ in features.TERRAIN_KINDS:
         lines.append("terrain: %s %d" % (letter, kind))

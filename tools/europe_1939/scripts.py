@@ -73,7 +73,28 @@ AIR_WAR_WHY = (
     "5 or more German land units stand next to British or American ones in France in June or July 1944 "
     "in 86 (59), 4 or more British or American land units stand in France in June 1944 in 87 (74), no "
     "Axis country holds Leningrad in 84 (77), Germany holds at most 3,000 production points through 1943 "
-    "in 94 (99), Paris is never liberated in 26 (3), and the Allies win every game (every game).")
+    "in 94 (99), Paris is never liberated in 26 (3), and the Allies win every game (every game). "
+    "From 1944 Britain buys air fleets and bombers at a chance of 60 a pass, two at most (30 and one in "
+    "1939), and corps, armies and tank groups at 30, two at most (15 and 10, one at most), and so makes "
+    "up by the summer for the years it bought few aircraft: on seeds 13001 to 13020, whose games are the "
+    "same until 1944, Paris was liberated by the end of 1944 in 13 games of 20 rather than 10 with the "
+    "purchases of 1939, 4 or more British or American land units stood in France in June 1944 in 19 "
+    "rather than 17, and 15 or more at once by June 1945 in 19 rather than 20; with the aircraft alone, "
+    "in 13, 18 and 16, and with them at 90 and three at most, Paris in 9 of 15 (8 of those 15).")
+# Why the Americans drive on Paris too, for campaign.txt.
+DRIVES_WHY = (
+    "The drives on Paris (Scripts/AI/offensive.txt), measured in self-play: the British and the Americans "
+    "each drive on Paris with six units from the Allied turn of 2 June 1944, and again whenever the last "
+    "has ended, for as long as Germany fights on; the British drive had been the only plan aimed at Paris, "
+    "and the West stood a tile or two from it for months in the games it stayed German. On seeds 13001 to "
+    "13030 Paris was liberated by the end of 1944 in 17 games of 30 with the American drive, in 13 "
+    "without. Measured there and dropped: drives of ten British and eight American units that may take "
+    "units from defensive plans too, with the western drives on Berlin held until the Allies hold Paris "
+    "(15 of 30); those drives on Berlin held so alone (5 of 15); and seven more American divisions "
+    "mustering at New York in February 1944 (10 of 20, as without them). In a hundred games at seeds "
+    "not tuned to (14001 to 14100), with these drives, Britain's purchases of 1944 and Syria's convoy, "
+    "Paris is liberated by the end of 1944 in 66 (70 without them) and never in 27 (12), most of those "
+    "because Berlin fell first, which it does in 1944 in 45 games (33).")
 # A plan condition that holds while the United States leans to the Allies
 # but is not yet at war.
 AMERICA_NEUTRAL = "3 [2] [0] [0]"
@@ -311,8 +332,21 @@ def events(w, target, templates):
     # it can spend.
     atlantic = w.sea_route([(40.5, -22.0), (47.0, -18.0), (52.0, -13.0), (54.5, -8.0)])
     arctic = w.sea_route([(54.0, -5.2), (58.0, -7.5), (63.0, 0.0), (70.0, 15.0), (70.5, 30.0)])
+    # Occupied France collects its empire's production and cannot spend it
+    # (a surrendered country buys nothing): Syria's ships to Britain from
+    # Beirut, which takes all of it out of France's income (a minor's convoy
+    # is taken from its parent whether it sails or not) and brings Britain a
+    # quarter of it. Syria's Allied patron is Britain for it (forces.py).
+    # With it occupied France reached the cap of 9,999 later or not at all:
+    # on seeds 13001 to 13030 it stood there more than 10 of its turns in
+    # none of 30 games, against 11 of 30 without (from October 1943 to
+    # September 1944 on, up to 17 turns). With Tunisia's shipped to Malta
+    # as well, 4 or more Germans guarded the coast in 12 games of 18 and 4
+    # or more British or American land units stood in France in June 1944
+    # in 11 (25 and 24 of 30 with Syria's alone).
+    levant = w.sea_route([(33.9, 35.2), (32.9, 34.8)])
     write(target, templates, "Events", "convoy", "Convoys cross the Atlantic to Britain and round Norway to "
-          "Murmansk.", [
+          "Murmansk, and Syria's production ships to Britain.", [
               event("Atlantic convoy", "", 2) +
               [("COUNTRY_ID", "3"), ("TRANSFER_ID", "1"), ("COUNTRY_ID_TRIGGER", "30"),
                ("TRANSFER_ID_TRIGGER", "100"), ("PERCENTAGE", "6"), ("MAX_PERCENTAGE", "40"),
@@ -325,6 +359,12 @@ def events(w, target, templates):
                ("SPRING_REDUCTION", "10"), ("SUMMER_REDUCTION", "5"), ("FALL_REDUCTION", "20"),
                ("WINTER_REDUCTION", "40"), ("SOURCE_PORT", w.at("Liverpool")),
                ("DESTINATION_PORT", w.at("Murmansk")), ("WAYPOINT", arctic)],
+              event("Levant convoy", "", 2) +
+              [("COUNTRY_ID", "41"), ("TRANSFER_ID", "1"), ("COUNTRY_ID_TRIGGER", "100"),
+               ("TRANSFER_ID_TRIGGER", "100"), ("PERCENTAGE", "25"), ("MAX_PERCENTAGE", "25"),
+               ("SPRING_REDUCTION", "100"), ("SUMMER_REDUCTION", "100"), ("FALL_REDUCTION", "100"),
+               ("WINTER_REDUCTION", "100"), ("SOURCE_PORT", w.at("Beirut")),
+               ("DESTINATION_PORT", w.at("Haifa")), ("WAYPOINT", levant)],
           ])
     # Left to itself the Mediterranean Fleet lies off Cyprus and Haifa for
     # the whole war while Italy's few warships sink the landings in Italy:
@@ -468,14 +508,17 @@ def ai_plans(w, target, templates):
     # income: with the purchases of 1939 the Soviet Union spent less a pass
     # than it earned from 1943 and held some 1,500 production points
     # unspent late in the war. From 1943 it buys about as much a pass as
-    # Germany. From 1944 Britain buys its aircraft again: with few to the
-    # end Berlin stood at the last date in some games. The first event
-    # of a country in effect is the one it buys by, so the later one comes
-    # first.
+    # Germany. From 1944 Britain buys aircraft and land units at twice the
+    # chances of 1939, two at a time: with few aircraft to the end Berlin
+    # stood at the last date in some games, and with the chances of 1939
+    # Paris stayed German to the end of 1944 in half the games. The first
+    # event of a country in effect is the one it buys by, so the later one
+    # comes first.
     later = {4: ("1943/01/01", {"HQ": (10, 1), "CORPS": (60, 4), "ARMY": (40, 2), "ENGINEERS": (10, 1),
                                 "TANK_GROUP": (40, 2), "AIR_FLEET": (40, 2), "BOMBERS": (15, 1),
                                 "SUB": (5, 1)}),
-             1: ("1944/01/01", britain)}
+             1: ("1944/01/01", dict(britain, CORPS=(30, 2), ARMY=(30, 2), TANK_GROUP=(30, 2),
+                                    AIR_FLEET=(60, 2), BOMBERS=(60, 2)))}
     write(target, templates, "AI", "purchase", "What each major power buys.", [
         plan(name_of_major(c) + " purchases from " + date[:4], "", c) + shares(UNIT_KEYS, given) +
         [("DATE", date)] + w.plan_conditions(c) for c, (date, given) in later.items()] + [
@@ -639,6 +682,9 @@ def ai_plans(w, target, templates):
         (4, "Berlin", "1944/09/15", 12, 5),
         (4, "Warsaw", "1943/07/01", 16, 5),
         (1, "Paris", "1944/06/02", 6, 5),
+        # The Americans drive on Paris beside the British: with the British
+        # drive alone the West stood a tile or two from Paris for months.
+        (3, "Paris", "1944/06/02", 6, 5),
         # The Eighth Army drives on Tripoli from El Alamein while Libya
         # fights on.
         (1, "Tripoli", "1942/10/23", 10, 27),
