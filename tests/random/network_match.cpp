@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/net/tcp_socket.hpp"
+#include "tests/game/test_port.hpp"
 
 extern char** environ;
 
@@ -79,34 +78,6 @@ struct SIDE {
   }
 };
 
-// A port for the host, below the kernel's range of ephemeral ports (a
-// connection elsewhere could take a port the kernel handed out as its own
-// end before the host listens on it), claimed for this process's life by a
-// lock on a file named after it in the folder every test program on the
-// machine locks its ports in; 0 when none is free.
-std::uint16_t claimed_port() {
-  constexpr int first = 20000, count = 12000;
-  const std::filesystem::path folder = "/tmp/qv7_test_ports";
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  const int start = static_cast<int>(::getpid() % 600) * 20;
-  for (int tries = 0; tries < count; ++tries) {
-    const auto port = static_cast<std::uint16_t>(first + (start + tries) % count);
-    const int fd = ::open((folder / std::to_string(port)).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      ::close(fd);
-      continue;
-    }
-    try {
-      plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
-      return port;  // the lock stays held: its file stays open
-    } catch (const std::exception&) {
-      if (fd >= 0) ::close(fd);
-    }
-  }
-  return 0;
-}
-
 pid_t spawn_side(const std::vector<std::string>& argv, const std::string& log) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -137,7 +108,7 @@ std::string NETWORK_MATCH::run() {
   // hundred steps a side takes some seconds).
   const std::uint32_t ended = random() % 3;
   const auto end_after = std::chrono::milliseconds(100 + random() % 3900);
-  const std::uint16_t port = claimed_port();
+  const std::uint16_t port = claimed_free_port();
   if (port == 0) return "no free port for the host";
   SIDE sides[2] = {{"host"}, {"joining side"}};
   for (int i = 0; i < 2; ++i) {
