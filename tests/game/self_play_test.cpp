@@ -398,6 +398,14 @@ void set_date(CAMPAIGN& campaign, std::int32_t year, std::int32_t month, std::in
 
 bool has_line(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
 
+// Sets the count of one country's ground units on a row of the map, placed
+// from column 0: removes the last ones placed, or places more.
+void set_units_on_row(CampaignBuilder& b, std::int32_t row, std::int32_t country_id, std::int32_t& placed,
+                      std::int32_t count) {
+  for (; placed > count; --placed) b.campaign()->unit_map()->put_at(nullptr, placed - 1, row);
+  for (; placed < count; ++placed) b.unit(placed, row, 1, country_id);
+}
+
 // The war log's peaks carry the date each was reached: the most Americans
 // abroad (and those abroad while the United States are not at war), the
 // most German units above the start before March 1940, the most British
@@ -480,8 +488,7 @@ TEST(SelfPlay, WarLogDatesTheFirstLandingInFallenFranceWhateverTheMonth) {
     const STEP& step = steps[turn];
     set_date(campaign, step.year, step.month, step.day);
     b.country(IDS::france_id).set_surrendered(step.france_fallen);
-    for (; placed > step.british_in_france; --placed) campaign.unit_map()->put_at(nullptr, placed - 1, 0);
-    for (; placed < step.british_in_france; ++placed) b.unit(placed, 0, 1, IDS::uk_id);
+    set_units_on_row(b, 0, IDS::uk_id, placed, step.british_in_france);
     war.observe(campaign, turn + 1, turn % 2 + 1);
   }
   const std::string text = war.text();
@@ -542,8 +549,7 @@ TEST(SelfPlay, WarLogGivesTheMedianHeldIn1943AndTheMostInFranceInJuneAndBySeptem
     const STEP& step = steps[turn];
     set_date(campaign, step.year, step.month, step.day);
     b.country(IDS::germany_id).set_mpp(step.german_points);
-    for (; placed > step.british_in_france; --placed) campaign.unit_map()->put_at(nullptr, placed - 1, 0);
-    for (; placed < step.british_in_france; ++placed) b.unit(placed, 0, 1, IDS::uk_id);
+    set_units_on_row(b, 0, IDS::uk_id, placed, step.british_in_france);
     war.observe(campaign, turn + 1, turn % 2 + 1);
   }
   const std::string text = war.text();
@@ -588,8 +594,7 @@ TEST(SelfPlay, WarLogGivesTheGermansOnFrancesStartTilesEarlyIn1944AndTheCitiesEn
   for (std::int32_t turn = 0; turn < static_cast<std::int32_t>(steps.size()); ++turn) {
     const STEP& step = steps[turn];
     set_date(campaign, step.year, step.month, step.day);
-    for (; placed > step.germans_in_france; --placed) campaign.unit_map()->put_at(nullptr, placed - 1, 1);
-    for (; placed < step.germans_in_france; ++placed) b.unit(placed, 1, 1, IDS::germany_id);
+    set_units_on_row(b, 1, IDS::germany_id, placed, step.germans_in_france);
     b.tile(6, 0).set_control_id(step.soviet_city_control);
     b.tile(7, 0).set_control_id(IDS::germany_id);
     b.tile(4, 0).set_control_id(IDS::italy_id);

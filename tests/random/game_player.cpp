@@ -26,6 +26,7 @@
 #include "tests/game/scenario.hpp"
 #include "tests/random/dialog_player.hpp"
 #include "tests/random/finding_watch.hpp"
+#include "tests/random/program_run.hpp"
 #include "tests/random/step_record.hpp"
 
 namespace qv7::test {
@@ -100,9 +101,7 @@ std::string GAME_PLAYER::play(const std::string& setup) {
   s.host().clock().set_local_time({1939, 9, 1, h, m, sec});
   // Days of play pass on the virtual clock: no loop limit but the watchdog.
   s.host().set_time_limit(~std::uint64_t{0} / 2);
-  int code = s.start();
-  if (code == -1) {
-    s.to_main_menu();
+  const auto check_hand_overs = [this, &s] {
     s.window().saved_game_hook = [this, &s](const std::string&) {
       ++hand_overs_;
       const std::string fault = game::campaign_fault(*s.window().game()->campaign());
@@ -111,23 +110,15 @@ std::string GAME_PLAYER::play(const std::string& setup) {
       finding_ = "check: " + fault;
       stop();
     };
-    s.host().set_idle_hook([this](plat::HeadlessHost& host) { on_idle(host); });
-    try {
-      code = s.run_until([] { return false; });
-    } catch (const std::exception& e) {
-      if (finding_.empty()) finding_ = std::string("exception: ") + e.what();
-    }
-    s.host().set_idle_hook(nullptr);
-    // What the game came to, to compare a replay with its run.
-    if (s.window().game() && s.window().game()->campaign())
-      digest_ = digest_ * 31 + std::hash<std::string>{}(store_bytes(s.window().game()->campaign()));
-  }
+  };
+  const int code =
+      play_from_main_menu(s, [this](plat::HeadlessHost& host) { on_idle(host); }, finding_, check_hand_overs);
+  // What the game came to, to compare a replay with its run.
+  if (s.window().game() && s.window().game()->campaign())
+    digest_ = digest_ * 31 + std::hash<std::string>{}(store_bytes(s.window().game()->campaign()));
   if (!finding_.empty()) return finding_;
   if (code == STEP_RECORD::stop_code || code == -1) return "";
-  const auto& boxes = s.host().message_boxes();
-  std::string text = boxes.empty() ? "" : boxes.back().text;
-  text = text.substr(0, text.find('\n'));
-  return "exit " + std::to_string(code) + ": " + text;
+  return exit_finding(code, s);
 }
 
 void GAME_PLAYER::stop() { throw game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT{STEP_RECORD::stop_code}; }

@@ -24,6 +24,7 @@
 #include "tests/game/set_up_fixture.hpp"
 #include "tests/random/dialog_player.hpp"
 #include "tests/random/finding_watch.hpp"
+#include "tests/random/program_run.hpp"
 #include "tests/random/step_record.hpp"
 
 namespace qv7::test {
@@ -60,24 +61,12 @@ std::string NETWORK_GAME_PLAYER::run() {
   // Only "Training 1939" is offered: the host's OK takes it.
   std::filesystem::remove(s.folder().host() + "/Campaigns/Europe 1939.cgn");
   s.host().set_time_limit(~std::uint64_t{0} / 2);
-  int code = s.start();
-  if (code == -1) {
-    s.to_main_menu();
-    s.host().set_idle_hook([this](plat::HeadlessHost& host) { on_idle(host); });
-    try {
-      code = s.run_until([] { return false; });
-    } catch (const std::exception& e) {
-      if (finding_.empty()) finding_ = std::string("exception: ") + e.what();
-    }
-    s.host().set_idle_hook(nullptr);
-  }
+  const int code = play_from_main_menu(s, [this](plat::HeadlessHost& host) { on_idle(host); }, finding_);
   for (const auto& box : s.host().message_boxes())
     if (finding_.empty() && box.text.find("FAILED") != std::string::npos)
       finding_ = "a box reports a failure: " + box.text.substr(0, box.text.find('\n'));
   if (!finding_.empty() || code == STEP_RECORD::stop_code || code == -1) return finding_;
-  const auto& boxes = s.host().message_boxes();
-  const std::string text = boxes.empty() ? "" : boxes.back().text;
-  return "exit " + std::to_string(code) + ": " + text.substr(0, text.find('\n'));
+  return exit_finding(code, s);
 }
 
 void NETWORK_GAME_PLAYER::stop() { throw game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT{STEP_RECORD::stop_code}; }
