@@ -610,7 +610,7 @@ def ai_plans(w, target, templates):
                                (x, y) in behind_the_coast)
     atlantic_shore = sorted({n for p in french_coast if g.centre(*p)[1] < 2.5 for n in g.all_neighbours(*p)
                              if w.owners[n[1]][n[0]] == 2 and n not in french_coast and not w.port_at(*n) and
-                             "%d,%d" % n not in atlantic_wall}, key=lambda t: (t[1], t[0]))
+                             n not in around_paris and "%d,%d" % n not in atlantic_wall}, key=lambda t: (t[1], t[0]))
     capitals = [("Hold Berlin", 5, ["Berlin"], "1939/09/01", None),
                 ("Hold London", 1, ["London"], "1939/09/01", None),
                 ("Hold Moscow", 4, ["Moscow"], "1939/09/01", None),
