@@ -23,7 +23,7 @@ GARRISONS_WHY = (
     "or more in 38 games of 56 and 5 or more of them stood next to the British and American landings in "
     "June or July 1944 in 24. A guard on the tiles next to Paris, or one brought in by rail in April or "
     "May 1944, met the landings no more often. From June 1941 it also holds the land tiles next to the coast "
-    "of the Channel and the Bay of Biscay that neither plan holds, Paris's neighbourhood among them, one step "
+    "of the Channel and the Bay of Biscay that neither plan holds, one step "
     "behind the beaches: on seeds 701 to 740, 5 or more German land units stood next to the landings in June "
     "or July 1944 in 25 games of 40 (19 without), and 4 or more British and American ones in France in June "
     "1944 in 30 (33 without); held on the Channel alone, in 20 and 22; dated May 1944, in 18 and 33. "
@@ -43,7 +43,21 @@ GARRISONS_WHY = (
     "in 73 (64 with the plan dated 1 September and the British wave for Bordeaux readied for three turns, "
     "64 with that wave readied for two), 5 or more German land units stand next to British or American "
     "ones in France in June or July 1944 in 50 (51; 58), and no Axis country holds Leningrad in 76 (82; "
-    "83).")
+    "83). "
+    "That guard one step behind the coast leaves out the tiles within two steps of Paris, as the reserve "
+    "does: held there too, it was a ring of guards, refilled all summer, that the drives on Paris stood "
+    "before for months. On seeds 16001 to 16040 Paris was liberated by the end of 1944 in 31 games of 40 "
+    "rather than 26; in a hundred games at seeds not tuned to (17001 to 17100), in 67 rather than 54, and "
+    "never in 23 rather than 36 (22 of them because Berlin fell first, 17 of those in 1945), while the "
+    "middle of Germany's land units on France's coast from January to May 1944 is 4 or more in 96 (95), "
+    "5 or more of them stand next to the landings in June or July 1944 in 85 (87), 15 or more British and "
+    "American land units stand in France at once by June 1945 in 89 (76), no Axis country holds Leningrad "
+    "in 77 (83) and Germany holds at most 3,000 production points through 1943 in 91 (94). Measured on "
+    "seeds 16001 to 16040 and dropped: the Soviet drive on Berlin from 12 January 1945 (Paris in 24 of 40; "
+    "Berlin fell as often in 1944), the western drives on Berlin taking no units from the drives on Paris "
+    "(24), the landings on France running 8 turns rather than 16 (22), the guard next to Paris dropped "
+    "while two Allied units stand within two steps of it (25), and drives on Paris that may take units "
+    "from defensive plans (21; of nine units each, 23).")
 # Why the British wave for Bordeaux sails early, for campaign.txt.
 LANDINGS_WHY = (
     "The landings on France (Scripts/AI/amphibious.txt), measured in self-play: Germany's guards of "
@@ -588,14 +602,27 @@ def ai_plans(w, target, templates):
     # coast in 53 games of 70 rather than 51 on seeds 1201 to 1270, 73 of 100
     # rather than 64 on seeds 10001 to 10100).
     # From June 1941 it also holds the land tiles next to the coast of the
-    # Channel and the Bay of Biscay that neither plan holds, Paris's
-    # neighbourhood among them: one step behind the beaches, where the
-    # landings come ashore next to them, and refilled like the reserve. On
-    # seeds 701 to 740, 5 or more German land units stood next to the
-    # landings in June or July 1944 in 25 games of 40 (19 without), and four
-    # or more British and American ones stood in France in June 1944 in 30
-    # (33 without); held on the Channel alone, in 20 and 22; dated May 1944,
-    # in 18 and 33.
+    # Channel and the Bay of Biscay that neither plan holds: one step behind
+    # the beaches, where the landings come ashore next to them, and refilled
+    # like the reserve. On seeds 701 to 740, 5 or more German land units
+    # stood next to the landings in June or July 1944 in 25 games of 40 (19
+    # without), and four or more British and American ones stood in France
+    # in June 1944 in 30 (33 without); held on the Channel alone, in 20 and
+    # 22; dated May 1944, in 18 and 33.
+    # That guard leaves out the tiles within two steps of Paris, as the
+    # reserve does: held there too, it was a ring of guards, refilled all
+    # summer, that the drives on Paris stood before for months. On seeds
+    # 16001 to 16040 Paris was liberated by the end of 1944 in 31 games of
+    # 40 rather than 26 (in six games read turn by turn where it stayed
+    # German, three to ten German land units, most often five or more, stood
+    # within two steps of it in June 1944, against none to four in four
+    # where it was freed that summer). Measured there and dropped: the
+    # Soviet drive on Berlin from 12 January 1945 (24 of 40: Berlin fell as
+    # often in 1944), the western drives on Berlin taking no units from the
+    # drives on Paris (24), the landings on France running 8 turns rather
+    # than 16 (22), the guard next to Paris dropped while two Allied units
+    # stand within two steps of it (25), and drives on Paris that may take
+    # units from defensive plans (21; of nine units each, 23).
     leningrad = [w.at("Leningrad")] + ["%d,%d" % n for n in g.all_neighbours(*w.named["Leningrad"])
                                        if w.owners[n[1]][n[0]] == 4]
     paris = w.named["Paris"]
@@ -610,7 +637,7 @@ def ai_plans(w, target, templates):
                                (x, y) in behind_the_coast)
     atlantic_shore = sorted({n for p in french_coast if g.centre(*p)[1] < 2.5 for n in g.all_neighbours(*p)
                              if w.owners[n[1]][n[0]] == 2 and n not in french_coast and not w.port_at(*n) and
-                             "%d,%d" % n not in atlantic_wall}, key=lambda t: (t[1], t[0]))
+                             n not in around_paris and "%d,%d" % n not in atlantic_wall}, key=lambda t: (t[1], t[0]))
     capitals = [("Hold Berlin", 5, ["Berlin"], "1939/09/01", None),
                 ("Hold London", 1, ["London"], "1939/09/01", None),
                 ("Hold Moscow", 4, ["Moscow"], "1939/09/01", None),
