@@ -232,17 +232,7 @@ stored_type_registration<T>::stored_type_registration() {
 
 CEREAL_REGISTER_ARCHIVE(qv7::stored_form_writer)
 
-namespace cereal {
-class PortableBinaryOutputArchive;
-}
-
 namespace cereal::detail {
-
-// The store writes with the writer alone: cereal's portable output archive
-// makes no bindings of the stored types, whose serialize is not compiled for
-// it.
-template <class T>
-struct polymorphic_serialization_support<PortableBinaryOutputArchive, T> {};
 
 // A stored type's registration enters it into the writer's table of types
 // (see CEREAL_REGISTER_TYPE, which instantiates this for every archive).
