@@ -99,7 +99,7 @@ class stored_form_reader : public stored_input_bytes {
     if (id & new_mark) {
       const std::uint32_t number = id & ~new_mark;
       detail::note_new_object(number, typeid(T));
-      ref<T> object(cereal::access::construct<T>());
+      ref<T> object = std::make_shared<T>();
       objects_.push_back(object);
       detail::begin_object(number);
       read_object(*object);
