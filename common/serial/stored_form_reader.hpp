@@ -121,11 +121,11 @@ class stored_form_reader : public stored_input_bytes {
       // One byte, 0 or 1; any other value would be a bool holding neither,
       // which the compiler may assume never happens.
       std::uint8_t byte = 0;
-      take(&byte, 1);
+      take_number(byte);
       if (byte > 1) throw_fault("Stored boolean neither 0 nor 1");
       value = byte == 1;
     } else if constexpr (std::is_arithmetic_v<T>) {
-      take(&value, sizeof value);
+      take_number(value);
     } else if constexpr (std::is_enum_v<T>) {
       std::underlying_type_t<T> number{};
       read(number);
@@ -213,6 +213,14 @@ class stored_form_reader : public stored_input_bytes {
     read_object(object);
   }
 
+  // A copy of a known size compiles to a load, not to a call of the
+  // sanitizer's checked memcpy.
+  template <class T>
+  void take_number(T& value) {
+    if (static_cast<std::size_t>(end_ - cursor_) < sizeof value) throw_fault("Stored input ends early");
+    std::memcpy(&value, cursor_, sizeof value);
+    cursor_ += sizeof value;
+  }
   void take(void* data, std::size_t size) {
     if (static_cast<std::size_t>(end_ - cursor_) < size) throw_fault("Stored input ends early");
     // An empty list or text may have no storage at all.

@@ -117,7 +117,7 @@ class stored_form_writer {
   template <class T>
   void write(const T& value) {
     if constexpr (std::is_arithmetic_v<T>) {
-      put(&value, sizeof value);
+      put_number(value);
     } else if constexpr (std::is_enum_v<T>) {
       write(static_cast<std::underlying_type_t<T>>(value));
     } else {
@@ -180,6 +180,14 @@ class stored_form_writer {
     write_object(object);
   }
 
+  // A copy of a known size compiles to a store, not to a call of the
+  // sanitizer's checked memcpy.
+  template <class T>
+  void put_number(const T& value) {
+    if (static_cast<std::size_t>(end_ - cursor_) < sizeof value) grow(sizeof value);
+    std::memcpy(cursor_, &value, sizeof value);
+    cursor_ += sizeof value;
+  }
   void put(const void* data, std::size_t size) {
     // An empty list or text may have no storage at all.
     if (size == 0) return;
