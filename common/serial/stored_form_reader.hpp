@@ -1,12 +1,13 @@
 #pragma once
 // The reader of the store's form (see stored_form_writer.hpp), straight from
-// the caller's bytes. It takes what cereal's portable binary input archive
-// took, with the checks of stored_read_checks.hpp for outside input, and
-// refuses what that archive refused; that archive read every field through
-// a stream, looked each class version up in a hash table keyed by the
-// class's name, kept every object in a node-based hash table and copied a
-// function object for every reference of a class with heirs, which made up
-// most of the time of copying a campaign.
+// the caller's bytes. It reads what cereal's portable binary input archive
+// read, with the checks of stored_read_checks.hpp for outside input, and
+// refuses what that archive refused, and data not marked little-endian,
+// whose every number that archive would have read with its bytes turned.
+// That archive read every field through a stream, looked each class
+// version up in a hash table keyed by the class's name, kept every object
+// in a node-based hash table and copied a function object for every
+// reference of a class with heirs: most of the time of copying a campaign.
 
 #include <cereal/cereal.hpp>
 #include <cereal/details/static_object.hpp>
