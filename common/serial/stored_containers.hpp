@@ -13,12 +13,9 @@
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 
-namespace cereal {
-class PortableBinaryInputArchive;
-}  // namespace cereal
-
 namespace qv7 {
 
+class stored_form_reader;
 class stored_form_writer;
 class ACTIVATION_1_EVENT;
 class ACTIVATION_2_CONDITION_EVENT_STRUCT;
@@ -148,8 +145,7 @@ class WEATHER;
 
 #define QV7_EXTERN_CONTAINER_FORM(T)                                                                         \
   extern template void T::serialize<stored_form_writer>(stored_form_writer&, std::uint32_t);              \
-  extern template void T::serialize<cereal::PortableBinaryInputArchive>(cereal::PortableBinaryInputArchive&,   \
-                                                                        std::uint32_t);
+  extern template void T::serialize<stored_form_reader>(stored_form_reader&, std::uint32_t);
 QV7_STORED_CONTAINERS(QV7_EXTERN_CONTAINER_FORM)
 #undef QV7_EXTERN_CONTAINER_FORM
 

@@ -117,7 +117,7 @@ class stored_form_writer {
   template <class T>
   void write(const T& value) {
     if constexpr (std::is_arithmetic_v<T>) {
-      put(&value, sizeof value);
+      put_number(value);
     } else if constexpr (std::is_enum_v<T>) {
       write(static_cast<std::underlying_type_t<T>>(value));
     } else {
@@ -180,6 +180,14 @@ class stored_form_writer {
     write_object(object);
   }
 
+  // A copy of a known size compiles to a store, not to a call of the
+  // sanitizer's checked memcpy.
+  template <class T>
+  void put_number(const T& value) {
+    if (static_cast<std::size_t>(end_ - cursor_) < sizeof value) grow(sizeof value);
+    std::memcpy(cursor_, &value, sizeof value);
+    cursor_ += sizeof value;
+  }
   void put(const void* data, std::size_t size) {
     // An empty list or text may have no storage at all.
     if (size == 0) return;
@@ -232,17 +240,7 @@ stored_type_registration<T>::stored_type_registration() {
 
 CEREAL_REGISTER_ARCHIVE(qv7::stored_form_writer)
 
-namespace cereal {
-class PortableBinaryOutputArchive;
-}
-
 namespace cereal::detail {
-
-// The store writes with the writer alone: cereal's portable output archive
-// makes no bindings of the stored types, whose serialize is not compiled for
-// it.
-template <class T>
-struct polymorphic_serialization_support<PortableBinaryOutputArchive, T> {};
 
 // A stored type's registration enters it into the writer's table of types
 // (see CEREAL_REGISTER_TYPE, which instantiates this for every archive).

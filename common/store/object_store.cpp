@@ -1,8 +1,6 @@
 #include "common/store/object_store.hpp"
 
 #include <cstring>
-#include <istream>
-#include <streambuf>
 
 #include "common/serial/archive.hpp"
 #include "common/serial/stored_read_checks.hpp"
@@ -21,16 +19,6 @@ constexpr char magic[4] = {'Q', 'V', '7', 'S'};
 // old layout then read as Void instead of as garbage.
 constexpr std::uint32_t format_number = 2;
 
-// Reads straight from the caller's bytes, and tells how many are left.
-class memory_input : public std::streambuf, public stored_input_bytes {
- public:
-  explicit memory_input(std::string_view bytes) {
-    char* begin = const_cast<char*>(bytes.data());
-    setg(begin, begin, begin + bytes.size());
-  }
-  std::uint64_t left() const override { return static_cast<std::uint64_t>(egptr() - gptr()); }
-};
-
 // The graph of root, written after the magic at the end of bytes.
 void write_stored_form(std::string& bytes, const ref<ANY>& root) {
   bytes.append(magic, sizeof magic);
@@ -43,18 +31,14 @@ void write_stored_form(std::string& bytes, const ref<ANY>& root) {
 ref<ANY> read_stored_form(std::string_view bytes) {
   if (bytes.size() < sizeof magic || std::memcmp(bytes.data(), magic, sizeof magic) != 0)
     throw FAILURE("Not a stored object");
-  memory_input buffer(bytes.substr(sizeof magic));
-  stored_read_scope scope(buffer);
-  std::istream in(&buffer);
+  stored_form_reader reader(bytes.substr(sizeof magic));
+  stored_read_scope scope(reader);
+  std::uint32_t number = 0;
+  reader(number);
+  if (number != format_number) throw FAILURE("Stored object of another format");
   ref<ANY> root;
-  {
-    cereal::PortableBinaryInputArchive archive(in);
-    std::uint32_t number = 0;
-    archive(number);
-    if (number != format_number) throw FAILURE("Stored object of another format");
-    archive(root);
-  }
-  if (buffer.left() != 0) throw FAILURE("Bytes after the stored object");
+  reader(root);
+  if (reader.left() != 0) throw FAILURE("Bytes after the stored object");
   return root;
 }
 

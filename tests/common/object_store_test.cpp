@@ -238,6 +238,8 @@ TEST(ObjectStore, ForeignDamagedAndHostileInputReadsAsVoid) {
   unknown_class.replace(unknown_class.find("TEST_NODE"), 9, "TEST_NODF");
   std::string wrong_magic = good;
   wrong_magic[0] = 'X';
+  std::string big_endian = good;
+  big_endian[4] = 0;
   const struct {
     const char* what;
     std::string bytes;
@@ -247,6 +249,7 @@ TEST(ObjectStore, ForeignDamagedAndHostileInputReadsAsVoid) {
       {"magic alone", "QV7S"},
       {"wrong magic", wrong_magic},
       {"other format", other_format},
+      {"numbers of the other byte order", big_endian},
       {"unknown class", unknown_class},
       {"switch neither 0 nor 1", bad_flag},
       {"bytes after the object", good + "x"},

@@ -143,17 +143,11 @@ std::vector<std::size_t> changed_cells(const CAMPAIGN& before, const CAMPAIGN& a
   return changed;
 }
 
-// The computer's sides' turns of a shipped campaign watched as a peer's:
-// each list received on the watcher's game of the turn, and after each the
-// kept copy is that game (the facing aside) and draws as it does.
-void watch_in_step(const std::string& campaign, std::uint32_t seed, std::int32_t turns, bool shown) {
-  SCOPED_TRACE(campaign + (shown ? ", shown" : ", hidden"));
-  SCENARIO s;
-  s.set_setting("#SOUND_EFFECTS=", "0");
-  ASSERT_EQ(s.start(), -1);
-  RECORDING_WINDOW& w = s.window();
-  const std::vector<SIDE_TURN_LISTS> played = record_side_turns(w, campaign, seed, turns);
-  ASSERT_FALSE(played.empty());
+// The recorded turns watched as a peer's: each list received on the
+// watcher's game of the turn, and after each the kept copy is that game
+// (the facing aside) and draws as it does.
+void watch_in_step(RECORDING_WINDOW& w, const std::vector<SIDE_TURN_LISTS>& played, bool shown) {
+  SCOPED_TRACE(shown ? "shown" : "hidden");
   w.ai_turn = false;
   w.set_debug_animation(!shown);
   w.playing_replay = true;
@@ -198,14 +192,25 @@ void watch_in_step(const std::string& campaign, std::uint32_t seed, std::int32_t
     }
   }
   EXPECT_GT(lists, 10);
-  std::cout << campaign << ": " << lists << " lists watched\n";
+  std::cout << lists << " lists watched " << (shown ? "shown" : "hidden") << "\n";
+}
+
+// The computer's sides' turns of a shipped campaign, recorded once (the
+// same seed plays the same turns) and watched hidden and then shown.
+void watch_in_step(const std::string& campaign, std::uint32_t seed, std::int32_t turns) {
+  SCOPED_TRACE(campaign);
+  SCENARIO s;
+  s.set_setting("#SOUND_EFFECTS=", "0");
+  ASSERT_EQ(s.start(), -1);
+  RECORDING_WINDOW& w = s.window();
+  const std::vector<SIDE_TURN_LISTS> played = record_side_turns(w, campaign, seed, turns);
+  ASSERT_FALSE(played.empty());
+  for (const bool shown : {false, true}) watch_in_step(w, played, shown);
 }
 
 TEST(RehearsalCopy, TheComputersTurnsOfBothShippedCampaignsWatchedKeepTheCopyInStep) {
-  for (const bool shown : {false, true}) {
-    watch_in_step("Training 1939", 3, 2, shown);
-    watch_in_step("Europe 1939", 3, 1, shown);
-  }
+  watch_in_step("Training 1939", 3, 2);
+  watch_in_step("Europe 1939", 3, 1);
 }
 
 }  // namespace
