@@ -1235,8 +1235,13 @@ TEST_F(NetworkHost, AJoinerTakesAPasswordedSideOnlyByProvingItsPassword) {
     std::thread refused;
     std::size_t logged = 0;
     bool boxed = false;
+    // The host reads a refused join's first message only and closes the
+    // connection at once: a synchronization sent after it could meet the
+    // close.
     const FIRST_MESSAGES first = [&c](NetworkHost& t) {
-      return std::vector<ref<ANY>>{c.first(t), std::make_shared<game::SYNCHRONIZATION_MESSAGE>()};
+      std::vector<ref<ANY>> messages{c.first(t)};
+      if (c.let_in) messages.push_back(std::make_shared<game::SYNCHRONIZATION_MESSAGE>());
+      return messages;
     };
     std::vector<std::function<bool()>> steps{[&] {
       options = w().game()->options();
