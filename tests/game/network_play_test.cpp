@@ -2341,7 +2341,10 @@ TEST_F(NetworkHost, TheJoiningSideNeverSendsItsPassword) {
 
 // Connect pressed again while the host is slow to open the session (the
 // join helper presses it every 200 ms) keeps the connection already taken.
+// The joining side's limit for the host's hello and game lies far beyond
+// the host's second, so that a busy machine cannot run the join out of it.
 TEST_F(NetworkHost, ConnectPressedAgainWhileTheHostIsSlowKeepsTheJoin) {
+  s.set_setting("#NETWORK_TIMEOUT=", "20000");
   plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
   ANSWER_TAKEN taken;
   std::atomic<bool> joined{false};
