@@ -674,6 +674,8 @@ class NetworkHost : public ::testing::Test {
   // The joining player's way in: Connect to 127.0.0.1 and the side's
   // password. The host may not listen yet: a refused connection's box is
   // closed and Connect tried again, a few times a second, for a bounded time.
+  // A host that has gone by the joining side's first sends fails them
+  // within the join: the lost link's box is answered and noted.
   void join_by_address(bool play_after = true) {
     s.set_setting("#IP_0=", "127");
     s.set_setting("#IP_1=", "0");
@@ -687,6 +689,7 @@ class NetworkHost : public ::testing::Test {
     const auto give_up = next_try + 90s;
     s.host().set_idle_hook([&](plat::HeadlessHost& h) {
       const auto now = std::chrono::steady_clock::now();
+      if (answer_box(h)) return;
       if (!chose_join && w().multiplayer_dialog()->is_running()) {
         chose_join = true;
         click(h, w().multiplayer_dialog()->button_rectangle_array()->item(3));
@@ -1232,8 +1235,13 @@ TEST_F(NetworkHost, AJoinerTakesAPasswordedSideOnlyByProvingItsPassword) {
     std::thread refused;
     std::size_t logged = 0;
     bool boxed = false;
+    // The host reads a refused join's first message only and closes the
+    // connection at once: a synchronization sent after it could meet the
+    // close.
     const FIRST_MESSAGES first = [&c](NetworkHost& t) {
-      return std::vector<ref<ANY>>{c.first(t), std::make_shared<game::SYNCHRONIZATION_MESSAGE>()};
+      std::vector<ref<ANY>> messages{c.first(t)};
+      if (c.let_in) messages.push_back(std::make_shared<game::SYNCHRONIZATION_MESSAGE>());
+      return messages;
     };
     std::vector<std::function<bool()>> steps{[&] {
       options = w().game()->options();
@@ -2333,7 +2341,10 @@ TEST_F(NetworkHost, TheJoiningSideNeverSendsItsPassword) {
 
 // Connect pressed again while the host is slow to open the session (the
 // join helper presses it every 200 ms) keeps the connection already taken.
+// The joining side's limit for the host's hello and game lies far beyond
+// the host's second, so that a busy machine cannot run the join out of it.
 TEST_F(NetworkHost, ConnectPressedAgainWhileTheHostIsSlowKeepsTheJoin) {
+  s.set_setting("#NETWORK_TIMEOUT=", "20000");
   plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
   ANSWER_TAKEN taken;
   std::atomic<bool> joined{false};
@@ -2343,6 +2354,32 @@ TEST_F(NetworkHost, ConnectPressedAgainWhileTheHostIsSlowKeepsTheJoin) {
   host.join();
   EXPECT_FALSE(taken.answer.empty());
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
+}
+
+// The host goes while the joining player types the side's password: the
+// send of the proof meets the closed connection, and the lost link's box,
+// then the main menu, end the join.
+TEST_F(NetworkHost, AHostGoneBeforeTheProofEndsTheJoinWithTheLostLinksBox) {
+  plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
+  std::thread host([&] {
+    if (!listener.readable(20000)) return;
+    try {
+      plat::TcpSocket client = listener.accept();
+      client.set_io_timeout(20000);
+      client.start_session(true);
+      ref<CAMPAIGN> campaign = duel_campaign();
+      campaign->set_name("duel");
+      send_hosts_game(client, hosts_game(campaign));
+    } catch (const plat::NetError&) {
+    }
+  });
+  join_by_address(false);
+  host.join();
+  EXPECT_FALSE(w().initialized());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, text("#NETWORK_ERROR_4="));
+  EXPECT_EQ(boxes[0].line, "Broken pipe");
+  EXPECT_TRUE(w().show_main_screen());
 }
 
 // In the host's first turn the joining side's clock runs with the host's,
@@ -2600,10 +2637,12 @@ TEST_F(NetworkHost, JoiningThroughARelay) {
   join_by_address(false);
   if (HasFatalFailure()) return;
   // Its proof refused at the host, the relay lets it go: a box, then the
-  // main menu.
+  // main menu. The closed connection shows at the next read, or at the
+  // send of the synchronization when it came right after the proof.
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 60s));
   ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ(boxes.back().title, text("#ERROR="));
+  EXPECT_TRUE(boxes.back().title == text("#ERROR=") || boxes.back().title == text("#NETWORK_ERROR_4="))
+      << boxes.back().title;
   EXPECT_TRUE(w().show_main_screen());
 }
 
