@@ -226,16 +226,29 @@ bool interceptor_stood_on(const RECORD_CHECK& c, const MAP_POSITION& target) {
   return same_tile(interceptor, target);
 }
 
+// A hidden unit strikes the mover it met from the tile beside it. The
+// move's playback here may have set the mover down short of the tile the
+// sender's did: the range it is read from is built from the mover's action
+// points, and the attack that cost the sender's mover some of them before
+// its move is charged outside the records.
+bool strikes_neighbour(const RECORD_CHECK& c) {
+  const MAP_POSITION& from = *c.record.start_position();
+  const MAP_POSITION& to = *c.record.end_position();
+  return hex::direction_of(from.x(), from.y(), to.x(), to.y()) >= 0;
+}
+
 // The combat sets the strengths of the attacker and of what stands on the
 // target, which belongs to the other side. An interceptor on the target
 // that fell in the interception before the attack leaves the strike nothing
-// to hit, and its playback changes nothing. The attacker is the moving
-// side's, or a hidden unit of the other side that a move met and that
-// strikes the mover. A resource struck takes the recorded strength: the
-// attack's own when the tile holds no unit, or when a bombardment of a
-// unit on it carries its unit's strength in the follow-up after it. The
-// other side's resource may be bombarded under a unit of the attacker's
-// own side, which then takes only the collateral strike of the follow-up.
+// to hit, and its playback changes nothing; so does a hidden unit's strike
+// beside it on a mover that this playback set down elsewhere. The attacker
+// is the moving side's, or a hidden unit of the other side that a move met
+// and that strikes the mover. A resource struck takes the recorded
+// strength: the attack's own when the tile holds no unit, or when a
+// bombardment of a unit on it carries its unit's strength in the follow-up
+// after it. The other side's resource may be bombarded under a unit of the
+// attacker's own side, which then takes only the collateral strike of the
+// follow-up.
 void check_attack(const RECORD_CHECK& c) {
   const UNIT& attacker = c.need_unit(c.record.start_position());
   const MAP_POSITION& target = *c.record.end_position();
@@ -243,8 +256,11 @@ void check_attack(const RECORD_CHECK& c) {
   const UNIT* defender = c.unit_at(target);
   const RESOURCE* resource = c.campaign.resource_map()->item_at(target.x(), target.y()).get();
   if (defender == nullptr && resource == nullptr) {
+    if (c.side_of(attacker) != c.moving_side()) {
+      if (!strikes_neighbour(c)) c.refuse("strikes a tile with no unit and no resource");
+      return;
+    }
     if (!interceptor_stood_on(c, target)) c.refuse("strikes a tile with no unit and no resource");
-    if (c.side_of(attacker) != c.moving_side()) c.refuse("acts with a unit of the side that is not moving");
     return;
   }
   const std::int32_t id = attacker.id();

@@ -286,6 +286,13 @@ TEST(ReceivedRecords, EachIsRefusedWhenItsPlaybackWouldBreakTheCampaign) {
       {"bombers striking an empty tile after their escort's fight elsewhere",
        [] { return std::vector{record(3, 0, 0, 5, 1, 10, 0), record(0, 1, 0, 6, 1, 10, 5)}; },
        "attack strikes a tile with no unit and no resource"},
+      // A hidden unit's strike on the mover it met, which this playback set
+      // down short of the sender's tile: the sender's mover had paid for an
+      // attack before its move, outside the records.
+      {"a hidden corps striking the tile beside it, left empty",
+       [] { return std::vector{record(0, 5, 1, 4, 1, 9, 7)}; }, ""},
+      {"a hidden corps striking an empty tile two tiles away",
+       [] { return std::vector{record(0, 5, 1, 3, 3, 9, 7)}; }, "attack strikes a tile with no unit and no resource"},
       {"a headquarters attached off the map",
        [] { return std::vector{placement(1, 3, headquarters_attached_to(20, 2))}; },
        "placement places a headquarters with an attachment off the map"},
