@@ -48,8 +48,10 @@ ECONOMY_WHY = ("Occupied France still collects the production of its empire, but
                "France then stood at the cap of 9,999 more than 10 of its turns in none of 30 "
                "games, against 11 without (from October 1943 to September 1944 on, up to 17 "
                "turns); on seeds not tuned to (14001 to 14100), in none of 100 games, against "
-               "27, and on seeds 17001 to 17100, with the land next to Paris unguarded, in one "
-               "of 100 (11 turns). Liberated, France buys to its build limits within weeks and "
+               "27, on seeds 17001 to 17100, with the land next to Paris unguarded, in one "
+               "of 100 (11 turns), and on seeds 18101 to 18200, with the land within three "
+               "steps of Paris unguarded, in none (two with two steps, 12 and 14 turns). "
+               "Liberated, France buys to its build limits within weeks and "
                "ends the war with the rest of its pile unspent.")
 # Every country carries the rule values the editor gives it in a new
 # campaign: 5 HQ attachments within 5 hexes for a major, 3 within 3 for a

@@ -17,7 +17,7 @@ GARRISONS_WHY = (
     "never fill a coast tile again, so the units that weaken and leave to mend are not replaced; dated June "
     "or April 1941 the coast held none to two by 1944, north of 47 degrees alone none to five. From June 1941 "
     "it also holds the land tiles north of 47 degrees within three steps of that coast, ports and the tiles "
-    "within two steps of Paris left out, which its rules fill again by move, rail and purchase. With the "
+    "within three steps of Paris left out, which its rules fill again by move, rail and purchase. With the "
     "earlier block between Paris and the German border the middle of its land units on France's coast from "
     "January to May 1944 was 0 or 1 in every game (seeds 701 to 716); tuned on seeds 701 to 756 it was 4 "
     "or more in 38 games of 56 and 5 or more of them stood next to the British and American landings in "
@@ -44,15 +44,26 @@ GARRISONS_WHY = (
     "64 with that wave readied for two), 5 or more German land units stand next to British or American "
     "ones in France in June or July 1944 in 50 (51; 58), and no Axis country holds Leningrad in 76 (82; "
     "83). "
-    "That guard one step behind the coast leaves out the tiles within two steps of Paris, as the reserve "
+    "That guard one step behind the coast leaves out the tiles within three steps of Paris, as the reserve "
     "does: held there too, it was a ring of guards, refilled all summer, that the drives on Paris stood "
-    "before for months. On seeds 16001 to 16040 Paris was liberated by the end of 1944 in 31 games of 40 "
-    "rather than 26; in a hundred games at seeds not tuned to (17001 to 17100), in 67 rather than 54, and "
-    "never in 23 rather than 36 (22 of them because Berlin fell first, 17 of those in 1945), while the "
+    "before for months. Leaving out two steps, on seeds 16001 to 16040 Paris was liberated by the end of "
+    "1944 in 31 games of 40 rather than 26; in a hundred games at seeds not tuned to (17001 to 17100), in "
+    "67 rather than 54, and never in 23 rather than 36 (22 of them because Berlin fell first, 17 of those "
+    "in 1945), while the "
     "middle of Germany's land units on France's coast from January to May 1944 is 4 or more in 96 (95), "
     "5 or more of them stand next to the landings in June or July 1944 in 85 (87), 15 or more British and "
     "American land units stand in France at once by June 1945 in 89 (76), no Axis country holds Leningrad "
-    "in 77 (83) and Germany holds at most 3,000 production points through 1943 in 91 (94). Measured on "
+    "in 77 (83) and Germany holds at most 3,000 production points through 1943 in 91 (94). Leaving out "
+    "three steps, Paris was liberated by the end of 1944 in 13 of 16 games rather than 8 (seeds 16081 to "
+    "16090 and the six of 16041 to 16080 where it stayed German through 1944 with two); in a hundred games "
+    "at seeds not tuned to (18101 to 18200), in 86 rather than 74, and never in 6 rather than 12 "
+    "(every one of them because Berlin fell first; 11 of 12 before), while the middle of Germany's land units on France's coast from January to May 1944 is 4 or "
+    "more in 86 (88), 5 or more of them stand next to the landings in June or July 1944 in 70 (78), 15 "
+    "or more British and American land units stand in France at once by June 1945 in 94 (94), no Axis "
+    "country holds Leningrad in 75 (82) and Germany holds at most 3,000 production points through 1943 "
+    "in 93 (94). Measured on seeds 16041 to 16080 and dropped: a second British and American drive on "
+    "Paris from August 1944 (34 of 40, as without it) and the drives on Paris running 8 turns rather than "
+    "24 (28). Measured on "
     "seeds 16001 to 16040 and dropped: the Soviet drive on Berlin from 12 January 1945 (Paris in 24 of 40; "
     "Berlin fell as often in 1944), the western drives on Berlin taking no units from the drives on Paris "
     "(24), the landings on France running 8 turns rather than 16 (22), the guard next to Paris dropped "
@@ -589,7 +600,7 @@ def ai_plans(w, target, templates):
     # 1941 the coast held none to two by 1944; north of 47 degrees alone
     # none to five). From June 1941 it also holds, for as long as it holds
     # Berlin, the land tiles north of 47 degrees within three steps of that
-    # coast, leaving out ports and the tiles within two steps of Paris,
+    # coast, leaving out ports and the tiles within three steps of Paris,
     # which its rules fill again by move, rail and purchase: the reserve
     # behind the beaches. With the block between Paris and the German
     # border instead the coast held none or one from 1943 to the landing.
@@ -609,14 +620,21 @@ def ai_plans(w, target, templates):
     # without), and four or more British and American ones stood in France
     # in June 1944 in 30 (33 without); held on the Channel alone, in 20 and
     # 22; dated May 1944, in 18 and 33.
-    # That guard leaves out the tiles within two steps of Paris, as the
+    # That guard leaves out the tiles within three steps of Paris, as the
     # reserve does: held there too, it was a ring of guards, refilled all
-    # summer, that the drives on Paris stood before for months. On seeds
-    # 16001 to 16040 Paris was liberated by the end of 1944 in 31 games of
-    # 40 rather than 26 (in six games read turn by turn where it stayed
-    # German, three to ten German land units, most often five or more, stood
-    # within two steps of it in June 1944, against none to four in four
-    # where it was freed that summer). Measured there and dropped: the
+    # summer, that the drives on Paris stood before for months. Leaving out
+    # two steps, on seeds 16001 to 16040 Paris was liberated by the end of
+    # 1944 in 31 games of 40 rather than 26 (in six games read turn by turn
+    # where it stayed German, three to ten German land units, most often
+    # five or more, stood within two steps of it in June 1944, against none
+    # to four in four where it was freed that summer); leaving out three, in
+    # 13 of 16 games rather than 8 (seeds 16081 to 16090 and the six of
+    # 16041 to 16080 where it stayed German through 1944 with two), and in
+    # a hundred games at seeds not tuned to (18101 to 18200) in 86 rather
+    # than 74. Measured on seeds 16041 to 16080 and dropped: a second
+    # British and American drive on Paris from August 1944 (34 of 40, as
+    # without it), and the drives on Paris running 8 turns rather than 24
+    # (28). Measured on seeds 16001 to 16040 and dropped: the
     # Soviet drive on Berlin from 12 January 1945 (24 of 40: Berlin fell as
     # often in 1944), the western drives on Berlin taking no units from the
     # drives on Paris (24), the landings on France running 8 turns rather
@@ -626,7 +644,9 @@ def ai_plans(w, target, templates):
     leningrad = [w.at("Leningrad")] + ["%d,%d" % n for n in g.all_neighbours(*w.named["Leningrad"])
                                        if w.owners[n[1]][n[0]] == 4]
     paris = w.named["Paris"]
-    around_paris = {paris} | {n for p in g.all_neighbours(*paris) for n in g.all_neighbours(*p)}
+    around_paris = {paris}
+    for _ in range(3):
+        around_paris |= {n for p in around_paris for n in g.all_neighbours(*p)}
     french_coast = {(x, y) for y in range(g.HEIGHT) for x in range(g.WIDTH)
                     if w.owners[y][x] == 2 and any(w.owners[ny][nx] == 0 for nx, ny in g.all_neighbours(x, y))}
     behind_the_coast = set(french_coast)
