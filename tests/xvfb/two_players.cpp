@@ -278,9 +278,13 @@ int main(int argc, char** argv) {
     if (step(host.wait_for("the lit Cancel button", [&](const plat::Bitmap& s) { return cancel_row(s) != unlit; },
                            1500ms)))
       host.save("cancel_lit");
+    // A held Cancel waits out the peer's read limit of 5 s at least (15 s
+    // and 25 s were seen); a quick one takes about 1.4 s from the click to
+    // the screenshot of the menu on a quiet machine and above 2 s on a busy
+    // one of two cores.
     const auto clicked = std::chrono::steady_clock::now();
     host.click(512, server_top + 240);
-    if (step(host.wait_for("the main menu after Cancel", main_menu_shown, 5s)) && ms_since(clicked) > 2000) {
+    if (step(host.wait_for("the main menu after Cancel", main_menu_shown, 5s)) && ms_since(clicked) > 4000) {
       std::fprintf(stderr, "two players: Cancel took %lld ms\n", ms_since(clicked));
       passed = false;
     }
