@@ -27,7 +27,7 @@ namespace qv7::test {
 namespace {
 
 using OnScreenPointer = MapDisplayFixture;
-using TILES = std::set<std::pair<std::int32_t, std::int32_t>>;
+using TILE_SET = std::set<std::pair<std::int32_t, std::int32_t>>;
 
 // The first full land tile of the palette: a neutral tile whose four edges
 // are land.
@@ -95,12 +95,12 @@ TEST_F(OnScreenPointer, ASelectDragOverANewTenByTenMapTakesEveryColumnItCrosses)
   stroke(8, true);
   screen.present(screen.desktop());
   screen.save_screenshot(std::string(QV7_BUILD_FOLDER) + "/editor_on_screen_select_drag.png");
-  TILES selected;
+  TILE_SET selected;
   for (const ref<ANY>& item : window.selection_list()->items()) {
     const auto& p = *std::dynamic_pointer_cast<MAP_POSITION>(item);
     selected.insert({p.x(), p.y()});
   }
-  TILES expected;
+  TILE_SET expected;
   for (std::int32_t x = 0; x < 10; ++x) {
     expected.insert({x, x % 2 == 0 ? 5 : 4});
     expected.insert({x, x % 2 == 0 ? 8 : 7});

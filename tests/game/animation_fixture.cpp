@@ -135,21 +135,44 @@ std::int32_t ANIMATION_FIXTURE::draws(std::int32_t seed) {
   return -1;
 }
 
-void clear_facing(CAMPAIGN& campaign) {
-  const auto clear = [](UNIT* u) {
-    if (u != nullptr) u->set_edge_id(u->edge_id() & ~(8 | 32));
-  };
+namespace {
+
+constexpr std::int32_t facing_bits = 8 | 32;
+
+// The places a unit keeps its facing in: each cell of the unit map (null
+// where none stands), then the countries' lists of units to place again.
+std::vector<UNIT*> facing_places(CAMPAIGN& campaign) {
+  std::vector<UNIT*> places;
   MAP<ref<UNIT>>& units = *campaign.unit_map();
   for (std::int32_t x = 0; x < units.width(); ++x)
-    for (std::int32_t y = 0; y < units.height(); ++y) clear(units.item_at(x, y).get());
+    for (std::int32_t y = 0; y < units.height(); ++y) places.push_back(units.item_at(x, y).get());
   // A unit shown on the map keeps its facing when it leaves it for its
   // country's list of units to place again.
   const ARRAY<ref<COUNTRY>>& countries = *campaign.country_array();
   for (std::int32_t id = countries.lower(); id <= countries.upper(); ++id) {
     if (!countries.item(id)) continue;
     const LINKED_LIST<ref<DATA_MAP_ENTRY>>& waiting = *countries.item(id)->initial_units_list();
-    for (std::int32_t k = 1; k <= waiting.count(); ++k) clear(dynamic_cast<UNIT*>(waiting.i_th(k)->object().get()));
+    for (std::int32_t k = 1; k <= waiting.count(); ++k)
+      places.push_back(dynamic_cast<UNIT*>(waiting.i_th(k)->object().get()));
   }
+  return places;
+}
+
+}  // namespace
+
+void clear_facing(CAMPAIGN& campaign) {
+  for (UNIT* u : facing_places(campaign))
+    if (u != nullptr) u->set_edge_id(u->edge_id() & ~facing_bits);
+}
+
+void take_facing(CAMPAIGN& campaign, CAMPAIGN& from) {
+  const std::vector<UNIT*> units = facing_places(campaign);
+  const std::vector<UNIT*> others = facing_places(from);
+  // Campaigns whose places differ differ anyway.
+  if (units.size() != others.size()) return;
+  for (std::size_t k = 0; k < units.size(); ++k)
+    if (units[k] != nullptr && others[k] != nullptr)
+      units[k]->set_edge_id((units[k]->edge_id() & ~facing_bits) | (others[k]->edge_id() & facing_bits));
 }
 
 }  // namespace qv7::test

@@ -68,5 +68,9 @@ struct ANIMATION_FIXTURE {
 // The campaign with every unit's facing bits (South East, South West)
 // cleared, for comparing playbacks where only the shown one sets facing.
 void clear_facing(CAMPAIGN& campaign);
+// The campaign's units given the facing bits of the units in the same
+// places of the other campaign: compared with that one afterwards, the two
+// agree as they would with both cleared, and the other one needs no copy.
+void take_facing(CAMPAIGN& campaign, CAMPAIGN& from);
 
 }  // namespace qv7::test

@@ -89,10 +89,8 @@ TEST(RehearsalCopy, AfterEachListTheCopyIsTheWatchersGameHiddenAndShown) {
       EXPECT_TRUE(copy.in_step_with(f.game));
       EXPECT_EQ(copy.game()->random_sequence().value(), f.game->random_sequence().value());
       const ref<CAMPAIGN> real = deep_twin(f.game->campaign());
-      const ref<CAMPAIGN> kept = deep_twin(copy.game()->campaign());
-      clear_facing(*real);
-      clear_facing(*kept);
-      EXPECT_TRUE(deep_equal(real, kept));
+      take_facing(*real, *copy.game()->campaign());
+      EXPECT_TRUE(deep_equal(real, copy.game()->campaign()));
     }
   }
 }
@@ -185,10 +183,8 @@ void watch_in_step(RECORDING_WINDOW& w, const std::vector<SIDE_TURN_LISTS>& play
       // have the next list's check judge its cells again.
       const ref<CAMPAIGN> real = deep_twin(game->campaign());
       before = deep_twin(copy.game()->campaign());
-      clear_facing(*real);
-      const ref<CAMPAIGN> kept = deep_twin(before);
-      clear_facing(*kept);
-      ASSERT_TRUE(deep_equal(real, kept)) << "list " << lists;
+      take_facing(*real, *before);
+      ASSERT_TRUE(deep_equal(real, before)) << "list " << lists;
     }
   }
   EXPECT_GT(lists, 10);
