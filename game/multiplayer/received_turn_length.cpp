@@ -1,7 +1,6 @@
 #include "game/multiplayer/received_turn_length.hpp"
 
 #include "common/model/replay_struct.hpp"
-#include "game/multiplayer/received_list_length.hpp"
 
 namespace qv7::game {
 

@@ -8,13 +8,7 @@
 #include <cstddef>
 #include <string>
 
-#include "common/core/any.hpp"
-#include "common/core/linked_list.hpp"
-
-namespace qv7 {
-class CAMPAIGN;
-class REPLAY_STRUCT;
-}  // namespace qv7
+#include "game/multiplayer/received_list_length.hpp"
 
 namespace qv7::game {
 

@@ -2890,6 +2890,29 @@ ref<GAME_LIST<ref<REPLAY_STRUCT>>> strength_gains(std::size_t count) {
   return list;
 }
 
+// The host, its turn handed over, watches the peer's.
+class WatchingHost : public NetworkHost {
+ protected:
+  void watch_the_peers_turn() {
+    put_campaign(s, "duel.cgn", touching_duel_campaign());
+    host_and_join();
+    handshake();
+    ASSERT_TRUE(end_host_turn());
+    // The end of the host's turn asked its question in the box the quit
+    // asks in.
+    answered_ = nullptr;
+    boxes.clear();
+  }
+
+  // A list of strength gains that all show (the watcher sees the whole
+  // map), each paused over: a hundred play for a minute of its clock.
+  void watch_shown_gains(std::size_t count) {
+    watch_the_peers_turn();
+    w().game()->options()->set_fog_of_war(false);
+    send(strength_gains(count));
+  }
+};
+
 // A list of the peer's that plays for a minute (a hundred strength gains
 // of 0, each shown and paused over) answers as it goes: the play clock
 // runs, the peer's chat shows and the game menu's quit is asked while it
@@ -2919,21 +2942,12 @@ const std::vector<LONG_PLAYBACK>& long_playback_cases() {
   return cases;
 }
 
-class LongPlayback : public NetworkHost, public ::testing::WithParamInterface<std::size_t> {};
+class LongPlayback : public WatchingHost, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(LongPlayback, AnswersAsItPlays) {
   const LONG_PLAYBACK& c = long_playback_cases()[GetParam()];
   SCOPED_TRACE(c.name);
-  put_campaign(s, "duel.cgn", touching_duel_campaign());
-  host_and_join();
-  handshake();
-  ASSERT_TRUE(end_host_turn());
-  // Every gain is shown: the watcher sees the whole map.
-  w().game()->options()->set_fog_of_war(false);
-  // The end of the host's turn asked its question in the box the quit asks in.
-  answered_ = nullptr;
-  boxes.clear();
-  send(strength_gains(100));
+  ASSERT_NO_FATAL_FAILURE(watch_shown_gains(100));
   std::optional<std::uint64_t> started, answered;
   bool answered_while_playing = false;
   // The play clock's time, taken anew at each tick of the clock.
@@ -2994,19 +3008,11 @@ INSTANTIATE_TEST_SUITE_P(Network, LongPlayback, ::testing::Range<std::size_t>(0,
 // held is taken in order, each line cut to the longest that a chat dialog
 // and a profile name make, or the player quits and nothing is held at the
 // main menu.
-class FloodDuringPlayback : public NetworkHost, public ::testing::WithParamInterface<bool> {};
+class FloodDuringPlayback : public WatchingHost, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(FloodDuringPlayback, WaitsInTheSocketOnceTheBoundIsHeld) {
   const bool quit = GetParam();
-  put_campaign(s, "duel.cgn", touching_duel_campaign());
-  host_and_join();
-  handshake();
-  ASSERT_TRUE(end_host_turn());
-  // Every gain is shown: the list plays for a minute of the watcher's clock.
-  w().game()->options()->set_fog_of_war(false);
-  answered_ = nullptr;
-  boxes.clear();
-  send(strength_gains(100));
+  ASSERT_NO_FATAL_FAILURE(watch_shown_gains(100));
   send(std::make_shared<game::SYNCHRONIZATION_MESSAGE>());
   constexpr int lines = 40;
   const std::string line = "Bob:  " + std::string(4u << 20, 'x');
@@ -3074,18 +3080,13 @@ INSTANTIATE_TEST_SUITE_P(Network, FloodDuringPlayback, ::testing::Bool(),
 // A turn sent as many lists, each well within what one turn makes, is held
 // to one turn's records together: five lists of a fifth of the bound and
 // one gain more.
-TEST_F(NetworkHost, ATurnsListsTogetherHoldNoMoreThanOneTurnMakes) {
-  put_campaign(s, "duel.cgn", touching_duel_campaign());
-  host_and_join();
-  handshake();
-  ASSERT_TRUE(end_host_turn());
+TEST_F(WatchingHost, ATurnsListsTogetherHoldNoMoreThanOneTurnMakes) {
+  ASSERT_NO_FATAL_FAILURE(watch_the_peers_turn());
   const CAMPAIGN& campaign = *w().game()->campaign();
   const std::size_t most =
       game::most_records_of_a_turn(game::units_on_the_map(campaign), game::tiles_of(campaign), 0);
   const std::size_t each = most / 5 + 1;
   ASSERT_LE(4 * each, most);
-  answered_ = nullptr;
-  boxes.clear();
   for (int list = 0; list < 5; ++list) send(strength_gains(each));
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 30s)) << "all five lists played";
   ASSERT_EQ(boxes.size(), 1u);
