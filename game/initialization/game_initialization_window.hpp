@@ -26,6 +26,7 @@
 #include "game/initialization/fonts.hpp"
 #include "game/initialization/strategy_game_window.hpp"
 #include "game/initialization/summary_entry.hpp"
+#include "game/multiplayer/held_frames.hpp"
 #include "platform/shell/tray_icon.hpp"
 
 namespace qv7 {
@@ -345,6 +346,9 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   // records held while the window was hidden or without the focus.
   const ref<SAVED_GAME>& network_game() const { return network_game_; }
   const ref<GAME_LIST<ref<REPLAY_STRUCT>>>& network_replay_list() const { return network_replay_list_; }
+  // What the peer sent while its list played, but its chat and control
+  // lines: taken in the order it came once the playback has ended.
+  const HELD_FRAMES& frames_held_in_playback() const { return frames_held_in_playback_; }
   bool network_timer_buffer_was_playing() const { return network_timer_buffer_was_playing_; }
   // This side asked for a pause and has no answer yet.
   bool pause_request_outstanding() const { return pause_request_outstanding_; }
@@ -516,6 +520,7 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   int max_to_poll_ = 0;
   ref<SAVED_GAME> network_game_;
   ref<GAME_LIST<ref<REPLAY_STRUCT>>> network_replay_list_;
+  HELD_FRAMES frames_held_in_playback_;
   bool network_timer_buffer_was_playing_ = false;
   bool pause_request_outstanding_ = false;
   bool pause_answer_after_hand_over_ = false;

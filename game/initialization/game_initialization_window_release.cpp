@@ -53,6 +53,7 @@ void GAME_INITIALIZATION_WINDOW::release_resources() {
   max_to_poll_ = 0;
   network_game_.reset();
   network_replay_list_.reset();
+  frames_held_in_playback_.clear();
   network_timer_buffer_was_playing_ = false;
   pause_request_outstanding_ = false;
   pause_answer_after_hand_over_ = false;

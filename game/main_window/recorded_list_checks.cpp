@@ -20,6 +20,7 @@
 #include "common/store/object_store.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/multiplayer/received_replay_records.hpp"
+#include "game/multiplayer/refusal.hpp"
 #include "game/turn/saved_game_checks.hpp"
 
 namespace qv7::game {
@@ -98,6 +99,8 @@ void RECORDED_LIST_CHECKS::take_list() {
   const bool computer = window_.ai_turn;
   try {
     check_replay_list(list, campaign);
+    if (const std::string fault = turn_length_.take(list, campaign); !fault.empty())
+      throw REFUSAL("The received moves of this turn " + fault);
     window_.ai_turn = false;
     // What the turn draws and computes between its lists.
     if (receiver_.held()) receiver_.follow(*window_.game());
@@ -145,6 +148,7 @@ std::string RECORDED_LIST_CHECKS::end_turn(bool campaign_found_sound) {
   }
   turn_start_.reset();
   turn_records_ = std::make_shared<REPLAY_LIST>();
+  turn_length_.end_turn();
   std::string refusal;
   refusal.swap(refusal_);
   return refusal;

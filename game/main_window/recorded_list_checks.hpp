@@ -1,10 +1,11 @@
 #pragma once
 // RECORDED_LIST_CHECKS: holds every replay list the program's own turns
 // record to the checks the receiving side applies. Each list is taken as a
-// peer sends it (the list check, then played unseen on a copy with every
-// record's check and the check of the state it leaves), and each side's
-// turn's lists together as an e-mail file holds them, on the campaign the
-// turn started from. It counts what the lists hold of the kinds that are
+// peer sends it (the list check and the turn's lists so far held to what
+// one turn makes, then played unseen on a copy with every record's check
+// and the check of the state it leaves), and each side's turn's lists
+// together as an e-mail file holds them, on the campaign the turn started
+// from. It counts what the lists hold of the kinds that are
 // rare in short games: paratroop drops (and failed ones), ships naval loops
 // brought back and moves of units headquarters have attached.
 
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "common/core/linked_list.hpp"
+#include "game/multiplayer/received_turn_length.hpp"
 #include "game/multiplayer/rehearsal_copy.hpp"
 
 namespace qv7 {
@@ -68,6 +70,8 @@ class RECORDED_LIST_CHECKS {
   // copy taken of the same state at the same time.
   std::string turn_start_fault_;
   std::shared_ptr<REPLAY_LIST> turn_records_;
+  // The turn's lists together, as the watching side holds them.
+  RECEIVED_TURN_LENGTH turn_length_;
   std::string refusal_;
   // The receiving side's copy, from the turn's first list on: each list
   // that passes plays on it as on a peer's game.

@@ -12,9 +12,6 @@
 
 namespace qv7::game {
 
-namespace {
-
-// The units on the map and those their transports carry.
 std::size_t units_on_the_map(const CAMPAIGN& campaign) {
   const auto& units = campaign.unit_map();
   if (!units) return 0;
@@ -27,25 +24,34 @@ std::size_t units_on_the_map(const CAMPAIGN& campaign) {
   return count;
 }
 
-}  // namespace
+std::size_t tiles_of(const CAMPAIGN& campaign) { return campaign.unit_map() ? campaign.unit_map()->cells().size() : 0; }
 
-std::size_t most_records_of_a_turn(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN& campaign) {
+std::size_t placements_in(const GAME_LIST<ref<REPLAY_STRUCT>>& list) {
   const auto& records = list.items();
-  const auto placements = static_cast<std::size_t>(std::count_if(records.begin(), records.end(), [](const auto& r) {
+  return static_cast<std::size_t>(std::count_if(records.begin(), records.end(), [](const auto& r) {
     return r && r->type() == REPLAY_ID_CONSTANTS::placement_record;
   }));
+}
+
+std::size_t most_records_of_a_turn(std::size_t units, std::size_t tiles, std::size_t placements) {
   // Each tile holds a unit, which may carry another.
-  const std::size_t tiles = campaign.unit_map() ? campaign.unit_map()->cells().size() : 0;
-  const std::size_t acting = std::min(units_on_the_map(campaign) + placements, 2 * tiles);
+  const std::size_t acting = std::min(units + placements, 2 * tiles);
   const std::size_t countries = COUNTRY_ID_CONSTANTS::last_country_id + 1;
   return records_per_unit * acting + records_per_country * countries;
 }
 
-std::string list_length_fault(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN& campaign) {
-  const std::size_t most = most_records_of_a_turn(list, campaign);
-  if (list.items().size() <= most) return {};
-  return "hold " + std::to_string(list.items().size()) + " records where one turn of this campaign makes at most " +
+std::size_t most_records_of_a_turn(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN& campaign) {
+  return most_records_of_a_turn(units_on_the_map(campaign), tiles_of(campaign), placements_in(list));
+}
+
+std::string records_fault(std::size_t records, std::size_t most) {
+  if (records <= most) return {};
+  return "hold " + std::to_string(records) + " records where one turn of this campaign makes at most " +
          std::to_string(most);
+}
+
+std::string list_length_fault(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN& campaign) {
+  return records_fault(list.items().size(), most_records_of_a_turn(list, campaign));
 }
 
 }  // namespace qv7::game

@@ -34,12 +34,23 @@ namespace qv7::game {
 inline constexpr std::size_t records_per_unit = 16;
 inline constexpr std::size_t records_per_country = 2;
 
-// The most records a turn can make on the campaign with the list's
-// placements (no more units than the map's tiles and their cargo).
+// The units on the campaign's map and those their transports carry.
+std::size_t units_on_the_map(const CAMPAIGN& campaign);
+// The tiles of the campaign's map.
+std::size_t tiles_of(const CAMPAIGN& campaign);
+std::size_t placements_in(const GAME_LIST<ref<REPLAY_STRUCT>>& list);
+
+// The most records of a turn that begins with `units` on a map of `tiles`
+// and places `placements` more (no more units than the tiles and their
+// cargo).
+std::size_t most_records_of_a_turn(std::size_t units, std::size_t tiles, std::size_t placements);
+// The same for a turn of the list alone on the campaign.
 std::size_t most_records_of_a_turn(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN& campaign);
 
-// "holds N records where one turn of this campaign makes at most M", or
-// empty when the list is not longer than a turn can make.
+// "hold N records where one turn of this campaign makes at most M", or
+// empty when N is not above M.
+std::string records_fault(std::size_t records, std::size_t most);
+// The fault of a list longer than a turn can make, or empty.
 std::string list_length_fault(const GAME_LIST<ref<REPLAY_STRUCT>>& list, const CAMPAIGN& campaign);
 
 }  // namespace qv7::game

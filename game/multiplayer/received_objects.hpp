@@ -22,9 +22,12 @@ namespace qv7::game {
 // The longest frame a peer may announce: a large campaign's snapshot is a
 // few megabytes.
 constexpr std::size_t max_network_frame = 64u * 1024u * 1024u;
-// A chat line: a profile name (20), ":  " and the typed text (96); control
-// and pause texts are one localized sentence and a tag.
+// A control or pause text: one localized sentence and a tag.
 constexpr std::size_t max_network_text = 160;
+// The longest chat line a peer's chat dialog and profile name make: the
+// name (20), ":  " and the typed text (96). A longer line is cut there, as
+// the dialog refuses a 97th character.
+constexpr std::size_t max_chat_line = 20 + 3 + 96;
 // Records of one turn: far more than a turn of the largest campaign makes.
 constexpr std::size_t max_replay_records = 20000;
 

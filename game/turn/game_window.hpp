@@ -1,13 +1,13 @@
 #pragma once
 // The turn engine level of the game window.
 
-#include <deque>
 #include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/core/linked_list.hpp"
+#include "game/multiplayer/received_turn_length.hpp"
 #include "game/multiplayer/refusal.hpp"
 #include "game/opponent/animation_window.hpp"
 
@@ -368,6 +368,8 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void show_network_refusal(const REFUSAL_BOX& box);
   void fail_network_send(std::exception_ptr failure);
   void fail_network_receive(std::exception_ptr failure);
+  // The object a received frame holds; a failure when it holds none.
+  static ref<ANY> readable_object(const std::string& bytes);
   // One received object, by its class.
   void act_on_network_object(const ref<ANY>& object);
   void receive_synchronization(const std::string& text);
@@ -404,9 +406,8 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   std::int32_t convoy_controller_id(std::int32_t country_id);
 
   std::int32_t naval_loop_returns_ = 0;
-  // What the peer sent while its list played, but its chat and control
-  // lines: taken in the order it came once the playback has ended.
-  std::deque<ref<ANY>> objects_held_in_playback_;
+  // The records of the turn this side watches.
+  RECEIVED_TURN_LENGTH received_turn_length_;
 };
 
 }  // namespace qv7::game

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "common/core/date.hpp"
 #include "common/core/failure.hpp"
@@ -18,6 +20,8 @@
 #include "common/model/replay_struct.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/store/object_store.hpp"
+#include "game/dialogs/setup/network_send_message_dialog.hpp"
+#include "game/dialogs/setup/video_mode_dialog.hpp"
 #include "game/dialogs/splashes/information_message_main_dialog.hpp"
 #include "game/dialogs/splashes/question_message_dialog.hpp"
 #include "game/dialogs/splashes/question_message_main_dialog.hpp"
@@ -39,6 +43,9 @@
 namespace qv7::game {
 
 namespace {
+
+static_assert(max_chat_line == VIDEO_MODE_DIALOG::profile_name_limit + std::string_view(":  ").size() +
+                                   NETWORK_SEND_MESSAGE_DIALOG::text_limit);
 
 constexpr std::int32_t answer_no = 7;
 constexpr std::int32_t paused_page = 6;
@@ -74,7 +81,8 @@ void GAME_WINDOW::start_network_connection(const std::shared_ptr<plat::TcpSocket
   max_to_poll_ = socket->descriptor() + 1;
   network_replay_list_.reset();
   network_game_.reset();
-  objects_held_in_playback_.clear();
+  frames_held_in_playback_.clear();
+  received_turn_length_.end_turn();
   pause_request_outstanding_ = false;
   pause_answer_after_hand_over_ = false;
   network_timer_buffer_was_playing_ = false;
@@ -100,15 +108,19 @@ void GAME_WINDOW::poll_network_connection() {
   if ((unit_position_selected && selected_unit_is_moveable) || unit_moved || placing_new_unit || operating_unit ||
       unloading_unit || temporarily_hiding_units || pop_up_holds_input())
     return;
-  if (!animating_replay_ && !objects_held_in_playback_.empty()) {
+  if (!animating_replay_ && !frames_held_in_playback_.empty()) {
     handle_network_messages(this);
     return;
   }
+  const std::shared_ptr<plat::TcpSocket>& socket = connection_->active_medium();
+  // With as much held as an honest peer sends while its list plays,
+  // nothing more is read until the list has played: the peer's sending
+  // waits. A frame begun is read to its end, within its own limit.
+  if (animating_replay_ && frames_held_in_playback_.full() && !(socket && socket->in_frame())) return;
   connection_->set_is_waiting(false);
   poll_->poll(0);
   // A frame under way and an awaited handshake are looked at on every tick,
   // so that their limits pass even when no byte comes.
-  const std::shared_ptr<plat::TcpSocket>& socket = connection_->active_medium();
   if (connection_->is_waiting() || (socket && socket->in_frame()) || connection_->handshake_deadline())
     handle_network_messages(this);
 }
@@ -124,15 +136,13 @@ void GAME_WINDOW::fail_network_receive(std::exception_ptr failure) { end_network
 void GAME_WINDOW::handle_network_messages(plat::Window*) {
   try {
     plat::clear_socket_error();
-    if (!animating_replay_ && !objects_held_in_playback_.empty()) {
-      const ref<ANY> held = objects_held_in_playback_.front();
-      objects_held_in_playback_.pop_front();
-      act_on_network_object(held);
+    if (!animating_replay_ && !frames_held_in_playback_.empty()) {
+      act_on_network_object(readable_object(frames_held_in_playback_.take()));
       return;
     }
     CONNECTION& connection = must(connection_);
     plat::TcpSocket& socket = must(connection.active_medium());
-    const std::optional<std::string> bytes = socket.receive_message_now(max_network_frame, network_timeout_ms());
+    std::optional<std::string> bytes = socket.receive_message_now(max_network_frame, network_timeout_ms());
     if (!bytes) {
       if (connection.handshake_deadline() && !socket.in_frame() &&
           std::chrono::steady_clock::now() >= *connection.handshake_deadline())
@@ -140,14 +150,17 @@ void GAME_WINDOW::handle_network_messages(plat::Window*) {
       return;
     }
     connection.set_handshake_deadline(std::nullopt);
-    const ref<ANY> object = retrieve_bytes(*bytes);
-    if (!object) throw REFUSAL("The received object cannot be read");
     // While a list plays only chat and control lines are acted on: what
     // else comes would change the game under the playback. A line that
-    // comes after something held waits behind it.
-    if (animating_replay_ &&
-        (!std::dynamic_pointer_cast<TEXT_MESSAGE>(object) || !objects_held_in_playback_.empty())) {
-      objects_held_in_playback_.push_back(object);
+    // comes after something held waits behind it. What waits is kept as
+    // it came, and read when its turn comes.
+    if (animating_replay_ && !frames_held_in_playback_.empty()) {
+      frames_held_in_playback_.hold(std::move(*bytes));
+      return;
+    }
+    const ref<ANY> object = readable_object(*bytes);
+    if (animating_replay_ && !std::dynamic_pointer_cast<TEXT_MESSAGE>(object)) {
+      frames_held_in_playback_.hold(std::move(*bytes));
       return;
     }
     act_on_network_object(object);
@@ -165,6 +178,12 @@ void GAME_WINDOW::handle_network_messages(plat::Window*) {
     }
     fail_network_receive(std::current_exception());
   }
+}
+
+ref<ANY> GAME_WINDOW::readable_object(const std::string& bytes) {
+  ref<ANY> object = retrieve_bytes(bytes);
+  if (!object) throw REFUSAL("The received object cannot be read");
+  return object;
 }
 
 void GAME_WINDOW::act_on_network_object(const ref<ANY>& object) {
@@ -377,7 +396,7 @@ void GAME_WINDOW::receive_text(const std::string& text) {
     draw_chat_text_to_screen(text.substr(0, text.size() - transfer_tag().size()), *pale_grey());
   } else {
     const bool sender_is_axis = playing_replay == must(game()->campaign()).axis_turn();
-    draw_chat_text_to_screen(text, sender_is_axis ? *light_blue() : *light_red());
+    draw_chat_text_to_screen(text.substr(0, max_chat_line), sender_is_axis ? *light_blue() : *light_red());
   }
 }
 
@@ -387,6 +406,9 @@ void GAME_WINDOW::receive_replay_list(const ref<REPLAY_LIST>& list) {
   check_replay_list(*list, must(game()->campaign()));
   // Moves come only from the side that moves, while this side watches.
   if (!waiting_for_other_side()) throw REFUSAL("The other player sent moves outside its turn");
+  // The turn's lists together make no more than one turn does.
+  if (const std::string fault = received_turn_length_.take(*list, must(game()->campaign())); !fault.empty())
+    throw REFUSAL("The received moves of this turn " + fault);
   if (network_replay_list_) {
     // Records already held come first: the new ones wait behind them.
     if (network_replay_list_->items().size() + list->items().size() > max_replay_records)
@@ -454,6 +476,7 @@ void GAME_WINDOW::take_over_network_turn() {
   const ref<SAVED_GAME> snapshot = network_game_;
   if (!snapshot) throw FAILURE("No received game to take over");
   network_game_.reset();
+  received_turn_length_.end_turn();
   OPTIONS& options = must(snapshot->options());
   options.set_axis_ai(!options.axis_ai());
   network_started_ = false;

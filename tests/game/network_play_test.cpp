@@ -70,7 +70,9 @@
 #include "game/dialogs/setup/select_campaign_dialog.hpp"
 #include "game/multiplayer/connection.hpp"
 #include "game/multiplayer/join_proof.hpp"
+#include "game/multiplayer/held_frames.hpp"
 #include "game/multiplayer/message.hpp"
+#include "game/multiplayer/received_list_length.hpp"
 #include "game/multiplayer/received_objects.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/net/frame_seal.hpp"
@@ -2877,6 +2879,40 @@ INSTANTIATE_TEST_SUITE_P(Network, BrokenPeer, ::testing::Range<std::size_t>(0, b
                            return test_name(broken_peer_cases()[info.param].name);
                          });
 
+// Strength gains of 0 for the British unit of the touching duel at (2, 2).
+ref<GAME_LIST<ref<REPLAY_STRUCT>>> strength_gains(std::size_t count) {
+  auto list = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
+  for (std::size_t i = 0; i < count; ++i) {
+    auto gain = std::make_shared<REPLAY_STRUCT>();
+    gain->make(new_map_position(2, 2), nullptr, 0, 0, 8, 0, nullptr, nullptr);
+    list->extend(gain);
+  }
+  return list;
+}
+
+// The host, its turn handed over, watches the peer's.
+class WatchingHost : public NetworkHost {
+ protected:
+  void watch_the_peers_turn() {
+    put_campaign(s, "duel.cgn", touching_duel_campaign());
+    host_and_join();
+    handshake();
+    ASSERT_TRUE(end_host_turn());
+    // The end of the host's turn asked its question in the box the quit
+    // asks in.
+    answered_ = nullptr;
+    boxes.clear();
+  }
+
+  // A list of strength gains that all show (the watcher sees the whole
+  // map), each paused over: a hundred play for a minute of its clock.
+  void watch_shown_gains(std::size_t count) {
+    watch_the_peers_turn();
+    w().game()->options()->set_fog_of_war(false);
+    send(strength_gains(count));
+  }
+};
+
 // A list of the peer's that plays for a minute (a hundred strength gains
 // of 0, each shown and paused over) answers as it goes: the play clock
 // runs, the peer's chat shows and the game menu's quit is asked while it
@@ -2906,28 +2942,12 @@ const std::vector<LONG_PLAYBACK>& long_playback_cases() {
   return cases;
 }
 
-class LongPlayback : public NetworkHost, public ::testing::WithParamInterface<std::size_t> {};
+class LongPlayback : public WatchingHost, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(LongPlayback, AnswersAsItPlays) {
   const LONG_PLAYBACK& c = long_playback_cases()[GetParam()];
   SCOPED_TRACE(c.name);
-  put_campaign(s, "duel.cgn", touching_duel_campaign());
-  host_and_join();
-  handshake();
-  ASSERT_TRUE(end_host_turn());
-  // Every gain is shown: the watcher sees the whole map.
-  w().game()->options()->set_fog_of_war(false);
-  constexpr std::int32_t gains = 100;
-  auto list = std::make_shared<GAME_LIST<ref<REPLAY_STRUCT>>>();
-  for (std::int32_t i = 0; i < gains; ++i) {
-    auto gain = std::make_shared<REPLAY_STRUCT>();
-    gain->make(new_map_position(2, 2), nullptr, 0, 0, 8, 0, nullptr, nullptr);
-    list->extend(gain);
-  }
-  // The end of the host's turn asked its question in the box the quit asks in.
-  answered_ = nullptr;
-  boxes.clear();
-  send(list);
+  ASSERT_NO_FATAL_FAILURE(watch_shown_gains(100));
   std::optional<std::uint64_t> started, answered;
   bool answered_while_playing = false;
   // The play clock's time, taken anew at each tick of the clock.
@@ -2979,6 +2999,104 @@ INSTANTIATE_TEST_SUITE_P(Network, LongPlayback, ::testing::Range<std::size_t>(0,
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                            return test_name(long_playback_cases()[info.param].name);
                          });
+
+// While a list of the peer's plays, what comes after it is held only to
+// the bound: a hostile peer's synchronization and then chat lines of 4 MiB
+// each, sent as fast as the socket takes them. Once the watcher holds its
+// bound it reads nothing more, and the peer's sending waits in TCP while
+// the list plays on. Then either the list plays to its end and what was
+// held is taken in order, each line cut to the longest that a chat dialog
+// and a profile name make, or the player quits and nothing is held at the
+// main menu.
+class FloodDuringPlayback : public WatchingHost, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FloodDuringPlayback, WaitsInTheSocketOnceTheBoundIsHeld) {
+  const bool quit = GetParam();
+  ASSERT_NO_FATAL_FAILURE(watch_shown_gains(100));
+  send(std::make_shared<game::SYNCHRONIZATION_MESSAGE>());
+  constexpr int lines = 40;
+  const std::string line = "Bob:  " + std::string(4u << 20, 'x');
+  std::atomic<int> sent{0};
+  std::thread flood([&] {
+    const std::string bytes = store_bytes(std::make_shared<game::TEXT_MESSAGE>(line));
+    peer.set_io_timeout(120000);
+    try {
+      for (; sent < lines; ++sent) peer.send_message(bytes);
+    } catch (const std::exception&) {
+    }
+  });
+  std::size_t most_held = 0;
+  int sent_when_stalled = -1;
+  int sent_before = -1;
+  auto unchanged_since = std::chrono::steady_clock::now();
+  // The watcher's clock goes slowly until the peer's sending has stood
+  // still for a second of real time while the list still plays.
+  on_idle = [&](plat::HeadlessHost&) {
+    most_held = std::max(most_held, w().frames_held_in_playback().bytes());
+    if (sent_when_stalled >= 0 || !w().animating_replay()) return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (sent != sent_before) {
+      sent_before = sent;
+      unchanged_since = now;
+    } else if (now - unchanged_since > 1s && sent < lines) {
+      sent_when_stalled = sent;
+      if (quit) click(s.host(), w().game_menu_button_rects()->item(47));
+      return false;
+    }
+    std::this_thread::sleep_for(5ms);
+    return true;
+  };
+  const bool stalled = run_for([&] { return sent_when_stalled >= 0 || !w().animating_replay(); }, 60s);
+  if (quit) run_for([&] { return !w().initialized(); }, 20s);
+  else run_for([&] { return sent == lines && w().frames_held_in_playback().empty() && !w().animating_replay(); }, 60s);
+  on_idle = nullptr;
+  if (sent < lines) peer.shutdown();
+  flood.join();
+  ASSERT_TRUE(stalled);
+  EXPECT_GE(sent_when_stalled, 0) << "every line was taken while the list played";
+  EXPECT_LE(most_held, game::HELD_FRAMES::room + store_bytes(std::make_shared<game::TEXT_MESSAGE>(line)).size() +
+                           game::HELD_FRAMES::cost_of_a_frame);
+  if (quit) {
+    EXPECT_FALSE(w().initialized());
+    EXPECT_TRUE(w().show_main_screen());
+    EXPECT_TRUE(w().frames_held_in_playback().empty());
+    EXPECT_EQ(w().frames_held_in_playback().bytes(), 0u);
+    return;
+  }
+  // The list played whole, the lines came after it, cut, and the watcher
+  // waits for the turn.
+  EXPECT_EQ(sent, lines);
+  EXPECT_TRUE(w().initialized());
+  EXPECT_TRUE(w().playing_replay);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(last_chat_line(), line.substr(0, game::max_chat_line));
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, FloodDuringPlayback, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "PlayerQuits" : "ListPlaysOn");
+                         });
+
+// A turn sent as many lists, each well within what one turn makes, is held
+// to one turn's records together: five lists of a fifth of the bound and
+// one gain more.
+TEST_F(WatchingHost, ATurnsListsTogetherHoldNoMoreThanOneTurnMakes) {
+  ASSERT_NO_FATAL_FAILURE(watch_the_peers_turn());
+  const CAMPAIGN& campaign = *w().game()->campaign();
+  const std::size_t most =
+      game::most_records_of_a_turn(game::units_on_the_map(campaign), game::tiles_of(campaign), 0);
+  const std::size_t each = most / 5 + 1;
+  ASSERT_LE(4 * each, most);
+  for (int list = 0; list < 5; ++list) send(strength_gains(each));
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 30s)) << "all five lists played";
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, text("#ERROR="));
+  EXPECT_NE(error_log().find("The received moves of this turn hold " + std::to_string(5 * each) +
+                             " records where one turn of this campaign makes at most " + std::to_string(most)),
+            std::string::npos)
+      << error_log();
+  EXPECT_TRUE(w().show_main_screen());
+}
 
 }  // namespace
 }  // namespace qv7::test
