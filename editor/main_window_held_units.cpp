@@ -15,13 +15,15 @@ namespace qv7::editor {
 void MAIN_WINDOW::tell_when_the_placed_unit_plays(const COUNTRY& country) {
   const std::string name = localized_text(COUNTRY_ID_CONSTANTS::country_id_key(country.id()));
   if (!must(country.capitals_list()).is_empty()) {
-    show_status_notice(name + " is not at war: the game puts this unit on the map when " + name + " joins a side.");
+    show_status_notice(name + " " + localized_text("#HELD_UNIT_NOTICE_PART_1=") + " " + name + " " +
+                       localized_text("#HELD_UNIT_NOTICE_PART_2="));
     return;
   }
-  show_status_notice(name + " has no capital: this unit never comes on the game's map.");
-  message_box().show(name + " is not at war and has no capital: the game puts this unit on the map only when " + name +
-                         " joins a side, and a country without a capital never joins one.\t\n\nGive " + name +
-                         " a capital, or put it at war in Country Data, for the unit to play.\t",
+  show_status_notice(name + " " + localized_text("#HELD_UNIT_NOTICE_PART_3="));
+  message_box().show(name + " " + localized_text("#HELD_UNIT_WARNING_PART_1=") + " " + name + " " +
+                         localized_text("#HELD_UNIT_WARNING_PART_2=") + "\t\n\n" +
+                         localized_text("#HELD_UNIT_WARNING_PART_3=") + " " + name + " " +
+                         localized_text("#HELD_UNIT_WARNING_PART_4=") + "\t",
                      localized_text("#EDITOR_TITLE="), plat::MB_OK | plat::MB_ICONWARNING, this);
 }
 

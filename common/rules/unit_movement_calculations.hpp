@@ -47,6 +47,12 @@ class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
                                                     const ref<MAP<std::int32_t>>& visited, bool avoid_enemy_resources,
                                                     bool avoid_enemy_naval_units);
 
+  // What entering the tile at (x, y), on the map, costs a unit that does not fly, before
+  // the rivers and zones of control that can only add to it: the tile's
+  // and its terrain's cost by the ordinary list, the tile's alone by the
+  // computer's naval list (naval_list); never below 0.
+  std::int32_t movement_entry_cost(std::int32_t x, std::int32_t y, bool naval_list);
+
   // ---- Walks read back from edge lists -------------------------------------
 
   ref<POSITION_LIST> calculate_shortest_path(const ref<MAP_POSITION>& position,
@@ -103,6 +109,8 @@ class UNIT_MOVEMENT_CALCULATIONS : public PATH_AND_RANGE_CALCULATIONS {
   std::int32_t movement_step_cost(const GROUND& ground, const COUNTRY_SIDES& sides, const UNIT& unit,
                                   const MOVEMENT_RULES& rules, std::int32_t px, std::int32_t py, std::int32_t nx,
                                   std::int32_t ny, std::int32_t d, std::int32_t affordable);
+  // The part of a step's cost that the entered tile gives by itself.
+  static std::int32_t entered_cell_cost(const GROUND_CELLS::CELL& to, bool naval_list);
   // The admission test on plain values: the to tile's visited flag and cost
   // and the from tile's cost stand for the fill's maps, and action_points
   // for the mover's, decoded once per fill.

@@ -92,6 +92,19 @@ bool UNIT_MOVEMENT_CALCULATIONS::tile_frozen(std::int32_t x, std::int32_t y) con
 
 // ---- Step cost -----------------------------------------------------------------------
 
+std::int32_t UNIT_MOVEMENT_CALCULATIONS::entered_cell_cost(const GROUND_CELLS::CELL& to, bool naval_list) {
+  // The computer's ships look at the tile alone: terrain on a coast tile
+  // does not slow them.
+  if (naval_list) return to.tile_cost;
+  return to.terrain ? to.tile_cost + to.terrain_cost : to.tile_cost;
+}
+
+std::int32_t UNIT_MOVEMENT_CALCULATIONS::movement_entry_cost(std::int32_t x, std::int32_t y, bool naval_list) {
+  const GROUND_CELLS::CELL& cell =
+      ground()[static_cast<std::size_t>(y) * static_cast<std::size_t>(map_width()) + static_cast<std::size_t>(x)];
+  return std::max(entered_cell_cost(GROUND_CELLS::tile_cell(cell), naval_list), 0);
+}
+
 std::int32_t UNIT_MOVEMENT_CALCULATIONS::movement_step_cost(const GROUND& ground, const COUNTRY_SIDES& sides,
                                                             const UNIT& unit, const MOVEMENT_RULES& rules,
                                                             std::int32_t px, std::int32_t py, std::int32_t nx,
@@ -100,14 +113,11 @@ std::int32_t UNIT_MOVEMENT_CALCULATIONS::movement_step_cost(const GROUND& ground
   const CAMPAIGN& c = *campaign();
   const std::size_t w = static_cast<std::size_t>(map_width());
   const GROUND_CELLS::CELL& entered = ground[static_cast<std::size_t>(ny) * w + static_cast<std::size_t>(nx)];
-  std::int32_t cost = 0;
-  if (rules.view == MOVEMENT_VIEW::ai_naval) {
-    cost = GROUND_CELLS::tile_cell(entered).tile_cost;
-  } else {
-    if (U::is_air_unit_id(unit.id()) || prepared_paratroops(unit)) return 1;
-    const GROUND_CELLS::CELL& to = GROUND_CELLS::tile_cell(entered);
-    cost = to.tile_cost;
-    if (to.terrain) cost += to.terrain_cost;
+  const bool naval_view = rules.view == MOVEMENT_VIEW::ai_naval;
+  if (!naval_view && (U::is_air_unit_id(unit.id()) || prepared_paratroops(unit))) return 1;
+  const GROUND_CELLS::CELL& to = GROUND_CELLS::tile_cell(entered);
+  std::int32_t cost = entered_cell_cost(to, naval_view);
+  if (!naval_view) {
     if (to.river) {
       if (!unit_matches_owner(sides, unit, to.country_id, to.control_id) && !tile_frozen(nx, ny) &&
           ((to.river_edges >> hex::opposite(d)) & 1) != 0)

@@ -149,7 +149,11 @@ const std::vector<std::string>& APPLICATION_TEXT::localization_keys() const {
     "#SCRIPT_SURRENDER=", "#SCRIPT_WAR_ENTRY=", "#SCRIPT_ACTIVATION_#1=", "#SCRIPT_ACTIVATION_#2=",
     "#SCRIPT_ACTIVATION_#3=", "#SCRIPT_NAVAL_LOOP=", "#SCRIPT_VICTORY=", "#SCRIPT_POPUP=",
     // The editor's own checks that keep a campaign where the game lists it.
-    "#CAMPAIGNS_FOLDER_ONLY_WARNING=", "#REPLACE_CAMPAIGN_QUESTION="};
+    "#CAMPAIGNS_FOLDER_ONLY_WARNING=", "#REPLACE_CAMPAIGN_QUESTION=",
+    // When the game puts a placed unit of a country not at war on its map.
+    "#HELD_UNIT_NOTICE_PART_1=", "#HELD_UNIT_NOTICE_PART_2=", "#HELD_UNIT_NOTICE_PART_3=",
+    "#HELD_UNIT_WARNING_PART_1=", "#HELD_UNIT_WARNING_PART_2=", "#HELD_UNIT_WARNING_PART_3=",
+    "#HELD_UNIT_WARNING_PART_4="};
   return keys;
 }
 

@@ -149,10 +149,11 @@ void ANIMATION_ENGINE::rehearse_replay_list(REHEARSAL_COPY& copy) {
 
 void ANIMATION_ENGINE::play_rehearsed_record(std::size_t index) {
   const ref<REPLAY_STRUCT> record = replay_snapshot_[index];
-  const CAMPAIGN& campaign = must(must(game_).campaign());
+  GAME& rules = must(game_);
+  const CAMPAIGN& campaign = must(rules.campaign());
   // A move the unit's action points, as the playback so far left them,
   // cannot pay for is refused before it plays.
-  if (const std::string fault = rehearsed_reach_->fault_before(must(record), campaign); !fault.empty())
+  if (const std::string fault = rehearsed_reach_->fault_before(must(record), rules); !fault.empty())
     throw REFUSAL("The received moves " + fault);
   const ref<MAP_POSITION>& from = record->start_position();
   const auto& units = *campaign.unit_map();

@@ -7,13 +7,13 @@
 
 #include "common/core/array.hpp"
 #include "common/core/map.hpp"
+#include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/combat_target_struct.hpp"
 #include "common/model/map_position.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/replay_id_constants.hpp"
 #include "common/model/replay_struct.hpp"
-#include "common/model/terrain.hpp"
 #include "common/model/tile.hpp"
 #include "common/model/unit.hpp"
 #include "common/model/unit_id_constants.hpp"
@@ -54,16 +54,19 @@ std::string moving_from(const REPLAY_STRUCT& record) {
   return "move a unit from (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")";
 }
 
-// What the rules charge for entering the tile that no fog hides: its own
-// cost and its terrain's, never below 0. The surcharges for rivers and
-// zones of control only add (the campaign's check holds them at 0 or more).
-std::int32_t known_step_cost(const CAMPAIGN& campaign, std::int32_t x, std::int32_t y) {
-  const TILE* tile = campaign.tile_map()->item_at(x, y).get();
-  if (tile == nullptr) return 0;
-  std::int32_t cost = tile->movement_cost();
-  if (const auto& terrain = campaign.terrain_map())
-    if (const TERRAIN* kind = terrain->item_at(x, y).get()) cost += kind->movement_cost();
-  return std::max(cost, 0);
+// Whether the record's move took the computer's naval list: the playback
+// finds a move without laid tiles in the list its first value names.
+bool naval_list_move(const REPLAY_STRUCT& record) {
+  const auto& laid = record.controlled_movement_list();
+  return (!laid || laid->is_empty()) && (record.value_1() == 1 || record.value_1() == 2);
+}
+
+// What the rules charge for entering the tile that no fog hides, by the
+// list the move took. The surcharges for rivers and zones of control only
+// add (the campaign's check holds them at 0 or more).
+std::int32_t known_step_cost(GAME& rules, std::int32_t x, std::int32_t y, bool naval_list) {
+  if (!rules.campaign()->tile_map()->item_at(x, y)) return 0;
+  return rules.movement_entry_cost(x, y, naval_list);
 }
 
 bool flies_over(const UNIT& unit) {
@@ -75,23 +78,23 @@ bool flies_over(const UNIT& unit) {
 // path the cost of all its laid tiles, which the sender paid for when it
 // laid them (past the tile the unit stopped on too); a path the rules find
 // its fewest steps between the ends, the end's cost at the least; a flight
-// 1 a step.
-std::int32_t least_move_cost(const REPLAY_STRUCT& record, const UNIT& unit, const CAMPAIGN& campaign,
-                             std::int32_t least_step) {
+// 1 a step, but in the naval list, which charges every unit as a ship.
+std::int32_t least_move_cost(const REPLAY_STRUCT& record, const UNIT& unit, GAME& rules, std::int32_t least_step) {
   const MAP_POSITION& start = *record.start_position();
   const MAP_POSITION& end = *record.end_position();
   const std::int32_t steps = fewest_steps(start, end);
-  if (flies_over(unit)) return steps;
+  const bool naval_list = naval_list_move(record);
+  if (!naval_list && flies_over(unit)) return steps;
   const auto& laid = record.controlled_movement_list();
   if (laid && !laid->is_empty()) {
     std::int32_t cost = 0;
     const auto& tiles = laid->items();
     for (std::size_t i = 1; i < tiles.size(); ++i)
-      if (!on_same_tile(*tiles[i], *tiles[i - 1])) cost += known_step_cost(campaign, tiles[i]->x(), tiles[i]->y());
+      if (!on_same_tile(*tiles[i], *tiles[i - 1])) cost += known_step_cost(rules, tiles[i]->x(), tiles[i]->y(), false);
     return cost;
   }
   if (steps == 0) return 0;
-  return std::max(steps * least_step, known_step_cost(campaign, end.x(), end.y()));
+  return std::max(steps * least_step, known_step_cost(rules, end.x(), end.y(), naval_list));
 }
 
 }  // namespace
@@ -120,23 +123,26 @@ std::int32_t MOVE_REACH::points_of(const UNIT& unit) const {
   return std::max(unit.action_points(), most_points_of(unit.id(), unit.combat_target_info().get()));
 }
 
-std::int32_t MOVE_REACH::least_step_cost(const CAMPAIGN& campaign) {
-  if (least_step_of_ == &campaign) return least_step_;
-  const auto& tiles = *campaign.tile_map();
-  least_step_ = most_action_points;
-  for (std::int32_t x = 0; x < tiles.width() && least_step_ > 0; ++x)
-    for (std::int32_t y = 0; y < tiles.height() && least_step_ > 0; ++y)
-      if (tiles.item_at(x, y)) least_step_ = std::min(least_step_, known_step_cost(campaign, x, y));
-  least_step_of_ = &campaign;
-  return least_step_;
+std::int32_t MOVE_REACH::least_step_cost(GAME& rules, bool naval_list) {
+  const CAMPAIGN* campaign = rules.campaign().get();
+  std::int32_t& least = least_step_[naval_list ? 1 : 0];
+  if (least_step_of_[naval_list ? 1 : 0] == campaign) return least;
+  const auto& tiles = *campaign->tile_map();
+  least = most_action_points;
+  for (std::int32_t x = 0; x < tiles.width() && least > 0; ++x)
+    for (std::int32_t y = 0; y < tiles.height() && least > 0; ++y)
+      if (tiles.item_at(x, y)) least = std::min(least, known_step_cost(rules, x, y, naval_list));
+  least_step_of_[naval_list ? 1 : 0] = campaign;
+  return least;
 }
 
-std::string MOVE_REACH::fault_before(const REPLAY_STRUCT& record, const CAMPAIGN& campaign) {
+std::string MOVE_REACH::fault_before(const REPLAY_STRUCT& record, GAME& rules) {
   if (record.type() != REPLAY::move_record || !record.start_position() || !record.end_position()) return {};
   const MAP_POSITION& start = *record.start_position();
-  const UNIT* unit = campaign.unit_map()->item_at(start.x(), start.y()).get();
+  const UNIT* unit = rules.campaign()->unit_map()->item_at(start.x(), start.y()).get();
   if (unit == nullptr) return {};
-  const std::int32_t cost = least_move_cost(record, *unit, campaign, least_step_cost(campaign));
+  const std::int32_t cost =
+      least_move_cost(record, *unit, rules, least_step_cost(rules, naval_list_move(record)));
   const std::int32_t points = points_of(*unit);
   if (cost <= points) return {};
   return moving_from(record) + " at a cost of at least " + std::to_string(cost) + " action points where it has at most " +

@@ -11,9 +11,11 @@
 // has touched yet holds at most the more of its points on the copy and its
 // kind's, since the copy may stand before the turn's start gave them. Each
 // move costs at least what the rules charge its steps that the receiver can
-// know of: the cost of the tile entered and of its terrain (never below 0),
-// 1 a step for a flight. What the sender paid for beyond that (rivers, zones
-// of control of units the receiver cannot see under fog) is not counted.
+// know of, by the list the move took: the cost of the tile entered and of
+// its terrain in the ordinary list, of the tile alone in the computer's
+// naval list (never below 0), 1 a step for a flight. What the sender paid
+// for beyond that (rivers, zones of control of units the receiver cannot
+// see under fog) is not counted.
 //
 // A laid path is the one the sender's rules lay: waypoint by waypoint, each
 // range leaving out the tiles laid before it, so no tile comes twice; the
@@ -21,6 +23,7 @@
 // A move therefore walks at most every tile of the map once, also where
 // steps cost nothing.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -30,6 +33,7 @@
 
 namespace qv7 {
 class CAMPAIGN;
+class GAME;
 class REPLAY_STRUCT;
 class UNIT;
 }  // namespace qv7
@@ -45,23 +49,24 @@ class MOVE_REACH {
   // A new turn's first list: no unit has moved yet.
   void forget() {
     moved_.clear();
-    least_step_of_ = nullptr;
+    least_step_of_ = {};
   }
   // The fault of the record's move on the campaign it is about to play on,
   // as "move a unit ..." with its tile; empty when the unit can make it.
-  std::string fault_before(const REPLAY_STRUCT& record, const CAMPAIGN& campaign);
+  std::string fault_before(const REPLAY_STRUCT& record, GAME& rules);
   // After the record played: the unit it moved (the one on its start
   // before) and the one it left on its end hold what the playback gave.
   void played(const REPLAY_STRUCT& record, const ref<UNIT>& mover, const CAMPAIGN& campaign);
 
  private:
   std::int32_t points_of(const UNIT& unit) const;
-  // The least a step on the campaign's map costs, worked out once a copy.
-  std::int32_t least_step_cost(const CAMPAIGN& campaign);
+  // The least a step on the rules' map costs in the ordinary list or the
+  // naval list, worked out once a copy.
+  std::int32_t least_step_cost(GAME& rules, bool naval_list);
 
   std::unordered_map<const UNIT*, ref<UNIT>> moved_;
-  const CAMPAIGN* least_step_of_ = nullptr;
-  std::int32_t least_step_ = 0;
+  std::array<const CAMPAIGN*, 2> least_step_of_{};
+  std::array<std::int32_t, 2> least_step_{};
 };
 
 }  // namespace qv7::game

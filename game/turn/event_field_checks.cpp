@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <type_traits>
 
@@ -58,7 +59,7 @@ enum class LISTED { nothing, positions, variable_conditions, condition_positions
 class EVENT_FIELDS {
  public:
   EVENT_FIELDS(const CAMPAIGN& campaign, const char* kind)
-      : campaign_(campaign), event_(std::string(kind[0] == 'a' ? "an " : "a ") + kind + " event") {}
+      : campaign_(campaign), event_(std::string(std::strchr("aeio", kind[0]) ? "an " : "a ") + kind + " event") {}
 
   const std::string& fault() const { return fault_; }
   bool sound() const { return fault_.empty(); }
@@ -207,8 +208,8 @@ std::string list_fault(const CAMPAIGN& c, const ref<GAME_LIST<ref<EVENT>>>& list
 
 void no_fields(const GAME_EVENT&, EVENT_FIELDS&) {}
 
-std::string plan_fault(const CAMPAIGN& c, const ref<GAME_LIST<ref<PLAN_EVENT>>>& list) {
-  return list_fault(c, list, "plan", LISTED::nothing, [](const PLAN_EVENT& e, EVENT_FIELDS& check) {
+std::string plan_fault(const CAMPAIGN& c, const ref<GAME_LIST<ref<PLAN_EVENT>>>& list, const char* kind = "plan") {
+  return list_fault(c, list, kind, LISTED::nothing, [](const PLAN_EVENT& e, EVENT_FIELDS& check) {
     check.range("kind", e.id(), PLAN_ID_CONSTANTS::garrison_plan, PLAN_ID_CONSTANTS::fleet_plan);
     check.positions("goals", e.goal_position_list(), true);
     check.planning_conditions(e);
@@ -319,7 +320,17 @@ std::string script_events_fault(const CAMPAIGN& c) {
 }  // namespace
 
 std::string event_field_fault(const CAMPAIGN& c) {
+  // A new game against the computer merges the campaign's per-kind plan
+  // lists into the master list: each is judged as the plans it will hold.
   for (const std::string& f : {plan_fault(c, c.plan_event_list()), plan_fault(c, c.master_plan_event_list()),
+                               plan_fault(c, c.master_garrison_event_list(), "garrison plan"),
+                               plan_fault(c, c.master_fortification_event_list(), "fortification plan"),
+                               plan_fault(c, c.master_offensive_event_list(), "offensive plan"),
+                               plan_fault(c, c.master_amphibious_event_list(), "amphibious plan"),
+                               plan_fault(c, c.master_transport_event_list(), "transport plan"),
+                               plan_fault(c, c.master_amphibious_minor_event_list(), "minor amphibious plan"),
+                               plan_fault(c, c.master_transport_minor_event_list(), "minor transport plan"),
+                               plan_fault(c, c.master_fleet_event_list(), "fleet plan"),
                                diplomacy_fault(c, c.diplomacy_event_list()),
                                diplomacy_fault(c, c.master_diplomacy_event_list()),
                                buying_fault(c, c.purchase_event_list(), "purchase"),

@@ -1,6 +1,7 @@
 #pragma once
-// The fields of a retrieved campaign's scripted events that the end of turn
-// and the computer's planning look up without testing them: every country
+// The fields of a retrieved campaign's scripted events (the computer's plans
+// in its per-kind lists among them) that the end of turn and the computer's
+// planning look up without testing them: every country
 // an event names within the table (a major where the country receives a
 // convoy, an annexed land or units set free), every position on the map,
 // every list of the kind its step casts it to, plan kinds, sides, tactical

@@ -275,6 +275,26 @@ ref<LINKED_LIST<ref<T>>> list_of(const ref<ANY>& root) {
   return std::dynamic_pointer_cast<LINKED_LIST<ref<T>>>(root);
 }
 
+// A record's production points as a hand-made file holds them: the
+// record's own setter keeps them at 9999 at most, so a higher number is
+// written over the stored bytes of a marked one.
+void set_hand_made_mpp(LINKED_LIST<ref<MODIFIERS_DATA_STRUCT>>& records, std::int32_t k, std::int32_t mpp) {
+  constexpr std::int32_t mark = 4321;
+  records.i_th(k)->set_mpp(mark);
+  std::string bytes = store_bytes(records.i_th(k));
+  const auto as_bytes = [](std::int32_t value) {
+    const std::int32_t encoded = E::encode_integer(value);
+    return std::string(reinterpret_cast<const char*>(&encoded), sizeof encoded);
+  };
+  const std::size_t at = bytes.find(as_bytes(mark));
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, sizeof(std::int32_t), as_bytes(mpp));
+  const auto made = std::dynamic_pointer_cast<MODIFIERS_DATA_STRUCT>(retrieve_bytes(bytes));
+  ASSERT_TRUE(made);
+  ASSERT_EQ(made->mpp(), mpp);
+  records.put_i_th(made, k);
+}
+
 }  // namespace
 
 TEST_F(DataFilesTest, SelectAllExportAndImportIntoANewCampaignGiveTheCoveredDataAndUndoGivesTheOldBack) {
@@ -778,6 +798,30 @@ TEST_F(DataFilesTest, ImportHoldsTheRangesOfTheDialogsAndOfTheGamesCheck) {
           << boxes[0].text;
       EXPECT_TRUE(deep_equal(w->game()->campaign(), before));
     }
+  }
+  EXPECT_TRUE(exits.empty());
+}
+
+// A hand-made "modifiers.dat" may hold more production points than the
+// 9999 a country holds, which the record's own setter never gives: the
+// import files them as 9999 without a box, and the campaign passes the
+// game's check.
+TEST_F(DataFilesTest, ProductionPointsAboveTheMostAreImportedAsTheMost) {
+  open_source();
+  const std::string set = folder("hand-made");
+  for (const auto& [given, kept] : std::vector<std::pair<std::int32_t, std::int32_t>>{
+           {500, 500}, {12000, 9999}, {0, 0}, {10000, 9999}, {9999, 9999}}) {
+    SCOPED_TRACE(given);
+    const ref<ANY> file = deep_twin(DATA_FILE_SET::root_of(campaign(), files::modifiers));
+    set_hand_made_mpp(*list_of<MODIFIERS_DATA_STRUCT>(file), 5, given);
+    write(set, files::modifiers, file);
+    import(set, [&](editor::IMPORT_DATA_DIALOG& dialog) {
+      tick(dialog, files::modifiers);
+      boxes.clear();
+    });
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+    EXPECT_EQ(open_campaign_now().country_array()->item(5)->mpp(), kept);
+    EXPECT_EQ(game::campaign_fault(open_campaign_now()), "");
   }
   EXPECT_TRUE(exits.empty());
 }

@@ -31,8 +31,9 @@ std::vector<std::string> lines_of(const std::string& name) {
 TEST(EditorLists, MatchTheProjectsLists) {
   editor::APPLICATION_TEXT text;
   EXPECT_EQ(text.localization_keys(), lines_of("editor_keys.txt"));
-  // 651, then the two of the editor's own Save As checks.
-  EXPECT_EQ(text.localization_keys().size(), 653u);
+  // 651, then the two of the editor's own Save As checks and the seven of
+  // its word on a placed unit that the game holds back.
+  EXPECT_EQ(text.localization_keys().size(), 660u);
   EXPECT_EQ(&text.localization_keys(), &editor::APPLICATION_TEXT().localization_keys());
   editor::APPLICATION_SETTINGS_TEXT settings;
   EXPECT_EQ(settings.settings_keys(), lines_of("editor_settings_keys.txt"));

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "common/core/linked_list.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
@@ -138,8 +142,21 @@ TEST_F(LandlessMajor, ItsQueuedAndPlacedUnitsAreItsOwnAndTheGamePlaysTheSavedCam
 // joins a side, and a country without a capital never joins one: placing a
 // unit of neutral Italy, without land in "Training 1939", warns the author
 // so; one of Benelux, not yet at war but with its capital, gets the word in
-// the status bar. The game holds both, and its summary counts Italy's.
+// the status bar. The words are the localization file's: marked there,
+// they show marked. The game holds both units, and its summary counts
+// Italy's.
 TEST_F(LandlessMajor, AUnitOfACountryNotAtWarIsHeldByTheGameAndTheAuthorIsTold) {
+  std::string texts = temp.read("localization.txt");
+  for (const auto& [key, mark] : std::vector<std::pair<std::string, std::string>>{
+           {"#HELD_UNIT_NOTICE_PART_1=", "n1"}, {"#HELD_UNIT_NOTICE_PART_2=", "n2"},
+           {"#HELD_UNIT_NOTICE_PART_3=", "n3"}, {"#HELD_UNIT_WARNING_PART_1=", "w1"},
+           {"#HELD_UNIT_WARNING_PART_2=", "w2"}, {"#HELD_UNIT_WARNING_PART_3=", "w3"},
+           {"#HELD_UNIT_WARNING_PART_4=", "w4"}}) {
+    const std::size_t at = texts.find(key);
+    ASSERT_NE(at, std::string::npos) << key;
+    texts.insert(texts.find('\n', at), " (" + mark + ")");
+  }
+  temp.write("localization.txt", texts);
   start_editor();
   choose(temp.program() + "Campaigns\\Training 1939.cgn");
   window->on_menu_command(40002);
@@ -153,8 +170,11 @@ TEST_F(LandlessMajor, AUnitOfACountryNotAtWarIsHeldByTheGameAndTheAuthorIsTold) 
   ASSERT_TRUE(edited.unit_map()->item_at(17, 8));
   EXPECT_EQ(edited.country(italy).initial_units_list()->count(), 1);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].text.find("Italy is not at war and has no capital"), std::string::npos) << boxes[0].text;
-  EXPECT_NE(window->status_bar().text(0).find("never comes on the game's map"), std::string::npos);
+  EXPECT_EQ(boxes[0].text,
+            "Italy is not at war and has no capital: the game puts this unit on the map only when (w1) Italy joins a "
+            "side, and a country without a capital never joins one. (w2)\t\n\nGive (w3) Italy a capital, or put it "
+            "at war in Country Data, for the unit to play. (w4)\t");
+  EXPECT_EQ(window->status_bar().text(0), "Italy has no capital: this unit never comes on the game's map. (n3)");
 
   // A Benelux corps on a tile of its own.
   std::int32_t bx = -1, by = -1;
@@ -170,8 +190,8 @@ TEST_F(LandlessMajor, AUnitOfACountryNotAtWarIsHeldByTheGameAndTheAuthorIsTold) 
   place_unit(benelux, corps, bx, by);
   ASSERT_TRUE(edited.unit_map()->item_at(bx, by));
   EXPECT_TRUE(boxes.empty());
-  EXPECT_NE(window->status_bar().text(0).find("puts this unit on the map when Benelux joins a side"), std::string::npos)
-      << window->status_bar().text(0);
+  EXPECT_EQ(window->status_bar().text(0),
+            "Benelux is not at war: the game puts this unit on the map when (n1) Benelux joins a side. (n2)");
 
   choose(temp.program() + "Campaigns\\Held Units.cgn");
   window->on_menu_command(40004);

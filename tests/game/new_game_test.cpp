@@ -8,6 +8,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
 #include "common/model/plan_event.hpp"
+#include "common/model/plan_id_constants.hpp"
 #include "game/dialogs/setup/choose_side_dialog.hpp"
 #include "game/dialogs/splashes/information_message_dialog.hpp"
 #include "game/dialogs/setup/options_dialog.hpp"
@@ -15,6 +16,7 @@
 #include "platform/win/win_constants.hpp"
 #include "tests/game/set_up_fixture.hpp"
 #include "tests/game/turn_fixture.hpp"
+#include "tests/game/turn_steps_fixture.hpp"
 #include "tests/support/campaign_tables.hpp"
 
 namespace qv7::test {
@@ -46,9 +48,9 @@ class NewGame : public ::testing::Test {
 TEST_F(NewGame, TheSetUpRunsFromCampaignToOptionsAndHandsOverToTheGameStart) {
   ref<CAMPAIGN> campaign = with_pictures(small_campaign());
   complete_tables(*campaign);
-  auto plan = std::make_shared<PLAN_EVENT>();
-  plan->set_name("Garrison Paris");
-  campaign->master_garrison_event_list()->extend(plan);
+  ref<PLAN_EVENT> garrison = plan(PLAN_ID_CONSTANTS::garrison_plan, 2, {{1, 1}});
+  garrison->set_name("Garrison Paris");
+  campaign->master_garrison_event_list()->extend(garrison);
   put_campaign(s, "fall.cgn", campaign);
   put_campaign_ini(s, "fall", "#CUSTOM_BITMAPS= 0\n#CUSTOM_INTERFACE= 0\n#CUSTOM_SOUND= 0\n#CUSTOM_LOCALIZATION= 0\n");
   std::vector<std::string> seen;

@@ -608,6 +608,20 @@ TEST(ReceivedRecords, ARecordTheChecksTakeNeverFailsInItsPlaybackOrBreaksTheCamp
 }
 
 
+// Germany's land on rows 0 and 1 at the land cost, its coast on row 2
+// (land and water of cost 1, with terrain of the terrain cost), the sea
+// below.
+void build_coast(CampaignBuilder& b, std::int32_t land_cost, std::int32_t terrain_cost) {
+  const std::int32_t width = b.campaign()->tile_map()->width();
+  b.land(0, 0, width - 1, 2, 5);
+  for (std::int32_t x = 0; x < width; ++x) {
+    for (std::int32_t y = 0; y < 2; ++y) b.tile(x, y).set_movement_cost(land_cost);
+    b.tile(x, 2).set_type_id(3);
+    b.tile(x, 2).set_movement_cost(1);
+    b.terrain(x, 2, 2).set_movement_cost(terrain_cost);
+  }
+}
+
 // Steps the rules charge nothing for: on land whose tiles cost 0 a corps
 // with one action point walks 17 laid tiles and moves on with none left, as
 // the rules' ranges let it; a transport with two sails 18 tiles of coast
@@ -616,13 +630,7 @@ TEST(ReceivedRecords, ARecordTheChecksTakeNeverFailsInItsPlaybackOrBreaksTheCamp
 TEST(ReceivedRecords, StepsThatCostNothingPlayAndTheirLaidTilesCrossNoTileTwice) {
   ANIMATION_FIXTURE f(20, 4);
   CampaignBuilder& b = f.builder;
-  b.land(0, 0, 19, 2, 5);
-  for (std::int32_t x = 0; x < 20; ++x) {
-    for (std::int32_t y = 0; y < 2; ++y) b.tile(x, y).set_movement_cost(0);
-    b.tile(x, 2).set_type_id(3);
-    b.tile(x, 2).set_movement_cost(1);
-    b.terrain(x, 2, 2).set_movement_cost(-1);
-  }
+  build_coast(b, 0, -1);
   b.unit(0, 0, 1, 5).set_action_points(1);
   b.unit(0, 3, 14, 5).set_action_points(2);
   f.start();
@@ -655,6 +663,40 @@ TEST(ReceivedRecords, StepsThatCostNothingPlayAndTheirLaidTilesCrossNoTileTwice)
     EXPECT_EQ(outcome.fault, "");
     if (*c.refusal == '\0') {
       EXPECT_EQ(outcome.refusal, "");
+    } else {
+      EXPECT_NE(outcome.refusal.find(c.refusal), std::string::npos) << '"' << outcome.refusal << '"';
+    }
+  }
+  EXPECT_EQ(f.error_log(), "");
+}
+
+// The computer's naval list charges a ship the cost of the tile alone, not
+// the terrain on a coast tile: an amphibious transport left one point by
+// its first move ends its second on a coast tile of cost 1 whose terrain
+// costs 2 more. The ordinary list charges the terrain, and the same move by
+// it is refused.
+TEST(ReceivedRecords, TheNavalListChargesAShipTheCoastTileWithoutItsTerrain) {
+  ANIMATION_FIXTURE f(6, 4);
+  CampaignBuilder& b = f.builder;
+  build_coast(b, 1, 2);
+  b.unit(0, 3, 15, 5).set_action_points(8);
+  f.start();
+  f.hidden();
+  const ref<CAMPAIGN> base = deep_twin(b.campaign());
+  ASSERT_EQ(game::campaign_fault(*base), "");
+  const struct {
+    std::int32_t list;
+    const char* refusal;
+  } cases[] = {{1, ""}, {2, ""}, {0, "at a cost of at least 3 action points where it has at most 1 left"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    f.use(deep_twin(base));
+    const OUTCOME outcome = receive(f, {record(4, 0, 3, 2, 3, 1), record(4, 2, 3, 2, 2, c.list)});
+    EXPECT_EQ(outcome.failure, "");
+    EXPECT_EQ(outcome.fault, "");
+    if (*c.refusal == '\0') {
+      EXPECT_EQ(outcome.refusal, "");
+      EXPECT_TRUE(f.game->campaign()->unit_map()->item_at(2, 2));
     } else {
       EXPECT_NE(outcome.refusal.find(c.refusal), std::string::npos) << '"' << outcome.refusal << '"';
     }

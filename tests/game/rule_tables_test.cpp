@@ -199,6 +199,15 @@ TEST(RuleTables, ShortTablesAndKindsOutOfRangeAreRefusedFromAFileAndFromAPeer) {
        }},
       {"the friendly positions of a plan event are missing",
        [](CAMPAIGN& c) { added_plan(c).set_friendly_position_list(nullptr); }},
+      // The plans of the per-kind lists, which a game against the computer
+      // merges into its plans at the start.
+      {"the goals of an offensive plan event name a place off the map",
+       [](CAMPAIGN& c) {
+         c.master_offensive_event_list()->extend(
+             plan(PLAN_ID_CONSTANTS::offensive_plan, 2, {{1, c.tile_map()->height()}}));
+       }},
+      {"the minor transport plan events are missing",
+       [](CAMPAIGN& c) { c.set_master_transport_minor_event_list(nullptr); }},
       {"the country of a variable condition of a research event is 0, 1 to 45 expected",
        [](CAMPAIGN& c) {
          auto condition = std::make_shared<VARIABLE_CONDITION_EVENT_STRUCT>();

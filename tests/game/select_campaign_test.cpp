@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <functional>
 
+#include "common/model/activation_2_condition_event_struct.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
+#include "common/model/plan_event.hpp"
 #include "common/model/tile.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/base/dialog_drawing.hpp"
@@ -342,19 +344,49 @@ TEST_F(SelectCampaign, ACampaignThatBreaksTheGamesInvariantsIsListedWithItsFault
 }
 
 // A rule table shorter than the rules index passes the invariants above but
-// ended the game start: the list checks a campaign file as the Load checks
-// a saved game, and the refused start names the fault in the error log.
-TEST_F(SelectCampaign, ACampaignWithAShortRuleTableIsListedWithItsFaultAndRefused) {
-  ref<CAMPAIGN> short_table = listed_campaign();
-  shorten(*short_table->movement_cost_list(), 5);
-  put_campaign(s, "costs.cgn", short_table);
-  put_campaign_ini(s, "costs", plain_ini);
-  std::string description;
-  const std::string third_line = refused_start([&] { description = dialog().campaign_description_list().at(0); });
-  const std::string fault = "the movement-cost table has 5 entries, 7 expected";
-  EXPECT_NE(description.find(fault), std::string::npos) << description;
-  EXPECT_EQ(third_line, s.window().localized_text("#CAMPAIGN_COULD_NOT_BE_LOADED="));
-  EXPECT_NE(s.folder().read("ERROR/errorlog.txt").find("\"costs.cgn\": " + fault), std::string::npos);
+// ended the game start, and a plan of a per-kind list, which the new game
+// merges into the computer's plans, stopped the game after its first turn:
+// the list checks a campaign file as the Load checks a saved game, and the
+// refused start names the fault in the error log.
+TEST_F(SelectCampaign, ACampaignWithARuleTheGameCannotReadIsListedWithItsFaultAndRefused) {
+  const auto training = [] {
+    return std::dynamic_pointer_cast<CAMPAIGN>(
+        retrieve(std::string(QV7_PROGRAM_DIR) + "/Campaigns/Training 1939.cgn"));
+  };
+  const struct {
+    const char* name;
+    std::function<ref<CAMPAIGN>()> campaign;
+    const char* fault;
+  } cases[] = {
+      {"costs",
+       [] {
+         ref<CAMPAIGN> short_table = listed_campaign();
+         shorten(*short_table->movement_cost_list(), 5);
+         return short_table;
+       },
+       "the movement-cost table has 5 entries, 7 expected"},
+      {"paris",
+       [&] {
+         ref<CAMPAIGN> campaign = training();
+         for (const ref<PLAN_EVENT>& plan : campaign->master_garrison_event_list()->items())
+           if (plan->name().find("Hold Paris") != std::string::npos) plan->cancel_list()->first()->set_alignment(99);
+         return campaign;
+       },
+       "the side of a condition position of a garrison plan event is 99, 0 to 2 expected"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(s.folder().host() + "/Campaigns");
+    std::filesystem::create_directories(s.folder().host() + "/Campaigns");
+    put_campaign(s, std::string(c.name) + ".cgn", c.campaign());
+    put_campaign_ini(s, c.name, plain_ini);
+    std::string description;
+    const std::string third_line = refused_start([&] { description = dialog().campaign_description_list().at(0); });
+    EXPECT_NE(description.find(c.fault), std::string::npos) << description;
+    EXPECT_EQ(third_line, s.window().localized_text("#CAMPAIGN_COULD_NOT_BE_LOADED="));
+    EXPECT_NE(s.folder().read("ERROR/errorlog.txt").find("\"" + std::string(c.name) + ".cgn\": " + c.fault),
+              std::string::npos);
+  }
 }
 
 // Lines break between words; only a word wider than a line is broken.

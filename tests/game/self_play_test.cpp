@@ -21,6 +21,7 @@
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/core/date.hpp"
+#include "common/model/activation_2_condition_event_struct.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/hq.hpp"
 #include "common/model/country.hpp"
@@ -133,23 +134,39 @@ SELF_PLAY_RUN self_play(const std::string& campaign, std::uint32_t seed, std::in
 }
 
 // Self-play starts a campaign file as the campaign list does: one that
-// the list refuses is refused before its first turn, where a short rule
-// table used to end the program in it.
+// the list refuses is refused before its first turn. A short rule table
+// used to end the program in it; a plan of a per-kind list, which the new
+// game merges into the computer's plans, stopped the check after turn 1,
+// and without the check left saves the Load refuses.
 TEST(SelfPlay, ACampaignTheListRefusesIsRefusedBeforeItsFirstTurn) {
-  SCENARIO s;
-  ASSERT_EQ(s.start(), -1);
-  auto campaign = std::dynamic_pointer_cast<CAMPAIGN>(retrieve(std::string(QV7_PROGRAM_DIR) + "/Campaigns/Training 1939.cgn"));
-  ASSERT_TRUE(campaign);
-  shorten(*campaign->movement_cost_list(), 5);
-  put_campaign(s, "Short 1939.cgn", campaign);
-  std::string failure;
-  try {
-    s.window().play_self("Short 1939", 1, 2, nullptr);
-  } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
-    failure = end_report(s);
+  const struct {
+    const char* fault;
+    std::function<void(CAMPAIGN&)> spoil;
+  } cases[] = {
+      {"the movement-cost table has 5 entries, 7 expected", [](CAMPAIGN& c) { shorten(*c.movement_cost_list(), 5); }},
+      {"the side of a condition position of a garrison plan event is 99, 0 to 2 expected",
+       [](CAMPAIGN& c) {
+         for (const ref<PLAN_EVENT>& plan : c.master_garrison_event_list()->items())
+           if (plan->name().find("Hold Paris") != std::string::npos) plan->cancel_list()->first()->set_alignment(99);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    SCENARIO s;
+    ASSERT_EQ(s.start(), -1);
+    auto campaign =
+        std::dynamic_pointer_cast<CAMPAIGN>(retrieve(std::string(QV7_PROGRAM_DIR) + "/Campaigns/Training 1939.cgn"));
+    ASSERT_TRUE(campaign);
+    c.spoil(*campaign);
+    put_campaign(s, "Spoilt 1939.cgn", campaign);
+    std::string failure;
+    try {
+      s.window().play_self("Spoilt 1939", 1, 2, nullptr);
+    } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
+      failure = end_report(s);
+    }
+    EXPECT_NE(failure.find(std::string("cannot be played: ") + c.fault), std::string::npos) << failure;
   }
-  EXPECT_NE(failure.find("cannot be played: the movement-cost table has 5 entries, 7 expected"), std::string::npos)
-      << failure;
 }
 
 // The slowest side's turn by wall time need not be the slowest by processor
