@@ -64,6 +64,8 @@ class NETWORK_CLIENT_DIALOG : public GAME_DIALOG {
   const std::string& challenge() const { return challenge_; }
   // The address as shown: the typed text and the caret mark "_".
   const std::string& ip_address() const { return ip_address_; }
+  // The message line last drawn: the wait, or the share of the game come.
+  const std::string& message() const { return message_; }
   plat::Edit* edit() { return edit_.get(); }
   const std::shared_ptr<plat::TcpSocket>& client_socket() const { return client_socket_; }
 
@@ -132,6 +134,7 @@ class NETWORK_CLIENT_DIALOG : public GAME_DIALOG {
   ref<INFORMATION_MESSAGE_DIALOG> information_message_dialog_;
   ref<QUESTION_MESSAGE_DIALOG> question_message_dialog_;
   std::string ip_address_ = "_";
+  std::string message_;
   std::string text_1_, text_2_, text_3_, text_4_;
   bool information_message_dialog_skipped_ = false;
   bool question_message_dialog_skipped_ = false;
