@@ -1738,13 +1738,13 @@ TEST_F(NetworkHost, StrangersFromManyAddressesHoldThePlacesOnlyForTheTimeToTypeT
 // pass, but bytes keep moving, and the host sends it whole; the joiner who
 // then proves the password gets in.
 TEST_F(NetworkHost, AJoinerOnASlowLinkGetsTheWholeGame) {
-  slow_link = std::make_unique<SLOW_LINK>(free_port(), port, 2048, 25ms);
+  slow_link = std::make_unique<SLOW_LINK>(free_port(), port, 4096, 25ms);
   const auto start = std::chrono::steady_clock::now();
   host_and_join();
   handshake();
   EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
-  // The link took far longer than a read limit (1.5 s) for the game.
-  EXPECT_GT(std::chrono::steady_clock::now() - start, 4500ms) << slow_link->passed() << " bytes passed";
+  // The link took longer than two read limits (1.5 s) for the game.
+  EXPECT_GT(std::chrono::steady_clock::now() - start, 3s) << slow_link->passed() << " bytes passed";
 }
 
 // The host's link to the joining program is slow: the game takes several

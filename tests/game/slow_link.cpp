@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -64,8 +65,11 @@ void SLOW_LINK::run() {
   if (stop_) return;
   const int near = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
   const int far = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const int small_buffer = 1024;
+  // A small window in small segments: the far end's system then holds
+  // only some tens of kilobytes of what its program sends.
+  const int small_buffer = static_cast<int>(chunk_), small_segment = 536;
   ::setsockopt(far, SOL_SOCKET, SO_RCVBUF, &small_buffer, sizeof small_buffer);
+  ::setsockopt(far, IPPROTO_TCP, TCP_MAXSEG, &small_segment, sizeof small_segment);
   const sockaddr_in far_end = loopback(far_port_);
   bool open = near >= 0 && ::connect(far, reinterpret_cast<const sockaddr*>(&far_end), sizeof far_end) == 0;
   auto next_chunk = std::chrono::steady_clock::now();

@@ -2,9 +2,10 @@
 // A slow link between two programs on the loopback address: it takes a
 // connection on its own port, opens one to the far end's port, and passes
 // what the near end sends at once but what the far end sends a few bytes at
-// a time, with a pause after each, as a link of little bandwidth does. Its
-// small receive buffer keeps the far end's bytes waiting there, not in the
-// system between the two. It ends when either end closes, or with itself.
+// a time (a chunk, which is also its receive buffer), with a pause after
+// each, as a link of little bandwidth does. Its small receive buffer and
+// segments keep the far end's bytes waiting there, not in the system between
+// the two. It ends when either end closes, or with itself.
 #include <atomic>
 #include <chrono>
 #include <cstddef>
