@@ -47,7 +47,7 @@ plat::Rect PASSWORD_DIALOG::password_text_rect() {
 
 plat::Rect PASSWORD_DIALOG::note_text_rect() {
   const std::int32_t rx = must(dialog_bitmap_).width() / 2 + client_rect().width() / 2;
-  return {picture_left() - 10, picture_top() + 78, rx - 10, picture_top() + 96};
+  return {picture_left() - 10, picture_top() + 21, rx - 10, picture_top() + 39};
 }
 
 plat::Rect PASSWORD_DIALOG::ok_button_rect() {
