@@ -81,6 +81,7 @@
 #include "tests/game/set_up_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/campaign_tables.hpp"
+#include "tests/support/loopback_connection.hpp"
 #include "tests/support/random_damage.hpp"
 #include "tests/game/slow_link.hpp"
 #include "tests/game/test_port.hpp"
@@ -219,22 +220,12 @@ class RELAY {
   std::thread thread_;
 };
 
-// A connection to the host's port on 127.0.0.1 from another address of the
-// loopback range: to the host, another machine's.
+// A connection to the host's port from another address of the loopback
+// range: to the host, another machine's.
 plat::TcpSocket connect_from(const std::string& local, std::uint16_t port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  plat::TcpSocket socket(fd);
-  sockaddr_in own{};
-  own.sin_family = AF_INET;
-  ::inet_pton(AF_INET, local.c_str(), &own.sin_addr);
-  sockaddr_in host{};
-  host.sin_family = AF_INET;
-  host.sin_port = htons(port);
-  ::inet_pton(AF_INET, "127.0.0.1", &host.sin_addr);
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0 ||
-      ::connect(fd, reinterpret_cast<sockaddr*>(&host), sizeof host) != 0)
-    throw plat::NetError("Connect from " + local, errno);
-  return socket;
+  const int fd = loopback_connection(local, port);
+  if (fd < 0) throw plat::NetError("Connect from " + local, errno);
+  return plat::TcpSocket(fd);
 }
 
 // A stranger who opens the session and reads the whole game, its weather

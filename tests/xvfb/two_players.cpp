@@ -22,12 +22,8 @@
 //
 // Arguments: the game program, the program folder, the folder for the
 // screenshots (PNG files). Exits 0 when every check passed.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +44,7 @@
 #include "platform/gfx/bitmap.hpp"
 #include "platform/host/png_file.hpp"
 #include "platform/net/tcp_socket.hpp"
+#include "tests/support/loopback_connection.hpp"
 #include "tests/xvfb/x_display.hpp"
 
 namespace {
@@ -127,23 +124,10 @@ std::string start_x_server(pid_t& server) {
 // A peer on the loopback address from `local` (another machine's address to
 // the host when it is not 127.0.0.1) that opens its session.
 plat::TcpSocket session_peer(std::uint16_t port, const std::string& local, bool small_buffers) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int fd = small_buffers ? qv7::test::loopback_connection(local, port, 1024, 536)
+                               : qv7::test::loopback_connection(local, port);
+  if (fd < 0) throw std::runtime_error("no connection");
   plat::TcpSocket peer(fd);
-  if (small_buffers) {
-    const int small_buffer = 1024, small_segment = 536;
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small_buffer, sizeof small_buffer);
-    ::setsockopt(fd, IPPROTO_TCP, TCP_MAXSEG, &small_segment, sizeof small_segment);
-  }
-  sockaddr_in own{};
-  own.sin_family = AF_INET;
-  ::inet_pton(AF_INET, local.c_str(), &own.sin_addr);
-  sockaddr_in host{};
-  host.sin_family = AF_INET;
-  host.sin_port = htons(port);
-  ::inet_pton(AF_INET, "127.0.0.1", &host.sin_addr);
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0 ||
-      ::connect(fd, reinterpret_cast<sockaddr*>(&host), sizeof host) != 0)
-    throw std::runtime_error("no connection");
   peer.set_io_timeout(5000);
   peer.start_session(false);
   return peer;
