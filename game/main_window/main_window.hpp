@@ -160,6 +160,9 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   void start_multiplayer_campaign_game(const ref<OPTIONS>& options);
   // Command 14: the side's password, set or asked for.
   void side_password_command();
+  // What the joining player's password prompt tells him: the time the host
+  // waits for it. Empty for every other prompt.
+  std::string joining_password_note();
   // The game screen without the map, behind a password or a message.
   void blank_game_screen();
   // Back on the main screen with the game's resources given back; with

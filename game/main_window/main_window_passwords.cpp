@@ -26,6 +26,14 @@ void MAIN_WINDOW::blank_game_screen() {
   draw_client_buffer_to_screen();
 }
 
+std::string MAIN_WINDOW::joining_password_note() {
+  // Only the joining player's first prompt, which the host's challenge awaits.
+  if (network_challenge_.empty()) return "";
+  const int seconds = network_password_time_ms() / 1000;
+  const std::string two_digits = std::to_string(100 + seconds % 60).substr(1);
+  return localized_text("#NETWORK_TEXT_20=") + " " + std::to_string(seconds / 60) + ":" + two_digits;
+}
+
 void MAIN_WINDOW::side_password_command() {
   const GAME& rules = must(game());
   OPTIONS& options = must(rules.options());
@@ -38,7 +46,8 @@ void MAIN_WINDOW::side_password_command() {
   if (!stored) {
     blank_game_screen();
     change_cursot_to_wait();
-    dialog->activate_dialog(localized_text(axis ? "#PASSWORD_DIALOG_TEXT_1=" : "#PASSWORD_DIALOG_TEXT_2="), true);
+    dialog->activate_dialog(localized_text(axis ? "#PASSWORD_DIALOG_TEXT_1=" : "#PASSWORD_DIALOG_TEXT_2="), true,
+                            joining_password_note());
     change_cursor_to_default();
     if (axis) {
       options.set_axis_pwd(dialog->entry());
@@ -49,7 +58,8 @@ void MAIN_WINDOW::side_password_command() {
   } else if (!stored->empty()) {
     blank_game_screen();
     change_cursot_to_wait();
-    dialog->activate_dialog(localized_text(axis ? "#PASSWORD_DIALOG_TEXT_3=" : "#PASSWORD_DIALOG_TEXT_4="), false);
+    dialog->activate_dialog(localized_text(axis ? "#PASSWORD_DIALOG_TEXT_3=" : "#PASSWORD_DIALOG_TEXT_4="), false,
+                            joining_password_note());
     change_cursor_to_default();
     if (options.network()) set_network_password(dialog->entry());
     if (dialog->result_id() == 2) {

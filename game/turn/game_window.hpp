@@ -85,6 +85,10 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // read or write of the peer ("#NETWORK_TIMEOUT=" in milliseconds, 30 s).
   std::uint16_t network_port();
   int network_timeout_ms();
+  // The time the joining player has to type the side's password once the
+  // game has reached him: ten read limits (5 minutes). The host waits a read
+  // limit more, for the joining program to take in the game.
+  int network_password_time_ms();
   // The text that reports a failed send: the socket layer's pending error,
   // else the failure's own description.
   std::string network_failure_text(std::exception_ptr failure);
@@ -122,7 +126,7 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // but a peer's list's playback, which reads on: it acts on chat and
   // control lines at once and holds the rest, in order, for its end.
   // Frames are read without waiting, their bytes gathered across ticks; a
-  // frame not whole within network_timeout_ms of its first byte ends play.
+  // frame whose bytes stop for network_timeout_ms ends play.
   void poll_network_connection();
   // A pop-up menu (or a box of the platform) tracks the input in its own
   // loop: a dialog opened under it would take no input, so what may open

@@ -50,6 +50,8 @@ int GAME_WINDOW::network_timeout_ms() {
   return timeout ? static_cast<int>(*timeout) : default_network_timeout_ms;
 }
 
+int GAME_WINDOW::network_password_time_ms() { return 10 * network_timeout_ms(); }
+
 std::string GAME_WINDOW::network_failure_text(std::exception_ptr failure) {
   if (plat::socket_error_pending()) return plat::socket_error_text();
   try {

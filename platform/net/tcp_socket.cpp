@@ -6,6 +6,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sodium.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,6 +19,10 @@
 
 #include "platform/net/frame_seal.hpp"
 #include "platform/net/net_error.hpp"
+
+#if defined(__linux__)
+#include <linux/sockios.h>
+#endif
 
 namespace plat {
 
@@ -57,6 +62,18 @@ constexpr std::size_t hello_tag_size = sizeof hello_tag - 1;
 // A longer first frame is no hello either; the bound keeps it small.
 constexpr std::size_t max_hello_size = 1024;
 
+// The bytes sent that the peer has not acknowledged yet; 0 where the
+// system does not tell.
+std::size_t unacknowledged_bytes(int fd) {
+#if defined(SIOCOUTQ)
+  int bytes = 0;
+  if (::ioctl(fd, SIOCOUTQ, &bytes) == 0 && bytes > 0) return static_cast<std::size_t>(bytes);
+#else
+  (void)fd;
+#endif
+  return 0;
+}
+
 std::string hex_of(const unsigned char* bytes, std::size_t size) {
   std::string text(size * 2 + 1, '\0');
   sodium_bin2hex(text.data(), text.size(), bytes, size);
@@ -85,9 +102,12 @@ TcpSocket::TcpSocket(TcpSocket&& other) noexcept
       session_binding_(std::move(other.session_binding_)),
       queued_(std::move(other.queued_)),
       queued_sent_(other.queued_sent_),
+      queue_moved_(other.queue_moved_),
+      unacknowledged_(other.unacknowledged_),
       pending_session_(std::move(other.pending_session_)) {
   other.fd_ = -1;
   other.queued_sent_ = 0;
+  other.unacknowledged_ = 0;
 }
 
 TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
@@ -100,6 +120,8 @@ TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
     session_binding_ = std::move(other.session_binding_);
     queued_ = std::move(other.queued_);
     queued_sent_ = std::exchange(other.queued_sent_, 0);
+    queue_moved_ = other.queue_moved_;
+    unacknowledged_ = std::exchange(other.unacknowledged_, 0);
     pending_session_ = std::move(other.pending_session_);
     other.fd_ = -1;
   }
@@ -172,6 +194,16 @@ TcpSocket TcpSocket::accept() {
     }
     if (errno != EINTR) raise("Accept", errno);
   }
+}
+
+std::string TcpSocket::peer_address() const {
+  sockaddr_in remote{};
+  socklen_t length = sizeof remote;
+  char text[INET_ADDRSTRLEN] = {};
+  if (fd_ < 0 || ::getpeername(fd_, reinterpret_cast<sockaddr*>(&remote), &length) != 0 ||
+      !::inet_ntop(AF_INET, &remote.sin_addr, text, sizeof text))
+    return "";
+  return text;
 }
 
 std::uint16_t TcpSocket::local_port() const {
@@ -341,11 +373,13 @@ void TcpSocket::send_message(const std::string& plain) {
 
 void TcpSocket::queue_message(const std::string& plain) {
   if (fd_ < 0) raise("Send", ENOTCONN);
+  if (queued_.empty() && unacknowledged_ == 0) queue_moved_ = std::chrono::steady_clock::now();
   queued_ += framed(plain);
 }
 
 bool TcpSocket::send_queued_now() {
   if (fd_ < 0) raise("Send", ENOTCONN);
+  const auto now = std::chrono::steady_clock::now();
   while (queued_sent_ < queued_.size()) {
     const ssize_t n = ::send(fd_, queued_.data() + queued_sent_, queued_.size() - queued_sent_,
                              MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -355,9 +389,17 @@ bool TcpSocket::send_queued_now() {
       fail("Send", errno);
     }
     queued_sent_ += static_cast<std::size_t>(n);
+    queue_moved_ = now;
   }
-  if (queued_sent_ < queued_.size()) {
+  // Bytes the peer acknowledges count as moving too: the last of the queue
+  // may wait in the system's buffer long after it was handed over.
+  const std::size_t unacknowledged = unacknowledged_bytes(fd_);
+  if (unacknowledged < unacknowledged_) queue_moved_ = now;
+  unacknowledged_ = unacknowledged;
+  if (queued_sent_ < queued_.size() || unacknowledged_ > 0) {
     if (has_deadline_ && remaining_ms(deadline_) == 0) fail("Send", ETIMEDOUT);
+    if (io_timeout_ms_ > 0 && now - queue_moved_ >= std::chrono::milliseconds(io_timeout_ms_))
+      fail("Send", ETIMEDOUT);
     return false;
   }
   queued_.clear();
@@ -404,7 +446,7 @@ std::optional<std::string> TcpSocket::receive_message_now(std::size_t max_size, 
   const auto now = std::chrono::steady_clock::now();
   if (frame_header_read_ < header_size) {
     const std::size_t n = receive_available(frame_header_ + frame_header_read_, header_size - frame_header_read_);
-    if (n > 0 && frame_header_read_ == 0) frame_deadline_ = now + std::chrono::milliseconds(limit_ms);
+    if (n > 0) frame_deadline_ = now + std::chrono::milliseconds(limit_ms);
     frame_header_read_ += n;
     if (frame_header_read_ == header_size) {
       frame_size_ = (std::size_t{frame_header_[0]} << 24) | (std::size_t{frame_header_[1]} << 16) |
@@ -422,6 +464,7 @@ std::optional<std::string> TcpSocket::receive_message_now(std::size_t max_size, 
       const std::size_t n = receive_available(step, std::min(chunk, frame_size_ - frame_.size()));
       if (n == 0) break;
       frame_.append(step, n);
+      frame_deadline_ = now + std::chrono::milliseconds(limit_ms);
     }
     if (frame_.size() == frame_size_) {
       frame_header_read_ = 0;
@@ -441,6 +484,7 @@ void TcpSocket::close() {
   pending_session_.reset();
   queued_.clear();
   queued_sent_ = 0;
+  unacknowledged_ = 0;
   if (fd_ >= 0) {
     ::close(fd_);
     fd_ = -1;

@@ -52,11 +52,14 @@ class TcpSocket {
   bool is_open() const { return fd_ >= 0; }
   int descriptor() const { return fd_; }
   std::uint16_t local_port() const;
+  // The other end's address, dotted; empty when it is not known.
+  std::string peer_address() const;
   // Whether data (or the peer's close) waits to be read, within timeout_ms.
   bool readable(int timeout_ms) const;
 
   // A wait limit for each send and receive below; 0 (the default) waits as
-  // long as the peer takes.
+  // long as the peer takes. The queue of queue_message has it too, as the
+  // longest time the peer may take none of its bytes.
   void set_io_timeout(int milliseconds) { io_timeout_ms_ = milliseconds; }
   // A limit for everything sent and received from now on: once it has
   // passed every send and receive fails, however slowly the peer trickles
@@ -88,10 +91,12 @@ class TcpSocket {
   void send_message(const std::string& bytes);
   // The same frame sent without waiting: queue_message seals it and puts it
   // behind those queued before, and each send_queued_now passes on what the
-  // peer takes now and answers whether the queue is empty. Once the socket's
-  // deadline (set_io_deadline) has passed with bytes still queued, it fails
-  // (timed out): a peer that reads nothing holds no one. send_message is for
-  // a socket whose queue is empty.
+  // peer takes now and answers whether everything queued has reached the
+  // peer (sent, and acknowledged where the system tells). A peer that takes
+  // none of it for the wait limit (set_io_timeout), or the deadline
+  // (set_io_deadline) passing first, fails it (timed out): a peer that reads
+  // nothing holds no one, while a slow link that keeps taking bytes gets
+  // them all. send_message is for a socket whose queue is empty.
   void queue_message(const std::string& bytes);
   bool send_queued_now();
   // The session's hello of the other end has come (session_opened).
@@ -100,11 +105,16 @@ class TcpSocket {
   std::string receive_message(std::size_t max_size = default_max_message);
   // A frame read without waiting: each call takes the bytes that have
   // arrived and gives the frame once it is whole, never the next one's
-  // bytes. A frame not whole within limit_ms of its first byte fails (timed
-  // out), as does a length above max_size or the peer's close.
+  // bytes. A frame begun whose bytes stop for limit_ms fails (timed out), as
+  // does a length above max_size or the peer's close; a frame that keeps
+  // coming, however slowly, has no limit.
   std::optional<std::string> receive_message_now(std::size_t max_size, int limit_ms);
   // Bytes of an unfinished frame are held.
   bool in_frame() const { return frame_header_read_ > 0; }
+  // Of the frame under way: the bytes that have come, and its length once
+  // its length has come (0 before).
+  std::size_t frame_bytes_received() const { return frame_.size(); }
+  std::size_t frame_length() const { return frame_header_read_ == sizeof frame_header_ ? frame_size_ : 0; }
   // The peer closed its end between two frames (receive_message_now then
   // failed with ECONNRESET): an orderly end, not a broken stream.
   bool closed_by_peer() const { return closed_by_peer_; }
@@ -132,6 +142,9 @@ class TcpSocket {
   // The frames of queue_message not yet sent, from queued_sent_ on.
   std::string queued_;
   std::size_t queued_sent_ = 0;
+  // The queue's last move: bytes sent, or acknowledged by the peer.
+  std::chrono::steady_clock::time_point queue_moved_{};
+  std::size_t unacknowledged_ = 0;
   // This end's key-exchange keys while the other's hello is awaited; the
   // secret half is wiped when the session opens or the socket goes.
   struct PendingSession;

@@ -83,7 +83,9 @@
 #include "tests/game/set_up_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/campaign_tables.hpp"
+#include "tests/support/loopback_connection.hpp"
 #include "tests/support/random_damage.hpp"
+#include "tests/game/slow_link.hpp"
 #include "tests/game/test_port.hpp"
 
 namespace qv7::test {
@@ -220,6 +222,22 @@ class RELAY {
   std::thread thread_;
 };
 
+// A connection to the host's port from another address of the loopback
+// range: to the host, another machine's.
+plat::TcpSocket connect_from(const std::string& local, std::uint16_t port) {
+  const int fd = loopback_connection(local, port);
+  if (fd < 0) throw plat::NetError("Connect from " + local, errno);
+  return plat::TcpSocket(fd);
+}
+
+// A stranger who opens the session and reads the whole game, its weather
+// zones and the challenge, and then says nothing.
+void read_the_game(plat::TcpSocket& stranger) {
+  stranger.set_io_timeout(10000);
+  stranger.start_session(false);
+  for (int i = 0; i < 3; ++i) stranger.receive_message(game::max_network_frame);
+}
+
 // The campaign of a turn with every kind of recorded action: German land
 // west of a strait, French land east of it, two German ports on the coast,
 // a German city, a corps due for placement, a loaded transport at sea, a
@@ -331,6 +349,7 @@ class NetworkHost : public ::testing::Test {
   void TearDown() override {
     s.host().set_idle_hook(nullptr);
     relay.reset();
+    slow_link.reset();
   }
 
   RECORDING_WINDOW& w() { return s.window(); }
@@ -471,7 +490,7 @@ class NetworkHost : public ::testing::Test {
   // program's, which outlasts the kernel's retries of a connect refused room.
   std::thread join_the_waiting_host(const FIRST_MESSAGES& first) {
     received_game.reset();
-    const std::uint16_t to = relay ? relay->port() : port;
+    const std::uint16_t to = relay ? relay->port() : slow_link ? slow_link->port() : port;
     return std::thread([this, first, to] {
       try {
         peer = plat::TcpSocket::connect_to("127.0.0.1", to, plat::TcpSocket::default_connect_timeout_ms);
@@ -696,6 +715,8 @@ class NetworkHost : public ::testing::Test {
         chose_join = true;
         click(h, w().multiplayer_dialog()->button_rectangle_array()->item(3));
       } else if (w().network_client_dialog()->is_running()) {
+        const std::string& message = w().network_client_dialog()->message();
+        if (client_messages.empty() || client_messages.back() != message) client_messages.push_back(message);
         const auto box = w().network_client_dialog()->information_message_dialog();
         if (box->is_running()) {
           h.key(plat::VK_RETURN);
@@ -841,6 +862,9 @@ class NetworkHost : public ::testing::Test {
   std::uint16_t port = 0;
   plat::TcpSocket peer;
   std::unique_ptr<RELAY> relay;
+  std::unique_ptr<SLOW_LINK> slow_link;
+  // The joining program's message lines, as they changed.
+  std::vector<std::string> client_messages;
   ref<SAVED_GAME> received_game;
   std::string challenge;
   std::vector<BOX> boxes;
@@ -1589,6 +1613,156 @@ TEST_F(NetworkHost, AStrangerWhoseSessionOpensCannotKeepTheJoinerOut) {
     ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
     peer.close();
   }
+}
+
+// Strangers from one address (127.0.0.2) open the session, read the whole
+// game and then say nothing, and keep coming, more of them than the host
+// awaits at once: the joining player from another address (127.0.0.1) who
+// comes after them gets in at once, with no box. Only the strangers' own
+// connections were let go for want of room.
+TEST_F(NetworkHost, StrangersFromOneAddressWhoReadTheGameNeverKeepAJoinerFromAnotherOut) {
+  s.set_setting("#NETWORK_TIMEOUT=", "20000");
+  std::vector<plat::TcpSocket> strangers(12);
+  std::atomic<int> read_whole{0};
+  std::atomic<bool> done{false};
+  std::thread coming;
+  bool boxed = false;
+  std::chrono::steady_clock::time_point joined_at;
+  const auto stranger = [&](std::size_t n) {
+    try {
+      strangers[n] = connect_from("127.0.0.2", port);
+      read_the_game(strangers[n]);
+      ++read_whole;
+    } catch (const std::exception&) {
+      // Let go for a newer one of its address, or this one for want of room.
+    }
+  };
+  const std::vector<std::function<bool()>> before{
+      [&] {
+        const auto& dialog = *w().network_server_dialog();
+        if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+        coming = std::thread([&] {
+          for (std::size_t n = 0; n < strangers.size(); ++n) stranger(n);
+          done = true;
+        });
+        return true;
+      },
+      [&] {
+        boxed = boxed || w().network_server_dialog()->information_message_dialog()->is_running();
+        if (!done) return false;
+        joined_at = std::chrono::steady_clock::now();
+        return true;
+      },
+  };
+  host_and_join(true, nullptr, before);
+  if (coming.joinable()) coming.join();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_LT(std::chrono::steady_clock::now() - joined_at, 5s) << "the strangers held the host";
+  EXPECT_FALSE(boxed);
+  EXPECT_GE(read_whole.load(), 8) << "fewer strangers than the places read the game";
+  EXPECT_NE(error_log().find("Too many connections at once"), std::string::npos) << error_log();
+  handshake();
+  EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
+}
+
+// Strangers from as many addresses as the host awaits at once read the game
+// and say nothing: the host cannot tell them from the joining player, who is
+// turned away while they hold the places. Each holds its place only for the
+// time to type the password that the joining player's prompt tells (ten read
+// limits, 15 s here) and a read limit more; the joiner who then connects
+// again gets in.
+TEST_F(NetworkHost, StrangersFromManyAddressesHoldThePlacesOnlyForTheTimeToTypeThePassword) {
+  std::vector<plat::TcpSocket> strangers(8);
+  std::atomic<int> read_whole{0};
+  std::atomic<int> refused{-1};
+  std::thread coming, early;
+  std::chrono::steady_clock::time_point read_at, let_go_at;
+  const std::vector<std::function<bool()>> before{
+      [&] {
+        const auto& dialog = *w().network_server_dialog();
+        if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+        coming = std::thread([&] {
+          for (std::size_t n = 0; n < strangers.size(); ++n) {
+            try {
+              strangers[n] = connect_from("127.0.0." + std::to_string(2 + n), port);
+              read_the_game(strangers[n]);
+              ++read_whole;
+            } catch (const std::exception& e) {
+              ADD_FAILURE() << e.what();
+            }
+          }
+        });
+        return true;
+      },
+      [&] {
+        if (read_whole < static_cast<int>(strangers.size())) return false;
+        read_at = std::chrono::steady_clock::now();
+        // The joining player, now: no place is his.
+        early = std::thread([&] {
+          try {
+            plat::TcpSocket joiner = plat::TcpSocket::connect_to("127.0.0.1", port, 5000);
+            read_the_game(joiner);
+            refused = 0;
+          } catch (const std::exception&) {
+            refused = 1;
+          }
+        });
+        return true;
+      },
+      [&] {
+        if (refused < 0 || w().network_server_dialog()->pending_connections() > 0) return false;
+        let_go_at = std::chrono::steady_clock::now();
+        return true;
+      },
+  };
+  host_and_join(true, nullptr, before);
+  for (std::thread* t : {&coming, &early})
+    if (t->joinable()) t->join();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(refused.load(), 1) << "a joiner got a place while strangers held them all";
+  EXPECT_GE(let_go_at - read_at, 15s);
+  EXPECT_LT(let_go_at - read_at, 25s);
+  EXPECT_NE(error_log().find("No password came within the time to type it"), std::string::npos) << error_log();
+  handshake();
+  EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
+}
+
+// The joining side's link is slow: the game takes several read limits to
+// pass, but bytes keep moving, and the host sends it whole; the joiner who
+// then proves the password gets in.
+TEST_F(NetworkHost, AJoinerOnASlowLinkGetsTheWholeGame) {
+  slow_link = std::make_unique<SLOW_LINK>(free_port(), port, 4096, 25ms);
+  const auto start = std::chrono::steady_clock::now();
+  host_and_join();
+  handshake();
+  EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
+  // The link took longer than two read limits (1.5 s) for the game.
+  EXPECT_GT(std::chrono::steady_clock::now() - start, 3s) << slow_link->passed() << " bytes passed";
+}
+
+// The host's link to the joining program is slow: the game takes several
+// read limits to come, the joining player's dialog shows how much of it has
+// come, and the join goes on to the password, whose prompt tells the time
+// the host waits for it.
+TEST_F(NetworkHost, TheJoinerSeesTheGameComingOverASlowLinkAndIsToldTheTimeToTypeThePassword) {
+  const std::uint16_t host_port = free_port();
+  plat::TcpSocket listener = plat::TcpSocket::listen_on(host_port, 1, "127.0.0.1");
+  slow_link = std::make_unique<SLOW_LINK>(port, host_port, 1024, 25ms);
+  ANSWER_TAKEN taken;
+  std::atomic<bool> joined{false};
+  std::thread host = host_taking_the_answer(listener, taken, joined, 0ms);
+  const auto start = std::chrono::steady_clock::now();
+  join_by_address();
+  joined = true;
+  host.join();
+  EXPECT_FALSE(taken.answer.empty());
+  EXPECT_GT(std::chrono::steady_clock::now() - start, 4500ms) << slow_link->passed() << " bytes passed";
+  const std::string coming = text("#NETWORK_TEXT_19=");
+  const auto shares = std::count_if(client_messages.begin(), client_messages.end(),
+                                    [&](const std::string& m) { return m.rfind(coming, 0) == 0; });
+  EXPECT_GE(shares, 3) << "the share of the game come was not shown as it grew";
+  EXPECT_EQ(w().password_dialog()->note(), text("#NETWORK_TEXT_20=") + " 0:15");
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
 }
 
 // Cancel, clicked while an accepted connection has not said its hello,

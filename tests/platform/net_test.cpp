@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -313,6 +315,98 @@ TEST(Net, QueuedFramesGoWithoutWaitingAndFailOnlyAtTheDeadline) {
   EXPECT_GE(std::chrono::steady_clock::now() - queued, std::chrono::milliseconds(250));
   EXPECT_LT(std::chrono::steady_clock::now() - queued, std::chrono::milliseconds(1500));
   EXPECT_FALSE(deaf.server.is_open());
+}
+
+// Over a slow link, a queue keeps going as long as the peer takes some of
+// it within each wait limit, however long the whole takes, and reaches the
+// peer whole; once the peer stops taking any, it fails within the limit.
+// Small buffers at both ends, as a slow link's are in effect: what is
+// queued waits in the queue, not in the system.
+void make_buffers_small(Loopback& link) {
+  const int small = 16384;
+  ::setsockopt(link.server.descriptor(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+  ::setsockopt(link.client.descriptor(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+}
+
+TEST(Net, AQueueGoesWholeWhileThePeerTakesBytesAndFailsWhenItStops) {
+  Loopback link;
+  make_buffers_small(link);
+  link.server.set_io_timeout(300);
+  const std::string game(2u * 1024u * 1024u, 'g');
+  link.server.queue_message(game);
+  std::thread slow_reader([&] {
+    std::string got(game.size() + 4, '\0');
+    for (std::size_t at = 0; at < got.size(); at += 16384) {
+      link.client.receive_all(got.data() + at, std::min<std::size_t>(16384, got.size() - at));
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(got.substr(4), game);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  bool sent = false;
+  while (!sent && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+    sent = link.server.send_queued_now();
+    if (!sent) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  slow_reader.join();
+  EXPECT_TRUE(sent);
+  EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900)) << "the link was not slow";
+
+  Loopback stopping;
+  make_buffers_small(stopping);
+  stopping.server.set_io_timeout(300);
+  stopping.server.queue_message(game);
+  char first[65536];
+  std::thread reader([&] { stopping.client.receive_all(first, sizeof first); });
+  const auto queued = std::chrono::steady_clock::now();
+  try {
+    while (std::chrono::steady_clock::now() - queued < std::chrono::seconds(5)) {
+      if (stopping.server.send_queued_now()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ADD_FAILURE() << "a peer that stopped reading held the queue";
+  } catch (const NetError& e) {
+    EXPECT_EQ(e.error_number(), ETIMEDOUT);
+  }
+  reader.join();
+  EXPECT_FALSE(stopping.server.is_open());
+}
+
+// A frame read without waiting whose bytes keep coming within the limit is
+// taken whole however long it takes; one whose bytes stop for the limit
+// fails as timed out.
+TEST(Net, AFrameReadWithoutWaitingFailsOnlyWhenItsBytesStop) {
+  for (const bool stops : {false, true}) {
+    SCOPED_TRACE(stops ? "the bytes stop" : "the bytes trickle");
+    Loopback link;
+    std::thread trickle([&] {
+      const unsigned char header[4] = {0, 0, 0, 40};
+      link.client.send_all(header, 4);
+      for (int n = 0; n < 40; ++n) {
+        if (stops && n == 20) std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        try {
+          link.client.send_all("x", 1);
+        } catch (const NetError&) {
+          return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      }
+    });
+    std::optional<std::string> frame;
+    try {
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (!frame && std::chrono::steady_clock::now() < end) {
+        frame = link.server.receive_message_now(64, 300);
+        if (!frame) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      EXPECT_FALSE(stops) << "a frame whose bytes stopped was taken";
+      EXPECT_EQ(frame, std::optional<std::string>(std::string(40, 'x')));
+    } catch (const NetError& e) {
+      EXPECT_TRUE(stops) << e.what();
+      EXPECT_EQ(e.error_number(), ETIMEDOUT);
+    }
+    trickle.join();
+  }
 }
 
 // A relay between the two ends that only passes the bytes on: the ends

@@ -11,20 +11,19 @@
 //    then reads nothing of the game: the host's dialog goes on painting
 //    (its Cancel button lights under the pointer) and its Cancel brings the
 //    main menu back at once.
-// 2. The host waits again; the joining program connects, gets the game, and
-//    its player is asked for the Allies' password. 1.5 s later nine
-//    connections that say nothing and a peer that reads nothing come; the
-//    player types the password 32 s after it was asked, past the 30 s that
-//    any limit of the join has: the game starts on both sides.
+// 2. The host waits again; eight strangers from 127.0.0.2 read the whole
+//    game and say nothing, and hold every place the host awaits at once.
+//    The joining program, from 127.0.0.1, connects all the same, gets the
+//    game, and its player is asked for the Allies' password, his prompt
+//    telling the time the host waits for it (ten read limits). 1.5 s later
+//    nine connections that say nothing and a peer that reads nothing come;
+//    the player types the password 32 s after it was asked, past the 30 s
+//    that any other limit of the join has: the game starts on both sides.
 //
 // Arguments: the game program, the program folder, the folder for the
 // screenshots (PNG files). Exits 0 when every check passed.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +44,7 @@
 #include "platform/gfx/bitmap.hpp"
 #include "platform/host/png_file.hpp"
 #include "platform/net/tcp_socket.hpp"
+#include "tests/support/loopback_connection.hpp"
 #include "tests/xvfb/x_display.hpp"
 
 namespace {
@@ -121,24 +121,30 @@ std::string start_x_server(pid_t& server) {
   return number.empty() ? "" : ":" + number;
 }
 
+// A peer on the loopback address from `local` (another machine's address to
+// the host when it is not 127.0.0.1) that opens its session.
+plat::TcpSocket session_peer(std::uint16_t port, const std::string& local, bool small_buffers) {
+  const int fd = small_buffers ? qv7::test::loopback_connection(local, port, 1024, 536)
+                               : qv7::test::loopback_connection(local, port);
+  if (fd < 0) throw std::runtime_error("no connection");
+  plat::TcpSocket peer(fd);
+  peer.set_io_timeout(5000);
+  peer.start_session(false);
+  return peer;
+}
+
 // A peer that opens its session and then reads nothing. Its small receive
 // buffer and segments keep the host's end from taking in more than some
 // 40 kB of the game (about 1.7 MB with the loopback's usual segments), so
 // that the game's sending cannot finish.
-plat::TcpSocket non_reader(std::uint16_t port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const int small_buffer = 1024, small_segment = 536;
-  ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small_buffer, sizeof small_buffer);
-  ::setsockopt(fd, IPPROTO_TCP, TCP_MAXSEG, &small_segment, sizeof small_segment);
-  sockaddr_in host{};
-  host.sin_family = AF_INET;
-  host.sin_port = htons(port);
-  ::inet_pton(AF_INET, "127.0.0.1", &host.sin_addr);
-  plat::TcpSocket peer(fd);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&host), sizeof host) != 0) throw std::runtime_error("no connection");
-  peer.set_io_timeout(5000);
-  peer.start_session(false);
-  return peer;
+plat::TcpSocket non_reader(std::uint16_t port) { return session_peer(port, "127.0.0.1", true); }
+
+// A stranger from 127.0.0.2 that reads the whole game, its weather zones
+// and the challenge, and then says nothing.
+plat::TcpSocket reader_of_the_game(std::uint16_t port) {
+  plat::TcpSocket stranger = session_peer(port, "127.0.0.2", false);
+  for (int i = 0; i < 3; ++i) stranger.receive_message();
+  return stranger;
 }
 
 }  // namespace
@@ -291,9 +297,19 @@ int main(int argc, char** argv) {
   }
   reads_nothing.close();
 
-  // 2. The joining player types the password while strangers come, and
-  // after every limit of the join has passed.
+  // 2. The joining player comes after strangers who read the game from
+  // another address, and types the password while strangers come, and after
+  // every other limit of the join has passed.
   to_the_server_dialog();
+  std::vector<plat::TcpSocket> readers;
+  if (passed) {
+    try {
+      for (int i = 0; i < 8; ++i) readers.push_back(reader_of_the_game(port));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "two players: a stranger did not read the game: %s\n", e.what());
+      passed = false;
+    }
+  }
   std::chrono::steady_clock::time_point asked{};
   if (passed && step(joiner.click_until_changed("the multiplayer menu", 150, 320, 512, 384))) {
     joiner.click(multiplayer_left + 253, multiplayer_top + 352);
@@ -341,6 +357,7 @@ int main(int argc, char** argv) {
     }
   }
   strangers.clear();
+  readers.clear();
 
   // SIGTERM ends each program, cleanly.
   for (PLAYER* p : {&host, &joiner}) {

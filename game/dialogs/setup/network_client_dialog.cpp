@@ -150,6 +150,7 @@ void NETWORK_CLIENT_DIALOG::setup_dialog() {
     weather_zone_list_.reset();
     joining_ = false;
     joined_game_.reset();
+    message_.clear();
   } catch (...) {
     rescue_feature("setup_dialog");
   }
@@ -169,6 +170,7 @@ void NETWORK_CLIENT_DIALOG::draw_address() { draw_text(ip_address_, ip_address_t
 
 void NETWORK_CLIENT_DIALOG::draw_message_text_to_screen(const std::string& message) {
   try {
+    message_ = message;
     draw_text(message, message_text_rect(), plat::DT_CENTER);
   } catch (...) {
     rescue_feature("draw_message_text_to_screen");

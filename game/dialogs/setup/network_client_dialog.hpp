@@ -64,6 +64,8 @@ class NETWORK_CLIENT_DIALOG : public GAME_DIALOG {
   const std::string& challenge() const { return challenge_; }
   // The address as shown: the typed text and the caret mark "_".
   const std::string& ip_address() const { return ip_address_; }
+  // The message line last drawn: the wait, or the share of the game come.
+  const std::string& message() const { return message_; }
   plat::Edit* edit() { return edit_.get(); }
   const std::shared_ptr<plat::TcpSocket>& client_socket() const { return client_socket_; }
 
@@ -100,8 +102,12 @@ class NETWORK_CLIENT_DIALOG : public GAME_DIALOG {
   void connect_to_server();
   void continue_connect();
   // Takes what has come of the host's hello and its three objects; once
-  // all are in, the join goes on to its campaign check.
+  // all are in, the join goes on to its campaign check. The objects come
+  // as slowly as the link brings them: only a link that brings nothing for
+  // the read limit fails.
   void continue_join();
+  // The share of the game that has come, in the message line.
+  void show_game_coming(const plat::TcpSocket& socket);
   void take_host_object(const std::string& bytes);
   void settle_join();
   void fail_join(std::exception_ptr failure);
@@ -117,16 +123,18 @@ class NETWORK_CLIENT_DIALOG : public GAME_DIALOG {
   // The connection under way and the time by which it must be made.
   bool connecting_ = false;
   std::chrono::steady_clock::time_point connect_deadline_{};
-  // The join under way: the host's game as it came, and the time by which
-  // everything must have.
+  // The join under way: the host's game as it came, the time by which the
+  // next object must begin, and the share of the game shown.
   bool joining_ = false;
   ref<SAVED_GAME> joined_game_;
   std::chrono::steady_clock::time_point join_deadline_{};
+  int shown_percent_ = -1;
   ref<GAME_LIST<ref<WEATHER>>> weather_zone_list_;
   std::string challenge_;
   ref<INFORMATION_MESSAGE_DIALOG> information_message_dialog_;
   ref<QUESTION_MESSAGE_DIALOG> question_message_dialog_;
   std::string ip_address_ = "_";
+  std::string message_;
   std::string text_1_, text_2_, text_3_, text_4_;
   bool information_message_dialog_skipped_ = false;
   bool question_message_dialog_skipped_ = false;

@@ -102,12 +102,14 @@ void NETWORK_CLIENT_DIALOG::continue_connect() {
     connecting_ = false;
     const int timeout = main().network_timeout_ms();
     client_socket_->set_io_timeout(timeout);
-    // The host's hello and objects come within one deadline.
+    // The host's hello comes within this deadline; its objects then as
+    // slowly as the link brings them, each wait for a byte within the limit.
     client_socket_->set_io_deadline(timeout);
     join_deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout);
     // Everything from here on travels sealed under the session's keys.
     client_socket_->begin_session(false);
     draw_message_text_to_screen(text("#NETWORK_TEXT_1="));
+    shown_percent_ = -1;
     joining_ = true;
   } catch (...) {
     fail_join(std::current_exception());
@@ -120,20 +122,34 @@ void NETWORK_CLIENT_DIALOG::continue_join() {
     plat::TcpSocket& socket = must(client_socket_);
     const int timeout = main().network_timeout_ms();
     if (!socket.session_opened(timeout)) return;
+    socket.set_io_deadline(0);
     while (joining_) {
       const std::size_t bound = weather_zone_list_ ? JOIN_PROOF::max_answer : max_network_frame;
       const std::optional<std::string> bytes = socket.receive_message_now(bound, timeout);
+      const auto now = std::chrono::steady_clock::now();
       if (!bytes) {
-        if (socket.in_frame() || std::chrono::steady_clock::now() < join_deadline_) return;
+        if (!joined_game_) show_game_coming(socket);
+        if (socket.in_frame() || now < join_deadline_) return;
         plat::set_socket_error(ETIMEDOUT);
         throw plat::NetError("Receive: " + plat::socket_error_text(ETIMEDOUT), ETIMEDOUT);
       }
+      // The next object's first byte is awaited for the read limit.
+      join_deadline_ = now + std::chrono::milliseconds(timeout);
       take_host_object(*bytes);
     }
     settle_join();
   } catch (...) {
     fail_join(std::current_exception());
   }
+}
+
+void NETWORK_CLIENT_DIALOG::show_game_coming(const plat::TcpSocket& socket) {
+  const std::size_t length = socket.frame_length();
+  if (length == 0) return;
+  const int percent = static_cast<int>(socket.frame_bytes_received() * 100 / length);
+  if (percent == shown_percent_) return;
+  shown_percent_ = percent;
+  draw_message_text_to_screen(text("#NETWORK_TEXT_19=") + " " + std::to_string(percent) + " %");
 }
 
 void NETWORK_CLIENT_DIALOG::take_host_object(const std::string& bytes) {

@@ -1,5 +1,8 @@
 #include "game/dialogs/setup/network_server_dialog.hpp"
 
+#include <algorithm>
+#include <map>
+
 #include "common/core/failure.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
@@ -236,9 +239,10 @@ void NETWORK_SERVER_DIALOG::take_waiting_connections() {
   const int timeout = main().network_timeout_ms();
   for (std::size_t taken = 0; taken < most_pending && server_in_socket_->readable(0); ++taken) {
     auto client = std::make_shared<plat::TcpSocket>(server_in_socket_->accept());
-    // The hello and the game's sending have this deadline, not the answer.
+    // The hello has this deadline; the game's sending the limit of a stall.
     client->set_io_timeout(timeout);
     client->set_io_deadline(timeout);
+    const std::string address = client->peer_address();
     try {
       // Everything from here on travels sealed under the session's keys.
       client->begin_session(true);
@@ -247,35 +251,50 @@ void NETWORK_SERVER_DIALOG::take_waiting_connections() {
       continue;
     }
     if (pending_.empty()) draw_message_text_to_screen(main().localized_text("#NETWORK_TEXT_1="));
-    pending_.push_back({client, ""});
+    pending_.push_back({client, address, "", std::nullopt});
     if (pending_.size() > most_pending) make_room();
   }
 }
 
+std::vector<std::size_t> NETWORK_SERVER_DIALOG::most_held_address_connections() const {
+  std::map<std::string, std::size_t> held;
+  std::size_t most = 0;
+  for (const PENDING& pending : pending_) most = std::max(most, ++held[pending.address]);
+  std::vector<std::size_t> connections;
+  for (std::size_t n = 0; n < pending_.size(); ++n)
+    if (held[pending_[n].address] == most) connections.push_back(n);
+  return connections;
+}
+
 void NETWORK_SERVER_DIALOG::make_room() {
-  // The one to go is the connection awaited longest whose session has not
-  // opened: an honest joiner's hello comes at once, so that is a stranger,
-  // and the newest that have not said theirs yet are kept. One that has
-  // opened its session is never let go for a newer one: it may be the
-  // joining program, whose player is typing the side's password. When
-  // every one has, the newest goes, before it is sent the game.
+  // The one to go is of the address holding the most places, so that
+  // strangers from one address, however many connections they open, keep
+  // or renew, only ever push out each other, never a joiner from another
+  // address. Of that address (or those that hold as many), the one awaited
+  // longest whose session has not opened goes: an honest joiner's hello
+  // comes at once, so that is a stranger, and the newest that have not said
+  // theirs yet are kept. One that has opened its session is not let go for
+  // a newer one of its address: it may be the joining program, whose player
+  // is typing the side's password. When every one has, the newest goes.
   const int timeout = main().network_timeout_ms();
-  for (auto it = pending_.begin(); it != pending_.end(); ++it) {
-    plat::TcpSocket& client = *it->socket;
+  const std::vector<std::size_t> candidates = most_held_address_connections();
+  for (const std::size_t n : candidates) {
+    plat::TcpSocket& client = *pending_[n].socket;
     try {
       // Its hello may have come since the last tick.
       if (client.session_opened(timeout)) continue;
     } catch (...) {
       let_go(client, main().network_failure_text(std::current_exception()));
-      pending_.erase(it);
+      pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(n));
       return;
     }
     let_go(client, "Too many connections at once");
-    pending_.erase(it);
+    pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(n));
     return;
   }
-  let_go(*pending_.back().socket, "Too many connections at once");
-  pending_.pop_back();
+  const auto newest = pending_.begin() + static_cast<std::ptrdiff_t>(candidates.back());
+  let_go(*newest->socket, "Too many connections at once");
+  pending_.erase(newest);
 }
 
 std::shared_ptr<plat::TcpSocket> NETWORK_SERVER_DIALOG::proven_connection() {
@@ -301,16 +320,26 @@ bool NETWORK_SERVER_DIALOG::proven(PENDING& pending) {
   MAIN_WINDOW& window = main();
   const int timeout = window.network_timeout_ms();
   plat::TcpSocket& client = *pending.socket;
-  // The socket's deadline lets a silent hello go, and a peer that does not
-  // read the game.
+  // The socket's deadline lets a silent hello go; its wait limit a peer
+  // that stops reading the game.
   if (!client.session_opened(timeout)) return false;
-  if (pending.challenge.empty()) queue_game(pending);
+  if (pending.challenge.empty()) {
+    // The game goes as slowly as the link takes it.
+    client.set_io_deadline(0);
+    queue_game(pending);
+  }
   if (!client.send_queued_now()) return false;
-  // The joining player reads the game and types the side's password before
-  // the answer comes: it is awaited as long as that takes, until the
-  // connection closes or the host cancels.
+  // The joining player types the side's password before the answer comes;
+  // his prompt tells him the time he has from the game's arrival, and the
+  // host waits a read limit more for his program to take the game in.
+  const auto now = std::chrono::steady_clock::now();
+  if (!pending.answer_due)
+    pending.answer_due = now + std::chrono::milliseconds(window.network_password_time_ms() + timeout);
   const std::optional<std::string> bytes = client.receive_message_now(most_answer_bytes, timeout);
-  if (!bytes) return false;
+  if (!bytes) {
+    if (now >= *pending.answer_due) throw REFUSAL("No password came within the time to type it");
+    return false;
+  }
   const auto answer = std::dynamic_pointer_cast<PASSWORD_MESSAGE>(retrieve_bytes(*bytes));
   if (!answer) throw REFUSAL("The other player has not proven its side's password");
   window.prove_joiner_password(answer->text(), pending.challenge, client.session_binding());

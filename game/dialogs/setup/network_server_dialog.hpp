@@ -6,15 +6,22 @@
 // awaited side by side, each through its steps: its session's hello, then
 // the game (a saved game, the campaign's weather zones and the password
 // challenge) sent as the peer reads it, then the answer checked. The hello
-// and the game's sending have the read limit; the answer has none, since
-// the joining player types the side's password first. One that fails (says
-// nothing, reads nothing, breaks off, closes, answers wrong) is let go with
-// its reason in the error log and no box, the wait going on. Cancel, and
-// Escape, close every socket of the attempt (result 2). Enter does nothing
-// until a connection has proven the password.
+// has the read limit; the game's sending has it as the longest time the
+// peer may take none of it, however long the whole takes; the answer has
+// the joining player's time to type the password (with a read limit more)
+// from the moment the game has reached him. One that fails (says nothing,
+// reads nothing, breaks off, closes, answers wrong or late) is let go with
+// its reason in the error log and no box, the wait going on. Of more than
+// the places awaited at once, one of the address that holds the most goes,
+// so that strangers from one address never take the places of a joiner
+// from another. Cancel, and Escape, close every socket of the attempt
+// (result 2). Enter does nothing until a connection has proven the
+// password.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,10 +67,14 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   std::string class_label() const override { return "network_server_dialog"; }
 
  private:
-  // A connection taken: its challenge is set once its game is queued.
+  // A connection taken, from its peer's address: its challenge is set once
+  // its game is queued, and the time its answer is due once the game has
+  // reached the peer.
   struct PENDING {
     std::shared_ptr<plat::TcpSocket> socket;
+    std::string address;
     std::string challenge;
+    std::optional<std::chrono::steady_clock::time_point> answer_due;
   };
 
   MAIN_WINDOW& main();
@@ -72,6 +83,8 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   void take_waiting_connections();
   // Beyond the bound one pending connection goes (see the definition).
   void make_room();
+  // The pending connections of the address or addresses holding the most.
+  std::vector<std::size_t> most_held_address_connections() const;
   // Takes each pending connection a step on; the first that has proven the
   // password is taken out of the pending ones. Those that failed meanwhile
   // are let go.

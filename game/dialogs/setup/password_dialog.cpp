@@ -22,9 +22,10 @@ MAIN_WINDOW& PASSWORD_DIALOG::main() {
   return *parent_window_;
 }
 
-void PASSWORD_DIALOG::activate_dialog(const std::string& title, bool new_password) {
+void PASSWORD_DIALOG::activate_dialog(const std::string& title, bool new_password, const std::string& note) {
   try {
     title_ = title;
+    note_ = note;
     new_password_ = new_password;
     run_modal();
   } catch (...) {
@@ -42,6 +43,11 @@ plat::Rect PASSWORD_DIALOG::title_text_rect() {
 plat::Rect PASSWORD_DIALOG::password_text_rect() {
   const std::int32_t rx = must(dialog_bitmap_).width() / 2 + client_rect().width() / 2;
   return {picture_left() + 75, picture_top() + 50, rx - 35, picture_top() + 70};
+}
+
+plat::Rect PASSWORD_DIALOG::note_text_rect() {
+  const std::int32_t rx = must(dialog_bitmap_).width() / 2 + client_rect().width() / 2;
+  return {picture_left() - 10, picture_top() + 21, rx - 10, picture_top() + 39};
 }
 
 plat::Rect PASSWORD_DIALOG::ok_button_rect() {
@@ -133,6 +139,7 @@ void PASSWORD_DIALOG::on_paint() {
     show_face();
     draw_title();
     draw_password_text();
+    if (!note_.empty()) draw_text(note_, note_text_rect(), plat::DT_CENTER, white);
   } catch (...) {
     rescue_feature("on_paint");
   }

@@ -4,7 +4,8 @@
 // edit control of at most 15 characters; the dialog shows one asterisk per
 // character and the caret mark "_", never the characters. A wrong entry is
 // cleared without a message and may be tried again; Cancel (result 2) is
-// the only way out without the right password.
+// the only way out without the right password. A note given by the caller
+// (the joining player's time to type it) shows under the entry.
 
 #include <cstdint>
 #include <memory>
@@ -25,9 +26,9 @@ class PASSWORD_DIALOG : public GAME_DIALOG {
   PASSWORD_DIALOG();
   ~PASSWORD_DIALOG() override;
 
-  // Shows the dialog with the title; new_password chooses the mode.
-  // Returns when it has ended (result 1 accepted, 2 cancelled).
-  void activate_dialog(const std::string& title, bool new_password);
+  // Shows the dialog with the title and the note; new_password chooses the
+  // mode. Returns when it has ended (result 1 accepted, 2 cancelled).
+  void activate_dialog(const std::string& title, bool new_password, const std::string& note = "");
   void setup_dialog() override;
   void on_paint() override;
   void on_timer(int id) override;
@@ -38,9 +39,11 @@ class PASSWORD_DIALOG : public GAME_DIALOG {
 
   plat::Rect title_text_rect();
   plat::Rect password_text_rect();
+  plat::Rect note_text_rect();
   plat::Rect ok_button_rect();
   plat::Rect cancel_button_rect();
 
+  const std::string& note() const { return note_; }
   // The typed text followed by the caret mark "_".
   const std::string& password() const { return password_; }
   // The entry without its caret mark.
@@ -62,6 +65,7 @@ class PASSWORD_DIALOG : public GAME_DIALOG {
   MAIN_WINDOW* parent_window_ = nullptr;
   std::unique_ptr<plat::Edit> edit_;
   std::string title_;
+  std::string note_;
   std::string password_ = "_";
   bool new_password_ = true;
 };
