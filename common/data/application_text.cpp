@@ -34,7 +34,7 @@ const std::vector<std::string>& APPLICATION_TEXT::localization_keys() const {
     "#NETWORK_TEXT_2=", "#NETWORK_TEXT_3=", "#NETWORK_TEXT_4=", "#NETWORK_TEXT_5=", "#NETWORK_TEXT_6=",
     "#NETWORK_TEXT_7=", "#NETWORK_TEXT_8=", "#NETWORK_TEXT_9=", "#NETWORK_TEXT_10=", "#NETWORK_TEXT_11=",
     "#NETWORK_TEXT_12=", "#NETWORK_TEXT_13=", "#NETWORK_TEXT_14=", "#NETWORK_TEXT_15=", "#NETWORK_TEXT_16=",
-    "#NETWORK_TEXT_17=", "#NETWORK_TEXT_18=", "#NETWORK_TEXT_19=", "#NETWORK_TEXT_20=", "#NETWORK_ERROR_1=", "#NETWORK_ERROR_2=", "#NETWORK_ERROR_3=",
+    "#NETWORK_TEXT_17=", "#NETWORK_TEXT_18=", "#NETWORK_ERROR_1=", "#NETWORK_ERROR_2=", "#NETWORK_ERROR_3=",
     "#NETWORK_ERROR_4=", "#PASSWORD_DIALOG_TEXT_1=", "#PASSWORD_DIALOG_TEXT_2=", "#PASSWORD_DIALOG_TEXT_3=",
     "#PASSWORD_DIALOG_TEXT_4=", "#OPTIONS_MENU=", "#OPTIONS_MENU_TEXT_1=", "#OPTIONS_MENU_TEXT_2=",
     "#OPTIONS_TEXT_1=", "#OPTIONS_TEXT_2=", "#OPTIONS_TEXT_3=", "#OPTIONS_TEXT_4=", "#OPTIONS_TEXT_5=",
@@ -126,6 +126,10 @@ const std::vector<std::string>& APPLICATION_TEXT::localization_keys() const {
     "#SCRIPT_ANNEXATION=", "#SCRIPT_SURRENDER=", "#SCRIPT_WAR_ENTRY=", "#SCRIPT_ACTIVATION_#1=",
     "#SCRIPT_ACTIVATION_#2=", "#SCRIPT_ACTIVATION_#3=", "#SCRIPT_NAVAL_LOOP=", "#SCRIPT_VICTORY=",
     "#SCRIPT_POPUP=",
+    // Keys added at the end, so that every key above keeps its
+    // place: the joining player's share of the game received, and his time
+    // to type the side's password.
+    "#NETWORK_TEXT_19=", "#NETWORK_TEXT_20=",
   };
   return keys;
 }
