@@ -42,10 +42,8 @@ std::int32_t HeadlessHost::answer_box(const MessageBoxRequest& request) {
   boxes_.push_back(request);
   if (box_time_ > 0) {
     const std::uint64_t until = clock_.milliseconds() + box_time_;
-    int box_timer = desktop_->add_idle_task([until] { return until; });
     desktop_->run_until([this, until] { return clock_.milliseconds() >= until; },
-                        [](const InputEvent&) { return true; });
-    desktop_->remove_idle_task(box_timer);
+                        [](const InputEvent&) { return true; }, until);
   }
   if (answerer_) return answerer_(request);
   switch (request.buttons()) {

@@ -456,7 +456,7 @@ void Desktop::present_if_changed() {
   host_.present(*this);
 }
 
-void Desktop::run_until(const std::function<bool()>& done, const InputFilter& filter) {
+void Desktop::run_until(const std::function<bool()>& done, const InputFilter& filter, std::uint64_t wake_at) {
   InputFilter own = filter;
   if (own) filters_.push_back(&own);
   struct Pop {
@@ -474,7 +474,7 @@ void Desktop::run_until(const std::function<bool()>& done, const InputFilter& fi
   while (!done() && !quit_) {
     if (dispatch_one()) continue;
     if (close_pending_ && continue_close()) continue;
-    const std::uint64_t deadline = next_deadline();
+    const std::uint64_t deadline = std::min(next_deadline(), wake_at);
     present_if_changed();
     if (done()) break;
     if (!host_.wait(*this, deadline)) throw std::runtime_error("Message loop stalled: nothing can arrive");
