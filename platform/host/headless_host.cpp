@@ -118,11 +118,12 @@ void HeadlessHost::poll_input(Desktop&) {}
 
 bool HeadlessHost::wait(Desktop& desktop, std::uint64_t deadline) {
   if (!script_.empty()) {
-    // A scripted press answers what the screen shows: it comes no sooner
-    // than a person can press once a window went by itself (the clock
-    // moves on to then, running the timers due on the way).
+    // Scripted input answers what the screen shows: it comes no sooner
+    // than a person can act once a window went by itself, and the box that
+    // follows shows only then (the clock moves on to then, running the
+    // timers due on the way).
     const std::uint64_t held_until = desktop.presses_held_until();
-    if (script_.front().kind == InputEvent::Kind::key_down && clock_.milliseconds() < held_until) {
+    if (clock_.milliseconds() < held_until) {
       clock_.jump_to(std::min(deadline, held_until));
       return true;
     }

@@ -532,6 +532,12 @@ void Desktop::hold_presses_for(std::uint32_t milliseconds) {
   presses_held_until_ = clock().milliseconds() + milliseconds;
 }
 
+void Desktop::wait_out_held_presses() {
+  const std::uint64_t until = presses_held_until_;
+  if (clock().milliseconds() >= until) return;
+  run_until([this, until] { return clock().milliseconds() >= until || close_pending_; }, nullptr, until);
+}
+
 void Desktop::dispatch_input(const InputEvent& e) {
   using K = InputEvent::Kind;
   switch (e.kind) {

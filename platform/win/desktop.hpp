@@ -98,6 +98,10 @@ class Desktop {
   void hold_presses_for(std::uint32_t milliseconds);
   // The clock value until which presses are held back.
   std::uint64_t presses_held_until() const { return presses_held_until_; }
+  // Runs the loop (timers, paint) until presses are no longer held back, or
+  // a close is asked: a box about to show waits here, so that it is on the
+  // screen only once every key the player presses is its own.
+  void wait_out_held_presses();
 
   // --- input state ---
   // The pointer's place on the screen; pointer_away_position while it is
