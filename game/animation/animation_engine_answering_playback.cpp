@@ -48,20 +48,16 @@ void ANIMATION_ENGINE::play_answering(const std::function<void()>& play) {
 void ANIMATION_ENGINE::wait_answering(std::uint64_t deadline) {
   if (desktop() == nullptr) throw FAILURE("A playback waits without a desktop");
   plat::Desktop& shown_on = *desktop();
-  // The loop wakes at the deadline even when no timer falls due before it.
-  const int wake = shown_on.add_idle_task([deadline] { return deadline; });
-  struct FORGET {
-    plat::Desktop& desktop;
-    int task;
-    ~FORGET() { desktop.remove_idle_task(task); }
-  } forget{shown_on, wake};
   answering_pause_ = true;
   struct PAUSED {
     bool& pause;
     ~PAUSED() { pause = false; }
   } paused{answering_pause_};
+  // The loop wakes at the deadline even when no timer falls due before it;
+  // a box the player opens meanwhile (the chat line, the quit's question)
+  // waits for its player alone, and the pause ends once it has closed.
   shown_on.run_until([&] { return plat::tick_count() >= deadline || playback_end_ || !initialized(); },
-                     [this](const plat::InputEvent& event) { return !answered_in_playback(event); });
+                     [this](const plat::InputEvent& event) { return !answered_in_playback(event); }, deadline);
   if (playback_end_) std::rethrow_exception(std::exchange(playback_end_, nullptr));
   if (!initialized()) throw FAILURE("The game was left while the other side's moves played");
 }

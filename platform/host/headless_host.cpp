@@ -42,10 +42,8 @@ std::int32_t HeadlessHost::answer_box(const MessageBoxRequest& request) {
   boxes_.push_back(request);
   if (box_time_ > 0) {
     const std::uint64_t until = clock_.milliseconds() + box_time_;
-    int box_timer = desktop_->add_idle_task([until] { return until; });
     desktop_->run_until([this, until] { return clock_.milliseconds() >= until; },
-                        [](const InputEvent&) { return true; });
-    desktop_->remove_idle_task(box_timer);
+                        [](const InputEvent&) { return true; }, until);
   }
   if (answerer_) return answerer_(request);
   switch (request.buttons()) {
@@ -120,11 +118,12 @@ void HeadlessHost::poll_input(Desktop&) {}
 
 bool HeadlessHost::wait(Desktop& desktop, std::uint64_t deadline) {
   if (!script_.empty()) {
-    // A scripted press answers what the screen shows: it comes no sooner
-    // than a person can press once a window went by itself (the clock
-    // moves on to then, running the timers due on the way).
+    // Scripted input answers what the screen shows: it comes no sooner
+    // than a person can act once a window went by itself, and the box that
+    // follows shows only then (the clock moves on to then, running the
+    // timers due on the way).
     const std::uint64_t held_until = desktop.presses_held_until();
-    if (script_.front().kind == InputEvent::Kind::key_down && clock_.milliseconds() < held_until) {
+    if (clock_.milliseconds() < held_until) {
       clock_.jump_to(std::min(deadline, held_until));
       return true;
     }

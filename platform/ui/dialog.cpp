@@ -38,11 +38,7 @@ std::int32_t Dialog::run_modal() {
     Point origin = parent_window_->client_to_screen({0, 0});
     r = r.offset(origin.x, origin.y);
   }
-  running_ = true;
-  ended_ = false;
-  result_id_ = 0;
   bool owner_was_enabled = owner && owner->is_enabled();
-  create(*desktop, nullptr, owner, r, template_.style & ~WS_VISIBLE);
   if (owner) owner->enable(false);
   struct Finish {
     Dialog* d;
@@ -56,6 +52,15 @@ std::int32_t Dialog::run_modal() {
       d->destroy();
     }
   } finish{this, owner, owner_was_enabled};
+  // Keys pressed for a pop-up that has just gone by itself type nothing
+  // (they are held back): the dialog starts only once they are let go, so
+  // that none it could be seen to take is lost. Its disabled owner takes
+  // no click meanwhile.
+  desktop->wait_out_held_presses();
+  running_ = true;
+  ended_ = false;
+  result_id_ = 0;
+  create(*desktop, nullptr, owner, r, template_.style & ~WS_VISIBLE);
   setup_dialog();
   if (!ended_ && exists()) {
     show(true);

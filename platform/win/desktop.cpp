@@ -456,7 +456,7 @@ void Desktop::present_if_changed() {
   host_.present(*this);
 }
 
-void Desktop::run_until(const std::function<bool()>& done, const InputFilter& filter) {
+void Desktop::run_until(const std::function<bool()>& done, const InputFilter& filter, std::uint64_t wake_at) {
   InputFilter own = filter;
   if (own) filters_.push_back(&own);
   struct Pop {
@@ -474,7 +474,7 @@ void Desktop::run_until(const std::function<bool()>& done, const InputFilter& fi
   while (!done() && !quit_) {
     if (dispatch_one()) continue;
     if (close_pending_ && continue_close()) continue;
-    const std::uint64_t deadline = next_deadline();
+    const std::uint64_t deadline = std::min(next_deadline(), wake_at);
     present_if_changed();
     if (done()) break;
     if (!host_.wait(*this, deadline)) throw std::runtime_error("Message loop stalled: nothing can arrive");
@@ -530,6 +530,12 @@ bool Desktop::continue_close() {
 
 void Desktop::hold_presses_for(std::uint32_t milliseconds) {
   presses_held_until_ = clock().milliseconds() + milliseconds;
+}
+
+void Desktop::wait_out_held_presses() {
+  const std::uint64_t until = presses_held_until_;
+  if (clock().milliseconds() >= until) return;
+  run_until([this, until] { return clock().milliseconds() >= until || close_pending_; }, nullptr, until);
 }
 
 void Desktop::dispatch_input(const InputEvent& e) {

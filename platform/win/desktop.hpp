@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,10 @@ class Desktop {
   void hold_presses_for(std::uint32_t milliseconds);
   // The clock value until which presses are held back.
   std::uint64_t presses_held_until() const { return presses_held_until_; }
+  // Runs the loop (timers, paint) until presses are no longer held back, or
+  // a close is asked: a box about to show waits here, so that it is on the
+  // screen only once every key the player presses is its own.
+  void wait_out_held_presses();
 
   // --- input state ---
   // The pointer's place on the screen; pointer_away_position while it is
@@ -156,8 +161,14 @@ class Desktop {
   bool dispatching_tick() const { return dispatching_tick_; }
   // Runs until done() answers true, dispatching and waiting; filter, when
   // given, sees input first. Throws std::runtime_error when the host reports
-  // that nothing can arrive any more (a stalled headless script).
-  void run_until(const std::function<bool()>& done, const InputFilter& filter = nullptr);
+  // that nothing can arrive any more (a stalled headless script). wake_at is
+  // this loop's own deadline: it looks at done() again at that clock value
+  // though nothing else falls due. A loop run inside it (a box opened
+  // meanwhile) does not wake for it: there the deadline would soon lie in
+  // the past and the box's loop, told to wake at once, would never sleep.
+  void run_until(const std::function<bool()>& done, const InputFilter& filter = nullptr,
+                 std::uint64_t wake_at = no_wake);
+  static constexpr std::uint64_t no_wake = std::numeric_limits<std::uint64_t>::max();
   // The outermost loop: until quit or no top-level window is left. A close
   // request of the system is carried out here (see close_pending).
   void run();
@@ -171,7 +182,8 @@ class Desktop {
   void note_screen_write() { dirty_ = true; }
 
   // Tasks run once per idle turn of every loop, before waiting (tool tips);
-  // each answers the clock value at which it wants to run again.
+  // each answers the clock value at which it wants to run again, which every
+  // loop wakes for. A deadline of one loop alone is its run_until's wake_at.
   int add_idle_task(std::function<std::uint64_t()> task);
   void remove_idle_task(int handle);
 

@@ -3272,5 +3272,85 @@ TEST_F(WatchingHost, ATurnsListsTogetherHoldNoMoreThanOneTurnMakes) {
   EXPECT_TRUE(w().show_main_screen());
 }
 
+// A box the player opens from the game menu while the peer's list plays
+// (the chat line, the quit's question) waits for him without spinning: the
+// clock moves on to the next timer at each idle turn, never turning idle
+// at one clock value, for the five seconds it stays open. Closed (a line
+// sent, the quit declined), the list plays on to its end.
+struct BOX_IN_PLAYBACK {
+  const char* name;
+  std::int32_t button;
+  std::function<bool(NetworkHost&)> open;
+  std::function<void(NetworkHost&, plat::HeadlessHost&)> close;
+};
+
+const std::vector<BOX_IN_PLAYBACK>& box_in_playback_cases() {
+  static const std::vector<BOX_IN_PLAYBACK> cases{
+      {"chat line", 44, [](NetworkHost& t) { return t.w().network_send_message_dialog()->is_running(); },
+       [](NetworkHost&, plat::HeadlessHost& h) {
+         h.type("still here");
+         h.key(plat::VK_RETURN);
+       }},
+      {"quit question", 47, [](NetworkHost& t) { return t.w().question_message_main_dialog()->is_running(); },
+       [](NetworkHost& t, plat::HeadlessHost&) { t.w().question_message_main_dialog()->on_menu_command(40002); }},
+  };
+  return cases;
+}
+
+class BoxInPlayback : public WatchingHost, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(BoxInPlayback, WaitsForThePlayerWithoutSpinningAndThePlaybackGoesOn) {
+  const BOX_IN_PLAYBACK& c = box_in_playback_cases()[GetParam()];
+  SCOPED_TRACE(c.name);
+  ASSERT_NO_FATAL_FAILURE(watch_shown_gains(30));
+  bool clicked = false, closed = false;
+  std::optional<std::uint64_t> opened;
+  // A box whose loop holds the clock still is closed after five seconds of
+  // the test's own time.
+  std::chrono::steady_clock::time_point opened_at;
+  std::uint64_t open_for = 0;
+  // The idle turns in a row at one clock value while the box is open.
+  std::uint64_t last_clock = 0;
+  int turns_at_one_clock = 0, most_turns_at_one_clock = 0;
+  on_idle = [&](plat::HeadlessHost& h) {
+    const std::uint64_t now = h.clock().milliseconds();
+    if (!clicked && w().animating_replay()) {
+      click(s.host(), w().game_menu_button_rects()->item(c.button));
+      clicked = true;
+      return true;
+    }
+    if (!opened && c.open(*this)) {
+      opened = now;
+      opened_at = std::chrono::steady_clock::now();
+    }
+    if (!opened || closed) return false;
+    turns_at_one_clock = now == last_clock ? turns_at_one_clock + 1 : 1;
+    last_clock = now;
+    most_turns_at_one_clock = std::max(most_turns_at_one_clock, turns_at_one_clock);
+    if (now >= *opened + 5000 || std::chrono::steady_clock::now() > opened_at + 5s) {
+      open_for = now - *opened;
+      EXPECT_TRUE(w().animating_replay()) << "the playback went on behind the box";
+      c.close(*this, h);
+      closed = true;
+    }
+    // The box is open: none of the fixture's own answers.
+    return true;
+  };
+  ASSERT_TRUE(run_for([&] { return closed && !c.open(*this); }, 20s));
+  EXPECT_GE(open_for, 5000u) << "the clock stood still behind the box";
+  EXPECT_LE(most_turns_at_one_clock, 8) << "the box's loop spun without the clock moving";
+  ASSERT_TRUE(run_for([&] { return !w().animating_replay(); }, 30s));
+  on_idle = nullptr;
+  // The list has played to its end, and the watcher waits for the turn.
+  EXPECT_TRUE(w().initialized());
+  EXPECT_TRUE(w().playing_replay);
+  EXPECT_TRUE(boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, BoxInPlayback, ::testing::Range<std::size_t>(0, box_in_playback_cases().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           return test_name(box_in_playback_cases()[info.param].name);
+                         });
+
 }  // namespace
 }  // namespace qv7::test

@@ -18,8 +18,10 @@
 #include "common/core/array.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/economy.hpp"
 #include "common/model/map_position.hpp"
 #include "game/dialogs/setup/password_dialog.hpp"
+#include "game/dialogs/splashes/splash_convoy_mpp_summary_dialog.hpp"
 #include "game/dialogs/splashes/splash_summary_dialog.hpp"
 #include "game/initialization/game_menu_commands.hpp"
 #include "platform/core/clock.hpp"
@@ -275,8 +277,8 @@ TEST(OnScreenInput, TheTextOfTheKeyThatClosesTheTurnSummaryReachesNeitherPasswor
 // text of each, its key-up) is typed into the password, and the right
 // password typed then is taken. Many closes in a row, since the events race
 // the dialogs' loops. Then summaries that close by themselves, each with a
-// letter tapped just after it went, before the player could see the box
-// that follows: the letter was meant for the summary and types nothing.
+// letter tapped just after it went, before the box that follows shows: the
+// letter was meant for the summary and types nothing.
 TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePasswordBox) {
   if (!std::getenv("QV7_GAME_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
   constexpr int summary_then_password = 9002;
@@ -289,6 +291,7 @@ TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePassw
   std::vector<std::string> typed_by_the_close;
   int refused = 0, taken = 0, closed_by_key = 0;
   std::int32_t summary_delay = 15000;
+  bool summary_was_open = false;
   plat::SdlHost* shown = nullptr;
   const auto now = [] { return plat::clock().milliseconds(); };
   const auto intercept = [&](RECORDING_WINDOW& window) {
@@ -299,6 +302,7 @@ TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePassw
     const bool self_closing = round >= rounds;
     const bool held = !self_closing && round % 2 == 1;
     const std::string kind = self_closing ? " after the close " : held ? " held " : " tapped ";
+    summary_was_open |= summary_open;
     if (phase == Phase::summary && summary_open && !self_closing && now() > since + 150) {
       // The server's autorepeat starts after 660 ms.
       if (held) {
@@ -308,8 +312,8 @@ TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePassw
       }
       phase = Phase::closing;
       since = now();
-    } else if (phase == Phase::summary && self_closing && password_open) {
-      // The summary went by itself at most one idle turn (250 ms) ago.
+    } else if (phase == Phase::summary && self_closing && summary_was_open && !summary_open && !password_open) {
+      // The summary went by itself; the password box has not shown yet.
       keys.start({"key", letter});
       phase = Phase::closing;
       since = now();
@@ -352,6 +356,7 @@ TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePassw
         }
         if (phase == Phase::post) {
           window.post_command(summary_then_password);
+          summary_was_open = false;
           phase = Phase::summary;
           since = now();
           return false;
@@ -366,6 +371,79 @@ TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePassw
   EXPECT_TRUE(typed_by_the_close.empty()) << ::testing::PrintToString(typed_by_the_close);
   EXPECT_EQ(refused, 0);
   EXPECT_EQ(taken, rounds + self_closing_rounds);
+}
+
+// Hot seat, with real keys from the X server: the Axis's turn ends, its
+// summary of production points closes by itself after its 15 seconds, and
+// the hand-over asks the Allies to choose a password. The player types it
+// the instant the box is on the screen: every letter is taken, and the
+// password stored is the one typed; nothing reached the box before it
+// showed.
+TEST(OnScreenInput, APasswordTypedTheInstantItsBoxShowsAfterASummaryThatWentByItselfIsTakenWhole) {
+  if (!std::getenv("QV7_GAME_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
+  constexpr int end_turn = 9004;
+  enum class Phase { post, waiting, typing, done };
+  Phase phase = Phase::post;
+  XInput keys;
+  bool summary_seen = false;
+  // How long key presses were still held back when the box showed.
+  std::uint64_t held_after_shown = 0, typed_at = 0;
+  std::optional<std::string> entry, typed_before_shown;
+  bool stored_as_typed = false;
+  const auto now = [] { return plat::clock().milliseconds(); };
+  const auto intercept = [&](RECORDING_WINDOW& window) {
+    game::PASSWORD_DIALOG& password = *window.password_dialog();
+    if (phase == Phase::post || phase == Phase::done) return false;
+    summary_seen |= window.splash_convoy_mpp_summary_dialog()->is_running();
+    if (phase == Phase::waiting) {
+      // On the screen: shown, and grown from 1 x 1 by its first paint.
+      if (!password.is_running() || !password.is_visible() || password.client_rect().width() <= 1) return false;
+      const std::uint64_t held_until = plat::Desktop::current()->presses_held_until();
+      held_after_shown = held_until > now() ? held_until - now() : 0;
+      typed_before_shown = password.edit()->text();
+      keys.start({"type", "--delay", "70", "allied1"});
+      phase = Phase::typing;
+      return true;
+    }
+    if (!password.is_running()) return false;
+    if (keys.running()) return true;
+    if (!typed_at) {
+      typed_at = now();
+      entry = password.entry();
+      keys.start({"key", "Return"});
+      return true;
+    }
+    // Enter not taken within two seconds: the set-up's own answer ends the box.
+    return now() < typed_at + 2000;
+  };
+  ref<CAMPAIGN> campaign = large_duel_campaign();
+  campaign->economy()->set_collect(true);
+  hot_seat_on_screen(
+      1024, 768, false, campaign, nullptr,
+      [&](RECORDING_WINDOW& window, plat::SdlHost& screen) {
+        if (!window.show_game()) return false;
+        if (phase == Phase::post && !window.dialog_popped_up()) {
+          window.command_hook = [&window](int id) {
+            if (id != end_turn) return false;
+            window.handle_end_turn();
+            return true;
+          };
+          window.post_command(end_turn);
+          phase = Phase::waiting;
+          return false;
+        }
+        if (phase != Phase::typing || window.password_dialog()->is_running()) return false;
+        stored_as_typed = window.game()->options()->verify_allied_pwd("allied1");
+        EXPECT_TRUE(screen.save_screenshot(screenshot_file("allied_password_taken.png")));
+        phase = Phase::done;
+        return true;
+      },
+      {}, intercept);
+  EXPECT_TRUE(summary_seen);
+  EXPECT_EQ(phase, Phase::done);
+  EXPECT_EQ(typed_before_shown, std::string()) << "a key reached the box before it showed";
+  EXPECT_EQ(entry, "allied1") << "the box showed with key presses held back for " << held_after_shown << " ms more";
+  EXPECT_TRUE(stored_as_typed);
 }
 
 // The real pointer, moved by xdotool to each place in turn from a place

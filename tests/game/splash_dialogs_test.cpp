@@ -3,6 +3,7 @@
 // victory picture, the convoy summary's sections and a screenshot of each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "common/model/campaign.hpp"
@@ -15,6 +16,7 @@
 #include "game/dialogs/splashes/splash_summary_dialog.hpp"
 #include "game/dialogs/splashes/splash_victory_summary_dialog.hpp"
 #include "platform/gfx/bitmap.hpp"
+#include "platform/win/desktop.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/scenario.hpp"
 #include "tests/support/campaign_builder.hpp"
@@ -57,7 +59,9 @@ TEST_F(SplashDialogs, ASplashOfDMillisecondsClosesAtTickDBy55Plus1) {
   const std::vector<std::pair<std::int32_t, std::int32_t>> table = {{0, 1}, {54, 1}, {55, 2}, {2000, 37}, {5000, 91}};
   for (const auto& [delay, tick] : table) {
     SCOPED_TRACE(delay);
-    const std::uint64_t before = s.host().clock().milliseconds();
+    // A splash after one that went by itself starts once the keys pressed
+    // for that one are let go.
+    const std::uint64_t before = std::max(s.host().clock().milliseconds(), s.host().desktop().presses_held_until());
     splash->activate_dialog(delay, "Germany declares war", 5);
     EXPECT_EQ(splash->delay_ticks(), 55 * tick);
     EXPECT_EQ(splash->result_id(), 1);

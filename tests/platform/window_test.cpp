@@ -376,6 +376,32 @@ TEST_F(Fixture, APressJustAfterAWindowClosedByItselfReachesNoWindow) {
   EXPECT_GE(host.clock().milliseconds(), closed + 500);
 }
 
+// A dialog opened while presses are held back starts only once they are let
+// go: a click meanwhile reaches neither the dialog nor its disabled owner,
+// and the dialog, set up and shown after the hold, takes every key.
+TEST_F(Fixture, ADialogOpenedWhilePressesAreHeldStartsOnceTheyAreLetGo) {
+  using K = InputEvent::Kind;
+  TestDialog dialog(log);
+  dialog.make(&main, DialogTemplate{0, 0, 100, 50, WS_POPUP});
+  const std::uint64_t closed = host.clock().milliseconds();
+  host.desktop().hold_presses_for(500);
+  main.set_timer(1, 100);
+  main.timer_hook = [&](int) {
+    main.kill_timer(1);
+    host.desktop().queue_input({K::left_down, 30, 40, 0, false});
+  };
+  std::uint64_t set_up_at = 0;
+  dialog.setup = [&](TestDialog&) {
+    set_up_at = host.clock().milliseconds();
+    host.key(VK_RETURN);
+  };
+  dialog.command = [](TestDialog& d, int id) { d.end_dialog(id); };
+  EXPECT_EQ(dialog.run_modal(), 1);
+  EXPECT_GE(set_up_at, closed + 500);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "main down 30,40"), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "dialog command 1"), 1);
+}
+
 TEST_F(Fixture, MouseInClientCoordinatesDoubleClicksAndCursorPosition) {
   host.double_click(30, 40);
   host.run_script();
