@@ -178,7 +178,14 @@ int self_play(int argc, char** argv) {
   plat::HeadlessHost host(width, height, std::nullopt);
   auto window = std::make_shared<qv7::game::MAIN_WINDOW>();
   window->make();
-  if (!window->runable()) return 1;
+  if (!window->runable()) {
+    // A failed start-up check says why in its box, which nobody sees here.
+    const auto& boxes = host.message_boxes();
+    std::string reason = boxes.empty() ? "the game could not start" : boxes.back().text;
+    while (!reason.empty() && (reason.back() == '\t' || reason.back() == ' ')) reason.pop_back();
+    plat::write_error_line("qv7: " + reason);
+    return 1;
+  }
   // Nobody is at the screen: the start's dialogs do not wait for answers.
   window->show();
   host.switch_away();

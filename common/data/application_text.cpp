@@ -127,11 +127,21 @@ const std::vector<std::string>& APPLICATION_TEXT::localization_keys() const {
     "#SCRIPT_ACTIVATION_#2=", "#SCRIPT_ACTIVATION_#3=", "#SCRIPT_NAVAL_LOOP=", "#SCRIPT_VICTORY=",
     "#SCRIPT_POPUP=",
     // Keys added at the end, so that every key above keeps its
-    // place: the joining player's share of the game received, and his time
-    // to type the side's password.
+    // place, each with its text in built_in_texts below: the joining
+    // player's share of the game received, and his time to type the side's
+    // password.
     "#NETWORK_TEXT_19=", "#NETWORK_TEXT_20=",
   };
   return keys;
+}
+
+// The shipped file's texts, one entry a key added after the 584.
+const std::vector<LOCALIZATION_TEXT::BUILT_IN_TEXT>& APPLICATION_TEXT::built_in_texts() const {
+  static const std::vector<BUILT_IN_TEXT> texts = {
+    {"#NETWORK_TEXT_19=", "Receiving the game:"},
+    {"#NETWORK_TEXT_20=", "Time to type it (then connect again):"},
+  };
+  return texts;
 }
 
 }  // namespace qv7

@@ -17,6 +17,17 @@ std::size_t LOCALIZATION_TEXT::key_position(const std::string& key) const {
   return found;
 }
 
+const std::vector<LOCALIZATION_TEXT::BUILT_IN_TEXT>& LOCALIZATION_TEXT::built_in_texts() const {
+  static const std::vector<BUILT_IN_TEXT> none;
+  return none;
+}
+
+const char* LOCALIZATION_TEXT::built_in_text(const std::string& key) const {
+  for (const BUILT_IN_TEXT& entry : built_in_texts())
+    if (key == entry.key) return entry.text;
+  return nullptr;
+}
+
 const std::string& LOCALIZATION_TEXT::localized_text(const std::string& key) const {
   const std::size_t i = key_position(key);
   if (i >= localized_text_list_.size() || !localized_text_list_[i])
@@ -32,7 +43,12 @@ void LOCALIZATION_TEXT::set_localized_text_list(const std::string& file_name) {
   if (!keys.empty()) {
     const std::string text = plat::read_file(file_name);
     const TEXT_KEY_INDEX index(text);
-    for (const std::string& key : keys) list.push_back(trimmed_text_key_value(key, text, &index));
+    for (const std::string& key : keys) {
+      list.push_back(trimmed_text_key_value(key, text, &index));
+      if (!list.back()) {
+        if (const char* built_in = built_in_text(key)) list.back() = built_in;
+      }
+    }
   }
   localized_text_list_ = std::move(list);
 }
@@ -43,7 +59,7 @@ bool LOCALIZATION_TEXT::localization_text_verified(const std::string& file_name)
   const std::string text = plat::read_file(file_name);
   const TEXT_KEY_INDEX index(text);
   for (const std::string& key : keys) {
-    if (!text_has_key(key, text, &index)) {
+    if (!text_has_key(key, text, &index) && !built_in_text(key)) {
       last_localization_text_error_string_ = bare_file_name(file_name) + ":  Could not find " + key;
       return false;
     }

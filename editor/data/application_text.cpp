@@ -148,6 +148,7 @@ const std::vector<std::string>& APPLICATION_TEXT::localization_keys() const {
     "#SCRIPT_UNIT=", "#SCRIPT_FREE_UNIT=", "#SCRIPT_PARTISAN=", "#SCRIPT_TERRITORY=", "#SCRIPT_ANNEXATION=",
     "#SCRIPT_SURRENDER=", "#SCRIPT_WAR_ENTRY=", "#SCRIPT_ACTIVATION_#1=", "#SCRIPT_ACTIVATION_#2=",
     "#SCRIPT_ACTIVATION_#3=", "#SCRIPT_NAVAL_LOOP=", "#SCRIPT_VICTORY=", "#SCRIPT_POPUP=",
+    // Keys added after the 651, each with its text in built_in_texts below.
     // The editor's own checks that keep a campaign where the game lists it.
     "#CAMPAIGNS_FOLDER_ONLY_WARNING=", "#REPLACE_CAMPAIGN_QUESTION=",
     // When the game puts a placed unit of a country not at war on its map.
@@ -155,6 +156,23 @@ const std::vector<std::string>& APPLICATION_TEXT::localization_keys() const {
     "#HELD_UNIT_WARNING_PART_1=", "#HELD_UNIT_WARNING_PART_2=", "#HELD_UNIT_WARNING_PART_3=",
     "#HELD_UNIT_WARNING_PART_4="};
   return keys;
+}
+
+// The shipped file's texts, one entry a key added after the 651.
+const std::vector<LOCALIZATION_TEXT::BUILT_IN_TEXT>& APPLICATION_TEXT::built_in_texts() const {
+  static const std::vector<BUILT_IN_TEXT> texts = {
+    {"#CAMPAIGNS_FOLDER_ONLY_WARNING=",
+     "was not saved: the game lists only the campaigns in the campaigns folder itself. Save it there."},
+    {"#REPLACE_CAMPAIGN_QUESTION=", "already exists. Do you want to replace it?"},
+    {"#HELD_UNIT_NOTICE_PART_1=", "is not at war: the game puts this unit on the map when"},
+    {"#HELD_UNIT_NOTICE_PART_2=", "joins a side."},
+    {"#HELD_UNIT_NOTICE_PART_3=", "has no capital: this unit never comes on the game's map."},
+    {"#HELD_UNIT_WARNING_PART_1=", "is not at war and has no capital: the game puts this unit on the map only when"},
+    {"#HELD_UNIT_WARNING_PART_2=", "joins a side, and a country without a capital never joins one."},
+    {"#HELD_UNIT_WARNING_PART_3=", "Give"},
+    {"#HELD_UNIT_WARNING_PART_4=", "a capital, or put it at war in Country Data, for the unit to play."},
+  };
+  return texts;
 }
 
 }  // namespace qv7::editor

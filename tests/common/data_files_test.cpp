@@ -123,6 +123,31 @@ TEST(Localization, LoadsVerifiesAndOverrides) {
   EXPECT_EQ(text.localized_text("#SAVE_AS="), "Save as");
 }
 
+// A built-in text serves only where the file lacks its key, and only its
+// key may be missing.
+TEST(Localization, ABuiltInTextServesWhereTheFileLacksItsKey) {
+  struct TextWithBuiltIn : SmallText {
+    const std::vector<BUILT_IN_TEXT>& built_in_texts() const override {
+      static const std::vector<BUILT_IN_TEXT> texts = {{"#SAVE_AS=", "Save as..."}};
+      return texts;
+    }
+  };
+  TempFolder temp;
+  const std::string file = temp.program() + "localization.txt";
+  TextWithBuiltIn text;
+  temp.write("localization.txt", "#OK=OK\n#MPP=MPP\n#SAVE=Save\n#MAY=May\n");
+  EXPECT_TRUE(text.localization_text_verified(file)) << text.last_localization_text_error_string();
+  text.set_localized_text_list(file);
+  EXPECT_EQ(text.localized_text("#SAVE_AS="), "Save as...");
+  EXPECT_EQ(text.localized_text("#SAVE="), "Save");
+  temp.write("localization.txt", "#OK=OK\n#MPP=MPP\n#SAVE=Save\n#SAVE_AS=  Sauver  \n#MAY=May\n");
+  text.set_localized_text_list(file);
+  EXPECT_EQ(text.localized_text("#SAVE_AS="), "Sauver");
+  temp.write("localization.txt", "#OK=OK\n#SAVE=Save\n#MAY=May\n");
+  EXPECT_FALSE(text.localization_text_verified(file));
+  EXPECT_EQ(text.last_localization_text_error_string(), "localization.txt:  Could not find #MPP=");
+}
+
 TEST(Localization, GameKeyList) {
   qv7::APPLICATION_TEXT text;
   const auto& keys = text.localization_keys();

@@ -95,7 +95,7 @@ TEST_F(Layout, StatusPartsFollowTheWindowWidth) {
     window.set_status_bar();
     EXPECT_EQ(window.status_bar().parts(), edges);
     EXPECT_FALSE(window.status_bar().is_simple());
-    EXPECT_EQ(window.status_bar().text(0), "For help, press F1");
+    EXPECT_EQ(window.status_bar().text(0), "For Help, press F1");
   }
   // Laid along the bottom of the client area.
   EXPECT_EQ(window.status_bar().rect().bottom, window.client_rect().bottom);

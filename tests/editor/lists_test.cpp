@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "common/data/application_text.hpp"
 #include "editor/data/application_settings_text.hpp"
 #include "editor/data/application_support_file_info.hpp"
 #include "editor/data/application_text.hpp"
@@ -12,6 +13,7 @@
 #include "editor/display/map_window.hpp"
 #include "platform/win/cursor.hpp"
 #include "platform/win/win_constants.hpp"
+#include "tests/support/built_program_folder.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/editor/editor_fixture.hpp"
 
@@ -43,6 +45,27 @@ TEST(EditorLists, MatchTheProjectsLists) {
   for (std::int32_t i = list->lower(); i <= list->upper(); ++i) entries.push_back(list->item(i));
   EXPECT_EQ(list->lower(), 1);
   EXPECT_EQ(entries, lines_of("editor_files.txt"));
+}
+
+// Both programs: a translation holds the first keys of the list (the game's
+// 584, the editor's 651); every key added after them, and no other, has a
+// built-in text, in list order, and it is the shipped file's text.
+TEST(EditorLists, EveryKeyAddedAfterTheTranslatedOnesHasTheShippedTextBuiltIn) {
+  const qv7::APPLICATION_TEXT game;
+  const editor::APPLICATION_TEXT editor;
+  const std::pair<const LOCALIZATION_TEXT*, std::size_t> programs[] = {{&game, 584}, {&editor, 651}};
+  const std::string shipped = built_program_folder().string() + "/localization.txt";
+  for (const auto& [text, translated] : programs) {
+    const std::vector<std::string>& keys = text->localization_keys();
+    SCOPED_TRACE(keys.front());
+    ASSERT_LE(translated, keys.size());
+    std::vector<std::string> built_in;
+    for (const LOCALIZATION_TEXT::BUILT_IN_TEXT& entry : text->built_in_texts()) {
+      built_in.push_back(entry.key);
+      EXPECT_EQ(text->trimmed_key_value(entry.key, shipped), entry.text) << entry.key;
+    }
+    EXPECT_EQ(built_in, std::vector<std::string>(keys.begin() + static_cast<std::ptrdiff_t>(translated), keys.end()));
+  }
 }
 
 TEST(EditorLists, ACampaignFolderNeedsItsScriptsAndSettings) {

@@ -194,10 +194,14 @@ TEST_F(MapTools, TheMiniMapWindowShowsTheViewAndCentresItOnAClick) {
   middle.make(41 * 40 / 82, 30 * 30 / 60);
   EXPECT_EQ(w.map_offset_x(), w.scaled_map_offsets(middle)->x());
   EXPECT_EQ(w.map_offset_y(), w.scaled_map_offsets(middle)->y());
-  // Moving over it without the button writes the fixed help text.
+  // Moving over it without the button writes the fixed help text: the
+  // window's own help line, the same to the letter.
+  w.set_status_bar();
+  const std::string help = w.status_bar().text(0);
   w.status_bar().set_text(0, "");
   mini.on_mouse_move(0, 20, 20);
   EXPECT_EQ(w.status_bar().text(0), "For Help, press F1");
+  EXPECT_EQ(w.status_bar().text(0), help);
 }
 
 TEST_F(MapTools, ADisplayChangeKeepsTheMiddleOfTheViewAndReloadsTheSheets) {

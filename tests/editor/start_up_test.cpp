@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
 #include "common/data/support_file_info.hpp"
+#include "editor/data/application_text.hpp"
 #include "editor/dialogs/files/video_mode_dialog.hpp"
 #include "editor/display/editor_ini.hpp"
 #include "platform/core/screen_info.hpp"
@@ -80,6 +82,45 @@ TEST_F(StartUp, EachFailedCheckShowsItsBoxAndNeverTheWindow) {
     EXPECT_FALSE(window.is_shown());
     EXPECT_EQ(application->run(), 0);
     EXPECT_TRUE(exits.empty());
+  }
+}
+
+// A translation written from the editor's first 651 keys, as every earlier
+// program folder holds: the editor starts, the keys added since showing
+// their built-in texts; a file missing one of the 651 is refused, naming it.
+TEST_F(StartUp, AFileOfTheTranslatedKeysStartsTheEditorAndOneShortIsRefused) {
+  constexpr std::ptrdiff_t translated_keys = 651;
+  const std::vector<std::string>& keys = editor::APPLICATION_TEXT().localization_keys();
+  // Drops the lines of the keys added after the 651, and of the missing one.
+  const auto translation_without = [&](const char* missing) {
+    std::istringstream in(temp.read("localization.txt"));
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+      const auto starts = [&](const std::string& key) { return line.rfind(key, 0) == 0; };
+      if (!std::any_of(keys.begin() + translated_keys, keys.end(), starts) && !starts(missing))
+        out += line + "\n";
+    }
+    temp.write("localization.txt", out);
+  };
+  skip_video_mode_dialog();
+  translation_without("#NO_SUCH_KEY=");
+  editor::MAIN_WINDOW& window = start();
+  ASSERT_TRUE(window.runable());
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(window.is_shown());
+  for (const LOCALIZATION_TEXT::BUILT_IN_TEXT& entry : editor::APPLICATION_TEXT().built_in_texts())
+    EXPECT_EQ(window.localized_text(entry.key), entry.text);
+
+  for (const char* missing : {"#EDITOR_TITLE=", "#SCRIPT_POPUP="}) {
+    SCOPED_TRACE(missing);
+    TearDown();
+    SetUp();
+    boxes.clear();
+    skip_video_mode_dialog();
+    translation_without(missing);
+    EXPECT_FALSE(start().runable());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, std::string("localization.txt:  Could not find ") + missing + "\t");
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "common/data/application_text.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/map_position.hpp"
@@ -72,6 +73,37 @@ TEST(StartUpScenario, EachFailedCheckShowsItsBoxAndNeverTheWindow) {
     EXPECT_EQ(box.text, check.text);
     EXPECT_EQ(box.caption, check.caption);
     EXPECT_EQ(box.style, plat::MB_OK | plat::MB_ICONERROR);
+  }
+}
+
+// A translation written from the game's first 584 keys, as every earlier
+// program folder holds: the game starts, the keys added since showing their
+// built-in texts; a file missing one of the 584 is refused, naming it.
+TEST(StartUpScenario, AFileOfTheTranslatedKeysStartsTheGameAndOneShortIsRefused) {
+  constexpr std::size_t translated_keys = 584;
+  const std::vector<std::string>& keys = APPLICATION_TEXT().localization_keys();
+  const auto translation_only = [&](SCENARIO& scenario) {
+    for (std::size_t i = translated_keys; i < keys.size(); ++i) scenario.remove_lines("localization.txt", keys[i]);
+  };
+  {
+    SCENARIO scenario;
+    translation_only(scenario);
+    ASSERT_EQ(scenario.start(), -1);
+    EXPECT_TRUE(scenario.host().message_boxes().empty());
+    EXPECT_TRUE(scenario.window().runable());
+    EXPECT_TRUE(scenario.window().is_shown());
+    for (const LOCALIZATION_TEXT::BUILT_IN_TEXT& entry : APPLICATION_TEXT().built_in_texts())
+      EXPECT_EQ(scenario.window().localized_text(entry.key), entry.text);
+  }
+  for (const char* missing : {"#QV7_TITLE=", "#SCRIPT_POPUP="}) {
+    SCOPED_TRACE(missing);
+    SCENARIO scenario;
+    translation_only(scenario);
+    scenario.remove_lines("localization.txt", missing);
+    EXPECT_EQ(scenario.start(), -1);
+    EXPECT_FALSE(scenario.window().runable());
+    ASSERT_EQ(scenario.host().message_boxes().size(), 1u);
+    EXPECT_EQ(scenario.host().message_boxes().front().text, std::string("localization.txt:  Could not find ") + missing + "\t");
   }
 }
 
