@@ -127,9 +127,9 @@ const std::vector<std::string>& APPLICATION_TEXT::localization_keys() const {
     "#SCRIPT_ACTIVATION_#2=", "#SCRIPT_ACTIVATION_#3=", "#SCRIPT_NAVAL_LOOP=", "#SCRIPT_VICTORY=",
     "#SCRIPT_POPUP=",
     // Keys added at the end, so that every key above keeps its
-    // place: the joining player's share of the game received, and his time
-    // to type the side's password.
-    "#NETWORK_TEXT_19=", "#NETWORK_TEXT_20=",
+    // place: the joining player's share of the game received, his time
+    // to type the side's password, and the box of that time run out.
+    "#NETWORK_TEXT_19=", "#NETWORK_TEXT_20=", "#NETWORK_TEXT_21=", "#NETWORK_TEXT_22=", "#NETWORK_TEXT_23=",
   };
   return keys;
 }
