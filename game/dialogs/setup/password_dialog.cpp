@@ -127,13 +127,17 @@ void PASSWORD_DIALOG::count_down() {
   note_ = typing_time_->words + " " + minutes_and_seconds(seconds);
   if (left == 0) {
     time_over_ = true;
-    kill_timer(caret_timer);
-    kill_timer(countdown_timer);
-    close_with_result(2);
+    end_prompt(2);
     return;
   }
   // The next tick comes when the shown second changes.
   set_timer(countdown_timer, static_cast<std::uint32_t>(left - (seconds - 1) * 1000));
+}
+
+void PASSWORD_DIALOG::end_prompt(std::int32_t result) {
+  kill_timer(caret_timer);
+  kill_timer(countdown_timer);
+  close_with_result(result);
 }
 
 bool PASSWORD_DIALOG::shrunk() {
@@ -218,16 +222,12 @@ void PASSWORD_DIALOG::on_menu_command(int id) {
     if (id == 1) id = 40001;
     if (id == 40001) {
       if (new_password_ || entry_matches()) {
-        kill_timer(caret_timer);
-        kill_timer(countdown_timer);
-        close_with_result(1);
+        end_prompt(1);
       } else {
         edit_->set_text("");
       }
     } else if (id == 40002) {
-      kill_timer(caret_timer);
-      kill_timer(countdown_timer);
-      close_with_result(2);
+      end_prompt(2);
     }
   } catch (...) {
     rescue_feature("on_menu_command");

@@ -3,8 +3,8 @@
 // one of the side due (OK and Cancel). The typed text lives in a hidden
 // edit control of at most 15 characters; the dialog shows one asterisk per
 // character and the caret mark "_", never the characters. A wrong entry is
-// cleared without a message and may be tried again; Cancel (result 2) is
-// the only way out without the right password. The joining player's prompt
+// cleared without a message and may be tried again; Cancel or Escape
+// (result 2) leaves it without the right password. The joining player's prompt
 // shows under the entry the time left to type it, counted down each second;
 // when it is over the dialog ends as cancelled, its time_over set. A
 // password accepted before then goes, since the host waits a little longer.
@@ -79,6 +79,8 @@ class PASSWORD_DIALOG : public GAME_DIALOG {
   // The note for the time left now; the countdown's timer set for the next
   // second, or the dialog ended when the time is over.
   void count_down();
+  // The timers stopped and the dialog closed with the result.
+  void end_prompt(std::int32_t result);
 
   MAIN_WINDOW* parent_window_ = nullptr;
   std::unique_ptr<plat::Edit> edit_;
