@@ -128,9 +128,9 @@ const std::vector<std::string>& APPLICATION_TEXT::localization_keys() const {
     "#SCRIPT_POPUP=",
     // Keys added at the end, so that every key above keeps its
     // place, each with its text in built_in_texts below: the joining
-    // player's share of the game received, and his time to type the side's
-    // password.
-    "#NETWORK_TEXT_19=", "#NETWORK_TEXT_20=",
+    // player's share of the game received, his time to type the side's
+    // password, and the box of that time run out.
+    "#NETWORK_TEXT_19=", "#NETWORK_TEXT_20=", "#NETWORK_TEXT_21=", "#NETWORK_TEXT_22=", "#NETWORK_TEXT_23=",
   };
   return keys;
 }
@@ -140,6 +140,9 @@ const std::vector<LOCALIZATION_TEXT::BUILT_IN_TEXT>& APPLICATION_TEXT::built_in_
   static const std::vector<BUILT_IN_TEXT> texts = {
     {"#NETWORK_TEXT_19=", "Receiving the game:"},
     {"#NETWORK_TEXT_20=", "Time to type it (then connect again):"},
+    {"#NETWORK_TEXT_21=", "Time Is Up"},
+    {"#NETWORK_TEXT_22=", "The host no longer waits for your password."},
+    {"#NETWORK_TEXT_23=", "You may connect again."},
   };
   return texts;
 }

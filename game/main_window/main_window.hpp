@@ -4,6 +4,7 @@
 // attributes. Each handler keeps its failures in (they are reported under
 // the handler's name and end the program).
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
@@ -160,9 +161,10 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   void start_multiplayer_campaign_game(const ref<OPTIONS>& options);
   // Command 14: the side's password, set or asked for.
   void side_password_command();
-  // What the joining player's password prompt tells him: the time the host
-  // waits for it. Empty for every other prompt.
-  std::string joining_password_note();
+  // The joining player's prompt ended without a password (his time ran
+  // out, he left it, or the program ends): the game is left, its connection
+  // closed unanswered.
+  void leave_joining_prompt();
   // The game screen without the map, behind a password or a message.
   void blank_game_screen();
   // Back on the main screen with the game's resources given back; with
@@ -198,8 +200,12 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   // The host's wait for the other player; false when the player cancelled
   // and the main screen is back.
   bool host_network_game();
-  // Command 9's join: the client dialog, then the received game.
+  // Command 9's join: the client dialog, then the received game. A joining
+  // player whose time to type the password ran out is told so and is back
+  // at the client dialog, to connect again.
   void join_network_game();
+  // One join; true when it ended because the time to type ran out.
+  bool join_network_game_once();
   // The connection starts; the joining side sends its password and the
   // empty synchronization.
   void start_network_play(const std::shared_ptr<plat::TcpSocket>& socket, bool joining);
@@ -302,6 +308,9 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   void draw_game_rect_text(const std::string& text, bool restore);
 
   bool destroyed_ = false;
+  // The tick count by which the joining player's password must be given:
+  // the host's challenge came at the start of his time to type it.
+  std::uint64_t joining_password_due_ = 0;
 };
 
 }  // namespace qv7::game

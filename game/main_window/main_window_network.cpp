@@ -10,11 +10,15 @@
 #include "game/dialogs/setup/network_client_dialog.hpp"
 #include "game/dialogs/setup/network_send_message_dialog.hpp"
 #include "game/dialogs/setup/network_server_dialog.hpp"
+#include "game/dialogs/setup/password_dialog.hpp"
+#include "game/dialogs/splashes/information_message_main_dialog.hpp"
+#include "game/initialization/font_colors.hpp"
 #include "game/initialization/game_menu_commands.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/multiplayer/join_proof.hpp"
 #include "game/multiplayer/message.hpp"
 #include "platform/net/tcp_socket.hpp"
+#include "platform/win/desktop.hpp"
 
 namespace qv7::game {
 
@@ -48,17 +52,32 @@ bool MAIN_WINDOW::host_network_game() {
 }
 
 void MAIN_WINDOW::join_network_game() {
+  while (join_network_game_once()) {
+    // The host no longer waits for this player: he is told so by his own
+    // program, over the main screen, and connects again.
+    repaint_now();
+    change_cursot_to_wait();
+    information_message_main_dialog()->activate_dialog(this, white, localized_text("#NETWORK_TEXT_21="),
+                                                       localized_text("#NETWORK_TEXT_22="),
+                                                       localized_text("#NETWORK_TEXT_23="), "");
+    change_cursor_to_default();
+    if (plat::Desktop* desktop = plat::Desktop::current(); desktop && desktop->close_pending()) return;
+  }
+}
+
+bool MAIN_WINDOW::join_network_game_once() {
   change_cursot_to_wait();
   const ref<NETWORK_CLIENT_DIALOG> dialog = network_client_dialog();
   dialog->run_modal();
   repaint_now();
   if (dialog->result_id() != 1 || !client_socket_) {
     change_cursor_to_default();
-    return;
+    return false;
   }
   const ref<SAVED_GAME> saved = dialog->saved_game();
   must(must(saved).campaign()).set_weather_zone_list(dialog->weather_zone_list());
   set_network_challenge(dialog->challenge());
+  joining_password_due_ = dialog->challenge_came_at() + static_cast<std::uint64_t>(network_password_time_ms());
   start_saved_game(saved, "");
   const OPTIONS& options = must(saved->options());
   playing_replay = must(saved->campaign()).axis_turn() == options.axis_ai();
@@ -70,8 +89,9 @@ void MAIN_WINDOW::join_network_game() {
   rules.calculate_ai_fog_of_war(true);
   draw_map_layers_on_map_surface();
   on_menu_command(password_command_id);
-  if (!initialized()) return;
+  if (!initialized()) return password_dialog()->time_over();
   continue_multiplayer_game(saved, "");
+  return false;
 }
 
 void MAIN_WINDOW::start_network_play(const std::shared_ptr<plat::TcpSocket>& socket, bool joining) {

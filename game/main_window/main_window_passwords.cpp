@@ -26,14 +26,6 @@ void MAIN_WINDOW::blank_game_screen() {
   draw_client_buffer_to_screen();
 }
 
-std::string MAIN_WINDOW::joining_password_note() {
-  // Only the joining player's first prompt, which the host's challenge awaits.
-  if (network_challenge_.empty()) return "";
-  const int seconds = network_password_time_ms() / 1000;
-  const std::string two_digits = std::to_string(100 + seconds % 60).substr(1);
-  return localized_text("#NETWORK_TEXT_20=") + " " + std::to_string(seconds / 60) + ":" + two_digits;
-}
-
 void MAIN_WINDOW::side_password_command() {
   const GAME& rules = must(game());
   OPTIONS& options = must(rules.options());
@@ -43,12 +35,23 @@ void MAIN_WINDOW::side_password_command() {
   const bool axis = options.network() ? playing_replay != axis_turn : axis_turn;
   const std::optional<std::string>& stored = axis ? options.axis_pwd() : options.allied_pwd();
   const ref<PASSWORD_DIALOG> dialog = password_dialog();
+  // Only the joining player's first prompt, which the host's challenge
+  // awaits, counts down his time to type the password.
+  const bool joining = !network_challenge_.empty();
+  std::optional<PASSWORD_DIALOG::TYPING_TIME> typing_time;
+  if (joining) typing_time = PASSWORD_DIALOG::TYPING_TIME{localized_text("#NETWORK_TEXT_20="), joining_password_due_};
   if (!stored) {
     blank_game_screen();
     change_cursot_to_wait();
     dialog->activate_dialog(localized_text(axis ? "#PASSWORD_DIALOG_TEXT_1=" : "#PASSWORD_DIALOG_TEXT_2="), true,
-                            joining_password_note());
+                            typing_time);
     change_cursor_to_default();
+    if (joining && dialog->result_id() != 1) {
+      // The time ran out, the player left the prompt or the program ends:
+      // no password is set and none is proven; the game is left.
+      leave_joining_prompt();
+      return;
+    }
     if (axis) {
       options.set_axis_pwd(dialog->entry());
     } else {
@@ -59,8 +62,12 @@ void MAIN_WINDOW::side_password_command() {
     blank_game_screen();
     change_cursot_to_wait();
     dialog->activate_dialog(localized_text(axis ? "#PASSWORD_DIALOG_TEXT_3=" : "#PASSWORD_DIALOG_TEXT_4="), false,
-                            joining_password_note());
+                            typing_time);
     change_cursor_to_default();
+    if (joining && dialog->result_id() != 1) {
+      leave_joining_prompt();
+      return;
+    }
     if (options.network()) set_network_password(dialog->entry());
     if (dialog->result_id() == 2) {
       change_cursot_to_wait();
@@ -69,6 +76,15 @@ void MAIN_WINDOW::side_password_command() {
     }
   }
   dialog_popped_up_ = false;
+}
+
+void MAIN_WINDOW::leave_joining_prompt() {
+  dialog_popped_up_ = false;
+  change_cursot_to_wait();
+  // The connection closes with the game's resources, unanswered: the host
+  // lets it go and waits for the next joiner.
+  return_to_main_screen(false);
+  change_cursor_to_default();
 }
 
 }  // namespace qv7::game

@@ -70,6 +70,7 @@ const std::vector<MESSAGE_TEXTS>& message_texts() {
       {"no connection to that address", false, {"#ERROR="}, {}, {}, {"#NETWORK_ERROR_2="}},
       {"pause asked", true, {"#NETWORK_TEXT_8="}, {}, {}, {"#NETWORK_TEXT_10="}},
       {"game paused", false, {"#NETWORK_TEXT_15="}, {}, {}, {"#NETWORK_TEXT_17="}},
+      {"joiner's time to type over", false, {"#NETWORK_TEXT_21="}, {"#NETWORK_TEXT_22="}, {"#NETWORK_TEXT_23="}, {}},
       {"no place to deploy", false, {"#WARNING="}, {}, {}, {"#PURCHASE_UNIT_TEXT_1="}},
       {"research: too few points", false, {"#WARNING="}, {}, {}, {"#GAME_RESEARCH_WARNING_1="}},
       {"research: area full", false, {"#WARNING="}, {}, {}, {"#GAME_RESEARCH_WARNING_2="}},

@@ -743,6 +743,11 @@ class NetworkHost : public ::testing::Test {
     }
   }
 
+  struct ANSWER_TAKEN;
+  void join_to_the_prompt(ANSWER_TAKEN& taken, const std::function<void(plat::HeadlessHost&)>& at_prompt,
+                          const std::function<void(plat::HeadlessHost&)>& at_client);
+  void prompt_ended_sends_nothing(const std::function<void(plat::HeadlessHost&)>& end);
+
   // A join that the test refuses to let through: its own host, in a thread
   // listening on host_port, accepts the connection, starts the session and
   // serves it; the refusal box's last line, the client dialog then closed
@@ -2513,6 +2518,132 @@ TEST_F(NetworkHost, TheJoiningSideNeverSendsItsPassword) {
   // Both programs hold the same verifier.
   EXPECT_EQ(w().game()->options()->allied_pwd(), kept);
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
+}
+
+// The joining player's way to his password prompt, against a test's own
+// host that takes the answer: Join, Connect, and then `at_prompt` at each
+// idle moment while the prompt is shown, `at_client` at each later one
+// while the client dialog is shown again. Boxes over the main window are
+// answered and noted.
+void NetworkHost::join_to_the_prompt(ANSWER_TAKEN& taken, const std::function<void(plat::HeadlessHost&)>& at_prompt,
+                                     const std::function<void(plat::HeadlessHost&)>& at_client) {
+  s.set_setting("#IP_0=", "127");
+  s.set_setting("#IP_1=", "0");
+  s.set_setting("#IP_2=", "0");
+  s.set_setting("#IP_3=", "1");
+  plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
+  std::atomic<bool> joined{false};
+  std::thread host = host_taking_the_answer(listener, taken, joined, 0ms);
+  bool chose_join = false, connected = false, prompted = false;
+  const auto give_up = std::chrono::steady_clock::now() + 60s;
+  s.host().set_idle_hook([&](plat::HeadlessHost& h) {
+    if (answer_box(h)) return;
+    const auto client = w().network_client_dialog();
+    if (std::chrono::steady_clock::now() > give_up) {
+      // A prompt that never ends is ended by its password.
+      if (w().password_dialog()->is_running()) h.key(plat::VK_RETURN);
+      if (client->is_running()) client->on_menu_command(40002);
+    } else if (!chose_join && w().multiplayer_dialog()->is_running()) {
+      chose_join = true;
+      click(h, w().multiplayer_dialog()->button_rectangle_array()->item(3));
+    } else if (client->is_running() && client->information_message_dialog()->is_running()) {
+      h.key(plat::VK_RETURN);
+    } else if (client->is_running() && !connected) {
+      connected = true;
+      h.key(plat::VK_RETURN);
+    } else if (client->is_running() && prompted) {
+      at_client(h);
+    } else if (w().password_dialog()->is_running()) {
+      prompted = true;
+      at_prompt(h);
+    }
+  });
+  w().post_command(9);
+  try {
+    s.run_script();
+  } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
+  }
+  s.host().set_idle_hook(nullptr);
+  joined = true;
+  host.join();
+  EXPECT_TRUE(prompted);
+}
+
+// The joining player lets his time to type the password pass: his prompt
+// counts it down second by second (ten read limits of 1.5 s), then his own
+// program tells him that the host no longer waits and that he may connect
+// again, and the client dialog is back; no game is left behind and nothing
+// was sent, the connection closed.
+TEST_F(NetworkHost, AJoinerWhoseTimeToTypeRunsOutIsToldAndIsBackAtTheClientDialog) {
+  ANSWER_TAKEN taken;
+  std::vector<std::string> notes;
+  std::string box_line_1;
+  bool back = false;
+  join_to_the_prompt(
+      taken,
+      [&](plat::HeadlessHost&) {
+        const std::string& note = w().password_dialog()->note();
+        if (notes.empty() || notes.back() != note) notes.push_back(note);
+      },
+      [&](plat::HeadlessHost&) {
+        back = true;
+        box_line_1 = w().information_message_main_dialog()->message_1();
+        w().network_client_dialog()->on_menu_command(40002);
+      });
+  std::vector<std::string> counted;
+  for (int second = 15; second >= 1; --second)
+    counted.push_back(text("#NETWORK_TEXT_20=") + " 0:" + std::to_string(100 + second).substr(1));
+  EXPECT_EQ(notes, counted);
+  EXPECT_TRUE(w().password_dialog()->time_over());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, text("#NETWORK_TEXT_21="));
+  EXPECT_EQ(box_line_1, text("#NETWORK_TEXT_22="));
+  EXPECT_EQ(boxes[0].line, text("#NETWORK_TEXT_23="));
+  EXPECT_TRUE(back) << "the client dialog did not come back";
+  EXPECT_TRUE(taken.answer.empty());
+  EXPECT_FALSE(w().initialized());
+  EXPECT_FALSE(w().client_socket());
+  EXPECT_TRUE(w().show_main_screen());
+}
+
+// The joining player's prompt ended without its OK, by `end` after a
+// password typed: nothing is sent to the host, the connection just closes,
+// and no game is left.
+void NetworkHost::prompt_ended_sends_nothing(const std::function<void(plat::HeadlessHost&)>& end) {
+  ANSWER_TAKEN taken;
+  bool ended = false;
+  join_to_the_prompt(
+      taken,
+      [&](plat::HeadlessHost& h) {
+        if (ended) return;
+        ended = true;
+        h.type("beta");
+        end(h);
+      },
+      [&](plat::HeadlessHost&) { w().network_client_dialog()->on_menu_command(40002); });
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(taken.challenge.empty());
+  EXPECT_TRUE(taken.answer.empty()) << "the ending prompt proved a password";
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_FALSE(w().initialized());
+  EXPECT_FALSE(w().client_socket());
+}
+
+// The system asks the joining program to end (SIGTERM, a logout) at his prompt.
+TEST_F(NetworkHost, AJoinerEndedAtHisPromptSendsNothing) {
+  prompt_ended_sends_nothing([](plat::HeadlessHost& h) { h.close_program(); });
+}
+
+// The joining player closes his program's window at his prompt.
+TEST_F(NetworkHost, AJoinerClosingHisWindowAtHisPromptSendsNothing) {
+  prompt_ended_sends_nothing([](plat::HeadlessHost& h) { h.close_window(); });
+}
+
+// The joining player leaves his prompt by Escape: the main menu is back.
+TEST_F(NetworkHost, AJoinerLeavingHisPromptByEscapeSendsNothing) {
+  prompt_ended_sends_nothing([](plat::HeadlessHost& h) { h.key(plat::VK_ESCAPE); });
+  EXPECT_TRUE(s.window_exists());
+  EXPECT_TRUE(w().show_main_screen());
 }
 
 // Connect pressed again while the host is slow to open the session (the

@@ -12,8 +12,17 @@
 //   "drop":  the joining program is killed: the menu takes its Escape, the
 //            box of the lost connection follows it and takes its Return,
 //            and the main menu comes back.
-// In "pause" the drop follows the pause in the same game. Every screen is
-// awaited for a bounded time; screenshots go to the folder given.
+// In "pause" the drop follows the pause in the same game. At the joining
+// player's password prompt, before the game starts,
+//   "prompt_sigterm": the joining program is ended (SIGTERM) with a password
+//            typed: the host goes on waiting, its dialog shown without a
+//            box, and a second joining program gets in;
+//   "time_out": with a read limit of 2 s (20 s to type the password) the
+//            prompt counts the time down; when it is over the joining
+//            player is told in a box, whose OK brings the client dialog
+//            back, and connecting again he gets in.
+// Every screen is awaited for a bounded time; screenshots go to the folder
+// given.
 // Arguments: the game program, the program folder, the screenshot folder,
 // the mode. Exits 0 when every check passed.
 #include <signal.h>
@@ -84,7 +93,8 @@ class SecondDisplay {
 };
 
 struct Pictures {
-  std::shared_ptr<plat::Bitmap> splash_1, splash_2, main_screen, buttons, multiplayer, client, server, okay, yes_no;
+  std::shared_ptr<plat::Bitmap> splash_1, splash_2, main_screen, buttons, multiplayer, client, server, okay, yes_no,
+      okay_2, okay_3;
   bool load(const std::string& interface) {
     const auto bmp = [&](const char* name) { return plat::Bitmap::load_bmp(interface + name); };
     splash_1 = bmp("splash_1.bmp");
@@ -96,13 +106,17 @@ struct Pictures {
     server = bmp("network_server_dialog.bmp");
     okay = bmp("okay_message_dialog_1.bmp");
     yes_no = bmp("yes_no_message_dialog_1.bmp");
-    return splash_1 && splash_2 && main_screen && buttons && multiplayer && client && server && okay && yes_no;
+    okay_2 = bmp("okay_message_dialog_2.bmp");
+    okay_3 = bmp("okay_message_dialog_3.bmp");
+    return splash_1 && splash_2 && main_screen && buttons && multiplayer && client && server && okay && yes_no &&
+           okay_2 && okay_3;
   }
 };
 
-// Whether the picture shows centred on the 1024 x 768 screen.
-bool centred(const plat::Bitmap& s, const plat::Bitmap& picture) {
-  const int left = 512 - picture.width() / 2, top = 384 - picture.height() / 2;
+// Whether the picture shows centred on the 1024 x 768 screen, moved by
+// (dx, dy).
+bool centred(const plat::Bitmap& s, const plat::Bitmap& picture, int dx = 0, int dy = 0) {
+  const int left = 512 - picture.width() / 2 + dx, top = 384 - picture.height() / 2 + dy;
   const int w = picture.width(), h = picture.height();
   return at(s, left + 5, top + 5) == at(picture, 5, 5) && at(s, left + w - 6, top + h - 6) == at(picture, w - 6, h - 6) &&
          at(s, left + w / 2, top + 3) == at(picture, w / 2, 3);
@@ -177,6 +191,24 @@ bool menu_stays(DisplayProgram& host, const Pictures& p, const std::string& afte
   return false;
 }
 
+// The password prompt: its picture drawn 10 pixels left of the centre and
+// 20 above it.
+bool prompt_shown(const plat::Bitmap& s, const Pictures& p) { return centred(s, *p.okay, -10, -20); }
+
+// The prompt's line under the entry: the time left to type the password.
+std::vector<std::uint32_t> prompt_note(const plat::Bitmap& s, const Pictures& p) {
+  const int left = 512 - p.okay->width() / 2 - 10, top = 384 - p.okay->height() / 2 - 20;
+  std::vector<std::uint32_t> pixels;
+  for (int y = top + 41; y < top + 59; ++y)
+    for (int x = left; x < left + p.okay->width(); ++x) pixels.push_back(at(s, x, y));
+  return pixels;
+}
+
+// A box of two lines over the main window.
+bool two_line_box_shown(const plat::Bitmap& s, const Pictures& p) {
+  return centred(s, *p.okay_2) || centred(s, *p.okay_3);
+}
+
 // A click, then the wait until the point (x, y) shows another colour.
 bool click_until_changed(DisplayProgram& side, const std::string& what, int cx, int cy, int x, int y) {
   const std::uint32_t was = side.last() ? at(*side.last(), x, y) : 0;
@@ -184,12 +216,63 @@ bool click_until_changed(DisplayProgram& side, const std::string& what, int cx, 
   return side.wait_for(what, [&](const plat::Bitmap& s) { return at(s, x, y) != was; });
 }
 
+// Connect, in the client dialog shown, to the address of "qv7.ini": the
+// password prompt.
+bool connect(DisplayProgram& joiner, const Pictures& p) {
+  joiner.click_at(512 - 60, 384 - p.client->height() / 2 + 240);
+  if (!joiner.wait_for("the password prompt", [&](const plat::Bitmap& s) { return prompt_shown(s, p); })) return false;
+  joiner.save("password");
+  return true;
+}
+
+// The joining program ends (SIGTERM) at its prompt, a password typed: it
+// ends cleanly, and the host still waits for the other player, no box over
+// its dialog.
+bool end_at_the_prompt(DisplayProgram& host, DisplayProgram& joiner, const Pictures& p) {
+  joiner.type("beta");
+  joiner.signal(SIGTERM);
+  if (const int code = joiner.end_within(10s); code != 0) {
+    std::fprintf(stderr, "joiner: ended with %d at SIGTERM\n", code);
+    return false;
+  }
+  std::this_thread::sleep_for(3000ms);
+  if (!host.look()) return false;
+  host.save("after_the_joiner_ended");
+  const plat::Bitmap& s = *host.last();
+  if (centred(s, *p.server) && !centred(s, *p.okay)) return true;
+  std::fprintf(stderr, "host: left its wait when the joining program ended at its prompt\n");
+  return false;
+}
+
+// The joining player lets his time to type pass: the prompt's time left
+// changes from one screenshot to the next; when it is over a box tells him,
+// and its OK brings the client dialog back.
+bool let_the_time_pass(DisplayProgram& joiner, const Pictures& p) {
+  if (!joiner.look()) return false;
+  const std::vector<std::uint32_t> first = prompt_note(*joiner.last(), p);
+  joiner.save("time_left_first");
+  std::this_thread::sleep_for(2500ms);
+  if (!joiner.look()) return false;
+  joiner.save("time_left_later");
+  if (!prompt_shown(*joiner.last(), p) || prompt_note(*joiner.last(), p) == first) {
+    std::fprintf(stderr, "joiner: the time left to type the password does not count down\n");
+    return false;
+  }
+  if (!joiner.wait_for("the box of the time over", [&](const plat::Bitmap& s) { return two_line_box_shown(s, p); },
+                       30s))
+    return false;
+  joiner.save("time_over");
+  joiner.key("Return");
+  return joiner.wait_for("the client dialog again", [&](const plat::Bitmap& s) { return centred(s, *p.client); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc == 5 ? argv[4] : "";
-  if (mode != "pause" && mode != "drop") {
-    std::fprintf(stderr, "usage: xvfb_network <qv7> <program folder> <screenshot folder> pause|drop\n");
+  if (mode != "pause" && mode != "drop" && mode != "prompt_sigterm" && mode != "time_out") {
+    std::fprintf(stderr,
+                 "usage: xvfb_network <qv7> <program folder> <screenshot folder> pause|drop|prompt_sigterm|time_out\n");
     return 2;
   }
   const char* scratch_base = std::getenv("TMPDIR");
@@ -207,7 +290,8 @@ int main(int argc, char** argv) {
   const std::uint16_t port = plat::TcpSocket::listen_on(0, 1, "127.0.0.1").local_port();
   for (const char* side : {"host", "joiner"}) {
     fs::copy(argv[2], pattern + "/" + side, fs::copy_options::recursive);
-    std::ofstream(pattern + "/" + side + "/qv7.ini", std::ios::app) << "#NETWORK_PORT= " << port << "\n";
+    std::ofstream(pattern + "/" + side + "/qv7.ini", std::ios::app)
+        << "#NETWORK_PORT= " << port << "\n" << (mode == "time_out" ? "#NETWORK_TIMEOUT= 2000\n" : "");
   }
   const char* first = std::getenv("DISPLAY");
   SecondDisplay second;
@@ -242,19 +326,30 @@ int main(int argc, char** argv) {
     host.key("Return");
     step(host.wait_for("the server dialog", [&](const plat::Bitmap& s) { return centred(s, *pictures.server); }));
   }
-  // The joining player: Multiplayer, Join, Connect, a password.
-  if (passed && step(click_until_changed(joiner, "the multiplayer menu", 150, 320, 512, 384))) {
+  // The joining player: Multiplayer, Join, Connect, his password prompt.
+  const auto to_the_prompt = [&] {
+    if (!click_until_changed(joiner, "the multiplayer menu", 150, 320, 512, 384)) return false;
     joiner.click_at(menu_left + 253, menu_top + 352);
-    step(joiner.wait_for("the client dialog", [&](const plat::Bitmap& s) { return centred(s, *pictures.client); }));
-  }
-  if (passed) {
-    joiner.click_at(512 - 60, 384 - pictures.client->height() / 2 + 240);
-    step(joiner.wait_for("the password box", [&](const plat::Bitmap& s) { return !centred(s, *pictures.client); }));
-    joiner.save("password");
+    return joiner.wait_for("the client dialog", [&](const plat::Bitmap& s) { return centred(s, *pictures.client); }) &&
+           connect(joiner, pictures);
+  };
+  const auto type_password = [&] {
     std::this_thread::sleep_for(1000ms);
     joiner.type("beta");
     joiner.key("Return");
+  };
+  if (passed) step(to_the_prompt());
+  if (passed && mode == "prompt_sigterm") {
+    step(end_at_the_prompt(host, joiner, pictures));
+    // A second joining program, from a fresh folder, gets in.
+    fs::remove_all(pattern + "/joiner");
+    fs::copy(argv[2], pattern + "/joiner", fs::copy_options::recursive);
+    std::ofstream(pattern + "/joiner/qv7.ini", std::ios::app) << "#NETWORK_PORT= " << port << "\n";
+    if (passed && step(joiner.start(program, pattern + "/joiner")) && step(to_main_menu(joiner, pictures)))
+      step(to_the_prompt());
   }
+  if (passed && mode == "time_out") step(let_the_time_pass(joiner, pictures) && connect(joiner, pictures));
+  if (passed) type_password();
   const auto clock_runs = [](DisplayProgram& side, const std::string& what) {
     std::vector<std::uint32_t> first;
     return side.wait_for(what, [&](const plat::Bitmap& s) {
@@ -306,8 +401,17 @@ int main(int argc, char** argv) {
     return host.wait_for("the main menu after the drop",
                          [&](const plat::Bitmap& s) { return main_menu_shown(s, pictures); });
   };
-  if (passed && mode == "pause") step(pause_behind_the_menu());
-  if (passed) step(drop_behind_the_menu());
+  if (passed && (mode == "prompt_sigterm" || mode == "time_out")) {
+    // The joining side plays too: neither its prompt nor a box nor the menu.
+    step(joiner.wait_for("the game", [&](const plat::Bitmap& s) {
+      return !prompt_shown(s, pictures) && !two_line_box_shown(s, pictures) && !centred(s, *pictures.okay) &&
+             !main_menu_shown(s, pictures);
+    }));
+    joiner.save("game");
+  } else {
+    if (passed && mode == "pause") step(pause_behind_the_menu());
+    if (passed) step(drop_behind_the_menu());
+  }
   host.signal(SIGTERM);
   joiner.signal(SIGTERM);
   host.end_within(5s);

@@ -62,6 +62,9 @@ class NETWORK_CLIENT_DIALOG : public GAME_DIALOG {
   const ref<GAME_LIST<ref<WEATHER>>>& weather_zone_list() const { return weather_zone_list_; }
   // The host's challenge that the joining side's password answers.
   const std::string& challenge() const { return challenge_; }
+  // The tick count at which the challenge came: the joining player's time
+  // to type the password runs from then on.
+  std::uint64_t challenge_came_at() const { return challenge_came_at_; }
   // The address as shown: the typed text and the caret mark "_".
   const std::string& ip_address() const { return ip_address_; }
   // The message line last drawn: the wait, or the share of the game come.
@@ -131,6 +134,7 @@ class NETWORK_CLIENT_DIALOG : public GAME_DIALOG {
   int shown_percent_ = -1;
   ref<GAME_LIST<ref<WEATHER>>> weather_zone_list_;
   std::string challenge_;
+  std::uint64_t challenge_came_at_ = 0;
   ref<INFORMATION_MESSAGE_DIALOG> information_message_dialog_;
   ref<QUESTION_MESSAGE_DIALOG> question_message_dialog_;
   std::string ip_address_ = "_";

@@ -23,6 +23,7 @@
 #include "game/multiplayer/message.hpp"
 #include "game/multiplayer/received_objects.hpp"
 #include "game/multiplayer/refusal.hpp"
+#include "platform/core/clock.hpp"
 #include "platform/fs/fs.hpp"
 #include "platform/fs/path_component.hpp"
 #include "platform/gfx/dc.hpp"
@@ -164,6 +165,7 @@ void NETWORK_CLIENT_DIALOG::take_host_object(const std::string& bytes) {
     const auto third = std::dynamic_pointer_cast<PASSWORD_MESSAGE>(object);
     if (!third || !JOIN_PROOF::is_challenge(third->text())) throw REFUSAL("The host sent no password challenge");
     challenge_ = third->text();
+    challenge_came_at_ = plat::tick_count();
     joining_ = false;
   }
 }

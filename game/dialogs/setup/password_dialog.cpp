@@ -9,10 +9,23 @@
 #include "game/dialogs/base/picture_cells.hpp"
 #include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
+#include "platform/core/clock.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/ui/edit.hpp"
 
 namespace qv7::game {
+
+namespace {
+
+constexpr int caret_timer = 1;
+constexpr int countdown_timer = 2;
+
+// Minutes and seconds, "4:05".
+std::string minutes_and_seconds(std::uint64_t seconds) {
+  return std::to_string(seconds / 60) + ":" + std::to_string(100 + seconds % 60).substr(1);
+}
+
+}  // namespace
 
 PASSWORD_DIALOG::PASSWORD_DIALOG() = default;
 PASSWORD_DIALOG::~PASSWORD_DIALOG() = default;
@@ -22,10 +35,13 @@ MAIN_WINDOW& PASSWORD_DIALOG::main() {
   return *parent_window_;
 }
 
-void PASSWORD_DIALOG::activate_dialog(const std::string& title, bool new_password, const std::string& note) {
+void PASSWORD_DIALOG::activate_dialog(const std::string& title, bool new_password,
+                                      const std::optional<TYPING_TIME>& typing_time) {
   try {
     title_ = title;
-    note_ = note;
+    note_.clear();
+    typing_time_ = typing_time;
+    time_over_ = false;
     new_password_ = new_password;
     run_modal();
   } catch (...) {
@@ -96,10 +112,32 @@ void PASSWORD_DIALOG::setup_dialog() {
     edit_->set_limit_text(password_limit);
     edit_->set_sel(0, 0);
     edit_->set_focus();
-    set_timer(1, 55);
+    set_timer(caret_timer, 55);
+    if (typing_time_) count_down();
   } catch (...) {
     rescue_feature("setup_dialog");
   }
+}
+
+void PASSWORD_DIALOG::count_down() {
+  const std::uint64_t now = plat::tick_count();
+  const std::uint64_t left = typing_time_->due > now ? typing_time_->due - now : 0;
+  // Whole seconds rounded up: 0:00 shows only once the time is over.
+  const std::uint64_t seconds = (left + 999) / 1000;
+  note_ = typing_time_->words + " " + minutes_and_seconds(seconds);
+  if (left == 0) {
+    time_over_ = true;
+    end_prompt(2);
+    return;
+  }
+  // The next tick comes when the shown second changes.
+  set_timer(countdown_timer, static_cast<std::uint32_t>(left - (seconds - 1) * 1000));
+}
+
+void PASSWORD_DIALOG::end_prompt(std::int32_t result) {
+  kill_timer(caret_timer);
+  kill_timer(countdown_timer);
+  close_with_result(result);
 }
 
 bool PASSWORD_DIALOG::shrunk() {
@@ -157,7 +195,12 @@ void PASSWORD_DIALOG::notify(plat::Window& control, int) {
 
 void PASSWORD_DIALOG::on_timer(int id) {
   try {
-    if (id != 1 || !edit_) return;
+    if (id == countdown_timer && typing_time_ && !time_over_) {
+      count_down();
+      if (!time_over_ && !shrunk()) draw_text(note_, note_text_rect(), plat::DT_CENTER, white);
+      return;
+    }
+    if (id != caret_timer || !edit_) return;
     // Only the end of the entry may change: the Left key cannot move the caret.
     keep_edit_caret_at_end(*edit_);
   } catch (...) {
@@ -179,14 +222,12 @@ void PASSWORD_DIALOG::on_menu_command(int id) {
     if (id == 1) id = 40001;
     if (id == 40001) {
       if (new_password_ || entry_matches()) {
-        kill_timer(1);
-        close_with_result(1);
+        end_prompt(1);
       } else {
         edit_->set_text("");
       }
     } else if (id == 40002) {
-      kill_timer(1);
-      close_with_result(2);
+      end_prompt(2);
     }
   } catch (...) {
     rescue_feature("on_menu_command");

@@ -3,12 +3,15 @@
 // one of the side due (OK and Cancel). The typed text lives in a hidden
 // edit control of at most 15 characters; the dialog shows one asterisk per
 // character and the caret mark "_", never the characters. A wrong entry is
-// cleared without a message and may be tried again; Cancel (result 2) is
-// the only way out without the right password. A note given by the caller
-// (the joining player's time to type it) shows under the entry.
+// cleared without a message and may be tried again; Cancel or Escape
+// (result 2) leaves it without the right password. The joining player's prompt
+// shows under the entry the time left to type it, counted down each second;
+// when it is over the dialog ends as cancelled, its time_over set. A
+// password accepted before then goes, since the host waits a little longer.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/dialogs/base/game_dialog.hpp"
@@ -23,12 +26,21 @@ class PASSWORD_DIALOG : public GAME_DIALOG {
  public:
   static constexpr std::int32_t password_limit = 15;
 
+  // The joining player's time to type the password: the words before the
+  // time left, and the tick count at which the host stops waiting.
+  struct TYPING_TIME {
+    std::string words;
+    std::uint64_t due = 0;
+  };
+
   PASSWORD_DIALOG();
   ~PASSWORD_DIALOG() override;
 
-  // Shows the dialog with the title and the note; new_password chooses the
-  // mode. Returns when it has ended (result 1 accepted, 2 cancelled).
-  void activate_dialog(const std::string& title, bool new_password, const std::string& note = "");
+  // Shows the dialog with the title and, for the joining player, his time
+  // to type; new_password chooses the mode. Returns when it has ended
+  // (result 1 accepted, 2 cancelled or the time over).
+  void activate_dialog(const std::string& title, bool new_password,
+                       const std::optional<TYPING_TIME>& typing_time = std::nullopt);
   void setup_dialog() override;
   void on_paint() override;
   void on_timer(int id) override;
@@ -43,7 +55,10 @@ class PASSWORD_DIALOG : public GAME_DIALOG {
   plat::Rect ok_button_rect();
   plat::Rect cancel_button_rect();
 
+  // The line under the entry: the words and the time left ("4:59").
   const std::string& note() const { return note_; }
+  // The prompt ended because the time to type ran out.
+  bool time_over() const { return time_over_; }
   // The typed text followed by the caret mark "_".
   const std::string& password() const { return password_; }
   // The entry without its caret mark.
@@ -61,11 +76,18 @@ class PASSWORD_DIALOG : public GAME_DIALOG {
   void draw_password_text();
   bool entry_matches();
   bool shrunk();
+  // The note for the time left now; the countdown's timer set for the next
+  // second, or the dialog ended when the time is over.
+  void count_down();
+  // The timers stopped and the dialog closed with the result.
+  void end_prompt(std::int32_t result);
 
   MAIN_WINDOW* parent_window_ = nullptr;
   std::unique_ptr<plat::Edit> edit_;
   std::string title_;
   std::string note_;
+  std::optional<TYPING_TIME> typing_time_;
+  bool time_over_ = false;
   std::string password_ = "_";
   bool new_password_ = true;
 };
