@@ -130,6 +130,8 @@ const std::vector<std::string>& APPLICATION_TEXT::localization_keys() const {
     // place: the joining player's share of the game received, and his time
     // to type the side's password.
     "#NETWORK_TEXT_19=", "#NETWORK_TEXT_20=",
+    // The host's count of the wrong passwords that came while it waits.
+    "#NETWORK_WRONG_PASSWORDS=",
   };
   return keys;
 }
