@@ -131,6 +131,8 @@ const std::vector<std::string>& APPLICATION_TEXT::localization_keys() const {
     // player's share of the game received, his time to type the side's
     // password, and the box of that time run out.
     "#NETWORK_TEXT_19=", "#NETWORK_TEXT_20=", "#NETWORK_TEXT_21=", "#NETWORK_TEXT_22=", "#NETWORK_TEXT_23=",
+    // The host's count of the wrong passwords that came while it waits.
+    "#NETWORK_WRONG_PASSWORDS=",
   };
   return keys;
 }
@@ -143,6 +145,7 @@ const std::vector<LOCALIZATION_TEXT::BUILT_IN_TEXT>& APPLICATION_TEXT::built_in_
     {"#NETWORK_TEXT_21=", "Time Is Up"},
     {"#NETWORK_TEXT_22=", "The host no longer waits for your password."},
     {"#NETWORK_TEXT_23=", "You may connect again."},
+    {"#NETWORK_WRONG_PASSWORDS=", "Wrong passwords so far:"},
   };
   return texts;
 }

@@ -26,6 +26,7 @@
 #include "common/rules/value_ranges.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/setup/network_client_dialog.hpp"
+#include "game/multiplayer/guess_delays.hpp"
 #include "game/multiplayer/join_proof.hpp"
 #include "game/multiplayer/message.hpp"
 #include "game/multiplayer/received_objects.hpp"
@@ -140,6 +141,40 @@ TEST(NetworkMessages, AnOlderPasswordHashStillVerifiesAndIsReplacedAtTheJoin) {
   EXPECT_FALSE(
       game::JOIN_PROOF::accepted(std::string(hash), answer, game::JOIN_PROOF::new_challenge(), false, binding));
   EXPECT_FALSE(game::JOIN_PROOF::accepted(std::string(hash), answer, challenge, false, std::string(128, 'd')));
+}
+
+// Each wrong answer makes its address wait twice as long before its next is
+// checked, from 1 s up to a minute; other addresses are checked at once; an
+// address quiet for 10 minutes past its wait starts again from 1 s; and the
+// table, full, forgets the address whose wait ended first.
+TEST(NetworkMessages, WrongAnswersMakeTheirAddressWaitLongerEach) {
+  using namespace std::chrono_literals;
+  using game::GUESS_DELAYS;
+  GUESS_DELAYS delays;
+  GUESS_DELAYS::CLOCK::time_point now{};
+  const std::string stranger = "127.0.0.2";
+  EXPECT_TRUE(delays.may_check(stranger, now));
+  for (const auto wait : {1s, 2s, 4s, 8s, 16s, 32s, 60s, 60s}) {
+    delays.note_wrong(stranger, now);
+    EXPECT_FALSE(delays.may_check(stranger, now + wait - 1ms)) << wait.count();
+    EXPECT_TRUE(delays.may_check("127.0.0.1", now));
+    now += wait;
+    EXPECT_TRUE(delays.may_check(stranger, now)) << wait.count();
+  }
+  EXPECT_EQ(delays.wrong_answers(), 8u);
+  delays.begin_wait();
+  EXPECT_EQ(delays.wrong_answers(), 0u);
+  EXPECT_FALSE(delays.may_check(stranger, now - 1ms)) << "a new wait keeps the address's";
+  // Quiet long enough: its next wrong answer waits 1 s again.
+  now += GUESS_DELAYS::quiet_time;
+  delays.note_wrong(stranger, now);
+  EXPECT_TRUE(delays.may_check(stranger, now + 1s));
+  // The table holds its bound: the first address, whose wait ended first, goes.
+  for (std::size_t n = 1; n <= GUESS_DELAYS::most_addresses; ++n)
+    delays.note_wrong("10.0." + std::to_string(n / 256) + "." + std::to_string(n % 256), now + 1ms * n);
+  EXPECT_EQ(delays.addresses(), GUESS_DELAYS::most_addresses);
+  EXPECT_TRUE(delays.may_check(stranger, now + 1ms)) << "the oldest was kept";
+  EXPECT_FALSE(delays.may_check("10.0.0.1", now + 1ms));
 }
 
 TEST(NetworkMessages, PlayTimeTextIsWrittenAndReadStrictly) {

@@ -1732,6 +1732,111 @@ TEST_F(NetworkHost, StrangersFromManyAddressesHoldThePlacesOnlyForTheTimeToTypeT
   EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
 }
 
+// A host awaits a resumed game whose two sides have passwords. A stranger
+// from 127.0.0.2 reads the game on five connections and answers on all of
+// them at once, each with the proof of a wrong password: the host checks the
+// first at once and each next one only once the address has waited 1, 2 and
+// 4 s, letting each go as it is checked, and its dialog counts the wrong
+// passwords. The joining player from 127.0.0.1, who answers while the
+// stranger's fifth waits 8 s, is checked at once and gets in.
+TEST_F(NetworkHost, WrongPasswordsMakeTheirAddressWaitWhileAJoinerFromAnotherGetsInAtOnce) {
+  using clock = std::chrono::steady_clock;
+  s.set_setting("#NETWORK_TIMEOUT=", "20000");
+  constexpr std::size_t guesses = 5;
+  std::vector<plat::TcpSocket> strangers(guesses);
+  // When the host closed each of the stranger's connections.
+  std::vector<std::optional<clock::time_point>> closed(guesses);
+  clock::time_point guessed_at, joiner_answered_at;
+  std::atomic<bool> go{false};
+  std::thread guessing, joining;
+  std::string shown;
+  const auto guess = [&] {
+    try {
+      std::vector<std::string> answers;
+      for (plat::TcpSocket& stranger : strangers) {
+        stranger = connect_from("127.0.0.2", port);
+        stranger.set_io_timeout(10000);
+        stranger.start_session(false);
+        const auto hosts = std::dynamic_pointer_cast<SAVED_GAME>(
+            retrieve_bytes(stranger.receive_message(game::max_network_frame)));
+        stranger.receive_message(game::max_network_frame);
+        const auto challenge = std::dynamic_pointer_cast<game::PASSWORD_MESSAGE>(
+            retrieve_bytes(stranger.receive_message(game::max_network_frame)));
+        if (!hosts || !challenge) throw std::runtime_error("The host sent no game and challenge");
+        answers.push_back(game::JOIN_PROOF::answer(*deep_twin(hosts->options()), false, "evil", challenge->text(),
+                                                   stranger.session_binding()));
+      }
+      for (std::size_t n = 0; n < guesses; ++n)
+        strangers[n].send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(answers[n])));
+      guessed_at = clock::now();
+      const auto end = guessed_at + 60s;
+      while (std::count(closed.begin(), closed.end(), std::nullopt) > 0 && clock::now() < end) {
+        for (std::size_t n = 0; n < guesses; ++n)
+          if (!closed[n] && strangers[n].readable(0)) closed[n] = clock::now();
+        std::this_thread::sleep_for(1ms);
+      }
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+  };
+  // The joining player has the game and his answer ready and sends it when
+  // told.
+  const FIRST_MESSAGES on_go = [&](NetworkHost& t) {
+    std::vector<ref<ANY>> messages = proof_and_synchronization(t);
+    const auto end = clock::now() + 60s;
+    while (!go && clock::now() < end) std::this_thread::sleep_for(1ms);
+    joiner_answered_at = clock::now();
+    return messages;
+  };
+  const std::string counted = text("#NETWORK_WRONG_PASSWORDS=");
+  std::vector<std::function<bool()>> steps = steps_to_hosting();
+  steps.insert(steps.end(), {
+      [&] {
+        const auto& dialog = *w().network_server_dialog();
+        if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+        w().game()->options()->set_allied_pwd("beta");
+        guessing = std::thread(guess);
+        joining = join_the_waiting_host(on_go);
+        return true;
+      },
+      [&] {
+        shown = w().network_server_dialog()->wrong_answers_text();
+        if (shown != counted + " 4" && shown != counted + " 5") return false;
+        s.screenshot("host_counts_wrong_passwords");
+        go = true;
+        return true;
+      },
+  });
+  const std::size_t taken = run_from_the_main_menu(steps, 90s);
+  for (std::thread* t : {&guessing, &joining})
+    if (t->joinable()) t->join();
+  ASSERT_EQ(taken, steps.size()) << error_log();
+  ASSERT_FALSE(HasFailure());
+  EXPECT_EQ(shown, counted + " 4");
+  for (const auto& at : closed) ASSERT_TRUE(at) << "a stranger's connection stayed open";
+  // The answers are checked in the order the host reads them, which need
+  // not be the order they were sent in.
+  std::sort(closed.begin(), closed.end());
+  EXPECT_LT(*closed[0] - guessed_at, 1s) << "the first answer was not checked at once";
+  const std::vector<std::chrono::milliseconds> waits{1000ms, 2000ms, 4000ms};
+  for (std::size_t n = 0; n < waits.size(); ++n) {
+    const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(*closed[n + 1] - *closed[n]);
+    EXPECT_GE(gap, waits[n] - 100ms) << "answer " << n + 2;
+    EXPECT_LT(gap, waits[n] + 1s) << "answer " << n + 2;
+  }
+  // The last still waited when the joining player got in: the hand-over
+  // closed it.
+  EXPECT_LT(*closed[4] - joiner_answered_at, 1s) << "the joining player was held back";
+  const std::string log = error_log();
+  std::size_t refused = 0;
+  for (std::size_t at = log.find("did not prove"); at != std::string::npos; at = log.find("did not prove", at + 1))
+    ++refused;
+  EXPECT_EQ(refused, 4u) << log;
+  ASSERT_TRUE(w().initialized());
+  handshake();
+  EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
+}
+
 // The joining side's link is slow: the game takes several read limits to
 // pass, but bytes keep moving, and the host sends it whole; the joiner who
 // then proves the password gets in.

@@ -70,6 +70,11 @@ plat::Rect NETWORK_SERVER_DIALOG::message_text_rect() {
   return {picture_left(), picture_top() + 165, rx, picture_top() + 182};
 }
 
+plat::Rect NETWORK_SERVER_DIALOG::wrong_answers_text_rect() {
+  const plat::Rect message = message_text_rect();
+  return {message.left, message.bottom + 3, message.right, message.bottom + 20};
+}
+
 plat::Rect NETWORK_SERVER_DIALOG::cancel_button_rect() {
   const std::int32_t mid = client_rect().width() / 2;
   return {mid - 50, picture_top() + 222, mid + 50, picture_top() + 258};
@@ -95,6 +100,7 @@ void NETWORK_SERVER_DIALOG::setup_dialog() {
                        small_menu_button_cell_width, small_menu_button_cell_height);
     information_message_dialog_skipped_ = false;
     game_sent_ = false;
+    guess_delays_.begin_wait();
     text_1_ = text_2_ = text_3_ = text_4_ = "";
   } catch (...) {
     rescue_feature("setup_dialog");
@@ -138,6 +144,20 @@ void NETWORK_SERVER_DIALOG::draw_message_text_to_screen(const std::string& text)
   }
 }
 
+std::string NETWORK_SERVER_DIALOG::wrong_answers_text() {
+  const std::size_t wrong = guess_delays_.wrong_answers();
+  if (wrong == 0) return "";
+  return main().localized_text("#NETWORK_WRONG_PASSWORDS=") + " " + std::to_string(wrong);
+}
+
+void NETWORK_SERVER_DIALOG::draw_wrong_answers_text_to_screen() {
+  try {
+    draw_text(wrong_answers_text(), wrong_answers_text_rect());
+  } catch (...) {
+    rescue_feature("draw_wrong_answers_text_to_screen");
+  }
+}
+
 void NETWORK_SERVER_DIALOG::on_paint() {
   try {
     const plat::Rect area = main().client_rect();
@@ -150,6 +170,7 @@ void NETWORK_SERVER_DIALOG::on_paint() {
       draw_text(main().localized_text("#NETWORK_SERVER="), title_text_rect());
       draw_header_text_to_screen();
       draw_ip_addresses_text_to_screen();
+      draw_wrong_answers_text_to_screen();
       if (!initialized_) initialize_server();
       change_cursor_to_default();
     }
@@ -251,7 +272,7 @@ void NETWORK_SERVER_DIALOG::take_waiting_connections() {
       continue;
     }
     if (pending_.empty()) draw_message_text_to_screen(main().localized_text("#NETWORK_TEXT_1="));
-    pending_.push_back({client, address, "", std::nullopt});
+    pending_.push_back({client, address, "", std::nullopt, std::nullopt});
     if (pending_.size() > most_pending) make_room();
   }
 }
@@ -300,10 +321,13 @@ void NETWORK_SERVER_DIALOG::make_room() {
 std::shared_ptr<plat::TcpSocket> NETWORK_SERVER_DIALOG::proven_connection() {
   // Each connection goes on as its bytes come, tick by tick, so that the
   // dialog paints and Cancel works meanwhile, and no one holds the others.
+  // One time for the tick: of an address's answers that wait, the one of
+  // its oldest connection is checked first.
+  const auto now = std::chrono::steady_clock::now();
   for (auto it = pending_.begin(); it != pending_.end();) {
     const std::shared_ptr<plat::TcpSocket> client = it->socket;
     try {
-      if (proven(*it)) {
+      if (proven(*it, now)) {
         pending_.erase(it);
         return client;
       }
@@ -316,7 +340,7 @@ std::shared_ptr<plat::TcpSocket> NETWORK_SERVER_DIALOG::proven_connection() {
   return nullptr;
 }
 
-bool NETWORK_SERVER_DIALOG::proven(PENDING& pending) {
+bool NETWORK_SERVER_DIALOG::proven(PENDING& pending, std::chrono::steady_clock::time_point now) {
   MAIN_WINDOW& window = main();
   const int timeout = window.network_timeout_ms();
   plat::TcpSocket& client = *pending.socket;
@@ -332,17 +356,33 @@ bool NETWORK_SERVER_DIALOG::proven(PENDING& pending) {
   // The joining player types the side's password before the answer comes;
   // his prompt tells him the time he has from the game's arrival, and the
   // host waits a read limit more for his program to take the game in.
-  const auto now = std::chrono::steady_clock::now();
   if (!pending.answer_due)
     pending.answer_due = now + std::chrono::milliseconds(window.network_password_time_ms() + timeout);
-  const std::optional<std::string> bytes = client.receive_message_now(most_answer_bytes, timeout);
-  if (!bytes) {
-    if (now >= *pending.answer_due) throw REFUSAL("No password came within the time to type it");
-    return false;
+  if (!pending.answer) {
+    const std::optional<std::string> bytes = client.receive_message_now(most_answer_bytes, timeout);
+    if (!bytes) {
+      if (now >= *pending.answer_due) throw REFUSAL("No password came within the time to type it");
+      return false;
+    }
+    const auto answer = std::dynamic_pointer_cast<PASSWORD_MESSAGE>(retrieve_bytes(*bytes));
+    if (!answer) throw REFUSAL("The other player has not proven its side's password");
+    pending.answer = answer->text();
   }
-  const auto answer = std::dynamic_pointer_cast<PASSWORD_MESSAGE>(retrieve_bytes(*bytes));
-  if (!answer) throw REFUSAL("The other player has not proven its side's password");
-  window.prove_joiner_password(answer->text(), pending.challenge, client.session_binding());
+  return answer_proven(pending, now);
+}
+
+bool NETWORK_SERVER_DIALOG::answer_proven(PENDING& pending, std::chrono::steady_clock::time_point now) {
+  // The answer came in time: it waits, read, while its address waits after
+  // its wrong answers (up to a minute each), however long that runs past
+  // the time to type. Other addresses' answers are checked meanwhile.
+  if (!guess_delays_.may_check(pending.address, now)) return false;
+  try {
+    main().prove_joiner_password(*pending.answer, pending.challenge, pending.socket->session_binding());
+  } catch (const REFUSAL&) {
+    guess_delays_.note_wrong(pending.address, now);
+    draw_wrong_answers_text_to_screen();
+    throw;
+  }
   return true;
 }
 

@@ -11,7 +11,10 @@
 // the joining player's time to type the password (with a read limit more)
 // from the moment the game has reached him. One that fails (says nothing,
 // reads nothing, breaks off, closes, answers wrong or late) is let go with
-// its reason in the error log and no box, the wait going on. Of more than
+// its reason in the error log and no box, the wait going on. An answer
+// that has come waits, read, while its address waits for its wrong answers
+// (GUESS_DELAYS); the dialog counts the wrong answers for the host's
+// player, in a line under its message. Of more than
 // the places awaited at once, one of the address that holds the most goes,
 // so that strangers from one address never take the places of a joiner
 // from another. Cancel, and Escape, close every socket of the attempt
@@ -26,6 +29,7 @@
 #include <vector>
 
 #include "game/dialogs/base/game_dialog.hpp"
+#include "game/multiplayer/guess_delays.hpp"
 #include "platform/gfx/color.hpp"
 
 namespace plat {
@@ -53,6 +57,7 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   plat::Rect title_text_rect();
   plat::Rect header_text_rect();
   plat::Rect message_text_rect();
+  plat::Rect wrong_answers_text_rect();
   plat::Rect cancel_button_rect();
 
   bool initialized() const { return initialized_; }
@@ -61,6 +66,8 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   const std::shared_ptr<plat::TcpSocket>& server_out_socket() const { return server_out_socket_; }
   // The connections taken that have not proven the password yet.
   std::size_t pending_connections() const { return pending_.size(); }
+  // The line that counts this wait's wrong answers; empty while none came.
+  std::string wrong_answers_text();
   ref<INFORMATION_MESSAGE_DIALOG> information_message_dialog();
 
  protected:
@@ -68,13 +75,14 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
 
  private:
   // A connection taken, from its peer's address: its challenge is set once
-  // its game is queued, and the time its answer is due once the game has
-  // reached the peer.
+  // its game is queued, the time its answer is due once the game has
+  // reached the peer, and its answer once read.
   struct PENDING {
     std::shared_ptr<plat::TcpSocket> socket;
     std::string address;
     std::string challenge;
     std::optional<std::chrono::steady_clock::time_point> answer_due;
+    std::optional<std::string> answer;
   };
 
   MAIN_WINDOW& main();
@@ -89,8 +97,12 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   // password is taken out of the pending ones. Those that failed meanwhile
   // are let go.
   std::shared_ptr<plat::TcpSocket> proven_connection();
-  // One step of a pending connection: true once it has proven the password.
-  bool proven(PENDING& pending);
+  // One step of a pending connection at the tick's time: true once it has
+  // proven the password.
+  bool proven(PENDING& pending, std::chrono::steady_clock::time_point now);
+  // Checks the answer read once its address may be checked: true when it
+  // proves the password. A wrong one makes the address wait and is counted.
+  bool answer_proven(PENDING& pending, std::chrono::steady_clock::time_point now);
   // Queues the game and a new challenge for the connection.
   void queue_game(PENDING& pending);
   // The proven connection becomes server_out_socket, for the main window.
@@ -103,6 +115,7 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   void draw_header_text_to_screen();
   void draw_ip_addresses_text_to_screen();
   void draw_message_text_to_screen(const std::string& text);
+  void draw_wrong_answers_text_to_screen();
   void close_sockets();
   void close_dialog_with(std::int32_t result);
 
@@ -110,6 +123,8 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   std::shared_ptr<plat::TcpSocket> server_in_socket_;
   std::shared_ptr<plat::TcpSocket> server_out_socket_;
   std::vector<PENDING> pending_;
+  // Kept for the program's life: a stranger's waits outlast a cancelled wait.
+  GUESS_DELAYS guess_delays_;
   std::unique_ptr<plat::Poller> poll_;
   std::shared_ptr<CONNECTION> connection_;
   ref<INFORMATION_MESSAGE_DIALOG> information_message_dialog_;
