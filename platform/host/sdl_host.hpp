@@ -26,6 +26,7 @@
 #include "platform/core/clock.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/host/picture_place.hpp"
+#include "platform/host/x_key_times.hpp"
 #include "platform/ui/message_box.hpp"
 #include "platform/win/desktop.hpp"
 #include "platform/win/host.hpp"
@@ -119,8 +120,12 @@ class SdlHost : public Host {
   // No window manager runs: nobody gives the window the keyboard or
   // iconifies it.
   bool unmanaged_ = false;
+  std::unique_ptr<XKeyTimes> key_times_;
 
   void translate(const void* sdl_event, Desktop& desktop);
+  // When a key was pressed, on the program's clock: the server's age of the
+  // press where it is known, else SDL's stamp (when SDL read it).
+  std::uint64_t pressed_at(std::optional<std::uint32_t> server_age, std::uint32_t sdl_stamp);
   // Where the picture shows in the window, in the window's own pixels (those
   // of the pointer's positions).
   PicturePlace window_place() const;
