@@ -3,7 +3,8 @@
 // through a streaming texture, scaled to the window (the game's emulated
 // display mode shown on a full-screen-desktop window, PicturePlace), drawn
 // by SDL's software renderer when OpenGL would run on the processor. Input,
-// focus and minimising come from SDL; the sound output is SDL's audio. The
+// focus and minimising come from SDL, a key's press time from the X server
+// where SDL runs on X (XKeyTimes); the sound output is SDL's audio. The
 // frame buffer is presented when its pixels changed: when the loop is
 // idle, and also at most every 16 ms while the program busy-waits or reads
 // the clock, because a turn draws for a long time without returning to the

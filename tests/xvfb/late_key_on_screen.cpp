@@ -232,14 +232,14 @@ int main(int argc, char** argv) {
       return same;
     }));
   };
-  // End Turn and Yes.
-  // With late: when a pop-up shows and goes by itself, the game is stopped
-  // at once, "q" pressed and the game let go 0.8 s later.
+  // End Turn and Yes. With late: when a pop-up shows and goes by itself,
+  // the game is stopped at once, "q" pressed and the game let go 0.8 s
+  // later.
   const auto end_turn = [&](bool late) {
+    if (!passed) return;
     // A click while the game waits out the half second after a pop-up
     // went by itself is lost (the screen takes no click then): another
     // follows.
-    if (!passed) return;
     bool asked = false;
     for (int click = 0; !asked && click < 4; ++click) {
       game.click_at(990, 40);
