@@ -95,6 +95,13 @@ void HeadlessHost::key(int vk) {
 void HeadlessHost::key_down(int vk) { queue({InputEvent::Kind::key_down, 0, 0, vk, false}); }
 void HeadlessHost::key_up(int vk) { queue({InputEvent::Kind::key_up, 0, 0, vk, false}); }
 void HeadlessHost::key_repeat(int vk) { queue({InputEvent::Kind::key_down, 0, 0, vk, false, true}); }
+void HeadlessHost::late_key(int vk, std::uint64_t pressed_at, const std::string& characters) {
+  InputEvent down{InputEvent::Kind::key_down, 0, 0, vk, false};
+  down.pressed_at = pressed_at;
+  queue(down);
+  text(characters);
+  key_up(vk);
+}
 void HeadlessHost::type(const std::string& text) {
   for (char c : text) {
     key_down(0);

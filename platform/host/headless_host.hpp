@@ -49,6 +49,10 @@ class HeadlessHost : public Host {
   void key_up(int virtual_key);
   // The key, held down, repeats.
   void key_repeat(int virtual_key);
+  // A key pressed at the given clock value, with the characters it types,
+  // read when the script delivers it: by a program that was busy or
+  // stopped meanwhile.
+  void late_key(int virtual_key, std::uint64_t pressed_at, const std::string& characters = "");
   // Characters as typed (Windows-1252 bytes), each by a key press of its
   // own that has no virtual key code.
   void type(const std::string& text);

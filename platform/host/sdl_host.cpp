@@ -131,6 +131,7 @@ SdlHost::SdlHost(const SdlHostOptions& given) : options_(given) {
     throw std::runtime_error("Cannot open the window: " + text);
   }
   unmanaged_ = !window_manager_present(window_);
+  key_times_ = std::make_unique<XKeyTimes>(window_);
   if (options.fullscreen) cover_display();
   take_keyboard();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -174,6 +175,7 @@ SdlHost::~SdlHost() {
   if (picture_cursor_) SDL_FreeCursor(picture_cursor_);
   if (texture_) SDL_DestroyTexture(texture_);
   SDL_DestroyRenderer(renderer_);
+  key_times_.reset();
   SDL_DestroyWindow(window_);
   SDL_StopTextInput();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -247,9 +249,17 @@ std::optional<Point> SdlHost::picture_point(std::int32_t x, std::int32_t y) cons
   return Point{at->x + last_area_.left, at->y + last_area_.top};
 }
 
+std::uint64_t SdlHost::pressed_at(std::optional<std::uint32_t> server_age, std::uint32_t sdl_stamp) {
+  // The clock itself, without the present its reading may bring.
+  const std::uint64_t now = clock_.RealClock::milliseconds();
+  const std::uint32_t age = server_age ? *server_age : SDL_GetTicks() - sdl_stamp;
+  return now > age ? now - age : 0;
+}
+
 void SdlHost::translate(const void* event, Desktop& desktop) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(event);
   using K = InputEvent::Kind;
+  const std::optional<std::uint32_t> server_age = key_times_->see(e);
   switch (e.type) {
     case SDL_QUIT:
       desktop.queue_input({K::quit, 0, 0, 0, false});
@@ -284,12 +294,15 @@ void SdlHost::translate(const void* event, Desktop& desktop) {
       break;
     }
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
+    case SDL_KEYUP: {
       // A key without a virtual key code (0) still makes a press, whose
       // text goes to the window that had the keyboard when it began.
-      desktop.queue_input({e.type == SDL_KEYDOWN ? K::key_down : K::key_up, 0, 0, virtual_key(e.key.keysym.sym),
-                           false, e.key.repeat != 0, e.key.timestamp});
+      InputEvent key{e.type == SDL_KEYDOWN ? K::key_down : K::key_up, 0, 0, virtual_key(e.key.keysym.sym),
+                     false, e.key.repeat != 0, e.key.timestamp};
+      if (e.type == SDL_KEYDOWN) key.pressed_at = pressed_at(server_age, e.key.timestamp);
+      desktop.queue_input(key);
       break;
+    }
     case SDL_TEXTINPUT:
       for (char c : utf8_to_cp1252(e.text.text)) {
         desktop.queue_input({K::character, 0, 0, static_cast<unsigned char>(c), false, false, e.text.timestamp});

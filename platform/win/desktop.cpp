@@ -571,7 +571,9 @@ void Desktop::dispatch_input(const InputEvent& e) {
   auto release = [this](int vk) { keys_[vk] = static_cast<std::int16_t>(keys_[vk] & 1); };
   if (e.kind == K::key_down) {
     // A press held back belongs to no window, as one of a closed window's.
-    const bool held_back = !key_goes_on && clock().milliseconds() < presses_held_until_;
+    // It is judged by when it was made, not by when it is read: a program
+    // that was busy or stopped in the hold reads it after the hold's end.
+    const bool held_back = !key_goes_on && e.pressed_at.value_or(clock().milliseconds()) < presses_held_until_;
     if (!key_goes_on && known_key) press_window_[e.value] = held_back ? nullptr : focus_;
     typing_ = true;
     typing_key_ = e.value;

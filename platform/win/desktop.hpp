@@ -94,7 +94,8 @@ class Desktop {
   // A window that closes by itself (a timed pop-up) calls this: the keys
   // pressed within the given time from now were aimed at it by a user who
   // could not yet see it go, and reach no window, neither with their text,
-  // their autorepeat nor their control characters.
+  // their autorepeat nor their control characters, however late the
+  // program reads them (a key's press time, InputEvent::pressed_at, decides).
   void hold_presses_for(std::uint32_t milliseconds);
   // The clock value until which presses are held back.
   std::uint64_t presses_held_until() const { return presses_held_until_; }
@@ -252,7 +253,8 @@ class Desktop {
   // the key is held: the record goes with its window, so a window made
   // later at the same address is not the key's window.
   std::array<const Window*, 256> press_window_{};
-  // Until this clock value a new key press goes to no window.
+  // A key pressed before this clock value and read since the hold began
+  // goes to no window.
   std::uint64_t presses_held_until_ = 0;
   // The press that the characters coming now belong to (typing_): the key
   // last pressed or repeated (0: one without a virtual key code) and the

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "common/game_rules/game.hpp"
 #include "common/core/date.hpp"
@@ -19,6 +21,8 @@
 #include "game/dialogs/splashes/question_message_main_dialog.hpp"
 #include "game/dialogs/setup/select_campaign_dialog.hpp"
 #include "platform/fs/fs.hpp"
+#include "platform/host/headless_host.hpp"
+#include "platform/ui/edit.hpp"
 #include "platform/win/win_constants.hpp"
 #include "tests/game/set_up_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
@@ -273,6 +277,76 @@ TEST_F(HotSeat, ThePasswordBoxHidesTheNextSidesMapAndClearsAWrongPassword) {
   EXPECT_EQ(other_title, 0);
   EXPECT_FALSE(w().password_dialog()->is_running());
   EXPECT_TRUE(w().show_game());
+}
+
+// A summary of the turn closes by itself and the other side's box comes;
+// a letter pressed just after the summary went, which the game reads only
+// once the box is up (it was busy or stopped meanwhile), types nothing:
+// the field stays empty and the password typed then is the one stored.
+TEST_F(HotSeat, ALetterPressedAsTheSummaryWentByItselfAndReadLateTypesNothing) {
+  ref<CAMPAIGN> campaign = duel_campaign();
+  campaign->economy()->set_collect(true);
+  put_campaign(s, "duel.cgn", campaign);
+  ASSERT_EQ(start_hot_seat("alpha"), -1);
+  std::uint64_t held_until = 0, read_at = 0;
+  std::optional<std::string> field;
+  ASSERT_EQ(end_turn({when(*w().password_dialog(),
+                           [&](plat::HeadlessHost& h) {
+                             held_until = h.desktop().presses_held_until();
+                             read_at = h.clock().milliseconds();
+                             h.late_key('Q', held_until - 400, "q");
+                           }),
+                      when(*w().password_dialog(),
+                           [&](plat::HeadlessHost& h) {
+                             field = w().password_dialog()->edit()->text();
+                             h.type("beta");
+                             h.key(plat::VK_RETURN);
+                           })}),
+            -1);
+  ASSERT_GT(held_until, 0u) << "no summary closed by itself";
+  EXPECT_GE(read_at, held_until);
+  EXPECT_EQ(field, std::string());
+  const OPTIONS& options = *w().game()->options();
+  const bool allies_chose = w().game()->campaign()->axis_turn() == false;
+  EXPECT_TRUE(allies_chose ? options.verify_allied_pwd("beta") : options.verify_axis_pwd("beta"));
+}
+
+// A letter the field took before the box's first paint (the box still
+// 1 x 1 when the game read it) shows its asterisk from that paint on, and
+// is part of the password.
+TEST_F(HotSeat, ALetterTheFieldTookBeforeItsFirstPaintShowsItsAsterisk) {
+  ASSERT_EQ(start_hot_seat("alpha"), -1);
+  constexpr int open_box = 9101;
+  std::string shown;
+  std::int32_t ink_above_caret = -1;
+  w().command_hook = [&](int id) {
+    if (id != open_box) return false;
+    EXPECT_LE(s.host().desktop().presses_held_until(), s.host().clock().milliseconds());
+    using K = plat::InputEvent::Kind;
+    s.host().desktop().queue_input({K::key_down, 0, 0, 0, false});
+    s.host().desktop().queue_input({K::character, 0, 0, 'x', false});
+    s.host().desktop().queue_input({K::key_up, 0, 0, 0, false});
+    w().password_dialog()->activate_dialog("Allies: choose a password", true);
+    return true;
+  };
+  ASSERT_EQ(drive([&] { w().post_command(open_box); },
+                  {when(*w().password_dialog(),
+                        [&](plat::HeadlessHost& h) {
+                          shown = w().password_dialog()->password();
+                          // The asterisk stands above the caret mark's line.
+                          const plat::Rect line = w().password_dialog()->password_text_rect();
+                          ink_above_caret = 0;
+                          for (std::int32_t y = line.top; y < line.top + 9; ++y)
+                            for (std::int32_t x = line.left; x < line.left + 20; ++x)
+                              ink_above_caret += s.pixel(x, y) == 0xFFFFFF;
+                          s.screenshot("hot_seat_password_letter_before_paint");
+                          h.key(plat::VK_RETURN);
+                        })}),
+            -1);
+  w().command_hook = nullptr;
+  EXPECT_EQ(shown, "x_");
+  EXPECT_GT(ink_above_caret, 0);
+  EXPECT_EQ(w().password_dialog()->entry(), "x");
 }
 
 // While the next side is prepared (and the autosave written) the game area

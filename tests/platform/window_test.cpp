@@ -376,6 +376,21 @@ TEST_F(Fixture, APressJustAfterAWindowClosedByItselfReachesNoWindow) {
   EXPECT_GE(host.clock().milliseconds(), closed + 500);
 }
 
+// The hold judges a key by when it was pressed, not by when the program
+// reads it: a program busy or stopped through the hold reads a key pressed
+// in it only afterwards, and the key still types nothing, nor its text;
+// one pressed as the hold ends types, read just as late.
+TEST_F(Fixture, AKeyPressedInTheHoldAndReadAfterItReachesNoWindow) {
+  const std::uint64_t closed = host.clock().milliseconds();
+  host.desktop().hold_presses_for(500);
+  host.clock().advance(800);
+  host.late_key('Q', closed + 100, "q");
+  host.late_key('R', closed + 499, "r");
+  host.late_key('S', closed + 500, "s");
+  host.run_script();
+  EXPECT_EQ(log, Log({"main key 83", "main char 115"}));
+}
+
 // A dialog opened while presses are held back starts only once they are let
 // go: a click meanwhile reaches neither the dialog nor its disabled owner,
 // and the dialog, set up and shown after the hold, takes every key.

@@ -176,6 +176,9 @@ void PASSWORD_DIALOG::on_paint() {
     if (!new_password_) draw_button_to_buffer(1, button_normal);
     show_face();
     draw_title();
+    // What the field holds: a key it took before this first paint, while
+    // the dialog was still 1 x 1 and notify left the entry alone, shows too.
+    if (edit_) password_ = edit_->text() + "_";
     draw_password_text();
     if (!note_.empty()) draw_text(note_, note_text_rect(), plat::DT_CENTER, white);
   } catch (...) {
@@ -186,7 +189,7 @@ void PASSWORD_DIALOG::on_paint() {
 void PASSWORD_DIALOG::notify(plat::Window& control, int) {
   try {
     if (shrunk() || &control != edit_.get()) return;
-    password_ = edit_->text() + "_";
+    if (edit_) password_ = edit_->text() + "_";
     draw_password_text();
   } catch (...) {
     rescue_feature("notify");
