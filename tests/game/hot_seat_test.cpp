@@ -349,6 +349,29 @@ TEST_F(HotSeat, ALetterTheFieldTookBeforeItsFirstPaintShowsItsAsterisk) {
   EXPECT_EQ(w().password_dialog()->entry(), "x");
 }
 
+// Return typed ahead with the letters, before the box's first paint, takes
+// the letters the field holds: a side's password is never stored short.
+TEST_F(HotSeat, ReturnTypedAheadBeforeTheFirstPaintTakesTheWholeField) {
+  ASSERT_EQ(start_hot_seat("alpha"), -1);
+  constexpr int open_box = 9101;
+  std::string entry = "unset";
+  w().command_hook = [&](int id) {
+    if (id != open_box) return false;
+    using K = plat::InputEvent::Kind;
+    s.host().desktop().queue_input({K::key_down, 0, 0, 0, false});
+    s.host().desktop().queue_input({K::character, 0, 0, 'x', false});
+    s.host().desktop().queue_input({K::key_up, 0, 0, 0, false});
+    s.host().desktop().queue_input({K::key_down, 0, 0, plat::VK_RETURN, false});
+    s.host().desktop().queue_input({K::key_up, 0, 0, plat::VK_RETURN, false});
+    w().password_dialog()->activate_dialog("Allies: choose a password", true);
+    entry = w().password_dialog()->entry();
+    return true;
+  };
+  ASSERT_EQ(drive([&] { w().post_command(open_box); }, {}), -1);
+  w().command_hook = nullptr;
+  EXPECT_EQ(entry, "x");
+}
+
 // While the next side is prepared (and the autosave written) the game area
 // is black but for the white message with its black outline.
 TEST_F(HotSeat, TheGameAreaIsBlackWithTheMessageWhileTheNextSideIsPrepared) {

@@ -224,6 +224,9 @@ void PASSWORD_DIALOG::on_menu_command(int id) {
   try {
     if (id == 1) id = 40001;
     if (id == 40001) {
+      // Return typed ahead, before the first paint, takes what the field
+      // holds: notify leaves the entry alone while the box is 1 x 1.
+      if (edit_) password_ = edit_->text() + "_";
       if (new_password_ || entry_matches()) {
         end_prompt(1);
       } else {
