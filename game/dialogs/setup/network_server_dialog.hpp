@@ -81,6 +81,9 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   void initialize_server();
   // Takes every connection that waits and begins its session.
   void take_waiting_connections();
+  // Whether a newcomer from the address is let go before its session
+  // begins (see the definition).
+  bool goes_at_once(const std::string& address);
   // Beyond the bound one pending connection goes (see the definition).
   void make_room();
   // The pending connections of the address or addresses holding the most.
