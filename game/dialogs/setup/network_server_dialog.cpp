@@ -35,9 +35,9 @@ constexpr int accept_wait_ms = 100;
 // The most connections awaited at once.
 constexpr std::size_t most_pending = 8;
 // The most connections taken from the system's queue in one tick: enough
-// that the queue empties at every tick under any flood it can hold, few
-// enough that a tick stays short (a newcomer turned away costs an accept
-// and a close).
+// that the queue empties at each tick under a flood of thousands a second,
+// few enough that a tick stays short (a newcomer turned away costs an
+// accept and a close).
 constexpr std::size_t most_taken_per_tick = 512;
 // The longest stored answer read from a connection not yet proven: the
 // longest answer with the store's framing around it.

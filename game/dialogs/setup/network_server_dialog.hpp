@@ -14,9 +14,12 @@
 // its reason in the error log and no box, the wait going on. Of more than
 // the places awaited at once, one of the address that holds the most goes,
 // so that strangers from one address never take the places of a joiner
-// from another. Cancel, and Escape, close every socket of the attempt
-// (result 2). Enter does nothing until a connection has proven the
-// password.
+// from another; every connection waiting in the system's queue is taken at
+// each tick, and a newcomer that would be the one to go goes before
+// anything is sent to it, so that no flood of one address fills the queue
+// and keeps a joiner's connection out. Cancel, and Escape, close every
+// socket of the attempt (result 2). Enter does nothing until a connection
+// has proven the password.
 
 #include <chrono>
 #include <cstdint>
