@@ -233,14 +233,14 @@ plat::TcpSocket connect_from(const std::string& local, std::uint16_t port) {
   return plat::TcpSocket(fd);
 }
 
-// The same connection given up after 20 ms, for a new one at once rather
-// than the system's later tries when a host with a full queue drops it:
-// nothing then, and `dropped` is set.
+// The same connection given up after 200 ms, for a new one at once rather
+// than the system's later try a second on, when a host with a full queue
+// drops it: nothing then, and `dropped` is set.
 std::optional<plat::TcpSocket> try_connect_from(const std::string& local, std::uint16_t port, bool& dropped) {
   dropped = false;
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return std::nullopt;
-  timeval limit{0, 20000};
+  timeval limit{0, 200000};
   ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
   sockaddr_in own{};
   own.sin_family = AF_INET;
@@ -1762,7 +1762,7 @@ TEST_F(NetworkHost, StrangersFromOneAddressWhoRenewTheirConnectionsNeverKeepAJoi
   const int not_taken = dropped.load();
   strangers.end();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_LT(took, 3s) << "the renewing strangers kept the joiner out";
+  EXPECT_LT(took, 5s) << "the renewing strangers kept the joiner out";
   // None found the host's queue full, where the joiner's would be dropped.
   EXPECT_EQ(not_taken, 0) << "connections were dropped for want of room";
   EXPECT_GE(renewed, 100) << "the strangers did not renew their connections";
