@@ -63,8 +63,22 @@ std::string ERROR_LOG::short_line(const plat::LocalTime& t, const std::string& l
 
 void ERROR_LOG::append(const std::string& execution_path, const std::string& line) {
   plat::create_folders(execution_path + "ERROR");
+  const std::string path = execution_path + "ERROR\\errorlog.txt";
   // The log is read on the host, as UTF-8.
-  plat::append_file(execution_path + "ERROR\\errorlog.txt", plat::cp1252_to_utf8(line) + "\n");
+  const std::string text = plat::cp1252_to_utf8(line) + "\n";
+  const std::uint64_t size = plat::file_size(path).value_or(0);
+  if (size + text.size() > most_bytes) {
+    // The newest lines that fill half the bound stay, cut at a line's start.
+    const std::string old = plat::read_file(path);
+    std::size_t from = old.size() > most_bytes / 2 ? old.size() - most_bytes / 2 : 0;
+    if (from > 0) {
+      const std::size_t line_end = old.find('\n', from - 1);
+      from = line_end == std::string::npos ? old.size() : line_end + 1;
+    }
+    plat::write_file_atomic(path, old.substr(from) + text);
+    return;
+  }
+  plat::append_file(path, text);
 }
 
 void ERROR_LOG::append_short_line(const std::string& execution_path, const std::string& label,

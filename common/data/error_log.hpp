@@ -29,9 +29,15 @@ class ERROR_LOG {
                                       const std::string& name);
   static std::string short_line(const plat::LocalTime& t, const std::string& label, const std::string& text);
 
+  // The most bytes the log holds: a line that would pass it first drops
+  // the oldest lines, down to half of it, so that no flood of lines fills
+  // the disk and the newest are always there.
+  static constexpr std::uint64_t most_bytes = 1024u * 1024u;
+
   // Creates execution_path + "ERROR" when missing and appends the line, in
-  // UTF-8, and a line end to "ERROR\errorlog.txt" below it. Raises a failure
-  // when the folder or the file cannot be written.
+  // UTF-8, and a line end to "ERROR\errorlog.txt" below it (within
+  // most_bytes). Raises a failure when the folder or the file cannot be
+  // written.
   static void append(const std::string& execution_path, const std::string& line);
   // The rules classes' report: appends the short line for the current time.
   // Never fails: a log that cannot be written is reported on standard error.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/core/linked_list.hpp"
+#include "common/data/line_bursts.hpp"
 #include "game/multiplayer/received_turn_length.hpp"
 #include "game/multiplayer/refusal.hpp"
 #include "game/opponent/animation_window.hpp"
@@ -110,8 +111,12 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // A connection to the host that failed before it proved the joining
   // side's password: anyone who reaches the port can make one, so it
   // shows no box (which would hold the host); its reason goes to the error
-  // log.
+  // log. A flood of them is summed up (LINE_BURSTS): the first few of each
+  // reason in a minute, then the count of the rest, once the minute has
+  // passed (log_connection_counts, each tick of the wait) or the wait ends
+  // (at_end).
   void log_connection_let_go(const std::string& reason);
+  void log_connection_counts(bool at_end);
   // Starts polling the socket the game talks over (timers 2 and 3). The
   // host awaits the joining side's first message within
   // network_handshake_ms: four read limits, at least 30 s (the other player
@@ -412,6 +417,7 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   std::int32_t naval_loop_returns_ = 0;
   // The records of the turn this side watches.
   RECEIVED_TURN_LENGTH received_turn_length_;
+  LINE_BURSTS connections_let_go_;
 };
 
 }  // namespace qv7::game

@@ -53,7 +53,13 @@ REFUSAL_BOX GAME_WINDOW::host_refusal(bool listening, std::exception_ptr failure
 }
 
 void GAME_WINDOW::log_connection_let_go(const std::string& reason) {
-  log_failure_line("connection let go", reason);
+  for (const std::string& line : connections_let_go_.lines_for(reason, LINE_BURSTS::clock::now()))
+    log_failure_line("connection let go", line);
+}
+
+void GAME_WINDOW::log_connection_counts(bool at_end) {
+  for (const std::string& line : connections_let_go_.ended(LINE_BURSTS::clock::now(), at_end))
+    log_failure_line("connection let go", line);
 }
 
 REFUSAL_BOX GAME_WINDOW::peer_refusal(std::exception_ptr failure) {

@@ -298,6 +298,12 @@ std::optional<std::int64_t> modification_time(const std::string& path) {
   return static_cast<std::int64_t>(info.st_mtim.tv_sec);
 }
 
+std::optional<std::uint64_t> file_size(const std::string& path) {
+  struct stat info{};
+  if (::stat(host_path(path).c_str(), &info) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
 std::string current_folder() {
   std::string buffer(4096, '\0');
   for (;;) {

@@ -88,6 +88,8 @@ bool folder_has_entry(const std::string& folder, const std::string& name);
 
 // Seconds since 1970 of the last change, or nothing when the entry is missing.
 std::optional<std::int64_t> modification_time(const std::string& path);
+// The size in bytes, or nothing when the entry is missing.
+std::optional<std::uint64_t> file_size(const std::string& path);
 
 // The process's working folder in the program's form, without a trailing "\".
 std::string current_folder();

@@ -138,6 +138,8 @@ TcpSocket TcpSocket::listen_on(std::uint16_t port, int backlog, const std::strin
   return s;
 }
 
+int TcpSocket::longest_backlog() { return SOMAXCONN; }
+
 TcpSocket TcpSocket::connect_to(const std::string& dotted_address, std::uint16_t port,
                                 int timeout_ms) {
   TcpSocket s = connect_start(dotted_address, port);
@@ -184,7 +186,16 @@ bool TcpSocket::connected_now() {
 }
 
 TcpSocket TcpSocket::accept() {
+  for (;;) {
+    if (std::optional<TcpSocket> taken = accept_now()) return std::move(*taken);
+    readable(-1);
+  }
+}
+
+std::optional<TcpSocket> TcpSocket::accept_now() {
   if (fd_ < 0) raise("Accept", EBADF);
+  // Accepted sockets do not inherit this: they block as accept's do.
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL, 0) | O_NONBLOCK);
   for (;;) {
     int fd = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd >= 0) {
@@ -192,7 +203,8 @@ TcpSocket TcpSocket::accept() {
       ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
       return TcpSocket(fd);
     }
-    if (errno != EINTR) raise("Accept", errno);
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return std::nullopt;
+    if (errno != EINTR && errno != ECONNABORTED) raise("Accept", errno);
   }
 }
 
@@ -481,6 +493,11 @@ void TcpSocket::shutdown() {
 }
 
 void TcpSocket::close() {
+  if (fd_ >= 0 && (queued_sent_ < queued_.size() || unacknowledged_ > 0)) {
+    // A linger of no time: the close resets the connection.
+    const linger at_once{1, 0};
+    ::setsockopt(fd_, SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
+  }
   pending_session_.reset();
   queued_.clear();
   queued_sent_ = 0;

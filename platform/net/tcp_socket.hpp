@@ -38,6 +38,9 @@ class TcpSocket {
   // IPv4 address) and listening. Port 0 takes a free port (see local_port).
   static TcpSocket listen_on(std::uint16_t port, int backlog = 1,
                              const std::string& address = "0.0.0.0");
+  // The longest queue of connections not yet accepted that the system
+  // takes for listen_on.
+  static int longest_backlog();
   // A socket connected to a dotted IPv4 address; gives up after timeout_ms.
   static TcpSocket connect_to(const std::string& dotted_address, std::uint16_t port,
                               int timeout_ms = default_connect_timeout_ms);
@@ -48,6 +51,9 @@ class TcpSocket {
 
   // The next pending connection of a listening socket (blocks until one comes).
   TcpSocket accept();
+  // The next pending connection without waiting: nothing when none waits.
+  // A connection that the peer aborted while it waited is passed over.
+  std::optional<TcpSocket> accept_now();
 
   bool is_open() const { return fd_ >= 0; }
   int descriptor() const { return fd_; }
@@ -121,6 +127,11 @@ class TcpSocket {
 
   // Ends both directions, then closes; closing twice does nothing.
   void shutdown();
+  // A queue of queue_message that has not wholly reached the peer is
+  // dropped with the connection: the close resets it, so that nothing of it
+  // stays with the system for a peer that does not take it (a plain close
+  // leaves the unsent bytes queued for as long as the peer keeps its end
+  // open). Any other close ends the stream in order.
   void close();
 
  private:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "common/data/direct_draw_error_messages.hpp"
 #include "common/data/direct_sound_error_messages.hpp"
 #include "common/data/error_log.hpp"
+#include "common/data/line_bursts.hpp"
 #include "platform/core/system_version.hpp"
 #include "common/data/glim_delay.hpp"
 #include "common/data/glim_timer.hpp"
@@ -330,6 +332,57 @@ TEST(ErrorLogLines, ShortLinesAppendBelowTheWorkingFolder) {
             "[03/07/2008 3:05:09]\tFAILED(random_integer):  Void target\n"
             "[03/07/2008 3:05:09]\tFAILED(turn):  Void target\n"
             "[03/07/2008 3:05:09]\tFAILED(store):  Cannot write Save\\\xc3\xa9t\xc3\xa9 \xe2\x82\xac.sav\n");
+}
+
+// However many lines come, the log keeps within its bound: once a line
+// would pass it, the oldest lines go, and the file begins at a whole line
+// and ends with the newest. Below the bound a line is appended as it is.
+TEST(ErrorLogLines, AFloodOfLinesKeepsTheLogWithinItsBoundWithTheNewestLast) {
+  TempFolder temp;
+  qv7::ERROR_LOG::append(temp.program(), "first");
+  EXPECT_EQ(temp.read("ERROR/errorlog.txt"), "first\n");
+  const std::string filler(99, 'x');
+  const std::size_t lines = 3 * qv7::ERROR_LOG::most_bytes / 100;
+  for (std::size_t n = 0; n < lines; ++n) qv7::ERROR_LOG::append(temp.program(), filler + std::to_string(n % 10));
+  qv7::ERROR_LOG::append(temp.program(), "newest");
+  const std::string log = temp.read("ERROR/errorlog.txt");
+  EXPECT_LE(log.size(), qv7::ERROR_LOG::most_bytes);
+  EXPECT_GE(log.size(), qv7::ERROR_LOG::most_bytes / 2);
+  EXPECT_EQ(log.rfind("first", 0), std::string::npos);
+  EXPECT_EQ(log.substr(0, 99), filler);
+  EXPECT_EQ(log.substr(log.size() - 7), "newest\n");
+  EXPECT_EQ(log.size() % 101, 7u) << "a line was cut";
+}
+
+// Lines of one text within a minute: the first few are written, the rest
+// counted, and the count is written once the minute has passed, at the
+// text's next line or when the bursts are ended; other texts have bursts of
+// their own, and a text seen once is written once, with no count.
+TEST(ErrorLogLines, RepeatedLinesWithinAMinuteAreSummedUp) {
+  using qv7::LINE_BURSTS;
+  using namespace std::chrono_literals;
+  LINE_BURSTS bursts;
+  const auto t0 = LINE_BURSTS::clock::time_point{} + 1h;
+  std::vector<std::string> written;
+  const auto add = [&](const std::vector<std::string>& lines) { written.insert(written.end(), lines.begin(), lines.end()); };
+  for (int n = 0; n < 1000; ++n) add(bursts.lines_for("Too many", t0 + n * 10ms));
+  add(bursts.lines_for("Once", t0 + 1s));
+  add(bursts.ended(t0 + 30s));
+  EXPECT_EQ(written.size(), LINE_BURSTS::lines_written + 1);
+  add(bursts.lines_for("Too many", t0 + 61s));
+  add(bursts.ended(t0 + 62s));
+  add(bursts.lines_for("Too many", t0 + 63s));
+  add(bursts.ended(t0 + 64s, true));
+  std::vector<std::string> expected(LINE_BURSTS::lines_written, "Too many");
+  expected.push_back("Once");
+  expected.push_back("Too many (and " + std::to_string(1000 - LINE_BURSTS::lines_written) + " more like it)");
+  expected.push_back("Too many");
+  expected.push_back("Too many");
+  EXPECT_EQ(written, expected);
+  // The minute passed with lines counted: the count comes at the tick.
+  for (int n = 0; n < 7; ++n) add(bursts.lines_for("Stall", t0 + 100s));
+  EXPECT_TRUE(bursts.ended(t0 + 159s).empty());
+  EXPECT_EQ(bursts.ended(t0 + 160s), std::vector<std::string>{"Stall (and 2 more like it)"});
 }
 
 TEST(ErrorLogLines, UnwritableLogDoesNotRaiseFromTheRulesLogger) {

@@ -9,8 +9,10 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +37,7 @@
 #include "common/core/linked_list.hpp"
 #include "common/core/map.hpp"
 #include "common/core/time.hpp"
+#include "common/data/line_bursts.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/country.hpp"
@@ -229,6 +232,45 @@ plat::TcpSocket connect_from(const std::string& local, std::uint16_t port) {
   if (fd < 0) throw plat::NetError("Connect from " + local, errno);
   return plat::TcpSocket(fd);
 }
+
+// The same connection given up after 200 ms, for a new one at once rather
+// than the system's later try a second on, when a host with a full queue
+// drops it: nothing then, and `dropped` is set.
+std::optional<plat::TcpSocket> try_connect_from(const std::string& local, std::uint16_t port, bool& dropped) {
+  dropped = false;
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return std::nullopt;
+  timeval limit{0, 200000};
+  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+  sockaddr_in own{};
+  own.sin_family = AF_INET;
+  ::inet_pton(AF_INET, local.c_str(), &own.sin_addr);
+  sockaddr_in host{};
+  host.sin_family = AF_INET;
+  host.sin_port = htons(port);
+  ::inet_pton(AF_INET, "127.0.0.1", &host.sin_addr);
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0 ||
+      ::connect(fd, reinterpret_cast<sockaddr*>(&host), sizeof host) != 0) {
+    dropped = errno == EINPROGRESS || errno == EAGAIN;
+    ::close(fd);
+    return std::nullopt;
+  }
+  limit = {0, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+  return plat::TcpSocket(fd);
+}
+
+// Strangers in threads of their own, told to stop and joined at the end.
+struct STRANGER_THREADS {
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> threads;
+  void end() {
+    stop = true;
+    for (std::thread& t : threads)
+      if (t.joinable()) t.join();
+  }
+  ~STRANGER_THREADS() { end(); }
+};
 
 // A stranger who opens the session and reads the whole game, its weather
 // zones and the challenge, and then says nothing.
@@ -1668,6 +1710,114 @@ TEST_F(NetworkHost, StrangersFromOneAddressWhoReadTheGameNeverKeepAJoinerFromAno
   EXPECT_NE(error_log().find("Too many connections at once"), std::string::npos) << error_log();
   handshake();
   EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
+}
+
+// Strangers from one address (127.0.0.2) open the session, read the game
+// and say nothing, and each connects again the moment the host lets it go,
+// some hundreds of connections a second in all: the host takes every
+// connection waiting at each tick and lets those of that address go at
+// once, so the joining player from 127.0.0.1 gets in within seconds. The
+// error log has the first lines of the flood and the count of the rest.
+TEST_F(NetworkHost, StrangersFromOneAddressWhoRenewTheirConnectionsNeverKeepAJoinerOut) {
+  s.set_setting("#NETWORK_TIMEOUT=", "20000");
+  STRANGER_THREADS strangers;
+  std::atomic<int> holding{0};
+  std::atomic<int> turned_away{0};
+  std::atomic<int> dropped{0};
+  const auto stranger = [&] {
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    while (!strangers.stop && std::chrono::steady_clock::now() < end) {
+      const auto next = std::chrono::steady_clock::now() + 10ms;
+      bool no_room = false;
+      std::optional<plat::TcpSocket> connection = try_connect_from("127.0.0.2", port, no_room);
+      dropped += no_room;
+      if (connection) {
+        try {
+          read_the_game(*connection);
+          ++holding;
+          while (!strangers.stop && !connection->readable(50)) {
+          }
+          --holding;
+        } catch (const std::exception&) {
+          ++turned_away;
+        }
+      }
+      std::this_thread::sleep_until(next);
+    }
+  };
+  std::chrono::steady_clock::time_point flood_at, joined_at;
+  const std::vector<std::function<bool()>> before{
+      [&] {
+        const auto& dialog = *w().network_server_dialog();
+        if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+        for (int n = 0; n < 100; ++n) strangers.threads.emplace_back(stranger);
+        flood_at = std::chrono::steady_clock::now();
+        return true;
+      },
+      [&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (holding < 8 || (turned_away < 100 && now - flood_at < 10s)) return false;
+        joined_at = now;
+        return true;
+      },
+  };
+  host_and_join(true, nullptr, before);
+  const auto took = std::chrono::steady_clock::now() - joined_at;
+  const int renewed = turned_away.load();
+  const int not_taken = dropped.load();
+  strangers.end();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_LT(took, 5s) << "the renewing strangers kept the joiner out";
+  // None found the host's queue full, where the joiner's would be dropped.
+  EXPECT_EQ(not_taken, 0) << "connections were dropped for want of room";
+  EXPECT_GE(renewed, 100) << "the strangers did not renew their connections";
+  const std::string log = error_log();
+  const std::string line = "FAILED(connection let go):  Too many connections at once";
+  std::size_t full_lines = 0;
+  for (std::size_t at = log.find(line + "\n"); at != std::string::npos; at = log.find(line + "\n", at + 1)) ++full_lines;
+  EXPECT_GE(full_lines, 1u) << log;
+  EXPECT_LE(full_lines, 2 * LINE_BURSTS::lines_written) << log;
+  EXPECT_NE(log.find(line + " (and "), std::string::npos) << log;
+  handshake();
+  EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
+}
+
+// A stranger that takes none of the game is let go at the read limit, and
+// whole: what it has not taken is dropped and it gets a reset, where a
+// plain close would leave the rest of the game queued with the system for
+// it, for as long as it keeps its end open.
+TEST_F(NetworkHost, AStrangerLetGoWhileTheGameWaitsForItIsResetAndItsBytesDropped) {
+  plat::TcpSocket stranger;
+  std::thread opening;
+  const std::vector<std::function<bool()>> connecting{[&] {
+    const auto& dialog = *w().network_server_dialog();
+    if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+    stranger = plat::TcpSocket(loopback_connection("127.0.0.2", port, 4096));
+    stranger.set_io_timeout(5000);
+    opening = std::thread([&] { EXPECT_NO_THROW(stranger.start_session(false)); });
+    return true;
+  }};
+  EXPECT_LT(host_until_let_go("timed out", nullptr, connecting), 10s);
+  if (opening.joinable()) opening.join();
+  ASSERT_TRUE(stranger.is_open());
+  // What had reached it is there to read; then the reset, not the rest.
+  char bytes[4096];
+  ssize_t got = 0;
+  ssize_t total = 0;
+  int error = 0;
+  const auto end = std::chrono::steady_clock::now() + 5s;
+  while (std::chrono::steady_clock::now() < end) {
+    pollfd p{stranger.descriptor(), POLLIN, 0};
+    if (::poll(&p, 1, 100) <= 0) continue;
+    got = ::recv(stranger.descriptor(), bytes, sizeof bytes, 0);
+    if (got > 0) total += got;
+    if (got <= 0) {
+      error = got < 0 ? errno : 0;
+      break;
+    }
+  }
+  EXPECT_LT(got, 0) << "the connection ended in order, after the whole game" << error_log();
+  EXPECT_EQ(error, ECONNRESET) << total;
 }
 
 // Strangers from as many addresses as the host awaits at once read the game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -375,6 +376,44 @@ TEST(Net, AQueueGoesWholeWhileThePeerTakesBytesAndFailsWhenItStops) {
 // A frame read without waiting whose bytes keep coming within the limit is
 // taken whole however long it takes; one whose bytes stop for the limit
 // fails as timed out.
+// How the peer's stream ends, read to its end within a few seconds: 0 for
+// an orderly end, else the error (ETIMEDOUT when it has not ended).
+int end_of_stream(TcpSocket& peer) {
+  char bytes[65536];
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (std::chrono::steady_clock::now() < end) {
+    pollfd p{peer.descriptor(), POLLIN, 0};
+    if (::poll(&p, 1, 100) <= 0) continue;
+    const ssize_t got = ::recv(peer.descriptor(), bytes, sizeof bytes, 0);
+    if (got == 0) return 0;
+    if (got < 0) return errno;
+  }
+  return ETIMEDOUT;
+}
+
+// A socket closed while its queue has not wholly reached the peer resets
+// the connection, the rest dropped, rather than leaving it with the system
+// for a peer that does not read; once the queue has reached the peer, the
+// close ends the stream in order.
+TEST(Net, AQueueNotYetTakenIsDroppedWithTheClose) {
+  for (const bool taken : {false, true}) {
+    SCOPED_TRACE(taken);
+    Loopback link;
+    link.server.queue_message(std::string(taken ? 1000 : 16u << 20, 'q'));
+    bool sent = link.server.send_queued_now();
+    if (taken) {
+      EXPECT_EQ(link.client.receive_message().size(), 1000u);
+      for (int tries = 0; !sent && tries < 200; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        sent = link.server.send_queued_now();
+      }
+    }
+    EXPECT_EQ(sent, taken);
+    link.server.close();
+    EXPECT_EQ(end_of_stream(link.client), taken ? 0 : ECONNRESET);
+  }
+}
+
 TEST(Net, AFrameReadWithoutWaitingFailsOnlyWhenItsBytesStop) {
   for (const bool stops : {false, true}) {
     SCOPED_TRACE(stops ? "the bytes stop" : "the bytes trickle");

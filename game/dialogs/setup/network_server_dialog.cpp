@@ -34,6 +34,11 @@ constexpr int accept_interval_ms = 150;
 constexpr int accept_wait_ms = 100;
 // The most connections awaited at once.
 constexpr std::size_t most_pending = 8;
+// The most connections taken from the system's queue in one tick: enough
+// that the queue empties at each tick under a flood of thousands a second,
+// few enough that a tick stays short (a newcomer turned away costs an
+// accept and a close).
+constexpr std::size_t most_taken_per_tick = 512;
 // The longest stored answer read from a connection not yet proven: the
 // longest answer with the store's framing around it.
 constexpr std::size_t most_answer_bytes = 4 * JOIN_PROOF::max_answer;
@@ -213,7 +218,10 @@ void NETWORK_SERVER_DIALOG::initialize_server() {
   initialized_ = true;
   try {
     plat::clear_socket_error();
-    server_in_socket_ = std::make_shared<plat::TcpSocket>(plat::TcpSocket::listen_on(main().network_port(), 1));
+    // A long queue: connections that come between two ticks wait there,
+    // however many one address opens, so that a joiner's is never dropped
+    // for want of room before the host has seen it.
+    server_in_socket_ = std::make_shared<plat::TcpSocket>(plat::TcpSocket::listen_on(main().network_port(), plat::TcpSocket::longest_backlog()));
     connection_ = std::make_shared<CONNECTION>(server_in_socket_);
     poll_ = std::make_unique<plat::Poller>();
     const std::shared_ptr<CONNECTION> connection = connection_;
@@ -232,6 +240,7 @@ void NETWORK_SERVER_DIALOG::on_timer(int id) {
   if (id != accept_timer || !initialized_) return;
   try {
     plat::clear_socket_error();
+    main().log_connection_counts(false);
     take_waiting_connections();
     if (const std::shared_ptr<plat::TcpSocket> client = proven_connection()) hand_over(client);
   } catch (...) {
@@ -247,6 +256,7 @@ void NETWORK_SERVER_DIALOG::on_timer(int id) {
 
 void NETWORK_SERVER_DIALOG::let_go(plat::TcpSocket& connection, const std::string& reason) {
   main().log_connection_let_go(reason);
+  // Whatever of the game it has not taken is dropped with it (close).
   connection.close();
   plat::clear_socket_error();
 }
@@ -258,12 +268,20 @@ void NETWORK_SERVER_DIALOG::take_waiting_connections() {
   poll_->poll(pending_.empty() ? accept_wait_ms : 0);
   if (!connection_->is_waiting()) return;
   const int timeout = main().network_timeout_ms();
-  for (std::size_t taken = 0; taken < most_pending && server_in_socket_->readable(0); ++taken) {
-    auto client = std::make_shared<plat::TcpSocket>(server_in_socket_->accept());
+  // Every connection that waits is taken, so that the system's queue never
+  // fills.
+  for (std::size_t taken = 0; taken < most_taken_per_tick; ++taken) {
+    std::optional<plat::TcpSocket> accepted = server_in_socket_->accept_now();
+    if (!accepted) return;
+    auto client = std::make_shared<plat::TcpSocket>(std::move(*accepted));
+    const std::string address = client->peer_address();
+    if (goes_at_once(address)) {
+      let_go(*client, "Too many connections at once");
+      continue;
+    }
     // The hello has this deadline; the game's sending the limit of a stall.
     client->set_io_timeout(timeout);
     client->set_io_deadline(timeout);
-    const std::string address = client->peer_address();
     try {
       // Everything from here on travels sealed under the session's keys.
       client->begin_session(true);
@@ -275,6 +293,30 @@ void NETWORK_SERVER_DIALOG::take_waiting_connections() {
     pending_.push_back({client, address, "", std::nullopt, std::nullopt});
     if (pending_.size() > most_pending) make_room();
   }
+}
+
+bool NETWORK_SERVER_DIALOG::goes_at_once(const std::string& address) {
+  // With every place taken, a newcomer of the address holding the most
+  // would be the one make_room lets go once each connection of its address
+  // has opened its session: it goes now, before anything is sent to it, so
+  // that an address renewing its connections costs the host an accept and
+  // a close for each.
+  if (pending_.size() < most_pending) return false;
+  const std::vector<std::size_t> most = most_held_address_connections();
+  if (std::none_of(most.begin(), most.end(), [&](std::size_t n) { return pending_[n].address == address; }))
+    return false;
+  const int timeout = main().network_timeout_ms();
+  for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+    if (it->address != address) continue;
+    try {
+      if (!it->socket->session_opened(timeout)) return false;
+    } catch (...) {
+      let_go(*it->socket, main().network_failure_text(std::current_exception()));
+      pending_.erase(it);
+      return false;
+    }
+  }
+  return true;
 }
 
 std::vector<std::size_t> NETWORK_SERVER_DIALOG::most_held_address_connections() const {
@@ -444,6 +486,7 @@ void NETWORK_SERVER_DIALOG::close_sockets() {
 
 void NETWORK_SERVER_DIALOG::close_dialog_with(std::int32_t result) {
   initialized_ = false;
+  main().log_connection_counts(true);
   kill_timer(accept_timer);
   poll_.reset();
   connection_.reset();

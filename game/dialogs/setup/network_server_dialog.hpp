@@ -17,9 +17,12 @@
 // player, in a line under its message. Of more than
 // the places awaited at once, one of the address that holds the most goes,
 // so that strangers from one address never take the places of a joiner
-// from another. Cancel, and Escape, close every socket of the attempt
-// (result 2). Enter does nothing until a connection has proven the
-// password.
+// from another; every connection waiting in the system's queue is taken at
+// each tick, and a newcomer that would be the one to go goes before
+// anything is sent to it, so that no flood of one address fills the queue
+// and keeps a joiner's connection out. Cancel, and Escape, close every
+// socket of the attempt (result 2). Enter does nothing until a connection
+// has proven the password.
 
 #include <chrono>
 #include <cstdint>
@@ -89,6 +92,9 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   void initialize_server();
   // Takes every connection that waits and begins its session.
   void take_waiting_connections();
+  // Whether a newcomer from the address is let go before its session
+  // begins (see the definition).
+  bool goes_at_once(const std::string& address);
   // Beyond the bound one pending connection goes (see the definition).
   void make_room();
   // The pending connections of the address or addresses holding the most.
