@@ -221,7 +221,8 @@ void NETWORK_SERVER_DIALOG::initialize_server() {
     // A long queue: connections that come between two ticks wait there,
     // however many one address opens, so that a joiner's is never dropped
     // for want of room before the host has seen it.
-    server_in_socket_ = std::make_shared<plat::TcpSocket>(plat::TcpSocket::listen_on(main().network_port(), plat::TcpSocket::longest_backlog()));
+    server_in_socket_ = std::make_shared<plat::TcpSocket>(
+        plat::TcpSocket::listen_on(main().network_port(), plat::TcpSocket::longest_backlog()));
     connection_ = std::make_shared<CONNECTION>(server_in_socket_);
     poll_ = std::make_unique<plat::Poller>();
     const std::shared_ptr<CONNECTION> connection = connection_;
