@@ -8,6 +8,7 @@
 # recorded lists held to the receiving side's checks.
 # Usage: self_play_settings.sh <qv7 program> <program folder>
 set -euo pipefail
+source "$(dirname "$0")/program_copy.sh"
 program="$1"
 folder="$2"
 scratch="$(mktemp -d)"
@@ -16,13 +17,7 @@ failures=0
 for run in "1280 1024 Training 1939" "1152 864 Training 1939" "0 0 Training 1939" "0 0 Nowhere" "0 0 Café 1939"; do
   read -r width height campaign <<<"$run"
   copy="$scratch/program.$width.${campaign%% *}"
-  mkdir "$copy"
-  for entry in "$folder"/*; do
-    case "$(basename "$entry")" in
-      Bitmaps | Interface | Sound) ln -s "$entry" "$copy/" ;;
-      *) cp -r "$entry" "$copy/" ;;
-    esac
-  done
+  program_copy "$folder" "$copy"
   sed -i -e "s/^#ORIGINAL_SCREEN_WIDTH=.*/#ORIGINAL_SCREEN_WIDTH= $width/" \
     -e "s/^#ORIGINAL_SCREEN_HEIGHT=.*/#ORIGINAL_SCREEN_HEIGHT= $height/" "$copy/qv7.ini"
   cp "$copy/qv7.ini" "$scratch/settings"

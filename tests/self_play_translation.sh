@@ -5,6 +5,7 @@
 # standard error, in the words of the start-up's box.
 # Usage: self_play_translation.sh <qv7 program> <program folder> <game key list> <count>
 set -euo pipefail
+source "$(dirname "$0")/program_copy.sh"
 program="$1"
 folder="$2"
 keys="$3"
@@ -16,14 +17,8 @@ failures=0
 # A copy of the program folder whose file lacks the added keys and the
 # lines that begin with the given one.
 copy_without() {
-  local copy="$scratch/$1" missing="$2" entry
-  mkdir "$copy"
-  for entry in "$folder"/*; do
-    case "$(basename "$entry")" in
-      Bitmaps | Interface | Sound) ln -s "$entry" "$copy/" ;;
-      *) cp -r "$entry" "$copy/" ;;
-    esac
-  done
+  local copy="$scratch/$1" missing="$2"
+  program_copy "$folder" "$copy"
   { tail -n +"$((count + 1))" "$keys"; [ -z "$missing" ] || echo "$missing"; } >"$scratch/dropped"
   awk 'NR == FNR { sub(/\r$/, ""); if ($0 != "") dropped[$0] = 1; next }
        { for (key in dropped) if (index($0, key) == 1) next; print }' \

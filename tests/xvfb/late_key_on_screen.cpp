@@ -30,14 +30,13 @@
 
 #include "platform/gfx/bitmap.hpp"
 #include "tests/xvfb/display_program.hpp"
+#include "tests/xvfb/start_screens.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using qv7::test::DisplayProgram;
 using namespace std::chrono_literals;
-
-constexpr std::uint32_t caption_blue = 0x0A246A;
 
 std::uint32_t at(const plat::Bitmap& b, int x, int y) { return b.pixel(x, y) & 0xFFFFFFu; }
 
@@ -114,29 +113,8 @@ class Probe {
   Display* display_;
 };
 
-bool main_menu_shown(const plat::Bitmap& s, const Pictures& p) {
-  return at(s, 600, 100) == at(*p.main_screen, 600, 100) && at(s, 147, 230) == at(*p.buttons, 100, 20);
-}
-
-bool to_main_menu(DisplayProgram& game, const Pictures& p) {
-  const auto caption = [](const plat::Bitmap& s) {
-    for (int y = 0; y < s.height(); y += 2) {
-      int count = 0;
-      for (int x = 0; x < s.width(); ++x) count += at(s, x, y) == caption_blue;
-      if (count > 200) return true;
-    }
-    return false;
-  };
-  if (!game.wait_for("the video mode dialog", caption, 90s)) return false;
-  game.move_to(512, 300);
-  std::this_thread::sleep_for(150ms);
-  game.key("Return");
-  for (const auto& splash : {p.splash_1, p.splash_2}) {
-    if (!game.wait_for("a splash", [&](const plat::Bitmap& s) { return at(s, 512, 300) == at(*splash, 512, 300); }))
-      return false;
-    game.click_at(600, 500);
-  }
-  return game.wait_for("the main menu", [&](const plat::Bitmap& s) { return main_menu_shown(s, p); });
+bool to_main_menu(DisplayProgram& side, const Pictures& p) {
+  return qv7::test::to_main_menu(side, *p.splash_1, *p.splash_2, *p.main_screen, *p.buttons);
 }
 
 bool click_until_changed(DisplayProgram& game, const std::string& what, int cx, int cy, int x, int y) {

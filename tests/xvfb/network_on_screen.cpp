@@ -43,6 +43,7 @@
 #include "platform/gfx/bitmap.hpp"
 #include "platform/net/tcp_socket.hpp"
 #include "tests/xvfb/display_program.hpp"
+#include "tests/xvfb/start_screens.hpp"
 
 extern char** environ;
 
@@ -51,8 +52,6 @@ namespace {
 namespace fs = std::filesystem;
 using qv7::test::DisplayProgram;
 using namespace std::chrono_literals;
-
-constexpr std::uint32_t caption_blue = 0x0A246A;
 
 std::uint32_t at(const plat::Bitmap& b, int x, int y) { return b.pixel(x, y) & 0xFFFFFFu; }
 
@@ -123,29 +122,11 @@ bool centred(const plat::Bitmap& s, const plat::Bitmap& picture, int dx = 0, int
 }
 
 bool main_menu_shown(const plat::Bitmap& s, const Pictures& p) {
-  return at(s, 600, 100) == at(*p.main_screen, 600, 100) && at(s, 147, 230) == at(*p.buttons, 100, 20);
+  return qv7::test::main_menu_shown(s, *p.main_screen, *p.buttons);
 }
 
-// The first start's video mode dialog, the splashes and the main menu.
 bool to_main_menu(DisplayProgram& side, const Pictures& p) {
-  const auto caption = [](const plat::Bitmap& s) {
-    for (int y = 0; y < s.height(); y += 2) {
-      int count = 0;
-      for (int x = 0; x < s.width(); ++x) count += at(s, x, y) == caption_blue;
-      if (count > 200) return true;
-    }
-    return false;
-  };
-  if (!side.wait_for("the video mode dialog", caption, 90s)) return false;
-  side.move_to(512, 300);
-  std::this_thread::sleep_for(150ms);
-  side.key("Return");
-  for (const auto& splash : {p.splash_1, p.splash_2}) {
-    if (!side.wait_for("a splash", [&](const plat::Bitmap& s) { return at(s, 512, 300) == at(*splash, 512, 300); }))
-      return false;
-    side.click_at(600, 500);
-  }
-  return side.wait_for("the main menu", [&](const plat::Bitmap& s) { return main_menu_shown(s, p); });
+  return qv7::test::to_main_menu(side, *p.splash_1, *p.splash_2, *p.main_screen, *p.buttons);
 }
 
 // The turn clock's text at the screen's top left.
