@@ -237,26 +237,8 @@ plat::TcpSocket connect_from(const std::string& local, std::uint16_t port) {
 // than the system's later try a second on, when a host with a full queue
 // drops it: nothing then, and `dropped` is set.
 std::optional<plat::TcpSocket> try_connect_from(const std::string& local, std::uint16_t port, bool& dropped) {
-  dropped = false;
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int fd = loopback_connection(local, port, 0, 0, 200, &dropped);
   if (fd < 0) return std::nullopt;
-  timeval limit{0, 200000};
-  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-  sockaddr_in own{};
-  own.sin_family = AF_INET;
-  ::inet_pton(AF_INET, local.c_str(), &own.sin_addr);
-  sockaddr_in host{};
-  host.sin_family = AF_INET;
-  host.sin_port = htons(port);
-  ::inet_pton(AF_INET, "127.0.0.1", &host.sin_addr);
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0 ||
-      ::connect(fd, reinterpret_cast<sockaddr*>(&host), sizeof host) != 0) {
-    dropped = errno == EINPROGRESS || errno == EAGAIN;
-    ::close(fd);
-    return std::nullopt;
-  }
-  limit = {0, 0};
-  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
   return plat::TcpSocket(fd);
 }
 

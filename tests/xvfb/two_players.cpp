@@ -167,8 +167,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "two players: no second X server\n");
     return 2;
   }
-  PLAYER host{"host", "", pattern + "/host", pattern + "/host.xwd", argv[3]};
-  PLAYER joiner{"joiner", second, pattern + "/joiner", pattern + "/joiner.xwd", argv[3]};
+  PLAYER host{"host", "", pattern + "/host", pattern + "/host.xwd", argv[3], -1, nullptr};
+  PLAYER joiner{"joiner", second, pattern + "/joiner", pattern + "/joiner.xwd", argv[3], -1, nullptr};
   for (PLAYER* p : {&host, &joiner}) {
     fs::copy(argv[2], p->folder, fs::copy_options::recursive);
     std::ofstream(p->folder + "/qv7.ini", std::ios::app) << "#NETWORK_PORT= " << port << "\n#NETWORK_TIMEOUT= 5000\n";
