@@ -4,7 +4,6 @@
 // attributes. Each handler keeps its failures in (they are reported under
 // the handler's name and end the program).
 
-#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
@@ -308,9 +307,6 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   void draw_game_rect_text(const std::string& text, bool restore);
 
   bool destroyed_ = false;
-  // The tick count by which the joining player's password must be given:
-  // the host's challenge came at the start of his time to type it.
-  std::uint64_t joining_password_due_ = 0;
 };
 
 }  // namespace qv7::game

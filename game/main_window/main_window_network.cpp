@@ -77,7 +77,6 @@ bool MAIN_WINDOW::join_network_game_once() {
   const ref<SAVED_GAME> saved = dialog->saved_game();
   must(must(saved).campaign()).set_weather_zone_list(dialog->weather_zone_list());
   set_network_challenge(dialog->challenge());
-  joining_password_due_ = dialog->challenge_came_at() + static_cast<std::uint64_t>(network_password_time_ms());
   start_saved_game(saved, "");
   const OPTIONS& options = must(saved->options());
   playing_replay = must(saved->campaign()).axis_turn() == options.axis_ai();

@@ -3,6 +3,7 @@
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
+#include "game/dialogs/setup/network_client_dialog.hpp"
 #include "game/dialogs/setup/password_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "platform/gfx/brush.hpp"
@@ -39,7 +40,12 @@ void MAIN_WINDOW::side_password_command() {
   // awaits, counts down his time to type the password.
   const bool joining = !network_challenge_.empty();
   std::optional<PASSWORD_DIALOG::TYPING_TIME> typing_time;
-  if (joining) typing_time = PASSWORD_DIALOG::TYPING_TIME{localized_text("#NETWORK_TEXT_20="), joining_password_due_};
+  if (joining) {
+    // His time runs from the host's challenge, as the host's own wait does.
+    const std::uint64_t due =
+        network_client_dialog()->challenge_came_at() + static_cast<std::uint64_t>(network_password_time_ms());
+    typing_time = PASSWORD_DIALOG::TYPING_TIME{localized_text("#NETWORK_TEXT_20="), due};
+  }
   if (!stored) {
     blank_game_screen();
     change_cursot_to_wait();

@@ -189,7 +189,7 @@ void PASSWORD_DIALOG::on_paint() {
 void PASSWORD_DIALOG::notify(plat::Window& control, int) {
   try {
     if (shrunk() || &control != edit_.get()) return;
-    if (edit_) password_ = edit_->text() + "_";
+    password_ = edit_->text() + "_";
     draw_password_text();
   } catch (...) {
     rescue_feature("notify");
