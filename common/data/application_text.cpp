@@ -133,6 +133,9 @@ const std::vector<std::string>& APPLICATION_TEXT::localization_keys() const {
     "#NETWORK_TEXT_19=", "#NETWORK_TEXT_20=", "#NETWORK_TEXT_21=", "#NETWORK_TEXT_22=", "#NETWORK_TEXT_23=",
     // The host's count of the wrong passwords that came while it waits.
     "#NETWORK_WRONG_PASSWORDS=",
+    // The joining player's prompt after a wrong password, while its wait
+    // runs and after it, and while the host checks the password sent.
+    "#NETWORK_TEXT_24=", "#NETWORK_TEXT_25=", "#NETWORK_TEXT_26=",
   };
   return keys;
 }
@@ -146,6 +149,9 @@ const std::vector<LOCALIZATION_TEXT::BUILT_IN_TEXT>& APPLICATION_TEXT::built_in_
     {"#NETWORK_TEXT_22=", "The host no longer waits for your password."},
     {"#NETWORK_TEXT_23=", "You may connect again."},
     {"#NETWORK_WRONG_PASSWORDS=", "Wrong passwords so far:"},
+    {"#NETWORK_TEXT_24=", "Wrong password. The host takes another in"},
+    {"#NETWORK_TEXT_25=", "Wrong password. Time to type another:"},
+    {"#NETWORK_TEXT_26=", "The host is checking the password:"},
   };
   return texts;
 }

@@ -66,9 +66,12 @@ class OPTIONS : public ANY {
   // an empty password; nothing matches a Void one.
   bool verify_axis_pwd(const std::string& typed) const;
   bool verify_allied_pwd(const std::string& typed) const;
-  // A side's stored form as it is (the empty text or a verifier), as a
-  // network host keeps what the joining player has proven.
-  void set_stored_side_pwd(bool axis, const std::string& stored) { (axis ? e_axis_pwd_ : e_allied_pwd_) = stored; }
+  // A side's stored form as it is (Void, the empty text or a verifier), as
+  // a network host keeps what the joining player has proven, and withholds
+  // both before the proof.
+  void set_stored_side_pwd(bool axis, const std::optional<std::string>& stored) {
+    (axis ? e_axis_pwd_ : e_allied_pwd_) = stored;
+  }
 
   bool operator==(const OPTIONS&) const = default;
   bool is_equal(const ANY& other) const override { return equal_as(*this, other); }

@@ -20,19 +20,19 @@ void initialize_sodium() {
   if (initialized < 0) throw FAILURE("The password library could not be initialized");
 }
 
-std::string base64(const unsigned char* bytes, std::size_t size) {
-  std::vector<char> text(sodium_base64_encoded_len(size, base64_variant));
-  sodium_bin2base64(text.data(), text.size(), bytes, size, base64_variant);
+std::string base64(const unsigned char* bytes, std::size_t size, int variant = base64_variant) {
+  std::vector<char> text(sodium_base64_encoded_len(size, variant));
+  sodium_bin2base64(text.data(), text.size(), bytes, size, variant);
   return text.data();
 }
 
 // The bytes of a base64 text of exactly the expected size, else nothing.
-std::optional<std::vector<unsigned char>> bytes_of(const std::string& text, std::size_t expected) {
+std::optional<std::vector<unsigned char>> bytes_of(const std::string& text, std::size_t expected,
+                                                   int variant = base64_variant) {
   std::vector<unsigned char> bytes(expected);
   std::size_t size = 0;
   const char* end = nullptr;
-  if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &size, &end, base64_variant) !=
-          0 ||
+  if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &size, &end, variant) != 0 ||
       size != expected || end != text.data() + text.size())
     return std::nullopt;
   return bytes;
@@ -85,6 +85,55 @@ std::optional<unsigned long long> leading_number(const std::string& text, std::s
   return value;
 }
 
+// The passes and memory that an older hash's head names,
+// "$argon2id$v=19$m=<KiB>,t=<passes>,p=1$": they are what a verify spends,
+// so only those the game wrote (or less) are taken. `at` is then just past
+// the head.
+struct OLDER_HEAD {
+  unsigned long long memory_kib = 0;
+  unsigned long long passes = 0;
+};
+
+std::optional<OLDER_HEAD> older_head(const std::string& stored, std::size_t& at) {
+  const std::string head = std::string(crypto_pwhash_STRPREFIX) + "v=19$m=";
+  if (stored.compare(0, head.size(), head) != 0) return std::nullopt;
+  at = head.size();
+  const auto field = [&](const char* after) -> std::optional<unsigned long long> {
+    const auto value = leading_number(stored, at);
+    const std::size_t length = std::strlen(after);
+    if (!value || stored.compare(at, length, after) != 0) return std::nullopt;
+    at += length;
+    return value;
+  };
+  const auto memory = field(",t=");
+  const auto passes = memory ? field(",p=") : std::nullopt;
+  const auto lanes = passes ? field("$") : std::nullopt;
+  if (!lanes || *memory < 1 || *memory > crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024 || *passes < 1 ||
+      *passes > crypto_pwhash_OPSLIMIT_INTERACTIVE || *lanes != 1)
+    return std::nullopt;
+  return OLDER_HEAD{*memory, *passes};
+}
+
+// The hash the library's hash strings hold, of that many bytes; their salt
+// and hash are in the original base64 alphabet without padding.
+constexpr std::size_t older_hash_bytes = 32;
+constexpr int older_base64_variant = sodium_base64_VARIANT_ORIGINAL_NO_PADDING;
+
+// An older hash's salt part: its head and its salt.
+struct OLDER_SALT_PART {
+  OLDER_HEAD head;
+  std::vector<unsigned char> salt;
+};
+
+std::optional<OLDER_SALT_PART> older_salt_part_of(const std::string& part) {
+  std::size_t at = 0;
+  const auto head = older_head(part, at);
+  if (!head) return std::nullopt;
+  auto salt = bytes_of(part.substr(at), crypto_pwhash_SALTBYTES, older_base64_variant);
+  if (!salt) return std::nullopt;
+  return OLDER_SALT_PART{*head, std::move(*salt)};
+}
+
 }  // namespace
 
 std::string PASSWORD_KEY::new_verifier(const std::string& password) {
@@ -100,29 +149,45 @@ std::string PASSWORD_KEY::new_verifier(const std::string& password) {
 bool PASSWORD_KEY::is_verifier(const std::string& stored) { return parts_of(stored).has_value(); }
 
 bool PASSWORD_KEY::is_older_hash(const std::string& stored) {
-  // "$argon2id$v=19$m=<KiB>,t=<passes>,p=<lanes>$<salt>$<hash>": the passes
-  // and memory it names are what a verify spends, so only those the game
-  // wrote (or less) are taken.
-  if (stored.size() >= crypto_pwhash_STRBYTES) return false;
-  const std::string head = std::string(crypto_pwhash_STRPREFIX) + "v=19$m=";
-  if (stored.compare(0, head.size(), head) != 0) return false;
-  std::size_t at = head.size();
-  const auto field = [&](const char* after) -> std::optional<unsigned long long> {
-    const auto value = leading_number(stored, at);
-    const std::size_t length = std::strlen(after);
-    if (!value || stored.compare(at, length, after) != 0) return std::nullopt;
-    at += length;
-    return value;
-  };
-  const auto memory = field(",t=");
-  const auto passes = memory ? field(",p=") : std::nullopt;
-  const auto lanes = passes ? field("$") : std::nullopt;
-  return lanes && *memory >= 1 && *memory <= crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024 && *passes >= 1 &&
-         *passes <= crypto_pwhash_OPSLIMIT_INTERACTIVE && *lanes == 1;
+  std::size_t at = 0;
+  return stored.size() < crypto_pwhash_STRBYTES && older_head(stored, at);
 }
 
 bool PASSWORD_KEY::is_stored_form(const std::optional<std::string>& stored) {
   return !stored || stored->empty() || is_verifier(*stored) || is_older_hash(*stored);
+}
+
+std::optional<std::string> PASSWORD_KEY::salt_part(const std::string& stored) {
+  if (const auto parts = parts_of(stored)) return verifier_prefix + base64(parts->salt.data(), parts->salt.size());
+  if (!is_older_hash(stored)) return std::nullopt;
+  const std::string part = stored.substr(0, stored.rfind('$'));
+  if (!older_salt_part_of(part)) return std::nullopt;
+  return part;
+}
+
+bool PASSWORD_KEY::is_salt_part(const std::string& text) {
+  if (text.compare(0, verifier_prefix.size(), verifier_prefix) == 0)
+    return bytes_of(text.substr(verifier_prefix.size()), crypto_pwhash_SALTBYTES).has_value();
+  return older_salt_part_of(text).has_value();
+}
+
+std::string PASSWORD_KEY::with_password(const std::string& salt_part, const std::string& password) {
+  if (salt_part.compare(0, verifier_prefix.size(), verifier_prefix) == 0) {
+    const auto salt = bytes_of(salt_part.substr(verifier_prefix.size()), crypto_pwhash_SALTBYTES);
+    if (!salt) throw FAILURE("Not the salt part of a password verifier");
+    KEY_PAIR pair;
+    derive(pair, password, salt->data());
+    return salt_part + "$" + base64(pair.public_key.data(), pair.public_key.size());
+  }
+  const auto older = older_salt_part_of(salt_part);
+  if (!older) throw FAILURE("Not the salt part of a password hash");
+  initialize_sodium();
+  std::array<unsigned char, older_hash_bytes> hash{};
+  if (crypto_pwhash(hash.data(), hash.size(), password.data(), password.size(), older->salt.data(),
+                    older->head.passes, static_cast<std::size_t>(older->head.memory_kib * 1024),
+                    crypto_pwhash_ALG_ARGON2ID13) != 0)
+    throw FAILURE("Not enough memory to hash a password");
+  return salt_part + "$" + base64(hash.data(), hash.size(), older_base64_variant);
 }
 
 bool PASSWORD_KEY::matches(const std::string& stored, const std::string& typed) {

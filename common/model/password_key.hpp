@@ -7,7 +7,10 @@
 // peer's challenge, which anyone holding the verifier can check but no one
 // can forge without the password. Games saved before keep the library's
 // Argon2id hash string ("$argon2id$..."), which still verifies a typed
-// password but proves nothing over the network.
+// password but proves nothing over the network. Its salt part (the
+// verifier without its public key, the older hash without its hash) is all
+// that one who types the password needs to make the whole again, and tests
+// no password by itself: a network host sends a joining player only that.
 
 #include <optional>
 #include <string>
@@ -28,6 +31,12 @@ class PASSWORD_KEY {
   // Whether the typed password is the one the stored verifier or older
   // hash was made from; anything else stored matches nothing.
   static bool matches(const std::string& stored, const std::string& typed);
+  // The salt part of a verifier or older hash; nothing for any other text.
+  static std::optional<std::string> salt_part(const std::string& stored);
+  static bool is_salt_part(const std::string& text);
+  // The verifier or older hash that the password makes with a salt part:
+  // the one it was cut from when the password is the one it was made from.
+  static std::string with_password(const std::string& salt_part, const std::string& password);
   // The signature of the message under the key that the password and the
   // verifier's salt give; empty when the stored text is not a verifier.
   static std::string signature(const std::string& verifier, const std::string& password, const std::string& message);

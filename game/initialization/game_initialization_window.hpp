@@ -27,6 +27,7 @@
 #include "game/initialization/strategy_game_window.hpp"
 #include "game/initialization/summary_entry.hpp"
 #include "game/multiplayer/held_frames.hpp"
+#include "game/multiplayer/join_proof.hpp"
 #include "platform/shell/tray_icon.hpp"
 
 namespace qv7 {
@@ -355,13 +356,8 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   // This side's turn ended while its pause request had no answer: the
   // answer may still come, before the other side's snapshot.
   bool pause_answer_after_hand_over() const { return pause_answer_after_hand_over_; }
-  // The local player's side password as typed, kept only until the joining
-  // side has answered the host's challenge with it; never sent, shown or
-  // logged.
-  void set_network_password(const std::string& password) { network_password_ = password; }
-  // The join's password challenge: on the host the one it sent, until the
-  // answer has come; on the joining side the one received, until answered.
-  void set_network_challenge(const std::string& challenge) { network_challenge_ = challenge; }
+  // What the host asked of the joining side's password, until answered.
+  void set_network_challenge(const std::optional<JOIN_PROOF::ASKED>& asked) { network_challenge_ = asked; }
 
   // --- small services ---
   void set_dialog_popped_up(bool b) { dialog_popped_up_ = b; }
@@ -524,8 +520,7 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   bool network_timer_buffer_was_playing_ = false;
   bool pause_request_outstanding_ = false;
   bool pause_answer_after_hand_over_ = false;
-  std::string network_password_;
-  std::string network_challenge_;
+  std::optional<JOIN_PROOF::ASKED> network_challenge_;
 
   // The turn's state (see the accessors above).
   SUMMARY_LIST losses_summary_list_;

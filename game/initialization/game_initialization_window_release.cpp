@@ -57,8 +57,7 @@ void GAME_INITIALIZATION_WINDOW::release_resources() {
   network_timer_buffer_was_playing_ = false;
   pause_request_outstanding_ = false;
   pause_answer_after_hand_over_ = false;
-  network_password_.clear();
-  network_challenge_.clear();
+  network_challenge_.reset();
   master_clock_.reset();
   play_clock_.reset();
   master_play_time_.reset();

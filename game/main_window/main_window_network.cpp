@@ -15,7 +15,6 @@
 #include "game/initialization/font_colors.hpp"
 #include "game/initialization/game_menu_commands.hpp"
 #include "game/main_window/main_window.hpp"
-#include "game/multiplayer/join_proof.hpp"
 #include "game/multiplayer/message.hpp"
 #include "platform/net/tcp_socket.hpp"
 #include "platform/win/desktop.hpp"
@@ -99,15 +98,8 @@ void MAIN_WINDOW::start_network_play(const std::shared_ptr<plat::TcpSocket>& soc
   start_map_animation_timer();
   start_tray_icon_timer();
   if (!joining) return;
-  // The host waits for these two before its clock and clicks start: the
-  // answer to its challenge, which proves the side's password without it,
-  // on this connection only.
-  const std::string answer = JOIN_PROOF::answer(must(game()->options()), local_side_is_axis(), network_password_,
-                                                network_challenge_, socket->session_binding());
-  network_password_.clear();
-  network_challenge_.clear();
-  send_network_message(std::make_shared<PASSWORD_MESSAGE>(answer), *pale_grey(), false);
-  if (!initialized()) return;
+  // The host, which has taken the proof of the side's password, waits for
+  // this before its clock and clicks start.
   send_network_message(std::make_shared<SYNCHRONIZATION_MESSAGE>(), *pale_grey(), false);
   if (!initialized()) return;
   // The host's clock starts on this synchronization, and this side's with

@@ -1,11 +1,20 @@
 // Command 14: the side's password is set when it has none and asked for
-// otherwise; giving up the check leaves the game for the main screen.
+// otherwise; giving up the check leaves the game for the main screen. The
+// joining player of a network game answers the host, which alone checks.
+#include <chrono>
+#include <exception>
+#include <utility>
+
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
 #include "game/dialogs/setup/network_client_dialog.hpp"
 #include "game/dialogs/setup/password_dialog.hpp"
 #include "game/main_window/main_window.hpp"
+#include "game/multiplayer/join_check.hpp"
+#include "game/multiplayer/refusal.hpp"
+#include "platform/core/clock.hpp"
+#include "platform/net/net_error.hpp"
 #include "platform/gfx/brush.hpp"
 #include "platform/gfx/dc.hpp"
 
@@ -34,53 +43,91 @@ void MAIN_WINDOW::side_password_command() {
   // Over the network the local player's side; at one machine or by e-mail
   // the side to move.
   const bool axis = options.network() ? playing_replay != axis_turn : axis_turn;
+  // The joining player's password is the host's to check.
+  if (network_challenge_) {
+    joining_password_command(axis);
+    return;
+  }
   const std::optional<std::string>& stored = axis ? options.axis_pwd() : options.allied_pwd();
   const ref<PASSWORD_DIALOG> dialog = password_dialog();
-  // Only the joining player's first prompt, which the host's challenge
-  // awaits, counts down his time to type the password.
-  const bool joining = !network_challenge_.empty();
-  std::optional<PASSWORD_DIALOG::TYPING_TIME> typing_time;
-  if (joining) {
-    // His time runs from the host's challenge, as the host's own wait does.
-    const std::uint64_t due =
-        network_client_dialog()->challenge_came_at() + static_cast<std::uint64_t>(network_password_time_ms());
-    typing_time = PASSWORD_DIALOG::TYPING_TIME{localized_text("#NETWORK_TEXT_20="), due};
-  }
   if (!stored) {
     blank_game_screen();
     change_cursot_to_wait();
-    dialog->activate_dialog(localized_text(axis ? "#PASSWORD_DIALOG_TEXT_1=" : "#PASSWORD_DIALOG_TEXT_2="), true,
-                            typing_time);
+    dialog->activate_dialog(localized_text(axis ? "#PASSWORD_DIALOG_TEXT_1=" : "#PASSWORD_DIALOG_TEXT_2="), true);
     change_cursor_to_default();
-    if (joining && dialog->result_id() != 1) {
-      // The time ran out, the player left the prompt or the program ends:
-      // no password is set and none is proven; the game is left.
-      leave_joining_prompt();
-      return;
-    }
     if (axis) {
       options.set_axis_pwd(dialog->entry());
     } else {
       options.set_allied_pwd(dialog->entry());
     }
-    if (options.network()) set_network_password(dialog->entry());
   } else if (!stored->empty()) {
     blank_game_screen();
     change_cursot_to_wait();
-    dialog->activate_dialog(localized_text(axis ? "#PASSWORD_DIALOG_TEXT_3=" : "#PASSWORD_DIALOG_TEXT_4="), false,
-                            typing_time);
+    dialog->activate_dialog(localized_text(axis ? "#PASSWORD_DIALOG_TEXT_3=" : "#PASSWORD_DIALOG_TEXT_4="), false);
     change_cursor_to_default();
-    if (joining && dialog->result_id() != 1) {
-      leave_joining_prompt();
-      return;
-    }
-    if (options.network()) set_network_password(dialog->entry());
     if (dialog->result_id() == 2) {
       change_cursot_to_wait();
       return_to_main_screen(false);
       change_cursor_to_default();
     }
   }
+  dialog_popped_up_ = false;
+}
+
+void MAIN_WINDOW::joining_password_command(bool axis) {
+  const JOIN_PROOF::ASKED asked = *std::exchange(network_challenge_, std::nullopt);
+  // His time runs from the host's challenge, as long as the host said.
+  const std::uint64_t due =
+      network_client_dialog()->challenge_came_at() + static_cast<std::uint64_t>(asked.time_to_type_ms);
+  const auto due_time = std::chrono::steady_clock::now() +
+                        std::chrono::milliseconds(due > plat::tick_count() ? due - plat::tick_count() : 0);
+  JOIN_CHECK check(client_socket_, asked, axis, due_time, network_timeout_ms());
+  std::optional<JOIN_PROOF::VERDICT> verdict;
+  std::exception_ptr failure;
+  if (asked.salt_part && asked.salt_part->empty()) {
+    // A side without a password is asked nothing; its empty answer still
+    // goes, for the host to take.
+    try {
+      check.send("");
+      verdict = check.await_verdict();
+      if (!verdict->right) throw REFUSAL("The host refused the side without a password");
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  } else {
+    const bool first = !asked.salt_part;
+    const ref<PASSWORD_DIALOG> dialog = password_dialog();
+    blank_game_screen();
+    change_cursot_to_wait();
+    const char* title = first ? (axis ? "#PASSWORD_DIALOG_TEXT_1=" : "#PASSWORD_DIALOG_TEXT_2=")
+                              : (axis ? "#PASSWORD_DIALOG_TEXT_3=" : "#PASSWORD_DIALOG_TEXT_4=");
+    dialog->activate_dialog(localized_text(title), first,
+                            PASSWORD_DIALOG::TYPING_TIME{localized_text("#NETWORK_TEXT_20="), due, &check});
+    change_cursor_to_default();
+    failure = dialog->check_failure();
+    if (dialog->result_id() == 1) verdict = dialog->verdict();
+  }
+  if (failure) {
+    // The link failed as a send of play fails; a host that sent what is no
+    // verdict is refused as any peer's data.
+    dialog_popped_up_ = false;
+    if (plat::socket_error_pending()) {
+      end_network_play(localized_text("#NETWORK_ERROR_4="), network_failure_text(failure));
+    } else {
+      end_network_play(peer_refusal(failure));
+    }
+    return;
+  }
+  if (!verdict) {
+    // The time ran out, the player left the prompt or the program ends:
+    // nothing more is sent; the game is left.
+    leave_joining_prompt();
+    return;
+  }
+  // Both programs hold the host's stored forms from here on.
+  OPTIONS& options = must(must(game()).options());
+  options.set_stored_side_pwd(true, verdict->axis_pwd);
+  options.set_stored_side_pwd(false, verdict->allied_pwd);
   dialog_popped_up_ = false;
 }
 

@@ -21,6 +21,12 @@ bool GUESS_DELAYS::may_check(const std::string& address, CLOCK::time_point now) 
   return found == records_.end() || now >= found->second.waits_until;
 }
 
+GUESS_DELAYS::CLOCK::duration GUESS_DELAYS::wait_left(const std::string& address, CLOCK::time_point now) const {
+  const auto found = records_.find(address);
+  if (found == records_.end() || now >= found->second.waits_until) return CLOCK::duration::zero();
+  return found->second.waits_until - now;
+}
+
 void GUESS_DELAYS::note_wrong(const std::string& address, CLOCK::time_point now) {
   ++wrong_answers_;
   forget_quiet(now);

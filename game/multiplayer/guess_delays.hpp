@@ -30,6 +30,8 @@ class GUESS_DELAYS {
 
   // Whether an answer from the address may be checked now.
   bool may_check(const std::string& address, CLOCK::time_point now) const;
+  // How long from now until an answer from the address may be checked.
+  CLOCK::duration wait_left(const std::string& address, CLOCK::time_point now) const;
   // An answer from the address was checked now and was wrong.
   void note_wrong(const std::string& address, CLOCK::time_point now);
 

@@ -114,8 +114,10 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // log. A flood of them is summed up (LINE_BURSTS): the first few of each
   // reason in a minute, then the count of the rest, once the minute has
   // passed (log_connection_counts, each tick of the wait) or the wait ends
-  // (at_end).
+  // (at_end). A wrong answer to the password challenge, which lets the
+  // connection answer again, is logged and summed up the same way.
   void log_connection_let_go(const std::string& reason);
+  void log_wrong_password(const std::string& reason);
   void log_connection_counts(bool at_end);
   // Starts polling the socket the game talks over (timers 2 and 3). The
   // host awaits the joining side's first message within
@@ -354,6 +356,11 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // written is reported without stopping the turn. Virtual so that a test
   // can look at the game at the moment a turn's save is written.
   virtual void write_saved_game(const ref<SAVED_GAME>& snapshot, const std::string& folder, const std::string& name);
+  // Network play ends with the box (a failure's or a refusal's), then the
+  // main menu.
+  void end_network_play(const std::string& title, const std::string& text);
+  void end_network_play(const REFUSAL_BOX& box);
+
  private:
   // A snapshot of the turn holding the given campaign.
   ref<SAVED_GAME> snapshot_with(const ref<CAMPAIGN>& campaign, const ref<TIME>& play_time);
@@ -371,8 +378,6 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void hand_over_network();
   // Network play: the failure paths that end it, the take-over of a
   // received turn, the pause answers and the resume of the clock.
-  void end_network_play(const std::string& title, const std::string& text);
-  void end_network_play(const REFUSAL_BOX& box);
   // The box of a refusal, while the window is seen.
   void show_network_refusal(const REFUSAL_BOX& box);
   void fail_network_send(std::exception_ptr failure);
@@ -418,6 +423,7 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // The records of the turn this side watches.
   RECEIVED_TURN_LENGTH received_turn_length_;
   LINE_BURSTS connections_let_go_;
+  LINE_BURSTS wrong_passwords_;
 };
 
 }  // namespace qv7::game

@@ -57,9 +57,15 @@ void GAME_WINDOW::log_connection_let_go(const std::string& reason) {
     log_failure_line("connection let go", line);
 }
 
+void GAME_WINDOW::log_wrong_password(const std::string& reason) {
+  for (const std::string& line : wrong_passwords_.lines_for(reason, LINE_BURSTS::clock::now()))
+    log_failure_line("wrong password", line);
+}
+
 void GAME_WINDOW::log_connection_counts(bool at_end) {
-  for (const std::string& line : connections_let_go_.ended(LINE_BURSTS::clock::now(), at_end))
-    log_failure_line("connection let go", line);
+  const LINE_BURSTS::clock::time_point now = LINE_BURSTS::clock::now();
+  for (const std::string& line : connections_let_go_.ended(now, at_end)) log_failure_line("connection let go", line);
+  for (const std::string& line : wrong_passwords_.ended(now, at_end)) log_failure_line("wrong password", line);
 }
 
 REFUSAL_BOX GAME_WINDOW::peer_refusal(std::exception_ptr failure) {

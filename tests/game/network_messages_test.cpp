@@ -63,23 +63,28 @@ TEST(NetworkMessages, EachKindTravelsAsItsOwnClass) {
 }
 
 // The joining side proves its side's password to the host by a signed
-// challenge: the answer never holds the password, and only the right
-// password, for this challenge, this side and this connection, passes.
+// challenge: the host asks only the salt part of the side's verifier, the
+// answer never holds the password, and only the right password, for this
+// challenge, this side and this connection, passes.
 TEST(NetworkMessages, AJoinAnswerProvesThePasswordWithoutHoldingIt) {
   OPTIONS joiner;
   joiner.set_allied_pwd("beta");
   const std::optional<std::string> stored = joiner.allied_pwd();
-  const std::string challenge = game::JOIN_PROOF::new_challenge();
-  EXPECT_TRUE(game::JOIN_PROOF::is_challenge(challenge));
-  EXPECT_NE(challenge, game::JOIN_PROOF::new_challenge());
+  const game::JOIN_PROOF::ASKED asked = game::JOIN_PROOF::asked_for(stored, 300000);
+  EXPECT_TRUE(game::JOIN_PROOF::is_challenge(asked.challenge));
+  EXPECT_NE(asked.challenge, game::JOIN_PROOF::new_challenge());
+  // The salt part tests no password: it is the verifier without its key.
+  ASSERT_TRUE(asked.salt_part);
+  EXPECT_EQ(stored->rfind(*asked.salt_part + "$", 0), 0u);
+  EXPECT_LT(asked.salt_part->size() + 20, stored->size());
   // Both ends' key-exchange keys on this connection, and on a relay's
   // connection to the host.
   const std::string binding(128, 'a');
   const std::string relays_binding = std::string(64, 'a') + std::string(64, 'b');
-  const std::string right = game::JOIN_PROOF::answer(joiner, false, "beta", challenge, binding);
+  const std::string right = game::JOIN_PROOF::answer(asked, false, "beta", binding);
   EXPECT_EQ(right.find("beta"), std::string::npos) << right;
   EXPECT_LE(right.size(), game::JOIN_PROOF::max_answer);
-  EXPECT_EQ(game::JOIN_PROOF::accepted(stored, right, challenge, false, binding), stored);
+  EXPECT_EQ(game::JOIN_PROOF::accepted(stored, right, asked.challenge, false, binding), stored);
 
   struct CASE {
     const char* name;
@@ -89,9 +94,9 @@ TEST(NetworkMessages, AJoinAnswerProvesThePasswordWithoutHoldingIt) {
     std::string binding;
   };
   const std::string verifier = right.substr(0, right.find(' '));
+  const std::string& challenge = asked.challenge;
   for (const CASE& c : std::vector<CASE>{
-           {"wrong password", game::JOIN_PROOF::answer(joiner, false, "evil", challenge, binding), challenge, false,
-            binding},
+           {"wrong password", game::JOIN_PROOF::answer(asked, false, "evil", binding), challenge, false, binding},
            {"the password itself", "beta", challenge, false, binding},
            {"another challenge", right, game::JOIN_PROOF::new_challenge(), false, binding},
            {"the other side", right, challenge, true, binding},
@@ -106,41 +111,102 @@ TEST(NetworkMessages, AJoinAnswerProvesThePasswordWithoutHoldingIt) {
 
   // A side without a password set takes the joiner's verifier, or none;
   // a side that has none takes no other.
-  OPTIONS fresh;
-  fresh.set_allied_pwd("gamma");
-  const std::string first = game::JOIN_PROOF::answer(fresh, false, "gamma", challenge, binding);
-  EXPECT_EQ(game::JOIN_PROOF::accepted(std::nullopt, first, challenge, false, binding), fresh.allied_pwd());
-  EXPECT_FALSE(game::JOIN_PROOF::accepted(std::nullopt, first, challenge, false, relays_binding));
+  const game::JOIN_PROOF::ASKED unset = game::JOIN_PROOF::asked_for(std::nullopt, 300000);
+  EXPECT_FALSE(unset.salt_part);
+  const std::string first = game::JOIN_PROOF::answer(unset, false, "gamma", binding);
+  const std::optional<std::string> taken =
+      game::JOIN_PROOF::accepted(std::nullopt, first, unset.challenge, false, binding);
+  ASSERT_TRUE(taken);
+  EXPECT_TRUE(PASSWORD_KEY::matches(*taken, "gamma"));
+  EXPECT_FALSE(game::JOIN_PROOF::accepted(std::nullopt, first, unset.challenge, false, relays_binding));
+  EXPECT_EQ(game::JOIN_PROOF::answer(unset, false, "", binding), "");
   EXPECT_EQ(game::JOIN_PROOF::accepted(std::nullopt, "", challenge, false, binding), std::string());
   EXPECT_FALSE(game::JOIN_PROOF::accepted(std::string(), first, challenge, false, binding));
   EXPECT_EQ(game::JOIN_PROOF::accepted(std::string(), "", challenge, false, binding), std::string());
+  const game::JOIN_PROOF::ASKED none = game::JOIN_PROOF::asked_for(std::string(), 300000);
+  EXPECT_EQ(none.salt_part, std::string());
+  EXPECT_EQ(game::JOIN_PROOF::answer(none, false, "anything", binding), "");
 }
 
 // A password kept as the Argon2id hash of a game saved before verifiers
-// still verifies, and a join answers it with a new verifier that both
-// programs then hold.
+// still verifies; the host asks only its salt part (the hash without its
+// hash), from which the right password makes the hash again, and a join
+// answers it with a new verifier that both programs then hold.
 TEST(NetworkMessages, AnOlderPasswordHashStillVerifiesAndIsReplacedAtTheJoin) {
   ASSERT_GE(sodium_init(), 0);
   char hash[crypto_pwhash_STRBYTES];
   ASSERT_EQ(crypto_pwhash_str(hash, "beta", 4, crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE),
             0);
   OPTIONS joiner;
-  joiner.set_stored_side_pwd(false, hash);
+  joiner.set_stored_side_pwd(false, std::string(hash));
   EXPECT_TRUE(joiner.verify_allied_pwd("beta"));
   EXPECT_FALSE(joiner.verify_allied_pwd("evil"));
-  const std::string challenge = game::JOIN_PROOF::new_challenge();
+  const std::optional<std::string> part = PASSWORD_KEY::salt_part(hash);
+  ASSERT_TRUE(part);
+  EXPECT_TRUE(PASSWORD_KEY::is_salt_part(*part));
+  EXPECT_EQ(std::string(hash).find(*part + "$"), 0u);
+  EXPECT_EQ(PASSWORD_KEY::with_password(*part, "beta"), hash);
+  EXPECT_NE(PASSWORD_KEY::with_password(*part, "evil"), hash);
+  const game::JOIN_PROOF::ASKED asked = game::JOIN_PROOF::asked_for(std::string(hash), 300000);
+  EXPECT_EQ(asked.salt_part, part);
   const std::string binding(128, 'c');
-  const std::string answer = game::JOIN_PROOF::answer(joiner, false, "beta", challenge, binding);
+  const std::string answer = game::JOIN_PROOF::answer(asked, false, "beta", binding);
   EXPECT_EQ(answer.find("beta"), std::string::npos);
   const std::optional<std::string> kept =
-      game::JOIN_PROOF::accepted(std::string(hash), answer, challenge, false, binding);
+      game::JOIN_PROOF::accepted(std::string(hash), answer, asked.challenge, false, binding);
   ASSERT_TRUE(kept);
-  EXPECT_EQ(kept, joiner.allied_pwd());
   EXPECT_TRUE(PASSWORD_KEY::is_verifier(*kept));
-  EXPECT_TRUE(joiner.verify_allied_pwd("beta"));
+  EXPECT_TRUE(PASSWORD_KEY::matches(*kept, "beta"));
+  EXPECT_FALSE(game::JOIN_PROOF::accepted(std::string(hash), game::JOIN_PROOF::answer(asked, false, "evil", binding),
+                                          asked.challenge, false, binding));
   EXPECT_FALSE(
       game::JOIN_PROOF::accepted(std::string(hash), answer, game::JOIN_PROOF::new_challenge(), false, binding));
-  EXPECT_FALSE(game::JOIN_PROOF::accepted(std::string(hash), answer, challenge, false, std::string(128, 'd')));
+  EXPECT_FALSE(game::JOIN_PROOF::accepted(std::string(hash), answer, asked.challenge, false, std::string(128, 'd')));
+}
+
+// What the host asks and its verdicts travel as texts that are read
+// strictly: a text of another shape, a salt part that is not one, or a
+// stored form the game does not keep is refused.
+TEST(NetworkMessages, TheJoinsAskAndVerdictTextsAreReadStrictly) {
+  OPTIONS options;
+  options.set_axis_pwd("alpha");
+  const game::JOIN_PROOF::ASKED asked = game::JOIN_PROOF::asked_for(options.axis_pwd(), 15000);
+  for (const auto& salt_part : {std::optional<std::string>(), std::optional<std::string>(""), asked.salt_part}) {
+    const game::JOIN_PROOF::ASKED sent{asked.challenge, 15000, salt_part};
+    const auto read = game::JOIN_PROOF::asked_of(game::JOIN_PROOF::asked_text(sent));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->challenge, sent.challenge);
+    EXPECT_EQ(read->time_to_type_ms, 15000);
+    EXPECT_EQ(read->salt_part, salt_part);
+  }
+  // A stored form with no salt part is asked as a fresh salt's verifier.
+  const game::JOIN_PROOF::ASKED broken = game::JOIN_PROOF::asked_for(std::string("$argon2id$v=19$m=1,t=1,p=1$"), 15000);
+  ASSERT_TRUE(broken.salt_part);
+  EXPECT_TRUE(PASSWORD_KEY::is_salt_part(*broken.salt_part));
+  const std::string c = asked.challenge;
+  for (const std::string& text : {c, c + " 15000", c + " 15000 none x", c.substr(1) + " 15000 none",
+                                  c + " 0 none", c + " 015000 none", c + " 6000001 none", c + " -1 none",
+                                  c + " 15000 alpha", c + " 15000 " + *options.axis_pwd(), c + " 15000 $qv7ed25519$",
+                                  c + " 15000 $argon2id$v=19$m=999999999,t=1,p=1$AAAAAAAAAAAAAAAAAAAAAA"}) {
+    EXPECT_FALSE(game::JOIN_PROOF::asked_of(text)) << text;
+  }
+
+  const game::JOIN_PROOF::VERDICT right{true, options.axis_pwd(), std::nullopt, 0};
+  const auto read = game::JOIN_PROOF::verdict_of(game::JOIN_PROOF::verdict_text(right));
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(read->right);
+  EXPECT_EQ(read->axis_pwd, options.axis_pwd());
+  EXPECT_EQ(read->allied_pwd, std::nullopt);
+  const auto wrong = game::JOIN_PROOF::verdict_of(game::JOIN_PROOF::verdict_text({false, {}, {}, 4000}));
+  ASSERT_TRUE(wrong);
+  EXPECT_FALSE(wrong->right);
+  EXPECT_EQ(wrong->wait_ms, 4000);
+  for (const std::string& text : {std::string("right"), std::string("right none"), std::string("right none none x"),
+                                  std::string("right alpha none"), std::string("right $x none"),
+                                  std::string("wrong"), std::string("wrong 60001"), std::string("wrong 1 2"),
+                                  std::string("maybe none none")}) {
+    EXPECT_FALSE(game::JOIN_PROOF::verdict_of(text)) << text;
+  }
 }
 
 // Each wrong answer makes its address wait twice as long before its next is

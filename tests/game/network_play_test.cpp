@@ -522,7 +522,11 @@ class NetworkHost : public ::testing::Test {
         peer.start_session(false);
         receive_the_game();
         if (!received_game) return;
-        for (const ref<ANY>& message : first(*this)) send(message);
+        for (const ref<ANY>& message : first(*this)) {
+          send(message);
+          // The joining program awaits the host's word on each answer.
+          if (std::dynamic_pointer_cast<game::PASSWORD_MESSAGE>(message)) receive_verdict();
+        }
       } catch (const std::exception& e) {
         ADD_FAILURE() << e.what();
       }
@@ -570,17 +574,31 @@ class NetworkHost : public ::testing::Test {
 
   // What the host sends the joining side that it accepts.
   void receive_the_game() {
-    // The game and the weather zones arrive, in this order.
+    // The game and the weather zones arrive, in this order, the game with
+    // both sides' passwords withheld.
     received_game = std::dynamic_pointer_cast<SAVED_GAME>(receive());
     ASSERT_TRUE(received_game);
     EXPECT_FALSE(received_game->date_stamp());
     EXPECT_TRUE(received_game->options()->network());
-    EXPECT_TRUE(received_game->options()->verify_axis_pwd("alpha"));
-    EXPECT_NE(received_game->options()->axis_pwd(), std::optional<std::string>("alpha"));
+    EXPECT_FALSE(received_game->options()->axis_pwd());
+    EXPECT_FALSE(received_game->options()->allied_pwd());
     EXPECT_TRUE(std::dynamic_pointer_cast<GAME_LIST<ref<WEATHER>>>(receive()));
-    // Then the challenge that the joining side's password answers.
-    challenge = receive_text<game::PASSWORD_MESSAGE>();
-    EXPECT_TRUE(game::JOIN_PROOF::is_challenge(challenge)) << challenge;
+    // Then what the joining side's password answers.
+    const std::string text = receive_text<game::PASSWORD_MESSAGE>();
+    const auto read = game::JOIN_PROOF::asked_of(text);
+    ASSERT_TRUE(read) << text;
+    asked = *read;
+  }
+
+  // The host's word on the answer sent; a verdict held while the address
+  // waits after wrong answers may take up to a minute.
+  void receive_verdict() {
+    peer.set_io_timeout(70000);
+    const std::string text = receive_text<game::PASSWORD_MESSAGE>();
+    peer.set_io_timeout(5000);
+    const auto verdict = game::JOIN_PROOF::verdict_of(text);
+    EXPECT_TRUE(verdict) << text;
+    if (verdict) verdicts.push_back(*verdict);
   }
 
   // The host ends its turn: the completed and transfer texts, then the
@@ -629,13 +647,10 @@ class NetworkHost : public ::testing::Test {
     return true;
   }
 
-  // The joining program's answer to the host's challenge with the typed
-  // password, on its copy of the host's options: a side without a password
-  // first sets it.
+  // The joining program's answer to what the host asked with the typed
+  // password: a side without a password sets it.
   std::string answer_for(const std::string& password) {
-    const ref<OPTIONS> own = deep_twin(received_game->options());
-    if (!own->allied_pwd()) own->set_allied_pwd(password);
-    return game::JOIN_PROOF::answer(*own, false, password, challenge, peer.session_binding());
+    return game::JOIN_PROOF::answer(asked, false, password, peer.session_binding());
   }
 
   // The host's play time for a turn and its copy: minutes, 0 for no limit.
@@ -754,6 +769,7 @@ class NetworkHost : public ::testing::Test {
         }
       } else if (!typed_password && w().password_dialog()->is_running()) {
         typed_password = true;
+        prompt_note = w().password_dialog()->note();
         h.type("beta");
         h.key(plat::VK_RETURN);
       }
@@ -841,31 +857,65 @@ class NetworkHost : public ::testing::Test {
     return game;
   }
 
-  // What the host's server dialog sends a joining side that it takes: the
-  // game, its campaign's weather zones and a new challenge, which is
-  // answered.
-  static std::string send_hosts_game(plat::TcpSocket& client, const ref<SAVED_GAME>& game) {
-    client.send_message(store_bytes(game));
+  // What the host's server dialog sends a joining side: the game with its
+  // passwords withheld, its campaign's weather zones and what it asks of
+  // the Allies' password, which is answered.
+  static game::JOIN_PROOF::ASKED send_hosts_game(plat::TcpSocket& client, const ref<SAVED_GAME>& game,
+                                                 int time_to_type_ms = hosts_time_to_type_ms) {
+    const ref<SAVED_GAME> withheld = deep_twin(game);
+    withheld->options()->set_stored_side_pwd(true, std::nullopt);
+    withheld->options()->set_stored_side_pwd(false, std::nullopt);
+    client.send_message(store_bytes(withheld));
     client.send_message(store_bytes(deep_twin(game->campaign()->weather_zone_list())));
-    const std::string challenge = game::JOIN_PROOF::new_challenge();
-    client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(challenge)));
-    return challenge;
+    const game::JOIN_PROOF::ASKED asked = game::JOIN_PROOF::asked_for(game->options()->allied_pwd(), time_to_type_ms);
+    client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(game::JOIN_PROOF::asked_text(asked))));
+    return asked;
   }
 
-  // What a test's own host took from the joining side.
+  // What a test's own host took from the joining side: its last answer,
+  // and how many came.
   struct ANSWER_TAKEN {
     std::string challenge;
     std::string answer;
     std::string binding;
+    std::size_t answers = 0;
+    // The host's own side's password, as it holds it.
+    std::optional<std::string> axis_pwd;
   };
+
+  // The same, and the joining side's answers taken and each told right
+  // (with the stored forms the host then holds) or wrong (with a wait of
+  // 2 s), until one is right.
+  static void serve_hosts_game(plat::TcpSocket& client, const ref<SAVED_GAME>& game, ANSWER_TAKEN& taken) {
+    taken = {send_hosts_game(client, game).challenge, "", client.session_binding()};
+    OPTIONS& options = *game->options();
+    for (;;) {
+      const auto message = std::dynamic_pointer_cast<game::PASSWORD_MESSAGE>(
+          retrieve_bytes(client.receive_message(game::max_network_frame)));
+      if (!message) return;
+      taken.answer = message->text();
+      ++taken.answers;
+      const std::optional<std::string> kept =
+          game::JOIN_PROOF::accepted(options.allied_pwd(), taken.answer, taken.challenge, false, taken.binding);
+      game::JOIN_PROOF::VERDICT verdict{false, std::nullopt, std::nullopt, 2000};
+      if (kept) {
+        options.set_stored_side_pwd(false, *kept);
+        verdict = {true, options.axis_pwd(), options.allied_pwd(), 0};
+      }
+      client.send_message(
+          store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(game::JOIN_PROOF::verdict_text(verdict))));
+      if (kept) return;
+    }
+  }
   // A test's own host on listener, in a thread: it takes one connection,
   // waits `slow` before opening the session, sends the duel game (the Axis
   // with the password "alpha") and keeps the joining side's answer. It
   // holds the connection until `joined`: a close right after the answer
   // could fail the joiner's first send of play.
   static std::thread host_taking_the_answer(plat::TcpSocket& listener, ANSWER_TAKEN& taken,
-                                            const std::atomic<bool>& joined, std::chrono::milliseconds slow) {
-    return std::thread([&listener, &taken, &joined, slow] {
+                                            const std::atomic<bool>& joined, std::chrono::milliseconds slow,
+                                            const char* allied_password = nullptr) {
+    return std::thread([&listener, &taken, &joined, slow, allied_password] {
       if (!listener.readable(20000)) return;
       try {
         plat::TcpSocket client = listener.accept();
@@ -877,25 +927,34 @@ class NetworkHost : public ::testing::Test {
         campaign->set_name("duel");
         const ref<SAVED_GAME> game = hosts_game(campaign);
         game->options()->set_axis_pwd("alpha");
-        taken.challenge = send_hosts_game(client, game);
-        const auto message = std::dynamic_pointer_cast<game::PASSWORD_MESSAGE>(
-            retrieve_bytes(client.receive_message(game::max_network_frame)));
-        if (message) taken.answer = message->text();
+        if (allied_password) game->options()->set_allied_pwd(allied_password);
+        serve_hosts_game(client, game, taken);
+        taken.axis_pwd = game->options()->axis_pwd();
         for (int waited = 0; waited < 20000 && !joined; ++waited) std::this_thread::sleep_for(1ms);
       } catch (const plat::NetError&) {
       }
     });
   }
 
+  // A test's own host gives the joining player less time to type than his
+  // own read limit (1.5 s) would: his prompt counts the host's.
+  static constexpr int hosts_time_to_type_ms = 12000;
+  // The Allies' password of the game of join_to_the_prompt's host.
+  const char* own_hosts_allied_password = nullptr;
+
   SCENARIO s;
   std::uint16_t port = 0;
   plat::TcpSocket peer;
   std::unique_ptr<RELAY> relay;
   std::unique_ptr<SLOW_LINK> slow_link;
-  // The joining program's message lines, as they changed.
+  // The joining program's message lines, as they changed, and its prompt's
+  // note when it showed.
   std::vector<std::string> client_messages;
+  std::string prompt_note;
   ref<SAVED_GAME> received_game;
-  std::string challenge;
+  game::JOIN_PROOF::ASKED asked;
+  // The host's verdicts on the answers the test's joining side sent.
+  std::vector<game::JOIN_PROOF::VERDICT> verdicts;
   std::vector<BOX> boxes;
   bool answer_yes = true;
   bool close_game_dialogs = false;
@@ -1616,7 +1675,14 @@ TEST_F(NetworkHost, AStrangerWhoseSessionOpensCannotKeepTheJoinerOut) {
               // The game, the weather zones and the challenge.
               if (kind != reads_nothing)
                 for (int i = 0; i < 3; ++i) stranger.receive_message(game::max_network_frame);
-              if (kind == wrong_proof) stranger.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>("evil")));
+              if (kind == wrong_proof) {
+                stranger.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>("evil")));
+                // It is told so, and may answer again.
+                const auto verdict = std::dynamic_pointer_cast<game::PASSWORD_MESSAGE>(
+                    retrieve_bytes(stranger.receive_message(game::max_network_frame)));
+                EXPECT_TRUE(verdict && game::JOIN_PROOF::verdict_of(verdict->text()) &&
+                            !game::JOIN_PROOF::verdict_of(verdict->text())->right);
+              }
             } catch (const std::exception& e) {
               ADD_FAILURE() << e.what();
             }
@@ -1895,8 +1961,9 @@ TEST_F(NetworkHost, WrongPasswordsMakeTheirAddressWaitWhileAJoinerFromAnotherGet
         const auto challenge = std::dynamic_pointer_cast<game::PASSWORD_MESSAGE>(
             retrieve_bytes(stranger.receive_message(game::max_network_frame)));
         if (!hosts || !challenge) throw std::runtime_error("The host sent no game and challenge");
-        answers.push_back(game::JOIN_PROOF::answer(*deep_twin(hosts->options()), false, "evil", challenge->text(),
-                                                   stranger.session_binding()));
+        const auto asked = game::JOIN_PROOF::asked_of(challenge->text());
+        if (!asked) throw std::runtime_error("The host asked nothing of the password");
+        answers.push_back(game::JOIN_PROOF::answer(*asked, false, "evil", stranger.session_binding()));
       }
       for (std::size_t n = 0; n < guesses; ++n)
         strangers[n].send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(answers[n])));
@@ -2003,7 +2070,7 @@ TEST_F(NetworkHost, TheJoinerSeesTheGameComingOverASlowLinkAndIsToldTheTimeToTyp
   const auto shares = std::count_if(client_messages.begin(), client_messages.end(),
                                     [&](const std::string& m) { return m.rfind(coming, 0) == 0; });
   EXPECT_GE(shares, 3) << "the share of the game come was not shown as it grew";
-  EXPECT_EQ(w().password_dialog()->note(), text("#NETWORK_TEXT_20=") + " 0:15");
+  EXPECT_EQ(prompt_note, text("#NETWORK_TEXT_20=") + " 0:12");
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
 }
 
@@ -2136,7 +2203,8 @@ TEST_F(NetworkHost, TheJoinerOfANewShippedGameSeesTheHostOnlyWhereItSpots) {
         plat::TcpSocket client = listener.accept();
         client.set_io_timeout(30000);
         client.start_session(true);
-        send_hosts_game(client, game);
+        ANSWER_TAKEN taken;
+        serve_hosts_game(client, game, taken);
         for (int waited = 0; waited < 60000 && !finished; ++waited) std::this_thread::sleep_for(1ms);
       } catch (const plat::NetError&) {
       }
@@ -2696,7 +2764,8 @@ TEST_F(NetworkHost, AJoinedGameNamedOutsideTheCampaignsFolderIsRefused) {
       const ref<GAME_LIST<ref<WEATHER>>> zones = deep_twin(campaign->weather_zone_list());
       if (c.spoil_weather) c.spoil_weather(*zones);
       client.send_message(store_bytes(zones));
-      client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(game::JOIN_PROOF::new_challenge())));
+      client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(
+          game::JOIN_PROOF::asked_text(game::JOIN_PROOF::asked_for(std::nullopt, 15000)))));
     });
     EXPECT_EQ(refusal, text("#NETWORK_ERROR_3="));
     EXPECT_NE(error_log().find(c.logged), std::string::npos) << error_log();
@@ -2722,7 +2791,8 @@ TEST_F(NetworkHost, AJoinWhoseFrameARelayChangedIsRefused) {
       campaign->set_name("duel");
       client.send_message(store_bytes(hosts_game(campaign)));
       client.send_message(store_bytes(deep_twin(campaign->weather_zone_list())));
-      client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(game::JOIN_PROOF::new_challenge())));
+      client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(
+          game::JOIN_PROOF::asked_text(game::JOIN_PROOF::asked_for(std::nullopt, 15000)))));
     });
     EXPECT_EQ(refusal, text("#NETWORK_ERROR_3="));
     EXPECT_NE(error_log().find("not the one the other end sent"), std::string::npos) << error_log();
@@ -2757,6 +2827,165 @@ TEST_F(NetworkHost, TheJoiningSideNeverSendsItsPassword) {
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
 }
 
+// The joining player mistypes: only the host can tell, and its verdict
+// comes back to his prompt, which says so, empties the field and takes
+// nothing during the wait the host told (an OK then sends nothing); after
+// it the prompt takes another password within the host's time to type,
+// and the right one gets him in, holding both sides' passwords as the
+// host does.
+TEST_F(NetworkHost, AJoinerWhoMistypesIsToldAndGetsInWithTheRightPassword) {
+  own_hosts_allied_password = "beta";
+  ANSWER_TAKEN taken;
+  std::vector<std::string> notes;
+  enum { first, waiting, again, sent } step = first;
+  const auto starts = [](const std::string& note, const std::string& words) { return note.rfind(words, 0) == 0; };
+  join_to_the_prompt(
+      taken,
+      [&](plat::HeadlessHost& h) {
+        const auto dialog = w().password_dialog();
+        const std::string& note = dialog->note();
+        if (notes.empty() || notes.back() != note) notes.push_back(note);
+        if (dialog->checking()) return;
+        if (step == first) {
+          step = waiting;
+          h.type("evil");
+          h.key(plat::VK_RETURN);
+        } else if (step == waiting && starts(note, text("#NETWORK_TEXT_24="))) {
+          step = again;
+          EXPECT_EQ(dialog->password(), "_") << "the wrong password stayed in the field";
+          h.type("beta");
+          h.key(plat::VK_RETURN);
+        } else if (step == again && starts(note, text("#NETWORK_TEXT_25="))) {
+          step = sent;
+          EXPECT_EQ(dialog->password(), "beta_") << "the field lost what was typed during the wait";
+          h.key(plat::VK_RETURN);
+        }
+      },
+      [&](plat::HeadlessHost&) { w().network_client_dialog()->on_menu_command(40002); });
+  EXPECT_EQ(step, sent);
+  EXPECT_EQ(taken.answers, 2u) << "an OK during the wait sent the password";
+  ASSERT_TRUE(w().initialized());
+  // Checking, wrong with the host's wait of 2 s counted down, then the
+  // time to type another, and checking again.
+  std::vector<std::string> kinds;
+  for (const std::string& note : notes) {
+    for (const char* key : {"#NETWORK_TEXT_20=", "#NETWORK_TEXT_24=", "#NETWORK_TEXT_25=", "#NETWORK_TEXT_26="})
+      if (starts(note, text(key)) && (kinds.empty() || kinds.back() != key)) kinds.push_back(key);
+  }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"#NETWORK_TEXT_20=", "#NETWORK_TEXT_26=", "#NETWORK_TEXT_24=",
+                                             "#NETWORK_TEXT_25=", "#NETWORK_TEXT_26="}));
+  EXPECT_NE(std::find(notes.begin(), notes.end(), text("#NETWORK_TEXT_24=") + " 0:02"), notes.end());
+  // Both programs hold both sides' stored forms as the host keeps them.
+  EXPECT_EQ(w().game()->options()->axis_pwd(), taken.axis_pwd);
+  EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
+  EXPECT_TRUE(w().game()->options()->verify_axis_pwd("alpha"));
+  w().post_command(29);
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
+}
+
+// The real host and a joining side that mistypes on its connection: the
+// host tells it so with the wait its address has earned and counts the
+// wrong password; the right one, sent at once, is checked when the wait is
+// over and gets it in, told both sides' stored forms.
+TEST_F(NetworkHost, TheHostTellsAJoinerWhoMistypesCountsItAndTakesTheRightPassword) {
+  std::chrono::steady_clock::time_point wrong_at, right_at;
+  const FIRST_MESSAGES mistyping = [&](NetworkHost& t) {
+    return std::vector<ref<ANY>>{std::make_shared<game::PASSWORD_MESSAGE>(t.answer_for("evil")),
+                                 std::make_shared<game::PASSWORD_MESSAGE>(t.answer_for("beta")),
+                                 std::make_shared<game::SYNCHRONIZATION_MESSAGE>()};
+  };
+  host_and_join(true, "beta", {}, mistyping);
+  ASSERT_FALSE(HasFatalFailure());
+  handshake();
+  ASSERT_EQ(verdicts.size(), 2u);
+  EXPECT_FALSE(verdicts[0].right);
+  EXPECT_EQ(verdicts[0].wait_ms, 1000);
+  EXPECT_TRUE(verdicts[1].right);
+  const OPTIONS& options = *w().game()->options();
+  EXPECT_EQ(verdicts[1].axis_pwd, options.axis_pwd());
+  EXPECT_EQ(verdicts[1].allied_pwd, options.allied_pwd());
+  EXPECT_TRUE(options.verify_allied_pwd("beta"));
+  EXPECT_EQ(w().network_server_dialog()->wrong_answers_text(), text("#NETWORK_WRONG_PASSWORDS=") + " 1");
+  EXPECT_NE(error_log().find("FAILED(wrong password):  The other player did not prove its side's password"),
+            std::string::npos)
+      << error_log();
+  w().post_command(29);
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
+}
+
+// A stranger who proves nothing reads the whole game, what the host asks
+// and the verdict on a wrong answer, and finds nothing in them from which
+// a side's password could be tested offline: no verifier, none of its
+// public key (as text or as bytes), and, for a game saved with older
+// hashes, no hash.
+TEST_F(NetworkHost, AStrangerWhoProvesNothingReceivesNothingThatTestsAPassword) {
+  char older_axis[crypto_pwhash_STRBYTES], older_allied[crypto_pwhash_STRBYTES];
+  for (auto [hash, password] : {std::pair{older_axis, "alpha"}, std::pair{older_allied, "beta"}})
+    ASSERT_EQ(crypto_pwhash_str(hash, password, std::strlen(password), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                crypto_pwhash_MEMLIMIT_INTERACTIVE),
+              0);
+  for (const bool older : {false, true}) {
+    SCOPED_TRACE(older ? "older hashes" : "verifiers");
+    std::vector<std::string> secrets;
+    std::string received;
+    std::thread stranger;
+    std::atomic<bool> done{false};
+    std::vector<std::function<bool()>> steps = steps_to_hosting();
+    steps.push_back([&] {
+      const auto& dialog = *w().network_server_dialog();
+      if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+      OPTIONS& options = *w().game()->options();
+      if (older) {
+        options.set_stored_side_pwd(true, std::string(older_axis));
+        options.set_stored_side_pwd(false, std::string(older_allied));
+      } else {
+        options.set_allied_pwd("beta");
+      }
+      for (const std::optional<std::string>& stored : {options.axis_pwd(), options.allied_pwd()}) {
+        const std::string tail = stored->substr(stored->rfind('$') + 1);
+        secrets.push_back(*stored);
+        secrets.push_back(tail);
+        // The same as bytes, in either alphabet of base64.
+        for (const int variant : {sodium_base64_VARIANT_URLSAFE_NO_PADDING, sodium_base64_VARIANT_ORIGINAL_NO_PADDING}) {
+          std::string bytes(64, '\0');
+          std::size_t size = 0;
+          if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), tail.data(), tail.size(),
+                                nullptr, &size, nullptr, variant) == 0)
+            secrets.push_back(bytes.substr(0, size));
+        }
+      }
+      stranger = std::thread([&] {
+        try {
+          plat::TcpSocket socket = connect_from("127.0.0.2", port);
+          socket.set_io_timeout(10000);
+          socket.start_session(false);
+          // The game, the weather zones and what the host asks; then the
+          // verdict on a wrong answer.
+          for (int i = 0; i < 3; ++i) received += socket.receive_message(game::max_network_frame);
+          socket.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>("evil")));
+          received += socket.receive_message(game::max_network_frame);
+        } catch (const std::exception& e) {
+          ADD_FAILURE() << e.what();
+        }
+        done = true;
+      });
+      return true;
+    });
+    steps.push_back([&] {
+      if (!done) return false;
+      w().network_server_dialog()->on_menu_command(40002);
+      return true;
+    });
+    EXPECT_EQ(run_from_the_main_menu(steps, 90s), steps.size());
+    if (stranger.joinable()) stranger.join();
+    ASSERT_GT(received.size(), 1000u);
+    for (const std::string& secret : secrets) {
+      ASSERT_GE(secret.size(), 16u);
+      EXPECT_EQ(received.find(secret), std::string::npos) << "a stranger was sent " << secret;
+    }
+  }
+}
+
 // The joining player's way to his password prompt, against a test's own
 // host that takes the answer: Join, Connect, and then `at_prompt` at each
 // idle moment while the prompt is shown, `at_client` at each later one
@@ -2770,7 +2999,7 @@ void NetworkHost::join_to_the_prompt(ANSWER_TAKEN& taken, const std::function<vo
   s.set_setting("#IP_3=", "1");
   plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
   std::atomic<bool> joined{false};
-  std::thread host = host_taking_the_answer(listener, taken, joined, 0ms);
+  std::thread host = host_taking_the_answer(listener, taken, joined, 0ms, own_hosts_allied_password);
   bool chose_join = false, connected = false, prompted = false;
   const auto give_up = std::chrono::steady_clock::now() + 60s;
   s.host().set_idle_hook([&](plat::HeadlessHost& h) {
@@ -2807,7 +3036,8 @@ void NetworkHost::join_to_the_prompt(ANSWER_TAKEN& taken, const std::function<vo
 }
 
 // The joining player lets his time to type the password pass: his prompt
-// counts it down second by second (ten read limits of 1.5 s), then his own
+// counts down the host's time second by second (12 s, where ten of his own
+// read limits would give 15), then his own
 // program tells him that the host no longer waits and that he may connect
 // again, and the client dialog is back; no game is left behind and nothing
 // was sent, the connection closed.
@@ -2828,7 +3058,7 @@ TEST_F(NetworkHost, AJoinerWhoseTimeToTypeRunsOutIsToldAndIsBackAtTheClientDialo
         w().network_client_dialog()->on_menu_command(40002);
       });
   std::vector<std::string> counted;
-  for (int second = 15; second >= 1; --second)
+  for (int second = hosts_time_to_type_ms / 1000; second >= 1; --second)
     counted.push_back(text("#NETWORK_TEXT_20=") + " 0:" + std::to_string(100 + second).substr(1));
   EXPECT_EQ(notes, counted);
   EXPECT_TRUE(w().password_dialog()->time_over());
@@ -2947,10 +3177,10 @@ TEST_F(NetworkHost, TheJoiningSideAnswersAPauseInTheHostsFirstTurn) {
       // Five minutes a turn.
       game->master_play_time()->make(0, 5, 0);
       game->play_time()->make(0, 5, 0);
-      send_hosts_game(client, game);
-      // The answer to the challenge, then the synchronization that starts
-      // the host's clock; the host asks for a pause at once.
-      client.receive_message(game::max_network_frame);
+      ANSWER_TAKEN taken;
+      serve_hosts_game(client, game, taken);
+      // The synchronization that starts the host's clock after the proof;
+      // the host asks for a pause at once.
       client.receive_message(game::max_network_frame);
       client.send_message(store_bytes(std::make_shared<game::PAUSE_MESSAGE>(request)));
       const auto reply = std::dynamic_pointer_cast<game::PAUSE_MESSAGE>(

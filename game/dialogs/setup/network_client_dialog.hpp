@@ -14,10 +14,12 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/core/linked_list.hpp"
 #include "game/dialogs/base/game_dialog.hpp"
+#include "game/multiplayer/join_proof.hpp"
 #include "platform/gfx/color.hpp"
 
 namespace plat {
@@ -60,8 +62,9 @@ class NETWORK_CLIENT_DIALOG : public GAME_DIALOG {
   // What the host sent; read by the main window after result 1.
   const ref<SAVED_GAME>& saved_game() const { return saved_game_; }
   const ref<GAME_LIST<ref<WEATHER>>>& weather_zone_list() const { return weather_zone_list_; }
-  // The host's challenge that the joining side's password answers.
-  const std::string& challenge() const { return challenge_; }
+  // What the host asks of the joining side's password: its challenge, the
+  // time to type and the side's salt part.
+  const std::optional<JOIN_PROOF::ASKED>& challenge() const { return challenge_; }
   // The tick count at which the challenge came: the joining player's time
   // to type the password runs from then on.
   std::uint64_t challenge_came_at() const { return challenge_came_at_; }
@@ -133,7 +136,7 @@ class NETWORK_CLIENT_DIALOG : public GAME_DIALOG {
   std::chrono::steady_clock::time_point join_deadline_{};
   int shown_percent_ = -1;
   ref<GAME_LIST<ref<WEATHER>>> weather_zone_list_;
-  std::string challenge_;
+  std::optional<JOIN_PROOF::ASKED> challenge_;
   std::uint64_t challenge_came_at_ = 0;
   ref<INFORMATION_MESSAGE_DIALOG> information_message_dialog_;
   ref<QUESTION_MESSAGE_DIALOG> question_message_dialog_;

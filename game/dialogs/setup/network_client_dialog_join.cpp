@@ -80,7 +80,7 @@ void NETWORK_CLIENT_DIALOG::connect_to_server() {
     joined_game_.reset();
     saved_game_.reset();
     weather_zone_list_.reset();
-    challenge_.clear();
+    challenge_.reset();
     plat::clear_socket_error();
     const std::string host = ip_address_.substr(0, ip_address_.size() - 1);
     client_socket_ = std::make_shared<plat::TcpSocket>(plat::TcpSocket::connect_start(host, main().network_port()));
@@ -125,7 +125,7 @@ void NETWORK_CLIENT_DIALOG::continue_join() {
     if (!socket.session_opened(timeout)) return;
     socket.set_io_deadline(0);
     while (joining_) {
-      const std::size_t bound = weather_zone_list_ ? JOIN_PROOF::max_answer : max_network_frame;
+      const std::size_t bound = weather_zone_list_ ? JOIN_PROOF::max_message_bytes : max_network_frame;
       const std::optional<std::string> bytes = socket.receive_message_now(bound, timeout);
       const auto now = std::chrono::steady_clock::now();
       if (!bytes) {
@@ -163,8 +163,8 @@ void NETWORK_CLIENT_DIALOG::take_host_object(const std::string& bytes) {
     weather_zone_list_ = checked_weather_list(object, *joined_game_->campaign());
   } else {
     const auto third = std::dynamic_pointer_cast<PASSWORD_MESSAGE>(object);
-    if (!third || !JOIN_PROOF::is_challenge(third->text())) throw REFUSAL("The host sent no password challenge");
-    challenge_ = third->text();
+    if (third) challenge_ = JOIN_PROOF::asked_of(third->text());
+    if (!challenge_) throw REFUSAL("The host sent no password challenge");
     challenge_came_at_ = plat::tick_count();
     joining_ = false;
   }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "common/core/failure.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/options.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/model/weather.hpp"
 #include "common/store/object_store.hpp"
@@ -39,9 +41,6 @@ constexpr std::size_t most_pending = 8;
 // few enough that a tick stays short (a newcomer turned away costs an
 // accept and a close).
 constexpr std::size_t most_taken_per_tick = 512;
-// The longest stored answer read from a connection not yet proven: the
-// longest answer with the store's framing around it.
-constexpr std::size_t most_answer_bytes = 4 * JOIN_PROOF::max_answer;
 
 }  // namespace
 
@@ -291,7 +290,7 @@ void NETWORK_SERVER_DIALOG::take_waiting_connections() {
       continue;
     }
     if (pending_.empty()) draw_message_text_to_screen(main().localized_text("#NETWORK_TEXT_1="));
-    pending_.push_back({client, address, "", std::nullopt, std::nullopt});
+    pending_.push_back({client, address, "", std::nullopt, std::nullopt, false});
     if (pending_.size() > most_pending) make_room();
   }
 }
@@ -396,13 +395,16 @@ bool NETWORK_SERVER_DIALOG::proven(PENDING& pending, std::chrono::steady_clock::
     queue_game(pending);
   }
   if (!client.send_queued_now()) return false;
+  // Once the verdict of its proof has reached the peer, it is handed over.
+  if (pending.proven) return true;
   // The joining player types the side's password before the answer comes;
-  // his prompt tells him the time he has from the game's arrival, and the
-  // host waits a read limit more for his program to take the game in.
+  // his prompt counts the time he has from the game's arrival, as this
+  // host told him, and the host waits a read limit more for his program to
+  // take the game in. A wrong answer leaves the time as it runs.
   if (!pending.answer_due)
     pending.answer_due = now + std::chrono::milliseconds(window.network_password_time_ms() + timeout);
   if (!pending.answer) {
-    const std::optional<std::string> bytes = client.receive_message_now(most_answer_bytes, timeout);
+    const std::optional<std::string> bytes = client.receive_message_now(JOIN_PROOF::max_message_bytes, timeout);
     if (!bytes) {
       if (now >= *pending.answer_due) throw REFUSAL("No password came within the time to type it");
       return false;
@@ -419,27 +421,43 @@ bool NETWORK_SERVER_DIALOG::answer_proven(PENDING& pending, std::chrono::steady_
   // its wrong answers (up to a minute each), however long that runs past
   // the time to type. Other addresses' answers are checked meanwhile.
   if (!guess_delays_.may_check(pending.address, now)) return false;
+  const std::string answer = *std::exchange(pending.answer, std::nullopt);
+  JOIN_PROOF::VERDICT verdict;
   try {
-    main().prove_joiner_password(*pending.answer, pending.challenge, pending.socket->session_binding());
-  } catch (const REFUSAL&) {
+    main().prove_joiner_password(answer, pending.challenge, pending.socket->session_binding());
+    const OPTIONS& options = must(must(main().game()).options());
+    verdict = {true, options.axis_pwd(), options.allied_pwd(), 0};
+  } catch (const REFUSAL& refusal) {
+    // The joining side is told, and may answer again after its address's
+    // wait, within its time to type.
     guess_delays_.note_wrong(pending.address, now);
     draw_wrong_answers_text_to_screen();
-    throw;
+    main().log_wrong_password(refusal.what());
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(guess_delays_.wait_left(pending.address, now));
+    verdict.wait_ms = static_cast<int>(wait.count());
   }
-  return true;
+  pending.socket->queue_message(
+      store_bytes(std::make_shared<PASSWORD_MESSAGE>(JOIN_PROOF::verdict_text(verdict))));
+  pending.proven = verdict.right;
+  return pending.proven && pending.socket->send_queued_now();
 }
 
 void NETWORK_SERVER_DIALOG::queue_game(PENDING& pending) {
   plat::TcpSocket& client = *pending.socket;
   MAIN_WINDOW& window = main();
   const GAME& rules = must(window.game());
+  // Nothing from which a side's password could be tested goes before the
+  // proof: the joining side is asked only what it needs to answer.
+  const ref<OPTIONS> withheld = deep_twin(rules.options());
+  withheld->set_stored_side_pwd(true, std::nullopt);
+  withheld->set_stored_side_pwd(false, std::nullopt);
   auto saved = std::make_shared<SAVED_GAME>();
   auto stored = [](const std::vector<SUMMARY_ENTRY>& list) {
     auto copy = std::make_shared<GAME_LIST<std::string>>();
     for (const SUMMARY_ENTRY& entry : list) copy->extend(joined_summary_entry(entry));
     return copy;
   };
-  saved->make(rules.campaign(), window.original_campaign(), nullptr, rules.options(), nullptr, window.version(),
+  saved->make(rules.campaign(), window.original_campaign(), nullptr, withheld, nullptr, window.version(),
               stored(window.losses_summary_list()), stored(window.activity_summary_list()),
               stored(window.research_summary_list()), stored(window.victory_summary_list()),
               window.reloads_count(), window.reset_reloads_count(), window.replay_list(), window.master_play_time(),
@@ -451,9 +469,12 @@ void NETWORK_SERVER_DIALOG::queue_game(PENDING& pending) {
   client.queue_message(store_bytes(zones));
   // The joining player answers this challenge to prove its side's password,
   // after it has read the game and typed the password.
-  const std::string challenge = JOIN_PROOF::new_challenge();
-  client.queue_message(store_bytes(std::make_shared<PASSWORD_MESSAGE>(challenge)));
-  pending.challenge = challenge;
+  const OPTIONS& options = must(rules.options());
+  const bool joiner_axis = !window.local_side_is_axis();
+  const JOIN_PROOF::ASKED asked = JOIN_PROOF::asked_for(joiner_axis ? options.axis_pwd() : options.allied_pwd(),
+                                                        window.network_password_time_ms());
+  client.queue_message(store_bytes(std::make_shared<PASSWORD_MESSAGE>(JOIN_PROOF::asked_text(asked))));
+  pending.challenge = asked.challenge;
 }
 
 void NETWORK_SERVER_DIALOG::hand_over(const std::shared_ptr<plat::TcpSocket>& client) {

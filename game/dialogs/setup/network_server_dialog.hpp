@@ -79,13 +79,16 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
  private:
   // A connection taken, from its peer's address: its challenge is set once
   // its game is queued, the time its answer is due once the game has
-  // reached the peer, and its answer once read.
+  // reached the peer, its answer once read until it is checked, and
+  // whether it proved the password (its verdict then goes before it is
+  // handed over).
   struct PENDING {
     std::shared_ptr<plat::TcpSocket> socket;
     std::string address;
     std::string challenge;
     std::optional<std::chrono::steady_clock::time_point> answer_due;
     std::optional<std::string> answer;
+    bool proven = false;
   };
 
   MAIN_WINDOW& main();
@@ -106,8 +109,9 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   // One step of a pending connection at the tick's time: true once it has
   // proven the password.
   bool proven(PENDING& pending, std::chrono::steady_clock::time_point now);
-  // Checks the answer read once its address may be checked: true when it
-  // proves the password. A wrong one makes the address wait and is counted.
+  // Checks the answer read once its address may be checked, and queues the
+  // verdict: true when it proves the password and the verdict has gone. A
+  // wrong one makes the address wait and is counted.
   bool answer_proven(PENDING& pending, std::chrono::steady_clock::time_point now);
   // Queues the game and a new challenge for the connection.
   void queue_game(PENDING& pending);

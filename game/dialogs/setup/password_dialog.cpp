@@ -1,5 +1,7 @@
 #include "game/dialogs/setup/password_dialog.hpp"
 
+#include <algorithm>
+
 #include "common/core/failure.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
@@ -9,6 +11,7 @@
 #include "game/dialogs/base/picture_cells.hpp"
 #include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
+#include "game/multiplayer/join_check.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/ui/edit.hpp"
@@ -19,6 +22,8 @@ namespace {
 
 constexpr int caret_timer = 1;
 constexpr int countdown_timer = 2;
+constexpr int verdict_timer = 3;
+constexpr std::uint32_t verdict_poll_ms = 100;
 
 // Minutes and seconds, "4:05".
 std::string minutes_and_seconds(std::uint64_t seconds) {
@@ -42,6 +47,11 @@ void PASSWORD_DIALOG::activate_dialog(const std::string& title, bool new_passwor
     note_.clear();
     typing_time_ = typing_time;
     time_over_ = false;
+    checking_ = false;
+    wrong_ = false;
+    wait_until_ = 0;
+    verdict_.reset();
+    check_failure_ = nullptr;
     new_password_ = new_password;
     run_modal();
   } catch (...) {
@@ -122,21 +132,89 @@ void PASSWORD_DIALOG::setup_dialog() {
 void PASSWORD_DIALOG::count_down() {
   const std::uint64_t now = plat::tick_count();
   const std::uint64_t left = typing_time_->due > now ? typing_time_->due - now : 0;
-  // Whole seconds rounded up: 0:00 shows only once the time is over.
-  const std::uint64_t seconds = (left + 999) / 1000;
-  note_ = typing_time_->words + " " + minutes_and_seconds(seconds);
-  if (left == 0) {
+  const std::uint64_t wait = wait_until_ > now ? wait_until_ - now : 0;
+  // The wait before the host checks another answer, while it runs, else
+  // the time left; whole seconds rounded up, so that 0:00 shows only once
+  // the time is over.
+  const bool waiting = wait > 0 && !checking_;
+  const std::uint64_t shown = waiting ? wait : left;
+  const std::uint64_t seconds = (shown + 999) / 1000;
+  std::string words = typing_time_->words;
+  if (checking_) {
+    words = main().localized_text("#NETWORK_TEXT_26=");
+  } else if (waiting) {
+    words = main().localized_text("#NETWORK_TEXT_24=");
+  } else if (wrong_) {
+    words = main().localized_text("#NETWORK_TEXT_25=");
+  }
+  note_ = words + " " + minutes_and_seconds(seconds);
+  // An answer the host is checking has its verdict awaited, not the time.
+  if (left == 0 && !checking_) {
     time_over_ = true;
     end_prompt(2);
     return;
   }
-  // The next tick comes when the shown second changes.
-  set_timer(countdown_timer, static_cast<std::uint32_t>(left - (seconds - 1) * 1000));
+  if (left == 0) return;
+  // The next tick comes when the shown second changes, or the time is over.
+  const std::uint64_t next = shown > 0 ? std::min(left, shown - (seconds - 1) * 1000) : left;
+  set_timer(countdown_timer, static_cast<std::uint32_t>(next));
+}
+
+void PASSWORD_DIALOG::draw_note() {
+  if (!note_.empty() && !shrunk()) draw_text(note_, note_text_rect(), plat::DT_CENTER, white);
+}
+
+void PASSWORD_DIALOG::send_to_host() {
+  // The host has the last answer, or checks no other before its wait ends.
+  if (checking_ || wait_until_ > plat::tick_count()) return;
+  checking_ = true;
+  try {
+    change_cursor_to_wait();
+    typing_time_->check->send(entry());
+    change_cursor_to_default();
+  } catch (...) {
+    check_failure_ = std::current_exception();
+    end_prompt(2);
+    return;
+  }
+  set_timer(verdict_timer, verdict_poll_ms);
+  count_down();
+  draw_note();
+}
+
+void PASSWORD_DIALOG::take_verdict() {
+  std::optional<JOIN_PROOF::VERDICT> verdict;
+  try {
+    verdict = typing_time_->check->verdict();
+  } catch (...) {
+    check_failure_ = std::current_exception();
+    end_prompt(2);
+    return;
+  }
+  if (!verdict) return;
+  kill_timer(verdict_timer);
+  checking_ = false;
+  if (verdict->right) {
+    verdict_ = verdict;
+    end_prompt(1);
+    return;
+  }
+  // Wrong: the field empties, and the prompt tells the wait its address
+  // has earned before the host checks another answer.
+  wrong_ = true;
+  wait_until_ = plat::tick_count() + static_cast<std::uint64_t>(verdict->wait_ms);
+  if (edit_) edit_->set_text("");
+  password_ = "_";
+  count_down();
+  if (time_over_) return;
+  draw_password_text();
+  draw_note();
 }
 
 void PASSWORD_DIALOG::end_prompt(std::int32_t result) {
   kill_timer(caret_timer);
   kill_timer(countdown_timer);
+  kill_timer(verdict_timer);
   close_with_result(result);
 }
 
@@ -200,7 +278,11 @@ void PASSWORD_DIALOG::on_timer(int id) {
   try {
     if (id == countdown_timer && typing_time_ && !time_over_) {
       count_down();
-      if (!time_over_ && !shrunk()) draw_text(note_, note_text_rect(), plat::DT_CENTER, white);
+      if (!time_over_) draw_note();
+      return;
+    }
+    if (id == verdict_timer && typing_time_ && typing_time_->check && checking_) {
+      take_verdict();
       return;
     }
     if (id != caret_timer || !edit_) return;
@@ -227,7 +309,9 @@ void PASSWORD_DIALOG::on_menu_command(int id) {
       // Return typed ahead, before the first paint, takes what the field
       // holds: notify leaves the entry alone while the box is 1 x 1.
       if (edit_) password_ = edit_->text() + "_";
-      if (new_password_ || entry_matches()) {
+      if (typing_time_ && typing_time_->check) {
+        send_to_host();
+      } else if (new_password_ || entry_matches()) {
         end_prompt(1);
       } else {
         edit_->set_text("");

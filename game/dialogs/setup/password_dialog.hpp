@@ -4,17 +4,22 @@
 // edit control of at most 15 characters; the dialog shows one asterisk per
 // character and the caret mark "_", never the characters. A wrong entry is
 // cleared without a message and may be tried again; Cancel or Escape
-// (result 2) leaves it without the right password. The joining player's prompt
-// shows under the entry the time left to type it, counted down each second;
-// when it is over the dialog ends as cancelled, its time_over set. A
-// password accepted before then goes, since the host waits a little longer.
-
+// (result 2) leaves it without the right password. The joining player's
+// prompt shows under the title the time left to type it, counted down each
+// second; when it is over the dialog ends as cancelled, its time_over set.
+// His entry is checked by the host alone (JOIN_CHECK): OK sends it and the
+// prompt awaits the verdict, which ends it when right (result 1); a wrong
+// one clears the field and says so, with the wait before the host checks
+// another, during which OK takes nothing. An answer sent before the time
+// is over has its verdict awaited, since the host waits a little longer.
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "game/dialogs/base/game_dialog.hpp"
+#include "game/multiplayer/join_proof.hpp"
 
 namespace plat {
 class Edit;
@@ -22,15 +27,19 @@ class Edit;
 
 namespace qv7::game {
 
+class JOIN_CHECK;
+
 class PASSWORD_DIALOG : public GAME_DIALOG {
  public:
   static constexpr std::int32_t password_limit = 15;
 
   // The joining player's time to type the password: the words before the
-  // time left, and the tick count at which the host stops waiting.
+  // time left, the tick count at which the host stops waiting, and the
+  // check of his entries by the host.
   struct TYPING_TIME {
     std::string words;
     std::uint64_t due = 0;
+    JOIN_CHECK* check = nullptr;
   };
 
   PASSWORD_DIALOG();
@@ -59,6 +68,12 @@ class PASSWORD_DIALOG : public GAME_DIALOG {
   const std::string& note() const { return note_; }
   // The prompt ended because the time to type ran out.
   bool time_over() const { return time_over_; }
+  // The host's verdict that ended the joining player's prompt (right), and
+  // the failure of its check that ended it instead.
+  const std::optional<JOIN_PROOF::VERDICT>& verdict() const { return verdict_; }
+  std::exception_ptr check_failure() const { return check_failure_; }
+  // The host is checking the entry sent.
+  bool checking() const { return checking_; }
   // The typed text followed by the caret mark "_".
   const std::string& password() const { return password_; }
   // The entry without its caret mark.
@@ -79,6 +94,10 @@ class PASSWORD_DIALOG : public GAME_DIALOG {
   // The note for the time left now; the countdown's timer set for the next
   // second, or the dialog ended when the time is over.
   void count_down();
+  void draw_note();
+  // The joining player's entry sent to the host, and its verdict taken.
+  void send_to_host();
+  void take_verdict();
   // The timers stopped and the dialog closed with the result.
   void end_prompt(std::int32_t result);
 
@@ -88,6 +107,12 @@ class PASSWORD_DIALOG : public GAME_DIALOG {
   std::string note_;
   std::optional<TYPING_TIME> typing_time_;
   bool time_over_ = false;
+  bool checking_ = false;
+  bool wrong_ = false;
+  // The tick count until which the host checks no other answer.
+  std::uint64_t wait_until_ = 0;
+  std::optional<JOIN_PROOF::VERDICT> verdict_;
+  std::exception_ptr check_failure_;
   std::string password_ = "_";
   bool new_password_ = true;
 };
