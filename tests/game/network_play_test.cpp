@@ -2852,6 +2852,7 @@ TEST_F(NetworkHost, AJoinerWhoMistypesIsToldAndGetsInWithTheRightPassword) {
           h.key(plat::VK_RETURN);
         } else if (step == waiting && starts(note, text("#NETWORK_TEXT_24="))) {
           step = again;
+          s.screenshot("joiner_told_a_wrong_password");
           EXPECT_EQ(dialog->password(), "_") << "the wrong password stayed in the field";
           h.type("beta");
           h.key(plat::VK_RETURN);

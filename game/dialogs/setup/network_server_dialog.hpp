@@ -4,17 +4,19 @@
 // connection that proves the joining side's password. Anyone who reaches
 // the port can connect, so every waiting connection is taken at once and
 // awaited side by side, each through its steps: its session's hello, then
-// the game (a saved game, the campaign's weather zones and the password
-// challenge) sent as the peer reads it, then the answer checked. The hello
-// has the read limit; the game's sending has it as the longest time the
-// peer may take none of it, however long the whole takes; the answer has
-// the joining player's time to type the password (with a read limit more)
-// from the moment the game has reached him. One that fails (says nothing,
-// reads nothing, breaks off, closes, answers wrong or late) is let go with
-// its reason in the error log and no box, the wait going on. An answer
-// that has come waits, read, while its address waits for its wrong answers
-// (GUESS_DELAYS); the dialog counts the wrong answers for the host's
-// player, in a line under its message. Of more than
+// the game (a saved game with both passwords withheld, the campaign's
+// weather zones and what the password challenge asks, JOIN_PROOF) sent as
+// the peer reads it, then each answer checked and its verdict sent. The
+// hello has the read limit; the game's sending has it as the longest time
+// the peer may take none of it, however long the whole takes; the answers
+// have the joining player's time to type the password (with a read limit
+// more) from the moment the game has reached him. One that fails (says
+// nothing, reads nothing, breaks off, closes, sends no answer or is late)
+// is let go with its reason in the error log and no box, the wait going
+// on. A wrong answer is told, with its address's wait, and logged; another
+// may follow. An answer that has come waits, read, while its address
+// waits for its wrong answers (GUESS_DELAYS); the dialog counts the wrong
+// answers for the host's player, in a line under its message. Of more than
 // the places awaited at once, one of the address that holds the most goes,
 // so that strangers from one address never take the places of a joiner
 // from another; every connection waiting in the system's queue is taken at
