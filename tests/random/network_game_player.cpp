@@ -139,6 +139,9 @@ void NETWORK_GAME_PLAYER::set_up_step(plat::HeadlessHost& host) {
     click(*dialog, w.select_campaign_dialog()->okay_button_rect());
   } else if (dialog == w.choose_side_dialog().get()) {
     w.choose_side_dialog()->on_menu_command(40001);
+  } else if (dialog == w.password_dialog().get() && w.password_dialog()->checking()) {
+    // The host is checking the password typed: its word comes on the timers.
+    host.clock().advance(100);
   } else if (dialog == w.password_dialog().get()) {
     host.type(side_password);
     host.key(plat::VK_RETURN);
@@ -186,7 +189,10 @@ std::string NETWORK_GAME_PLAYER::draw_step() {
   // A player reads a pop-up menu a while: the timers run under it.
   if (host.desktop().tracking()) return record_.chance(40) ? "wait" : DIALOG_PLAYER::draw_menu(record_);
   if (plat::Dialog* dialog = DIALOG_PLAYER::running_dialog(host.desktop())) {
-    if (dialog == scenario_->window().password_dialog().get() && record_.chance(85)) return "password";
+    const auto password = scenario_->window().password_dialog();
+    // While the host checks the joining player's password, its word comes on the timers.
+    if (dialog == password.get() && password->checking()) return "wait";
+    if (dialog == password.get() && record_.chance(85)) return "password";
     return DIALOG_PLAYER::draw(record_, *dialog);
   }
   return draw_screen_step();
