@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -48,14 +49,20 @@ class GeneratedFolder : public ::testing::Test {
 };
 fs::path* GeneratedFolder::folder_ = nullptr;
 
-TEST_F(GeneratedFolder, PassesTheValidator) {
-  auto report = validate_program_folder(*folder_, QV7_DATA_FOLDER);
+// The validator's report on a generated folder.
+FolderReport report_on(const fs::path& folder) {
+  auto report = validate_program_folder(folder, QV7_DATA_FOLDER);
 #ifndef QV7_DATAGEN
   // Without the data generator the stored files cannot be there.
   std::erase_if(report.problems, [](const std::string& p) {
     return p.rfind("missing file Snf\\", 0) == 0 || p.rfind("missing file Inf\\", 0) == 0;
   });
 #endif
+  return report;
+}
+
+TEST_F(GeneratedFolder, PassesTheValidator) {
+  const auto report = report_on(*folder_);
   EXPECT_TRUE(report.problems.empty()) << joined(report.problems);
   // Only pictures and sounds may be missing here: they come from the art
   // generators, which these tests do not run.
@@ -75,6 +82,44 @@ TEST_F(GeneratedFolder, ValidatorReportsDamage) {
   const std::string text = joined(report.problems);
   EXPECT_NE(text.find("missing file Templates\\AI\\fleet.txt"), std::string::npos) << text;
   EXPECT_NE(text.find("qv7.ini: setting #TIMER= stands on 2 lines"), std::string::npos) << text;
+}
+
+// A translation holds the keys both programs start with: the game's first 584
+// and the editor's first 651. The validator takes one that holds just those,
+// names a missing one of them, and checks an added key that is written.
+TEST_F(GeneratedFolder, ValidatorTakesATranslationOfTheTranslatedKeys) {
+  const fs::path lists = fs::path(QV7_DATA_FOLDER) / "lists";
+  const auto game = read_list(lists / "game_keys.txt");
+  const auto editor = read_list(lists / "editor_keys.txt");
+  ASSERT_GT(game.size(), 584u);
+  ASSERT_GT(editor.size(), 651u);
+  std::vector<std::string> translated(game.begin(), game.begin() + 584);
+  translated.insert(translated.end(), editor.begin(), editor.begin() + 651);
+  const auto shipped = split_lines(read_text(*folder_ / "localization.txt"));
+  // The generated folder's copy whose file keeps the lines of the translated
+  // keys other than lacking, and adds the extra line.
+  const fs::path copy = folder_->string() + "_translated";
+  const auto report_on_translation = [&](const std::string& lacking, const std::string& extra) {
+    fs::remove_all(copy);
+    fs::copy(*folder_, copy, fs::copy_options::recursive);
+    std::ofstream out(copy / "localization.txt", std::ios::binary | std::ios::trunc);
+    for (const auto& line : shipped) {
+      const bool kept = std::any_of(translated.begin(), translated.end(), [&](const std::string& key) {
+        return key != lacking && line.rfind(key, 0) == 0;
+      });
+      if (kept) out << line << "\n";
+    }
+    out << extra;
+    out.close();
+    return report_on(copy).problems;
+  };
+  EXPECT_EQ(report_on_translation("", ""), Problems{});
+  // A key of the game's translated ones, then one of the editor's only.
+  for (const std::string lacking : {"#MAIN_MENU=", "#SHIFT_MAP_ERROR="})
+    EXPECT_EQ(report_on_translation(lacking, ""), Problems{"localization.txt: missing key " + lacking});
+  EXPECT_EQ(report_on_translation("", editor.back() + "\n"),
+            Problems{"localization.txt: key " + editor.back() + " has no text"});
+  fs::remove_all(copy);
 }
 
 // The folder the build writes, with the pictures and sounds of the art

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "tools/validate/support_check.hpp"
 
@@ -28,6 +29,27 @@ TEST(LocalizationCheck, FindsEachFault) {
   for (const auto& c : cases) {
     const auto problems = check_localization(c.text, keys);
     EXPECT_NE(std::find(problems.begin(), problems.end(), c.fault), problems.end()) << c.text;
+  }
+}
+
+// A key the programs carry built in may be left out; written, it is checked
+// like any other, and leaving it out excuses no other key.
+TEST(LocalizationCheck, AKeyThatMayBeLackingIsCheckedWhenThere) {
+  const std::set<std::string> may_lack{"#MAY="};
+  EXPECT_TRUE(check_localization("#OK=OK\n#SAVE=Save\n", keys, may_lack).empty());
+  struct Case {
+    const char* text;
+    const char* fault;
+  } cases[] = {
+      {"#OK=OK\n", "missing key #SAVE="},
+      {"#OK=OK\n#SAVE=Save\n#MAY=May\nsee #MAY= above\n", "key #MAY= stands on 2 lines"},
+      {"#OK=OK\n#SAVE=Save\nIn #MAY=May\n", "key #MAY= does not begin its line"},
+      {"#OK=OK\n#SAVE=Save\n#MAY= \n", "key #MAY= has no text"},
+      {"#OK=OK\n#SAVE=Save\n#MAY=May #5\n", "text of #MAY= holds a number sign"},
+  };
+  for (const auto& c : cases) {
+    const auto problems = check_localization(c.text, keys, may_lack);
+    EXPECT_EQ(problems, Problems{c.fault}) << c.text;
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "common/data/application_text.hpp"
+#include "editor/data/application_text.hpp"
+
 namespace qv7::tools {
 
 namespace fs = std::filesystem;
@@ -16,6 +19,33 @@ bool is_art(const std::string& entry) {
 
 void add(Problems& to, const std::string& file, const Problems& from) {
   for (const auto& p : from) to.push_back(file + ": " + p);
+}
+
+// The keys of both lists, each once, and those of them that a translation may
+// lack: a key that every program listing it carries built in.
+struct LocalizationKeys {
+  std::vector<std::string> keys;
+  std::set<std::string> may_lack;
+};
+
+LocalizationKeys translation_keys(const fs::path& lists) {
+  const APPLICATION_TEXT game;
+  const editor::APPLICATION_TEXT editor;
+  const std::pair<const char*, const LOCALIZATION_TEXT*> programs[] = {{"game_keys.txt", &game},
+                                                                       {"editor_keys.txt", &editor}};
+  LocalizationKeys result;
+  std::set<std::string> seen, needed;
+  for (const auto& [list, text] : programs) {
+    std::set<std::string> built_in;
+    for (const LOCALIZATION_TEXT::BUILT_IN_TEXT& entry : text->built_in_texts()) built_in.insert(entry.key);
+    for (const auto& key : read_list(lists / list)) {
+      if (seen.insert(key).second) result.keys.push_back(key);
+      if (!built_in.count(key)) needed.insert(key);
+    }
+  }
+  for (const auto& key : result.keys)
+    if (!needed.count(key)) result.may_lack.insert(key);
+  return result;
 }
 
 }  // namespace
@@ -34,13 +64,10 @@ FolderReport validate_program_folder(const fs::path& folder, const fs::path& dat
     for (const auto& p : check_files_exist(folder, {entry})) to.push_back(p);
   }
 
-  std::vector<std::string> keys;
-  std::set<std::string> seen_keys;
-  for (const char* list : {"game_keys.txt", "editor_keys.txt"})
-    for (const auto& key : read_list(lists / list))
-      if (seen_keys.insert(key).second) keys.push_back(key);
+  const LocalizationKeys keys = translation_keys(lists);
   if (fs::is_regular_file(folder / "localization.txt"))
-    add(report.problems, "localization.txt", check_localization(read_text(folder / "localization.txt"), keys));
+    add(report.problems, "localization.txt",
+        check_localization(read_text(folder / "localization.txt"), keys.keys, keys.may_lack));
 
   const std::pair<const char*, const char*> settings[] = {{"qv7.ini", "game_settings_keys.txt"},
                                                           {"editor.ini", "editor_settings_keys.txt"}};

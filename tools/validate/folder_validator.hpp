@@ -1,8 +1,9 @@
 #pragma once
 // Validation of a generated program folder: every support file of both
-// programs, every localization key of both, the settings files, the script
-// templates, the stored prototype lists and default tables, and the
-// campaigns.
+// programs, every localization key of both (a translation may lack those
+// that the programs carry built in, as they do at start-up), the settings
+// files, the script templates, the stored prototype lists and default
+// tables, and the campaigns.
 
 #include <filesystem>
 

@@ -130,13 +130,14 @@ const std::vector<std::string>& folder_name_keys() {
   return keys;
 }
 
-Problems check_localization(const std::string& text, const std::vector<std::string>& keys) {
+Problems check_localization(const std::string& text, const std::vector<std::string>& keys,
+                            const std::set<std::string>& may_lack) {
   Problems problems;
   const auto lines = split_lines(text);
   for (const auto& key : keys) {
     const std::size_t n = count_lines_with(lines, key);
     if (n == 0) {
-      problems.push_back("missing key " + key);
+      if (!may_lack.count(key)) problems.push_back("missing key " + key);
       continue;
     }
     if (n > 1) problems.push_back("key " + key + " stands on " + std::to_string(n) + " lines");

@@ -4,6 +4,7 @@
 // generator (which refuses to write a bad file) and the folder validator.
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,10 @@ const std::vector<std::string>& folder_name_keys();
 
 // Each key's text is read from the first line holding the key; every key must
 // stand at the start of exactly one line, with a non-empty text free of "#".
-Problems check_localization(const std::string& text, const std::vector<std::string>& keys);
+// A key of may_lack may be absent (the programs carry its text built in); when
+// present it is checked like the others.
+Problems check_localization(const std::string& text, const std::vector<std::string>& keys,
+                            const std::set<std::string>& may_lack = {});
 // Every key present on exactly one line with a number after it.
 Problems check_settings(const std::string& text, const std::vector<std::string>& keys);
 // A template must read as a script without blocks: no line that trims to a
