@@ -79,14 +79,16 @@ void MAIN_WINDOW::joining_password_command(bool axis) {
   // His time runs from the host's challenge, as long as the host said.
   const std::uint64_t due =
       network_client_dialog()->challenge_came_at() + static_cast<std::uint64_t>(asked.time_to_type_ms);
+  // A side without a password is asked nothing: its verdict is awaited a
+  // read limit from its empty answer.
+  const bool none = asked.salt_part && asked.salt_part->empty();
   const auto due_time = std::chrono::steady_clock::now() +
-                        std::chrono::milliseconds(due > plat::tick_count() ? due - plat::tick_count() : 0);
+                        std::chrono::milliseconds(due > plat::tick_count() && !none ? due - plat::tick_count() : 0);
   JOIN_CHECK check(client_socket_, asked, axis, due_time, network_timeout_ms());
   std::optional<JOIN_PROOF::VERDICT> verdict;
   std::exception_ptr failure;
-  if (asked.salt_part && asked.salt_part->empty()) {
-    // A side without a password is asked nothing; its empty answer still
-    // goes, for the host to take.
+  if (none) {
+    // Its empty answer still goes, for the host to take.
     try {
       check.send("");
       verdict = check.await_verdict();

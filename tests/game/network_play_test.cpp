@@ -2884,6 +2884,23 @@ TEST_F(NetworkHost, AJoinerWhoMistypesIsToldAndGetsInWithTheRightPassword) {
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
 }
 
+// A side without a password is asked nothing: the joining program sends
+// its empty answer without a prompt, and the host's verdict lets it in.
+TEST_F(NetworkHost, AJoinerOfASideWithoutAPasswordIsAskedNothingAndGetsIn) {
+  own_hosts_allied_password = "";
+  ANSWER_TAKEN taken;
+  join_to_the_prompt(
+      taken, [](plat::HeadlessHost&) { ADD_FAILURE() << "a prompt for a side without a password"; },
+      [&](plat::HeadlessHost&) { w().network_client_dialog()->on_menu_command(40002); });
+  EXPECT_EQ(taken.answers, 1u);
+  EXPECT_EQ(taken.answer, "");
+  ASSERT_TRUE(w().initialized());
+  EXPECT_EQ(w().game()->options()->allied_pwd(), std::string());
+  EXPECT_EQ(w().game()->options()->axis_pwd(), taken.axis_pwd);
+  w().post_command(29);
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
+}
+
 // The real host and a joining side that mistypes on its connection: the
 // host tells it so with the wait its address has earned and counts the
 // wrong password; the right one, sent at once, is checked when the wait is
@@ -3033,7 +3050,7 @@ void NetworkHost::join_to_the_prompt(ANSWER_TAKEN& taken, const std::function<vo
   s.host().set_idle_hook(nullptr);
   joined = true;
   host.join();
-  EXPECT_TRUE(prompted);
+  EXPECT_EQ(prompted, own_hosts_allied_password == nullptr || *own_hosts_allied_password != '\0');
 }
 
 // The joining player lets his time to type the password pass: his prompt

@@ -173,6 +173,7 @@ void PASSWORD_DIALOG::send_to_host() {
     typing_time_->check->send(entry());
     change_cursor_to_default();
   } catch (...) {
+    change_cursor_to_default();
     check_failure_ = std::current_exception();
     end_prompt(2);
     return;

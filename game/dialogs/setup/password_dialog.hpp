@@ -12,6 +12,7 @@
 // one clears the field and says so, with the wait before the host checks
 // another, during which OK takes nothing. An answer sent before the time
 // is over has its verdict awaited, since the host waits a little longer.
+
 #include <cstdint>
 #include <exception>
 #include <memory>
