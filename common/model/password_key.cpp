@@ -171,6 +171,13 @@ bool PASSWORD_KEY::is_salt_part(const std::string& text) {
   return older_salt_part_of(text).has_value();
 }
 
+std::string PASSWORD_KEY::new_salt_part() {
+  initialize_sodium();
+  std::array<unsigned char, crypto_pwhash_SALTBYTES> salt{};
+  randombytes_buf(salt.data(), salt.size());
+  return verifier_prefix + base64(salt.data(), salt.size());
+}
+
 std::string PASSWORD_KEY::with_password(const std::string& salt_part, const std::string& password) {
   if (salt_part.compare(0, verifier_prefix.size(), verifier_prefix) == 0) {
     const auto salt = bytes_of(salt_part.substr(verifier_prefix.size()), crypto_pwhash_SALTBYTES);

@@ -34,6 +34,9 @@ class PASSWORD_KEY {
   // The salt part of a verifier or older hash; nothing for any other text.
   static std::optional<std::string> salt_part(const std::string& stored);
   static bool is_salt_part(const std::string& text);
+  // The salt part of a verifier of a fresh random salt, which no password
+  // is known to complete.
+  static std::string new_salt_part();
   // The verifier or older hash that the password makes with a salt part:
   // the one it was cut from when the password is the one it was made from.
   static std::string with_password(const std::string& salt_part, const std::string& password);

@@ -84,7 +84,7 @@ JOIN_PROOF::ASKED JOIN_PROOF::asked_for(const std::optional<std::string>& stored
   ASKED asked{new_challenge(), time_to_type_ms, stored};
   if (stored && !stored->empty()) {
     asked.salt_part = PASSWORD_KEY::salt_part(*stored);
-    if (!asked.salt_part) asked.salt_part = PASSWORD_KEY::salt_part(PASSWORD_KEY::new_verifier(new_challenge()));
+    if (!asked.salt_part) asked.salt_part = PASSWORD_KEY::new_salt_part();
   }
   return asked;
 }
