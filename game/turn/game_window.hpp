@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -375,6 +376,12 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   void end_network_play(const REFUSAL_BOX& box);
   // The box of a refusal, while the window is seen.
   void show_network_refusal(const REFUSAL_BOX& box);
+  // Before a failure's box: the other player's quit notice among what has
+  // come and is not yet read, shown as its chat line.
+  void show_quit_notice_that_came();
+  // The next frame that has come and is not yet read: a held one, else a
+  // whole one of the socket's, without waiting; nothing when none has.
+  std::optional<std::string> frame_that_came();
   void fail_network_send(std::exception_ptr failure);
   void fail_network_receive(std::exception_ptr failure);
   // The object a received frame holds; a failure when it holds none.
