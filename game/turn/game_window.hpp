@@ -382,6 +382,10 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // The next frame that has come and is not yet read: a held one, else a
   // whole one of the socket's, without waiting; nothing when none has.
   std::optional<std::string> frame_that_came();
+  // A hand-over whose send failed has passed the turn all the same (the
+  // autosave holds it so): this side watches, and what it draws now shows
+  // its own view, not that of the side to move.
+  void watch_the_turn_handed_over();
   void fail_network_send(std::exception_ptr failure);
   void fail_network_receive(std::exception_ptr failure);
   // The object a received frame holds; a failure when it holds none.

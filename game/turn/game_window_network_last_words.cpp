@@ -7,6 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "common/core/failure.hpp"
+#include "common/game_rules/game.hpp"
+#include "common/model/campaign.hpp"
+#include "common/model/options.hpp"
 #include "common/store/object_store.hpp"
 #include "game/multiplayer/connection.hpp"
 #include "game/multiplayer/held_frames.hpp"
@@ -25,6 +29,12 @@ std::optional<std::string> GAME_WINDOW::frame_that_came() {
   return connection_->active_medium()->receive_message_now(max_network_frame, 0);
 }
 
+void GAME_WINDOW::watch_the_turn_handed_over() {
+  // The other player's side is the one the options give the computer.
+  if (!playing_replay && must(game()->campaign()).axis_turn() == must(game()->options()).axis_ai())
+    playing_replay = true;
+}
+
 void GAME_WINDOW::show_quit_notice_that_came() {
   // The layer's pending error is the failure's, for what follows the box.
   const bool pending = plat::socket_error_pending();
@@ -40,6 +50,7 @@ void GAME_WINDOW::show_quit_notice_that_came() {
       // The game ends: nothing else that came is acted on.
       const auto text = std::dynamic_pointer_cast<TEXT_MESSAGE>(retrieve_bytes(*frame));
       if (text && text->text().find(terminate_tag()) != std::string::npos) {
+        watch_the_turn_handed_over();
         receive_text(printable_network_text(text->text()));
         break;
       }

@@ -3090,8 +3090,9 @@ TEST_F(NetworkHost, TheOtherPlayerLeavingEndsPlayAsAFailedRead) {
 // comes, then his close, and the host's next send fails once the box has
 // closed (the hand-over after the end-turn question, the resumed clock
 // after the accepted pause's box). The notice is on the chat when the
-// failure's box opens, and the box still comes with the system's reason;
-// the turn handed over is the autosave.
+// failure's box opens, over the host's own view of the map, and the box
+// still comes with the system's reason; the turn handed over is the
+// autosave.
 struct BOX_BEFORE_A_SEND {
   const char* name;
   // Opens the box, which the peer's answer may bring.
@@ -3130,6 +3131,7 @@ TEST_P(QuitWhileABoxIsOpen, TheNoticeShowsBeforeTheFailedSendsBox) {
   boxes.clear();
   bool quit = false;
   std::optional<std::string> chat_at_the_failure;
+  bool watching_at_the_failure = false;
   on_idle = [&](plat::HeadlessHost&) {
     if (!quit && c.shown(*this)) {
       quit = true;
@@ -3139,6 +3141,7 @@ TEST_P(QuitWhileABoxIsOpen, TheNoticeShowsBeforeTheFailedSendsBox) {
     const auto box = w().information_message_main_dialog();
     if (!chat_at_the_failure && box->is_running() && box->title() == text("#NETWORK_ERROR_4=")) {
       chat_at_the_failure = last_chat_line();
+      watching_at_the_failure = w().playing_replay;
       // The pause's box opens again for the failure: it is a box to answer.
       answered_ = nullptr;
     }
@@ -3149,6 +3152,9 @@ TEST_P(QuitWhileABoxIsOpen, TheNoticeShowsBeforeTheFailedSendsBox) {
   on_idle = nullptr;
   EXPECT_TRUE(quit);
   EXPECT_EQ(chat_at_the_failure, "Bob " + text("#NETWORK_TEXT_5="));
+  // The map drawn with the notice is this side's view: once its turn is
+  // handed over, the watcher's, not that of the side to move.
+  EXPECT_EQ(watching_at_the_failure, c.hands_over);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].title, text("#NETWORK_ERROR_4="));
   EXPECT_EQ(boxes[1].line, "Broken pipe");
