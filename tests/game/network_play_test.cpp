@@ -3631,7 +3631,7 @@ INSTANTIATE_TEST_SUITE_P(Network, LongPlayback, ::testing::Range<std::size_t>(0,
 // The peer quits while one of its lists plays on the watching host: its
 // next list waits behind the one playing, its quit notice behind that, and
 // its close ends the playback as a failed read. The notice is on the chat
-// when the failure's box opens; nothing held is acted on.
+// when the failure's box opens.
 TEST_F(WatchingHost, AQuitNoticeHeldBehindAPlayingListIsShownBeforeTheFailedReadsBox) {
   ASSERT_NO_FATAL_FAILURE(watch_shown_gains(100));
   bool quit = false;
