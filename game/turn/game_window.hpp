@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -380,6 +381,16 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // received turn, the pause answers and the resume of the clock.
   // The box of a refusal, while the window is seen.
   void show_network_refusal(const REFUSAL_BOX& box);
+  // Before a failure's box: the other player's quit notice among what has
+  // come and is not yet read, shown as its chat line.
+  void show_quit_notice_that_came();
+  // The next frame that has come and is not yet read: a held one, else a
+  // whole one of the socket's, without waiting; nothing when none has.
+  std::optional<std::string> frame_that_came();
+  // A hand-over whose send failed has passed the turn all the same (the
+  // autosave holds it so): this side watches, and what it draws now shows
+  // its own view, not that of the side to move.
+  void watch_the_turn_handed_over();
   void fail_network_send(std::exception_ptr failure);
   void fail_network_receive(std::exception_ptr failure);
   // The object a received frame holds; a failure when it holds none.

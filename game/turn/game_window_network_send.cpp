@@ -69,6 +69,7 @@ void GAME_WINDOW::end_network_play(const std::string& title, const std::string& 
 
 void GAME_WINDOW::end_network_play(const REFUSAL_BOX& box) {
   stop_network_timer();
+  show_quit_notice_that_came();
   show_network_refusal(box);
   on_menu_command(leave_game_command);
 }

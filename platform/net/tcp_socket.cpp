@@ -98,6 +98,7 @@ TcpSocket::TcpSocket(TcpSocket&& other) noexcept
     : fd_(other.fd_),
       io_timeout_ms_(other.io_timeout_ms_),
       connecting_(other.connecting_),
+      sending_ended_(other.sending_ended_),
       seal_(std::move(other.seal_)),
       session_binding_(std::move(other.session_binding_)),
       queued_(std::move(other.queued_)),
@@ -116,6 +117,7 @@ TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
     fd_ = other.fd_;
     io_timeout_ms_ = other.io_timeout_ms_;
     connecting_ = other.connecting_;
+    sending_ended_ = other.sending_ended_;
     seal_ = std::move(other.seal_);
     session_binding_ = std::move(other.session_binding_);
     queued_ = std::move(other.queued_);
@@ -239,18 +241,23 @@ void TcpSocket::set_io_deadline(int milliseconds) {
 }
 
 void TcpSocket::wait_ready(short events) {
+  // A wait to send that fails ends the sending direction only.
+  const auto failed = [&](const std::string& what, int error_number) {
+    if (events == POLLOUT) fail_send(what, error_number);
+    fail(what, error_number);
+  };
   int timeout_ms = io_timeout_ms_;
   if (has_deadline_) {
     const int left = remaining_ms(deadline_);
-    if (left == 0) fail("Timed out", ETIMEDOUT);
+    if (left == 0) failed("Timed out", ETIMEDOUT);
     timeout_ms = timeout_ms > 0 ? std::min(timeout_ms, left) : left;
   }
   if (timeout_ms <= 0) return;
   pollfd p{fd_, events, 0};
   int n;
   do n = ::poll(&p, 1, timeout_ms); while (n < 0 && errno == EINTR);
-  if (n == 0) fail("Timed out", ETIMEDOUT);
-  if (n < 0) fail("Poll", errno);
+  if (n == 0) failed("Timed out", ETIMEDOUT);
+  if (n < 0) failed("Poll", errno);
 }
 
 void TcpSocket::fail(const std::string& what, int error_number) {
@@ -258,8 +265,15 @@ void TcpSocket::fail(const std::string& what, int error_number) {
   raise(what, error_number);
 }
 
+void TcpSocket::fail_send(const std::string& what, int error_number) {
+  ::shutdown(fd_, SHUT_WR);
+  sending_ended_ = true;
+  raise(what, error_number);
+}
+
 void TcpSocket::send_all(const void* data, std::size_t size) {
   if (fd_ < 0) raise("Send", ENOTCONN);
+  if (sending_ended_) raise("Send", EPIPE);
   auto* p = static_cast<const char*>(data);
   while (size > 0) {
     wait_ready(POLLOUT);
@@ -267,7 +281,7 @@ void TcpSocket::send_all(const void* data, std::size_t size) {
     ssize_t n = ::send(fd_, p, size, MSG_NOSIGNAL);
     if (n < 0) {
       if (errno == EINTR) continue;
-      fail("Send", errno);
+      fail_send("Send", errno);
     }
     p += n;
     size -= static_cast<std::size_t>(n);

@@ -4,7 +4,9 @@
 // big-endian length, then that many bytes; a receiver refuses a length above
 // its bound, so a damaged or hostile peer cannot make it allocate without
 // limit. A socket that failed in the middle of a frame is closed, since the
-// stream can no longer be read in step.
+// stream can no longer be read in step; but a send_message that fails ends
+// only the sending direction, so that what the peer sent before it went
+// (its quit notice, say) can still be read.
 //
 // A game's connection runs a session (start_session): from then on every
 // frame is sealed under keys that only the two ends hold (FrameSeal), and a
@@ -139,6 +141,8 @@ class TcpSocket {
   int io_timeout_ms_ = 0;
   // A connection begun by connect_start and not yet made.
   bool connecting_ = false;
+  // A send failed: nothing more is sent, what has arrived is still read.
+  bool sending_ended_ = false;
   bool has_deadline_ = false;
   std::chrono::steady_clock::time_point deadline_{};
   // The frame under way of receive_message_now.
@@ -177,6 +181,8 @@ class TcpSocket {
 
   void wait_ready(short events);
   [[noreturn]] void fail(const std::string& what, int error_number);
+  // Ends the sending direction and fails; the socket stays open to read.
+  [[noreturn]] void fail_send(const std::string& what, int error_number);
 };
 
 }  // namespace plat

@@ -3334,6 +3334,92 @@ TEST_F(NetworkHost, TheOtherPlayerLeavingEndsPlayAsAFailedRead) {
   }
 }
 
+// The other player quits while the host sits at a box: his quit notice
+// comes, then his close, and the host's next send fails once the box has
+// closed (the hand-over after the end-turn question, the resumed clock
+// after the accepted pause's box). The notice is on the chat when the
+// failure's box opens, over the host's own view of the map, and the box
+// still comes with the system's reason; the turn handed over is the
+// autosave.
+struct BOX_BEFORE_A_SEND {
+  const char* name;
+  // Opens the box, which the peer's answer may bring.
+  std::function<void(NetworkHost&)> open;
+  // The box is open.
+  std::function<bool(NetworkHost&)> shown;
+  bool hands_over;
+};
+
+const std::vector<BOX_BEFORE_A_SEND>& box_before_a_send_cases() {
+  static const std::vector<BOX_BEFORE_A_SEND> cases{
+      {"end-turn question", [](NetworkHost& t) { t.w().post_command(15); },
+       [](NetworkHost& t) { return t.w().question_message_main_dialog()->is_running(); }, true},
+      {"accepted pause",
+       [](NetworkHost& t) {
+         t.w().on_key_down('P', 0);
+         EXPECT_NE(t.receive_text<game::PAUSE_MESSAGE>().find(t.w().pause_request_tag()), std::string::npos);
+         t.send(std::make_shared<game::PAUSE_MESSAGE>("Yes" + t.w().pause_accepted_tag()));
+       },
+       [](NetworkHost& t) {
+         const auto box = t.w().information_message_main_dialog();
+         return box->is_running() && box->title() == t.text("#NETWORK_TEXT_15=");
+       },
+       false},
+  };
+  return cases;
+}
+
+class QuitWhileABoxIsOpen : public NetworkHost, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(QuitWhileABoxIsOpen, TheNoticeShowsBeforeTheFailedSendsBox) {
+  const BOX_BEFORE_A_SEND& c = box_before_a_send_cases()[GetParam()];
+  host_and_join();
+  set_turn_time(5);
+  handshake();
+  boxes.clear();
+  bool quit = false;
+  std::optional<std::string> chat_at_the_failure;
+  bool watching_at_the_failure = false;
+  on_idle = [&](plat::HeadlessHost&) {
+    if (!quit && c.shown(*this)) {
+      quit = true;
+      send(std::make_shared<game::TEXT_MESSAGE>("Bob" + w().terminate_tag()));
+      peer.close();
+    }
+    const auto box = w().information_message_main_dialog();
+    if (!chat_at_the_failure && box->is_running() && box->title() == text("#NETWORK_ERROR_4=")) {
+      chat_at_the_failure = last_chat_line();
+      watching_at_the_failure = w().playing_replay;
+      // The pause's box opens again for the failure: it is a box to answer.
+      answered_ = nullptr;
+    }
+    return false;
+  };
+  c.open(*this);
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
+  on_idle = nullptr;
+  EXPECT_TRUE(quit);
+  EXPECT_EQ(chat_at_the_failure, "Bob " + text("#NETWORK_TEXT_5="));
+  // The map drawn with the notice is this side's view: once its turn is
+  // handed over, the watcher's, not that of the side to move.
+  EXPECT_EQ(watching_at_the_failure, c.hands_over);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].title, text("#NETWORK_ERROR_4="));
+  EXPECT_EQ(boxes[1].line, "Broken pipe");
+  EXPECT_TRUE(w().show_main_screen());
+  if (c.hands_over) {
+    const auto saved = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(autosave_path()));
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->campaign()->axis_turn()) << "the turn handed over";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, QuitWhileABoxIsOpen,
+                         ::testing::Range<std::size_t>(0, box_before_a_send_cases().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           return test_name(box_before_a_send_cases()[info.param].name);
+                         });
+
 // A relay that passes the bytes between the joining side and the host holds
 // no key of their session: a frame that it changes, drops or adds after the
 // join is refused with the received-data box and the fault logged, and the
@@ -3789,6 +3875,35 @@ INSTANTIATE_TEST_SUITE_P(Network, LongPlayback, ::testing::Range<std::size_t>(0,
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                            return test_name(long_playback_cases()[info.param].name);
                          });
+
+// The peer quits while one of its lists plays on the watching host: its
+// next list waits behind the one playing, its quit notice behind that, and
+// its close ends the playback as a failed read. The notice is on the chat
+// when the failure's box opens.
+TEST_F(WatchingHost, AQuitNoticeHeldBehindAPlayingListIsShownBeforeTheFailedReadsBox) {
+  ASSERT_NO_FATAL_FAILURE(watch_shown_gains(100));
+  bool quit = false;
+  std::optional<std::string> chat_at_the_failure;
+  on_idle = [&](plat::HeadlessHost&) {
+    if (!quit && w().animating_replay()) {
+      quit = true;
+      send(strength_gains(1));
+      send(std::make_shared<game::TEXT_MESSAGE>("Bob" + w().terminate_tag()));
+      peer.close();
+    }
+    if (!chat_at_the_failure && w().information_message_main_dialog()->is_running())
+      chat_at_the_failure = last_chat_line();
+    return false;
+  };
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 20s));
+  on_idle = nullptr;
+  EXPECT_TRUE(quit);
+  EXPECT_EQ(chat_at_the_failure, "Bob " + text("#NETWORK_TEXT_5="));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, text("#ERROR="));
+  EXPECT_EQ(boxes[0].line, text("#NETWORK_ERROR_3="));
+  EXPECT_TRUE(w().show_main_screen());
+}
 
 // While a list of the peer's plays, what comes after it is held only to
 // the bound: a hostile peer's synchronization and then chat lines of 4 MiB

@@ -448,6 +448,41 @@ TEST(Net, AFrameReadWithoutWaitingFailsOnlyWhenItsBytesStop) {
   }
 }
 
+// A peer that sends its last frames and goes: the first send after it has
+// gone fails, and it ends only the sending direction. The frames that came
+// before it went are still read, opened in the session as they came, and
+// then its end; nothing more is sent.
+TEST(Net, FramesThatCameBeforeAFailedSendAreStillRead) {
+  Loopback link;
+  link.server.set_io_timeout(2000);
+  link.client.set_io_timeout(2000);
+  start_sessions(link.server, link.client);
+  link.client.send_message("moves");
+  link.client.send_message("quit");
+  link.client.close();
+  int failure = 0;
+  for (int sends = 0; failure == 0 && sends < 50; ++sends) {
+    try {
+      link.server.send_message("turn");
+    } catch (const NetError& e) {
+      failure = e.error_number();
+    }
+    if (failure == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(failure, EPIPE);
+  EXPECT_TRUE(link.server.is_open());
+  try {
+    link.server.send_message("more");
+    ADD_FAILURE() << "sent after a failed send";
+  } catch (const NetError& e) {
+    EXPECT_EQ(e.error_number(), EPIPE);
+  }
+  EXPECT_EQ(link.server.receive_message_now(64, 0), std::optional<std::string>("moves"));
+  EXPECT_EQ(link.server.receive_message_now(64, 0), std::optional<std::string>("quit"));
+  EXPECT_THROW(link.server.receive_message_now(64, 0), NetError);
+  EXPECT_FALSE(link.server.is_open());
+}
+
 // A relay between the two ends that only passes the bytes on: the ends
 // agree on keys it does not hold, and whatever it does to a frame in either
 // direction, the receiver refuses that frame (not as a socket error) and

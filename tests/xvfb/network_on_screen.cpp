@@ -21,6 +21,9 @@
 //            prompt counts the time down; when it is over the joining
 //            player is told in a box, whose OK brings the client dialog
 //            back, and connecting again he gets in.
+// And in "quit" the host ends its first turn and sits at its Turn Summary
+// while the joining player quits (Ctrl+Q, Yes); closed, the summary gives
+// way to the box of the failed hand-over with the quit notice on the chat.
 // Every screen is awaited for a bounded time; screenshots go to the folder
 // given.
 // Arguments: the game program, the program folder, the screenshot folder,
@@ -30,6 +33,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -93,7 +97,7 @@ class SecondDisplay {
 
 struct Pictures {
   std::shared_ptr<plat::Bitmap> splash_1, splash_2, main_screen, buttons, multiplayer, client, server, okay, yes_no,
-      okay_2, okay_3;
+      okay_2, okay_3, summary;
   bool load(const std::string& interface) {
     const auto bmp = [&](const char* name) { return plat::Bitmap::load_bmp(interface + name); };
     splash_1 = bmp("splash_1.bmp");
@@ -107,18 +111,37 @@ struct Pictures {
     yes_no = bmp("yes_no_message_dialog_1.bmp");
     okay_2 = bmp("okay_message_dialog_2.bmp");
     okay_3 = bmp("okay_message_dialog_3.bmp");
+    summary = bmp("splash_summary_dialog_top.bmp");
     return splash_1 && splash_2 && main_screen && buttons && multiplayer && client && server && okay && yes_no &&
-           okay_2 && okay_3;
+           okay_2 && okay_3 && summary;
   }
 };
+
+// Whether the picture shows with its top left corner at (left, top).
+bool shown_at(const plat::Bitmap& s, const plat::Bitmap& picture, int left, int top) {
+  const int w = picture.width(), h = picture.height();
+  return at(s, left + 5, top + 5) == at(picture, 5, 5) && at(s, left + w - 6, top + h - 6) == at(picture, w - 6, h - 6) &&
+         at(s, left + w / 2, top + 3) == at(picture, w / 2, 3);
+}
 
 // Whether the picture shows centred on the 1024 x 768 screen, moved by
 // (dx, dy).
 bool centred(const plat::Bitmap& s, const plat::Bitmap& picture, int dx = 0, int dy = 0) {
-  const int left = 512 - picture.width() / 2 + dx, top = 384 - picture.height() / 2 + dy;
-  const int w = picture.width(), h = picture.height();
-  return at(s, left + 5, top + 5) == at(picture, 5, 5) && at(s, left + w - 6, top + h - 6) == at(picture, w - 6, h - 6) &&
-         at(s, left + w / 2, top + 3) == at(picture, w / 2, 3);
+  return shown_at(s, picture, 512 - picture.width() / 2 + dx, 384 - picture.height() / 2 + dy);
+}
+
+// The pixels of the chat's line (0 the first) over the map's top left.
+std::vector<std::uint32_t> chat_line(const plat::Bitmap& s, int line) {
+  std::vector<std::uint32_t> pixels;
+  for (int y = 24 + 17 * line; y < 41 + 17 * line; ++y)
+    for (int x = 10; x < 500; ++x) pixels.push_back(at(s, x, y));
+  return pixels;
+}
+
+// Of them, those of a protocol line's pale grey ink.
+int chat_ink(const plat::Bitmap& s, int line) {
+  const std::vector<std::uint32_t> pixels = chat_line(s, line);
+  return static_cast<int>(std::count(pixels.begin(), pixels.end(), 0xDCDCDCu));
 }
 
 bool main_menu_shown(const plat::Bitmap& s, const Pictures& p) {
@@ -145,6 +168,16 @@ bool menu_shown(const plat::Bitmap& s) {
   int face = 0;
   for (int x = 700; x < 1024; ++x) face += at(s, x, unit_y + 12) == 0xD4D0C8;
   return face > 100;
+}
+
+// The pixels of the soldiers of the host's corps at (unit_x, unit_y),
+// which its own view shows whether it moves or watches (the unit's mode
+// mark beside them shows only while it moves).
+std::vector<std::uint32_t> unit_patch(const plat::Bitmap& s) {
+  std::vector<std::uint32_t> pixels;
+  for (int y = unit_y - 20; y < unit_y + 8; ++y)
+    for (int x = unit_x - 25; x < unit_x + 20; ++x) pixels.push_back(at(s, x, y));
+  return pixels;
 }
 
 // A right click on a unit still selected takes the selection off: the
@@ -251,9 +284,9 @@ bool let_the_time_pass(DisplayProgram& joiner, const Pictures& p) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc == 5 ? argv[4] : "";
-  if (mode != "pause" && mode != "drop" && mode != "prompt_sigterm" && mode != "time_out") {
-    std::fprintf(stderr,
-                 "usage: xvfb_network <qv7> <program folder> <screenshot folder> pause|drop|prompt_sigterm|time_out\n");
+  if (mode != "pause" && mode != "drop" && mode != "prompt_sigterm" && mode != "time_out" && mode != "quit") {
+    std::fprintf(stderr, "usage: xvfb_network <qv7> <program folder> <screenshot folder> "
+                         "pause|drop|prompt_sigterm|time_out|quit\n");
     return 2;
   }
   const char* scratch_base = std::getenv("TMPDIR");
@@ -382,6 +415,58 @@ int main(int argc, char** argv) {
     return host.wait_for("the main menu after the drop",
                          [&](const plat::Bitmap& s) { return main_menu_shown(s, pictures); });
   };
+  // The host ends its turn and sits at its Turn Summary; the joining
+  // player quits meanwhile (Ctrl+Q, Yes) and is back at his main menu.
+  // When the host closes the summary its hand-over fails: the box of the
+  // failed send shows, and the quit notice stands on the chat over the map
+  // with it, the only line there. Its OK leads to the main menu.
+  const auto quit_at_the_summary = [&] {
+    bool asked = false;
+    for (int click = 0; !asked && click < 4; ++click) {
+      host.click_at(990, 40);
+      asked = host.wait_for("the end-turn question", [&](const plat::Bitmap& s) { return centred(s, *pictures.yes_no); },
+                            5s);
+    }
+    if (!asked) return false;
+    host.key("Return");
+    const plat::Bitmap& head = *pictures.summary;
+    const auto summary_shown = [&](const plat::Bitmap& s) {
+      for (int top = 0; top + head.height() <= s.height(); ++top)
+        if (shown_at(s, head, 512 - head.width() / 2, top)) return true;
+      return false;
+    };
+    if (!host.wait_for("the Turn Summary", summary_shown)) return false;
+    host.save("summary");
+    const std::vector<std::uint32_t> own_unit = unit_patch(*host.last());
+    const std::vector<std::uint32_t> line_before = chat_line(*host.last(), 0);
+    joiner.key("ctrl+q");
+    if (!joiner.wait_for("the quit question", [&](const plat::Bitmap& s) { return centred(s, *pictures.yes_no); }))
+      return false;
+    joiner.key("Return");
+    if (!joiner.wait_for("the joiner's main menu", [&](const plat::Bitmap& s) { return main_menu_shown(s, pictures); }))
+      return false;
+    if (!host.look() || !summary_shown(*host.last())) {
+      std::fprintf(stderr, "host: the Turn Summary went before the joining player had quit\n");
+      return false;
+    }
+    host.click_at(512, 420);
+    if (!host.wait_for("the box of the failed send", [&](const plat::Bitmap& s) { return centred(s, *pictures.okay); }))
+      return false;
+    host.save("quit_box");
+    // A new line, the notice, alone on the chat.
+    const int first = chat_ink(*host.last(), 0), second = chat_ink(*host.last(), 1);
+    if (first < 50 || second != 0 || chat_line(*host.last(), 0) == line_before) {
+      std::fprintf(stderr, "host: the chat over the failed send's box does not show the quit notice alone\n");
+      return false;
+    }
+    // The map under the box is the host's own view, its corps still there.
+    if (unit_patch(*host.last()) != own_unit) {
+      std::fprintf(stderr, "host: the map under the failed send's box is not the host's own view\n");
+      return false;
+    }
+    host.key("Return");
+    return host.wait_for("the main menu after the box", [&](const plat::Bitmap& s) { return main_menu_shown(s, pictures); });
+  };
   if (passed && (mode == "prompt_sigterm" || mode == "time_out")) {
     // The joining side plays too: neither its prompt nor a box nor the menu.
     step(joiner.wait_for("the game", [&](const plat::Bitmap& s) {
@@ -389,6 +474,8 @@ int main(int argc, char** argv) {
              !main_menu_shown(s, pictures);
     }));
     joiner.save("game");
+  } else if (mode == "quit") {
+    if (passed) step(quit_at_the_summary());
   } else {
     if (passed && mode == "pause") step(pause_behind_the_menu());
     if (passed) step(drop_behind_the_menu());
