@@ -21,6 +21,10 @@
 //            prompt counts the time down; when it is over the joining
 //            player is told in a box, whose OK brings the client dialog
 //            back, and connecting again he gets in.
+// After the game has started on both,
+//   "mistype": the game is resumed from the network autosave, in which the
+//            joining side's password exists, and the joining player first
+//            types a wrong one (see network_resumed_join.hpp).
 // Every screen is awaited for a bounded time; screenshots go to the folder
 // given.
 // Arguments: the game program, the program folder, the screenshot folder,
@@ -43,6 +47,7 @@
 #include "platform/gfx/bitmap.hpp"
 #include "platform/net/tcp_socket.hpp"
 #include "tests/xvfb/display_program.hpp"
+#include "tests/xvfb/network_resumed_join.hpp"
 #include "tests/xvfb/network_screens.hpp"
 
 extern char** environ;
@@ -177,9 +182,9 @@ bool let_the_time_pass(DisplayProgram& joiner, const Pictures& p) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc == 5 ? argv[4] : "";
-  if (mode != "pause" && mode != "drop" && mode != "prompt_sigterm" && mode != "time_out") {
-    std::fprintf(stderr,
-                 "usage: xvfb_network <qv7> <program folder> <screenshot folder> pause|drop|prompt_sigterm|time_out\n");
+  if (mode != "pause" && mode != "drop" && mode != "prompt_sigterm" && mode != "time_out" && mode != "mistype") {
+    std::fprintf(stderr, "usage: xvfb_network <qv7> <program folder> <screenshot folder> "
+                         "pause|drop|prompt_sigterm|time_out|mistype\n");
     return 2;
   }
   const char* scratch_base = std::getenv("TMPDIR");
@@ -281,13 +286,15 @@ int main(int argc, char** argv) {
     return host.wait_for("the main menu after the drop",
                          [&](const plat::Bitmap& s) { return main_menu_shown(s, pictures); });
   };
-  if (passed && (mode == "prompt_sigterm" || mode == "time_out")) {
+  if (passed && (mode == "prompt_sigterm" || mode == "time_out" || mode == "mistype")) {
     // The joining side plays too: neither its prompt nor a box nor the menu.
     step(joiner.wait_for("the game", [&](const plat::Bitmap& s) {
       return !prompt_shown(s, *pictures.okay) && !two_line_box_shown(s, pictures) && !centred(s, *pictures.okay) &&
              !main_menu_shown(s, pictures);
     }));
     joiner.save("game");
+    if (passed && mode == "mistype")
+      step(qv7::test::mistype_in_a_resumed_game(host, joiner, pictures, pattern + "/host", pattern + "/joiner"));
   } else {
     if (passed && mode == "pause") step(pause_behind_the_menu());
     if (passed) step(drop_behind_the_menu());
