@@ -68,12 +68,12 @@ void DisplayProgram::type(const std::string& text) { run_tool({"xdotool", "type"
 std::shared_ptr<plat::Bitmap> DisplayProgram::shot() { return xtest::screen_shot(scratch_, display_); }
 
 bool DisplayProgram::wait_for(const std::string& what, const std::function<bool(const plat::Bitmap&)>& holds,
-                              std::chrono::milliseconds limit) {
+                              std::chrono::milliseconds limit, std::chrono::milliseconds pause) {
   const auto end = std::chrono::steady_clock::now() + limit;
   do {
     last_ = shot();
     if (last_ && holds(*last_)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    std::this_thread::sleep_for(pause);
   } while (std::chrono::steady_clock::now() < end);
   std::fprintf(stderr, "%s: no screen showed %s\n", name_.c_str(), what.c_str());
   save("failed");

@@ -45,10 +45,12 @@ class DisplayProgram {
   std::shared_ptr<plat::Bitmap> shot();
   // Takes a screenshot as the last one; false when xwd failed.
   bool look() { return (last_ = shot()) != nullptr; }
-  // Screenshots until one holds (at most limit): false, with the last one
-  // saved as "<name>_failed.png" and a line on stderr, when none did.
+  // Screenshots, pause apart, until one holds (at most limit): false, with
+  // the last one saved as "<name>_failed.png" and a line on stderr, when
+  // none did. A screen that shows for a second wants no pause.
   bool wait_for(const std::string& what, const std::function<bool(const plat::Bitmap&)>& holds,
-                std::chrono::milliseconds limit = std::chrono::seconds(40));
+                std::chrono::milliseconds limit = std::chrono::seconds(40),
+                std::chrono::milliseconds pause = std::chrono::milliseconds(250));
   const std::shared_ptr<plat::Bitmap>& last() const { return last_; }
   void save(const std::string& name);
 

@@ -21,9 +21,14 @@
 //            prompt counts the time down; when it is over the joining
 //            player is told in a box, whose OK brings the client dialog
 //            back, and connecting again he gets in.
-// And in "quit" the host ends its first turn and sits at its Turn Summary
-// while the joining player quits (Ctrl+Q, Yes); closed, the summary gives
-// way to the box of the failed hand-over with the quit notice on the chat.
+// After the game has started on both,
+//   "quit":  the host ends its first turn and sits at its Turn Summary
+//            while the joining player quits (Ctrl+Q, Yes); closed, the
+//            summary gives way to the box of the failed hand-over with the
+//            quit notice on the chat;
+//   "mistype": the game is resumed from the network autosave, in which the
+//            joining side's password exists, and the joining player first
+//            types a wrong one (see network_resumed_join.hpp).
 // Every screen is awaited for a bounded time; screenshots go to the folder
 // given.
 // Arguments: the game program, the program folder, the screenshot folder,
@@ -47,17 +52,25 @@
 #include "platform/gfx/bitmap.hpp"
 #include "platform/net/tcp_socket.hpp"
 #include "tests/xvfb/display_program.hpp"
-#include "tests/xvfb/start_screens.hpp"
+#include "tests/xvfb/network_resumed_join.hpp"
+#include "tests/xvfb/network_screens.hpp"
 
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using qv7::test::centred;
+using qv7::test::colour_at;
 using qv7::test::DisplayProgram;
+using qv7::test::main_menu_shown;
+using qv7::test::prompt_note;
+using qv7::test::prompt_shown;
+using qv7::test::shown_at;
+using qv7::test::to_main_menu;
+using qv7::test::two_line_box_shown;
+using Pictures = qv7::test::NetworkPictures;
 using namespace std::chrono_literals;
-
-std::uint32_t at(const plat::Bitmap& b, int x, int y) { return b.pixel(x, y) & 0xFFFFFFu; }
 
 // A second X server of the screen's size, ended with this object.
 class SecondDisplay {
@@ -95,46 +108,11 @@ class SecondDisplay {
   std::string name_;
 };
 
-struct Pictures {
-  std::shared_ptr<plat::Bitmap> splash_1, splash_2, main_screen, buttons, multiplayer, client, server, okay, yes_no,
-      okay_2, okay_3, summary;
-  bool load(const std::string& interface) {
-    const auto bmp = [&](const char* name) { return plat::Bitmap::load_bmp(interface + name); };
-    splash_1 = bmp("splash_1.bmp");
-    splash_2 = bmp("splash_2.bmp");
-    main_screen = bmp("main_screen.bmp");
-    buttons = bmp("menu_buttons.bmp");
-    multiplayer = bmp("multiplayer_dialog.bmp");
-    client = bmp("network_client_dialog.bmp");
-    server = bmp("network_server_dialog.bmp");
-    okay = bmp("okay_message_dialog_1.bmp");
-    yes_no = bmp("yes_no_message_dialog_1.bmp");
-    okay_2 = bmp("okay_message_dialog_2.bmp");
-    okay_3 = bmp("okay_message_dialog_3.bmp");
-    summary = bmp("splash_summary_dialog_top.bmp");
-    return splash_1 && splash_2 && main_screen && buttons && multiplayer && client && server && okay && yes_no &&
-           okay_2 && okay_3 && summary;
-  }
-};
-
-// Whether the picture shows with its top left corner at (left, top).
-bool shown_at(const plat::Bitmap& s, const plat::Bitmap& picture, int left, int top) {
-  const int w = picture.width(), h = picture.height();
-  return at(s, left + 5, top + 5) == at(picture, 5, 5) && at(s, left + w - 6, top + h - 6) == at(picture, w - 6, h - 6) &&
-         at(s, left + w / 2, top + 3) == at(picture, w / 2, 3);
-}
-
-// Whether the picture shows centred on the 1024 x 768 screen, moved by
-// (dx, dy).
-bool centred(const plat::Bitmap& s, const plat::Bitmap& picture, int dx = 0, int dy = 0) {
-  return shown_at(s, picture, 512 - picture.width() / 2 + dx, 384 - picture.height() / 2 + dy);
-}
-
 // The pixels of the chat's line (0 the first) over the map's top left.
 std::vector<std::uint32_t> chat_line(const plat::Bitmap& s, int line) {
   std::vector<std::uint32_t> pixels;
   for (int y = 24 + 17 * line; y < 41 + 17 * line; ++y)
-    for (int x = 10; x < 500; ++x) pixels.push_back(at(s, x, y));
+    for (int x = 10; x < 500; ++x) pixels.push_back(colour_at(s, x, y));
   return pixels;
 }
 
@@ -144,29 +122,13 @@ int chat_ink(const plat::Bitmap& s, int line) {
   return static_cast<int>(std::count(pixels.begin(), pixels.end(), 0xDCDCDCu));
 }
 
-bool main_menu_shown(const plat::Bitmap& s, const Pictures& p) {
-  return qv7::test::main_menu_shown(s, *p.main_screen, *p.buttons);
-}
-
-bool to_main_menu(DisplayProgram& side, const Pictures& p) {
-  return qv7::test::to_main_menu(side, *p.splash_1, *p.splash_2, *p.main_screen, *p.buttons);
-}
-
-// The turn clock's text at the screen's top left.
-std::vector<std::uint32_t> clock_text(const plat::Bitmap& s) {
-  std::vector<std::uint32_t> pixels;
-  for (int y = 2; y < 16; ++y)
-    for (int x = 30; x < 100; ++x) pixels.push_back(at(s, x, y));
-  return pixels;
-}
-
 // Where the host right-clicks: one of its corps at the start of "Training
 // 1939", and the rows its pop-up menu covers.
 constexpr int unit_x = 903, unit_y = 262;
 
 bool menu_shown(const plat::Bitmap& s) {
   int face = 0;
-  for (int x = 700; x < 1024; ++x) face += at(s, x, unit_y + 12) == 0xD4D0C8;
+  for (int x = 700; x < 1024; ++x) face += colour_at(s, x, unit_y + 12) == 0xD4D0C8;
   return face > 100;
 }
 
@@ -176,7 +138,7 @@ bool menu_shown(const plat::Bitmap& s) {
 std::vector<std::uint32_t> unit_patch(const plat::Bitmap& s) {
   std::vector<std::uint32_t> pixels;
   for (int y = unit_y - 20; y < unit_y + 8; ++y)
-    for (int x = unit_x - 25; x < unit_x + 20; ++x) pixels.push_back(at(s, x, y));
+    for (int x = unit_x - 25; x < unit_x + 20; ++x) pixels.push_back(colour_at(s, x, y));
   return pixels;
 }
 
@@ -205,40 +167,6 @@ bool menu_stays(DisplayProgram& host, const Pictures& p, const std::string& afte
   return false;
 }
 
-// The password prompt: its picture drawn 10 pixels left of the centre and
-// 20 above it.
-bool prompt_shown(const plat::Bitmap& s, const Pictures& p) { return centred(s, *p.okay, -10, -20); }
-
-// The prompt's line under the entry: the time left to type the password.
-std::vector<std::uint32_t> prompt_note(const plat::Bitmap& s, const Pictures& p) {
-  const int left = 512 - p.okay->width() / 2 - 10, top = 384 - p.okay->height() / 2 - 20;
-  std::vector<std::uint32_t> pixels;
-  for (int y = top + 41; y < top + 59; ++y)
-    for (int x = left; x < left + p.okay->width(); ++x) pixels.push_back(at(s, x, y));
-  return pixels;
-}
-
-// A box of two lines over the main window.
-bool two_line_box_shown(const plat::Bitmap& s, const Pictures& p) {
-  return centred(s, *p.okay_2) || centred(s, *p.okay_3);
-}
-
-// A click, then the wait until the point (x, y) shows another colour.
-bool click_until_changed(DisplayProgram& side, const std::string& what, int cx, int cy, int x, int y) {
-  const std::uint32_t was = side.last() ? at(*side.last(), x, y) : 0;
-  side.click_at(cx, cy);
-  return side.wait_for(what, [&](const plat::Bitmap& s) { return at(s, x, y) != was; });
-}
-
-// Connect, in the client dialog shown, to the address of "qv7.ini": the
-// password prompt.
-bool connect(DisplayProgram& joiner, const Pictures& p) {
-  joiner.click_at(512 - 60, 384 - p.client->height() / 2 + 240);
-  if (!joiner.wait_for("the password prompt", [&](const plat::Bitmap& s) { return prompt_shown(s, p); })) return false;
-  joiner.save("password");
-  return true;
-}
-
 // The joining program ends (SIGTERM) at its prompt, a password typed: it
 // ends cleanly, and the host still waits for the other player, no box over
 // its dialog.
@@ -263,12 +191,12 @@ bool end_at_the_prompt(DisplayProgram& host, DisplayProgram& joiner, const Pictu
 // and its OK brings the client dialog back.
 bool let_the_time_pass(DisplayProgram& joiner, const Pictures& p) {
   if (!joiner.look()) return false;
-  const std::vector<std::uint32_t> first = prompt_note(*joiner.last(), p);
+  const std::vector<std::uint32_t> first = prompt_note(*joiner.last(), *p.okay);
   joiner.save("time_left_first");
   std::this_thread::sleep_for(2500ms);
   if (!joiner.look()) return false;
   joiner.save("time_left_later");
-  if (!prompt_shown(*joiner.last(), p) || prompt_note(*joiner.last(), p) == first) {
+  if (!prompt_shown(*joiner.last(), *p.okay) || prompt_note(*joiner.last(), *p.okay) == first) {
     std::fprintf(stderr, "joiner: the time left to type the password does not count down\n");
     return false;
   }
@@ -284,9 +212,10 @@ bool let_the_time_pass(DisplayProgram& joiner, const Pictures& p) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc == 5 ? argv[4] : "";
-  if (mode != "pause" && mode != "drop" && mode != "prompt_sigterm" && mode != "time_out" && mode != "quit") {
+  if (mode != "pause" && mode != "drop" && mode != "prompt_sigterm" && mode != "time_out" && mode != "quit" &&
+      mode != "mistype") {
     std::fprintf(stderr, "usage: xvfb_network <qv7> <program folder> <screenshot folder> "
-                         "pause|drop|prompt_sigterm|time_out|quit\n");
+                         "pause|drop|prompt_sigterm|time_out|quit|mistype\n");
     return 2;
   }
   const char* scratch_base = std::getenv("TMPDIR");
@@ -324,29 +253,9 @@ int main(int argc, char** argv) {
   bool passed = to_main_menu(host, pictures) && to_main_menu(joiner, pictures);
   const auto step = [&](bool ok) { return passed = passed && ok; };
 
-  // The host: Multiplayer, Host, "Training 1939", OK, Axis, Start, a password.
-  const plat::Bitmap& multiplayer = *pictures.multiplayer;
-  const int menu_left = 512 - multiplayer.width() / 2, menu_top = 384 - multiplayer.height() / 2;
-  if (passed && step(click_until_changed(host, "the multiplayer menu", 150, 320, 512, 384)) &&
-      step(click_until_changed(host, "the campaigns", menu_left + 253, menu_top + 279, 800, 350))) {
-    host.click_at(100, 226);
-    std::this_thread::sleep_for(300ms);
-  }
-  if (passed && step(click_until_changed(host, "the sides", 386, 575, 800, 350)) &&
-      step(click_until_changed(host, "the options", 392, 383, 900, 300)) &&
-      step(click_until_changed(host, "the password", 386, 565, 900, 300))) {
-    std::this_thread::sleep_for(1000ms);
-    host.type("alpha");
-    host.key("Return");
-    step(host.wait_for("the server dialog", [&](const plat::Bitmap& s) { return centred(s, *pictures.server); }));
-  }
+  if (passed) step(qv7::test::host_new_game(host, pictures, "alpha"));
   // The joining player: Multiplayer, Join, Connect, his password prompt.
-  const auto to_the_prompt = [&] {
-    if (!click_until_changed(joiner, "the multiplayer menu", 150, 320, 512, 384)) return false;
-    joiner.click_at(menu_left + 253, menu_top + 352);
-    return joiner.wait_for("the client dialog", [&](const plat::Bitmap& s) { return centred(s, *pictures.client); }) &&
-           connect(joiner, pictures);
-  };
+  const auto to_the_prompt = [&] { return qv7::test::join_to_the_prompt(joiner, pictures, *pictures.okay); };
   const auto type_password = [&] {
     std::this_thread::sleep_for(1000ms);
     joiner.type("beta");
@@ -362,20 +271,13 @@ int main(int argc, char** argv) {
     if (passed && step(joiner.start(program, pattern + "/joiner")) && step(to_main_menu(joiner, pictures)))
       step(to_the_prompt());
   }
-  if (passed && mode == "time_out") step(let_the_time_pass(joiner, pictures) && connect(joiner, pictures));
+  if (passed && mode == "time_out")
+    step(let_the_time_pass(joiner, pictures) && qv7::test::connect(joiner, pictures, *pictures.okay));
   if (passed) type_password();
-  const auto clock_runs = [](DisplayProgram& side, const std::string& what) {
-    std::vector<std::uint32_t> first;
-    return side.wait_for(what, [&](const plat::Bitmap& s) {
-      const std::vector<std::uint32_t> now = clock_text(s);
-      if (first.empty()) first = now;
-      return now != first;
-    });
-  };
   // The host's first turn: its clock runs.
   if (passed) {
     step(host.wait_for("the game", [&](const plat::Bitmap& s) { return !centred(s, *pictures.server); }));
-    step(clock_runs(host, "the clock running"));
+    step(qv7::test::clock_runs(host, "the clock running"));
     host.save("game");
   }
   // The joining player asks for a pause while the menu is open; the
@@ -397,7 +299,7 @@ int main(int argc, char** argv) {
     joiner.save("pause_accepted");
     joiner.key("Return");
     return joiner.wait_for("the box closed", [&](const plat::Bitmap& s) { return !centred(s, *pictures.okay); }) &&
-           clock_runs(host, "the clock running again");
+           qv7::test::clock_runs(host, "the clock running again");
   };
   // The joining program ends while the menu is open: the box of the lost
   // connection waits for the menu, and its OK leads to the main menu.
@@ -467,13 +369,15 @@ int main(int argc, char** argv) {
     host.key("Return");
     return host.wait_for("the main menu after the box", [&](const plat::Bitmap& s) { return main_menu_shown(s, pictures); });
   };
-  if (passed && (mode == "prompt_sigterm" || mode == "time_out")) {
+  if (passed && (mode == "prompt_sigterm" || mode == "time_out" || mode == "mistype")) {
     // The joining side plays too: neither its prompt nor a box nor the menu.
     step(joiner.wait_for("the game", [&](const plat::Bitmap& s) {
-      return !prompt_shown(s, pictures) && !two_line_box_shown(s, pictures) && !centred(s, *pictures.okay) &&
+      return !prompt_shown(s, *pictures.okay) && !two_line_box_shown(s, pictures) && !centred(s, *pictures.okay) &&
              !main_menu_shown(s, pictures);
     }));
     joiner.save("game");
+    if (passed && mode == "mistype")
+      step(qv7::test::mistype_in_a_resumed_game(host, joiner, pictures, pattern + "/host", pattern + "/joiner"));
   } else if (mode == "quit") {
     if (passed) step(quit_at_the_summary());
   } else {
