@@ -114,7 +114,7 @@ void MAIN_WINDOW::joining_password_command(bool axis) {
     // verdict is refused as any peer's data.
     dialog_popped_up_ = false;
     if (plat::socket_error_pending()) {
-      end_network_play(localized_text("#NETWORK_ERROR_4="), network_failure_text(failure));
+      fail_network_send(failure);
     } else {
       end_network_play(peer_refusal(failure));
     }

@@ -17,8 +17,7 @@ GUESS_DELAYS::CLOCK::duration wait_after(std::uint32_t wrong) {
 }  // namespace
 
 bool GUESS_DELAYS::may_check(const std::string& address, CLOCK::time_point now) const {
-  const auto found = records_.find(address);
-  return found == records_.end() || now >= found->second.waits_until;
+  return wait_left(address, now) == CLOCK::duration::zero();
 }
 
 GUESS_DELAYS::CLOCK::duration GUESS_DELAYS::wait_left(const std::string& address, CLOCK::time_point now) const {

@@ -28,7 +28,6 @@ class JOIN_CHECK {
   JOIN_CHECK(std::shared_ptr<plat::TcpSocket> socket, JOIN_PROOF::ASKED asked, bool axis, CLOCK::time_point due,
              int read_limit_ms);
 
-  const JOIN_PROOF::ASKED& asked() const { return asked_; }
   // Sends the answer that the password gives; its verdict is then awaited.
   void send(const std::string& password);
   // The verdict on the answer sent, once it has come; nothing meanwhile.

@@ -361,6 +361,8 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // main menu.
   void end_network_play(const std::string& title, const std::string& text);
   void end_network_play(const REFUSAL_BOX& box);
+  // The box of a failed send ("#NETWORK_ERROR_4=" and the system's reason).
+  void fail_network_send(std::exception_ptr failure);
 
  private:
   // A snapshot of the turn holding the given campaign.
@@ -391,7 +393,6 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // autosave holds it so): this side watches, and what it draws now shows
   // its own view, not that of the side to move.
   void watch_the_turn_handed_over();
-  void fail_network_send(std::exception_ptr failure);
   void fail_network_receive(std::exception_ptr failure);
   // The object a received frame holds; a failure when it holds none.
   static ref<ANY> readable_object(const std::string& bytes);

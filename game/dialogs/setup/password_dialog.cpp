@@ -156,7 +156,7 @@ void PASSWORD_DIALOG::count_down() {
   }
   if (left == 0) return;
   // The next tick comes when the shown second changes, or the time is over.
-  const std::uint64_t next = shown > 0 ? std::min(left, shown - (seconds - 1) * 1000) : left;
+  const std::uint64_t next = std::min(left, shown - (seconds - 1) * 1000);
   set_timer(countdown_timer, static_cast<std::uint32_t>(next));
 }
 
