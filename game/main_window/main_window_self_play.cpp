@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <map>
 #include <vector>
 
 #include "common/core/date.hpp"
@@ -11,6 +12,7 @@
 #include "common/core/numeric.hpp"
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
+#include "common/model/convoy_event.hpp"
 #include "common/model/country.hpp"
 #include "common/model/options.hpp"
 #include "common/model/political_alignment_constants.hpp"
@@ -107,13 +109,16 @@ MAIN_WINDOW::SELF_PLAY_SUMMARY MAIN_WINDOW::self_play_turns(const std::string& c
       surrendered[id] = now;
     }
     war.observe(*campaign, turn, side);
-    // The raids of this turn's end: each convoy's first-pass entry holds its
-    // whole loss (see handle_convoy_scripts).
-    for (std::int32_t major = 1; major <= last_major_power; ++major) {
-      const std::vector<std::int32_t>& lost = lost_convoy_mpp_array().item(major);
-      std::int32_t points = 0;
-      for (std::size_t i = 0; i < lost.size() / 2; ++i) points += lost[i];
-      war.note_raid_losses(major, points);
+    // The raids of this turn's end: a receiver's list holds first, in the
+    // order of the active convoys sent to it, each one's whole loss (see
+    // handle_convoy_scripts); the list of active convoys stays as raided
+    // until the next end of turn.
+    std::map<std::int32_t, std::size_t> next_of_receiver;
+    for (const ref<CONVOY_EVENT>& convoy : *rules->active_convoy_event_list()) {
+      const std::int32_t receiver = convoy->transfer_id();
+      const std::vector<std::int32_t>& lost = lost_convoy_mpp_array().item(receiver);
+      const std::size_t at = next_of_receiver[receiver]++;
+      if (at < lost.size() / 2) war.note_raid_losses(convoy->country_id(), receiver, lost[at]);
     }
     summary.turns = turn;
     if (after_turn) after_turn(turn);

@@ -296,8 +296,10 @@ void SELF_PLAY_WAR_LOG::note_ships_lost(const CAMPAIGN& campaign) {
   }
 }
 
-void SELF_PLAY_WAR_LOG::note_raid_losses(std::int32_t major, std::int32_t points) {
-  if (points > 0) raid_losses_[major] += points;
+void SELF_PLAY_WAR_LOG::note_raid_losses(std::int32_t sender, std::int32_t receiver, std::int32_t points) {
+  if (points <= 0) return;
+  raid_losses_[receiver] += points;
+  convoy_losses_[{sender, receiver}] += points;
 }
 
 void SELF_PLAY_WAR_LOG::note_combat(const CAMPAIGN& campaign, const UNIT& unit, const MAP_POSITION& target) {
@@ -362,6 +364,11 @@ std::string SELF_PLAY_WAR_LOG::text() const {
     by_major += (by_major.empty() ? " (" : ", ") + name_(major) + " " + std::to_string(points);
   }
   text += "production points lost to raids: " + std::to_string(raided) + (by_major.empty() ? "" : by_major + ")") + "\n";
+  std::string by_convoy;
+  for (const auto& [convoy, points] : convoy_losses_)
+    by_convoy += (by_convoy.empty() ? " " : ", ") + name_(convoy.first) + " to " + name_(convoy.second) + " " +
+                 std::to_string(points);
+  text += "production points lost to raids by convoy:" + by_convoy + "\n";
   return text;
 }
 

@@ -50,8 +50,9 @@ class SELF_PLAY_WAR_LOG {
   // A combat the unit took part in, as attacker or defender, aimed at the
   // target position.
   void note_combat(const CAMPAIGN& campaign, const UNIT& unit, const MAP_POSITION& target);
-  // The production points raiders took from the major's convoys in a turn.
-  void note_raid_losses(std::int32_t major, std::int32_t points);
+  // The production points raiders took in a turn from the convoy that the
+  // sender ships to the receiving major.
+  void note_raid_losses(std::int32_t sender, std::int32_t receiver, std::int32_t points);
   // One item a line: "event: DATE what", then "share:", "cap turns:",
   // "production points held:", "production points held in 1943:",
   // "waiting:", "hq attached units:", "american ground units abroad:",
@@ -62,7 +63,9 @@ class SELF_PLAY_WAR_LOG {
   // ground units in France 1944/05-09:", "german ground units on France's
   // start tiles 1944/01-04:", "german ground units on France's coast
   // 1944/01-05:", "german ground units next to western ones in France
-  // 1944/06-07:", "city taken:", "ships lost:" and "raid losses:" lines.
+  // 1944/06-07:", "city taken:", "ships lost:", "production points lost to
+  // raids:" (by receiver) and "production points lost to raids by convoy:"
+  // lines.
   std::string text() const;
 
  private:
@@ -148,6 +151,7 @@ class SELF_PLAY_WAR_LOG {
   std::map<std::int32_t, std::int32_t> naval_losses_;
   std::map<std::int32_t, std::int32_t> ships_lost_;
   std::map<std::int32_t, std::int32_t> raid_losses_;
+  std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> convoy_losses_;
   // The American ground units that fought outside the American boxes, and
   // the date of the first such combat.
   std::set<const UNIT*> americans_in_combat_;

@@ -787,14 +787,19 @@ TEST(SelfPlay, WarLogCountsShipsLostBySideAndRaidLosses) {
   lose(IDS::uk_id, U::transport_id, 1);
   lose(IDS::uk_id, U::corps_id, 3);  // no ship
   war.observe(campaign, 1, 1);
-  war.note_raid_losses(IDS::uk_id, 25);
-  war.note_raid_losses(IDS::uk_id, 0);
-  war.note_raid_losses(IDS::ussr_id, 5);
+  EXPECT_TRUE(has_line(war.text(), "production points lost to raids by convoy:")) << war.text();
+  war.note_raid_losses(IDS::usa_id, IDS::uk_id, 25);
+  war.note_raid_losses(IDS::france_id, IDS::uk_id, 0);
+  war.note_raid_losses(IDS::uk_id, IDS::ussr_id, 5);
   lose(IDS::uk_id, U::battleship_id, 1);
   war.observe(campaign, 2, 2);
-  war.note_raid_losses(IDS::uk_id, 7);
+  war.note_raid_losses(IDS::usa_id, IDS::uk_id, 7);
+  war.note_raid_losses(IDS::france_id, IDS::uk_id, 3);
   EXPECT_TRUE(has_line(war.text(), "ships lost: Axis 3, Allies 2")) << war.text();
-  EXPECT_TRUE(has_line(war.text(), "production points lost to raids: 37 (1 32, 4 5)")) << war.text();
+  EXPECT_TRUE(has_line(war.text(), "production points lost to raids: 40 (1 35, 4 5)")) << war.text();
+  // Each convoy apart, so that one route's share can be told from the others'.
+  EXPECT_TRUE(has_line(war.text(), "production points lost to raids by convoy: 1 to 4 5, 2 to 1 3, 3 to 1 32"))
+      << war.text();
 }
 
 }  // namespace

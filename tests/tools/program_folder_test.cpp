@@ -122,6 +122,25 @@ TEST_F(GeneratedFolder, ValidatorTakesATranslationOfTheTranslatedKeys) {
   fs::remove_all(copy);
 }
 
+// The closing line counts in words: one problem, not "1 problems".
+TEST(FolderReportSummary, CountsInWords) {
+  const struct {
+    std::size_t problems, missing;
+    const char* line;
+  } cases[] = {
+      {0, 0, "0 problems, 0 pictures or sounds missing"},
+      {1, 1, "1 problem, 1 picture or sound missing"},
+      {2, 1, "2 problems, 1 picture or sound missing"},
+      {1, 3, "1 problem, 3 pictures or sounds missing"},
+  };
+  for (const auto& c : cases) {
+    FolderReport report;
+    report.problems.resize(c.problems, "fault");
+    report.missing_art.resize(c.missing, "missing");
+    EXPECT_EQ(summary_line(report), c.line);
+  }
+}
+
 // The folder the build writes, with the pictures and sounds of the art
 // generators: nothing may be missing there.
 TEST(BuildProgramFolder, IsComplete) {

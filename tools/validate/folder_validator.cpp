@@ -84,4 +84,11 @@ FolderReport validate_program_folder(const fs::path& folder, const fs::path& dat
   return report;
 }
 
+std::string summary_line(const FolderReport& report) {
+  const std::size_t problems = report.problems.size();
+  const std::size_t missing = report.missing_art.size();
+  return std::to_string(problems) + (problems == 1 ? " problem, " : " problems, ") + std::to_string(missing) +
+         (missing == 1 ? " picture or sound missing" : " pictures or sounds missing");
+}
+
 }  // namespace qv7::tools

@@ -6,6 +6,7 @@
 // tables, and the campaigns.
 
 #include <filesystem>
+#include <string>
 
 #include "tools/validate/support_check.hpp"
 
@@ -18,6 +19,10 @@ struct FolderReport {
 
 // data_folder holds the key and file lists ("lists/*.txt").
 FolderReport validate_program_folder(const std::filesystem::path& folder, const std::filesystem::path& data_folder);
+
+// The report's closing line, counted in words: "1 problem, 2 pictures or
+// sounds missing".
+std::string summary_line(const FolderReport& report);
 
 // Each stored file under Snf and Inf reads back as the class its reader
 // expects, with the entry counts the programs rely on.

@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
   const auto report = qv7::tools::validate_program_folder(argv[1], argv[2]);
   for (const auto& p : report.problems) std::printf("%s\n", p.c_str());
   for (const auto& p : report.missing_art) std::printf("%s\n", p.c_str());
-  std::printf("%zu problems, %zu pictures or sounds missing\n", report.problems.size(), report.missing_art.size());
+  std::printf("%s\n", qv7::tools::summary_line(report).c_str());
   return report.problems.empty() && (!require_art || report.missing_art.empty()) ? 0 : 1;
 }
