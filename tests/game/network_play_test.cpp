@@ -3331,13 +3331,13 @@ TEST_F(NetworkHost, AVerdictThatWouldChangeTheJoinersOwnPasswordIsRefusedAndWrit
     boxes.clear();
     client_boxes.clear();
     plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
-    std::thread host =
-        scripted_host(listener, c.allied, [&](plat::TcpSocket& client, const game::JOIN_PROOF::ASKED&, OPTIONS& options) {
-          answer_taken(client);
-          send_verdict(client, {true, options.axis_pwd(), c.told, 0});
-          // Held until the joining side closes.
-          client.readable(10000);
-        });
+    const HOST_SCRIPT forged = [&](plat::TcpSocket& client, const game::JOIN_PROOF::ASKED&, OPTIONS& options) {
+      answer_taken(client);
+      send_verdict(client, {true, options.axis_pwd(), c.told, 0});
+      // Held until the joining side closes.
+      client.readable(10000);
+    };
+    std::thread host = scripted_host(listener, c.allied, forged);
     bool typed = false;
     const auto cancel = [&](plat::HeadlessHost&) { w().network_client_dialog()->on_menu_command(40002); };
     join_driven(
@@ -3429,12 +3429,12 @@ TEST_F(NetworkHost, ASideWithoutAPasswordAwaitsItsVerdictInADialogThatDrawsAndTa
   relay->set_script(trickling_verdict(200ms, 20, trickled, stop));
   ASSERT_TRUE(relay->wait_listening());
   plat::TcpSocket listener = plat::TcpSocket::listen_on(host_port, 1, "127.0.0.1");
-  std::thread host =
-      scripted_host(listener, std::string(), [&](plat::TcpSocket& client, const game::JOIN_PROOF::ASKED&, OPTIONS& options) {
-        EXPECT_EQ(answer_taken(client), "");
-        send_verdict(client, {true, options.axis_pwd(), std::string(), 0});
-        client.readable(20000);
-      });
+  const HOST_SCRIPT letting_in = [&](plat::TcpSocket& client, const game::JOIN_PROOF::ASKED&, OPTIONS& options) {
+    EXPECT_EQ(answer_taken(client), "");
+    send_verdict(client, {true, options.axis_pwd(), std::string(), 0});
+    client.readable(20000);
+  };
+  std::thread host = scripted_host(listener, std::string(), letting_in);
   std::vector<std::string> waits;
   std::optional<std::chrono::steady_clock::time_point> cancelled;
   join_driven([](plat::HeadlessHost&) { ADD_FAILURE() << "a prompt for a side without a password"; },

@@ -283,7 +283,8 @@ void NETWORK_CLIENT_DIALOG::show_verdict_wait() {
   const long seconds = std::max(0L, static_cast<long>(left.count()));
   if (seconds == shown_seconds_) return;
   shown_seconds_ = seconds;
-  draw_message_text_to_screen(text("#NETWORK_TEXT_28=") + " " + minutes_and_seconds(static_cast<std::uint64_t>(seconds)));
+  const auto shown = static_cast<std::uint64_t>(seconds);
+  draw_message_text_to_screen(text("#NETWORK_TEXT_28=") + " " + minutes_and_seconds(shown));
 }
 
 void NETWORK_CLIENT_DIALOG::hand_over() {
