@@ -136,6 +136,9 @@ const std::vector<std::string>& APPLICATION_TEXT::localization_keys() const {
     // The joining player's prompt after a wrong password, while its wait
     // runs and after it, and while the host checks the password sent.
     "#NETWORK_TEXT_24=", "#NETWORK_TEXT_25=", "#NETWORK_TEXT_26=",
+    // The same when the host's wait outlasts his time to type, and the
+    // joining dialog's wait for the host's word on a side without one.
+    "#NETWORK_TEXT_27=", "#NETWORK_TEXT_28=",
   };
   return keys;
 }
@@ -152,6 +155,8 @@ const std::vector<LOCALIZATION_TEXT::BUILT_IN_TEXT>& APPLICATION_TEXT::built_in_
     {"#NETWORK_TEXT_24=", "Wrong password. The host takes another in"},
     {"#NETWORK_TEXT_25=", "Wrong password. Time to type another:"},
     {"#NETWORK_TEXT_26=", "The host is checking the password:"},
+    {"#NETWORK_TEXT_27=", "Wrong password. Time runs out before the host takes another:"},
+    {"#NETWORK_TEXT_28=", "Waiting for the host's answer:"},
   };
   return texts;
 }

@@ -161,8 +161,8 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   // Command 14: the side's password, set or asked for.
   void side_password_command();
   // The joining player's side's password, answered to the host's challenge
-  // until the host's verdict says right; the side's prompt, when it has a
-  // password or none was set yet, counts down the host's time to type.
+  // until the host's verdict says right; the side's prompt (it has a
+  // password, or none was set yet) counts down the host's time to type.
   void joining_password_command(bool axis);
   // The joining player's prompt ended without a password (his time ran
   // out, he left it, or the program ends): the game is left, its connection

@@ -1,7 +1,7 @@
 // Command 14: the side's password is set when it has none and asked for
 // otherwise; giving up the check leaves the game for the main screen. The
-// joining player of a network game answers the host, which alone checks.
-#include <chrono>
+// joining player of a network game answers the host, which alone checks
+// (a side without a password has its verdict taken with the join).
 #include <exception>
 #include <utility>
 
@@ -12,9 +12,6 @@
 #include "game/dialogs/setup/password_dialog.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/multiplayer/join_check.hpp"
-#include "game/multiplayer/refusal.hpp"
-#include "platform/core/clock.hpp"
-#include "platform/net/net_error.hpp"
 #include "platform/gfx/brush.hpp"
 #include "platform/gfx/dc.hpp"
 
@@ -79,62 +76,43 @@ void MAIN_WINDOW::joining_password_command(bool axis) {
   // His time runs from the host's challenge, as long as the host said.
   const std::uint64_t due =
       network_client_dialog()->challenge_came_at() + static_cast<std::uint64_t>(asked.time_to_type_ms);
-  // A side without a password is asked nothing: its verdict is awaited a
-  // read limit from its empty answer.
-  const bool none = asked.salt_part && asked.salt_part->empty();
-  const auto due_time = std::chrono::steady_clock::now() +
-                        std::chrono::milliseconds(due > plat::tick_count() && !none ? due - plat::tick_count() : 0);
-  JOIN_CHECK check(client_socket_, asked, axis, due_time, network_timeout_ms());
-  std::optional<JOIN_PROOF::VERDICT> verdict;
-  std::exception_ptr failure;
-  if (none) {
-    // Its empty answer still goes, for the host to take.
-    try {
-      check.send("");
-      verdict = check.await_verdict();
-      if (!verdict->right) throw REFUSAL("The host refused the side without a password");
-    } catch (...) {
-      failure = std::current_exception();
-    }
-  } else {
-    const bool first = !asked.salt_part;
-    const ref<PASSWORD_DIALOG> dialog = password_dialog();
-    blank_game_screen();
-    change_cursot_to_wait();
-    const char* title = first ? (axis ? "#PASSWORD_DIALOG_TEXT_1=" : "#PASSWORD_DIALOG_TEXT_2=")
-                              : (axis ? "#PASSWORD_DIALOG_TEXT_3=" : "#PASSWORD_DIALOG_TEXT_4=");
-    dialog->activate_dialog(localized_text(title), first,
-                            PASSWORD_DIALOG::TYPING_TIME{localized_text("#NETWORK_TEXT_20="), due, &check});
-    change_cursor_to_default();
-    failure = dialog->check_failure();
-    if (dialog->result_id() == 1) verdict = dialog->verdict();
-  }
-  if (failure) {
-    // The link failed as a send of play fails; a host that sent what is no
-    // verdict is refused as any peer's data.
-    dialog_popped_up_ = false;
-    if (plat::socket_error_pending()) {
+  JOIN_CHECK check(client_socket_, asked, axis, network_timeout_ms());
+  const bool first = !asked.salt_part;
+  const ref<PASSWORD_DIALOG> dialog = password_dialog();
+  blank_game_screen();
+  change_cursot_to_wait();
+  const char* title = first ? (axis ? "#PASSWORD_DIALOG_TEXT_1=" : "#PASSWORD_DIALOG_TEXT_2=")
+                            : (axis ? "#PASSWORD_DIALOG_TEXT_3=" : "#PASSWORD_DIALOG_TEXT_4=");
+  dialog->activate_dialog(localized_text(title), first,
+                          PASSWORD_DIALOG::TYPING_TIME{localized_text("#NETWORK_TEXT_20="), due, &check});
+  change_cursor_to_default();
+  dialog_popped_up_ = false;
+  if (const std::exception_ptr failure = dialog->check_failure()) {
+    // An answer that cannot be sent fails as a send of play does; the
+    // host's close, a verdict that does not come and what is no verdict
+    // (or one that would change this side's password) as any peer's data.
+    if (check.sending_failed()) {
       fail_network_send(failure);
     } else {
       end_network_play(peer_refusal(failure));
     }
     return;
   }
-  if (!verdict) {
+  if (dialog->result_id() != 1) {
     // The time ran out, the player left the prompt or the program ends:
     // nothing more is sent; the game is left.
     leave_joining_prompt();
     return;
   }
-  // Both programs hold the host's stored forms from here on.
+  // Both programs hold the host's stored forms from here on: this side's
+  // as its answer proved it, the other as the host keeps it.
+  const JOIN_PROOF::VERDICT& verdict = *dialog->verdict();
   OPTIONS& options = must(must(game()).options());
-  options.set_stored_side_pwd(true, verdict->axis_pwd);
-  options.set_stored_side_pwd(false, verdict->allied_pwd);
-  dialog_popped_up_ = false;
+  options.set_stored_side_pwd(true, verdict.axis_pwd);
+  options.set_stored_side_pwd(false, verdict.allied_pwd);
 }
 
 void MAIN_WINDOW::leave_joining_prompt() {
-  dialog_popped_up_ = false;
   change_cursot_to_wait();
   // The connection closes with the game's resources, unanswered: the host
   // lets it go and waits for the next joiner.

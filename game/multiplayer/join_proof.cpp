@@ -103,8 +103,8 @@ std::optional<JOIN_PROOF::ASKED> JOIN_PROOF::asked_of(const std::string& text) {
   return ASKED{fields[0], *time, *salt_part};
 }
 
-std::string JOIN_PROOF::answer(const ASKED& asked, bool axis, const std::string& password,
-                               const std::string& binding) {
+JOIN_PROOF::PROOF JOIN_PROOF::proof(const ASKED& asked, bool axis, const std::string& password,
+                                    const std::string& binding) {
   const std::optional<std::string>& part = asked.salt_part;
   if (part && part->empty()) return {};
   const std::string text = signed_text(asked.challenge, axis, binding);
@@ -112,14 +112,19 @@ std::string JOIN_PROOF::answer(const ASKED& asked, bool axis, const std::string&
     // The first password of the side, or none.
     if (password.empty()) return {};
     const std::string verifier = PASSWORD_KEY::new_verifier(password);
-    return verifier + " " + PASSWORD_KEY::signature(verifier, password, text);
+    return {verifier + " " + PASSWORD_KEY::signature(verifier, password, text), verifier};
   }
   const std::string made = PASSWORD_KEY::with_password(*part, password);
-  if (PASSWORD_KEY::is_verifier(made)) return made + " " + PASSWORD_KEY::signature(made, password, text);
+  if (PASSWORD_KEY::is_verifier(made)) return {made + " " + PASSWORD_KEY::signature(made, password, text), made};
   // An older hash: the new verifier that replaces it, proven by the hash.
   const std::string verifier = PASSWORD_KEY::new_verifier(password);
   const std::string signature = PASSWORD_KEY::signature(verifier, password, text);
-  return verifier + " " + signature + " " + PASSWORD_KEY::older_hash_tag(made, text + " " + verifier);
+  return {verifier + " " + signature + " " + PASSWORD_KEY::older_hash_tag(made, text + " " + verifier), verifier};
+}
+
+std::string JOIN_PROOF::answer(const ASKED& asked, bool axis, const std::string& password,
+                               const std::string& binding) {
+  return proof(asked, axis, password, binding).answer;
 }
 
 std::optional<std::string> JOIN_PROOF::accepted(const std::optional<std::string>& stored, const std::string& answer,

@@ -74,7 +74,16 @@ class JOIN_PROOF {
   static std::optional<ASKED> asked_of(const std::string& text);
 
   // The joining side's answer for its side (axis or not) with the typed
-  // password, on the connection of the binding.
+  // password, on the connection of the binding, and the side's stored form
+  // that it proves: the one the host keeps when it is right (accepted).
+  // That is the empty text for the empty answer, the verifier made for a
+  // first password or one that replaces an older hash, else the verifier
+  // that the password makes with the salt part.
+  struct PROOF {
+    std::string answer;
+    std::string proven;
+  };
+  static PROOF proof(const ASKED& asked, bool axis, const std::string& password, const std::string& binding);
   static std::string answer(const ASKED& asked, bool axis, const std::string& password, const std::string& binding);
 
   // What the host keeps as the side's stored form when the answer proves

@@ -153,7 +153,7 @@ TEST(Localization, ABuiltInTextServesWhereTheFileLacksItsKey) {
 TEST(Localization, GameKeyList) {
   qv7::APPLICATION_TEXT text;
   const auto& keys = text.localization_keys();
-  ASSERT_EQ(keys.size(), 593u);
+  ASSERT_EQ(keys.size(), 595u);
   EXPECT_EQ(keys[314], "#SURRENDERED=");
   EXPECT_EQ(keys[365], "#SURRENDERED=");
   EXPECT_EQ(keys[464], "#ROCKETS=");
@@ -163,7 +163,7 @@ TEST(Localization, GameKeyList) {
   EXPECT_EQ(keys.front(), "#QV7_TITLE=");
   EXPECT_EQ(keys[583], "#SCRIPT_POPUP=");
   EXPECT_EQ(keys[585], "#NETWORK_TEXT_20=");
-  EXPECT_EQ(keys.back(), "#NETWORK_TEXT_26=");
+  EXPECT_EQ(keys.back(), "#NETWORK_TEXT_28=");
   // No key occurs inside another one, so a line is never taken for another key.
   for (const auto& a : keys)
     for (const auto& b : keys)

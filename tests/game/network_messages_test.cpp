@@ -164,6 +164,36 @@ TEST(NetworkMessages, AnOlderPasswordHashStillVerifiesAndIsReplacedAtTheJoin) {
   EXPECT_FALSE(game::JOIN_PROOF::accepted(std::string(hash), answer, asked.challenge, false, std::string(128, 'd')));
 }
 
+// The stored form of his side that the joining side's answer proves is the
+// one the host keeps when it is right: the verifier his password makes, the
+// first one he sets, the one that replaces an older hash, or none. The
+// joining program takes no other from a verdict.
+TEST(NetworkMessages, AnAnswerProvesTheStoredFormTheHostKeeps) {
+  ASSERT_GE(sodium_init(), 0);
+  char older[crypto_pwhash_STRBYTES];
+  ASSERT_EQ(crypto_pwhash_str(older, "beta", 4, crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE),
+            0);
+  struct CASE {
+    const char* name;
+    std::optional<std::string> stored;
+    const char* typed;
+  };
+  const std::string binding(128, 'e');
+  for (const CASE& c : std::vector<CASE>{{"a verifier", PASSWORD_KEY::new_verifier("beta"), "beta"},
+                                         {"an older hash", std::string(older), "beta"},
+                                         {"none set yet", std::nullopt, "beta"},
+                                         {"none set yet, and none chosen", std::nullopt, ""},
+                                         {"no password", std::string(), ""}}) {
+    SCOPED_TRACE(c.name);
+    const game::JOIN_PROOF::ASKED asked = game::JOIN_PROOF::asked_for(c.stored, 300000);
+    const game::JOIN_PROOF::PROOF proof = game::JOIN_PROOF::proof(asked, true, c.typed, binding);
+    EXPECT_EQ(game::JOIN_PROOF::accepted(c.stored, proof.answer, asked.challenge, true, binding), proof.proven);
+    if (*c.typed) {
+      EXPECT_TRUE(PASSWORD_KEY::matches(proof.proven, c.typed));
+    }
+  }
+}
+
 // What the host asks and its verdicts travel as texts that are read
 // strictly: a text of another shape, a salt part that is not one, or a
 // stored form the game does not keep is refused.

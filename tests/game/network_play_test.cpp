@@ -786,7 +786,17 @@ class NetworkHost : public ::testing::Test {
   struct ANSWER_TAKEN;
   void join_to_the_prompt(ANSWER_TAKEN& taken, const std::function<void(plat::HeadlessHost&)>& at_prompt,
                           const std::function<void(plat::HeadlessHost&)>& at_client);
+  // The same way against whatever host listens: `while_joining` at each
+  // idle moment after Connect while the client dialog is shown and no
+  // prompt was, the client dialog's boxes answered and noted; after the
+  // limit the prompt or the client dialog is cancelled.
+  // Whether the prompt showed.
+  bool join_driven(const std::function<void(plat::HeadlessHost&)>& at_prompt,
+                   const std::function<void(plat::HeadlessHost&)>& at_client,
+                   const std::function<void(plat::HeadlessHost&)>& while_joining = nullptr,
+                   std::chrono::seconds limit = 60s);
   void prompt_ended_sends_nothing(const std::function<void(plat::HeadlessHost&)>& end);
+  void trickled_verdict_gives_up(bool prompt);
 
   // A join that the test refuses to let through: its own host, in a thread
   // listening on host_port, accepts the connection, starts the session and
@@ -936,6 +946,67 @@ class NetworkHost : public ::testing::Test {
     });
   }
 
+  // A test's own host on listener, in a thread: it takes one connection,
+  // opens the session, sends the duel game (the Axis with the password
+  // "alpha", the Allies' as `allied` stores it) and what it asks of the
+  // Allies, and hands the connection, what it asked and its options to
+  // `script`. A failed link ends it.
+  using HOST_SCRIPT = std::function<void(plat::TcpSocket&, const game::JOIN_PROOF::ASKED&, OPTIONS&)>;
+  static std::thread scripted_host(plat::TcpSocket& listener, const std::optional<std::string>& allied,
+                                   HOST_SCRIPT script, int time_to_type_ms = hosts_time_to_type_ms) {
+    return std::thread([&listener, allied, script = std::move(script), time_to_type_ms] {
+      if (!listener.readable(20000)) return;
+      try {
+        plat::TcpSocket client = listener.accept();
+        client.set_io_timeout(20000);
+        client.start_session(true);
+        ref<CAMPAIGN> campaign = duel_campaign();
+        campaign->set_name("duel");
+        const ref<SAVED_GAME> game = hosts_game(campaign);
+        game->options()->set_axis_pwd("alpha");
+        game->options()->set_stored_side_pwd(false, allied);
+        script(client, send_hosts_game(client, game, time_to_type_ms), *game->options());
+      } catch (const std::exception&) {
+      }
+    });
+  }
+  // What a test's own host does on the connection: takes the joining
+  // side's answer; tells it a verdict.
+  static std::string answer_taken(plat::TcpSocket& client) {
+    const auto message = std::dynamic_pointer_cast<game::PASSWORD_MESSAGE>(
+        retrieve_bytes(client.receive_message(game::max_network_frame)));
+    return message ? message->text() : "";
+  }
+  static void send_verdict(plat::TcpSocket& client, const game::JOIN_PROOF::VERDICT& verdict) {
+    client.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(game::JOIN_PROOF::verdict_text(verdict))));
+  }
+  // A passing relay's script that hands on the host's verdict on the first
+  // answer (its fifth frame, after the hello, the game, the weather zones
+  // and what it asks) a byte at a time, `pace` apart, at most `most` of
+  // its bytes, counting them in `trickled`, until `stop`; every other frame
+  // as it came.
+  static RELAY::SCRIPT trickling_verdict(std::chrono::milliseconds pace, std::size_t most,
+                                         std::atomic<std::size_t>& trickled, const std::atomic<bool>& stop) {
+    return [pace, most, &trickled, &stop](bool to_host, std::size_t number, const std::string& frame,
+                                          plat::TcpSocket& out) {
+      if (to_host || number != 4) {
+        out.send_message(frame);
+        return;
+      }
+      const auto n = static_cast<std::uint32_t>(frame.size());
+      const std::string wire = std::string{static_cast<char>(n >> 24), static_cast<char>(n >> 16),
+                                           static_cast<char>(n >> 8), static_cast<char>(n)} + frame;
+      for (std::size_t at = 0; at < std::min(most, wire.size()) && !stop; ++at) {
+        out.send_all(wire.data() + at, 1);
+        ++trickled;
+        for (auto waited = 0ms; waited < pace && !stop; waited += 5ms) std::this_thread::sleep_for(5ms);
+      }
+      for (int waited = 0; waited < 20000 && !stop; ++waited) std::this_thread::sleep_for(5ms);
+    };
+  }
+  // Whether the text begins with the words.
+  static bool starts(const std::string& text, const std::string& words) { return text.rfind(words, 0) == 0; }
+
   // A test's own host gives the joining player less time to type than his
   // own read limit (1.5 s) would: his prompt counts the host's.
   static constexpr int hosts_time_to_type_ms = 12000;
@@ -956,6 +1027,9 @@ class NetworkHost : public ::testing::Test {
   // The host's verdicts on the answers the test's joining side sent.
   std::vector<game::JOIN_PROOF::VERDICT> verdicts;
   std::vector<BOX> boxes;
+  // The client dialog's boxes that join_driven answered, and when.
+  std::vector<BOX> client_boxes;
+  std::vector<std::chrono::steady_clock::time_point> client_box_times;
   bool answer_yes = true;
   bool close_game_dialogs = false;
   // With a hook set, each idle moment of run_for goes to it first; it
@@ -3011,32 +3085,47 @@ TEST_F(NetworkHost, AStrangerWhoProvesNothingReceivesNothingThatTestsAPassword) 
 // answered and noted.
 void NetworkHost::join_to_the_prompt(ANSWER_TAKEN& taken, const std::function<void(plat::HeadlessHost&)>& at_prompt,
                                      const std::function<void(plat::HeadlessHost&)>& at_client) {
+  plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
+  std::atomic<bool> joined{false};
+  std::thread host = host_taking_the_answer(listener, taken, joined, 0ms, own_hosts_allied_password);
+  const bool prompted = join_driven(at_prompt, at_client);
+  joined = true;
+  host.join();
+  EXPECT_EQ(prompted, own_hosts_allied_password == nullptr || *own_hosts_allied_password != '\0');
+}
+
+bool NetworkHost::join_driven(const std::function<void(plat::HeadlessHost&)>& at_prompt,
+                              const std::function<void(plat::HeadlessHost&)>& at_client,
+                              const std::function<void(plat::HeadlessHost&)>& while_joining,
+                              std::chrono::seconds limit) {
   s.set_setting("#IP_0=", "127");
   s.set_setting("#IP_1=", "0");
   s.set_setting("#IP_2=", "0");
   s.set_setting("#IP_3=", "1");
-  plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
-  std::atomic<bool> joined{false};
-  std::thread host = host_taking_the_answer(listener, taken, joined, 0ms, own_hosts_allied_password);
   bool chose_join = false, connected = false, prompted = false;
-  const auto give_up = std::chrono::steady_clock::now() + 60s;
+  const auto give_up = std::chrono::steady_clock::now() + limit;
   s.host().set_idle_hook([&](plat::HeadlessHost& h) {
     if (answer_box(h)) return;
     const auto client = w().network_client_dialog();
     if (std::chrono::steady_clock::now() > give_up) {
-      // A prompt that never ends is ended by its password.
-      if (w().password_dialog()->is_running()) h.key(plat::VK_RETURN);
+      // A prompt or a join that never ends is left.
+      if (w().password_dialog()->is_running()) w().password_dialog()->on_menu_command(40002);
       if (client->is_running()) client->on_menu_command(40002);
     } else if (!chose_join && w().multiplayer_dialog()->is_running()) {
       chose_join = true;
       click(h, w().multiplayer_dialog()->button_rectangle_array()->item(3));
     } else if (client->is_running() && client->information_message_dialog()->is_running()) {
+      const auto box = client->information_message_dialog();
+      client_boxes.push_back({box->title(), box->message_3()});
+      client_box_times.push_back(std::chrono::steady_clock::now());
       h.key(plat::VK_RETURN);
     } else if (client->is_running() && !connected) {
       connected = true;
       h.key(plat::VK_RETURN);
     } else if (client->is_running() && prompted) {
       at_client(h);
+    } else if (client->is_running() && while_joining) {
+      while_joining(h);
     } else if (w().password_dialog()->is_running()) {
       prompted = true;
       at_prompt(h);
@@ -3048,9 +3137,7 @@ void NetworkHost::join_to_the_prompt(ANSWER_TAKEN& taken, const std::function<vo
   } catch (const game::STRATEGY_GAME_WINDOW::PROGRAM_EXIT&) {
   }
   s.host().set_idle_hook(nullptr);
-  joined = true;
-  host.join();
-  EXPECT_EQ(prompted, own_hosts_allied_password == nullptr || *own_hosts_allied_password != '\0');
+  return prompted;
 }
 
 // The joining player lets his time to type the password pass: his prompt
@@ -3148,9 +3235,9 @@ TEST_F(NetworkHost, ConnectPressedAgainWhileTheHostIsSlowKeepsTheJoin) {
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
 }
 
-// The host goes while the joining player types the side's password: the
-// send of the proof meets the closed connection, and the lost link's box,
-// then the main menu, end the join.
+// The host goes while the joining player types the side's password: his
+// prompt finds the closed connection, at the latest when his password
+// would go, and the failed read's box, then the main menu, end the join.
 TEST_F(NetworkHost, AHostGoneBeforeTheProofEndsTheJoinWithTheLostLinksBox) {
   plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
   std::thread host([&] {
@@ -3169,10 +3256,277 @@ TEST_F(NetworkHost, AHostGoneBeforeTheProofEndsTheJoinWithTheLostLinksBox) {
   host.join();
   EXPECT_FALSE(w().initialized());
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].title, text("#NETWORK_ERROR_4="));
-  EXPECT_EQ(boxes[0].line, "Broken pipe");
+  EXPECT_EQ(boxes[0].title, text("#ERROR="));
+  EXPECT_EQ(boxes[0].line, "Connection reset by peer");
   EXPECT_TRUE(w().show_main_screen());
 }
+
+// The host goes while the joining player sits at his prompt: the prompt,
+// which watches the connection as it counts, tells him within a second
+// with the failed read's box, and the join ends at the main menu.
+TEST_F(NetworkHost, AJoinerWhoseHostGoesWhileHeSitsAtHisPromptIsToldAtOnce) {
+  plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
+  std::atomic<bool> close_now{false}, closed{false};
+  std::thread host = scripted_host(listener, PASSWORD_KEY::new_verifier("beta"),
+                                   [&](plat::TcpSocket& client, const game::JOIN_PROOF::ASKED&, OPTIONS&) {
+                                     for (int waited = 0; waited < 20000 && !close_now; ++waited)
+                                       std::this_thread::sleep_for(1ms);
+                                     client.close();
+                                     closed = true;
+                                   });
+  std::optional<std::uint64_t> closed_at;
+  std::uint64_t last_at = 0;
+  std::chrono::steady_clock::time_point closed_real, last_real;
+  join_driven(
+      [&](plat::HeadlessHost&) {
+        if (!closed_at) {
+          // The host goes once the prompt is up; the prompt's clock waits.
+          close_now = true;
+          for (int waited = 0; waited < 5000 && !closed; ++waited) std::this_thread::sleep_for(1ms);
+          closed_at = plat::tick_count();
+          closed_real = std::chrono::steady_clock::now();
+        }
+        last_at = plat::tick_count();
+        last_real = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(1ms);
+      },
+      [&](plat::HeadlessHost&) { w().network_client_dialog()->on_menu_command(40002); });
+  close_now = true;
+  host.join();
+  ASSERT_TRUE(closed_at);
+  EXPECT_LE(last_at - *closed_at, 1000u) << "the prompt counted on after the host had gone";
+  EXPECT_LT(last_real - closed_real, 2s);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, text("#ERROR="));
+  EXPECT_EQ(boxes[0].line, "Connection reset by peer");
+  EXPECT_FALSE(w().initialized());
+  EXPECT_FALSE(w().client_socket());
+  EXPECT_TRUE(w().show_main_screen());
+}
+
+// A host that answers "right" with a stored form of the joining side other
+// than the one his answer proved would rewrite the joining player's own
+// password (a verifier of its own, none, or the older hash his answer
+// replaced): the joining program refuses that verdict as data it cannot
+// read and writes it nowhere: no game starts and no autosave holds it.
+TEST_F(NetworkHost, AVerdictThatWouldChangeTheJoinersOwnPasswordIsRefusedAndWrittenNowhere) {
+  char older[crypto_pwhash_STRBYTES];
+  ASSERT_EQ(crypto_pwhash_str(older, "beta", 4, crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE),
+            0);
+  const std::string evil = PASSWORD_KEY::new_verifier("evil");
+  struct CASE {
+    const char* name;
+    std::optional<std::string> allied;
+    std::optional<std::string> told;
+  };
+  const std::vector<CASE> cases{
+      {"a first password, told another verifier", std::nullopt, evil},
+      {"a first password, told none", std::nullopt, std::string()},
+      {"a verifier, told another", PASSWORD_KEY::new_verifier("beta"), evil},
+      {"an older hash, told it stays", std::string(older), std::string(older)},
+      {"no password, told a verifier", std::string(), evil},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.clear();
+    client_boxes.clear();
+    plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
+    const HOST_SCRIPT forged = [&](plat::TcpSocket& client, const game::JOIN_PROOF::ASKED&, OPTIONS& options) {
+      answer_taken(client);
+      send_verdict(client, {true, options.axis_pwd(), c.told, 0});
+      // Held until the joining side closes.
+      client.readable(10000);
+    };
+    std::thread host = scripted_host(listener, c.allied, forged);
+    bool typed = false;
+    const auto cancel = [&](plat::HeadlessHost&) { w().network_client_dialog()->on_menu_command(40002); };
+    join_driven(
+        [&](plat::HeadlessHost& h) {
+          if (typed) return;
+          typed = true;
+          h.type("beta");
+          h.key(plat::VK_RETURN);
+        },
+        cancel,
+        [&](plat::HeadlessHost& h) {
+          if (!client_boxes.empty()) cancel(h);
+        });
+    host.join();
+    // A side without a password has its verdict taken by the client dialog.
+    const std::vector<BOX>& told = c.allied && c.allied->empty() ? client_boxes : boxes;
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].title, text("#ERROR="));
+    EXPECT_EQ(told[0].line, text("#NETWORK_ERROR_3="));
+    EXPECT_NE(error_log().find("another password of the joining side"), std::string::npos) << error_log();
+    EXPECT_FALSE(w().initialized());
+    EXPECT_FALSE(std::filesystem::exists(autosave_path()));
+  }
+}
+
+// A wrong password whose wait outlasts the time left to type: the prompt
+// says that the time runs out first and counts the time left, not the
+// wait; then the time is up.
+TEST_F(NetworkHost, AWaitThatOutlastsTheTimeToTypeIsToldAsTheTimeRunningOutFirst) {
+  plat::TcpSocket listener = plat::TcpSocket::listen_on(port, 1, "127.0.0.1");
+  std::thread host = scripted_host(
+      listener, PASSWORD_KEY::new_verifier("beta"),
+      [&](plat::TcpSocket& client, const game::JOIN_PROOF::ASKED&, OPTIONS&) {
+        answer_taken(client);
+        send_verdict(client, {false, std::nullopt, std::nullopt, game::JOIN_PROOF::longest_wait_ms});
+        client.readable(20000);
+      },
+      30000);
+  std::vector<std::string> notes;
+  bool typed = false, shot = false;
+  join_driven(
+      [&](plat::HeadlessHost& h) {
+        const auto dialog = w().password_dialog();
+        const std::string& note = dialog->note();
+        if (notes.empty() || notes.back() != note) notes.push_back(note);
+        if (!typed) {
+          typed = true;
+          h.type("evil");
+          h.key(plat::VK_RETURN);
+        } else if (dialog->checking()) {
+          // The host's verdict comes on the real clock.
+          std::this_thread::sleep_for(1ms);
+        } else if (!shot && starts(note, text("#NETWORK_TEXT_27="))) {
+          shot = true;
+          s.screenshot("joiner_told_the_time_runs_out_first");
+        }
+      },
+      [&](plat::HeadlessHost&) { w().network_client_dialog()->on_menu_command(40002); });
+  host.join();
+  EXPECT_TRUE(shot) << ::testing::PrintToString(notes);
+  for (const std::string& note : notes) EXPECT_FALSE(starts(note, text("#NETWORK_TEXT_24="))) << note;
+  EXPECT_NE(std::find(notes.begin(), notes.end(), text("#NETWORK_TEXT_27=") + " 0:05"), notes.end())
+      << ::testing::PrintToString(notes);
+  EXPECT_TRUE(w().password_dialog()->time_over());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, text("#NETWORK_TEXT_21="));
+}
+
+// Ends a relay whose script a test's atomics steer before they go.
+struct RELAY_STOP {
+  std::atomic<bool>& stop;
+  std::unique_ptr<RELAY>& relay;
+  ~RELAY_STOP() {
+    stop = true;
+    relay.reset();
+  }
+};
+
+// A side without a password is asked nothing, and its verdict is awaited
+// in the client dialog: while the host trickles it, a byte every 200 ms,
+// the dialog counts the time left for it and takes the player's Cancel,
+// which ends the join at once.
+TEST_F(NetworkHost, ASideWithoutAPasswordAwaitsItsVerdictInADialogThatDrawsAndTakesCancel) {
+  const std::uint16_t host_port = free_port();
+  std::atomic<std::size_t> trickled{0};
+  std::atomic<bool> stop{false};
+  relay = std::make_unique<RELAY>(port, host_port, false);
+  const RELAY_STOP ends{stop, relay};
+  relay->set_script(trickling_verdict(200ms, 20, trickled, stop));
+  ASSERT_TRUE(relay->wait_listening());
+  plat::TcpSocket listener = plat::TcpSocket::listen_on(host_port, 1, "127.0.0.1");
+  const HOST_SCRIPT letting_in = [&](plat::TcpSocket& client, const game::JOIN_PROOF::ASKED&, OPTIONS& options) {
+    EXPECT_EQ(answer_taken(client), "");
+    send_verdict(client, {true, options.axis_pwd(), std::string(), 0});
+    client.readable(20000);
+  };
+  std::thread host = scripted_host(listener, std::string(), letting_in);
+  std::vector<std::string> waits;
+  std::optional<std::chrono::steady_clock::time_point> cancelled;
+  join_driven([](plat::HeadlessHost&) { ADD_FAILURE() << "a prompt for a side without a password"; },
+              [](plat::HeadlessHost&) {},
+              [&](plat::HeadlessHost& h) {
+                const auto client = w().network_client_dialog();
+                const std::string& message = client->message();
+                if (starts(message, text("#NETWORK_TEXT_28=")) && (waits.empty() || waits.back() != message))
+                  waits.push_back(message);
+                if (!cancelled && waits.size() >= 2 && trickled >= 3) {
+                  s.screenshot("joiner_waits_for_the_hosts_answer");
+                  cancelled = std::chrono::steady_clock::now();
+                  click(h, client->cancel_button_rect());
+                }
+                std::this_thread::sleep_for(1ms);
+              });
+  const auto ended = std::chrono::steady_clock::now();
+  stop = true;
+  host.join();
+  ASSERT_TRUE(cancelled) << "the dialog was not there while the verdict came";
+  EXPECT_LT(ended - *cancelled, 1s);
+  EXPECT_LT(trickled, 20u);
+  // The wait counts down from a minute and a read limit.
+  ASSERT_FALSE(waits.empty());
+  EXPECT_EQ(waits.front(), text("#NETWORK_TEXT_28=") + " 1:02");
+  EXPECT_EQ(w().network_client_dialog()->result_id(), 2);
+  EXPECT_TRUE(client_boxes.empty());
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_FALSE(w().initialized());
+  EXPECT_FALSE(w().client_socket());
+}
+
+// A host that trickles its verdict a byte a second, each within the read
+// limit, extends nothing: the verdict's total limit, a minute (the longest
+// the host holds an answer) and a read limit from the answer, ends the
+// wait with the failed read's box, for a side without a password in the
+// client dialog, and at the prompt.
+void NetworkHost::trickled_verdict_gives_up(bool prompt) {
+  const std::uint16_t host_port = free_port();
+  std::atomic<std::size_t> trickled{0};
+  std::atomic<bool> stop{false};
+  relay = std::make_unique<RELAY>(port, host_port, false);
+  const RELAY_STOP ends{stop, relay};
+  relay->set_script(trickling_verdict(1000ms, 90, trickled, stop));
+  ASSERT_TRUE(relay->wait_listening());
+  plat::TcpSocket listener = plat::TcpSocket::listen_on(host_port, 1, "127.0.0.1");
+  std::optional<std::chrono::steady_clock::time_point> answered;
+  std::thread host = scripted_host(listener, prompt ? PASSWORD_KEY::new_verifier("beta") : std::string(),
+                                   [&](plat::TcpSocket& client, const game::JOIN_PROOF::ASKED&, OPTIONS& options) {
+                                     answer_taken(client);
+                                     answered = std::chrono::steady_clock::now();
+                                     send_verdict(client, {true, options.axis_pwd(), options.allied_pwd(), 0});
+                                     for (int waited = 0; waited < 100000 && !stop; ++waited)
+                                       std::this_thread::sleep_for(1ms);
+                                   });
+  bool typed = false;
+  std::chrono::steady_clock::time_point last_prompt;
+  join_driven(
+      [&](plat::HeadlessHost& h) {
+        last_prompt = std::chrono::steady_clock::now();
+        if (!typed) {
+          typed = true;
+          h.type("beta");
+          h.key(plat::VK_RETURN);
+        }
+        std::this_thread::sleep_for(5ms);
+      },
+      [&](plat::HeadlessHost&) { w().network_client_dialog()->on_menu_command(40002); },
+      [&](plat::HeadlessHost&) {
+        if (!client_boxes.empty()) w().network_client_dialog()->on_menu_command(40002);
+        std::this_thread::sleep_for(5ms);
+      },
+      90s);
+  stop = true;
+  host.join();
+  ASSERT_TRUE(answered);
+  const std::vector<BOX>& told = prompt ? boxes : client_boxes;
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].title, text("#ERROR="));
+  EXPECT_EQ(told[0].line, "Connection timed out");
+  const auto gave_up = prompt ? last_prompt : client_box_times.front();
+  EXPECT_GT(gave_up - *answered, 61s);
+  EXPECT_LT(gave_up - *answered, 64s);
+  EXPECT_GT(trickled, 55u);
+  EXPECT_FALSE(w().initialized());
+}
+
+TEST_F(NetworkHost, ATricklingHostsVerdictOnASideWithoutAPasswordEndsAtItsTotalLimit) {
+  trickled_verdict_gives_up(false);
+}
+
+TEST_F(NetworkHost, ATricklingHostsVerdictAtThePromptEndsAtItsTotalLimit) { trickled_verdict_gives_up(true); }
 
 // In the host's first turn the joining side's clock runs with the host's,
 // started by its own first synchronization: a pause the host asks then is

@@ -18,4 +18,9 @@ inline bool is_campaign_file(const std::string& name) {
 // The number with a leading zero below 10.
 inline std::string two_digits(std::int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// Minutes and seconds of a count of seconds, "4:05".
+inline std::string minutes_and_seconds(std::uint64_t seconds) {
+  return std::to_string(seconds / 60) + ":" + std::to_string(100 + seconds % 60).substr(1);
+}
+
 }  // namespace qv7::game

@@ -13,6 +13,7 @@
 #include "game/initialization/font_colors.hpp"
 #include "game/initialization/made_dialog.hpp"
 #include "game/main_window/main_window.hpp"
+#include "game/multiplayer/join_check.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/dc.hpp"
 #include "platform/net/tcp_socket.hpp"
@@ -150,6 +151,7 @@ void NETWORK_CLIENT_DIALOG::setup_dialog() {
     weather_zone_list_.reset();
     joining_ = false;
     joined_game_.reset();
+    check_.reset();
     message_.clear();
   } catch (...) {
     rescue_feature("setup_dialog");
@@ -244,6 +246,8 @@ void NETWORK_CLIENT_DIALOG::on_timer(int id) {
       continue_connect();
     } else if (joining_) {
       continue_join();
+    } else if (check_) {
+      continue_verdict();
     }
   } catch (...) {
     rescue_feature("on_timer");
@@ -285,7 +289,7 @@ void NETWORK_CLIENT_DIALOG::on_menu_command(int id) {
     if (id == 40001) {
       // A join under way goes on: a second Connect would drop the connection
       // the host has already taken. Cancel ends it.
-      if (connecting_ || joining_) return;
+      if (connecting_ || joining_ || check_) return;
       save_address_parts();
       if (!address_valid(ip_address_.substr(0, ip_address_.size() - 1))) {
         change_cursor_to_wait();
@@ -302,6 +306,7 @@ void NETWORK_CLIENT_DIALOG::on_menu_command(int id) {
       connecting_ = false;
       joining_ = false;
       joined_game_.reset();
+      check_.reset();
       saved_game_.reset();
       weather_zone_list_.reset();
       close_dialog_with(2);

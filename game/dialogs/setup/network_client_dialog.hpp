@@ -5,9 +5,11 @@
 // this player take the side opposite to the host's, checks the game's
 // campaign against the installed campaign files, takes over the campaign
 // folder's customizations and hands the socket to the main window
-// (result 1). The connection is made, and what the host sends is taken as
-// it comes, on the dialog's timer, so the dialog paints and Cancel works
-// while an address does not answer or a host says nothing.
+// (result 1). A side without a password is asked nothing: its empty answer
+// goes at the end of the join, which ends with the host's verdict. The
+// connection is made, and what the host sends is taken as it comes, on the
+// dialog's timer, so the dialog paints and Cancel works while an address
+// does not answer or a host says nothing, or trickles its verdict.
 // Cancel or Escape closes the attempt (result 2). The four
 // numbers of the last address are kept in "qv7.ini" ("#IP_0=" .. "#IP_3=").
 
@@ -35,6 +37,7 @@ class WEATHER;
 namespace qv7::game {
 
 class INFORMATION_MESSAGE_DIALOG;
+class JOIN_CHECK;
 class QUESTION_MESSAGE_DIALOG;
 
 class NETWORK_CLIENT_DIALOG : public GAME_DIALOG {
@@ -63,7 +66,8 @@ class NETWORK_CLIENT_DIALOG : public GAME_DIALOG {
   const ref<SAVED_GAME>& saved_game() const { return saved_game_; }
   const ref<GAME_LIST<ref<WEATHER>>>& weather_zone_list() const { return weather_zone_list_; }
   // What the host asks of the joining side's password: its challenge, the
-  // time to type and the side's salt part.
+  // time to type and the side's salt part; nothing once the verdict on a
+  // side without a password has been taken.
   const std::optional<JOIN_PROOF::ASKED>& challenge() const { return challenge_; }
   // The tick count at which the challenge came: the joining player's time
   // to type the password runs from then on.
@@ -119,6 +123,13 @@ class NETWORK_CLIENT_DIALOG : public GAME_DIALOG {
   void fail_join(std::exception_ptr failure);
   bool ask_about_unverified_campaign();
   void finish_join(bool verified);
+  // A side without a password: its empty answer sent, and the host's
+  // verdict taken as it comes, the time left for it in the message line.
+  void await_verdict();
+  void continue_verdict();
+  void show_verdict_wait();
+  // The socket given to the main window, and the dialog closed (result 1).
+  void hand_over();
   void close_client_socket();
   void close_dialog_with(std::int32_t result);
 
@@ -138,6 +149,9 @@ class NETWORK_CLIENT_DIALOG : public GAME_DIALOG {
   ref<GAME_LIST<ref<WEATHER>>> weather_zone_list_;
   std::optional<JOIN_PROOF::ASKED> challenge_;
   std::uint64_t challenge_came_at_ = 0;
+  // The verdict awaited on the empty answer, and the seconds shown left.
+  std::unique_ptr<JOIN_CHECK> check_;
+  long shown_seconds_ = -1;
   ref<INFORMATION_MESSAGE_DIALOG> information_message_dialog_;
   ref<QUESTION_MESSAGE_DIALOG> question_message_dialog_;
   std::string ip_address_ = "_";

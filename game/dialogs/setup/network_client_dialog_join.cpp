@@ -1,8 +1,10 @@
 // The join of the network client dialog: the connection to the host, the
 // session that seals it, the objects the host sends, the joined game's
-// campaign check against the installed campaign files and the campaign
-// folder's customizations.
+// campaign check against the installed campaign files, the campaign
+// folder's customizations, and the verdict on a side without a password.
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -19,6 +21,7 @@
 #include "game/dialogs/base/text_helpers.hpp"
 #include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
+#include "game/multiplayer/join_check.hpp"
 #include "game/multiplayer/join_proof.hpp"
 #include "game/multiplayer/message.hpp"
 #include "game/multiplayer/received_objects.hpp"
@@ -193,6 +196,7 @@ void NETWORK_CLIENT_DIALOG::fail_join(std::exception_ptr failure) {
   connecting_ = false;
   joining_ = false;
   joined_game_.reset();
+  check_.reset();
   saved_game_.reset();
   weather_zone_list_.reset();
   show_information(box.title, box.line_1, box.line_2, box.line_3);
@@ -230,6 +234,60 @@ void NETWORK_CLIENT_DIALOG::finish_join(bool verified) {
   } else {
     set_custom_paths_and_verify_customizations(folder + "\\");
   }
+  const std::optional<std::string>& part = challenge_.value().salt_part;
+  if (part && part->empty()) {
+    await_verdict();
+  } else {
+    hand_over();
+  }
+}
+
+void NETWORK_CLIENT_DIALOG::await_verdict() {
+  try {
+    plat::clear_socket_error();
+    // The joining player plays the side the host does not (settle_join).
+    const bool axis = !must(must(saved_game_).options()).axis_ai();
+    check_ = std::make_unique<JOIN_CHECK>(client_socket_, *challenge_, axis, main().network_timeout_ms());
+    check_->send("");
+    shown_seconds_ = -1;
+    show_verdict_wait();
+  } catch (...) {
+    fail_join(std::current_exception());
+  }
+}
+
+void NETWORK_CLIENT_DIALOG::continue_verdict() {
+  try {
+    plat::clear_socket_error();
+    const std::optional<JOIN_PROOF::VERDICT> verdict = check_->verdict();
+    if (!verdict) {
+      show_verdict_wait();
+      return;
+    }
+    if (!verdict->right) throw REFUSAL("The host refused the side without a password");
+    check_.reset();
+    // The game holds the host's stored forms: the side's none, as its
+    // answer proved it, and the other's as the host keeps it.
+    OPTIONS& options = must(saved_game_->options());
+    options.set_stored_side_pwd(true, verdict->axis_pwd);
+    options.set_stored_side_pwd(false, verdict->allied_pwd);
+    challenge_.reset();
+    hand_over();
+  } catch (...) {
+    fail_join(std::current_exception());
+  }
+}
+
+void NETWORK_CLIENT_DIALOG::show_verdict_wait() {
+  const auto left = std::chrono::ceil<std::chrono::seconds>(check_->verdict_due() - std::chrono::steady_clock::now());
+  const long seconds = std::max(0L, static_cast<long>(left.count()));
+  if (seconds == shown_seconds_) return;
+  shown_seconds_ = seconds;
+  const auto shown = static_cast<std::uint64_t>(seconds);
+  draw_message_text_to_screen(text("#NETWORK_TEXT_28=") + " " + minutes_and_seconds(shown));
+}
+
+void NETWORK_CLIENT_DIALOG::hand_over() {
   main().set_client_socket(client_socket_);
   // The socket now belongs to the main window, which closes it once.
   client_socket_.reset();

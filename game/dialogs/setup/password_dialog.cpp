@@ -9,6 +9,7 @@
 #include "game/dialogs/base/dialog_drawing.hpp"
 #include "game/dialogs/base/keep_edit_caret_at_end.hpp"
 #include "game/dialogs/base/picture_cells.hpp"
+#include "game/dialogs/base/text_helpers.hpp"
 #include "game/initialization/font_colors.hpp"
 #include "game/main_window/main_window.hpp"
 #include "game/multiplayer/join_check.hpp"
@@ -22,13 +23,10 @@ namespace {
 
 constexpr int caret_timer = 1;
 constexpr int countdown_timer = 2;
-constexpr int verdict_timer = 3;
-constexpr std::uint32_t verdict_poll_ms = 100;
-
-// Minutes and seconds, "4:05".
-std::string minutes_and_seconds(std::uint64_t seconds) {
-  return std::to_string(seconds / 60) + ":" + std::to_string(100 + seconds % 60).substr(1);
-}
+// The host's connection is looked at as often: for the verdict on an
+// answer sent, and between answers for the host's close.
+constexpr int host_timer = 3;
+constexpr std::uint32_t host_poll_ms = 100;
 
 }  // namespace
 
@@ -123,6 +121,7 @@ void PASSWORD_DIALOG::setup_dialog() {
     edit_->set_sel(0, 0);
     edit_->set_focus();
     set_timer(caret_timer, 55);
+    if (typing_time_ && typing_time_->check) set_timer(host_timer, host_poll_ms);
     if (typing_time_) count_down();
   } catch (...) {
     rescue_feature("setup_dialog");
@@ -135,13 +134,17 @@ void PASSWORD_DIALOG::count_down() {
   const std::uint64_t wait = wait_until_ > now ? wait_until_ - now : 0;
   // The wait before the host checks another answer, while it runs, else
   // the time left; whole seconds rounded up, so that 0:00 shows only once
-  // the time is over.
+  // the time is over. A wait that lasts as long as the time left, or
+  // longer, leaves no time for another: the time left is shown.
   const bool waiting = wait > 0 && !checking_;
-  const std::uint64_t shown = waiting ? wait : left;
+  const bool outlasted = waiting && wait >= left;
+  const std::uint64_t shown = waiting && !outlasted ? wait : left;
   const std::uint64_t seconds = (shown + 999) / 1000;
   std::string words = typing_time_->words;
   if (checking_) {
     words = main().localized_text("#NETWORK_TEXT_26=");
+  } else if (outlasted) {
+    words = main().localized_text("#NETWORK_TEXT_27=");
   } else if (waiting) {
     words = main().localized_text("#NETWORK_TEXT_24=");
   } else if (wrong_) {
@@ -178,7 +181,6 @@ void PASSWORD_DIALOG::send_to_host() {
     end_prompt(2);
     return;
   }
-  set_timer(verdict_timer, verdict_poll_ms);
   count_down();
   draw_note();
 }
@@ -193,7 +195,6 @@ void PASSWORD_DIALOG::take_verdict() {
     return;
   }
   if (!verdict) return;
-  kill_timer(verdict_timer);
   checking_ = false;
   if (verdict->right) {
     verdict_ = verdict;
@@ -215,7 +216,7 @@ void PASSWORD_DIALOG::take_verdict() {
 void PASSWORD_DIALOG::end_prompt(std::int32_t result) {
   kill_timer(caret_timer);
   kill_timer(countdown_timer);
-  kill_timer(verdict_timer);
+  kill_timer(host_timer);
   close_with_result(result);
 }
 
@@ -282,7 +283,7 @@ void PASSWORD_DIALOG::on_timer(int id) {
       if (!time_over_) draw_note();
       return;
     }
-    if (id == verdict_timer && typing_time_ && typing_time_->check && checking_) {
+    if (id == host_timer && typing_time_ && typing_time_->check) {
       take_verdict();
       return;
     }

@@ -10,8 +10,12 @@
 // His entry is checked by the host alone (JOIN_CHECK): OK sends it and the
 // prompt awaits the verdict, which ends it when right (result 1); a wrong
 // one clears the field and says so, with the wait before the host checks
-// another, during which OK takes nothing. An answer sent before the time
+// another, during which OK takes nothing (or, when that wait outlasts the
+// time left, that the time runs out first). An answer sent before the time
 // is over has its verdict awaited, since the host waits a little longer.
+// The prompt watches the host's connection all along: the host's close, a
+// verdict that does not come whole within its limit, or anything else
+// that fails the check ends it (result 2, check_failure set).
 
 #include <cstdint>
 #include <exception>
