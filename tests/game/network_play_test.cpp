@@ -3004,6 +3004,104 @@ TEST_F(NetworkHost, AStrangerWhoProvesNothingReceivesNothingThatTestsAPassword) 
   }
 }
 
+// A stranger from the address who reads the game and what the host asks,
+// answers it with a first password of his own ("evil") for the side that
+// has none, and closes the connection at once: the host proves the answer,
+// and its verdict never reaches him.
+void sets_a_first_password_and_goes(const std::string& from, std::uint16_t port) {
+  try {
+    plat::TcpSocket socket = connect_from(from, port);
+    socket.set_io_timeout(10000);
+    socket.start_session(false);
+    for (int i = 0; i < 2; ++i) socket.receive_message(game::max_network_frame);
+    const auto challenge = std::dynamic_pointer_cast<game::PASSWORD_MESSAGE>(
+        retrieve_bytes(socket.receive_message(game::max_network_frame)));
+    ASSERT_TRUE(challenge);
+    const auto asked = game::JOIN_PROOF::asked_of(challenge->text());
+    ASSERT_TRUE(asked);
+    ASSERT_FALSE(asked->salt_part) << from << " was asked for a password already set";
+    const std::string answer = game::JOIN_PROOF::answer(*asked, false, "evil", socket.session_binding());
+    socket.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(answer)));
+    socket.close();
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << from << ": " << e.what();
+  }
+}
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+struct GONE_STRANGERS {
+  const char* name;
+  std::size_t strangers;
+  bool while_the_joiner_types;
+};
+
+void PrintTo(const GONE_STRANGERS& c, std::ostream* out) { *out << c.name; }
+
+class FirstPasswordsOfConnectionsThatGo : public NetworkHost, public ::testing::WithParamInterface<GONE_STRANGERS> {};
+
+// Strangers, each from an address of his own, set a first password for the
+// Allies, who have none, and go before the hand-over: before the joiner
+// comes, or while he is pending and types his own. Each is let go, and the
+// side stays as it was: the joiner chooses his own password and gets in,
+// told the verifier he made, which the host then holds.
+TEST_P(FirstPasswordsOfConnectionsThatGo, LeaveTheSideAsItWasForTheJoiner) {
+  const GONE_STRANGERS& c = GetParam();
+  std::size_t logged = 0;
+  const auto strangers_come_and_go = [&] {
+    for (std::size_t i = 0; i < c.strangers; ++i) sets_a_first_password_and_goes("127.0.0." + std::to_string(2 + i), port);
+  };
+  const auto all_let_go = [&] { return count_of(error_log(), "connection let go") >= logged + c.strangers; };
+  std::thread strangers;
+  std::string made;
+  const FIRST_MESSAGES joiner = [&](NetworkHost& t) {
+    if (c.while_the_joiner_types) {
+      strangers_come_and_go();
+      const auto end = std::chrono::steady_clock::now() + 10s;
+      while (!all_let_go() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
+    }
+    const std::string answer = t.answer_for("beta");
+    made = answer.substr(0, answer.find(' '));
+    return std::vector<ref<ANY>>{std::make_shared<game::PASSWORD_MESSAGE>(answer),
+                                 std::make_shared<game::SYNCHRONIZATION_MESSAGE>()};
+  };
+  std::vector<std::function<bool()>> before{[&] {
+    const auto& dialog = *w().network_server_dialog();
+    if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+    EXPECT_FALSE(w().game()->options()->allied_pwd());
+    logged = count_of(error_log(), "connection let go");
+    if (!c.while_the_joiner_types) strangers = std::thread(strangers_come_and_go);
+    return true;
+  }};
+  if (!c.while_the_joiner_types)
+    before.push_back([&] { return all_let_go() && w().network_server_dialog()->pending_connections() == 0; });
+  host_and_join(true, nullptr, before, joiner);
+  if (strangers.joinable()) strangers.join();
+  ASSERT_FALSE(HasFatalFailure());
+  handshake();
+  EXPECT_TRUE(all_let_go()) << error_log();
+  ASSERT_EQ(verdicts.size(), 1u);
+  EXPECT_TRUE(verdicts[0].right);
+  const OPTIONS& options = *w().game()->options();
+  ASSERT_TRUE(PASSWORD_KEY::is_verifier(made)) << made;
+  EXPECT_EQ(verdicts[0].allied_pwd, made) << "the joiner was not told the verifier he made";
+  EXPECT_EQ(options.allied_pwd(), made);
+  EXPECT_EQ(verdicts[0].axis_pwd, options.axis_pwd());
+  EXPECT_TRUE(options.verify_allied_pwd("beta"));
+  EXPECT_FALSE(options.verify_allied_pwd("evil"));
+  w().post_command(29);
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, FirstPasswordsOfConnectionsThatGo,
+                         ::testing::Values(GONE_STRANGERS{"one stranger before the joiner", 1, false},
+                                           GONE_STRANGERS{"three strangers while the joiner types", 3, true}),
+                         [](const auto& info) { return info.param.strangers == 1 ? "OneBefore" : "ThreeWhileTyping"; });
+
 // The joining player's way to his password prompt, against a test's own
 // host that takes the answer: Join, Connect, and then `at_prompt` at each
 // idle moment while the prompt is shown, `at_client` at each later one
