@@ -70,6 +70,7 @@
 #include "game/dialogs/setup/options_dialog.hpp"
 #include "game/dialogs/setup/password_dialog.hpp"
 #include "game/dialogs/splashes/question_message_main_dialog.hpp"
+#include "game/dialogs/setup/saved_game_dialog.hpp"
 #include "game/dialogs/setup/select_campaign_dialog.hpp"
 #include "game/multiplayer/connection.hpp"
 #include "game/multiplayer/join_proof.hpp"
@@ -448,10 +449,11 @@ class NetworkHost : public ::testing::Test {
     };
   }
 
-  // Opens the multiplayer menu and takes each step once the one before it
-  // has; a server dialog still open at the time limit is closed. The number
-  // of steps taken.
-  std::size_t run_from_the_main_menu(const std::vector<std::function<bool()>>& steps, std::chrono::seconds limit) {
+  // Opens the multiplayer menu (or sends the main menu's command given) and
+  // takes each step once the one before it has; a server dialog still open
+  // at the time limit is closed. The number of steps taken.
+  std::size_t run_from_the_main_menu(const std::vector<std::function<bool()>>& steps, std::chrono::seconds limit,
+                                     int command = 9) {
     std::size_t next = 0;
     const auto end = std::chrono::steady_clock::now() + limit;
     s.host().set_idle_hook([&](plat::HeadlessHost&) {
@@ -459,7 +461,7 @@ class NetworkHost : public ::testing::Test {
       if (std::chrono::steady_clock::now() > end && w().network_server_dialog()->is_running())
         w().network_server_dialog()->on_menu_command(40002);
     });
-    w().post_command(9);
+    w().post_command(command);
     EXPECT_EQ(s.run_script(), -1) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
     s.host().set_idle_hook(nullptr);
     return next;
@@ -1568,6 +1570,91 @@ TEST_F(NetworkHost, TheTurnHandedOverIsTheAutosave) {
   EXPECT_TRUE(deep_equal(saved->campaign(), turn->campaign()));
   EXPECT_FALSE(saved->campaign()->axis_turn());
   EXPECT_EQ(saved->campaign()->axis_turn(), saved->options()->axis_ai()) << "resumed, the host waits";
+}
+
+// A network autosave whose sides hold older hashes, resumed by its host:
+// the host's player types his own side's password, which makes that side a
+// verifier of it before anyone joins; the joining player's proof replaces
+// his. The verdict tells both verifiers, and the host's autosave then holds
+// no older hash.
+TEST_F(NetworkHost, AResumedHostsOwnOlderHashBecomesAVerifierOfTheTypedPassword) {
+  host_and_join();
+  handshake();
+  w().send_replay_list_and_autosave();
+  receive();
+  w().post_command(29);
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
+  peer.close();
+  verdicts.clear();
+  ASSERT_GE(sodium_init(), 0);
+  const auto older = [](const char* password) {
+    char hash[crypto_pwhash_STRBYTES];
+    EXPECT_EQ(crypto_pwhash_str(hash, password, std::strlen(password), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                crypto_pwhash_MEMLIMIT_INTERACTIVE),
+              0);
+    return std::string(hash);
+  };
+  const std::string path = w().execution_path() + text("#MULTIPLAYER=") + "\\" + text("#SAVED_GAME_TEXT_4=") + "\\" +
+                           text("#AUTOSAVE=") + ".sav";
+  const auto saved = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(path));
+  ASSERT_TRUE(saved);
+  // Named after its folder, whose settings the fixture wrote.
+  saved->campaign()->set_name("duel");
+  saved->options()->set_stored_side_pwd(true, older("alpha"));
+  saved->options()->set_stored_side_pwd(false, older("beta"));
+  ASSERT_EQ(store(saved, path), store_outcome::stored);
+
+  std::thread session;
+  std::optional<std::string> axis_before_the_join;
+  const std::vector<std::function<bool()>> steps{
+      [&] {
+        return run_if(*w().saved_game_dialog(),
+                      [&] { click(s.host(), w().saved_game_dialog()->save_load_button_rect()); });
+      },
+      [&] {
+        // The load shows no box.
+        const auto box = w().saved_game_dialog()->information_message_dialog();
+        if (box->is_running()) {
+          ADD_FAILURE() << box->title() << "|" << box->message_1() << "|" << box->message_2() << "|"
+                        << box->message_3();
+          box->on_menu_command(40001);
+          return false;
+        }
+        return run_if(*w().password_dialog(), [&] {
+          s.host().type("alpha");
+          s.host().key(plat::VK_RETURN);
+        });
+      },
+      [&] {
+        const auto& dialog = *w().network_server_dialog();
+        if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+        axis_before_the_join = w().game()->options()->axis_pwd();
+        session = join_the_waiting_host(proof_and_synchronization);
+        return true;
+      },
+  };
+  EXPECT_EQ(run_from_the_main_menu(steps, 60s, 11), steps.size());
+  if (session.joinable()) session.join();
+  ASSERT_FALSE(HasFailure());
+  handshake();
+  ASSERT_TRUE(axis_before_the_join);
+  EXPECT_TRUE(PASSWORD_KEY::is_verifier(*axis_before_the_join)) << *axis_before_the_join;
+  const OPTIONS& options = *w().game()->options();
+  ASSERT_EQ(verdicts.size(), 1u);
+  EXPECT_EQ(verdicts[0].axis_pwd, axis_before_the_join);
+  EXPECT_EQ(verdicts[0].allied_pwd, options.allied_pwd());
+  EXPECT_EQ(options.axis_pwd(), axis_before_the_join);
+  EXPECT_TRUE(options.verify_axis_pwd("alpha"));
+  EXPECT_TRUE(PASSWORD_KEY::is_verifier(*options.allied_pwd()));
+  EXPECT_TRUE(options.verify_allied_pwd("beta"));
+  w().send_replay_list_and_autosave();
+  receive();
+  std::ifstream file(autosave_path(), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(bytes.find("$argon2id$"), std::string::npos);
+  w().post_command(29);
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
 }
 
 // Strangers who reach the port never keep the other player out: while
@@ -3053,7 +3140,8 @@ TEST_P(FirstPasswordsOfConnectionsThatGo, LeaveTheSideAsItWasForTheJoiner) {
   const GONE_STRANGERS& c = GetParam();
   std::size_t logged = 0;
   const auto strangers_come_and_go = [&] {
-    for (std::size_t i = 0; i < c.strangers; ++i) sets_a_first_password_and_goes("127.0.0." + std::to_string(2 + i), port);
+    for (std::size_t i = 0; i < c.strangers; ++i)
+      sets_a_first_password_and_goes("127.0.0." + std::to_string(2 + i), port);
   };
   const auto all_let_go = [&] { return count_of(error_log(), "connection let go") >= logged + c.strangers; };
   std::thread strangers;
