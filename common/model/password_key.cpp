@@ -87,8 +87,9 @@ std::optional<unsigned long long> leading_number(const std::string& text, std::s
 
 // The passes and memory that an older hash's head names,
 // "$argon2id$v=19$m=<KiB>,t=<passes>,p=1$": they are what a verify spends,
-// so only those the game wrote (or less) are taken. `at` is then just past
-// the head.
+// so only those the game wrote (or less) are taken, and no less than
+// Argon2id can hash with (8 KiB and one pass): a head outside that could
+// never be completed by the right password. `at` is then just past the head.
 struct OLDER_HEAD {
   unsigned long long memory_kib = 0;
   unsigned long long passes = 0;
@@ -108,7 +109,8 @@ std::optional<OLDER_HEAD> older_head(const std::string& stored, std::size_t& at)
   const auto memory = field(",t=");
   const auto passes = memory ? field(",p=") : std::nullopt;
   const auto lanes = passes ? field("$") : std::nullopt;
-  if (!lanes || *memory < 1 || *memory > crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024 || *passes < 1 ||
+  if (!lanes || *memory < crypto_pwhash_argon2id_MEMLIMIT_MIN / 1024 ||
+      *memory > crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024 || *passes < crypto_pwhash_argon2id_OPSLIMIT_MIN ||
       *passes > crypto_pwhash_OPSLIMIT_INTERACTIVE || *lanes != 1)
     return std::nullopt;
   return OLDER_HEAD{*memory, *passes};

@@ -1,13 +1,16 @@
 // Command 14: the side's password is set when it has none and asked for
-// otherwise; giving up the check leaves the game for the main screen. The
-// joining player of a network game answers the host, which alone checks
-// (a side without a password has its verdict taken with the join).
+// otherwise; giving up the check leaves the game for the main screen, and
+// the right password of a side kept as an older hash replaces it with its
+// verifier. The joining player of a network game answers the host, which
+// alone checks (a side without a password has its verdict taken with the
+// join).
 #include <exception>
 #include <utility>
 
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
 #include "common/model/options.hpp"
+#include "common/model/password_key.hpp"
 #include "game/dialogs/setup/network_client_dialog.hpp"
 #include "game/dialogs/setup/password_dialog.hpp"
 #include "game/main_window/main_window.hpp"
@@ -66,6 +69,14 @@ void MAIN_WINDOW::side_password_command() {
       change_cursot_to_wait();
       return_to_main_screen(false);
       change_cursor_to_default();
+    } else if (dialog->result_id() == 1 && PASSWORD_KEY::is_older_hash(*stored)) {
+      // The right password of a side kept as an older hash: from now on
+      // the side is kept as its verifier, as at a network join.
+      if (axis) {
+        options.set_axis_pwd(dialog->entry());
+      } else {
+        options.set_allied_pwd(dialog->entry());
+      }
     }
   }
   dialog_popped_up_ = false;

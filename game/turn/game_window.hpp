@@ -147,9 +147,12 @@ class GAME_WINDOW : public ANIMATION_WINDOW {
   // The local side is the Axis when playing_replay differs from axis_turn.
   bool local_side_is_axis();
   // The host's check of the joining side's answer to its challenge on the
-  // connection of that binding; the side's stored form is kept from it.
-  // Throws a refusal when the answer does not prove the password.
-  void prove_joiner_password(const std::string& answer, const std::string& challenge, const std::string& binding);
+  // connection of that binding: the side's stored form from the hand-over
+  // to that connection on (its own, or the verifier of a first password or
+  // of an older hash's replacement). The game is left as it is. Throws a
+  // refusal when the answer does not prove the password.
+  std::string prove_joiner_password(const std::string& answer, const std::string& challenge,
+                                    const std::string& binding);
 
   // --- the turn engine's own steps ---
   // Gives empty tiles and unguarded ports beside enemy-held resources back

@@ -204,17 +204,17 @@ void GAME_WINDOW::act_on_network_object(const ref<ANY>& object) {
   // Any other class is not part of the exchange and is left alone.
 }
 
-void GAME_WINDOW::prove_joiner_password(const std::string& answer, const std::string& challenge,
-                                        const std::string& binding) {
+std::string GAME_WINDOW::prove_joiner_password(const std::string& answer, const std::string& challenge,
+                                               const std::string& binding) {
   if (answer.size() > JOIN_PROOF::max_answer) throw REFUSAL("The received password answer is too long");
-  OPTIONS& options = must(game()->options());
+  const OPTIONS& options = must(game()->options());
   // The sender plays the side that this window does not.
   const bool axis = !local_side_is_axis();
   // The answer proves the password on the connection it was made for only.
   const std::optional<std::string> kept =
       JOIN_PROOF::accepted(axis ? options.axis_pwd() : options.allied_pwd(), answer, challenge, axis, binding);
   if (!kept) throw REFUSAL("The other player did not prove its side's password");
-  options.set_stored_side_pwd(axis, *kept);
+  return *kept;
 }
 
 void GAME_WINDOW::receive_synchronization(const std::string& text) {

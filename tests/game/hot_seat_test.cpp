@@ -3,8 +3,12 @@
 // screen; an end of turn with the hand-over and the other side's password;
 // the autosave; quitting to the main menu and a second game after it.
 #include <gtest/gtest.h>
+#include <sodium.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -13,6 +17,7 @@
 #include "common/model/campaign.hpp"
 #include "common/model/economy.hpp"
 #include "common/model/options.hpp"
+#include "common/model/password_key.hpp"
 #include "common/model/saved_game.hpp"
 #include "common/store/object_store.hpp"
 #include "game/dialogs/setup/multiplayer_dialog.hpp"
@@ -178,6 +183,52 @@ TEST_F(HotSeat, TwoPlayersStartATurnHandsOverAndTheAutosaveReadsBack) {
   EXPECT_EQ(game.campaign()->axis_turn(), !axis_first);
   EXPECT_TRUE(axis_first ? options.verify_allied_pwd("beta") : options.verify_axis_pwd("beta"));
   EXPECT_TRUE(w().show_game());
+}
+
+// A game whose sides still hold older password hashes: the right password
+// typed for a side makes it a verifier of that password, and only that
+// side's; once both players have typed theirs, the autosave holds no older
+// hash.
+TEST_F(HotSeat, TheRightPasswordOfASideKeptAsAnOlderHashMakesItAVerifier) {
+  ASSERT_EQ(start_hot_seat("alpha"), -1) << s.host().message_boxes().back().text;
+  OPTIONS& options = *w().game()->options();
+  const bool axis_first = w().game()->campaign()->axis_turn();
+  ASSERT_GE(sodium_init(), 0);
+  const auto older = [](const char* password) {
+    char hash[crypto_pwhash_STRBYTES];
+    EXPECT_EQ(crypto_pwhash_str(hash, password, std::strlen(password), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                crypto_pwhash_MEMLIMIT_INTERACTIVE),
+              0);
+    return std::string(hash);
+  };
+  options.set_stored_side_pwd(axis_first, older("alpha"));
+  options.set_stored_side_pwd(!axis_first, older("beta"));
+  const auto form = [&](bool first) { return *(first == axis_first ? options.axis_pwd() : options.allied_pwd()); };
+  const auto verifies = [&](bool first, const char* password) {
+    return first == axis_first ? options.verify_axis_pwd(password) : options.verify_allied_pwd(password);
+  };
+
+  // The second side's player types his: only his side changes.
+  ASSERT_EQ(end_turn({type_password("beta")}), -1) << s.host().message_boxes().back().text;
+  ASSERT_TRUE(w().show_game());
+  EXPECT_TRUE(PASSWORD_KEY::is_verifier(form(false))) << form(false);
+  EXPECT_TRUE(verifies(false, "beta"));
+  EXPECT_FALSE(verifies(false, "alpha"));
+  EXPECT_TRUE(PASSWORD_KEY::is_older_hash(form(true)));
+
+  // Then the first side's; the hand-over after it saves neither as a hash.
+  ASSERT_EQ(end_turn({type_password("alpha")}), -1) << s.host().message_boxes().back().text;
+  EXPECT_TRUE(PASSWORD_KEY::is_verifier(form(true))) << form(true);
+  EXPECT_TRUE(verifies(true, "alpha"));
+  ASSERT_EQ(end_turn({type_password("beta")}), -1) << s.host().message_boxes().back().text;
+  std::ifstream file(autosave_path(), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(bytes.find("$argon2id$"), std::string::npos);
+  const auto saved = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(autosave_path()));
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(axis_first ? saved->options()->verify_axis_pwd("alpha") : saved->options()->verify_allied_pwd("alpha"));
+  EXPECT_TRUE(axis_first ? saved->options()->verify_allied_pwd("beta") : saved->options()->verify_axis_pwd("beta"));
 }
 
 // Without the focus the hand-over waits; the next paint asks for the

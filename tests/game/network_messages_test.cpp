@@ -361,9 +361,11 @@ TEST(NetworkMessages, AReceivedGameIsCheckedAndPlaysOverTheNetwork) {
 }
 
 // An older hash names the passes and memory its verify spends: one that
-// asks for more than the game gave its own is not taken, and a saved game
-// or a host's game that holds it is refused before any verify.
-TEST(NetworkMessages, AnOlderHashAskingMoreThanTheGameGaveIsRefusedUnverified) {
+// asks for more than the game gave its own, or for less than Argon2id can
+// hash with (8 KiB, one pass), is not taken, and a saved game or a host's
+// game that holds it is refused before any verify, as is a host that asks
+// its salt part. One that is taken can be made again by the password.
+TEST(NetworkMessages, AnOlderHashOutsideWhatTheGameHashesIsRefusedUnverified) {
   ASSERT_GE(sodium_init(), 0);
   char hash[crypto_pwhash_STRBYTES];
   ASSERT_EQ(crypto_pwhash_str(hash, "beta", 4, crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE),
@@ -376,6 +378,10 @@ TEST(NetworkMessages, AnOlderHashAskingMoreThanTheGameGaveIsRefusedUnverified) {
       {written, true},
       {"$argon2id$v=19$m=65536,t=1,p=1$" + tail, true},
       {"$argon2id$v=19$m=4096,t=2,p=1$" + tail, true},
+      {"$argon2id$v=19$m=8,t=1,p=1$" + tail, true},
+      {"$argon2id$v=19$m=7,t=1,p=1$" + tail, false},
+      {"$argon2id$v=19$m=1,t=2,p=1$" + tail, false},
+      {"$argon2id$v=19$m=0,t=2,p=1$" + tail, false},
       {"$argon2id$v=19$m=8,t=4294967295,p=1$" + tail, false},
       {"$argon2id$v=19$m=65537,t=2,p=1$" + tail, false},
       {"$argon2id$v=19$m=4294967296,t=2,p=1$" + tail, false},
@@ -391,12 +397,16 @@ TEST(NetworkMessages, AnOlderHashAskingMoreThanTheGameGaveIsRefusedUnverified) {
   for (const auto& [stored, taken] : cases) {
     SCOPED_TRACE(stored);
     EXPECT_EQ(PASSWORD_KEY::is_older_hash(stored), taken);
+    const std::string salt_part = stored.substr(0, stored.rfind('$'));
+    const std::string asked = game::JOIN_PROOF::new_challenge() + " 15000 " + salt_part;
+    EXPECT_EQ(game::JOIN_PROOF::asked_of(asked).has_value(), taken);
     const ref<SAVED_GAME> game = network_game();
     OPTIONS* options = game->options().get();
     options->set_stored_side_pwd(true, stored);
     const std::string fault = game::saved_game_fault(*game, false);
     if (taken) {
       EXPECT_EQ(fault, "");
+      EXPECT_NO_THROW(PASSWORD_KEY::with_password(salt_part, "beta"));
       continue;
     }
     EXPECT_EQ(fault, "the Axis password is not one the game keeps");
@@ -408,6 +418,16 @@ TEST(NetworkMessages, AnOlderHashAskingMoreThanTheGameGaveIsRefusedUnverified) {
       EXPECT_NE(std::string(failure.what()).find(fault), std::string::npos) << failure.what();
     }
   }
+  // A hash made with the least that Argon2id takes verifies and answers a join.
+  ASSERT_EQ(crypto_pwhash_str_alg(hash, "beta", 4, crypto_pwhash_argon2id_OPSLIMIT_MIN,
+                                  crypto_pwhash_argon2id_MEMLIMIT_MIN, crypto_pwhash_ALG_ARGON2ID13),
+            0);
+  EXPECT_EQ(std::string(hash).rfind("$argon2id$v=19$m=8,t=1,p=1$", 0), 0u) << hash;
+  EXPECT_TRUE(PASSWORD_KEY::matches(hash, "beta"));
+  const game::JOIN_PROOF::ASKED asked = game::JOIN_PROOF::asked_for(std::string(hash), 15000);
+  const std::string binding(128, 'c');
+  EXPECT_TRUE(game::JOIN_PROOF::accepted(std::string(hash), game::JOIN_PROOF::answer(asked, false, "beta", binding),
+                                         asked.challenge, false, binding));
 }
 
 TEST(NetworkMessages, ReplayListsMustFitTheCampaign) {

@@ -70,6 +70,7 @@
 #include "game/dialogs/setup/options_dialog.hpp"
 #include "game/dialogs/setup/password_dialog.hpp"
 #include "game/dialogs/splashes/question_message_main_dialog.hpp"
+#include "game/dialogs/setup/saved_game_dialog.hpp"
 #include "game/dialogs/setup/select_campaign_dialog.hpp"
 #include "game/multiplayer/connection.hpp"
 #include "game/multiplayer/join_proof.hpp"
@@ -448,10 +449,11 @@ class NetworkHost : public ::testing::Test {
     };
   }
 
-  // Opens the multiplayer menu and takes each step once the one before it
-  // has; a server dialog still open at the time limit is closed. The number
-  // of steps taken.
-  std::size_t run_from_the_main_menu(const std::vector<std::function<bool()>>& steps, std::chrono::seconds limit) {
+  // Opens the multiplayer menu (or sends the main menu's command given) and
+  // takes each step once the one before it has; a server dialog still open
+  // at the time limit is closed. The number of steps taken.
+  std::size_t run_from_the_main_menu(const std::vector<std::function<bool()>>& steps, std::chrono::seconds limit,
+                                     int command = 9) {
     std::size_t next = 0;
     const auto end = std::chrono::steady_clock::now() + limit;
     s.host().set_idle_hook([&](plat::HeadlessHost&) {
@@ -459,7 +461,7 @@ class NetworkHost : public ::testing::Test {
       if (std::chrono::steady_clock::now() > end && w().network_server_dialog()->is_running())
         w().network_server_dialog()->on_menu_command(40002);
     });
-    w().post_command(9);
+    w().post_command(command);
     EXPECT_EQ(s.run_script(), -1) << (s.host().message_boxes().empty() ? "" : s.host().message_boxes().back().text);
     s.host().set_idle_hook(nullptr);
     return next;
@@ -1642,6 +1644,91 @@ TEST_F(NetworkHost, TheTurnHandedOverIsTheAutosave) {
   EXPECT_TRUE(deep_equal(saved->campaign(), turn->campaign()));
   EXPECT_FALSE(saved->campaign()->axis_turn());
   EXPECT_EQ(saved->campaign()->axis_turn(), saved->options()->axis_ai()) << "resumed, the host waits";
+}
+
+// A network autosave whose sides hold older hashes, resumed by its host:
+// the host's player types his own side's password, which makes that side a
+// verifier of it before anyone joins; the joining player's proof replaces
+// his. The verdict tells both verifiers, and the host's autosave then holds
+// no older hash.
+TEST_F(NetworkHost, AResumedHostsOwnOlderHashBecomesAVerifierOfTheTypedPassword) {
+  host_and_join();
+  handshake();
+  w().send_replay_list_and_autosave();
+  receive();
+  w().post_command(29);
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
+  peer.close();
+  verdicts.clear();
+  ASSERT_GE(sodium_init(), 0);
+  const auto older = [](const char* password) {
+    char hash[crypto_pwhash_STRBYTES];
+    EXPECT_EQ(crypto_pwhash_str(hash, password, std::strlen(password), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                crypto_pwhash_MEMLIMIT_INTERACTIVE),
+              0);
+    return std::string(hash);
+  };
+  const std::string path = w().execution_path() + text("#MULTIPLAYER=") + "\\" + text("#SAVED_GAME_TEXT_4=") + "\\" +
+                           text("#AUTOSAVE=") + ".sav";
+  const auto saved = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(path));
+  ASSERT_TRUE(saved);
+  // Named after its folder, whose settings the fixture wrote.
+  saved->campaign()->set_name("duel");
+  saved->options()->set_stored_side_pwd(true, older("alpha"));
+  saved->options()->set_stored_side_pwd(false, older("beta"));
+  ASSERT_EQ(store(saved, path), store_outcome::stored);
+
+  std::thread session;
+  std::optional<std::string> axis_before_the_join;
+  const std::vector<std::function<bool()>> steps{
+      [&] {
+        return run_if(*w().saved_game_dialog(),
+                      [&] { click(s.host(), w().saved_game_dialog()->save_load_button_rect()); });
+      },
+      [&] {
+        // The load shows no box.
+        const auto box = w().saved_game_dialog()->information_message_dialog();
+        if (box->is_running()) {
+          ADD_FAILURE() << box->title() << "|" << box->message_1() << "|" << box->message_2() << "|"
+                        << box->message_3();
+          box->on_menu_command(40001);
+          return false;
+        }
+        return run_if(*w().password_dialog(), [&] {
+          s.host().type("alpha");
+          s.host().key(plat::VK_RETURN);
+        });
+      },
+      [&] {
+        const auto& dialog = *w().network_server_dialog();
+        if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+        axis_before_the_join = w().game()->options()->axis_pwd();
+        session = join_the_waiting_host(proof_and_synchronization);
+        return true;
+      },
+  };
+  EXPECT_EQ(run_from_the_main_menu(steps, 60s, 11), steps.size());
+  if (session.joinable()) session.join();
+  ASSERT_FALSE(HasFailure());
+  handshake();
+  ASSERT_TRUE(axis_before_the_join);
+  EXPECT_TRUE(PASSWORD_KEY::is_verifier(*axis_before_the_join)) << *axis_before_the_join;
+  const OPTIONS& options = *w().game()->options();
+  ASSERT_EQ(verdicts.size(), 1u);
+  EXPECT_EQ(verdicts[0].axis_pwd, axis_before_the_join);
+  EXPECT_EQ(verdicts[0].allied_pwd, options.allied_pwd());
+  EXPECT_EQ(options.axis_pwd(), axis_before_the_join);
+  EXPECT_TRUE(options.verify_axis_pwd("alpha"));
+  EXPECT_TRUE(PASSWORD_KEY::is_verifier(*options.allied_pwd()));
+  EXPECT_TRUE(options.verify_allied_pwd("beta"));
+  w().send_replay_list_and_autosave();
+  receive();
+  std::ifstream file(autosave_path(), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(bytes.find("$argon2id$"), std::string::npos);
+  w().post_command(29);
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
 }
 
 // Strangers who reach the port never keep the other player out: while
@@ -3077,6 +3164,105 @@ TEST_F(NetworkHost, AStrangerWhoProvesNothingReceivesNothingThatTestsAPassword) 
     }
   }
 }
+
+// A stranger from the address who reads the game and what the host asks,
+// answers it with a first password of his own ("evil") for the side that
+// has none, and closes the connection at once: the host proves the answer,
+// and its verdict never reaches him.
+void sets_a_first_password_and_goes(const std::string& from, std::uint16_t port) {
+  try {
+    plat::TcpSocket socket = connect_from(from, port);
+    socket.set_io_timeout(10000);
+    socket.start_session(false);
+    for (int i = 0; i < 2; ++i) socket.receive_message(game::max_network_frame);
+    const auto challenge = std::dynamic_pointer_cast<game::PASSWORD_MESSAGE>(
+        retrieve_bytes(socket.receive_message(game::max_network_frame)));
+    ASSERT_TRUE(challenge);
+    const auto asked = game::JOIN_PROOF::asked_of(challenge->text());
+    ASSERT_TRUE(asked);
+    ASSERT_FALSE(asked->salt_part) << from << " was asked for a password already set";
+    const std::string answer = game::JOIN_PROOF::answer(*asked, false, "evil", socket.session_binding());
+    socket.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(answer)));
+    socket.close();
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << from << ": " << e.what();
+  }
+}
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+struct GONE_STRANGERS {
+  const char* name;
+  std::size_t strangers;
+  bool while_the_joiner_types;
+};
+
+void PrintTo(const GONE_STRANGERS& c, std::ostream* out) { *out << c.name; }
+
+class FirstPasswordsOfConnectionsThatGo : public NetworkHost, public ::testing::WithParamInterface<GONE_STRANGERS> {};
+
+// Strangers, each from an address of his own, set a first password for the
+// Allies, who have none, and go before the hand-over: before the joiner
+// comes, or while he is pending and types his own. Each is let go, and the
+// side stays as it was: the joiner chooses his own password and gets in,
+// told the verifier he made, which the host then holds.
+TEST_P(FirstPasswordsOfConnectionsThatGo, LeaveTheSideAsItWasForTheJoiner) {
+  const GONE_STRANGERS& c = GetParam();
+  std::size_t logged = 0;
+  const auto strangers_come_and_go = [&] {
+    for (std::size_t i = 0; i < c.strangers; ++i)
+      sets_a_first_password_and_goes("127.0.0." + std::to_string(2 + i), port);
+  };
+  const auto all_let_go = [&] { return count_of(error_log(), "connection let go") >= logged + c.strangers; };
+  std::thread strangers;
+  std::string made;
+  const FIRST_MESSAGES joiner = [&](NetworkHost& t) {
+    if (c.while_the_joiner_types) {
+      strangers_come_and_go();
+      const auto end = std::chrono::steady_clock::now() + 10s;
+      while (!all_let_go() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
+    }
+    const std::string answer = t.answer_for("beta");
+    made = answer.substr(0, answer.find(' '));
+    return std::vector<ref<ANY>>{std::make_shared<game::PASSWORD_MESSAGE>(answer),
+                                 std::make_shared<game::SYNCHRONIZATION_MESSAGE>()};
+  };
+  std::vector<std::function<bool()>> before{[&] {
+    const auto& dialog = *w().network_server_dialog();
+    if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+    EXPECT_FALSE(w().game()->options()->allied_pwd());
+    logged = count_of(error_log(), "connection let go");
+    if (!c.while_the_joiner_types) strangers = std::thread(strangers_come_and_go);
+    return true;
+  }};
+  if (!c.while_the_joiner_types)
+    before.push_back([&] { return all_let_go() && w().network_server_dialog()->pending_connections() == 0; });
+  host_and_join(true, nullptr, before, joiner);
+  if (strangers.joinable()) strangers.join();
+  ASSERT_FALSE(HasFatalFailure());
+  handshake();
+  EXPECT_TRUE(all_let_go()) << error_log();
+  ASSERT_EQ(verdicts.size(), 1u);
+  EXPECT_TRUE(verdicts[0].right);
+  const OPTIONS& options = *w().game()->options();
+  ASSERT_TRUE(PASSWORD_KEY::is_verifier(made)) << made;
+  EXPECT_EQ(verdicts[0].allied_pwd, made) << "the joiner was not told the verifier he made";
+  EXPECT_EQ(options.allied_pwd(), made);
+  EXPECT_EQ(verdicts[0].axis_pwd, options.axis_pwd());
+  EXPECT_TRUE(options.verify_allied_pwd("beta"));
+  EXPECT_FALSE(options.verify_allied_pwd("evil"));
+  w().post_command(29);
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, FirstPasswordsOfConnectionsThatGo,
+                         ::testing::Values(GONE_STRANGERS{"one stranger before the joiner", 1, false},
+                                           GONE_STRANGERS{"three strangers while the joiner types", 3, true}),
+                         [](const auto& info) { return info.param.strangers == 1 ? "OneBefore" : "ThreeWhileTyping"; });
 
 // The joining player's way to his password prompt, against a test's own
 // host that takes the answer: Join, Connect, and then `at_prompt` at each

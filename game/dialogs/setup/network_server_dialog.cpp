@@ -242,7 +242,7 @@ void NETWORK_SERVER_DIALOG::on_timer(int id) {
     plat::clear_socket_error();
     main().log_connection_counts(false);
     take_waiting_connections();
-    if (const std::shared_ptr<plat::TcpSocket> client = proven_connection()) hand_over(client);
+    if (const std::optional<PENDING> client = proven_connection()) hand_over(*client);
   } catch (...) {
     // The listening socket itself failed: the wait ends with its box.
     kill_timer(accept_timer);
@@ -290,7 +290,7 @@ void NETWORK_SERVER_DIALOG::take_waiting_connections() {
       continue;
     }
     if (pending_.empty()) draw_message_text_to_screen(main().localized_text("#NETWORK_TEXT_1="));
-    pending_.push_back({client, address, "", std::nullopt, std::nullopt, false});
+    pending_.push_back({client, address, "", std::nullopt, std::nullopt, std::nullopt});
     if (pending_.size() > most_pending) make_room();
   }
 }
@@ -360,7 +360,7 @@ void NETWORK_SERVER_DIALOG::make_room() {
   pending_.erase(newest);
 }
 
-std::shared_ptr<plat::TcpSocket> NETWORK_SERVER_DIALOG::proven_connection() {
+std::optional<NETWORK_SERVER_DIALOG::PENDING> NETWORK_SERVER_DIALOG::proven_connection() {
   // Each connection goes on as its bytes come, tick by tick, so that the
   // dialog paints and Cancel works meanwhile, and no one holds the others.
   // One time for the tick: of an address's answers that wait, the one of
@@ -370,8 +370,9 @@ std::shared_ptr<plat::TcpSocket> NETWORK_SERVER_DIALOG::proven_connection() {
     const std::shared_ptr<plat::TcpSocket> client = it->socket;
     try {
       if (proven(*it, now)) {
+        PENDING taken = std::move(*it);
         pending_.erase(it);
-        return client;
+        return taken;
       }
       ++it;
     } catch (...) {
@@ -379,7 +380,7 @@ std::shared_ptr<plat::TcpSocket> NETWORK_SERVER_DIALOG::proven_connection() {
       it = pending_.erase(it);
     }
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 bool NETWORK_SERVER_DIALOG::proven(PENDING& pending, std::chrono::steady_clock::time_point now) {
@@ -396,7 +397,7 @@ bool NETWORK_SERVER_DIALOG::proven(PENDING& pending, std::chrono::steady_clock::
   }
   if (!client.send_queued_now()) return false;
   // Once the verdict of its proof has reached the peer, it is handed over.
-  if (pending.proven) return true;
+  if (pending.proven_form) return true;
   // The joining player types the side's password before the answer comes;
   // his prompt counts the time he has from the game's arrival, as this
   // host told him, and the host waits a read limit more for his program to
@@ -424,9 +425,13 @@ bool NETWORK_SERVER_DIALOG::answer_proven(PENDING& pending, std::chrono::steady_
   const std::string answer = *std::exchange(pending.answer, std::nullopt);
   JOIN_PROOF::VERDICT verdict;
   try {
-    main().prove_joiner_password(answer, pending.challenge, pending.socket->session_binding());
+    const std::string form = main().prove_joiner_password(answer, pending.challenge, pending.socket->session_binding());
+    // The joining side is told the form its own proof gives: another
+    // connection's, proven meanwhile, is not the game's until its hand-over.
     const OPTIONS& options = must(must(main().game()).options());
-    verdict = {true, options.axis_pwd(), options.allied_pwd(), 0};
+    const bool joiner_axis = !main().local_side_is_axis();
+    verdict = {true, joiner_axis ? form : options.axis_pwd(), joiner_axis ? options.allied_pwd() : form, 0};
+    pending.proven_form = form;
   } catch (const REFUSAL& refusal) {
     // The joining side is told, and may answer again after its address's
     // wait, within its time to type.
@@ -438,8 +443,7 @@ bool NETWORK_SERVER_DIALOG::answer_proven(PENDING& pending, std::chrono::steady_
   }
   pending.socket->queue_message(
       store_bytes(std::make_shared<PASSWORD_MESSAGE>(JOIN_PROOF::verdict_text(verdict))));
-  pending.proven = verdict.right;
-  return pending.proven && pending.socket->send_queued_now();
+  return verdict.right && pending.socket->send_queued_now();
 }
 
 void NETWORK_SERVER_DIALOG::queue_game(PENDING& pending) {
@@ -477,8 +481,12 @@ void NETWORK_SERVER_DIALOG::queue_game(PENDING& pending) {
   pending.challenge = asked.challenge;
 }
 
-void NETWORK_SERVER_DIALOG::hand_over(const std::shared_ptr<plat::TcpSocket>& client) {
-  server_out_socket_ = client;
+void NETWORK_SERVER_DIALOG::hand_over(const PENDING& client) {
+  // Only now does the joining side's first password, or the verifier that
+  // replaces its older hash, become the game's: a connection that went
+  // before its hand-over left the side as it was.
+  must(must(main().game()).options()).set_stored_side_pwd(!main().local_side_is_axis(), *client.proven_form);
+  server_out_socket_ = client.socket;
   kill_timer(accept_timer);
   // The game has its joining side; the others wait no longer.
   close_pending();

@@ -10,7 +10,11 @@
 // hello has the read limit; the game's sending has it as the longest time
 // the peer may take none of it, however long the whole takes; the answers
 // have the joining player's time to type the password (with a read limit
-// more) from the moment the game has reached him. One that fails (says
+// more) from the moment the game has reached him. A proof changes nothing
+// in the game until its connection is handed over: a first password, or
+// the verifier that replaces an older hash, is kept with the connection and
+// told in its verdict, and becomes the game's only then, so that one that
+// goes before leaves the side as it was. One that fails (says
 // nothing, reads nothing, breaks off, closes, sends no answer or is late)
 // is let go with its reason in the error log and no box, the wait going
 // on. A wrong answer is told, with its address's wait, and logged; another
@@ -81,16 +85,17 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
  private:
   // A connection taken, from its peer's address: its challenge is set once
   // its game is queued, the time its answer is due once the game has
-  // reached the peer, its answer once read until it is checked, and
-  // whether it proved the password (its verdict then goes before it is
-  // handed over).
+  // reached the peer, its answer once read until it is checked, and, once
+  // it proved the password, the joining side's stored form that its proof
+  // gives (its verdict then goes before it is handed over, and the game
+  // takes that form only at the hand-over).
   struct PENDING {
     std::shared_ptr<plat::TcpSocket> socket;
     std::string address;
     std::string challenge;
     std::optional<std::chrono::steady_clock::time_point> answer_due;
     std::optional<std::string> answer;
-    bool proven = false;
+    std::optional<std::string> proven_form;
   };
 
   MAIN_WINDOW& main();
@@ -107,18 +112,21 @@ class NETWORK_SERVER_DIALOG : public GAME_DIALOG {
   // Takes each pending connection a step on; the first that has proven the
   // password is taken out of the pending ones. Those that failed meanwhile
   // are let go.
-  std::shared_ptr<plat::TcpSocket> proven_connection();
+  std::optional<PENDING> proven_connection();
   // One step of a pending connection at the tick's time: true once it has
   // proven the password.
   bool proven(PENDING& pending, std::chrono::steady_clock::time_point now);
   // Checks the answer read once its address may be checked, and queues the
   // verdict: true when it proves the password and the verdict has gone. A
-  // wrong one makes the address wait and is counted.
+  // wrong one makes the address wait and is counted. Nothing of the game
+  // changes: a first password, or an older hash's replacement, is kept
+  // with the connection and told in its verdict.
   bool answer_proven(PENDING& pending, std::chrono::steady_clock::time_point now);
   // Queues the game and a new challenge for the connection.
   void queue_game(PENDING& pending);
-  // The proven connection becomes server_out_socket, for the main window.
-  void hand_over(const std::shared_ptr<plat::TcpSocket>& client);
+  // The proven connection becomes server_out_socket, for the main window,
+  // and its joining side's stored form the game's.
+  void hand_over(const PENDING& client);
   void let_go(plat::TcpSocket& connection, const std::string& reason);
   void close_pending();
   // The box of a failure to listen (listening) or to hand the game over.
