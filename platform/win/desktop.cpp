@@ -533,6 +533,8 @@ void Desktop::hold_presses_for(std::uint32_t milliseconds) {
   press_hold_.pop_up_went(clock().milliseconds(), milliseconds);
 }
 
+void Desktop::box_begins(const Window& box) { press_hold_.box_begins(&box, clock().milliseconds()); }
+
 void Desktop::wait_out_held_presses() {
   const std::uint64_t until = press_hold_.until();
   if (clock().milliseconds() >= until) return;

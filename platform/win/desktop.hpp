@@ -105,7 +105,7 @@ class Desktop {
   std::uint64_t presses_held_until() const { return press_hold_.until(); }
   // A modal box begins to show (before its window is shown) and ends; one
   // that follows a pop-up gone by itself is guarded from its beginning.
-  void box_begins(const Window& box) { press_hold_.box_begins(&box); }
+  void box_begins(const Window& box);
   void box_ends(const Window& box) { press_hold_.box_ends(&box); }
   // Runs the loop (timers, paint) until presses are no longer held back, or
   // a close is asked: a box about to show waits here, so that no press it

@@ -468,29 +468,33 @@ TEST_F(Fixture, AClickJustAfterAWindowClosedByItselfReachesNoWindow) {
   EXPECT_EQ(clicks, Log({"down 40,40", "up 40,40"}));
 }
 
-// The box that shows after a window closed by itself takes no press aimed
-// at that window as it goes: none before its first paint, none within half
-// a second of that paint, and none within half a second of a press so held
-// (a burst begun as the box came is held whole); then the next click and
-// Return are its own. A box with no such window before it, or after a
-// press a window took since, takes every press at once.
+// The box that comes in the place of a window closed by itself takes no
+// press aimed at that window as it goes: none before its first paint (one
+// made earlier and read as the box shows), none within half a second of
+// that paint, and none within half a second of a press so held (a burst
+// begun as the box came is held whole); then the next click and Return are
+// its own. A box that comes seconds after such a window takes none made
+// before it showed, and every press after. A box with no such window
+// before it, or after a press a window took since, takes every press.
 TEST_F(Fixture, TheBoxAfterAWindowClosedByItselfTakesNoPressAimedAtThatWindow) {
   using K = InputEvent::Kind;
-  enum class Before { pop_up, nothing, pop_up_then_a_click };
+  enum class Before { pop_up, pop_up_seconds_before, nothing, pop_up_then_a_click };
   struct Case {
     const char* name;
     Before before;
     Log taken;
   };
+  const Log all{"dialog down 30,30", "dialog down 31,31", "dialog command 1"};
   const std::vector<Case> cases = {
-      {"after a window closed by itself", Before::pop_up, {"dialog down 33,33", "dialog command 1"}},
-      {"with nothing before", Before::nothing, {"dialog down 30,30", "dialog down 31,31", "dialog command 1"}},
-      {"after a click taken since", Before::pop_up_then_a_click,
-       {"dialog down 30,30", "dialog down 31,31", "dialog command 1"}},
+      {"in the place of a window closed by itself", Before::pop_up, {"dialog down 33,33", "dialog command 1"}},
+      {"seconds after it", Before::pop_up_seconds_before, {"dialog down 31,31", "dialog command 1"}},
+      {"with nothing before", Before::nothing, all},
+      {"after a click taken since", Before::pop_up_then_a_click, all},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     log.clear();
+    host.clock().advance(5000);  // past the presses of the case before
     const auto press = [&](K kind, int at, std::uint64_t made) {
       InputEvent e{kind, at, at, kind == K::key_down ? VK_RETURN : 0, false};
       e.pressed_at = made;
@@ -498,8 +502,9 @@ TEST_F(Fixture, TheBoxAfterAWindowClosedByItselfTakesNoPressAimedAtThatWindow) {
       host.desktop().queue_input({kind == K::key_down ? K::key_up : K::left_up, at, at, e.value, false});
     };
     if (c.before != Before::nothing) host.desktop().hold_presses_for(500);
+    if (c.before == Before::pop_up_seconds_before) host.clock().advance(2000);
     if (c.before == Before::pop_up_then_a_click) {
-      host.clock().advance(600);
+      host.clock().advance(1200);
       host.click(5, 5);
       host.run_script();
     }
@@ -507,7 +512,7 @@ TEST_F(Fixture, TheBoxAfterAWindowClosedByItselfTakesNoPressAimedAtThatWindow) {
     dialog.make(&main, DialogTemplate{0, 0, 100, 50, WS_POPUP});
     dialog.setup = [&](TestDialog& d) {
       d.move(0, 0, 640, 480, false);
-      press(K::left_down, 30, host.clock().milliseconds());
+      press(K::left_down, 30, host.clock().milliseconds() - 600);
     };
     dialog.command = [](TestDialog& d, int id) {
       if (id == 1) d.end_dialog(1);
