@@ -131,7 +131,7 @@ SdlHost::SdlHost(const SdlHostOptions& given) : options_(given) {
     throw std::runtime_error("Cannot open the window: " + text);
   }
   unmanaged_ = !window_manager_present(window_);
-  key_times_ = std::make_unique<XKeyTimes>(window_);
+  press_times_ = std::make_unique<XPressTimes>(window_);
   if (options.fullscreen) cover_display();
   take_keyboard();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -175,7 +175,7 @@ SdlHost::~SdlHost() {
   if (picture_cursor_) SDL_FreeCursor(picture_cursor_);
   if (texture_) SDL_DestroyTexture(texture_);
   SDL_DestroyRenderer(renderer_);
-  key_times_.reset();
+  press_times_.reset();
   SDL_DestroyWindow(window_);
   SDL_StopTextInput();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -259,7 +259,7 @@ std::uint64_t SdlHost::pressed_at(std::optional<std::uint32_t> server_age, std::
 void SdlHost::translate(const void* event, Desktop& desktop) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(event);
   using K = InputEvent::Kind;
-  const std::optional<std::uint32_t> server_age = key_times_->see(e);
+  const std::optional<std::uint32_t> server_age = press_times_->see(e);
   switch (e.type) {
     case SDL_QUIT:
       desktop.queue_input({K::quit, 0, 0, 0, false});
@@ -288,8 +288,10 @@ void SdlHost::translate(const void* event, Desktop& desktop) {
       // the pointer itself stays on no pixel of the screen.
       const std::optional<Point> at = picture_point(e.button.x, e.button.y);
       const Point beside = window_place().nearest_place({e.button.x, e.button.y});
-      desktop.queue_input({kind, at ? at->x : beside.x + last_area_.left, at ? at->y : beside.y + last_area_.top, 0,
-                           down && e.button.clicks == 2});
+      InputEvent button{kind, at ? at->x : beside.x + last_area_.left, at ? at->y : beside.y + last_area_.top, 0,
+                        down && e.button.clicks == 2};
+      if (down) button.pressed_at = pressed_at(server_age, e.button.timestamp);
+      desktop.queue_input(button);
       if (!at) desktop.queue_input({K::pointer_away, 0, 0, 0, false});
       break;
     }

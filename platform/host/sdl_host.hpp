@@ -3,16 +3,17 @@
 // through a streaming texture, scaled to the window (the game's emulated
 // display mode shown on a full-screen-desktop window, PicturePlace), drawn
 // by SDL's software renderer when OpenGL would run on the processor. Input,
-// focus and minimising come from SDL, a key's press time from the X server
-// where SDL runs on X (XKeyTimes); the sound output is SDL's audio. The
-// frame buffer is presented when its pixels changed: when the loop is
-// idle, and also at most every 16 ms while the program busy-waits or reads
-// the clock, because a turn draws for a long time without returning to the
-// loop. An idle loop sleeps in SDL until an event, its next timer or 100 ms
-// have passed, so a program that waits for the user uses next to no
-// processor. Message boxes are the layer's own, drawn over the screen. The
-// window's close box and the system's request to end (SIGTERM, a logout)
-// reach the desktop as two kinds of input.
+// focus and minimising come from SDL, the time of a key's or a mouse
+// button's press from the X server where SDL runs on X (XPressTimes); the
+// sound output is SDL's audio. The frame buffer is presented when its
+// pixels changed: when the loop is idle, and also at most every 16 ms while
+// the program busy-waits or reads the clock, because a turn draws for a
+// long time without returning to the loop. An idle loop sleeps in SDL
+// until an event, its next timer or 100 ms have passed, so a program that
+// waits for the user uses next to no processor. Message boxes are the
+// layer's own, drawn over the screen. The window's close box and the
+// system's request to end (SIGTERM, a logout) reach the desktop as two
+// kinds of input.
 //
 // Runs under SDL_VIDEODRIVER=offscreen (and SDL_AUDIODRIVER=dummy) for tests.
 
@@ -27,7 +28,7 @@
 #include "platform/core/clock.hpp"
 #include "platform/gfx/bitmap.hpp"
 #include "platform/host/picture_place.hpp"
-#include "platform/host/x_key_times.hpp"
+#include "platform/host/x_press_times.hpp"
 #include "platform/ui/message_box.hpp"
 #include "platform/win/desktop.hpp"
 #include "platform/win/host.hpp"
@@ -121,11 +122,12 @@ class SdlHost : public Host {
   // No window manager runs: nobody gives the window the keyboard or
   // iconifies it.
   bool unmanaged_ = false;
-  std::unique_ptr<XKeyTimes> key_times_;
+  std::unique_ptr<XPressTimes> press_times_;
 
   void translate(const void* sdl_event, Desktop& desktop);
-  // When a key was pressed, on the program's clock: the server's age of the
-  // press where it is known, else SDL's stamp (when SDL read it).
+  // When a key or a button was pressed, on the program's clock: the
+  // server's age of the press where it is known, else SDL's stamp (when
+  // SDL read it).
   std::uint64_t pressed_at(std::optional<std::uint32_t> server_age, std::uint32_t sdl_stamp);
   // Where the picture shows in the window, in the window's own pixels (those
   // of the pointer's positions).

@@ -42,6 +42,7 @@ std::int32_t Dialog::run_modal() {
   if (owner) owner->enable(false);
   struct Finish {
     Dialog* d;
+    Desktop* desktop;
     Window* owner;
     bool enable_owner;
     ~Finish() {
@@ -49,14 +50,17 @@ std::int32_t Dialog::run_modal() {
       // becomes the active window and takes the focus.
       if (enable_owner && owner->exists()) owner->enable(true);
       d->running_ = false;
+      desktop->box_ends(*d);
       d->destroy();
     }
-  } finish{this, owner, owner_was_enabled};
-  // Keys pressed for a pop-up that has just gone by itself type nothing
+  } finish{this, desktop, owner, owner_was_enabled};
+  // Presses made for a pop-up that has just gone by itself reach no window
   // (they are held back): the dialog starts only once they are let go, so
   // that none it could be seen to take is lost. Its disabled owner takes
-  // no click meanwhile.
+  // no click meanwhile. Then it is guarded against those aimed at the
+  // pop-up that come as it shows.
   desktop->wait_out_held_presses();
+  desktop->box_begins(*this);
   running_ = true;
   ended_ = false;
   result_id_ = 0;

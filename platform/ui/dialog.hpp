@@ -43,8 +43,10 @@ class Dialog : public Window {
   void make(Window* parent, const DialogTemplate& dialog_template);
 
   // Creates the window, runs setup_dialog, shows it with the focus and runs
-  // the loop until end_dialog; answers the result. While key presses are
-  // held back it first waits, its owner disabled, until they are let go.
+  // the loop until end_dialog; answers the result. While presses are held
+  // back it first waits, its owner disabled, until they are let go; after
+  // a pop-up that went by itself it takes none aimed at that pop-up as it
+  // shows (Desktop::hold_presses_for).
   std::int32_t run_modal();
   // Ends the modal loop with a result (stored in result_id).
   void end_dialog(std::int32_t result);

@@ -378,6 +378,7 @@ bool Desktop::dispatch_one() {
           }
         }
       }
+      press_hold_.box_painted(w, clock().milliseconds());
       w->on_paint();
       return true;
     }
@@ -529,11 +530,13 @@ bool Desktop::continue_close() {
 }
 
 void Desktop::hold_presses_for(std::uint32_t milliseconds) {
-  presses_held_until_ = clock().milliseconds() + milliseconds;
+  press_hold_.pop_up_went(clock().milliseconds(), milliseconds);
 }
 
+void Desktop::box_begins(const Window& box) { press_hold_.box_begins(&box, clock().milliseconds()); }
+
 void Desktop::wait_out_held_presses() {
-  const std::uint64_t until = presses_held_until_;
+  const std::uint64_t until = press_hold_.until();
   if (clock().milliseconds() >= until) return;
   run_until([this, until] { return clock().milliseconds() >= until || close_pending_; }, nullptr, until);
 }
@@ -569,11 +572,25 @@ void Desktop::dispatch_input(const InputEvent& e) {
   }
   auto press = [this](int vk) { keys_[vk] = static_cast<std::int16_t>(0x8000 | ((keys_[vk] & 1) ^ 1)); };
   auto release = [this](int vk) { keys_[vk] = static_cast<std::int16_t>(keys_[vk] & 1); };
+  // A press held back belongs to no window, as one of a closed window's.
+  // It is judged by when it was made, not by when it is read: a program
+  // that was busy or stopped in the hold reads it after the hold's end.
+  const auto held = [&] { return press_hold_.holds(e.pressed_at.value_or(clock().milliseconds())); };
+  const bool button_down = e.kind == K::left_down || e.kind == K::right_down;
+  if (button_down || e.kind == K::left_up || e.kind == K::right_up) {
+    const int vk = e.kind == K::left_down || e.kind == K::left_up ? VK_LBUTTON : VK_RBUTTON;
+    const bool held_back = button_down ? (button_held_[vk] = held()) : std::exchange(button_held_[vk], false);
+    if (held_back) {
+      if (button_down) {
+        press(vk);
+      } else {
+        release(vk);
+      }
+      return;
+    }
+  }
   if (e.kind == K::key_down) {
-    // A press held back belongs to no window, as one of a closed window's.
-    // It is judged by when it was made, not by when it is read: a program
-    // that was busy or stopped in the hold reads it after the hold's end.
-    const bool held_back = !key_goes_on && e.pressed_at.value_or(clock().milliseconds()) < presses_held_until_;
+    const bool held_back = !key_goes_on && held();
     if (!key_goes_on && known_key) press_window_[e.value] = held_back ? nullptr : focus_;
     typing_ = true;
     typing_key_ = e.value;

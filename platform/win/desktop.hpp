@@ -22,6 +22,7 @@
 #include "platform/gfx/bitmap.hpp"
 #include "platform/gfx/rect.hpp"
 #include "platform/win/input_event.hpp"
+#include "platform/win/press_hold.hpp"
 
 namespace plat {
 
@@ -91,17 +92,24 @@ class Desktop {
   // Listeners of activation changes (the sound output mutes on it).
   void add_activation_listener(std::function<void(bool)> listener);
 
-  // A window that closes by itself (a timed pop-up) calls this: the keys
-  // pressed within the given time from now were aimed at it by a user who
-  // could not yet see it go, and reach no window, neither with their text,
-  // their autorepeat nor their control characters, however late the
-  // program reads them (a key's press time, InputEvent::pressed_at, decides).
+  // A window that closes by itself (a timed pop-up) calls this: the
+  // presses of keys and mouse buttons made within the given time from now
+  // were aimed at it by a user who could not yet see it go, and reach no
+  // window, neither with their text, their autorepeat, their control
+  // characters nor their release, however late the program reads them (the
+  // press time, InputEvent::pressed_at, decides). The box that shows next
+  // is guarded as PressHold says: what was aimed at the pop-up as it went
+  // does not answer the box.
   void hold_presses_for(std::uint32_t milliseconds);
   // The clock value until which presses are held back.
-  std::uint64_t presses_held_until() const { return presses_held_until_; }
+  std::uint64_t presses_held_until() const { return press_hold_.until(); }
+  // A modal box begins to show (before its window is shown) and ends; one
+  // that follows a pop-up gone by itself is guarded from its beginning.
+  void box_begins(const Window& box);
+  void box_ends(const Window& box) { press_hold_.box_ends(&box); }
   // Runs the loop (timers, paint) until presses are no longer held back, or
-  // a close is asked: a box about to show waits here, so that it is on the
-  // screen only once every key the player presses is its own.
+  // a close is asked: a box about to show waits here, so that no press it
+  // could be seen to take is lost.
   void wait_out_held_presses();
 
   // --- input state ---
@@ -253,9 +261,10 @@ class Desktop {
   // the key is held: the record goes with its window, so a window made
   // later at the same address is not the key's window.
   std::array<const Window*, 256> press_window_{};
-  // A key pressed before this clock value and read since the hold began
-  // goes to no window.
-  std::uint64_t presses_held_until_ = 0;
+  // The presses that go to no window, and the mouse buttons whose press
+  // was held: their release goes to none either.
+  PressHold press_hold_;
+  std::array<bool, 3> button_held_{};  // by VK_LBUTTON, VK_RBUTTON
   // The press that the characters coming now belong to (typing_): the key
   // last pressed or repeated (0: one without a virtual key code) and the
   // window that had the keyboard when it began. An input method may hand a

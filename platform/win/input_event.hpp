@@ -30,9 +30,10 @@ struct InputEvent {
   bool double_click = false;    // the second press of a double click
   bool repeat = false;          // a key_down of the key's autorepeat while it is held
   std::uint32_t time = 0;       // when the host took it, in milliseconds of its own count
-  // When the user pressed the key (key_down), on the program's clock
-  // (clock().milliseconds()): a program that was busy or stopped reads a
-  // press later than it was made. None: when the desktop reads it.
+  // When the user pressed the key or the button (key_down, left_down,
+  // right_down), on the program's clock (clock().milliseconds()): a
+  // program that was busy or stopped reads a press later than it was made.
+  // None: when the desktop reads it.
   std::optional<std::uint64_t> pressed_at = std::nullopt;
 };
 

@@ -345,7 +345,9 @@ TEST_F(HotSeat, ALetterPressedAsTheSummaryWentByItselfAndReadLateTypesNothing) {
                            [&](plat::HeadlessHost& h) {
                              held_until = h.desktop().presses_held_until();
                              read_at = h.clock().milliseconds();
-                             h.late_key('Q', held_until - 400, "q");
+                             // The box began as the summary's half second
+                             // ended: 100 ms after the summary went.
+                             h.late_key('Q', read_at - 400, "q");
                            }),
                       when(*w().password_dialog(),
                            [&](plat::HeadlessHost& h) {
@@ -354,8 +356,8 @@ TEST_F(HotSeat, ALetterPressedAsTheSummaryWentByItselfAndReadLateTypesNothing) {
                              h.key(plat::VK_RETURN);
                            })}),
             -1);
-  ASSERT_GT(held_until, 0u) << "no summary closed by itself";
-  EXPECT_GE(read_at, held_until);
+  // Only a box after a pop-up gone by itself holds presses as it shows.
+  ASSERT_GT(held_until, read_at) << "no summary closed by itself";
   EXPECT_EQ(field, std::string());
   const OPTIONS& options = *w().game()->options();
   const bool allies_chose = w().game()->campaign()->axis_turn() == false;

@@ -417,6 +417,141 @@ TEST_F(Fixture, ADialogOpenedWhilePressesAreHeldStartsOnceTheyAreLetGo) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "dialog command 1"), 1);
 }
 
+// A window that records the mouse buttons' presses and releases.
+struct Pointer : Window {
+  Log& log;
+  explicit Pointer(Log& l) : log(l) {}
+  void put(const char* what, int x, int y) {
+    log.push_back(std::string(what) + " " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void on_left_button_down(std::uint32_t, int x, int y) override { put("down", x, y); }
+  void on_left_button_up(std::uint32_t, int x, int y) override { put("up", x, y); }
+  void on_left_button_double_click(std::uint32_t, int x, int y) override { put("double", x, y); }
+  void on_right_button_down(std::uint32_t, int x, int y) override { put("right down", x, y); }
+  void on_right_button_up(std::uint32_t, int x, int y) override { put("right up", x, y); }
+};
+
+// A window that closed by itself holds back the mouse buttons' presses as
+// it holds the keys': a click, a double click and a right click made in
+// that moment reach no window, nor do their releases, and a button held
+// shows down; a click made in the moment and read after it (the program
+// was busy) reaches none either; one made as the moment ends is taken.
+TEST_F(Fixture, AClickJustAfterAWindowClosedByItselfReachesNoWindow) {
+  using K = InputEvent::Kind;
+  Log clicks;
+  Pointer pointer(clicks);
+  pointer.create(host.desktop(), nullptr, nullptr, Rect{0, 0, 640, 480}, WS_POPUP | WS_VISIBLE);
+  settle();
+  const auto button = [&](K kind, int x, std::optional<std::uint64_t> made = std::nullopt, bool twice = false) {
+    InputEvent e{kind, x, x, 0, twice};
+    e.pressed_at = made;
+    host.desktop().queue_input(e);
+  };
+  const std::uint64_t closed = host.clock().milliseconds();
+  host.desktop().hold_presses_for(500);
+  host.clock().advance(100);
+  button(K::left_down, 10);
+  button(K::left_up, 10);
+  button(K::left_down, 10, std::nullopt, true);
+  button(K::left_up, 10);
+  button(K::right_down, 20);
+  settle();
+  EXPECT_NE(host.desktop().key_state(VK_RBUTTON) & 0x8000, 0);
+  host.clock().advance(700);
+  button(K::right_up, 20);
+  button(K::left_down, 30, closed + 499);
+  button(K::left_up, 30);
+  button(K::left_down, 40, closed + 500);
+  button(K::left_up, 40);
+  settle();
+  EXPECT_EQ(host.desktop().key_state(VK_RBUTTON) & 0x8000, 0);
+  EXPECT_EQ(clicks, Log({"down 40,40", "up 40,40"}));
+}
+
+// The box that comes in the place of a window closed by itself takes no
+// press aimed at that window as it goes: none before its first paint (one
+// made earlier and read as the box shows), none within half a second of
+// that paint, and none within half a second of a press so held (a burst
+// begun as the box came is held whole); then the next click and Return are
+// its own. A box that comes seconds after such a window takes none made
+// before it showed, and every press after. A box with no such window
+// before it, or after a press a window took since, takes every press.
+TEST_F(Fixture, TheBoxAfterAWindowClosedByItselfTakesNoPressAimedAtThatWindow) {
+  using K = InputEvent::Kind;
+  enum class Before { pop_up, pop_up_seconds_before, nothing, pop_up_then_a_click };
+  struct Case {
+    const char* name;
+    Before before;
+    Log taken;
+  };
+  const Log all{"dialog down 30,30", "dialog down 31,31", "dialog command 1"};
+  const std::vector<Case> cases = {
+      {"in the place of a window closed by itself", Before::pop_up, {"dialog down 33,33", "dialog command 1"}},
+      {"seconds after it", Before::pop_up_seconds_before, {"dialog down 31,31", "dialog command 1"}},
+      {"with nothing before", Before::nothing, all},
+      {"after a click taken since", Before::pop_up_then_a_click, all},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    host.clock().advance(5000);  // past the presses of the case before
+    const auto press = [&](K kind, int at, std::uint64_t made) {
+      InputEvent e{kind, at, at, kind == K::key_down ? VK_RETURN : 0, false};
+      e.pressed_at = made;
+      host.desktop().queue_input(e);
+      host.desktop().queue_input({kind == K::key_down ? K::key_up : K::left_up, at, at, e.value, false});
+    };
+    if (c.before != Before::nothing) host.desktop().hold_presses_for(500);
+    if (c.before == Before::pop_up_seconds_before) host.clock().advance(2000);
+    if (c.before == Before::pop_up_then_a_click) {
+      host.clock().advance(1200);
+      host.click(5, 5);
+      host.run_script();
+    }
+    TestDialog dialog(log);
+    dialog.make(&main, DialogTemplate{0, 0, 100, 50, WS_POPUP});
+    dialog.setup = [&](TestDialog& d) {
+      d.move(0, 0, 640, 480, false);
+      press(K::left_down, 30, host.clock().milliseconds() - 600);
+    };
+    dialog.command = [](TestDialog& d, int id) {
+      if (id == 1) d.end_dialog(1);
+    };
+    int stage = 0;
+    std::uint64_t painted = 0;
+    host.set_idle_hook([&](HeadlessHost& h) {
+      if (!dialog.exists()) return;  // it waits out the hold
+      const std::uint64_t now = h.clock().milliseconds();
+      switch (stage++) {
+        case 0:
+          painted = now;
+          h.clock().advance(150);
+          press(K::left_down, 31, painted + 100);
+          press(K::key_down, 0, painted + 150);
+          break;
+        case 1:
+          h.clock().advance(painted + 600 - now);
+          press(K::left_down, 32, painted + 600);
+          break;
+        case 2:
+          h.clock().advance(painted + 1200 - now);
+          press(K::left_down, 33, painted + 1200);
+          press(K::key_down, 0, painted + 1250);
+          break;
+        default:
+          dialog.end_dialog(2);
+      }
+    });
+    EXPECT_EQ(dialog.run_modal(), 1);
+    host.set_idle_hook(nullptr);
+    Log taken;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(taken), [](const std::string& line) {
+      return line.rfind("dialog down", 0) == 0 || line.rfind("dialog command", 0) == 0;
+    });
+    EXPECT_EQ(taken, c.taken);
+  }
+}
+
 TEST_F(Fixture, MouseInClientCoordinatesDoubleClicksAndCursorPosition) {
   host.double_click(30, 40);
   host.run_script();

@@ -15,9 +15,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,12 +27,14 @@
 
 #include "platform/gfx/bitmap.hpp"
 #include "tests/xvfb/display_program.hpp"
+#include "tests/xvfb/pixel_probe.hpp"
 #include "tests/xvfb/start_screens.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using qv7::test::DisplayProgram;
+using qv7::test::PixelProbe;
 using namespace std::chrono_literals;
 
 std::uint32_t at(const plat::Bitmap& b, int x, int y) { return b.pixel(x, y) & 0xFFFFFFu; }
@@ -88,31 +87,6 @@ struct PasswordBox {
   }
 };
 
-// Pixels read straight from the X server: a probe fast enough to catch the
-// moment a pop-up goes, which screenshots through xwd are too slow for.
-class Probe {
- public:
-  explicit Probe(const std::string& display) : display_(XOpenDisplay(display.c_str())) {}
-  ~Probe() {
-    if (display_) XCloseDisplay(display_);
-  }
-  Probe(const Probe&) = delete;
-  Probe& operator=(const Probe&) = delete;
-  bool open() const { return display_ != nullptr; }
-  std::vector<std::uint32_t> pixels(const std::vector<std::pair<int, int>>& points) {
-    std::vector<std::uint32_t> out;
-    for (const auto& [x, y] : points) {
-      XImage* image = XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
-      out.push_back(image ? static_cast<std::uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFFu : 0);
-      if (image) XDestroyImage(image);
-    }
-    return out;
-  }
-
- private:
-  Display* display_;
-};
-
 bool to_main_menu(DisplayProgram& side, const Pictures& p) {
   return qv7::test::to_main_menu(side, *p.splash_1, *p.splash_2, *p.main_screen, *p.buttons);
 }
@@ -154,7 +128,7 @@ int main(int argc, char** argv) {
   fs::copy(argv[2], pattern + "/program", fs::copy_options::recursive);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-  Probe probe(display);
+  PixelProbe probe(display);
   DisplayProgram game(display, "xvfb_late_key", shots, pattern + "/screen.xwd");
   if (!probe.open() || !game.start(program, pattern + "/program")) {
     std::fprintf(stderr, "xvfb late key: %s does not start\n", program.c_str());

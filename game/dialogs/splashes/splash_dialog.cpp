@@ -60,8 +60,8 @@ void SPLASH_DIALOG::on_timer(int id) {
     if (id != 1) return;
     delay_ticks_ += tick_period;
     if (delay_ticks_ <= delay_) return;
-    // A key the player presses just after the pop-up went by itself was
-    // meant for it: it must not type into the box that follows.
+    // A key or a click the player gives just after the pop-up went by
+    // itself was meant for it: it must not answer the box that follows.
     if (plat::Desktop* screen = desktop()) screen->hold_presses_for(aimed_press_time);
     on_menu_command(40001);
   } catch (...) {

@@ -1,4 +1,4 @@
-#include "platform/host/x_key_times.hpp"
+#include "platform/host/x_press_times.hpp"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -14,13 +14,13 @@ namespace plat {
 
 #ifdef QV7_HAVE_X11
 
-struct XKeyTimes::Connection {
+struct XPressTimes::Connection {
   Display* display = nullptr;
   ::Window window = 0;
   Atom property = 0;
 };
 
-XKeyTimes::XKeyTimes(SDL_Window* window) {
+XPressTimes::XPressTimes(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
@@ -36,14 +36,14 @@ XKeyTimes::XKeyTimes(SDL_Window* window) {
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
-XKeyTimes::~XKeyTimes() {
+XPressTimes::~XPressTimes() {
   if (!connection_) return;
   SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
   XDestroyWindow(connection_->display, connection_->window);
   XCloseDisplay(connection_->display);
 }
 
-std::optional<std::uint32_t> XKeyTimes::server_now() {
+std::optional<std::uint32_t> XPressTimes::server_now() {
   if (!connection_) return std::nullopt;
   // Appending nothing changes nothing, yet the server reports the change
   // with its time.
@@ -55,16 +55,18 @@ std::optional<std::uint32_t> XKeyTimes::server_now() {
   return static_cast<std::uint32_t>(answer.xproperty.time);
 }
 
-std::optional<std::uint32_t> XKeyTimes::see(const SDL_Event& event) {
+std::optional<std::uint32_t> XPressTimes::see(const SDL_Event& event) {
   if (event.type == SDL_SYSWMEVENT) {
     const SDL_SysWMmsg* message = event.syswm.msg;
-    const bool key_press = message && message->subsystem == SDL_SYSWM_X11 && message->msg.x11.event.type == KeyPress;
     press_time_.reset();
-    if (key_press) press_time_ = static_cast<std::uint32_t>(message->msg.x11.event.xkey.time);
+    if (!message || message->subsystem != SDL_SYSWM_X11) return std::nullopt;
+    const XEvent& x = message->msg.x11.event;
+    if (x.type == KeyPress) press_time_ = static_cast<std::uint32_t>(x.xkey.time);
+    if (x.type == ButtonPress) press_time_ = static_cast<std::uint32_t>(x.xbutton.time);
     return std::nullopt;
   }
   const std::optional<std::uint32_t> pressed = std::exchange(press_time_, std::nullopt);
-  if (event.type != SDL_KEYDOWN || !pressed) return std::nullopt;
+  if ((event.type != SDL_KEYDOWN && event.type != SDL_MOUSEBUTTONDOWN) || !pressed) return std::nullopt;
   const std::optional<std::uint32_t> now = server_now();
   if (!now) return std::nullopt;
   // The server's count wraps after 49 days: the difference is right
@@ -75,12 +77,12 @@ std::optional<std::uint32_t> XKeyTimes::see(const SDL_Event& event) {
 
 #else
 
-struct XKeyTimes::Connection {};
+struct XPressTimes::Connection {};
 
-XKeyTimes::XKeyTimes(SDL_Window*) {}
-XKeyTimes::~XKeyTimes() = default;
-std::optional<std::uint32_t> XKeyTimes::server_now() { return std::nullopt; }
-std::optional<std::uint32_t> XKeyTimes::see(const SDL_Event&) { return std::nullopt; }
+XPressTimes::XPressTimes(SDL_Window*) {}
+XPressTimes::~XPressTimes() = default;
+std::optional<std::uint32_t> XPressTimes::server_now() { return std::nullopt; }
+std::optional<std::uint32_t> XPressTimes::see(const SDL_Event&) { return std::nullopt; }
 
 #endif
 
