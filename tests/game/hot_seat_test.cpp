@@ -3,9 +3,7 @@
 // screen; an end of turn with the hand-over and the other side's password;
 // the autosave; quitting to the main menu and a second game after it.
 #include <gtest/gtest.h>
-#include <sodium.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,6 +27,7 @@
 #include "platform/host/headless_host.hpp"
 #include "platform/ui/edit.hpp"
 #include "platform/win/win_constants.hpp"
+#include "tests/game/older_hash.hpp"
 #include "tests/game/set_up_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/campaign_tables.hpp"
@@ -193,16 +192,8 @@ TEST_F(HotSeat, TheRightPasswordOfASideKeptAsAnOlderHashMakesItAVerifier) {
   ASSERT_EQ(start_hot_seat("alpha"), -1) << s.host().message_boxes().back().text;
   OPTIONS& options = *w().game()->options();
   const bool axis_first = w().game()->campaign()->axis_turn();
-  ASSERT_GE(sodium_init(), 0);
-  const auto older = [](const char* password) {
-    char hash[crypto_pwhash_STRBYTES];
-    EXPECT_EQ(crypto_pwhash_str(hash, password, std::strlen(password), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                crypto_pwhash_MEMLIMIT_INTERACTIVE),
-              0);
-    return std::string(hash);
-  };
-  options.set_stored_side_pwd(axis_first, older("alpha"));
-  options.set_stored_side_pwd(!axis_first, older("beta"));
+  options.set_stored_side_pwd(axis_first, older_hash("alpha"));
+  options.set_stored_side_pwd(!axis_first, older_hash("beta"));
   const auto form = [&](bool first) { return *(first == axis_first ? options.axis_pwd() : options.allied_pwd()); };
   const auto verifies = [&](bool first, const char* password) {
     return first == axis_first ? options.verify_axis_pwd(password) : options.verify_allied_pwd(password);

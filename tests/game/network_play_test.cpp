@@ -84,6 +84,7 @@
 #include "platform/net/tcp_socket.hpp"
 #include "platform/win/desktop.hpp"
 #include "platform/win/win_constants.hpp"
+#include "tests/game/older_hash.hpp"
 #include "tests/game/set_up_fixture.hpp"
 #include "tests/support/campaign_builder.hpp"
 #include "tests/support/campaign_tables.hpp"
@@ -1660,22 +1661,14 @@ TEST_F(NetworkHost, AResumedHostsOwnOlderHashBecomesAVerifierOfTheTypedPassword)
   ASSERT_TRUE(run_for([&] { return !w().initialized(); }, 10s));
   peer.close();
   verdicts.clear();
-  ASSERT_GE(sodium_init(), 0);
-  const auto older = [](const char* password) {
-    char hash[crypto_pwhash_STRBYTES];
-    EXPECT_EQ(crypto_pwhash_str(hash, password, std::strlen(password), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                crypto_pwhash_MEMLIMIT_INTERACTIVE),
-              0);
-    return std::string(hash);
-  };
   const std::string path = w().execution_path() + text("#MULTIPLAYER=") + "\\" + text("#SAVED_GAME_TEXT_4=") + "\\" +
                            text("#AUTOSAVE=") + ".sav";
   const auto saved = std::dynamic_pointer_cast<SAVED_GAME>(retrieve(path));
   ASSERT_TRUE(saved);
   // Named after its folder, whose settings the fixture wrote.
   saved->campaign()->set_name("duel");
-  saved->options()->set_stored_side_pwd(true, older("alpha"));
-  saved->options()->set_stored_side_pwd(false, older("beta"));
+  saved->options()->set_stored_side_pwd(true, older_hash("alpha"));
+  saved->options()->set_stored_side_pwd(false, older_hash("beta"));
   ASSERT_EQ(store(saved, path), store_outcome::stored);
 
   std::thread session;

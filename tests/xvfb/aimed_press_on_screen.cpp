@@ -26,6 +26,7 @@
 #include "tests/xvfb/display_program.hpp"
 #include "tests/xvfb/network_screens.hpp"
 #include "tests/xvfb/pixel_probe.hpp"
+#include "tests/xvfb/x_display.hpp"
 
 namespace {
 
@@ -77,9 +78,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const char* display = std::getenv("DISPLAY");
-  const char* scratch_base = std::getenv("TMPDIR");
-  std::string pattern = std::string(scratch_base && *scratch_base ? scratch_base : "/tmp") + "/qv7_xvfb_aimed_XXXXXX";
-  if (!display || !mkdtemp(pattern.data())) return 2;
+  const std::string pattern = xtest::scratch_folder("qv7_xvfb_aimed");
+  if (!display || pattern.empty()) return 2;
   const std::string program = fs::absolute(argv[1]).string();
   const std::string shots = argv[3];
   fs::create_directories(shots);
@@ -91,8 +91,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   fs::copy(argv[2], pattern + "/program", fs::copy_options::recursive);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  xtest::set_program_environment();
   PixelProbe probe(display);
   DisplayProgram game(display, argv[4], shots, pattern + "/screen.xwd");
   if (!probe.open() || !game.start(program, pattern + "/program")) {

@@ -29,6 +29,7 @@
 #include "tests/xvfb/display_program.hpp"
 #include "tests/xvfb/pixel_probe.hpp"
 #include "tests/xvfb/start_screens.hpp"
+#include "tests/xvfb/x_display.hpp"
 
 namespace {
 
@@ -114,9 +115,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const char* display = std::getenv("DISPLAY");
-  const char* scratch_base = std::getenv("TMPDIR");
-  std::string pattern = std::string(scratch_base && *scratch_base ? scratch_base : "/tmp") + "/qv7_xvfb_late_XXXXXX";
-  if (!display || !mkdtemp(pattern.data())) return 2;
+  const std::string pattern = xtest::scratch_folder("qv7_xvfb_late");
+  if (!display || pattern.empty()) return 2;
   const std::string program = fs::absolute(argv[1]).string();
   const std::string shots = argv[3];
   fs::create_directories(shots);
@@ -126,8 +126,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   fs::copy(argv[2], pattern + "/program", fs::copy_options::recursive);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  xtest::set_program_environment();
   PixelProbe probe(display);
   DisplayProgram game(display, "xvfb_late_key", shots, pattern + "/screen.xwd");
   if (!probe.open() || !game.start(program, pattern + "/program")) {

@@ -54,6 +54,7 @@
 #include "tests/xvfb/display_program.hpp"
 #include "tests/xvfb/network_resumed_join.hpp"
 #include "tests/xvfb/network_screens.hpp"
+#include "tests/xvfb/x_display.hpp"
 
 extern char** environ;
 
@@ -218,9 +219,8 @@ int main(int argc, char** argv) {
                          "pause|drop|prompt_sigterm|time_out|quit|mistype\n");
     return 2;
   }
-  const char* scratch_base = std::getenv("TMPDIR");
-  std::string pattern = std::string(scratch_base && *scratch_base ? scratch_base : "/tmp") + "/qv7_xvfb_net_XXXXXX";
-  if (!mkdtemp(pattern.data())) return 2;
+  const std::string pattern = xtest::scratch_folder("qv7_xvfb_net");
+  if (pattern.empty()) return 2;
   const std::string program = fs::absolute(argv[1]).string();
   const std::string shots = argv[3];
   fs::create_directories(shots);
@@ -242,8 +242,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "xvfb network: no second X display\n");
     return 2;
   }
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  xtest::set_program_environment();
   DisplayProgram host(first, "xvfb_net_" + mode + "_host", shots, pattern + "/host.xwd");
   DisplayProgram joiner(second.name(), "xvfb_net_" + mode + "_joiner", shots, pattern + "/joiner.xwd");
   if (!host.start(program, pattern + "/host") || !joiner.start(program, pattern + "/joiner")) {

@@ -155,9 +155,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string program = fs::absolute(argv[1]).string();
-  const char* scratch_base = std::getenv("TMPDIR");
-  std::string pattern = std::string(scratch_base && *scratch_base ? scratch_base : "/tmp") + "/qv7_two_XXXXXX";
-  if (!mkdtemp(pattern.data())) return 2;
+  const std::string pattern = xtest::scratch_folder("qv7_two");
+  if (pattern.empty()) return 2;
   fs::create_directories(argv[3]);
   const std::uint16_t port = plat::TcpSocket::listen_on(0, 1, "127.0.0.1").local_port();
   pid_t x_server = -1;
@@ -184,9 +183,7 @@ int main(int argc, char** argv) {
   const auto password = plat::Bitmap::load_bmp(interface + "okay_message_dialog_1.bmp");
   if (!splash_1 || !splash_2 || !main_screen || !buttons || !multiplayer || !server || !client || !password) return 2;
 
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  // The X libraries keep allocations until the process ends.
-  ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  xtest::set_program_environment();
   for (PLAYER* p : {&host, &joiner}) p->pid = xtest::spawn({program}, p->folder, p->display);
   bool passed = host.pid > 0 && joiner.pid > 0;
   const auto step = [&](bool ok) { return passed = passed && ok; };

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -79,6 +80,17 @@ std::shared_ptr<plat::Bitmap> screen_shot(const std::string& scratch, const std:
     }
   }
   return picture;
+}
+
+std::string scratch_folder(const std::string& stem) {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base && *base ? base : "/tmp") + "/" + stem + "_XXXXXX";
+  return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+void set_program_environment() {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
 }
 
 }  // namespace xtest

@@ -22,4 +22,13 @@ int run(const std::vector<std::string>& argv, const std::string& display = "");
 // when xwd failed.
 std::shared_ptr<plat::Bitmap> screen_shot(const std::string& scratch, const std::string& display = "");
 
+// A new scratch folder under $TMPDIR (else /tmp), its name begun with the
+// stem; empty when it cannot be made.
+std::string scratch_folder(const std::string& stem);
+// The environment of the programs a test starts: no sound device, and no
+// leak report at their end (the X libraries keep allocations until the
+// process ends; the programs' own leaks are checked by the headless
+// scenarios).
+void set_program_environment();
+
 }  // namespace xtest

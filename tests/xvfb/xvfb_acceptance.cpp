@@ -182,9 +182,8 @@ int main(int argc, char** argv) {
                                    : join_cancel        ? "xvfb_join_cancel_"
                                    : sigterm_at_setup   ? "xvfb_sigterm_"
                                                         : "xvfb_");
-  const char* scratch_base = std::getenv("TMPDIR");
-  std::string pattern = std::string(scratch_base && *scratch_base ? scratch_base : "/tmp") + "/qv7_xvfb_XXXXXX";
-  if (!mkdtemp(pattern.data())) return 2;
+  const std::string pattern = xtest::scratch_folder("qv7_xvfb");
+  if (pattern.empty()) return 2;
   const std::string folder = pattern + "/program";
   fs::copy(argv[2], folder, fs::copy_options::recursive);
   fs::create_directories(argv[3]);
@@ -208,10 +207,7 @@ int main(int argc, char** argv) {
   auto buttons = plat::Bitmap::load_bmp(interface + "menu_buttons.bmp");
   if (!splash_1 || !splash_2 || !main_screen || !buttons) return 2;
 
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  // The X libraries keep allocations until the process ends; the game's own
-  // leaks are checked by the headless scenarios.
-  ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  xtest::set_program_environment();
   const pid_t game = spawn({program}, folder);
   if (game < 0) return 2;
   bool passed = true;
