@@ -220,8 +220,9 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
 
   // --- external programs ---
   // Opens the file (a program path) with the program's words, or with the
-  // desktop's default opener when there are none, without waiting; a
-  // failure to start is logged.
+  // desktop's default opener when there are none, without waiting for it
+  // to end; one that cannot start or fails at once is logged and told in a
+  // box.
   void open_with(const std::vector<std::string>& program, const std::string& file);
 
   // --- names and title ---

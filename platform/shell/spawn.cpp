@@ -1,6 +1,7 @@
 #include "platform/shell/spawn.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,9 @@
 namespace plat {
 
 namespace {
+
+// How long a started program is watched for an exit that says it failed.
+constexpr long settle_ms = 1000;
 
 SpawnHook& hook() {
   static SpawnHook h;
@@ -62,9 +66,25 @@ bool spawn_detached(const std::vector<std::string>& argv) {
     ::close(report[0]);
     ::setsid();
     // A second fork: the grandchild is adopted by init, so nobody has to
-    // wait for it.
+    // wait for it. Its end is awaited a moment, unpolled: a program that
+    // fails at once (the desktop's opener with nothing to open the file
+    // with) did not start what it was asked to.
+    sigset_t child_ended, before;
+    sigemptyset(&child_ended);
+    sigaddset(&child_ended, SIGCHLD);
+    sigprocmask(SIG_BLOCK, &child_ended, &before);
     pid_t grandchild = ::fork();
-    if (grandchild != 0) ::_exit(grandchild < 0 ? 1 : 0);
+    if (grandchild < 0) ::_exit(1);
+    if (grandchild > 0) {
+      const timespec settle{settle_ms / 1000, (settle_ms % 1000) * 1000000L};
+      int status = 0;
+      while (sigtimedwait(&child_ended, nullptr, &settle) < 0 && errno == EINTR) {
+      }
+      const bool failed = ::waitpid(grandchild, &status, WNOHANG) == grandchild &&
+                          !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+      ::_exit(failed ? 1 : 0);
+    }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
     ::execvp(args[0], args.data());
     int error = errno;
     (void)!::write(report[1], &error, sizeof error);

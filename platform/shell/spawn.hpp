@@ -2,7 +2,10 @@
 // Starting external programs without waiting for them: the help viewer, the
 // text editor for script files, or a program named by the settings. The
 // child runs detached (its own session, never a zombie of ours); a failure
-// to start it is reported by the result only, as callers ignore it.
+// to start it is reported by the result only. A program that ends with a
+// failure within a second of its start (the desktop's opener finding
+// nothing to open the file with) counts as not started: the call waits up
+// to that second, less when the program ends sooner.
 
 #include <functional>
 #include <string>

@@ -115,8 +115,9 @@ TEST_F(Dispatch, TheHelpPageAndHintsTellOnlyWhatExists) {
     EXPECT_NE(help.find(told), std::string::npos) << told;
 }
 
-// An opener that cannot start is told with the file as this machine names
-// it and how to open it without the editor; a program of the settings is
+// An opener that cannot start, or fails at once to open the file, is told
+// with the file as this machine names it and how to open it without the
+// editor; a program of the settings is
 // named as it is written there.
 TEST_F(Dispatch, AnOpenerThatCannotStartIsToldWithTheFilesOwnPath) {
   editor::MAIN_WINDOW& w = started();
@@ -129,9 +130,9 @@ TEST_F(Dispatch, AnOpenerThatCannotStartIsToldWithTheFilesOwnPath) {
   w.open_with({}, w.execution_path() + "gone.txt");
   plat::set_spawn_hook(previous);
   ASSERT_EQ(boxes.size(), 3u);
-  EXPECT_EQ(boxes[0].text, "The default opener could not be started for \"" + temp.host() +
+  EXPECT_EQ(boxes[0].text, "The default opener could not open \"" + temp.host() +
                                "/QV7 Editor Help.html\". Open the file in a web browser.\t");
-  EXPECT_EQ(boxes[1].text, "The program \"gedit\" could not be started for \"" + temp.host() +
+  EXPECT_EQ(boxes[1].text, "The program \"gedit\" could not open \"" + temp.host() +
                                "/events.txt\". Open the file in a text editor.\t");
   EXPECT_EQ(boxes[2].text, "There is no file \"" + temp.host() + "/gone.txt\".\t");
 }

@@ -45,6 +45,12 @@ TEST(Shell, SpawnDetachedReportsWhetherTheProgramStarted) {
   auto marker = std::filesystem::temp_directory_path() / ("qv7_spawn_" + std::to_string(::getpid()));
   EXPECT_TRUE(plat::spawn_detached({"sh", "-c", "touch '" + marker.string() + "'"}));
   EXPECT_FALSE(plat::spawn_detached({"qv7-no-such-program-anywhere"}));
+  // One that fails at once, as the desktop's opener with nothing to open a
+  // file with does, did not start what it was asked to; one that fails
+  // only after its first second, or ends well at once, did.
+  EXPECT_FALSE(plat::spawn_detached({"sh", "-c", "exit 3"}));
+  EXPECT_TRUE(plat::spawn_detached({"sh", "-c", "sleep 1.5; exit 3"}));
+  EXPECT_TRUE(plat::spawn_detached({"true"}));
   EXPECT_FALSE(plat::spawn_detached({}));
   for (int i = 0; i < 200 && !std::filesystem::exists(marker); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
