@@ -50,16 +50,20 @@ void MAIN_WINDOW::side_password_command() {
   }
   const std::optional<std::string>& stored = axis ? options.axis_pwd() : options.allied_pwd();
   const ref<PASSWORD_DIALOG> dialog = password_dialog();
-  if (!stored) {
-    blank_game_screen();
-    change_cursot_to_wait();
-    dialog->activate_dialog(localized_text(axis ? "#PASSWORD_DIALOG_TEXT_1=" : "#PASSWORD_DIALOG_TEXT_2="), true);
-    change_cursor_to_default();
+  // The side is kept as the verifier of the password typed.
+  const auto keep_entry = [&] {
     if (axis) {
       options.set_axis_pwd(dialog->entry());
     } else {
       options.set_allied_pwd(dialog->entry());
     }
+  };
+  if (!stored) {
+    blank_game_screen();
+    change_cursot_to_wait();
+    dialog->activate_dialog(localized_text(axis ? "#PASSWORD_DIALOG_TEXT_1=" : "#PASSWORD_DIALOG_TEXT_2="), true);
+    change_cursor_to_default();
+    keep_entry();
   } else if (!stored->empty()) {
     blank_game_screen();
     change_cursot_to_wait();
@@ -72,11 +76,7 @@ void MAIN_WINDOW::side_password_command() {
     } else if (dialog->result_id() == 1 && PASSWORD_KEY::is_older_hash(*stored)) {
       // The right password of a side kept as an older hash: from now on
       // the side is kept as its verifier, as at a network join.
-      if (axis) {
-        options.set_axis_pwd(dialog->entry());
-      } else {
-        options.set_allied_pwd(dialog->entry());
-      }
+      keep_entry();
     }
   }
   dialog_popped_up_ = false;

@@ -122,11 +122,6 @@ JOIN_PROOF::PROOF JOIN_PROOF::proof(const ASKED& asked, bool axis, const std::st
   return {verifier + " " + signature + " " + PASSWORD_KEY::older_hash_tag(made, text + " " + verifier), verifier};
 }
 
-std::string JOIN_PROOF::answer(const ASKED& asked, bool axis, const std::string& password,
-                               const std::string& binding) {
-  return proof(asked, axis, password, binding).answer;
-}
-
 std::optional<std::string> JOIN_PROOF::accepted(const std::optional<std::string>& stored, const std::string& answer,
                                                 const std::string& challenge, bool axis,
                                                 const std::string& binding) {

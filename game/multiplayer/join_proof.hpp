@@ -84,7 +84,6 @@ class JOIN_PROOF {
     std::string proven;
   };
   static PROOF proof(const ASKED& asked, bool axis, const std::string& password, const std::string& binding);
-  static std::string answer(const ASKED& asked, bool axis, const std::string& password, const std::string& binding);
 
   // What the host keeps as the side's stored form when the answer proves
   // the password (or sets the first one); nothing when it does not.

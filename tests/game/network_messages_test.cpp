@@ -81,7 +81,7 @@ TEST(NetworkMessages, AJoinAnswerProvesThePasswordWithoutHoldingIt) {
   // connection to the host.
   const std::string binding(128, 'a');
   const std::string relays_binding = std::string(64, 'a') + std::string(64, 'b');
-  const std::string right = game::JOIN_PROOF::answer(asked, false, "beta", binding);
+  const std::string right = game::JOIN_PROOF::proof(asked, false, "beta", binding).answer;
   EXPECT_EQ(right.find("beta"), std::string::npos) << right;
   EXPECT_LE(right.size(), game::JOIN_PROOF::max_answer);
   EXPECT_EQ(game::JOIN_PROOF::accepted(stored, right, asked.challenge, false, binding), stored);
@@ -96,7 +96,7 @@ TEST(NetworkMessages, AJoinAnswerProvesThePasswordWithoutHoldingIt) {
   const std::string verifier = right.substr(0, right.find(' '));
   const std::string& challenge = asked.challenge;
   for (const CASE& c : std::vector<CASE>{
-           {"wrong password", game::JOIN_PROOF::answer(asked, false, "evil", binding), challenge, false, binding},
+           {"wrong password", game::JOIN_PROOF::proof(asked, false, "evil", binding).answer, challenge, false, binding},
            {"the password itself", "beta", challenge, false, binding},
            {"another challenge", right, game::JOIN_PROOF::new_challenge(), false, binding},
            {"the other side", right, challenge, true, binding},
@@ -113,19 +113,19 @@ TEST(NetworkMessages, AJoinAnswerProvesThePasswordWithoutHoldingIt) {
   // a side that has none takes no other.
   const game::JOIN_PROOF::ASKED unset = game::JOIN_PROOF::asked_for(std::nullopt, 300000);
   EXPECT_FALSE(unset.salt_part);
-  const std::string first = game::JOIN_PROOF::answer(unset, false, "gamma", binding);
+  const std::string first = game::JOIN_PROOF::proof(unset, false, "gamma", binding).answer;
   const std::optional<std::string> taken =
       game::JOIN_PROOF::accepted(std::nullopt, first, unset.challenge, false, binding);
   ASSERT_TRUE(taken);
   EXPECT_TRUE(PASSWORD_KEY::matches(*taken, "gamma"));
   EXPECT_FALSE(game::JOIN_PROOF::accepted(std::nullopt, first, unset.challenge, false, relays_binding));
-  EXPECT_EQ(game::JOIN_PROOF::answer(unset, false, "", binding), "");
+  EXPECT_EQ(game::JOIN_PROOF::proof(unset, false, "", binding).answer, "");
   EXPECT_EQ(game::JOIN_PROOF::accepted(std::nullopt, "", challenge, false, binding), std::string());
   EXPECT_FALSE(game::JOIN_PROOF::accepted(std::string(), first, challenge, false, binding));
   EXPECT_EQ(game::JOIN_PROOF::accepted(std::string(), "", challenge, false, binding), std::string());
   const game::JOIN_PROOF::ASKED none = game::JOIN_PROOF::asked_for(std::string(), 300000);
   EXPECT_EQ(none.salt_part, std::string());
-  EXPECT_EQ(game::JOIN_PROOF::answer(none, false, "anything", binding), "");
+  EXPECT_EQ(game::JOIN_PROOF::proof(none, false, "anything", binding).answer, "");
 }
 
 // A password kept as the Argon2id hash of a game saved before verifiers
@@ -150,15 +150,15 @@ TEST(NetworkMessages, AnOlderPasswordHashStillVerifiesAndIsReplacedAtTheJoin) {
   const game::JOIN_PROOF::ASKED asked = game::JOIN_PROOF::asked_for(std::string(hash), 300000);
   EXPECT_EQ(asked.salt_part, part);
   const std::string binding(128, 'c');
-  const std::string answer = game::JOIN_PROOF::answer(asked, false, "beta", binding);
+  const std::string answer = game::JOIN_PROOF::proof(asked, false, "beta", binding).answer;
   EXPECT_EQ(answer.find("beta"), std::string::npos);
   const std::optional<std::string> kept =
       game::JOIN_PROOF::accepted(std::string(hash), answer, asked.challenge, false, binding);
   ASSERT_TRUE(kept);
   EXPECT_TRUE(PASSWORD_KEY::is_verifier(*kept));
   EXPECT_TRUE(PASSWORD_KEY::matches(*kept, "beta"));
-  EXPECT_FALSE(game::JOIN_PROOF::accepted(std::string(hash), game::JOIN_PROOF::answer(asked, false, "evil", binding),
-                                          asked.challenge, false, binding));
+  const std::string wrong = game::JOIN_PROOF::proof(asked, false, "evil", binding).answer;
+  EXPECT_FALSE(game::JOIN_PROOF::accepted(std::string(hash), wrong, asked.challenge, false, binding));
   EXPECT_FALSE(
       game::JOIN_PROOF::accepted(std::string(hash), answer, game::JOIN_PROOF::new_challenge(), false, binding));
   EXPECT_FALSE(game::JOIN_PROOF::accepted(std::string(hash), answer, asked.challenge, false, std::string(128, 'd')));
@@ -426,8 +426,8 @@ TEST(NetworkMessages, AnOlderHashOutsideWhatTheGameHashesIsRefusedUnverified) {
   EXPECT_TRUE(PASSWORD_KEY::matches(hash, "beta"));
   const game::JOIN_PROOF::ASKED asked = game::JOIN_PROOF::asked_for(std::string(hash), 15000);
   const std::string binding(128, 'c');
-  EXPECT_TRUE(game::JOIN_PROOF::accepted(std::string(hash), game::JOIN_PROOF::answer(asked, false, "beta", binding),
-                                         asked.challenge, false, binding));
+  const std::string right = game::JOIN_PROOF::proof(asked, false, "beta", binding).answer;
+  EXPECT_TRUE(game::JOIN_PROOF::accepted(std::string(hash), right, asked.challenge, false, binding));
 }
 
 TEST(NetworkMessages, ReplayListsMustFitTheCampaign) {

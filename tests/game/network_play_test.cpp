@@ -653,7 +653,7 @@ class NetworkHost : public ::testing::Test {
   // The joining program's answer to what the host asked with the typed
   // password: a side without a password sets it.
   std::string answer_for(const std::string& password) {
-    return game::JOIN_PROOF::answer(asked, false, password, peer.session_binding());
+    return game::JOIN_PROOF::proof(asked, false, password, peer.session_binding()).answer;
   }
 
   // The host's play time for a turn and its copy: minutes, 0 for no limit.
@@ -2117,7 +2117,7 @@ TEST_F(NetworkHost, WrongPasswordsMakeTheirAddressWaitWhileAJoinerFromAnotherGet
         if (!hosts || !challenge) throw std::runtime_error("The host sent no game and challenge");
         const auto asked = game::JOIN_PROOF::asked_of(challenge->text());
         if (!asked) throw std::runtime_error("The host asked nothing of the password");
-        answers.push_back(game::JOIN_PROOF::answer(*asked, false, "evil", stranger.session_binding()));
+        answers.push_back(game::JOIN_PROOF::proof(*asked, false, "evil", stranger.session_binding()).answer);
       }
       for (std::size_t n = 0; n < guesses; ++n)
         strangers[n].send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(answers[n])));
@@ -3174,7 +3174,7 @@ void sets_a_first_password_and_goes(const std::string& from, std::uint16_t port)
     const auto asked = game::JOIN_PROOF::asked_of(challenge->text());
     ASSERT_TRUE(asked);
     ASSERT_FALSE(asked->salt_part) << from << " was asked for a password already set";
-    const std::string answer = game::JOIN_PROOF::answer(*asked, false, "evil", socket.session_binding());
+    const std::string answer = game::JOIN_PROOF::proof(*asked, false, "evil", socket.session_binding()).answer;
     socket.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(answer)));
     socket.close();
   } catch (const std::exception& e) {
