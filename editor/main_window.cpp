@@ -215,6 +215,7 @@ void MAIN_WINDOW::on_timer(int id) {
       change_cursor_to_default();
       invalidate();
     }
+    if (id == 1) watch_started_programs();
     if (id == 1 && initialized_ && !lost_surfaces()) {
       const bool mini_map_shown = map_window() && map_window()->exists() && map_window()->is_visible();
       const bool left_button_up = (plat::get_key_state(plat::VK_LBUTTON) & 0x8000) == 0;

@@ -21,6 +21,7 @@
 #include "editor/data/application_support_file_info.hpp"
 #include "editor/data/application_text.hpp"
 #include "platform/gfx/rect.hpp"
+#include "platform/shell/program_start.hpp"
 #include "platform/ui/frame_window.hpp"
 #include "platform/ui/menu.hpp"
 #include "platform/ui/tool_bar.hpp"
@@ -222,8 +223,11 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   // Opens the file (a program path) with the program's words, or with the
   // desktop's default opener when there are none, without waiting for it
   // to end; one that cannot start or fails at once is logged and told in a
-  // box.
+  // box, as soon as that is known.
   void open_with(const std::vector<std::string>& program, const std::string& file);
+  // Tells the starts that have failed since the last look (the window's
+  // timer looks); the editor never waits for a started program.
+  void watch_started_programs();
 
   // --- names and title ---
   ref<ARRAY<std::string>> country_names();
@@ -520,6 +524,14 @@ class COMPOSITE_EDITOR_WINDOW : public plat::FrameWindow,
   ref<window::SPRITE_ARRAY> mini_tile_sprite_array_;
   // Sprite numbers beyond their sheet already logged, per sheet surface.
   std::vector<const plat::Surface*> sheets_with_bad_index_;
+  // Programs started whose first second is still watched for a failure.
+  struct WatchedStart {
+    plat::ProgramStart start;
+    std::vector<std::string> program;
+    std::string file;
+  };
+  std::vector<WatchedStart> watched_starts_;
+  void tell_failed_start(const std::vector<std::string>& program, const std::string& file);
 
   std::unique_ptr<plat::ScrollBar> scroll_bar_;
   std::unique_ptr<plat::StatusBar> status_bar_;

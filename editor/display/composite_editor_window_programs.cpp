@@ -10,8 +10,30 @@
 namespace qv7::editor {
 
 void COMPOSITE_EDITOR_WINDOW::open_with(const std::vector<std::string>& program, const std::string& file) {
+  plat::ProgramStart start = plat::open_with(program, plat::host_path(file));
+  switch (start.verdict()) {
+    case plat::ProgramStart::Verdict::started: return;
+    case plat::ProgramStart::Verdict::failed: tell_failed_start(program, file); return;
+    case plat::ProgramStart::Verdict::watching: watched_starts_.push_back({std::move(start), program, file}); return;
+  }
+}
+
+void COMPOSITE_EDITOR_WINDOW::watch_started_programs() {
+  for (std::size_t i = 0; i < watched_starts_.size();) {
+    const plat::ProgramStart::Verdict verdict = watched_starts_[i].start.verdict();
+    if (verdict == plat::ProgramStart::Verdict::watching) {
+      ++i;
+      continue;
+    }
+    // Out of the list before the box: its loop runs this timer again.
+    WatchedStart done = std::move(watched_starts_[i]);
+    watched_starts_.erase(watched_starts_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (verdict == plat::ProgramStart::Verdict::failed) tell_failed_start(done.program, done.file);
+  }
+}
+
+void COMPOSITE_EDITOR_WINDOW::tell_failed_start(const std::vector<std::string>& program, const std::string& file) {
   const std::string host_file = plat::host_path(file);
-  if (plat::open_with(program, host_file)) return;
   const std::string opener = program.empty() ? "default opener" : "program \"" + program.front() + "\"";
   plat::write_error_line("editor: the " + opener + " could not open " + host_file);
   // The author sees it too, not only a terminal, with the file as this

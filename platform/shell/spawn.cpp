@@ -46,62 +46,68 @@ std::vector<std::string> text_editor() {
 
 SpawnHook set_spawn_hook(SpawnHook h) { return std::exchange(hook(), std::move(h)); }
 
-bool spawn_detached(const std::vector<std::string>& argv) {
-  if (argv.empty() || argv[0].empty()) return false;
-  if (hook()) return hook()(argv);
+ProgramStart spawn_detached(const std::vector<std::string>& argv) {
+  using Verdict = ProgramStart::Verdict;
+  if (argv.empty() || argv[0].empty()) return ProgramStart(Verdict::failed);
+  if (hook()) return ProgramStart(hook()(argv) ? Verdict::started : Verdict::failed);
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
-  // The exec result comes back through a close-on-exec pipe: end of file
-  // means the program started, an errno value that it did not.
-  int report[2];
-  if (::pipe2(report, O_CLOEXEC) != 0) return false;
+  int verdict[2];
+  if (::pipe2(verdict, O_CLOEXEC) != 0) return ProgramStart(Verdict::failed);
   pid_t child = ::fork();
   if (child < 0) {
-    ::close(report[0]);
-    ::close(report[1]);
-    return false;
+    ::close(verdict[0]);
+    ::close(verdict[1]);
+    return ProgramStart(Verdict::failed);
   }
   if (child == 0) {
-    ::close(report[0]);
+    ::close(verdict[0]);
     ::setsid();
-    // A second fork: the grandchild is adopted by init, so nobody has to
-    // wait for it. Its end is awaited a moment, unpolled: a program that
-    // fails at once (the desktop's opener with nothing to open the file
-    // with) did not start what it was asked to.
+    // The watcher is forked and this child ends at once, so the caller
+    // reaps it without waiting and init adopts the watcher: nobody of ours
+    // is left a zombie. The watcher starts the program and awaits its end
+    // for the first second, unpolled, then tells the caller what it saw.
+    pid_t watcher = ::fork();
+    if (watcher != 0) ::_exit(watcher < 0 ? 1 : 0);
+    struct sigaction by_default {};
+    by_default.sa_handler = SIG_DFL;
+    ::sigaction(SIGCHLD, &by_default, nullptr);
     sigset_t child_ended, before;
     sigemptyset(&child_ended);
     sigaddset(&child_ended, SIGCHLD);
     sigprocmask(SIG_BLOCK, &child_ended, &before);
-    pid_t grandchild = ::fork();
-    if (grandchild < 0) ::_exit(1);
-    if (grandchild > 0) {
+    pid_t program = ::fork();
+    if (program == 0) {
+      sigprocmask(SIG_SETMASK, &before, nullptr);
+      ::execvp(args[0], args.data());
+      ::_exit(127);
+    }
+    bool failed = program < 0;
+    if (!failed) {
       const timespec settle{settle_ms / 1000, (settle_ms % 1000) * 1000000L};
-      int status = 0;
       while (sigtimedwait(&child_ended, nullptr, &settle) < 0 && errno == EINTR) {
       }
-      const bool failed = ::waitpid(grandchild, &status, WNOHANG) == grandchild &&
-                          !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-      ::_exit(failed ? 1 : 0);
+      int status = 0;
+      failed = ::waitpid(program, &status, WNOHANG) == program && !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    sigprocmask(SIG_SETMASK, &before, nullptr);
-    ::execvp(args[0], args.data());
-    int error = errno;
-    (void)!::write(report[1], &error, sizeof error);
-    ::_exit(127);
+    const char word = failed ? '1' : '0';
+    (void)!::write(verdict[1], &word, 1);
+    ::_exit(0);
   }
-  ::close(report[1]);
+  ::close(verdict[1]);
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  int error = 0;
-  ssize_t n;
-  do n = ::read(report[0], &error, sizeof error); while (n < 0 && errno == EINTR);
-  ::close(report[0]);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && n == 0;
+  if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+    ::close(verdict[0]);
+    return ProgramStart(Verdict::failed);
+  }
+  ::fcntl(verdict[0], F_SETFL, ::fcntl(verdict[0], F_GETFL) | O_NONBLOCK);
+  return ProgramStart::watched(verdict[0]);
 }
 
-bool open_with(const std::vector<std::string>& program, const std::string& file) {
+ProgramStart open_with(const std::vector<std::string>& program, const std::string& file) {
   std::vector<std::string> argv = program.empty() ? std::vector<std::string>{"xdg-open"} : program;
   argv.push_back(file);
   return spawn_detached(argv);
@@ -129,9 +135,9 @@ std::vector<std::string> split_command_line(const std::string& line) {
   return words;
 }
 
-bool run_command_line(const std::string& line) {
+ProgramStart run_command_line(const std::string& line) {
   std::vector<std::string> words = split_command_line(line);
-  if (words.empty()) return false;
+  if (words.empty()) return ProgramStart(ProgramStart::Verdict::failed);
   std::vector<std::string> argv;
   std::string program = ascii_lower(base_name(words[0]));
   if (program == "hh.exe" || program == "hh") {

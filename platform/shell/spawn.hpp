@@ -2,24 +2,25 @@
 // Starting external programs without waiting for them: the help viewer, the
 // text editor for script files, or a program named by the settings. The
 // child runs detached (its own session, never a zombie of ours); a failure
-// to start it is reported by the result only. A program that ends with a
-// failure within a second of its start (the desktop's opener finding
-// nothing to open the file with) counts as not started: the call waits up
-// to that second, less when the program ends sooner.
+// to start it is reported by the result only, which a program that ends
+// with a failure within a second of its start gives later (see
+// ProgramStart). No call waits for the program.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/shell/program_start.hpp"
+
 namespace plat {
 
-// Runs argv[0] (looked up in PATH) with the arguments; true when it started.
-bool spawn_detached(const std::vector<std::string>& argv);
+// Runs argv[0] (looked up in PATH) with the arguments.
+ProgramStart spawn_detached(const std::vector<std::string>& argv);
 
 // Opens the file (a host path) with the program: its words, then the file as
 // one last argument, with no shell between; an empty program means the
-// desktop's default opener. True when it started.
-bool open_with(const std::vector<std::string>& program, const std::string& file);
+// desktop's default opener.
+ProgramStart open_with(const std::vector<std::string>& program, const std::string& file);
 
 // Splits a command line the way the program's settings write it: blanks
 // separate words, double quotes group them ("C:\x y\ed.exe" "file").
@@ -29,7 +30,7 @@ std::vector<std::string> split_command_line(const std::string& line);
 // map to this system: "hh.exe" (the help viewer) to xdg-open, "notepad.exe"
 // to $VISUAL, else $EDITOR, else xdg-open. Arguments holding '\' are paths
 // and get '/' instead.
-bool run_command_line(const std::string& line);
+ProgramStart run_command_line(const std::string& line);
 
 // Replaces the starting of programs (tests, the headless host): the hook gets
 // the final argv and answers whether it "started".
