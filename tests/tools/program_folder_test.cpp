@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "tools/validate/folder_validator.hpp"
@@ -119,6 +121,64 @@ TEST_F(GeneratedFolder, ValidatorTakesATranslationOfTheTranslatedKeys) {
     EXPECT_EQ(report_on_translation(lacking, ""), Problems{"localization.txt: missing key " + lacking});
   EXPECT_EQ(report_on_translation("", editor.back() + "\n"),
             Problems{"localization.txt: key " + editor.back() + " has no text"});
+  fs::remove_all(copy);
+}
+
+// A data folder that is not there, or whose lists cannot be read or hold
+// nothing, is said as such, and validate_program fails, even with a
+// translation that lacks a key it would otherwise name.
+TEST_F(GeneratedFolder, ValidatorRefusesDataItCannotRead) {
+  const fs::path copy = folder_->string() + "_unkeyed";
+  fs::remove_all(copy);
+  fs::copy(*folder_, copy, fs::copy_options::recursive);
+  {
+    std::ifstream in(copy / "localization.txt", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t key = text.find("#MAIN_MENU=");
+    ASSERT_NE(key, std::string::npos);
+    text.erase(key, text.find('\n', key) + 1 - key);
+    std::ofstream(copy / "localization.txt", std::ios::binary | std::ios::trunc) << text;
+  }
+  const fs::path data = folder_->string() + "_data";
+  const fs::path lists = data / "lists";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    std::string problem;
+  } cases[] = {
+      {"no data folder", [] {}, "the data folder " + data.string() + " cannot be read"},
+      {"no lists", [&] { fs::create_directories(data); },
+       "data list " + (lists / "game_files.txt").string() + " cannot be read"},
+      {"an empty key list",
+       [&] {
+         fs::copy(QV7_DATA_FOLDER, data, fs::copy_options::recursive);
+         std::ofstream(lists / "game_keys.txt", std::ios::trunc);
+       },
+       "data list " + (lists / "game_keys.txt").string() + " holds no entry"},
+      {"a key list missing",
+       [&] {
+         fs::copy(QV7_DATA_FOLDER, data, fs::copy_options::recursive);
+         fs::remove(lists / "editor_settings_keys.txt");
+       },
+       "data list " + (lists / "editor_settings_keys.txt").string() + " cannot be read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(data);
+    c.make();
+    const auto report = validate_program_folder(copy, data);
+    EXPECT_NE(std::find(report.problems.begin(), report.problems.end(), c.problem), report.problems.end())
+        << joined(report.problems);
+    const std::string command = "\"" QV7_VALIDATE_PROGRAM "\" \"" + copy.string() + "\" \"" + data.string() +
+                                "\" > /dev/null";
+    EXPECT_NE(std::system(command.c_str()), 0);
+  }
+  // The same folder with the real data: the key it lacks is named.
+  const auto report = validate_program_folder(copy, QV7_DATA_FOLDER);
+  EXPECT_NE(std::find(report.problems.begin(), report.problems.end(), "localization.txt: missing key #MAIN_MENU="),
+            report.problems.end())
+      << joined(report.problems);
+  fs::remove_all(data);
   fs::remove_all(copy);
 }
 

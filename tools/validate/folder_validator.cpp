@@ -1,5 +1,6 @@
 #include "tools/validate/folder_validator.hpp"
 
+#include <fstream>
 #include <set>
 
 #include "common/data/application_text.hpp"
@@ -21,6 +22,27 @@ void add(Problems& to, const std::string& file, const Problems& from) {
   for (const auto& p : from) to.push_back(file + ": " + p);
 }
 
+// The lists of the data folder that the checks read. One that cannot be
+// read, or holds no entry, would let every check it feeds pass, so it is a
+// problem of its own.
+class DataLists {
+ public:
+  DataLists(const fs::path& data_folder, Problems& problems) : lists_(data_folder / "lists"), problems_(problems) {}
+  std::vector<std::string> read(const std::string& name) {
+    const fs::path file = lists_ / name;
+    std::vector<std::string> entries = read_list(file);
+    if (entries.empty()) {
+      const bool readable = fs::is_regular_file(file) && std::ifstream(file).good();
+      problems_.push_back("data list " + file.string() + (readable ? " holds no entry" : " cannot be read"));
+    }
+    return entries;
+  }
+
+ private:
+  fs::path lists_;
+  Problems& problems_;
+};
+
 // The keys of both lists, each once, and those of them that a translation may
 // lack: a key that every program listing it carries built in.
 struct LocalizationKeys {
@@ -28,7 +50,7 @@ struct LocalizationKeys {
   std::set<std::string> may_lack;
 };
 
-LocalizationKeys translation_keys(const fs::path& lists) {
+LocalizationKeys translation_keys(DataLists& lists) {
   const APPLICATION_TEXT game;
   const editor::APPLICATION_TEXT editor;
   const std::pair<const char*, const LOCALIZATION_TEXT*> programs[] = {{"game_keys.txt", &game},
@@ -38,7 +60,7 @@ LocalizationKeys translation_keys(const fs::path& lists) {
   for (const auto& [list, text] : programs) {
     std::set<std::string> built_in;
     for (const LOCALIZATION_TEXT::BUILT_IN_TEXT& entry : text->built_in_texts()) built_in.insert(entry.key);
-    for (const auto& key : read_list(lists / list)) {
+    for (const auto& key : lists.read(list)) {
       if (seen.insert(key).second) result.keys.push_back(key);
       if (!built_in.count(key)) needed.insert(key);
     }
@@ -52,12 +74,18 @@ LocalizationKeys translation_keys(const fs::path& lists) {
 
 FolderReport validate_program_folder(const fs::path& folder, const fs::path& data_folder) {
   FolderReport report;
-  const fs::path lists = data_folder / "lists";
+  // Without either folder nothing can be checked: said once, not as every
+  // file of the lists missing.
+  for (const auto& [what, path] : {std::pair{"program", folder}, std::pair{"data", data_folder}})
+    if (!fs::is_directory(path))
+      report.problems.push_back(std::string("the ") + what + " folder " + path.string() + " cannot be read");
+  if (!report.problems.empty()) return report;
+  DataLists lists(data_folder, report.problems);
 
   std::vector<std::string> files;
   std::set<std::string> seen;
   for (const char* list : {"game_files.txt", "editor_files.txt"})
-    for (const auto& entry : read_list(lists / list))
+    for (const auto& entry : lists.read(list))
       if (seen.insert(entry).second) files.push_back(entry);
   for (const auto& entry : files) {
     auto& to = is_art(entry) ? report.missing_art : report.problems;
@@ -71,9 +99,11 @@ FolderReport validate_program_folder(const fs::path& folder, const fs::path& dat
 
   const std::pair<const char*, const char*> settings[] = {{"qv7.ini", "game_settings_keys.txt"},
                                                           {"editor.ini", "editor_settings_keys.txt"}};
-  for (const auto& [file, list] : settings)
+  for (const auto& [file, list] : settings) {
+    const std::vector<std::string> setting_keys = lists.read(list);
     if (fs::is_regular_file(folder / file))
-      add(report.problems, file, check_settings(read_text(folder / file), read_list(lists / list)));
+      add(report.problems, file, check_settings(read_text(folder / file), setting_keys));
+  }
 
   for (const auto& entry : files)
     if (entry.rfind("Templates\\", 0) == 0 && fs::is_regular_file(host_path(folder, entry)))

@@ -17,7 +17,9 @@ struct FolderReport {
   Problems missing_art;  // pictures and sounds not there (yet)
 };
 
-// data_folder holds the key and file lists ("lists/*.txt").
+// data_folder holds the key and file lists ("lists/*.txt"). Either folder
+// missing, or a list that cannot be read or holds no entry, is a problem:
+// the checks it feeds could not be made.
 FolderReport validate_program_folder(const std::filesystem::path& folder, const std::filesystem::path& data_folder);
 
 // The report's closing line, counted in words: "1 problem, 2 pictures or
