@@ -73,23 +73,26 @@ void derive(KEY_PAIR& pair, const std::string& password, const unsigned char* sa
   sodium_memzero(seed.data(), seed.size());
 }
 
-// The number written at the front of the text, up to the next character
-// that is not a digit; nothing when there is no digit or it is too long.
-std::optional<unsigned long long> leading_number(const std::string& text, std::size_t& at) {
+// The number written plainly at the text's position, as the library
+// writes it: digits up to the next character that is not one, without a
+// leading zero; nothing when there is none, it has one or it is too long.
+std::optional<unsigned long long> plain_number(const std::string& text, std::size_t& at) {
   constexpr std::size_t most_digits = 18;
   const std::size_t first = at;
   unsigned long long value = 0;
   while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - first < most_digits)
     value = value * 10 + static_cast<unsigned long long>(text[at++] - '0');
   if (at == first || (at < text.size() && text[at] >= '0' && text[at] <= '9')) return std::nullopt;
+  if (text[first] == '0' && at - first > 1) return std::nullopt;
   return value;
 }
 
 // The passes and memory that an older hash's head names,
-// "$argon2id$v=19$m=<KiB>,t=<passes>,p=1$": they are what a verify spends,
-// so only those the game wrote (or less) are taken, and no less than
-// Argon2id can hash with (8 KiB and one pass): a head outside that could
-// never be completed by the right password. `at` is then just past the head.
+// "$argon2id$v=19$m=<KiB>,t=<passes>,p=1$" in plain numbers: they are what
+// a verify spends, so only those the game wrote (or less) are taken, and
+// no less than Argon2id can hash with (8 KiB and one pass): a head outside
+// that could never be completed by the right password. `at` is then just
+// past the head.
 struct OLDER_HEAD {
   unsigned long long memory_kib = 0;
   unsigned long long passes = 0;
@@ -100,7 +103,7 @@ std::optional<OLDER_HEAD> older_head(const std::string& stored, std::size_t& at)
   if (stored.compare(0, head.size(), head) != 0) return std::nullopt;
   at = head.size();
   const auto field = [&](const char* after) -> std::optional<unsigned long long> {
-    const auto value = leading_number(stored, at);
+    const auto value = plain_number(stored, at);
     const std::size_t length = std::strlen(after);
     if (!value || stored.compare(at, length, after) != 0) return std::nullopt;
     at += length;
@@ -116,8 +119,9 @@ std::optional<OLDER_HEAD> older_head(const std::string& stored, std::size_t& at)
   return OLDER_HEAD{*memory, *passes};
 }
 
-// The hash the library's hash strings hold, of that many bytes; their salt
-// and hash are in the original base64 alphabet without padding.
+// The hash the game's hash strings hold, of that many bytes, after a salt
+// of crypto_pwhash_SALTBYTES; both are in the original base64 alphabet
+// without padding.
 constexpr std::size_t older_hash_bytes = 32;
 constexpr int older_base64_variant = sodium_base64_VARIANT_ORIGINAL_NO_PADDING;
 
@@ -136,6 +140,21 @@ std::optional<OLDER_SALT_PART> older_salt_part_of(const std::string& part) {
   return OLDER_SALT_PART{*head, std::move(*salt)};
 }
 
+// The salt part of an older hash in the form the game wrote: a salt part
+// and its hash. Only that form is taken: the library verifies others (a
+// shorter salt or hash, a longer hash) that no password makes again from
+// the salt part at a join, and the other way round a join would take a
+// head that the library refuses.
+std::optional<std::string> older_hash_salt_part(const std::string& stored) {
+  if (stored.size() >= crypto_pwhash_STRBYTES) return std::nullopt;
+  const std::size_t cut = stored.rfind('$');
+  if (cut == std::string::npos) return std::nullopt;
+  std::string part = stored.substr(0, cut);
+  if (!older_salt_part_of(part) || !bytes_of(stored.substr(cut + 1), older_hash_bytes, older_base64_variant))
+    return std::nullopt;
+  return part;
+}
+
 }  // namespace
 
 std::string PASSWORD_KEY::new_verifier(const std::string& password) {
@@ -150,10 +169,7 @@ std::string PASSWORD_KEY::new_verifier(const std::string& password) {
 
 bool PASSWORD_KEY::is_verifier(const std::string& stored) { return parts_of(stored).has_value(); }
 
-bool PASSWORD_KEY::is_older_hash(const std::string& stored) {
-  std::size_t at = 0;
-  return stored.size() < crypto_pwhash_STRBYTES && older_head(stored, at);
-}
+bool PASSWORD_KEY::is_older_hash(const std::string& stored) { return older_hash_salt_part(stored).has_value(); }
 
 bool PASSWORD_KEY::is_stored_form(const std::optional<std::string>& stored) {
   return !stored || stored->empty() || is_verifier(*stored) || is_older_hash(*stored);
@@ -161,10 +177,7 @@ bool PASSWORD_KEY::is_stored_form(const std::optional<std::string>& stored) {
 
 std::optional<std::string> PASSWORD_KEY::salt_part(const std::string& stored) {
   if (const auto parts = parts_of(stored)) return verifier_prefix + base64(parts->salt.data(), parts->salt.size());
-  if (!is_older_hash(stored)) return std::nullopt;
-  const std::string part = stored.substr(0, stored.rfind('$'));
-  if (!older_salt_part_of(part)) return std::nullopt;
-  return part;
+  return older_hash_salt_part(stored);
 }
 
 bool PASSWORD_KEY::is_salt_part(const std::string& text) {
@@ -206,9 +219,12 @@ bool PASSWORD_KEY::matches(const std::string& stored, const std::string& typed) 
     derive(pair, typed, parts->salt.data());
     return sodium_memcmp(pair.public_key.data(), parts->public_key.data(), pair.public_key.size()) == 0;
   }
-  if (!is_older_hash(stored)) return false;
-  initialize_sodium();
-  return crypto_pwhash_str_verify(stored.c_str(), typed.data(), typed.size()) == 0;
+  // An older hash matches as a join proves it: the typed password makes
+  // it again from its salt part.
+  const auto part = older_hash_salt_part(stored);
+  if (!part) return false;
+  const std::string made = with_password(*part, typed);
+  return made.size() == stored.size() && sodium_memcmp(made.data(), stored.data(), made.size()) == 0;
 }
 
 std::string PASSWORD_KEY::signature(const std::string& verifier, const std::string& password,

@@ -21,9 +21,10 @@ class PASSWORD_KEY {
  public:
   // A new verifier of a non-empty password, with a fresh salt.
   static std::string new_verifier(const std::string& password);
-  // Whether the text is a verifier of this form, or an older hash whose
-  // passes and memory are no more than the game gave them and no less than
-  // Argon2id hashes with.
+  // Whether the text is a verifier of this form, or an older hash in the
+  // form the game wrote: plain numbers in its head, passes and memory no
+  // more than the game gave them and no less than Argon2id hashes with, a
+  // 16-byte salt and a 32-byte hash.
   static bool is_verifier(const std::string& stored);
   static bool is_older_hash(const std::string& stored);
   // Whether a stored side password is one of the forms the game keeps:
