@@ -15,6 +15,7 @@
 #include "common/model/fortification.hpp"
 #include "common/model/hq.hpp"
 #include "common/model/land_unit.hpp"
+#include "common/model/map_position.hpp"
 #include "common/model/options.hpp"
 #include "common/model/paratroops.hpp"
 #include "common/model/resource.hpp"
@@ -213,6 +214,14 @@ void MAIN_WINDOW::resize_maps(std::int32_t width, std::int32_t height) {
       for (std::int32_t index = 0; index <= 10; ++index) ai.put(0, index);
       ARRAY<std::int32_t>& events = must(c.event_script_stamp_array());
       for (std::int32_t index : {0, 1, 2, 3, 5, 6, 8, 11, 13, 14}) events.put(0, index);
+    }
+    // The game opens its view on the centre: one cut away moves to the
+    // nearest column and row kept.
+    if (const ref<MAP_POSITION>& centre = c.center_position();
+        centre && (centre->x() >= width || centre->y() >= height)) {
+      auto kept = std::make_shared<MAP_POSITION>();
+      kept->make(std::min(centre->x(), width - 1), std::min(centre->y(), height - 1));
+      c.set_center_position(kept);
     }
     // The rules object's map-sized state follows the new size: a new one
     // over the same campaign and options.

@@ -1,6 +1,7 @@
 // The unit layer's repair: units only where they may stand, their
-// bookkeeping fields, the initial units of neutral and inactive minor
-// countries, and the tiles that land units hold.
+// bookkeeping fields, no country's initial unit off the map, the initial
+// units of neutral and inactive minor countries, and the tiles that land
+// units hold.
 
 #include "common/core/failure.hpp"
 #include "common/game_rules/game.hpp"
@@ -129,6 +130,24 @@ void MAIN_WINDOW::verify_integrity_of_unit_map() {
       }
     }
 
+    // A place off the map (cut away by a smaller map) holds no unit: the
+    // initial units listed there go from every country's list, as the
+    // units that stood there went with their tiles.
+    for (std::int32_t c = 1; c <= 45; ++c) {
+      const auto& initial = own_country(c).initial_units_list();
+      if (!initial) continue;
+      const std::int32_t cursor = initial->index();
+      for (initial->start(); !initial->after();) {
+        const DATA_MAP_ENTRY& entry = must(initial->item());
+        if (off_map(entry.x(), entry.y(), width, height)) {
+          initial->remove();
+        } else {
+          initial->forth();
+        }
+      }
+      restore_cursor(*initial, cursor);
+    }
+
     // The initial units of neutral and inactive minor countries go back on
     // the map.
     for (std::int32_t c = 8; c <= 45; ++c) {
@@ -142,7 +161,7 @@ void MAIN_WINDOW::verify_integrity_of_unit_map() {
         const std::int32_t x = entry.x();
         const std::int32_t y = entry.y();
         const ref<UNIT> unit_ref = std::dynamic_pointer_cast<UNIT>(entry.object());
-        if (off_map(x, y, width, height) || !unit_ref) {
+        if (!unit_ref) {
           list.remove();
           continue;
         }

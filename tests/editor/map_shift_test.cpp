@@ -160,6 +160,39 @@ TEST_F(MapShift, AResizeKeepsTheOverlapAndAShrinkClearsTheShiftedScriptsStamps) 
   }
 }
 
+// What a smaller map cuts away takes along the initial units listed there,
+// of every country (a major at war, a neutral major, a minor at war), and
+// those on the new last row of an odd column, where no unit stands, as the
+// unit check that follows the resize takes the units; the centre moves onto
+// the map.
+TEST_F(MapShift, AShrinkLeavesNoInitialUnitAndNoCentreOffTheMap) {
+  CampaignBuilder b = numbered(12, 8);
+  b.side(5, 1).side(2, 0, 0).side(10, 2, 100, 2);
+  const struct {
+    std::int32_t country, x, y;
+  } entries[] = {{5, 3, 7}, {5, 4, 3}, {5, 11, 2}, {5, 5, 5}, {5, 9, 4}, {2, 2, 6}, {2, 6, 2}, {10, 10, 7}};
+  for (const auto& e : entries) {
+    auto entry = std::make_shared<DATA_MAP_ENTRY>();
+    entry->make(nullptr, e.x, e.y);
+    b.country(e.country).initial_units_list()->extend(entry);
+  }
+  campaign = b.campaign();
+  campaign->set_center_position(position(11, 7));
+  open(campaign);
+  window->resize_maps(10, 6);
+  window->verify_integrity_of_unit_map();
+  auto listed = [this](std::int32_t country) {
+    std::string text;
+    for (const auto& entry : *campaign->country_array()->item(country)->initial_units_list())
+      text += "(" + std::to_string(entry->x()) + "," + std::to_string(entry->y()) + ")";
+    return text;
+  };
+  EXPECT_EQ(listed(5), "(4,3)(9,4)");
+  EXPECT_EQ(listed(2), "(6,2)");
+  EXPECT_EQ(listed(10), "");
+  EXPECT_EQ(std::pair(campaign->center_position()->x(), campaign->center_position()->y()), std::pair(9, 5));
+}
+
 TEST_F(MapShift, CountryPositionsFollowTheirCells) {
   CampaignBuilder b = numbered(20, 10);
   for (auto [x, y] : std::vector<std::pair<int, int>>{{10, 5}, {11, 5}, {9, 5}, {10, 0}})
