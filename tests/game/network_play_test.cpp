@@ -3159,10 +3159,13 @@ TEST_F(NetworkHost, AStrangerWhoProvesNothingReceivesNothingThatTestsAPassword) 
 }
 
 // A stranger from the address who reads the game and what the host asks,
-// answers it with a first password of his own ("evil") for the side that
-// has none, and closes the connection at once: the host proves the answer,
-// and its verdict never reaches him.
-void sets_a_first_password_and_goes(const std::string& from, std::uint16_t port) {
+// and answers it with a password of his own ("evil"): a first password for
+// the side that has none (first), else a wrong one. He reads `verdicts` of
+// the host's words, answering again at once after each, and closes the
+// connection right after his last answer, whose verdict never reaches him
+// (after three wrong answers his address waits 4 s, and the host holds the
+// last one meanwhile).
+void answers_and_goes(const std::string& from, std::uint16_t port, bool first, int verdicts = 0) {
   try {
     plat::TcpSocket socket = connect_from(from, port);
     socket.set_io_timeout(10000);
@@ -3173,9 +3176,14 @@ void sets_a_first_password_and_goes(const std::string& from, std::uint16_t port)
     ASSERT_TRUE(challenge);
     const auto asked = game::JOIN_PROOF::asked_of(challenge->text());
     ASSERT_TRUE(asked);
-    ASSERT_FALSE(asked->salt_part) << from << " was asked for a password already set";
+    ASSERT_EQ(!asked->salt_part, first) << from << (first ? " was asked for a password already set"
+                                                          : " was asked for a first password");
     const std::string answer = game::JOIN_PROOF::proof(*asked, false, "evil", socket.session_binding()).answer;
-    socket.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(answer)));
+    for (int read = 0;; ++read) {
+      socket.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(answer)));
+      if (read == verdicts) break;
+      socket.receive_message(game::max_network_frame);
+    }
     socket.close();
   } catch (const std::exception& e) {
     ADD_FAILURE() << from << ": " << e.what();
@@ -3208,7 +3216,7 @@ TEST_P(FirstPasswordsOfConnectionsThatGo, LeaveTheSideAsItWasForTheJoiner) {
   std::size_t logged = 0;
   const auto strangers_come_and_go = [&] {
     for (std::size_t i = 0; i < c.strangers; ++i)
-      sets_a_first_password_and_goes("127.0.0." + std::to_string(2 + i), port);
+      answers_and_goes("127.0.0." + std::to_string(2 + i), port, true);
   };
   const auto all_let_go = [&] { return count_of(error_log(), "connection let go") >= logged + c.strangers; };
   std::thread strangers;
@@ -3270,39 +3278,13 @@ void opens_the_session_and_goes(const std::string& from, std::uint16_t port) {
   }
 }
 
-// A stranger from the address who reads the game and answers the Allies'
-// password (which is set) wrongly, reading `verdicts` of the host's words
-// and answering again at once after each, and closes right after his last
-// answer: after three, his address waits 4 s, and the host holds that
-// answer meanwhile.
-void answers_wrongly_and_goes(const std::string& from, std::uint16_t port, int verdicts) {
-  try {
-    plat::TcpSocket socket = connect_from(from, port);
-    socket.set_io_timeout(10000);
-    socket.start_session(false);
-    for (int i = 0; i < 2; ++i) socket.receive_message(game::max_network_frame);
-    const auto challenge = std::dynamic_pointer_cast<game::PASSWORD_MESSAGE>(
-        retrieve_bytes(socket.receive_message(game::max_network_frame)));
-    ASSERT_TRUE(challenge);
-    const auto asked = game::JOIN_PROOF::asked_of(challenge->text());
-    ASSERT_TRUE(asked && asked->salt_part);
-    const std::string answer = game::JOIN_PROOF::proof(*asked, false, "evil", socket.session_binding()).answer;
-    for (int read = 0;; ++read) {
-      socket.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(answer)));
-      if (read == verdicts) break;
-      socket.receive_message(game::max_network_frame);
-    }
-    socket.close();
-  } catch (const std::exception& e) {
-    ADD_FAILURE() << from << ": " << e.what();
-  }
-}
-
 struct STEP_LEFT {
   const char* name;
   // The Allies have a password: a stranger's answer is checked.
   bool password;
-  std::function<void(const std::string&, std::uint16_t)> stranger;
+  // The host's words the stranger reads before his last answer; none when
+  // he closes once his session opens.
+  std::optional<int> verdicts;
 };
 
 void PrintTo(const STEP_LEFT& c, std::ostream* out) { *out << c.name; }
@@ -3328,7 +3310,11 @@ TEST_P(AStrangerWhoCloses, IsLetGoAtOnceAndTheJoinerGetsIn) {
         if (c.password) w().game()->options()->set_allied_pwd("beta");
         log_before = error_log().size();
         stranger = std::thread([&] {
-          c.stranger("127.0.0.2", port);
+          if (c.verdicts) {
+            answers_and_goes("127.0.0.2", port, !c.password, *c.verdicts);
+          } else {
+            opens_the_session_and_goes("127.0.0.2", port);
+          }
           closed_at = std::chrono::steady_clock::now();
           closed = true;
         });
@@ -3358,16 +3344,9 @@ TEST_P(AStrangerWhoCloses, IsLetGoAtOnceAndTheJoinerGetsIn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Network, AStrangerWhoCloses,
-    ::testing::Values(STEP_LEFT{"AfterHisSessionOpens", false, opens_the_session_and_goes},
-                      STEP_LEFT{"AfterAFirstPassword", false, sets_a_first_password_and_goes},
-                      STEP_LEFT{"AfterAWrongAnswer", true,
-                                [](const std::string& from, std::uint16_t port) {
-                                  answers_wrongly_and_goes(from, port, 0);
-                                }},
-                      STEP_LEFT{"AfterAnAnswerHeldWhileHisAddressWaits", true,
-                                [](const std::string& from, std::uint16_t port) {
-                                  answers_wrongly_and_goes(from, port, 3);
-                                }}),
+    ::testing::Values(STEP_LEFT{"AfterHisSessionOpens", false, std::nullopt},
+                      STEP_LEFT{"AfterAFirstPassword", false, 0}, STEP_LEFT{"AfterAWrongAnswer", true, 0},
+                      STEP_LEFT{"AfterAnAnswerHeldWhileHisAddressWaits", true, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The joining player's way to his password prompt, against a test's own
