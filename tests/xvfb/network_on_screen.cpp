@@ -311,8 +311,9 @@ int main(int argc, char** argv) {
   if (passed && mode != "host_gone") type_password();
   if (passed && fails_at_the_prompt) {
     step(failed_over_the_blank_screen(joiner, pictures));
-    if (relay && !relay->failure().empty()) {
-      std::fprintf(stderr, "relay: %s\n", relay->failure().c_str());
+    // The box is the refusal of the relay's word, not of a link it broke.
+    if (relay && (!relay->verdict_forged() || !relay->failure().empty())) {
+      std::fprintf(stderr, "relay: no verdict forged %s\n", relay->failure().c_str());
       passed = false;
     }
   }
