@@ -356,8 +356,12 @@ class GAME_INITIALIZATION_WINDOW : public STRATEGY_GAME_WINDOW,
   // This side's turn ended while its pause request had no answer: the
   // answer may still come, before the other side's snapshot.
   bool pause_answer_after_hand_over() const { return pause_answer_after_hand_over_; }
-  // What the host asked of the joining side's password, until answered.
+  // What the host asked of the joining side's password, until its verdict
+  // has proven it (or the game is left).
   void set_network_challenge(const std::optional<JOIN_PROOF::ASKED>& asked) { network_challenge_ = asked; }
+  // The joined game awaits the host's proof of this side's password: until
+  // then nothing of it is shown.
+  bool join_awaits_proof() const { return network_challenge_.has_value(); }
 
   // --- small services ---
   void set_dialog_popped_up(bool b) { dialog_popped_up_ = b; }

@@ -94,6 +94,8 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   // replay of the other side's turn (e-mail), the wait for the other
   // player (network) or the player's own turn.
   void continue_multiplayer_game(const ref<SAVED_GAME>& saved, const std::string& file_name);
+  // The game screen without the map, behind a password or a message.
+  void blank_game_screen();
 
  private:
   void destroy_once();
@@ -168,8 +170,6 @@ class MAIN_WINDOW : public MAIN_DRAW_WINDOW {
   // out, he left it, or the program ends): the game is left, its connection
   // closed unanswered.
   void leave_joining_prompt();
-  // The game screen without the map, behind a password or a message.
-  void blank_game_screen();
   // Back on the main screen with the game's resources given back; with
   // release_first the release comes before the main-screen pictures.
   void return_to_main_screen(bool release_first);

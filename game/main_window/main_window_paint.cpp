@@ -63,10 +63,17 @@ void MAIN_WINDOW::draw_selection_boxes_to_screen() {
 
 void MAIN_WINDOW::paint_game_screen() {
   if (lost_surfaces()) return;
+  const bool boxed = shown(*information_message_main_dialog()) || shown(*question_message_main_dialog());
+  // A joined game whose side's password the host has not proven is not
+  // shown: its prompt, and the box of a join that failed, stand on the
+  // blank screen.
+  if (join_awaits_proof()) {
+    if (!dialog_popped_up_ && !boxed) blank_game_screen();
+    return;
+  }
   const bool carry_over = new_units_dialog_skipped_ || hotseat_password_dialog_skipped_ ||
                           email_save_game_dialog_skipped_;
-  if (!dialog_popped_up_ && !carry_over && !shown(*information_message_main_dialog()) &&
-      !shown(*question_message_main_dialog())) {
+  if (!dialog_popped_up_ && !carry_over && !boxed) {
     change_cursot_to_wait();
     draw_reset_buffer_dc();
     draw_client_buffer_to_screen();

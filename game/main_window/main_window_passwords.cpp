@@ -5,7 +5,6 @@
 // alone checks (a side without a password has its verdict taken with the
 // join).
 #include <exception>
-#include <utility>
 
 #include "common/game_rules/game.hpp"
 #include "common/model/campaign.hpp"
@@ -83,7 +82,9 @@ void MAIN_WINDOW::side_password_command() {
 }
 
 void MAIN_WINDOW::joining_password_command(bool axis) {
-  const JOIN_PROOF::ASKED asked = *std::exchange(network_challenge_, std::nullopt);
+  // The challenge stays until the verdict proves the side's password, and
+  // the game stays behind the blank screen with it (paint_game_screen).
+  const JOIN_PROOF::ASKED asked = *network_challenge_;
   // His time runs from the host's challenge, as long as the host said.
   const std::uint64_t due =
       network_client_dialog()->challenge_came_at() + static_cast<std::uint64_t>(asked.time_to_type_ms);
@@ -118,6 +119,7 @@ void MAIN_WINDOW::joining_password_command(bool axis) {
   // Both programs hold the host's stored forms from here on: this side's
   // as its answer proved it, the other as the host keeps it.
   const JOIN_PROOF::VERDICT& verdict = *dialog->verdict();
+  network_challenge_.reset();
   OPTIONS& options = must(must(game()).options());
   options.set_stored_side_pwd(true, verdict.axis_pwd);
   options.set_stored_side_pwd(false, verdict.allied_pwd);

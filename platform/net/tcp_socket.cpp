@@ -235,6 +235,25 @@ bool TcpSocket::readable(int timeout_ms) const {
   return n > 0;
 }
 
+void TcpSocket::fail_if_peer_gone() {
+  if (fd_ < 0) raise("Receive", ENOTCONN);
+  // The peer's close or reset shows as the read side's hang-up, whatever
+  // waits unread before it, and is told as a receive tells its close
+  // (after a close, a reset that this end's sending brought back would
+  // tell a broken pipe); an error without it as itself.
+  pollfd p{fd_, POLLRDHUP, 0};
+  int n;
+  do n = ::poll(&p, 1, 0); while (n < 0 && errno == EINTR);
+  if (n <= 0) return;
+  if (p.revents & (POLLRDHUP | POLLHUP)) fail("Receive", ECONNRESET);
+  if (p.revents & POLLERR) {
+    int error = 0;
+    socklen_t length = sizeof error;
+    ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &length);
+    if (error != 0) fail("Receive", error);
+  }
+}
+
 void TcpSocket::set_io_deadline(int milliseconds) {
   has_deadline_ = milliseconds > 0;
   deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);

@@ -64,6 +64,12 @@ class TcpSocket {
   std::string peer_address() const;
   // Whether data (or the peer's close) waits to be read, within timeout_ms.
   bool readable(int timeout_ms) const;
+  // Fails at once, as a receive that meets it does (ECONNRESET, or the
+  // reset's own error), once the peer has closed its end or reset the
+  // connection, however much of what it sent before is still unread: a
+  // connection that is not read for a while is seen to go as soon as it
+  // goes. Nothing is read.
+  void fail_if_peer_gone();
 
   // A wait limit for each send and receive below; 0 (the default) waits as
   // long as the peer takes. The queue of queue_message has it too, as the

@@ -3159,10 +3159,13 @@ TEST_F(NetworkHost, AStrangerWhoProvesNothingReceivesNothingThatTestsAPassword) 
 }
 
 // A stranger from the address who reads the game and what the host asks,
-// answers it with a first password of his own ("evil") for the side that
-// has none, and closes the connection at once: the host proves the answer,
-// and its verdict never reaches him.
-void sets_a_first_password_and_goes(const std::string& from, std::uint16_t port) {
+// and answers it with a password of his own ("evil"): a first password for
+// the side that has none (first), else a wrong one. He reads `verdicts` of
+// the host's words, answering again at once after each, and closes the
+// connection right after his last answer, whose verdict never reaches him
+// (after three wrong answers his address waits 4 s, and the host holds the
+// last one meanwhile).
+void answers_and_goes(const std::string& from, std::uint16_t port, bool first, int verdicts = 0) {
   try {
     plat::TcpSocket socket = connect_from(from, port);
     socket.set_io_timeout(10000);
@@ -3173,9 +3176,14 @@ void sets_a_first_password_and_goes(const std::string& from, std::uint16_t port)
     ASSERT_TRUE(challenge);
     const auto asked = game::JOIN_PROOF::asked_of(challenge->text());
     ASSERT_TRUE(asked);
-    ASSERT_FALSE(asked->salt_part) << from << " was asked for a password already set";
+    ASSERT_EQ(!asked->salt_part, first) << from << (first ? " was asked for a password already set"
+                                                          : " was asked for a first password");
     const std::string answer = game::JOIN_PROOF::proof(*asked, false, "evil", socket.session_binding()).answer;
-    socket.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(answer)));
+    for (int read = 0;; ++read) {
+      socket.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(answer)));
+      if (read == verdicts) break;
+      socket.receive_message(game::max_network_frame);
+    }
     socket.close();
   } catch (const std::exception& e) {
     ADD_FAILURE() << from << ": " << e.what();
@@ -3208,7 +3216,7 @@ TEST_P(FirstPasswordsOfConnectionsThatGo, LeaveTheSideAsItWasForTheJoiner) {
   std::size_t logged = 0;
   const auto strangers_come_and_go = [&] {
     for (std::size_t i = 0; i < c.strangers; ++i)
-      sets_a_first_password_and_goes("127.0.0." + std::to_string(2 + i), port);
+      answers_and_goes("127.0.0." + std::to_string(2 + i), port, true);
   };
   const auto all_let_go = [&] { return count_of(error_log(), "connection let go") >= logged + c.strangers; };
   std::thread strangers;
@@ -3256,6 +3264,90 @@ INSTANTIATE_TEST_SUITE_P(Network, FirstPasswordsOfConnectionsThatGo,
                          ::testing::Values(GONE_STRANGERS{"one stranger before the joiner", 1, false},
                                            GONE_STRANGERS{"three strangers while the joiner types", 3, true}),
                          [](const auto& info) { return info.param.strangers == 1 ? "OneBefore" : "ThreeWhileTyping"; });
+
+// A stranger from the address who opens the session and closes at once,
+// while the host sends it the game.
+void opens_the_session_and_goes(const std::string& from, std::uint16_t port) {
+  try {
+    plat::TcpSocket socket = connect_from(from, port);
+    socket.set_io_timeout(10000);
+    socket.start_session(false);
+    socket.close();
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << from << ": " << e.what();
+  }
+}
+
+struct STEP_LEFT {
+  const char* name;
+  // The Allies have a password: a stranger's answer is checked.
+  bool password;
+  // The host's words the stranger reads before his last answer; none when
+  // he closes once his session opens.
+  std::optional<int> verdicts;
+};
+
+void PrintTo(const STEP_LEFT& c, std::ostream* out) { *out << c.name; }
+
+class AStrangerWhoCloses : public NetworkHost, public ::testing::WithParamInterface<STEP_LEFT> {};
+
+// A stranger who closes his connection right after a step of the join is
+// let go as soon as he goes, whatever the host's next step with him (the
+// game still being sent, a verdict that cannot reach him, an answer held
+// while his address waits), not when the read limit of 20 s runs out; the
+// place he held is free, and the joining player gets in.
+TEST_P(AStrangerWhoCloses, IsLetGoAtOnceAndTheJoinerGetsIn) {
+  const STEP_LEFT& c = GetParam();
+  s.set_setting("#NETWORK_TIMEOUT=", "20000");
+  std::size_t log_before = 0;
+  std::atomic<bool> closed{false};
+  std::chrono::steady_clock::time_point closed_at, let_go_at;
+  std::thread stranger;
+  const std::vector<std::function<bool()>> before{
+      [&] {
+        const auto& dialog = *w().network_server_dialog();
+        if (!dialog.is_running() || !dialog.server_in_socket()) return false;
+        if (c.password) w().game()->options()->set_allied_pwd("beta");
+        log_before = error_log().size();
+        stranger = std::thread([&] {
+          if (c.verdicts) {
+            answers_and_goes("127.0.0.2", port, !c.password, *c.verdicts);
+          } else {
+            opens_the_session_and_goes("127.0.0.2", port);
+          }
+          closed_at = std::chrono::steady_clock::now();
+          closed = true;
+        });
+        return true;
+      },
+      [&] {
+        if (!closed || error_log().find("connection let go", log_before) == std::string::npos ||
+            w().network_server_dialog()->pending_connections() != 0)
+          return false;
+        let_go_at = std::chrono::steady_clock::now();
+        return true;
+      },
+  };
+  host_and_join(true, nullptr, before);
+  if (stranger.joinable()) stranger.join();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_LT(let_go_at - closed_at, 2s);
+  const std::string logged = error_log().substr(log_before);
+  EXPECT_NE(logged.find("(connection let go):  Connection reset by peer"), std::string::npos) << logged;
+  handshake();
+  ASSERT_EQ(verdicts.size(), 1u);
+  EXPECT_TRUE(verdicts[0].right);
+  EXPECT_TRUE(w().game()->options()->verify_allied_pwd("beta"));
+  w().post_command(29);
+  ASSERT_TRUE(run_for([&] { return !w().initialized(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Network, AStrangerWhoCloses,
+    ::testing::Values(STEP_LEFT{"AfterHisSessionOpens", false, std::nullopt},
+                      STEP_LEFT{"AfterAFirstPassword", false, 0}, STEP_LEFT{"AfterAWrongAnswer", true, 0},
+                      STEP_LEFT{"AfterAnAnswerHeldWhileHisAddressWaits", true, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The joining player's way to his password prompt, against a test's own
 // host that takes the answer: Join, Connect, and then `at_prompt` at each

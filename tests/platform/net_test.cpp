@@ -483,6 +483,45 @@ TEST(Net, FramesThatCameBeforeAFailedSendAreStillRead) {
   EXPECT_FALSE(link.server.is_open());
 }
 
+// A peer that goes is seen at once without a read: its close with a frame
+// of it still unread, its close and the reset that this end's send to it
+// brings back, and its reset; each told as a receive tells a close. A peer
+// that is still there, its frame waiting, is not.
+TEST(Net, APeerThatGoesIsSeenWithoutReadingWhatItSent) {
+  enum class GOES { no, closes, closes_then_sent_to, resets };
+  for (const GOES goes : {GOES::no, GOES::closes, GOES::closes_then_sent_to, GOES::resets}) {
+    SCOPED_TRACE(static_cast<int>(goes));
+    Loopback link;
+    link.client.send_message("answer");
+    if (goes == GOES::resets) {
+      const linger at_once{1, 0};
+      ::setsockopt(link.client.descriptor(), SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
+    }
+    if (goes != GOES::no) link.client.close();
+    if (goes == GOES::closes_then_sent_to) {
+      link.server.queue_message("verdict");
+      link.server.send_queued_now();
+    }
+    int failure = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(goes == GOES::no ? 200 : 2000);
+    while (failure == 0 && std::chrono::steady_clock::now() < end) {
+      try {
+        link.server.fail_if_peer_gone();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      } catch (const NetError& e) {
+        failure = e.error_number();
+      }
+    }
+    if (goes == GOES::no) {
+      EXPECT_EQ(failure, 0);
+      EXPECT_EQ(link.server.receive_message_now(64, 0), std::optional<std::string>("answer"));
+    } else {
+      EXPECT_EQ(failure, ECONNRESET);
+      EXPECT_FALSE(link.server.is_open());
+    }
+  }
+}
+
 // A relay between the two ends that only passes the bytes on: the ends
 // agree on keys it does not hold, and whatever it does to a frame in either
 // direction, the receiver refuses that frame (not as a socket error) and

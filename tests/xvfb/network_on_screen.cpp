@@ -21,6 +21,12 @@
 //            prompt counts the time down; when it is over the joining
 //            player is told in a box, whose OK brings the client dialog
 //            back, and connecting again he gets in.
+// At the joining player's prompt the join fails before his password was
+// proven, and the box of the failure stands over the blank screen that his
+// prompt stood on, nothing of the map behind it:
+//   "host_gone": the host program is killed;
+//   "refused": a hostile relay between the two (hostile_relay.hpp) answers
+//            the joining player's password with what is no verdict.
 // After the game has started on both,
 //   "quit":  the host ends its first turn and sits at its Turn Summary
 //            while the joining player quits (Ctrl+Q, Yes); closed, the
@@ -52,6 +58,7 @@
 #include "platform/gfx/bitmap.hpp"
 #include "platform/net/tcp_socket.hpp"
 #include "tests/xvfb/display_program.hpp"
+#include "tests/xvfb/hostile_relay.hpp"
 #include "tests/xvfb/network_resumed_join.hpp"
 #include "tests/xvfb/network_screens.hpp"
 #include "tests/xvfb/x_display.hpp"
@@ -209,14 +216,36 @@ bool let_the_time_pass(DisplayProgram& joiner, const Pictures& p) {
   return joiner.wait_for("the client dialog again", [&](const plat::Bitmap& s) { return centred(s, *p.client); });
 }
 
+// The join has failed at the joining player's prompt: the box of the
+// failure comes over the blank screen the prompt stood on, and it stays
+// so; its OK leads to the main menu.
+bool failed_over_the_blank_screen(DisplayProgram& joiner, const Pictures& p) {
+  const auto box = [&](const plat::Bitmap& s) { return centred(s, *p.okay) && !prompt_shown(s, *p.okay); };
+  if (!joiner.wait_for("the box of the failed join", box, 20s)) return false;
+  joiner.save("failed_join");
+  for (int look = 0; look < 2; ++look) {
+    if (look > 0) {
+      std::this_thread::sleep_for(1000ms);
+      if (!joiner.look()) return false;
+      joiner.save("failed_join_later");
+    }
+    if (!box(*joiner.last()) || !qv7::test::blank_around(*joiner.last(), *p.okay)) {
+      std::fprintf(stderr, "joiner: the box of the failed join does not stand over the blank screen\n");
+      return false;
+    }
+  }
+  joiner.key("Return");
+  return joiner.wait_for("the main menu after the box", [&](const plat::Bitmap& s) { return main_menu_shown(s, p); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc == 5 ? argv[4] : "";
   if (mode != "pause" && mode != "drop" && mode != "prompt_sigterm" && mode != "time_out" && mode != "quit" &&
-      mode != "mistype") {
+      mode != "mistype" && mode != "host_gone" && mode != "refused") {
     std::fprintf(stderr, "usage: xvfb_network <qv7> <program folder> <screenshot folder> "
-                         "pause|drop|prompt_sigterm|time_out|quit|mistype\n");
+                         "pause|drop|prompt_sigterm|time_out|quit|mistype|host_gone|refused\n");
     return 2;
   }
   const std::string pattern = xtest::scratch_folder("qv7_xvfb_net");
@@ -231,10 +260,15 @@ int main(int argc, char** argv) {
   }
   // A port of its own, reached through the loopback address only.
   const std::uint16_t port = plat::TcpSocket::listen_on(0, 1, "127.0.0.1").local_port();
+  // The joining program reaches the host through the relay, when there is one.
+  std::unique_ptr<qv7::test::HostileRelay> relay;
+  if (mode == "refused") relay = std::make_unique<qv7::test::HostileRelay>(port);
   for (const char* side : {"host", "joiner"}) {
     fs::copy(argv[2], pattern + "/" + side, fs::copy_options::recursive);
+    const bool through_relay = relay && std::string(side) == "joiner";
     std::ofstream(pattern + "/" + side + "/qv7.ini", std::ios::app)
-        << "#NETWORK_PORT= " << port << "\n" << (mode == "time_out" ? "#NETWORK_TIMEOUT= 2000\n" : "");
+        << "#NETWORK_PORT= " << (through_relay ? relay->port() : port) << "\n"
+        << (mode == "time_out" ? "#NETWORK_TIMEOUT= 2000\n" : "");
   }
   const char* first = std::getenv("DISPLAY");
   SecondDisplay second;
@@ -272,9 +306,19 @@ int main(int argc, char** argv) {
   }
   if (passed && mode == "time_out")
     step(let_the_time_pass(joiner, pictures) && qv7::test::connect(joiner, pictures, *pictures.okay));
-  if (passed) type_password();
+  const bool fails_at_the_prompt = mode == "host_gone" || mode == "refused";
+  if (passed && mode == "host_gone") host.signal(SIGKILL);
+  if (passed && mode != "host_gone") type_password();
+  if (passed && fails_at_the_prompt) {
+    step(failed_over_the_blank_screen(joiner, pictures));
+    // The box is the refusal of the relay's word, not of a link it broke.
+    if (relay && (!relay->verdict_forged() || !relay->failure().empty())) {
+      std::fprintf(stderr, "relay: no verdict forged %s\n", relay->failure().c_str());
+      passed = false;
+    }
+  }
   // The host's first turn: its clock runs.
-  if (passed) {
+  if (passed && !fails_at_the_prompt) {
     step(host.wait_for("the game", [&](const plat::Bitmap& s) { return !centred(s, *pictures.server); }));
     step(qv7::test::clock_runs(host, "the clock running"));
     host.save("game");
@@ -379,7 +423,7 @@ int main(int argc, char** argv) {
       step(qv7::test::mistype_in_a_resumed_game(host, joiner, pictures, pattern + "/host", pattern + "/joiner"));
   } else if (mode == "quit") {
     if (passed) step(quit_at_the_summary());
-  } else {
+  } else if (!fails_at_the_prompt) {
     if (passed && mode == "pause") step(pause_behind_the_menu());
     if (passed) step(drop_behind_the_menu());
   }

@@ -62,6 +62,16 @@ bool two_line_box_shown(const plat::Bitmap &s, const NetworkPictures &p) {
   return centred(s, *p.okay_2) || centred(s, *p.okay_3);
 }
 
+bool blank_around(const plat::Bitmap &s, const plat::Bitmap &picture) {
+  // Within the map's frame, and a pixel off the picture's edges.
+  const int left = 512 - picture.width() / 2 - 1, top = 384 - picture.height() / 2 - 1;
+  const int right = left + picture.width() + 2, bottom = top + picture.height() + 2;
+  for (int y = 24; y < 655; ++y)
+    for (int x = 10; x < 960; ++x)
+      if ((x < left || x >= right || y < top || y >= bottom) && colour_at(s, x, y) != 0) return false;
+  return true;
+}
+
 bool click_until_changed(DisplayProgram &side, const std::string &what, int cx, int cy, int x, int y) {
   const std::uint32_t was = side.last() ? colour_at(*side.last(), x, y) : 0;
   side.click_at(cx, cy);

@@ -31,6 +31,10 @@ bool main_menu_shown(const plat::Bitmap &s, const NetworkPictures &p);
 bool to_main_menu(DisplayProgram &side, const NetworkPictures &p);
 // A box of two lines over the main window.
 bool two_line_box_shown(const plat::Bitmap &s, const NetworkPictures &p);
+// Whether the map's area is black all round the picture centred on the
+// screen: the blank screen that a password prompt stands on, nothing of
+// the map.
+bool blank_around(const plat::Bitmap &s, const plat::Bitmap &picture);
 // A click, then the wait until the point (x, y) shows another colour.
 bool click_until_changed(DisplayProgram &side, const std::string &what, int cx, int cy, int x, int y);
 

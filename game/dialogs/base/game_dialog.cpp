@@ -104,7 +104,11 @@ void GAME_DIALOG::on_destroy() {
 }
 
 void GAME_DIALOG::cover_main_window(MAIN_WINDOW& main_window) {
-  if (main_window.show_game()) {
+  if (main_window.show_game() && main_window.join_awaits_proof()) {
+    // Nothing of a joined game shows before the host has proven this
+    // side's password: a box stands over the blank screen of its prompt.
+    main_window.blank_game_screen();
+  } else if (main_window.show_game()) {
     main_window.draw_map_to_screen();
     main_window.draw_client_to_buffer_dc();
   }

@@ -74,8 +74,9 @@ class GAME_DIALOG : public MODAL_DIALOG, public FONTS, public FONT_COLORS, publi
   [[noreturn]] void rescue_feature(const std::string& feature) { rescue(class_label() + ": " + feature); }
 
   // Before a dialog covers the main window: with a game shown, the map is
-  // drawn to the screen and the screen copied into the window's buffer;
-  // the window's dialog flag is set.
+  // drawn to the screen and the screen copied into the window's buffer (a
+  // joined game whose side's password is not proven yet has the blank
+  // screen drawn instead); the window's dialog flag is set.
   static void cover_main_window(MAIN_WINDOW& main_window);
   // The main screen's help line. Once this dialog has painted it covers the
   // main window's whole client area, line included, so the line is drawn

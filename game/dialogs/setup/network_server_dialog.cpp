@@ -390,6 +390,11 @@ bool NETWORK_SERVER_DIALOG::proven(PENDING& pending, std::chrono::steady_clock::
   // The socket's deadline lets a silent hello go; its wait limit a peer
   // that stops reading the game.
   if (!client.session_opened(timeout)) return false;
+  // A peer that has closed or reset its end goes at once, at whichever
+  // step: while its game is sent, its answer awaited or held while its
+  // address waits, or its verdict is on the way, when nothing of it is
+  // read, or sent that it would take.
+  client.fail_if_peer_gone();
   if (pending.challenge.empty()) {
     // The game goes as slowly as the link takes it.
     client.set_io_deadline(0);

@@ -17,8 +17,9 @@
 // goes before leaves the side as it was. One that fails (says
 // nothing, reads nothing, breaks off, closes, sends no answer or is late)
 // is let go with its reason in the error log and no box, the wait going
-// on. A wrong answer is told, with its address's wait, and logged; another
-// may follow. An answer that has come waits, read, while its address
+// on; a close is seen as soon as it comes, at every step, also while
+// nothing is read from the connection. A wrong answer is told, with its
+// address's wait, and logged; another may follow. An answer that has come waits, read, while its address
 // waits for its wrong answers (GUESS_DELAYS); the dialog counts the wrong
 // answers for the host's player, in a line under its message. Of more than
 // the places awaited at once, one of the address that holds the most goes,
