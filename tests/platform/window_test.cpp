@@ -469,11 +469,11 @@ TEST_F(Fixture, AClickJustAfterAWindowClosedByItselfReachesNoWindow) {
 }
 
 // The box that comes in the place of a window closed by itself takes no
-// press aimed at that window as it goes: none before its first paint (one
-// made earlier and read as the box shows), none within half a second of
-// that paint, and none within half a second of a press so held (a burst
-// begun as the box came is held whole); then the next click and Return are
-// its own. A box that comes seconds after such a window takes none made
+// click or Return aimed at that window as it goes: none before its first
+// paint (one made earlier and read as the box shows), none within half a
+// second of that paint, and none within half a second of one so held (a
+// burst begun as the box came is held whole); then the next click and
+// Return are its own. A box that comes seconds after such a window takes none made
 // before it showed, and every press after. A box with no such window
 // before it, or after a press a window took since, takes every press.
 TEST_F(Fixture, TheBoxAfterAWindowClosedByItselfTakesNoPressAimedAtThatWindow) {
