@@ -127,9 +127,10 @@ bool HeadlessHost::wait(Desktop& desktop, std::uint64_t deadline) {
   if (!script_.empty()) {
     // Scripted input answers what the screen shows: it comes no sooner
     // than a person can act once a window went by itself, and the box that
-    // follows shows only then (the clock moves on to then, running the
-    // timers due on the way).
-    const std::uint64_t held_until = desktop.presses_held_until();
+    // follows shows only then; a click or Return comes once that box would
+    // take it (the clock moves on to then, running the timers due on the
+    // way).
+    const std::uint64_t held_until = desktop.held_until(script_.front());
     if (clock_.milliseconds() < held_until) {
       clock_.jump_to(std::min(deadline, held_until));
       return true;

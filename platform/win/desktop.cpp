@@ -536,9 +536,24 @@ void Desktop::hold_presses_for(std::uint32_t milliseconds) {
 void Desktop::box_begins(const Window& box) { press_hold_.box_begins(&box, clock().milliseconds()); }
 
 void Desktop::wait_out_held_presses() {
-  const std::uint64_t until = press_hold_.until();
+  const std::uint64_t until = press_hold_.pop_up_hold_end();
   if (clock().milliseconds() >= until) return;
   run_until([this, until] { return clock().milliseconds() >= until || close_pending_; }, nullptr, until);
+}
+
+PressHold::Press Desktop::press_kind(const InputEvent& press) {
+  using K = InputEvent::Kind;
+  if (press.kind == K::left_down || press.kind == K::right_down) return PressHold::Press::answer;
+  // Other input than a press waits as every press does.
+  if (press.kind != K::key_down) return PressHold::Press::typing;
+  switch (press.value) {
+    case VK_RETURN:
+    case VK_ESCAPE: return PressHold::Press::answer;
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU: return PressHold::Press::modifier;
+    default: return PressHold::Press::typing;
+  }
 }
 
 void Desktop::dispatch_input(const InputEvent& e) {
@@ -575,7 +590,7 @@ void Desktop::dispatch_input(const InputEvent& e) {
   // A press held back belongs to no window, as one of a closed window's.
   // It is judged by when it was made, not by when it is read: a program
   // that was busy or stopped in the hold reads it after the hold's end.
-  const auto held = [&] { return press_hold_.holds(e.pressed_at.value_or(clock().milliseconds())); };
+  const auto held = [&] { return press_hold_.holds(press_kind(e), e.pressed_at.value_or(clock().milliseconds())); };
   const bool button_down = e.kind == K::left_down || e.kind == K::right_down;
   if (button_down || e.kind == K::left_up || e.kind == K::right_up) {
     const int vk = e.kind == K::left_down || e.kind == K::left_up ? VK_LBUTTON : VK_RBUTTON;

@@ -101,16 +101,23 @@ class Desktop {
   // is guarded as PressHold says: what was aimed at the pop-up as it went
   // does not answer the box.
   void hold_presses_for(std::uint32_t milliseconds);
-  // The clock value until which presses are held back.
-  std::uint64_t presses_held_until() const { return press_hold_.until(); }
+  // Every press made before this clock value is held back.
+  std::uint64_t presses_held_until() const { return press_hold_.until(PressHold::Press::typing); }
+  // A press like this one (a click or Return may be held longer than a
+  // letter) made before this clock value is held back.
+  std::uint64_t held_until(const InputEvent& press) const { return press_hold_.until(press_kind(press)); }
   // A modal box begins to show (before its window is shown) and ends; one
   // that follows a pop-up gone by itself is guarded from its beginning.
   void box_begins(const Window& box);
   void box_ends(const Window& box) { press_hold_.box_ends(&box); }
-  // Runs the loop (timers, paint) until presses are no longer held back, or
-  // a close is asked: a box about to show waits here, so that no press it
-  // could be seen to take is lost.
+  // Runs the loop (timers, paint) until the presses aimed at the pop-up
+  // are no longer held back, or a close is asked: a box about to show
+  // waits here, so that no press it could be seen to take is lost.
   void wait_out_held_presses();
+  // What a press is to the guard of a box: Return, Escape and the mouse
+  // buttons answer it, Shift, Control and Alt neither answer nor type,
+  // every other key types.
+  static PressHold::Press press_kind(const InputEvent& press);
 
   // --- input state ---
   // The pointer's place on the screen; pointer_away_position while it is

@@ -336,9 +336,7 @@ TEST_F(HotSeat, ALetterPressedAsTheSummaryWentByItselfAndReadLateTypesNothing) {
                            [&](plat::HeadlessHost& h) {
                              held_until = h.desktop().presses_held_until();
                              read_at = h.clock().milliseconds();
-                             // The box began as the summary's half second
-                             // ended: 100 ms after the summary went.
-                             h.late_key('Q', read_at - 400, "q");
+                             h.late_key('Q', held_until - 400, "q");
                            }),
                       when(*w().password_dialog(),
                            [&](plat::HeadlessHost& h) {
@@ -347,8 +345,8 @@ TEST_F(HotSeat, ALetterPressedAsTheSummaryWentByItselfAndReadLateTypesNothing) {
                              h.key(plat::VK_RETURN);
                            })}),
             -1);
-  // Only a box after a pop-up gone by itself holds presses as it shows.
-  ASSERT_GT(held_until, read_at) << "no summary closed by itself";
+  ASSERT_GT(held_until, 0u) << "no summary closed by itself";
+  EXPECT_GE(read_at, held_until);
   EXPECT_EQ(field, std::string());
   const OPTIONS& options = *w().game()->options();
   const bool allies_chose = w().game()->campaign()->axis_turn() == false;

@@ -375,23 +375,21 @@ TEST(OnScreenInput, ALetterTappedOrHeldToCloseTheTurnSummaryNeverReachesThePassw
 
 // Hot seat, with real keys from the X server: the Axis's turn ends, its
 // summary of production points closes by itself after its 15 seconds, and
-// the hand-over asks the Allies to choose a password. A password typed
-// with its Return the instant the box is on the screen came too soon to be
-// aimed at the box: none of it is taken, not even in part, and the box
-// stays with its field empty; nothing reached it before it showed. Typed
-// after a pause, as a player types who sees the box, the password is taken
-// whole and stored.
-TEST(OnScreenInput, APasswordTypedTheInstantItsBoxShowsAfterASummaryThatWentByItselfIsNotTakenInPart) {
+// the hand-over asks the Allies to choose a password. The player types it
+// the instant the box is on the screen: every letter is taken, and the
+// password stored is the one typed; nothing reached the box before it
+// showed.
+TEST(OnScreenInput, APasswordTypedTheInstantItsBoxShowsAfterASummaryThatWentByItselfIsTakenWhole) {
   if (!std::getenv("QV7_GAME_ON_SCREEN")) GTEST_SKIP() << "runs under Xvfb only";
   constexpr int end_turn = 9004;
-  enum class Phase { post, waiting, typing, returning, pausing, retyping, done };
+  enum class Phase { post, waiting, typing, done };
   Phase phase = Phase::post;
   XInput keys;
-  bool summary_seen = false, stayed = false;
-  std::uint64_t since = 0;
-  std::optional<std::string> typed_before_shown, entry_at_once, entry;
+  bool summary_seen = false;
+  // How long key presses were still held back when the box showed.
+  std::uint64_t held_after_shown = 0, typed_at = 0;
+  std::optional<std::string> entry, typed_before_shown;
   bool stored_as_typed = false;
-  plat::SdlHost* shown = nullptr;
   const auto now = [] { return plat::clock().milliseconds(); };
   const auto intercept = [&](RECORDING_WINDOW& window) {
     game::PASSWORD_DIALOG& password = *window.password_dialog();
@@ -400,6 +398,8 @@ TEST(OnScreenInput, APasswordTypedTheInstantItsBoxShowsAfterASummaryThatWentByIt
     if (phase == Phase::waiting) {
       // On the screen: shown, and grown from 1 x 1 by its first paint.
       if (!password.is_running() || !password.is_visible() || password.client_rect().width() <= 1) return false;
+      const std::uint64_t held_until = plat::Desktop::current()->presses_held_until();
+      held_after_shown = held_until > now() ? held_until - now() : 0;
       typed_before_shown = password.edit()->text();
       keys.start({"type", "--delay", "70", "allied1"});
       phase = Phase::typing;
@@ -407,27 +407,14 @@ TEST(OnScreenInput, APasswordTypedTheInstantItsBoxShowsAfterASummaryThatWentByIt
     }
     if (!password.is_running()) return false;
     if (keys.running()) return true;
-    if (phase == Phase::typing) {
-      entry_at_once = password.entry();
-      keys.start({"key", "Return"});
-      phase = Phase::returning;
-    } else if (phase == Phase::returning) {
-      since = now();
-      phase = Phase::pausing;
-    } else if (phase == Phase::pausing && now() > since + 300) {
-      stayed = password.entry().empty();
-      if (shown) shown->save_screenshot(screenshot_file("allied_password_typed_at_once.png"));
-      keys.start({"sleep", "0.5", "type", "--delay", "70", "allied1"});
-      phase = Phase::retyping;
-    } else if (phase == Phase::retyping && !entry) {
+    if (!typed_at) {
+      typed_at = now();
       entry = password.entry();
-      since = now();
       keys.start({"key", "Return"});
-    } else if (phase == Phase::retyping) {
-      // Enter not taken within two seconds: the set-up's own answer ends the box.
-      return now() < since + 2000;
+      return true;
     }
-    return true;
+    // Enter not taken within two seconds: the set-up's own answer ends the box.
+    return now() < typed_at + 2000;
   };
   ref<CAMPAIGN> campaign = large_duel_campaign();
   campaign->economy()->set_collect(true);
@@ -435,7 +422,6 @@ TEST(OnScreenInput, APasswordTypedTheInstantItsBoxShowsAfterASummaryThatWentByIt
       1024, 768, false, campaign, nullptr,
       [&](RECORDING_WINDOW& window, plat::SdlHost& screen) {
         if (!window.show_game()) return false;
-        shown = &screen;
         if (phase == Phase::post && !window.dialog_popped_up()) {
           window.command_hook = [&window](int id) {
             if (id != end_turn) return false;
@@ -446,7 +432,7 @@ TEST(OnScreenInput, APasswordTypedTheInstantItsBoxShowsAfterASummaryThatWentByIt
           phase = Phase::waiting;
           return false;
         }
-        if (phase < Phase::typing || window.password_dialog()->is_running()) return false;
+        if (phase != Phase::typing || window.password_dialog()->is_running()) return false;
         stored_as_typed = window.game()->options()->verify_allied_pwd("allied1");
         EXPECT_TRUE(screen.save_screenshot(screenshot_file("allied_password_taken.png")));
         phase = Phase::done;
@@ -456,9 +442,7 @@ TEST(OnScreenInput, APasswordTypedTheInstantItsBoxShowsAfterASummaryThatWentByIt
   EXPECT_TRUE(summary_seen);
   EXPECT_EQ(phase, Phase::done);
   EXPECT_EQ(typed_before_shown, std::string()) << "a key reached the box before it showed";
-  EXPECT_EQ(entry_at_once, std::string()) << "the box took keys typed the instant it showed";
-  EXPECT_TRUE(stayed) << "the box took the Return typed the instant it showed";
-  EXPECT_EQ(entry, "allied1");
+  EXPECT_EQ(entry, "allied1") << "the box showed with key presses held back for " << held_after_shown << " ms more";
   EXPECT_TRUE(stored_as_typed);
 }
 

@@ -469,11 +469,11 @@ TEST_F(Fixture, AClickJustAfterAWindowClosedByItselfReachesNoWindow) {
 }
 
 // The box that comes in the place of a window closed by itself takes no
-// press aimed at that window as it goes: none before its first paint (one
-// made earlier and read as the box shows), none within half a second of
-// that paint, and none within half a second of a press so held (a burst
-// begun as the box came is held whole); then the next click and Return are
-// its own. A box that comes seconds after such a window takes none made
+// click or Return aimed at that window as it goes: none before its first
+// paint (one made earlier and read as the box shows), none within half a
+// second of that paint, and none within half a second of one so held (a
+// burst begun as the box came is held whole); then the next click and
+// Return are its own. A box that comes seconds after such a window takes none made
 // before it showed, and every press after. A box with no such window
 // before it, or after a press a window took since, takes every press.
 TEST_F(Fixture, TheBoxAfterAWindowClosedByItselfTakesNoPressAimedAtThatWindow) {
@@ -547,6 +547,110 @@ TEST_F(Fixture, TheBoxAfterAWindowClosedByItselfTakesNoPressAimedAtThatWindow) {
     Log taken;
     std::copy_if(log.begin(), log.end(), std::back_inserter(taken), [](const std::string& line) {
       return line.rfind("dialog down", 0) == 0 || line.rfind("dialog command", 0) == 0;
+    });
+    EXPECT_EQ(taken, c.taken);
+  }
+}
+
+// The box that comes in the place of a window closed by itself (its field
+// an edit with the keyboard) tells what is typed into it from what answers
+// it. Each press is made some milliseconds after the box's first paint
+// (before it when less than 0: -400 is 100 ms after the window went), and
+// read after that paint. Letters typed from the paint on are taken at any
+// pace, and the Return after them too; a click, Return or Escape as the
+// box shows answers nothing while nothing is typed; a key pressed as the
+// window went types nothing; a word begun then that runs on into the box
+// is held whole, and no answer after it is taken until the user types
+// again; Shift neither types nor answers; an answer a second after the
+// paint is taken with the field empty.
+TEST_F(Fixture, TheBoxAfterAWindowClosedByItselfTakesWhatIsTypedIntoItAndNoAnswerAimedAtThatWindow) {
+  using K = InputEvent::Kind;
+  struct Press {
+    int key;    // a virtual key; 0: a click
+    char text;  // what the key types, if anything
+    int made;
+  };
+  const auto key = [](int vk, int made) { return Press{vk, 0, made}; };
+  const auto click = [](int made) { return Press{0, 0, made}; };
+  // Letters and digits typed one after another, `gap` ms apart from `made`.
+  const auto word = [](const std::string& letters, int made, int gap) {
+    std::vector<Press> presses;
+    for (char c : letters) {
+      const int vk = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+      presses.push_back({vk, c, made + gap * static_cast<int>(presses.size())});
+    }
+    return presses;
+  };
+  const auto join = [](std::vector<std::vector<Press>> parts) {
+    std::vector<Press> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Press> presses;
+    Log taken;  // the clicks taken, and the field's text at the answer
+  };
+  const Press shift_a{'A', 'A', 320};
+  const std::vector<Case> cases = {
+      {"letters 60 ms apart from the paint", join({word("allies1", 0, 60), {key(VK_RETURN, 420)}}),
+       {"answer allies1"}},
+      {"letters 0.7 s apart from 0.3 s", join({word("allies1", 300, 700), {key(VK_RETURN, 5200)}}),
+       {"answer allies1"}},
+      {"a pause of 0.8 s in the word",
+       join({word("all", 300, 60), word("ied1", 1220, 60), {key(VK_RETURN, 2100)}}), {"answer allied1"}},
+      {"a click, Return and Escape as the box shows", {click(20), key(VK_RETURN, 30), key(VK_ESCAPE, 40)}, {}},
+      {"Return a second after the paint", {key(VK_RETURN, 1000)}, {"answer "}},
+      {"a click a second after the paint", {click(1000)}, {"dialog down 300,300"}},
+      {"a key pressed as the window went",
+       join({word("x", -400, 0), word("allies1", 300, 150), {key(VK_RETURN, 1500)}}),
+       {"answer allies1"}},
+      {"a word run on into the box",
+       join({word("allies1", -300, 150), {key(VK_RETURN, 900), click(1400)}, word("axis1", 2500, 100),
+             {key(VK_RETURN, 3200)}}),
+       {"answer axis1"}},
+      {"Shift", {key(VK_SHIFT, 50), key(VK_RETURN, 100), key(VK_SHIFT, 300), shift_a, key(VK_RETURN, 400)},
+       {"answer A"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    host.clock().advance(5000);  // past the presses of the case before
+    host.desktop().hold_presses_for(500);
+    TestDialog dialog(log);
+    dialog.make(&main, DialogTemplate{0, 0, 100, 50, WS_POPUP});
+    Edit field;
+    dialog.setup = [&](TestDialog& d) {
+      d.move(0, 0, 640, 480, false);
+      field.create_control(d, Rect::xywh(0, 0, 100, 1), -1);
+      field.set_focus();
+    };
+    dialog.command = [&](TestDialog& d, int id) {
+      log.push_back("answer " + field.text());
+      d.end_dialog(id);
+    };
+    int stage = 0;
+    host.set_idle_hook([&](HeadlessHost& h) {
+      if (!dialog.exists()) return;  // it waits out the hold
+      if (stage++ > 0) {
+        dialog.end_dialog(2);
+        return;
+      }
+      const std::uint64_t painted = h.clock().milliseconds();
+      h.clock().advance(static_cast<std::uint64_t>(c.presses.back().made) + 1);
+      for (const Press& p : c.presses) {
+        InputEvent down{p.key ? K::key_down : K::left_down, 300, 300, p.key, false};
+        down.pressed_at = painted + p.made;
+        h.desktop().queue_input(down);
+        if (p.text) h.desktop().queue_input({K::character, 0, 0, static_cast<unsigned char>(p.text), false});
+        h.desktop().queue_input({p.key ? K::key_up : K::left_up, 300, 300, p.key, false});
+      }
+    });
+    dialog.run_modal();
+    host.set_idle_hook(nullptr);
+    Log taken;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(taken), [](const std::string& line) {
+      return line.rfind("dialog down", 0) == 0 || line.rfind("answer", 0) == 0;
     });
     EXPECT_EQ(taken, c.taken);
   }

@@ -2,13 +2,16 @@
 // with a window manager): a hot seat game of "Training 1939". The Axis
 // chooses its password and ends its turn; the pop-up of the war's start
 // shows and goes by itself, and "Allies: choose a password" comes with its
-// OK where the pointer rests. The instant the box shows, a click there and
-// Return, as a player gives them to close the pop-up he sees going: the
-// box takes neither, and stays with its field empty. A second later a
-// click on OK, as a player gives it who means the empty password: the box
-// takes it and goes.
+// OK where the pointer rests. With "aimed": the instant the box shows, a
+// click there and Return, as a player gives them to close the pop-up he
+// sees going: the box takes neither, and stays with its field empty. A
+// second later a click on OK, as a player gives it who means the empty
+// password: the box takes it and goes. With "typed": the player, who waited
+// for his prompt, types his password from 0.3 s after it shows, a letter
+// each 0.3 s, and Return 0.7 s after the last: every letter shows its
+// asterisk, and the box takes the Return and goes.
 // Arguments: the game program, the program folder, the screenshot folder,
-// the screenshots' prefix.
+// the screenshots' prefix, "aimed" or "typed".
 // Exits 0 when every check passed.
 #include <signal.h>
 
@@ -73,8 +76,9 @@ struct Prompt {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: xvfb_aimed_press <qv7> <program folder> <screenshot folder> <prefix>\n");
+  const std::string mode = argc == 6 ? argv[5] : "";
+  if (mode != "aimed" && mode != "typed") {
+    std::fprintf(stderr, "usage: xvfb_aimed_press <qv7> <program folder> <screenshot folder> <prefix> aimed|typed\n");
     return 2;
   }
   const char* display = std::getenv("DISPLAY");
@@ -121,9 +125,13 @@ int main(int argc, char** argv) {
     game.click_at(386, 565);
     step(game.wait_for("the Axis's password box", [&](const plat::Bitmap& s) { return prompt_shown(s, prompt.picture); }));
   }
+  // The ink of one asterisk, from the Axis's five.
+  int asterisk = 0;
   if (passed) {
     std::this_thread::sleep_for(500ms);
     game.type("axis1");
+    std::this_thread::sleep_for(300ms);
+    if (game.look()) asterisk = prompt.asterisk_ink(*game.last()) / 5;
     game.key("Return");
   }
   // A pop-up that closes by itself: the message of a turn's event,
@@ -163,7 +171,7 @@ int main(int argc, char** argv) {
     step(game.wait_for("a pop-up of the turn's end", pop_up_in));
     game.save("pop_up");
   }
-  // The prompt, caught the instant it shows; the click and Return at once.
+  // The prompt, caught the instant it shows.
   std::chrono::steady_clock::time_point shown_at_time;
   if (passed) {
     const std::vector<std::pair<int, int>> points = prompt.probe_points();
@@ -177,7 +185,29 @@ int main(int argc, char** argv) {
     if (!shown) fail("the Allies' password box did not show");
     shown_at_time = std::chrono::steady_clock::now();
   }
-  if (passed) {
+  // Typed: the letters from 0.3 s after the box shows, 0.3 s apart, and
+  // Return after a pause.
+  if (passed && mode == "typed") {
+    game.run_tool({"xdotool", "sleep", "0.3", "key", "--delay", "300", "a", "l", "l", "i", "e", "s", "1"});
+    std::this_thread::sleep_for(700ms);
+    const int ink = game.look() ? prompt.asterisk_ink(*game.last()) : 0;
+    game.save("prompt_typed_into");
+    if (asterisk == 0 || ink != 7 * asterisk) {
+      std::fprintf(stderr, "xvfb aimed press: %d asterisks shown of 7 typed\n", asterisk ? ink / asterisk : 0);
+      fail("the box did not take every letter typed");
+    }
+  }
+  if (passed && mode == "typed") {
+    game.key("Return");
+    const auto gone = [&](const plat::Bitmap& s) { return !prompt_shown(s, prompt.picture); };
+    if (game.wait_for("the password taken", gone, 5s)) {
+      game.save("typed_password_taken");
+    } else {
+      fail("the Return after the password was not taken");
+    }
+  }
+  // Aimed: the click and Return at once.
+  if (passed && mode == "aimed") {
     game.run_tool({"xdotool", "click", "1"});
     game.key("Return");
     const auto pressed = std::chrono::steady_clock::now() - shown_at_time;
@@ -186,20 +216,20 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(700ms);
     if (!game.look()) fail("no screenshot");
   }
-  if (passed) {
+  if (passed && mode == "aimed") {
     game.save("prompt_after_the_aimed_presses");
     if (!prompt_shown(*game.last(), prompt.picture)) fail("the box took the click or Return aimed at the pop-up");
     if (prompt.asterisk_ink(*game.last()) != 0) fail("the box's field holds a letter");
   }
   // A second after it showed, a click on OK: the empty password is taken.
-  if (passed) {
+  if (passed && mode == "aimed") {
     std::this_thread::sleep_until(shown_at_time + 1000ms);
     game.run_tool({"xdotool", "click", "1"});
     if (!game.wait_for("the empty password taken", [&](const plat::Bitmap& s) { return !prompt_shown(s, prompt.picture); },
                        5s))
       fail("the click on OK a second later did not take the empty password");
   }
-  if (passed) game.save("empty_password_taken");
+  if (passed && mode == "aimed") game.save("empty_password_taken");
   game.signal(SIGTERM);
   game.end_within(10s);
   fs::remove_all(pattern);

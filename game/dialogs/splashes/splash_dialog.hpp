@@ -28,8 +28,9 @@ class SPLASH_DIALOG : public MODAL_DIALOG, public FONTS, public FONT_COLORS, pub
   static constexpr std::int32_t dialog_template = 104;
   static constexpr std::int32_t tick_period = 55;
   // How long after closing by itself the pop-up takes the presses made,
-  // and after the next box's first paint: less than a player needs to see
-  // it gone and the next box come.
+  // and the clicks and Returns after the next box's first paint (the
+  // letters typed then are the box's): less than a player needs to see it
+  // gone and the next box come.
   static constexpr std::uint32_t aimed_press_time = 500;
 
   void make(plat::Window* parent);
