@@ -24,6 +24,8 @@ class Edit : public Window {
  public:
   static constexpr std::int32_t default_limit = 30000;
 
+  bool takes_text() const override { return true; }
+
   // Creates the control as a child of parent (client coordinates).
   void create_control(Window& parent, Rect rect, int control_id, bool visible = true);
 

@@ -590,7 +590,10 @@ void Desktop::dispatch_input(const InputEvent& e) {
   // A press held back belongs to no window, as one of a closed window's.
   // It is judged by when it was made, not by when it is read: a program
   // that was busy or stopped in the hold reads it after the hold's end.
-  const auto held = [&] { return press_hold_.holds(press_kind(e), e.pressed_at.value_or(clock().milliseconds())); };
+  const auto held = [&] {
+    return press_hold_.holds(press_kind(e), e.pressed_at.value_or(clock().milliseconds()),
+                             focus_ != nullptr && focus_->takes_text());
+  };
   const bool button_down = e.kind == K::left_down || e.kind == K::right_down;
   if (button_down || e.kind == K::left_up || e.kind == K::right_up) {
     const int vk = e.kind == K::left_down || e.kind == K::left_up ? VK_LBUTTON : VK_RBUTTON;

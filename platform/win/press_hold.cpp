@@ -42,12 +42,12 @@ void PressHold::box_ends(const Window* box) {
   answers_until_ = 0;
 }
 
-bool PressHold::holds(Press press, std::uint64_t made) {
+bool PressHold::holds(Press press, std::uint64_t made, bool to_field) {
   const bool guarded = box_ != nullptr;
   const bool unseen = guarded && (unpainted_ || made < painted_);
   bool held = made < until_ || unseen || (guarded && made < word_until_);
   if (!held && guarded && press == Press::answer) {
-    held = word_in_box_ || (timed_ && !typed_ && made < answers_until_);
+    held = (word_in_box_ && to_field) || (timed_ && !typed_ && made < answers_until_);
   }
   if (armed_ || guarded) count(press, made, held);
   return held;

@@ -19,9 +19,11 @@
 //     made within T after the word's last typing press is held too, so a
 //     word typed on into the box is never taken in part;
 //   - every other typing press is taken, at any pace from the paint on;
-//   - after a word went on past the paint no answer is taken until a
-//     typing press is: the Return that ends a word the box did not take
-//     does not answer its field, which shows empty;
+//   - after a word went on past the paint no answer is taken into a
+//     field until a typing press is: the Return that ends a word the box
+//     did not take does not answer its field, which shows empty (a box
+//     without a field, whose OK could be meant for what it shows, takes
+//     an answer once the word's time is over);
 //   - when the box came in the pop-up's place (it began within T after
 //     the pop-up's hold ended) and nothing has been typed into it, an
 //     answer made within T after its paint, or within T after an answer
@@ -47,8 +49,9 @@ class PressHold {
   void box_begins(const Window* box, std::uint64_t now);
   void box_painted(const Window* box, std::uint64_t now);
   void box_ends(const Window* box);
-  // Whether a press made at `made` is held; it counts as held or taken.
-  bool holds(Press press, std::uint64_t made);
+  // Whether a press made at `made` is held, `to_field` when the keyboard
+  // is with a field that takes text; it counts as held or taken.
+  bool holds(Press press, std::uint64_t made, bool to_field);
   // Presses of the kind made before this clock value are held: the
   // pop-up's hold, a word, the answers' time after the paint (besides the
   // presses before the paint, and the answers after a word).

@@ -66,6 +66,8 @@ class Window {
   virtual bool handle_dialog_key(int virtual_key) { (void)virtual_key; return false; }
   // True while the window runs its own modal loop (a modal dialog).
   virtual bool runs_modally() const { return false; }
+  // True for a control that takes typed text (an edit field).
+  virtual bool takes_text() const { return false; }
   // Asked of the focus window's top-level window before a key press is
   // delivered: true when the key was an accelerator (its command has run).
   virtual bool translate_accelerator(int virtual_key) { (void)virtual_key; return false; }

@@ -562,7 +562,8 @@ TEST_F(Fixture, TheBoxAfterAWindowClosedByItselfTakesNoPressAimedAtThatWindow) {
 // window went types nothing; a word begun then that runs on into the box
 // is held whole, and no answer after it is taken until the user types
 // again; Shift neither types nor answers; an answer a second after the
-// paint is taken with the field empty.
+// paint is taken with the field empty. A box without a field takes an
+// answer once the word run on into it is over.
 TEST_F(Fixture, TheBoxAfterAWindowClosedByItselfTakesWhatIsTypedIntoItAndNoAnswerAimedAtThatWindow) {
   using K = InputEvent::Kind;
   struct Press {
@@ -590,6 +591,7 @@ TEST_F(Fixture, TheBoxAfterAWindowClosedByItselfTakesWhatIsTypedIntoItAndNoAnswe
     const char* name;
     std::vector<Press> presses;
     Log taken;  // the clicks taken, and the field's text at the answer
+    bool field = true;
   };
   const Press shift_a{'A', 'A', 320};
   const std::vector<Case> cases = {
@@ -611,6 +613,8 @@ TEST_F(Fixture, TheBoxAfterAWindowClosedByItselfTakesWhatIsTypedIntoItAndNoAnswe
        {"answer axis1"}},
       {"Shift", {key(VK_SHIFT, 50), key(VK_RETURN, 100), key(VK_SHIFT, 300), shift_a, key(VK_RETURN, 400)},
        {"answer A"}},
+      {"a word run on into a box without a field",
+       join({word("allies1", -300, 150), {key(VK_RETURN, 900), click(1400)}}), {"dialog down 300,300"}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -622,6 +626,7 @@ TEST_F(Fixture, TheBoxAfterAWindowClosedByItselfTakesWhatIsTypedIntoItAndNoAnswe
     Edit field;
     dialog.setup = [&](TestDialog& d) {
       d.move(0, 0, 640, 480, false);
+      if (!c.field) return;
       field.create_control(d, Rect::xywh(0, 0, 100, 1), -1);
       field.set_focus();
     };
