@@ -325,16 +325,21 @@ TEST_F(HotSeat, ThePasswordBoxHidesTheNextSidesMapAndClearsAWrongPassword) {
 // a letter pressed just after the summary went, which the game reads only
 // once the box is up (it was busy or stopped meanwhile), types nothing:
 // the field stays empty and the password typed then is the one stored.
+// The box shows once letters are no longer held; only a box after a pop-up
+// gone by itself still holds a click or Return as it shows.
 TEST_F(HotSeat, ALetterPressedAsTheSummaryWentByItselfAndReadLateTypesNothing) {
   ref<CAMPAIGN> campaign = duel_campaign();
   campaign->economy()->set_collect(true);
   put_campaign(s, "duel.cgn", campaign);
   ASSERT_EQ(start_hot_seat("alpha"), -1);
-  std::uint64_t held_until = 0, read_at = 0;
+  std::uint64_t held_until = 0, read_at = 0, answers_held_until = 0;
   std::optional<std::string> field;
   ASSERT_EQ(end_turn({when(*w().password_dialog(),
                            [&](plat::HeadlessHost& h) {
                              held_until = h.desktop().presses_held_until();
+                             const plat::InputEvent enter{plat::InputEvent::Kind::key_down, 0, 0, plat::VK_RETURN,
+                                                          false};
+                             answers_held_until = h.desktop().held_until(enter);
                              read_at = h.clock().milliseconds();
                              h.late_key('Q', held_until - 400, "q");
                            }),
@@ -347,6 +352,7 @@ TEST_F(HotSeat, ALetterPressedAsTheSummaryWentByItselfAndReadLateTypesNothing) {
             -1);
   ASSERT_GT(held_until, 0u) << "no summary closed by itself";
   EXPECT_GE(read_at, held_until);
+  ASSERT_GT(answers_held_until, read_at) << "no summary closed by itself";
   EXPECT_EQ(field, std::string());
   const OPTIONS& options = *w().game()->options();
   const bool allies_chose = w().game()->campaign()->axis_turn() == false;

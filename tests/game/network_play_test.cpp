@@ -3176,8 +3176,11 @@ void answers_and_goes(const std::string& from, std::uint16_t port, bool first, i
     ASSERT_TRUE(challenge);
     const auto asked = game::JOIN_PROOF::asked_of(challenge->text());
     ASSERT_TRUE(asked);
-    ASSERT_EQ(!asked->salt_part, first) << from << (first ? " was asked for a password already set"
-                                                          : " was asked for a first password");
+    if (first) {
+      ASSERT_FALSE(asked->salt_part) << from << " was asked for a password already set";
+    } else {
+      ASSERT_TRUE(asked->salt_part) << from << " was asked for a first password";
+    }
     const std::string answer = game::JOIN_PROOF::proof(*asked, false, "evil", socket.session_binding()).answer;
     for (int read = 0;; ++read) {
       socket.send_message(store_bytes(std::make_shared<game::PASSWORD_MESSAGE>(answer)));
